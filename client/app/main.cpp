@@ -1,0 +1,35 @@
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "TFrmLiveEventMain.h"
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say what to do instead.
+bool displayAvailable()
+{
+    auto set = [](const char *name) {
+        const char *v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+                     "velmora: no display found. Velmora is a desktop program: run it on a "
+                     "desktop (DISPLAY or WAYLAND_DISPLAY set), or set "
+                     "QT_QPA_PLATFORM=offscreen to run it without one.\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    TFrmLiveEventMain mainWindow;
+    mainWindow.show();
+    return app.exec();
+}

@@ -1,0 +1,87 @@
+# Shared helpers for the folder libraries, tests, benchmarks and fuzzers.
+#
+# Every subsystem folder is one static library named after its folder:
+#   sdk/<sub>    -> morvane_<sub>   (position independent, hidden visibility)
+#   client/<sub> -> velmora_<sub>   (Qt 6, automoc)
+# Sources are the *.cpp files below the folder, so new files need no edit here.
+
+function(vm_collect_sources out dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# vm_sdk_library(<sub> [DEPS targets...])
+function(vm_sdk_library sub)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  vm_collect_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  set(name morvane_${sub})
+  add_library(${name} STATIC ${srcs})
+  set_target_properties(${name} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/sdk)
+  target_compile_definitions(${name} PRIVATE MORVANE_BUILDING)
+  target_link_libraries(${name} PUBLIC Threads::Threads ${A_DEPS})
+endfunction()
+
+# vm_client_library(<sub> [DEPS targets...])
+function(vm_client_library sub)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  vm_collect_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  set(name velmora_${sub})
+  add_library(${name} STATIC ${srcs})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/client ${PROJECT_SOURCE_DIR}/sdk/api)
+  target_link_libraries(${name} PUBLIC Qt6::Core ${A_DEPS})
+endfunction()
+
+# Maps a folder below tests/, bench/ or tests/fuzz/ (sdk/base, client/data) to its library.
+function(vm_folder_library out rel)
+  string(REGEX MATCH "^(sdk|client)/([A-Za-z0-9_]+)" m "${rel}")
+  set(lib "")
+  if(m)
+    if(CMAKE_MATCH_1 STREQUAL "sdk")
+      set(lib morvane_${CMAKE_MATCH_2})
+    else()
+      set(lib velmora_${CMAKE_MATCH_2})
+    endif()
+    if(NOT TARGET ${lib})
+      set(lib "")
+    endif()
+  endif()
+  set(${out} ${lib} PARENT_SCOPE)
+endfunction()
+
+# vm_add_gtests([LIBS targets...] [ENV VAR=value...] [RESOURCE_LOCK name])
+# One test program per *Test.cpp in the calling folder, linked to the folder's
+# library, the given LIBS and GoogleTest; labelled by the folder below tests/.
+function(vm_add_gtests)
+  cmake_parse_arguments(A "" "RESOURCE_LOCK" "LIBS;ENV;SOURCES" ${ARGN})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  vm_folder_library(folderlib "${rel}")
+  string(REPLACE "/" "_" prefix "${rel}")
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    set(tgt t_${prefix}_${base})
+    add_executable(${tgt} ${src} ${A_SOURCES})
+    set_target_properties(${tgt} PROPERTIES AUTOMOC ON)
+    target_include_directories(${tgt} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${tgt} PRIVATE ${folderlib} ${A_LIBS} GTest::gtest GTest::gmock)
+    # A test file with its own main() (Qt tests need an application object) gets no gtest_main.
+    file(STRINGS ${src} own_main REGEX "^int main\\(")
+    if(NOT own_main)
+      target_link_libraries(${tgt} PRIVATE GTest::gtest_main)
+    endif()
+    set(props LABELS "${rel}")
+    if(A_ENV)
+      list(APPEND props ENVIRONMENT "${A_ENV}")
+    endif()
+    if(A_RESOURCE_LOCK)
+      list(APPEND props RESOURCE_LOCK "${A_RESOURCE_LOCK}")
+    endif()
+    gtest_discover_tests(${tgt} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES ${props})
+  endforeach()
+endfunction()

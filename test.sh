@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the test services and runs every test.
+# Usage: ./test.sh [--sanitize|--tsan] [extra ctest arguments, e.g. -L sdk/base]
+set -euo pipefail
+cd "$(dirname "$0")"
+kind=plain
+if [[ ${1:-} == --sanitize ]]; then kind=sanitize; shift; fi
+if [[ ${1:-} == --tsan ]]; then kind=tsan; shift; fi
+scripts/setup
+dir=$(scripts/build "$kind" | tail -1)
+export QT_QPA_PLATFORM=offscreen
+if [[ $kind == tsan ]]; then export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"; fi
+if [[ $kind == sanitize ]]; then export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1"; fi
+exec scripts/testenv ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
