@@ -1,0 +1,630 @@
+"""End-to-end tests of the device simulator, talking to it over loopback with a
+small client of their own (heads, XML, framings and the password codec are
+re-implemented here so that the simulator's own code is not trusted)."""
+
+import base64
+import json
+import os
+import queue
+import select
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+DEVSIM = os.path.join(ROOT, "tools", "devsim")
+sys.path.insert(0, DEVSIM)
+
+import makemedia  # noqa: E402  (the media helper is part of what is tested)
+
+KEY = b"qwtmvb!%~+[=~[=]]{?%+%RTPNWZHQV??MGY\0"
+DECL = '<?xml version="1.0" encoding="UTF-8"?>\r\n'
+FPS = 100          # frames per second asked of the simulator: keeps the stream tests short
+
+
+# ------------------------------------------------------------------ client side
+
+def rc4(data):
+    s = list(range(256))
+    j = 0
+    for i in range(256):
+        j = (j + s[i] + KEY[i % 37]) % 256
+        s[i], s[j] = s[j], s[i]
+    out, i, j = bytearray(), 0, 0
+    for b in data:
+        i = (i + 1) % 256
+        j = (j + s[i]) % 256
+        s[i], s[j] = s[j], s[i]
+        out.append(b ^ s[(s[i] + s[j]) % 256])
+    return bytes(out)
+
+
+def enc(text):
+    return base64.b64encode(rc4(text.encode() + b"\0")).decode() if text else ""
+
+
+def head(cmd, sid=0, seq=0, length=0, proto=1):
+    h = struct.pack(">BBHHBBiiIH", 0xAF, 0xAF, proto, seq, 0, 0, cmd, sid, length, 0)
+    x = 0
+    for b in h:
+        x ^= b
+    return h + bytes((x, 0x23))
+
+
+def xml(*elements):
+    inner = "".join("\t%s\n" % e for e in elements)
+    if not inner:
+        return (DECL + '<Parameters Version="1" />\n').encode()
+    return (DECL + '<Parameters Version="1">\n' + inner + "</Parameters>\n").encode()
+
+
+def message(cmd, body, sid=0, seq=0, proto=1):
+    return head(cmd, sid, seq, len(body), proto) + body
+
+
+def recv_exact(sock, n):
+    buf = b""
+    while len(buf) < n:
+        chunk = sock.recv(n - len(buf))
+        if not chunk:
+            raise EOFError("closed after %d of %d bytes" % (len(buf), n))
+        buf += chunk
+    return buf
+
+
+class Reply:
+    def __init__(self, raw_head, payload):
+        self.raw = raw_head
+        (self.proto, self.seq, _, _, self.cmd, self.sid, self.length) = struct.unpack(
+            ">HHBBiiI", raw_head[2:20])
+        x = 0
+        for b in raw_head[:22]:
+            x ^= b
+        self.check_ok = x == raw_head[22] and raw_head[:2] == b"\xaf\xaf" and raw_head[23] == 0x23
+        self.payload = payload
+        self._root = None
+
+    @property
+    def root(self):
+        if self._root is None:
+            self._root = ET.fromstring(self.payload.split(b"\0")[0])
+        return self._root
+
+    def el(self, name):
+        return self.root.find(name)
+
+    @property
+    def code(self):
+        r = self.el("Result")
+        return None if r is None else int(r.get("Code"))
+
+
+def read_reply(sock):
+    h = recv_exact(sock, 24)
+    n = struct.unpack(">I", h[16:20])[0]
+    return Reply(h, recv_exact(sock, n))
+
+
+class Client:
+    """One TCP connection to the simulator."""
+
+    def __init__(self, port, host="127.0.0.1"):
+        self.sock = socket.create_connection((host, port), timeout=5)
+        self.sid = 0
+        self.seq = 0
+
+    def close(self):
+        self.sock.close()
+
+    def ask(self, cmd, *elements, sid=None, body=None, proto=1):
+        self.seq = (self.seq + 1) & 0xFFFF
+        payload = body if body is not None else xml(*elements)
+        self.sock.sendall(message(cmd, payload, self.sid if sid is None else sid, self.seq, proto))
+        return read_reply(self.sock)
+
+    def login(self, user="admin", password="admin"):
+        r = self.ask(11001, '<UserParam UserName="%s" Password="%s" Desc="" />'
+                     % (enc(user), enc(password)))
+        if r.code == 0:
+            self.sid = int(r.el("SessionId").get("SessionId"))
+        return r
+
+    def data_channel(self, media=True):
+        recs = ['<Protocol Type="1" />', '<PackFormat Mode="2" />'] if media else []
+        r = self.ask(12005, *recs)
+        return r, int(r.el("DataChannelId").get("Id"))
+
+
+class Sim:
+    """The simulator as a child process; reports its port on its first line."""
+
+    def __init__(self, *args):
+        self.dir = tempfile.TemporaryDirectory()
+        self.log_path = os.path.join(self.dir.name, "requests.jsonl")
+        self.proc = subprocess.Popen(
+            [sys.executable, os.path.join(DEVSIM, "devsim.py"), "--port", "0",
+             "--log", self.log_path] + list(args),
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.events = queue.Queue()
+        threading.Thread(target=self._pump, daemon=True).start()
+        ready = self.events.get(timeout=30)
+        assert ready["event"] == "ready", ready
+        self.port = ready["port"]
+        self.discovery_port = ready["discovery_port"]
+
+    def _pump(self):
+        for line in self.proc.stdout:
+            self.events.put(json.loads(line))
+
+    def control(self, **req):
+        self.proc.stdin.write(json.dumps(req) + "\n")
+        self.proc.stdin.flush()
+        ev = self.events.get(timeout=10)
+        assert ev["event"] == "control" and ev["ok"], ev
+        return ev
+
+    def log(self):
+        with open(self.log_path) as f:
+            return [json.loads(line) for line in f]
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+        self.proc.stdin.close()
+        self.proc.stdout.close()
+        self.dir.cleanup()
+
+
+# ------------------------------------------------------------------ framings (client side)
+
+def read_packets(sock, count):
+    """Packet framing: 20-byte head, info length, info, payload."""
+    frames = []
+    for _ in range(count):
+        h = recv_exact(sock, 20)
+        assert h[0] == 0xFF and h[1] == 0x01, h.hex()
+        total = struct.unpack(">I", h[16:20])[0]
+        body = recv_exact(sock, total)
+        info_len = struct.unpack(">I", body[:4])[0]
+        info = body[:4 + info_len]
+        d = struct.unpack(">I", info[39:43])[0]
+        assert total == 4 + info_len + d
+        frames.append({"media": info[31], "codec": info[32], "type": info[36],
+                       "width": struct.unpack(">H", info[28:30])[0],
+                       "height": struct.unpack(">H", info[26:28])[0],
+                       "fps": info[35], "data": body[4 + info_len:]})
+    return frames
+
+
+def read_slices(sock, count):
+    """Slice framing: 8-byte slice heads (little-endian length), frames behind a 20-byte header."""
+    frames, parts = [], {}
+    while len(frames) < count:
+        sh = recv_exact(sock, 8)
+        kind, ch, stream = sh[0], sh[2], sh[3]
+        n = struct.unpack("<I", sh[4:8])[0]
+        assert kind in (0x00, 0x01, 0x80, 0x82) and 1 <= ch <= 128 and 1 <= n <= 1572864, sh.hex()
+        key = (ch, stream)
+        if kind == 0x00:
+            parts[key] = b""
+        parts[key] = parts.get(key, b"") + recv_exact(sock, n)
+        if kind in (0x80, 0x82):
+            f = parts.pop(key)
+            kb, codec = f[0], f[1]
+            w, hgt = struct.unpack("<HH", f[4:8])
+            frames.append({"media": 1 if kb & 0x7F == 2 else 0, "codec": codec,
+                           "type": 1 if kb & 0x80 else 2, "width": w, "height": hgt,
+                           "data": f[20:]})
+    return frames
+
+
+def probe_packets(path, fmt):
+    out = subprocess.run(["ffprobe", "-v", "error", "-f", fmt, "-show_packets", "-show_entries",
+                          "packet=size,flags", "-of", "json", path],
+                         capture_output=True, check=True).stdout
+    return [(int(p["size"]), p["flags"].startswith("K")) for p in json.loads(out)["packets"]]
+
+
+# ------------------------------------------------------------------ tests
+
+class CommandTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sim = Sim("--user", "operator", "--password", "s3cret")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sim.stop()
+
+    def client(self):
+        c = Client(self.sim.port)
+        self.addCleanup(c.close)
+        return c
+
+    def test_login_answers_by_credentials(self):
+        cases = [("operator", "s3cret", 0), ("operator", "wrong", -508),
+                 ("nobody", "s3cret", -507), ("operator", "", -508)]
+        for user, password, code in cases:
+            with self.subTest(user=user, password=password):
+                c = self.client()
+                r = c.login(user, password)
+                self.assertTrue(r.check_ok)
+                self.assertEqual((r.cmd, r.sid, r.seq, r.proto), (11002, 0, c.seq, 1))
+                self.assertEqual(r.code, code)
+                sess = r.el("SessionId")
+                if code == 0:
+                    self.assertGreater(int(sess.get("SessionId")), 0)
+                else:
+                    self.assertIsNone(sess)
+
+    def test_log_records_requests_without_passwords(self):
+        c = self.client()
+        c.login("operator", "s3cret")
+        logins = [e for e in self.sim.log() if e.get("cmd") == 11001
+                  and e.get("login", {}).get("password_matches")]
+        self.assertTrue(logins)
+        e = logins[-1]
+        self.assertEqual((e["sid"], e["proto"]), (0, 1))
+        attrs = e["records"][0]["attrs"]
+        self.assertEqual(e["records"][0]["name"], "UserParam")
+        self.assertEqual(attrs["UserName"], enc("operator"))
+        self.assertEqual(attrs["Password"], "<hidden>")
+        with open(self.sim.log_path) as f:
+            self.assertNotIn(enc("s3cret"), f.read())
+
+    def test_keep_alive_summary_and_logout_need_the_session(self):
+        c = self.client()
+        self.assertEqual(c.ask(11007, '<SessionId SessionId="0" />').code, -512)
+        c.login("operator", "s3cret")
+        r = c.ask(11007, '<SessionId SessionId="%d" />' % c.sid)
+        self.assertEqual((r.cmd, r.sid, r.code), (10000, c.sid, 0))
+        r = c.ask(11007, '<SessionId SessionId="%d" />' % c.sid, sid=c.sid + 1)
+        self.assertEqual(r.code, -512)
+        r = c.ask(30541, '<ChannelId Id="-1" />')
+        self.assertEqual((r.cmd, r.code), (30542, 0))
+        self.assertEqual(r.el("DeviceSummaryInfo").get("DeviceId"), "DEVSIM-0001")
+        r = c.ask(11003, '<UserParam UserName="%s" Password="%s" Desc="" />'
+                  % (enc("operator"), enc("s3cret")))
+        self.assertEqual((r.cmd, r.code), (10000, 0))
+        r = c.ask(11007, '<SessionId SessionId="%d" />' % c.sid)
+        self.assertEqual(r.code, -512)
+
+    def test_unknown_command_and_bad_body(self):
+        c = self.client()
+        c.login("operator", "s3cret")
+        self.assertEqual(c.ask(12345).code, -506)
+        r = c.ask(11007, body=b"<Parameters><SessionId")
+        self.assertEqual((r.cmd, r.code), (10000, -502))
+
+    def test_broken_heads_close_the_connection(self):
+        good = message(11007, xml())
+        cases = {"magic": (0, 0xAE), "terminator": (23, 0x24), "check": (22, good[22] ^ 1)}
+        for name, (pos, value) in cases.items():
+            with self.subTest(name):
+                c = self.client()
+                bad = bytearray(good)
+                bad[pos] = value
+                c.sock.sendall(bytes(bad))
+                self.assertEqual(c.sock.recv(100), b"")
+        errors = [e["error"] for e in self.sim.log() if "head" in e]
+        self.assertTrue(any("check byte" in e for e in errors), errors)
+
+
+class FaultTest(unittest.TestCase):
+    """Fault switches, set through the control channel one at a time."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sim = Sim()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sim.stop()
+
+    def with_fault(self, spec):
+        self.sim.control(do="fault", spec=spec)
+        self.addCleanup(self.sim.control, do="clear-faults")
+        c = Client(self.sim.port)
+        self.addCleanup(c.close)
+        return c
+
+    def keep_alive_raw(self, c):
+        c.seq += 1
+        c.sock.sendall(message(11007, xml('<SessionId SessionId="%d" />' % c.sid), c.sid, c.seq))
+
+    def test_reply_faults(self):
+        c = self.with_fault("stray:11007=2")
+        c.login()
+        self.keep_alive_raw(c)
+        seqs = [read_reply(c.sock).seq for _ in range(3)]
+        self.assertEqual(seqs[-1], c.seq)
+        self.assertNotIn(c.seq, seqs[:2])
+
+    def test_wrong_id_missing_result_bad_check(self):
+        cases = [("wrong-reply-id:11001", lambda r: r.cmd == 11003 and r.code == 0),
+                 ("missing-result:11001", lambda r: r.cmd == 11002 and r.code is None
+                  and r.el("SessionId") is not None),
+                 ("bad-check:11001", lambda r: not r.check_ok and r.cmd == 11002)]
+        for spec, ok in cases:
+            with self.subTest(spec):
+                c = self.with_fault(spec)
+                r = c.login()
+                self.assertTrue(ok(r), (r.cmd, r.payload))
+                self.sim.control(do="clear-faults")
+
+    def test_silence_and_close_mid_payload(self):
+        c = self.with_fault("silence:11007")
+        c.login()
+        self.keep_alive_raw(c)
+        c.sock.settimeout(0.5)
+        self.assertRaises(socket.timeout, c.sock.recv, 1)
+        self.sim.control(do="clear-faults")
+        c2 = self.with_fault("close-mid-payload:11001")
+        c2.sock.sendall(message(11001, xml('<UserParam UserName="%s" Password="%s" Desc="" />'
+                                           % (enc("admin"), enc("admin")))))
+        h = recv_exact(c2.sock, 24)
+        n = struct.unpack(">I", h[16:20])[0]
+        with self.assertRaises(EOFError):
+            recv_exact(c2.sock, n)
+
+    def test_refused_logins(self):
+        for code in (-507, -508, -511, -512, -515, -516):
+            with self.subTest(code=code):
+                c = self.with_fault("refuse-login=%d" % code)
+                self.assertEqual(c.login().code, code)
+                self.sim.control(do="clear-faults")
+
+
+class StreamTest(unittest.TestCase):
+    """Live streams re-assembled on the client side and compared with the input file."""
+
+    FRAMES = 30
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.files = {c: makemedia.make(os.path.join(cls.tmp.name, "clip." + c), c,
+                                       seconds=1.2, fps=25)
+                     for c in ("h264", "h265", "mjpeg")}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def open_stream(self, path, framing, *extra):
+        sim = Sim("--media", path, "--framing", framing, "--fps", str(FPS), *extra)
+        self.addCleanup(sim.stop)
+        cmd = Client(sim.port)
+        self.addCleanup(cmd.close)
+        self.assertEqual(cmd.login().code, 0)
+        data = Client(sim.port)
+        self.addCleanup(data.close)
+        r, k = data.data_channel()
+        self.assertEqual((r.cmd, r.sid, r.code), (12006, 0, 0))
+        self.assertEqual(int(r.el("PackFormat").get("Mode")), {"packet": 1, "slice": 2}[framing])
+        r = cmd.ask(13001, '<VideoStreamParamReq ChannelId="1" StreamId="1" '
+                    'DataChannelId="%d" Mode="2" />' % k)
+        self.assertEqual((r.cmd, r.code), (13002, 0))
+        consumer = int(r.el("VideoStreamRespParam").get("ConsumerId"))
+        r = cmd.ask(13003, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" StreamId="0" />'
+                    % consumer)
+        self.assertEqual((r.cmd, r.code), (10000, 0))
+        return sim, cmd, data, consumer
+
+    def check_frames(self, frames, path, codec_code):
+        with open(path, "rb") as f:
+            data = f.read()
+        got = b"".join(f["data"] for f in frames)
+        self.assertEqual(got, data[:len(got)])
+        self.assertEqual((frames[0]["media"], frames[0]["type"]), (1, 1))
+        self.assertTrue(all(f["codec"] == codec_code for f in frames))
+        self.assertEqual((frames[0]["width"], frames[0]["height"]), (320, 240))
+        # Frame boundaries and key frames as ffprobe's parser sees them; a boundary may
+        # differ by the zero byte of a four-byte start code, which belongs to the next unit.
+        fmt = {1: "h264", 7: "hevc", 2: "mjpeg", 0x80: "h264", 0x81: "hevc", 0x83: "mjpeg"}
+        probed = probe_packets(path, fmt[codec_code])
+        ends, pos = [], 0
+        for size, _ in probed:
+            pos += size
+            ends.append(pos)
+        mine, pos = [], 0
+        for f in frames:
+            pos += len(f["data"])
+            mine.append(pos)
+        for a, b in zip(mine, ends):
+            self.assertTrue(a == b or (a == b - 1 and data[a] == 0), (a, b))
+        self.assertEqual([f["type"] == 1 for f in frames], [k for _, k in probed[:len(frames)]])
+
+    def test_streams_in_both_framings(self):
+        cases = [("h264", "packet", read_packets, 1), ("h264", "slice", read_slices, 0x80),
+                 ("h265", "packet", read_packets, 7), ("mjpeg", "slice", read_slices, 0x83)]
+        for codec, framing, reader, code in cases:
+            with self.subTest(codec=codec, framing=framing):
+                sim, cmd, data, consumer = self.open_stream(
+                    self.files[codec], framing, "--slice-size", "1000")
+                frames = reader(data.sock, self.FRAMES)
+                self.check_frames(frames, self.files[codec], code)
+                data.sock.sendall(message(13011, xml()))
+                for stop in (13004, 13005):
+                    r = cmd.ask(stop, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" '
+                                'StreamId="0" />' % consumer)
+                    self.assertEqual((r.cmd, r.code), (10000, 0))
+                keepalives = [e for e in sim.log() if e.get("cmd") == 13011]
+                self.assertEqual([e.get("error") for e in keepalives], [None])
+
+    def test_stream_stop_fault_leaves_connection_open(self):
+        sim, cmd, data, _ = self.open_stream(self.files["h264"], "packet", "--fault",
+                                             "stream-stop=5")
+        self.assertEqual(len(read_packets(data.sock, 5)), 5)
+        r, _, _ = select.select([data.sock], [], [], 0.5)
+        self.assertEqual(r, [])
+
+    def test_stream_request_needs_a_media_channel(self):
+        sim = Sim("--media", self.files["h264"])
+        self.addCleanup(sim.stop)
+        cmd = Client(sim.port)
+        self.addCleanup(cmd.close)
+        cmd.login()
+        plain = Client(sim.port)
+        self.addCleanup(plain.close)
+        _, k = plain.data_channel(media=False)
+        for channel in (k, 999):
+            r = cmd.ask(13001, '<VideoStreamParamReq ChannelId="1" StreamId="1" '
+                        'DataChannelId="%d" Mode="2" />' % channel)
+            self.assertEqual(r.code, -502)
+
+
+class PushAndPtzTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sim = Sim()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sim.stop()
+
+    def connect(self):
+        c = Client(self.sim.port)
+        self.addCleanup(c.close)
+        return c
+
+    def consumer(self, cmd_id):
+        cmd = self.connect()
+        cmd.login()
+        data = self.connect()
+        r, k = data.data_channel(media=False)
+        self.assertIsNone(r.el("PackFormat"))
+        r = cmd.ask(cmd_id, '<DataChannelId Id="%d" />' % k)
+        self.assertEqual(r.code, 0)
+        return cmd, data, int(r.el("ConsumerId").get("Id")), r
+
+    def logout(self, cmd):
+        r = cmd.ask(11003, '<UserParam UserName="%s" Password="%s" Desc="" />'
+                    % (enc("admin"), enc("admin")))
+        self.assertEqual(r.code, 0)
+        cmd.sid = 0
+
+    def test_alarm_push_after_logout(self):
+        cmd, data, consumer, r = self.consumer(17007)
+        self.assertEqual(r.cmd, 17008)
+        self.logout(cmd)
+        self.assertGreaterEqual(self.sim.control(do="alarm", flag=1, major=3)["sent"], 1)
+        m = read_reply(data.sock)
+        self.assertEqual((m.cmd, m.sid), (17009, 0))
+        a = m.el("AlarmInfo")
+        self.assertEqual((a.get("AlarmFlag"), a.get("MajorType")), ("1", "3"))
+        self.assertIsNotNone(a.find("StructAlarmTime"))
+        r = cmd.ask(17006, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" StreamId="0" />'
+                    % consumer)
+        self.assertEqual((r.cmd, r.code), (10000, 0))
+
+    def test_messages_follow_the_subscription(self):
+        cmd, data, consumer, r = self.consumer(42523)
+        self.assertEqual(r.cmd, 42524)
+        self.logout(cmd)
+        sub = self.connect()
+        sub.login()
+        r = sub.ask(42527, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" StreamId="0" />'
+                    % consumer, '<ZQIntergerList>\n\t\t<ZQInterger Value="2" />\n\t\t'
+                    '<ZQInterger Value="6" />\n\t</ZQIntergerList>')
+        self.assertEqual((r.cmd, r.code), (10000, 0))
+        self.assertEqual(self.sim.control(do="message", kind="alarm")["sent"], 0)
+        self.assertEqual(self.sim.control(do="message", kind="user", user="guard")["sent"], 1)
+        m = read_reply(data.sock)
+        self.assertEqual(m.cmd, 41010)
+        code = m.el("UserParamEvent").get("UserName")
+        self.assertEqual(rc4(base64.b64decode(code)).split(b"\0")[0], b"guard")
+
+    def test_ptz_channel_operations_and_lists(self):
+        cmd, data, consumer, r = self.consumer(14002)
+        self.assertEqual(r.cmd, 10000)
+
+        def op(text, name="", ptz_id=1):
+            t, n = text.encode(), name.encode()
+            body = (struct.pack(">iiI", 0, 1, len(t)) + t + struct.pack(">I", len(n)) + n
+                    + struct.pack(">i", ptz_id))
+            data.sock.sendall(message(14006, body))
+            rep = read_reply(data.sock)
+            self.assertEqual((rep.cmd, rep.sid), (14006, 0))
+            p = rep.payload
+            l1 = struct.unpack(">I", p[8:12])[0]
+            return struct.unpack(">i", p[:4])[0], p[12:12 + l1].decode()
+
+        self.assertEqual(op("(49,1,150,225,50)"), (0, "(49,1,150,225,50)"))
+        self.assertEqual(op("(47)"), (0, "(47,150,225,50,1)"))
+        self.assertEqual(op("(15,3,1)", "Door"), (0, "(15,3,1)"))
+        lists = {0: "PTZPresetList", 1: "PTZScanList", 2: "PTZTrackList", 3: "PTZTourList",
+                 4: "PTZKeeper"}
+        for operator, element in lists.items():
+            with self.subTest(operator=operator):
+                r = cmd.ask(14004, '<ChannelId Id="1" />',
+                            '<OperatorType OperatorType="%d" CameraID="1" PTZID="1" />' % operator)
+                self.assertEqual((r.cmd, r.code), (14005, 0))
+                self.assertIsNotNone(r.el(element))
+        r = cmd.ask(14001, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" StreamId="0" />'
+                    % consumer)
+        self.assertEqual((r.cmd, r.code), (10000, 0))
+        self.assertEqual(op("(47)")[0], -502)
+
+
+class DiscoveryTest(unittest.TestCase):
+    """Search and network-settings requests on loopback multicast (group joined on 127.0.0.1)."""
+
+    GROUP = "234.5.6.7"
+
+    @classmethod
+    def setUpClass(cls):
+        probe = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+        probe.close()
+        cls.sim = Sim("--discovery-port", str(port), "--answer", "unicast")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sim.stop()
+
+    def exchange(self, cmd, seq, body):
+        p = self.sim.discovery_port
+        rx = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.addCleanup(rx.close)
+        rx.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        rx.bind(("", p + 1))
+        rx.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP,
+                      socket.inet_aton(self.GROUP) + socket.inet_aton("127.0.0.1"))
+        tx = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.addCleanup(tx.close)
+        tx.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton("127.0.0.1"))
+        tx.bind(("127.0.0.1", 0))
+        tx.sendto(message(cmd, body, 0, seq), (self.GROUP, p))
+        rx.settimeout(3)
+        data, _ = rx.recvfrom(5600)
+        return Reply(data[:24], data[24:])
+
+    def test_search_is_answered_with_the_summary(self):
+        r = self.exchange(30539, 0, xml())
+        self.assertTrue(r.check_ok)
+        self.assertEqual((r.cmd, r.sid, r.seq), (30540, 0, 0))
+        self.assertEqual(r.el("DeviceSummaryInfo").get("DeviceId"), "DEVSIM-0001")
+
+    def test_network_settings_request(self):
+        for password, code in (("admin", 0), ("bad", -508)):
+            with self.subTest(password=password):
+                body = xml('<User UserName="%s" Password="%s" />' % (enc("admin"), enc(password)),
+                           '<DeviceId Id="DEVSIM-0001" />', '<AdapterType Type="0" />',
+                           '<IPProtoVer IPProtoVer="1" />',
+                           '<HostNetwork NetId="1" WorkingType="0" DHCP="false" '
+                           'LocalIp="10.0.0.9" LocalSubnetMask="255.255.255.0" Gateway="10.0.0.1"'
+                           ' PrimaryDNSIp="" SpareDNSIp="" IPProtoVer="1" />')
+                r = self.exchange(32506, 77, body)
+                self.assertEqual((r.cmd, r.sid, r.seq, r.code), (32505, 0, 77, code))
+
+
+if __name__ == "__main__":
+    unittest.main()

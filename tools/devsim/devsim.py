@@ -1,0 +1,1030 @@
+#!/usr/bin/env python3
+"""Network video device simulator: the device side of the command protocol over
+loopback (login, keep-alive, live streams in packet and slice framing, PTZ,
+alarm and message pushes, discovery and network-settings multicast).
+
+    python3 devsim.py --port 0 --media clip.h264 --log requests.jsonl
+
+The first line on standard output is a JSON "ready" event with the ports bound.
+Control commands are read as JSON lines from standard input (see README.md).
+"""
+
+import argparse
+import itertools
+import json
+import os
+import socket
+import struct
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import canned  # noqa: E402
+import media  # noqa: E402
+import wire  # noqa: E402
+from wire import R, Head, WireError  # noqa: E402
+
+# Codes the device answers with.
+OK = 0
+REFUSED = -502            # a request the device cannot act on (unknown ids, bad records)
+NOT_LOGGED_IN = -512      # no login on this connection, or another session id
+BUSY = -505
+WRONG_USER = -507
+WRONG_PASSWORD = -508
+LOGIN_REFUSALS = (-507, -508, -511, -512, -515, -516)
+
+# Message-center types a consumer can subscribe to, and the push command of each.
+MSG_CHANNEL, MSG_ALARM, MSG_USER = 2, 4, 6
+PUSH_CMD = {MSG_CHANNEL: 41005, MSG_ALARM: 41007, MSG_USER: 41010}
+ALARM_PUSH = 17009
+SEARCH = 30539
+SEARCH_REPLY = 30540
+MODIFY = 32506
+MODIFY_REPLY = 32505
+
+SNAPSHOT_REPLIES = {31025: 31026, 31041: 31026, 32742: 32743, 32820: 32821, 33027: 33028}
+
+FAULTS = {
+    "silence": "no reply at all",
+    "close-mid-payload": "send the reply head and half its payload, then close",
+    "stray": "send N replies with another sequence number before the real one",
+    "wrong-reply-id": "reply with a command id one above the right one",
+    "missing-result": "reply without a Result record",
+    "bad-check": "reply head with a wrong check byte",
+    "refuse-login": "refuse every login with the given code",
+    "stream-stop": "stop sending frames after N frames (the connection stays open)",
+    "stream-close": "close the data connection after N frames",
+}
+
+
+class Fault:
+    def __init__(self, spec):
+        name, _, value = spec.partition("=")
+        name, _, cmd = name.partition(":")
+        if name not in FAULTS:
+            raise ValueError("unknown fault %r (known: %s)" % (name, ", ".join(sorted(FAULTS))))
+        self.name = name
+        self.cmd = int(cmd) if cmd else None
+        self.value = int(value) if value else None
+        if name == "refuse-login":
+            if self.value is None or self.value >= 0:
+                raise ValueError("refuse-login needs a negative code, e.g. refuse-login=-508")
+        if name in ("stream-stop", "stream-close") and (self.value is None or self.value < 0):
+            raise ValueError("%s needs a frame count, e.g. %s=30" % (name, name))
+        self.spec = spec
+
+    def applies(self, cmd):
+        return self.cmd is None or self.cmd == cmd
+
+
+class Consumer:
+    def __init__(self, cid, kind, channel_conn, camera=0, stream=0):
+        self.id = cid
+        self.kind = kind              # "video", "ptz", "alarm", "message"
+        self.conn = channel_conn
+        self.camera = camera
+        self.stream = stream
+        self.types = set()
+        self.pusher = None
+
+
+class Device:
+    def __init__(self, args):
+        self.args = args
+        self.lock = threading.RLock()
+        self.log_lock = threading.Lock()
+        self.faults = [Fault(f) for f in args.fault]
+        self.sessions = itertools.count(1001)
+        self.channel_ids = itertools.count(1)
+        self.consumer_ids = itertools.count(101)
+        self.conn_ids = itertools.count(1)
+        self.push_seq = itertools.count(0)
+        self.channels = {}            # data channel id -> Conn
+        self.consumers = {}           # consumer id -> Consumer
+        self.ptz = {"pan": 0, "tilt": 0, "zoom": 0, "infrared": [0, 0, 0, 0, 0]}
+        self.media = media.load(args.media, *args.size) if args.media else None
+        self.canned = canned.table(args.canned)
+        self.stopping = threading.Event()
+        self.log_file = None
+        if args.log == "-":
+            self.log_file = sys.stdout
+        elif args.log:
+            self.log_file = open(args.log, "a", buffering=1)
+        self.out_lock = threading.Lock()
+
+    # ------------------------------------------------------------ output
+
+    def emit(self, **event):
+        with self.out_lock:
+            sys.stdout.write(json.dumps(event) + "\n")
+            sys.stdout.flush()
+
+    def log(self, entry):
+        if not self.log_file:
+            return
+        entry = dict(entry, t=round(time.time(), 6))
+        line = json.dumps(entry)
+        with self.log_lock:
+            self.log_file.write(line + "\n")
+            self.log_file.flush()
+
+    def fault(self, name, cmd=None):
+        with self.lock:
+            for f in self.faults:
+                if f.name == name and f.applies(cmd):
+                    return f
+        return None
+
+    # ------------------------------------------------------------ serving
+
+    def serve(self):
+        fam = socket.AF_INET6 if ":" in self.args.host else socket.AF_INET
+        self.listener = socket.socket(fam, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind((self.args.host, self.args.port))
+        self.listener.listen(64)
+        port = self.listener.getsockname()[1]
+        self.port = port
+        disc = None
+        if self.args.discovery_port is not None:
+            disc = DiscoveryResponder(self)
+            disc.start()
+        threading.Thread(target=self._accept_loop, name="accept", daemon=True).start()
+        threading.Thread(target=self._control_loop, name="control", daemon=True).start()
+        self.emit(event="ready", host=self.args.host, port=port,
+                  discovery_port=disc.port if disc else None,
+                  group=disc.group if disc else None, pid=os.getpid())
+        try:
+            while not self.stopping.wait(0.2):
+                pass
+        except KeyboardInterrupt:
+            pass
+        self.listener.close()
+
+    def _accept_loop(self):
+        while not self.stopping.is_set():
+            try:
+                s, peer = self.listener.accept()
+            except OSError:
+                return
+            s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            conn = Conn(self, s, peer, next(self.conn_ids))
+            threading.Thread(target=conn.run, name="conn%d" % conn.id, daemon=True).start()
+
+    def _control_loop(self):
+        for line in sys.stdin:
+            line = line.strip()
+            if not line:
+                continue
+            try:
+                req = json.loads(line)
+                result = self.control(req)
+                self.emit(event="control", ok=True, request=req, **result)
+            except (ValueError, KeyError, TypeError) as e:
+                self.emit(event="control", ok=False, error=str(e), request=line)
+            if self.stopping.is_set():
+                return
+
+    def control(self, req):
+        do = req["do"]
+        if do == "quit":
+            self.stopping.set()
+            return {}
+        if do == "fault":
+            f = Fault(req["spec"])
+            with self.lock:
+                self.faults.append(f)
+            return {}
+        if do == "clear-faults":
+            with self.lock:
+                self.faults = []
+            return {}
+        if do == "alarm":
+            return {"sent": self.push_alarm(req)}
+        if do == "message":
+            return {"sent": self.push_message(req)}
+        if do == "stop-streams":
+            with self.lock:
+                pushers = [c.pusher for c in self.consumers.values() if c.pusher]
+            for p in pushers:
+                p.stop()
+            return {"stopped": len(pushers)}
+        raise ValueError("unknown control %r" % do)
+
+    # ------------------------------------------------------------ pushes
+
+    def alarm_record(self, req):
+        t = time.localtime()
+        return R("AlarmInfo", [
+            R("StructAlarmTime", TimeZone=0, DaylightSavingTime=0, Year=t.tm_year,
+              Month=t.tm_mon, Day=t.tm_mday, DayOfWeek=t.tm_wday, Hour=t.tm_hour,
+              Minute=t.tm_min, Second=t.tm_sec, Milliseconds=0)],
+            DeviceId=self.args.device_id, DeviceIp=self.args.host,
+            DeviceType=self.args.device_type, SourceType=req.get("source_type", 1),
+            SourceId=req.get("source_id", 1), SourceName=req.get("source_name", "Input 1"),
+            MajorType=req.get("major", 1), MinorType=req.get("minor", 1),
+            AlarmFlag=req.get("flag", 1), AlarmTime=int(time.time()),
+            Description=req.get("description", ""))
+
+    def _push(self, consumers, cmd, records):
+        sent = 0
+        for c in consumers:
+            head = Head(cmd, 0, next(self.push_seq) & 0xFFFF)
+            if c.conn.send(head, wire.encode_xml_body(records)):
+                sent += 1
+        return sent
+
+    def push_alarm(self, req):
+        with self.lock:
+            targets = [c for c in self.consumers.values() if c.kind == "alarm"]
+            msg_targets = [c for c in self.consumers.values()
+                           if c.kind == "message" and MSG_ALARM in c.types]
+        rec = self.alarm_record(req)
+        return (self._push(targets, ALARM_PUSH, [rec])
+                + self._push(msg_targets, PUSH_CMD[MSG_ALARM], [rec]))
+
+    def push_message(self, req):
+        kind = req.get("kind", "alarm")
+        if kind == "alarm":
+            t, rec = MSG_ALARM, self.alarm_record(req)
+        elif kind == "channel":
+            t, rec = MSG_CHANNEL, R("ChannelInfo", LocalChannelID=req.get("channel", 1),
+                                    State=req.get("state", 1),
+                                    ChannelName=req.get("name", "Camera 1"),
+                                    DeviceID=self.args.device_id,
+                                    DeviceType=self.args.device_type)
+        elif kind == "user":
+            t, rec = MSG_USER, R("UserParamEvent",
+                                 UserName=wire.encode_text(req.get("user", self.args.user)),
+                                 EventId=req.get("event", 1))
+        else:
+            raise ValueError("unknown message kind %r" % kind)
+        with self.lock:
+            targets = [c for c in self.consumers.values() if c.kind == "message" and t in c.types]
+        return self._push(targets, PUSH_CMD[t], [rec])
+
+    # ------------------------------------------------------------ records
+
+    def summary(self):
+        a = self.args
+        return R("DeviceSummaryInfo", DeviceId=a.device_id, DeviceType=a.device_type,
+                 DeviceName=a.device_name, DeviceIP=a.host, DevicePort=self.port,
+                 MACAddr="02:00:00:00:00:01", ManufacturerName="Devsim",
+                 ManufacturerId="1", ProductModel="DS-1", SN="DS0001",
+                 SoftWareInfo="devsim 1.0", HardWareInfo="loopback")
+
+    def new_consumer(self, kind, conn, camera=0, stream=0):
+        with self.lock:
+            c = Consumer(next(self.consumer_ids), kind, conn, camera, stream)
+            self.consumers[c.id] = c
+            return c
+
+    def drop_consumer(self, cid):
+        with self.lock:
+            c = self.consumers.pop(cid, None)
+        if c and c.pusher:
+            c.pusher.stop()
+        return c
+
+    def channel_closed(self, conn):
+        with self.lock:
+            if conn.channel is not None:
+                self.channels.pop(conn.channel, None)
+            gone = [c for c in self.consumers.values() if c.conn is conn]
+            for c in gone:
+                self.consumers.pop(c.id, None)
+        for c in gone:
+            if c.pusher:
+                c.pusher.stop()
+
+
+class Conn:
+    """One TCP connection: a login's command connection or a data channel."""
+
+    def __init__(self, dev, sock, peer, cid):
+        self.dev = dev
+        self.sock = sock
+        self.peer = peer
+        self.id = cid
+        self.role = None              # "command" or "data"
+        self.sid = 0                  # the device's session id while logged in
+        self.logged_out = False
+        self.channel = None           # data channel id of a data connection
+        self.media = False            # data channel asked for with a pack format
+        self.send_lock = threading.Lock()
+        self.closed = False
+
+    def close(self):
+        with self.send_lock:
+            if self.closed:
+                return
+            self.closed = True
+            try:
+                self.sock.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            self.sock.close()
+
+    def send_raw(self, data):
+        with self.send_lock:
+            if self.closed:
+                return False
+            try:
+                self.sock.sendall(data)
+                return True
+            except OSError:
+                return False
+
+    def send(self, head, payload):
+        return self.send_raw(wire.encode_message(head, payload))
+
+    def _read(self, n):
+        buf = bytearray()
+        while len(buf) < n:
+            try:
+                chunk = self.sock.recv(n - len(buf))
+            except OSError:
+                return None
+            if not chunk:
+                return None
+            buf += chunk
+        return bytes(buf)
+
+    def base_entry(self):
+        return {"conn": self.id, "role": self.role, "peer": "%s:%d" % self.peer[:2]}
+
+    def run(self):
+        try:
+            while True:
+                raw = self._read(wire.HEAD_LEN)
+                if raw is None:
+                    break
+                try:
+                    head = wire.decode_head(raw)
+                except WireError as e:
+                    # A stream with a broken head cannot be resynchronised: hang up.
+                    self.dev.log(dict(self.base_entry(), error=str(e), head=raw.hex()))
+                    break
+                if head.length > wire.MAX_PAYLOAD:
+                    self.dev.log(dict(self.base_entry(), error="payload of %d bytes refused"
+                                      % head.length, **head.to_dict()))
+                    break
+                payload = self._read(head.length) if head.length else b""
+                if payload is None:
+                    self.dev.log(dict(self.base_entry(), error="connection closed inside a payload",
+                                      **head.to_dict()))
+                    break
+                if not Handler(self, head, payload).run():
+                    break
+        finally:
+            self.close()
+            self.dev.channel_closed(self)
+            self.dev.log(dict(self.base_entry(), event="closed"))
+
+
+class Handler:
+    """Answers one request."""
+
+    def __init__(self, conn, head, payload):
+        self.conn = conn
+        self.dev = conn.dev
+        self.head = head
+        self.payload = payload
+        self.records = []
+        self.binary = None
+        self.entry = dict(conn.base_entry(), **head.to_dict())
+
+    # ------------------------------------------------------------ replies
+
+    def reply(self, records, cmd=None, proto=wire.PROTO_RECORDS, payload=None):
+        """Sends the answer through the fault switches; False ends the connection."""
+        h = self.head
+        dev = self.dev
+        cmd = cmd if cmd is not None else (wire.reply_id(h.cmd) or 10000)
+        if dev.fault("silence", h.cmd):
+            self.dev.log(dict(self.entry, fault="silence"))
+            return True
+        if dev.fault("missing-result", h.cmd) and payload is None:
+            records = [r for r in records if r.name != "Result"]
+        if dev.fault("wrong-reply-id", h.cmd):
+            cmd += 1
+        body = payload if payload is not None else wire.encode_xml_body(records)
+        stray = dev.fault("stray", h.cmd)
+        if stray:
+            for k in range(stray.value or 1):
+                sh = Head(cmd, h.sid, (h.seq + 1 + k) & 0xFFFF, proto)
+                self.conn.send(sh, body)
+        rh = Head(cmd, h.sid, h.seq, proto, len(body))
+        if dev.fault("close-mid-payload", h.cmd):
+            self.conn.send_raw(wire.encode_head(rh) + body[:len(body) // 2])
+            self.dev.log(dict(self.entry, fault="close-mid-payload"))
+            return False
+        bad = dev.fault("bad-check", h.cmd) is not None
+        self.conn.send_raw(wire.encode_head(rh, corrupt_check=bad) + body)
+        return True
+
+    def result(self, code, *records, cmd=None):
+        return self.reply([R("Result", Code=code)] + list(records), cmd=cmd)
+
+    def refuse(self, code, why):
+        self.entry["refused"] = {"code": code, "why": why}
+        return self.result(code)
+
+    # ------------------------------------------------------------ decoding
+
+    def record(self, name):
+        for r in self.records:
+            if r.name == name:
+                return r
+        return None
+
+    def need(self, name):
+        r = self.record(name)
+        if r is None:
+            raise WireError("request has no %s record" % name)
+        return r
+
+    def decode(self):
+        h = self.head
+        if h.proto == wire.PROTO_BINARY:
+            value, data = wire.decode_value_body(self.payload)
+            self.binary = {"value": value, "data": data.hex()}
+        elif h.cmd == wire.PTZ_OPERATION:
+            self.binary = wire.decode_ptz_body(self.payload)
+        elif h.cmd in (33019, 33026):
+            data, rest = wire.decode_sized_body(self.payload)
+            self.binary = {"data": data.hex(), "rest": rest.hex()}
+        elif h.cmd in wire.BINARY_BODY_IDS:
+            self.binary = {"data": bytes(self.payload).hex()}
+        else:
+            self.records = wire.decode_xml_body(self.payload)
+
+    def log_records(self):
+        recs = []
+        for r in self.records:
+            d = r.to_dict()
+            if "Password" in d["attrs"] and d["attrs"]["Password"]:
+                # Never write a password to the log, not even in its encoded form.
+                d["attrs"]["Password"] = "<hidden>"
+            recs.append(d)
+        self.entry["records"] = recs
+        if self.binary is not None:
+            self.entry["binary"] = self.binary
+
+    # ------------------------------------------------------------ dispatch
+
+    def run(self):
+        try:
+            self.decode()
+        except WireError as e:
+            self.entry["error"] = str(e)
+            self.dev.log(self.entry)
+            if self.head.cmd == 13011 or wire.reply_id(self.head.cmd) is None:
+                return True
+            return self.result(REFUSED)
+        self.log_records()
+        try:
+            keep = self.dispatch()
+        except WireError as e:
+            self.entry["error"] = str(e)
+            keep = self.result(REFUSED)
+        self.dev.log(self.entry)
+        return keep
+
+    def logged_in(self):
+        c = self.conn
+        return c.role == "command" and c.sid != 0 and self.head.sid == c.sid
+
+    def dispatch(self):
+        h = self.head
+        cmd = h.cmd
+        if cmd == 11001:
+            return self.login()
+        if cmd == 12005:
+            return self.data_channel()
+        if cmd == 13011:
+            if self.conn.role != "data":
+                self.entry["error"] = "data keep-alive on a connection that is no data channel"
+            return True                       # never answered
+        if cmd == wire.PTZ_OPERATION:
+            return self.ptz_operation()
+        if cmd == 17006 and self.conn.logged_out and h.sid == 0:
+            # The alarm center releases its consumer after it has logged out.
+            return self.release_consumer("alarm")
+        if wire.reply_id(cmd) is None and cmd not in SNAPSHOT_REPLIES:
+            return self.refuse(wire.UNSUPPORTED, "unknown command")
+        if not self.logged_in():
+            return self.refuse(NOT_LOGGED_IN, "not logged in on this connection"
+                               if self.conn.sid == 0 else "session id %d, expected %d"
+                               % (h.sid, self.conn.sid))
+        if h.proto == wire.PROTO_BINARY:
+            return self.reply([], proto=wire.PROTO_BINARY, payload=wire.encode_value_body(OK))
+        handler = {
+            11003: self.logout, 11007: self.keep_alive, 30541: self.get_summary,
+            13001: self.stream_request, 13003: self.stream_start, 13004: self.stream_stop,
+            13005: self.stream_close, 13006: self.key_frame, 13007: self.consumer_ok,
+            13008: self.consumer_ok, 13010: self.consumer_ok, 35048: self.consumer_ok,
+            20083: self.consumer_ok, 14002: self.ptz_open, 14001: self.ptz_close,
+            14004: self.ptz_lists, 17007: self.alarm_consumer, 42523: self.message_consumer,
+            42527: self.subscribe,
+        }.get(cmd)
+        if cmd == 17006:
+            return self.release_consumer("alarm")
+        if handler:
+            return handler()
+        if cmd in SNAPSHOT_REPLIES:
+            return self.snapshot()
+        return self.result(OK, *self.dev.canned.get(cmd, []))
+
+    # ------------------------------------------------------------ login road
+
+    def login(self):
+        c = self.conn
+        dev = self.dev
+        if c.role == "data":
+            return self.refuse(REFUSED, "login on a data channel")
+        up = self.need("UserParam")
+        try:
+            user = wire.decode_text(up.get("UserName", ""))
+            password = wire.decode_text(up.get("Password", ""))
+        except WireError as e:
+            self.entry["login"] = {"error": str(e)}
+            return self.result(WRONG_USER)
+        ok_user = user == dev.args.user
+        ok_password = password == dev.args.password
+        self.entry["login"] = {"user": user, "password_matches": ok_password}
+        refusal = dev.fault("refuse-login")
+        if refusal:
+            return self.refuse(refusal.value, "refuse-login fault")
+        if not ok_user:
+            return self.refuse(WRONG_USER, "unknown user")
+        if not ok_password:
+            return self.refuse(WRONG_PASSWORD, "wrong password")
+        c.role = "command"
+        c.sid = next(dev.sessions)
+        c.logged_out = False
+        self.entry["session"] = c.sid
+        # The client still has session id 0 when it matches this reply.
+        return self.result(OK, R("SessionId", SessionId=c.sid))
+
+    def logout(self):
+        up = self.need("UserParam")
+        if wire.decode_text(up.get("UserName", "")) != self.dev.args.user:
+            return self.refuse(WRONG_USER, "logout of another user")
+        sid = self.conn.sid
+        self.conn.sid = 0
+        self.conn.logged_out = True
+        self.entry["session"] = sid
+        return self.result(OK)
+
+    def keep_alive(self):
+        rec = self.need("SessionId")
+        if rec.get_int("SessionId", 0) != self.conn.sid:
+            return self.refuse(NOT_LOGGED_IN, "keep-alive names another session")
+        return self.result(OK)
+
+    def get_summary(self):
+        return self.result(OK, self.dev.summary())
+
+    # ------------------------------------------------------------ data channels
+
+    def data_channel(self):
+        c = self.conn
+        if self.head.sid != 0:
+            return self.refuse(REFUSED, "data channel request with a session id")
+        if c.role == "command":
+            return self.refuse(REFUSED, "data channel request on a command connection")
+        if c.role == "data":
+            return self.refuse(BUSY, "connection already is data channel %d" % c.channel)
+        pack = self.record("PackFormat")
+        with self.dev.lock:
+            c.role = "data"
+            c.channel = next(self.dev.channel_ids)
+            c.media = pack is not None
+            self.dev.channels[c.channel] = c
+        self.entry["channel"] = c.channel
+        recs = [R("DataChannelId", Id=c.channel)]
+        if pack is not None:
+            recs.append(R("PackFormat", Mode=2 if self.dev.args.framing == "slice" else 1))
+        return self.result(OK, *recs)
+
+    def channel_of(self, k, media_wanted):
+        with self.dev.lock:
+            conn = self.dev.channels.get(k)
+            if conn is None or conn.media != media_wanted:
+                return None
+            if any(x.conn is conn for x in self.dev.consumers.values()):
+                return None
+            return conn
+
+    def consumer(self, cid, kind):
+        with self.dev.lock:
+            c = self.dev.consumers.get(cid)
+        return c if c is not None and c.kind == kind else None
+
+    # ------------------------------------------------------------ live video
+
+    def stream_request(self):
+        req = self.need("VideoStreamParamReq")
+        k = req.get_int("DataChannelId")
+        conn = self.channel_of(k, True)
+        if conn is None:
+            return self.refuse(REFUSED, "no free media data channel %d" % k)
+        if self.dev.media is None:
+            return self.refuse(REFUSED, "the simulator has no --media")
+        c = self.dev.new_consumer("video", conn, req.get_int("ChannelId"), req.get_int("StreamId"))
+        self.entry["consumer"] = c.id
+        fam = 2 if ":" in self.dev.args.host else 1
+        return self.result(OK, R("VideoStreamRespParam", [
+            R("StreamAddr", IP=self.dev.args.host, PORT=self.dev.port, IPProtoVer=fam)],
+            ConsumerId=c.id))
+
+    def video_consumer(self, name="ConsumerId", field="Id"):
+        cid = self.need(name).get_int(field)
+        c = self.consumer(cid, "video")
+        if c is None:
+            raise LookupError(cid)
+        return c
+
+    def stream_start(self):
+        try:
+            c = self.video_consumer()
+        except LookupError as e:
+            return self.refuse(REFUSED, "unknown consumer %s" % e)
+        with self.dev.lock:
+            if c.pusher is None or not c.pusher.alive():
+                c.pusher = Pusher(self.dev, c)
+                c.pusher.start()
+        return self.result(OK)
+
+    def stream_stop(self):
+        try:
+            c = self.video_consumer()
+        except LookupError as e:
+            return self.refuse(REFUSED, "unknown consumer %s" % e)
+        if c.pusher:
+            c.pusher.stop()
+        return self.result(OK)
+
+    def stream_close(self):
+        try:
+            c = self.video_consumer()
+        except LookupError as e:
+            return self.refuse(REFUSED, "unknown consumer %s" % e)
+        self.dev.drop_consumer(c.id)
+        return self.result(OK)
+
+    def key_frame(self):
+        try:
+            c = self.video_consumer("MakeKeyFrame", "ConsumerId")
+        except LookupError as e:
+            return self.refuse(REFUSED, "unknown consumer %s" % e)
+        if c.pusher:
+            c.pusher.want_key = True
+        return self.result(OK)
+
+    def consumer_ok(self):
+        # Audio on/off, video control, analysis and face streams: the consumer must exist.
+        rec = self.records[0] if self.records else None
+        if rec is None:
+            return self.refuse(REFUSED, "no record")
+        cid = rec.get_int("ConsumerId")
+        if self.consumer(cid, "video") is None:
+            return self.refuse(REFUSED, "unknown consumer %d" % cid)
+        return self.result(OK)
+
+    def snapshot(self):
+        rid = SNAPSHOT_REPLIES[self.head.cmd]
+        m = self.dev.media
+        if m is None or m.codec != media.CODEC_MJPEG:
+            body = wire.encode_snapshot_body(-518, b"\0")
+        else:
+            body = wire.encode_snapshot_body(OK, m.frames[0].data)
+        return self.reply([], cmd=rid, payload=body)
+
+    # ------------------------------------------------------------ PTZ
+
+    def ptz_open(self):
+        k = self.need("DataChannelId").get_int("Id")
+        conn = self.channel_of(k, False)
+        if conn is None:
+            return self.refuse(REFUSED, "no free data channel %d" % k)
+        c = self.dev.new_consumer("ptz", conn)
+        self.entry["consumer"] = c.id
+        return self.result(OK, R("ConsumerId", Id=c.id, DataChannelId=k, CameraId=0, StreamId=0))
+
+    def ptz_close(self):
+        cid = self.need("ConsumerId").get_int("Id")
+        if self.consumer(cid, "ptz") is None:
+            return self.refuse(REFUSED, "unknown PTZ consumer %d" % cid)
+        self.dev.drop_consumer(cid)
+        return self.result(OK)
+
+    def ptz_operation(self):
+        op = self.binary
+        with self.dev.lock:
+            bound = any(x.conn is self.conn and x.kind == "ptz"
+                        for x in self.dev.consumers.values())
+        code, text = OK, op["PTZOperation"]
+        if self.head.sid != 0 or not bound:
+            code = REFUSED
+            self.entry["refused"] = {"code": code, "why": "PTZ operation outside a PTZ channel"}
+        else:
+            code, text = self.dev_ptz(text)
+        body = wire.encode_ptz_body(code, op["CameraId"], text, op["Name"],
+                                    op["PTZId"] if op["PTZId"] is not None else 1)
+        return self.reply([], cmd=wire.PTZ_OPERATION, payload=body)
+
+    def dev_ptz(self, text):
+        if not (text.startswith("(") and text.endswith(")")):
+            return -8, text
+        items = text[1:-1].split(",")
+        try:
+            nums = [int(x) for x in items]
+        except ValueError:
+            return -8, text
+        if not 1 <= len(nums) <= 21:
+            return -8, text
+        p = self.dev.ptz
+        with self.dev.lock:
+            if nums[0] == 49 and len(nums) >= 5:
+                p["pan"], p["tilt"], p["zoom"] = nums[2:5]
+            elif nums[0] == 61 and len(nums) >= 6:
+                p["infrared"] = nums[1:6]
+            if nums[0] == 47:
+                return OK, "(47,%d,%d,%d,%d)" % (p["pan"], p["tilt"], p["zoom"], 1)
+            if nums[0] == 62:
+                return OK, "(62,%d,%d,%d,%d,%d)" % tuple(p["infrared"])
+        return OK, text
+
+    def ptz_lists(self):
+        op = self.need("OperatorType").get_int("OperatorType")
+        rec = canned.ptz_list(op)
+        if rec is None:
+            return self.refuse(REFUSED, "unknown operator type %d" % op)
+        return self.result(OK, rec, cmd=14005)
+
+    # ------------------------------------------------------------ push channels
+
+    def bind_consumer(self, kind):
+        k = self.need("DataChannelId").get_int("Id")
+        conn = self.channel_of(k, False)
+        if conn is None:
+            return self.refuse(REFUSED, "no free data channel %d" % k)
+        c = self.dev.new_consumer(kind, conn)
+        self.entry["consumer"] = c.id
+        return self.result(OK, R("ConsumerId", Id=c.id, DataChannelId=k, CameraId=0, StreamId=0))
+
+    def alarm_consumer(self):
+        return self.bind_consumer("alarm")
+
+    def message_consumer(self):
+        return self.bind_consumer("message")
+
+    def release_consumer(self, kind):
+        cid = self.need("ConsumerId").get_int("Id")
+        if self.consumer(cid, kind) is None:
+            return self.refuse(REFUSED, "unknown %s consumer %d" % (kind, cid))
+        self.dev.drop_consumer(cid)
+        return self.result(OK)
+
+    def subscribe(self):
+        cid = self.need("ConsumerId").get_int("Id")
+        c = self.consumer(cid, "message")
+        if c is None:
+            return self.refuse(REFUSED, "unknown message consumer %d" % cid)
+        lst = self.record("ZQIntergerList")
+        types = [i.get_int("Value") for i in lst.children] if lst is not None else []
+        with self.dev.lock:
+            c.types = set(types)
+        self.entry["subscribed"] = types
+        return self.result(OK)
+
+
+class Pusher:
+    """Sends one stream's frames on its data channel at the frame rate."""
+
+    def __init__(self, dev, consumer):
+        self.dev = dev
+        self.consumer = consumer
+        self.stopped = threading.Event()
+        self.want_key = False
+        self.thread = threading.Thread(target=self.run, daemon=True,
+                                       name="push%d" % consumer.id)
+
+    def start(self):
+        self.thread.start()
+
+    def stop(self):
+        self.stopped.set()
+
+    def alive(self):
+        return self.thread.is_alive() and not self.stopped.is_set()
+
+    def run(self):
+        dev = self.dev
+        m = dev.media
+        args = dev.args
+        conn = self.consumer.conn
+        period = 1.0 / args.fps
+        stop_after = dev.fault("stream-stop")
+        close_after = dev.fault("stream-close")
+        total = sum(len(f.data) for f in m.frames)
+        kbps = int(total * 8 * args.fps / len(m.frames) / 1000)
+        stream_id = self.consumer.stream if self.consumer.stream > 0 else 1
+        slice_mode = args.framing == "slice"
+        start = time.monotonic()
+        idx = 0
+        n = 0
+        while not self.stopped.is_set():
+            if stop_after and n >= stop_after.value:
+                dev.log({"conn": conn.id, "event": "stream stopped", "frames": n})
+                return
+            if close_after and n >= close_after.value:
+                dev.log({"conn": conn.id, "event": "stream closed", "frames": n})
+                conn.close()
+                return
+            if self.want_key:
+                self.want_key = False
+                idx = 0
+            frame = m.frames[idx]
+            ts = int(n * 1_000_000 / args.fps)
+            info = media.FrameInfo(seq=n, ts_us=ts, wall_us=int(time.time() * 1_000_000),
+                                   stream_id=stream_id, width=m.width, height=m.height,
+                                   codec=m.codec, bitrate=kbps, fps=args.fps, key=frame.key,
+                                   channel=self.consumer.camera)
+            if slice_mode:
+                data = b"".join(media.slices(self.consumer.camera, stream_id,
+                                             media.slice_frame(info, frame.data),
+                                             args.slice_size))
+            else:
+                data = media.packet(info, frame.data)
+            if not conn.send_raw(data):
+                return
+            n += 1
+            idx = (idx + 1) % len(m.frames)
+            delay = start + n * period - time.monotonic()
+            if delay > 0:
+                self.stopped.wait(delay)
+
+
+class DiscoveryResponder:
+    """Answers searches (30539) and network-settings requests (32506) on the group."""
+
+    def __init__(self, dev):
+        self.dev = dev
+        a = dev.args
+        self.v6 = ":" in a.host
+        self.group = a.group or ("ff12::1" if self.v6 else "234.5.6.7")
+        fam = socket.AF_INET6 if self.v6 else socket.AF_INET
+        s = socket.socket(fam, socket.SOCK_DGRAM)
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        if hasattr(socket, "SO_REUSEPORT"):
+            s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEPORT, 1)
+        if self.v6:
+            ifindex = socket.if_nametoindex(a.mcast_if or "lo")
+            s.bind(("::", a.discovery_port))
+            mreq = socket.inet_pton(socket.AF_INET6, self.group) + struct.pack("@I", ifindex)
+            s.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_JOIN_GROUP, mreq)
+            s.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_MULTICAST_IF, ifindex)
+            s.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_MULTICAST_LOOP, 1)
+        else:
+            iface = a.mcast_if or a.host
+            s.bind(("", a.discovery_port))
+            mreq = socket.inet_aton(self.group) + socket.inet_aton(iface)
+            s.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP, mreq)
+            s.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton(iface))
+            s.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_LOOP, 1)
+            s.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, 1)
+        self.sock = s
+        self.port = s.getsockname()[1]
+
+    def start(self):
+        threading.Thread(target=self.run, name="discovery", daemon=True).start()
+
+    def run(self):
+        while True:
+            try:
+                data, sender = self.sock.recvfrom(65536)
+            except OSError:
+                return
+            self.handle(data, sender)
+
+    def handle(self, data, sender):
+        dev = self.dev
+        entry = {"udp": "%s:%d" % sender[:2]}
+        try:
+            head = wire.decode_head(data)
+            entry.update(head.to_dict())
+            if head.length != len(data) - wire.HEAD_LEN:
+                raise WireError("datagram of %d bytes for a payload of %d"
+                                % (len(data), head.length))
+            records = wire.decode_xml_body(data[wire.HEAD_LEN:])
+        except WireError as e:
+            entry["error"] = str(e)
+            dev.log(entry)
+            return
+        entry["records"] = [r.to_dict() for r in records]
+        for r in entry["records"]:
+            if r["attrs"].get("Password"):
+                r["attrs"]["Password"] = "<hidden>"
+        if head.cmd == SEARCH:
+            self.answer(head, SEARCH_REPLY, [dev.summary()], sender)
+        elif head.cmd == MODIFY:
+            code = self.modify(records, entry)
+            if code is not None:
+                self.answer(head, MODIFY_REPLY, [R("Result", Code=code)], sender)
+        else:
+            entry["error"] = "not a search or network-settings request"
+        dev.log(entry)
+
+    def modify(self, records, entry):
+        by = {r.name: r for r in records}
+        dev = self.dev
+        if "DeviceId" not in by or by["DeviceId"].get("Id") != dev.args.device_id:
+            entry["ignored"] = "for another device"
+            return None
+        user = by.get("User")
+        try:
+            name = wire.decode_text(user.get("UserName", "")) if user else None
+            pw = wire.decode_text(user.get("Password", "")) if user else None
+        except WireError as e:
+            entry["error"] = str(e)
+            return WRONG_USER
+        if name != dev.args.user:
+            return WRONG_USER
+        if pw != dev.args.password:
+            return WRONG_PASSWORD
+        if "HostNetwork" not in by:
+            entry["error"] = "no HostNetwork record"
+            return REFUSED
+        entry["applied"] = dict(by["HostNetwork"].attrs)
+        return OK
+
+    def answer(self, head, cmd, records, sender):
+        msg = wire.encode_message(Head(cmd, 0, head.seq), wire.encode_xml_body(records))
+        reply_port = self.port + 1
+        targets = []
+        mode = self.dev.args.answer
+        if mode in ("unicast", "both"):
+            targets.append((sender[0], reply_port))
+            if sender[1] != reply_port:
+                targets.append(sender[:2])
+        if mode in ("multicast", "both"):
+            targets.append((self.group, reply_port))
+        for t in targets:
+            try:
+                self.sock.sendto(msg, t)
+            except OSError as e:
+                self.dev.log({"udp": "%s:%d" % t, "error": "answer not sent: %s" % e})
+
+
+def parse_size(text):
+    if not text:
+        return (0, 0)
+    w, _, h = text.lower().partition("x")
+    return (int(w), int(h))
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description="Network video device simulator on loopback.")
+    ap.add_argument("--host", default="127.0.0.1", help="address to listen on (127.0.0.1 or ::1)")
+    ap.add_argument("--port", type=int, default=0, help="TCP port; 0 picks a free one")
+    ap.add_argument("--user", default="admin")
+    ap.add_argument("--password", default="admin")
+    ap.add_argument("--media", help="Annex B H.264/H.265 or MJPEG file for live streams")
+    ap.add_argument("--framing", choices=("packet", "slice"), default="packet")
+    ap.add_argument("--fps", type=int, default=25, help="frames per second of live streams")
+    ap.add_argument("--size", type=parse_size, default=(0, 0),
+                    help="picture size WxH (default: asked of ffprobe)")
+    ap.add_argument("--slice-size", type=int, default=4096,
+                    help="largest slice in slice framing")
+    ap.add_argument("--fault", action="append", default=[],
+                    help="NAME[:CMD][=VALUE], repeatable: " + ", ".join(sorted(FAULTS)))
+    ap.add_argument("--log", help="JSON-lines request log file ('-' for standard output)")
+    ap.add_argument("--discovery-port", type=int, default=None,
+                    help="answer searches and network-settings requests on this UDP port "
+                         "(the client uses 31001); off when not given")
+    ap.add_argument("--group", help="multicast group (default 234.5.6.7, ff12::1 for IPv6)")
+    ap.add_argument("--mcast-if", help="interface address (IPv4) or name (IPv6) for multicast")
+    ap.add_argument("--answer", choices=("unicast", "multicast", "both"), default="both",
+                    help="where discovery answers go: the sender, the group, or both")
+    ap.add_argument("--canned", help="JSON file of extra canned replies: {cmd: XML elements}")
+    ap.add_argument("--device-id", default="DEVSIM-0001")
+    ap.add_argument("--device-name", default="devsim")
+    ap.add_argument("--device-type", type=int, default=1)
+    args = ap.parse_args(argv)
+    if args.fps <= 0:
+        ap.error("--fps must be positive")
+    try:
+        dev = Device(args)
+    except (OSError, ValueError) as e:
+        ap.error(str(e))
+    dev.serve()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
