@@ -18,6 +18,7 @@ import struct
 import sys
 import threading
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -376,7 +377,14 @@ class Conn:
                     self.dev.log(dict(self.base_entry(), error="connection closed inside a payload",
                                       **head.to_dict()))
                     break
-                if not Handler(self, head, payload).run():
+                try:
+                    keep = Handler(self, head, payload).run()
+                except Exception as e:  # a bug here must not look like a device's answer
+                    traceback.print_exc()
+                    self.dev.log(dict(self.base_entry(), error="internal: %r" % e,
+                                      **head.to_dict()))
+                    keep = False
+                if not keep:
                     break
         finally:
             self.close()
@@ -429,7 +437,16 @@ class Handler:
         return self.reply([R("Result", Code=code)] + list(records), cmd=cmd)
 
     def refuse(self, code, why):
+        """A refusal in the layout the client reads for this request's answer."""
         self.entry["refused"] = {"code": code, "why": why}
+        h = self.head
+        if h.proto == wire.PROTO_BINARY:
+            return self.reply([], proto=wire.PROTO_BINARY, payload=wire.encode_value_body(code))
+        if h.cmd == wire.PTZ_OPERATION:
+            return self.reply([], payload=wire.encode_ptz_body(code, 0, "", "", 1))
+        if h.cmd in SNAPSHOT_REPLIES:
+            return self.reply([], cmd=SNAPSHOT_REPLIES[h.cmd],
+                              payload=wire.encode_snapshot_body(code, b"\0"))
         return self.result(code)
 
     # ------------------------------------------------------------ decoding
@@ -480,16 +497,17 @@ class Handler:
             self.decode()
         except WireError as e:
             self.entry["error"] = str(e)
+            keep = True
+            if self.head.cmd != 13011:
+                keep = self.refuse(REFUSED, "undecodable body")
             self.dev.log(self.entry)
-            if self.head.cmd == 13011 or wire.reply_id(self.head.cmd) is None:
-                return True
-            return self.result(REFUSED)
+            return keep
         self.log_records()
         try:
             keep = self.dispatch()
         except WireError as e:
             self.entry["error"] = str(e)
-            keep = self.result(REFUSED)
+            keep = self.refuse(REFUSED, "bad request records")
         self.dev.log(self.entry)
         return keep
 
@@ -699,10 +717,8 @@ class Handler:
         rid = SNAPSHOT_REPLIES[self.head.cmd]
         m = self.dev.media
         if m is None or m.codec != media.CODEC_MJPEG:
-            body = wire.encode_snapshot_body(-518, b"\0")
-        else:
-            body = wire.encode_snapshot_body(OK, m.frames[0].data)
-        return self.reply([], cmd=rid, payload=body)
+            return self.refuse(-518, "snapshots need an MJPEG --media")
+        return self.reply([], cmd=rid, payload=wire.encode_snapshot_body(OK, m.frames[0].data))
 
     # ------------------------------------------------------------ PTZ
 
@@ -910,7 +926,11 @@ class DiscoveryResponder:
                 data, sender = self.sock.recvfrom(65536)
             except OSError:
                 return
-            self.handle(data, sender)
+            try:
+                self.handle(data, sender)
+            except Exception as e:
+                traceback.print_exc()
+                self.dev.log({"udp": "%s:%d" % sender[:2], "error": "internal: %r" % e})
 
     def handle(self, data, sender):
         dev = self.dev

@@ -101,6 +101,11 @@ class Reply:
 
     @property
     def code(self):
+        """The result: a binary value, the PTZ layout's code, or the Result record's."""
+        if self.proto == 3 or self.cmd == 14006:
+            return struct.unpack(">i", self.payload[:4])[0]
+        if self.cmd in (31026, 32743, 32821, 33028):
+            return struct.unpack(">i", self.payload[4:8])[0]
         r = self.el("Result")
         return None if r is None else int(r.get("Code"))
 
@@ -301,6 +306,26 @@ class CommandTest(unittest.TestCase):
         self.assertEqual(c.ask(12345).code, -506)
         r = c.ask(11007, body=b"<Parameters><SessionId")
         self.assertEqual((r.cmd, r.code), (10000, -502))
+
+    def test_bad_bodies_are_refused_not_crashed_on(self):
+        c = self.client()
+        c.login("operator", "s3cret")
+        cases = [
+            (14006, 1, b"\x00\x00\x01", 14006, -502),            # PTZ layout cut short
+            (14006, 1, struct.pack(">iiI", 0, 1, 999) + b"(47)", 14006, -502),  # text too long
+            (31001, 3, b"\x00\x01", 10000, -502),                 # binary value cut short
+            (33019, 1, struct.pack(">i", 50) + b"abc", 10000, -502),  # COM data past the end
+            (13001, 1, xml('<VideoStreamParamReq DataChannelId="x" />'), 13002, -502),
+            (13003, 1, xml(), 10000, -502),                        # no ConsumerId record
+            (31041, 1, xml('<ChannelId Id="1" />'), 31026, -518),  # snapshot without MJPEG
+            (11001, 1, xml('<UserParam UserName="@@@" Password="" />'), 11002, -507),
+        ]
+        for cmd, proto, body, reply, code in cases:
+            with self.subTest(cmd=cmd, body=body[-40:]):
+                r = c.ask(cmd, body=body, proto=proto)
+                self.assertEqual((r.cmd, r.proto, r.code), (reply, proto, code))
+        self.assertEqual(c.ask(11007, '<SessionId SessionId="%d" />' % c.sid).code, 0)
+        self.assertFalse([e for e in self.sim.log() if "internal" in e.get("error", "")])
 
     def test_broken_heads_close_the_connection(self):
         good = message(11007, xml())
@@ -574,36 +599,45 @@ class PushAndPtzTest(unittest.TestCase):
 
 
 class DiscoveryTest(unittest.TestCase):
-    """Search and network-settings requests on loopback multicast (group joined on 127.0.0.1)."""
+    """Search and network-settings requests on multicast. By default the group is joined on
+    127.0.0.1 in the current namespace; netns_discovery.sh runs these tests again on a veth
+    (Ethernet) interface inside a namespace of its own, for IPv4 and IPv6."""
 
     GROUP = "234.5.6.7"
+    FAMILY = socket.AF_INET
+    IFACE = os.environ.get("DEVSIM_MCAST_IF", "127.0.0.1")
+    HOST = "127.0.0.1"
 
     @classmethod
     def setUpClass(cls):
-        probe = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-        probe.bind(("127.0.0.1", 0))
+        probe = socket.socket(cls.FAMILY, socket.SOCK_DGRAM)
+        probe.bind((cls.HOST, 0))
         port = probe.getsockname()[1]
         probe.close()
-        cls.sim = Sim("--discovery-port", str(port), "--answer", "unicast")
+        cls.sim = Sim("--host", cls.HOST, "--discovery-port", str(port), "--mcast-if", cls.IFACE,
+                      "--answer", "unicast")
 
     @classmethod
     def tearDownClass(cls):
         cls.sim.stop()
 
-    def exchange(self, cmd, seq, body):
-        p = self.sim.discovery_port
-        rx = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    def sockets(self):
+        rx = socket.socket(self.FAMILY, socket.SOCK_DGRAM)
+        tx = socket.socket(self.FAMILY, socket.SOCK_DGRAM)
         self.addCleanup(rx.close)
-        rx.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        rx.bind(("", p + 1))
-        rx.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP,
-                      socket.inet_aton(self.GROUP) + socket.inet_aton("127.0.0.1"))
-        tx = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
         self.addCleanup(tx.close)
-        tx.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton("127.0.0.1"))
-        tx.bind(("127.0.0.1", 0))
-        tx.sendto(message(cmd, body, 0, seq), (self.GROUP, p))
-        rx.settimeout(3)
+        rx.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        rx.bind(("", self.sim.discovery_port + 1))
+        rx.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP,
+                      socket.inet_aton(self.GROUP) + socket.inet_aton(self.IFACE))
+        tx.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton(self.IFACE))
+        tx.bind((self.IFACE, 0))
+        return rx, tx, (self.GROUP, self.sim.discovery_port)
+
+    def exchange(self, cmd, seq, body, wait=3.0):
+        rx, tx, dest = self.sockets()
+        tx.sendto(message(cmd, body, 0, seq), dest)
+        rx.settimeout(wait)
         data, _ = rx.recvfrom(5600)
         return Reply(data[:24], data[24:])
 
@@ -614,16 +648,42 @@ class DiscoveryTest(unittest.TestCase):
         self.assertEqual(r.el("DeviceSummaryInfo").get("DeviceId"), "DEVSIM-0001")
 
     def test_network_settings_request(self):
-        for password, code in (("admin", 0), ("bad", -508)):
-            with self.subTest(password=password):
+        cases = [("admin", "DEVSIM-0001", 0), ("bad", "DEVSIM-0001", -508),
+                 ("admin", "OTHER", None)]
+        for password, device, code in cases:
+            with self.subTest(password=password, device=device):
                 body = xml('<User UserName="%s" Password="%s" />' % (enc("admin"), enc(password)),
-                           '<DeviceId Id="DEVSIM-0001" />', '<AdapterType Type="0" />',
+                           '<DeviceId Id="%s" />' % device, '<AdapterType Type="0" />',
                            '<IPProtoVer IPProtoVer="1" />',
                            '<HostNetwork NetId="1" WorkingType="0" DHCP="false" '
                            'LocalIp="10.0.0.9" LocalSubnetMask="255.255.255.0" Gateway="10.0.0.1"'
                            ' PrimaryDNSIp="" SpareDNSIp="" IPProtoVer="1" />')
+                if code is None:
+                    self.assertRaises(socket.timeout, self.exchange, 32506, 78, body, 0.5)
+                    continue
                 r = self.exchange(32506, 77, body)
                 self.assertEqual((r.cmd, r.sid, r.seq, r.code), (32505, 0, 77, code))
+
+
+@unittest.skipUnless(os.environ.get("DEVSIM_MCAST6_IF"), "needs an IPv6 multicast interface")
+class DiscoveryV6Test(DiscoveryTest):
+    GROUP = "ff12::1"
+    FAMILY = socket.AF_INET6
+    IFACE = os.environ.get("DEVSIM_MCAST6_IF", "")
+    HOST = "::1"
+
+    def sockets(self):
+        idx = socket.if_nametoindex(self.IFACE)
+        rx = socket.socket(self.FAMILY, socket.SOCK_DGRAM)
+        tx = socket.socket(self.FAMILY, socket.SOCK_DGRAM)
+        self.addCleanup(rx.close)
+        self.addCleanup(tx.close)
+        rx.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        rx.bind(("::", self.sim.discovery_port + 1))
+        rx.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_JOIN_GROUP,
+                      socket.inet_pton(socket.AF_INET6, self.GROUP) + struct.pack("@I", idx))
+        tx.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_MULTICAST_IF, idx)
+        return rx, tx, (self.GROUP, self.sim.discovery_port, 0, idx)
 
 
 if __name__ == "__main__":
