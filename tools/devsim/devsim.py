@@ -14,6 +14,7 @@ import itertools
 import json
 import os
 import socket
+import stat
 import struct
 import sys
 import threading
@@ -175,6 +176,17 @@ class Device:
             threading.Thread(target=conn.run, name="conn%d" % conn.id, daemon=True).start()
 
     def _control_loop(self):
+        # A pipe on standard input belongs to the program that started us: when it closes,
+        # that program is gone and the simulator ends too instead of lingering on its ports.
+        try:
+            piped = stat.S_ISFIFO(os.fstat(sys.stdin.fileno()).st_mode)
+        except (OSError, ValueError):
+            piped = False
+        self._read_control()
+        if piped:
+            self.stopping.set()
+
+    def _read_control(self):
         for line in sys.stdin:
             line = line.strip()
             if not line:
@@ -546,10 +558,8 @@ class Handler:
             13008: self.consumer_ok, 13010: self.consumer_ok, 35048: self.consumer_ok,
             20083: self.consumer_ok, 14002: self.ptz_open, 14001: self.ptz_close,
             14004: self.ptz_lists, 17007: self.alarm_consumer, 42523: self.message_consumer,
-            42527: self.subscribe,
+            42527: self.subscribe, 17006: lambda: self.release_consumer("alarm"),
         }.get(cmd)
-        if cmd == 17006:
-            return self.release_consumer("alarm")
         if handler:
             return handler()
         if cmd in SNAPSHOT_REPLIES:

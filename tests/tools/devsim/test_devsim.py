@@ -327,6 +327,25 @@ class CommandTest(unittest.TestCase):
         self.assertEqual(c.ask(11007, '<SessionId SessionId="%d" />' % c.sid).code, 0)
         self.assertFalse([e for e in self.sim.log() if "internal" in e.get("error", "")])
 
+    def test_ipv6_login(self):
+        try:
+            with socket.socket(socket.AF_INET6) as probe:
+                probe.bind(("::1", 0))
+        except OSError:
+            self.skipTest("no ::1 here")
+        sim = Sim("--host", "::1")
+        self.addCleanup(sim.stop)
+        c = Client(sim.port, "::1")
+        self.addCleanup(c.close)
+        self.assertEqual(c.login().code, 0)
+
+    def test_closing_standard_input_ends_the_simulator(self):
+        sim = Sim()
+        self.addCleanup(sim.dir.cleanup)
+        sim.proc.stdin.close()
+        self.assertEqual(sim.proc.wait(10), 0)
+        sim.proc.stdout.close()
+
     def test_broken_heads_close_the_connection(self):
         good = message(11007, xml())
         cases = {"magic": (0, 0xAE), "terminator": (23, 0x24), "check": (22, good[22] ^ 1)}
@@ -483,12 +502,17 @@ class StreamTest(unittest.TestCase):
                 keepalives = [e for e in sim.log() if e.get("cmd") == 13011]
                 self.assertEqual([e.get("error") for e in keepalives], [None])
 
-    def test_stream_stop_fault_leaves_connection_open(self):
-        sim, cmd, data, _ = self.open_stream(self.files["h264"], "packet", "--fault",
-                                             "stream-stop=5")
-        self.assertEqual(len(read_packets(data.sock, 5)), 5)
-        r, _, _ = select.select([data.sock], [], [], 0.5)
-        self.assertEqual(r, [])
+    def test_stream_faults(self):
+        for fault, closed in (("stream-stop=5", False), ("stream-close=5", True)):
+            with self.subTest(fault):
+                sim, cmd, data, _ = self.open_stream(self.files["h264"], "packet",
+                                                     "--fault", fault)
+                self.assertEqual(len(read_packets(data.sock, 5)), 5)
+                r, _, _ = select.select([data.sock], [], [], 0.5)
+                if closed:
+                    self.assertEqual(data.sock.recv(1), b"")
+                else:
+                    self.assertEqual(r, [])
 
     def test_stream_request_needs_a_media_channel(self):
         sim = Sim("--media", self.files["h264"])
