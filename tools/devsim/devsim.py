@@ -520,6 +520,7 @@ class Handler:
         except WireError as e:
             self.entry["error"] = str(e)
             keep = self.refuse(REFUSED, "bad request records")
+        self.entry["role"] = self.conn.role
         self.dev.log(self.entry)
         return keep
 
@@ -538,7 +539,7 @@ class Handler:
             if self.conn.role != "data":
                 self.entry["error"] = "data keep-alive on a connection that is no data channel"
             return True                       # never answered
-        if cmd == wire.PTZ_OPERATION:
+        if cmd == wire.PTZ_OPERATION and h.proto != wire.PROTO_BINARY:
             return self.ptz_operation()
         if cmd == 17006 and self.conn.logged_out and h.sid == 0:
             # The alarm center releases its consumer after it has logged out.

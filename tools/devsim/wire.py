@@ -168,7 +168,8 @@ def decode_xml_body(payload):
         raise WireError("empty XML body")
     try:
         root = ET.fromstring(text)
-    except ET.ParseError as e:
+    except (ET.ParseError, LookupError, ValueError) as e:
+        # LookupError: a declaration naming an encoding that does not exist.
         raise WireError("malformed XML body: %s" % e)
     return [_from_element(c) for c in root]
 

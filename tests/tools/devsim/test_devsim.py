@@ -6,6 +6,7 @@ import base64
 import json
 import os
 import queue
+import random
 import select
 import socket
 import struct
@@ -314,6 +315,7 @@ class CommandTest(unittest.TestCase):
             (14006, 1, b"\x00\x00\x01", 14006, -502),            # PTZ layout cut short
             (14006, 1, struct.pack(">iiI", 0, 1, 999) + b"(47)", 14006, -502),  # text too long
             (31001, 3, b"\x00\x01", 10000, -502),                 # binary value cut short
+            (14006, 3, b"\x00\x00\x00\x07", 14006, 0),            # a value command, not PTZ
             (33019, 1, struct.pack(">i", 50) + b"abc", 10000, -502),  # COM data past the end
             (13001, 1, xml('<VideoStreamParamReq DataChannelId="x" />'), 13002, -502),
             (13003, 1, xml(), 10000, -502),                        # no ConsumerId record
@@ -325,6 +327,40 @@ class CommandTest(unittest.TestCase):
                 r = c.ask(cmd, body=body, proto=proto)
                 self.assertEqual((r.cmd, r.proto, r.code), (reply, proto, code))
         self.assertEqual(c.ask(11007, '<SessionId SessionId="%d" />' % c.sid).code, 0)
+        self.assertFalse([e for e in self.sim.log() if "internal" in e.get("error", "")])
+
+    def test_random_requests_never_break_the_device(self):
+        rnd = random.Random(7)
+        bodies = [b"", b"\0\0\1", b"<a/>", xml('<ConsumerId Id="101" />'),
+                  xml('<DataChannelId Id="1" />'), xml('<Protocol Type="1" />'),
+                  xml('<UserParam UserName="%s" Password="" />' % enc("operator")),
+                  struct.pack(">iiI", 0, 1, 4) + b"(47)" + struct.pack(">I", 0)]
+        cmds = [11001, 11003, 11007, 12005, 13001, 13003, 13006, 13011, 14002, 14004, 14006,
+                17006, 17007, 42523, 42527, 31041, 33019, 47005, 99999]
+        conns = []
+        for _ in range(400):
+            if not conns or rnd.random() < 0.05:
+                conns.append(socket.create_connection(("127.0.0.1", self.sim.port), timeout=1))
+            c = rnd.choice(conns)
+            body = bytearray(rnd.choice(bodies))
+            for _ in range(rnd.choice((0, 1, 3))):
+                if body:
+                    body[rnd.randrange(len(body))] = rnd.randrange(256)
+            msg = bytearray(message(rnd.choice(cmds), bytes(body), rnd.choice((0, 1001, 5)),
+                                    rnd.randrange(65536), rnd.choice((1, 1, 3))))
+            if rnd.random() < 0.02:
+                msg[rnd.randrange(24)] ^= 0xFF
+            try:
+                c.sendall(bytes(msg))
+                if not select.select([c], [], [], 0.05)[0] or c.recv(65536):
+                    continue          # unanswered, or answered: the connection stays
+            except OSError:
+                pass
+            conns.remove(c)           # closed by the device (a broken head) or reset
+            c.close()
+        for c in conns:
+            c.close()
+        self.assertEqual(self.client().login("operator", "s3cret").code, 0)
         self.assertFalse([e for e in self.sim.log() if "internal" in e.get("error", "")])
 
     def test_ipv6_login(self):
