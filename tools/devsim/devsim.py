@@ -96,7 +96,7 @@ class Device:
     def __init__(self, args):
         self.args = args
         self.lock = threading.RLock()
-        self.log_lock = threading.Lock()
+        self.out_lock = threading.Lock()     # standard output and the log may be one stream
         self.faults = [Fault(f) for f in args.fault]
         self.sessions = itertools.count(1001)
         self.channel_ids = itertools.count(1)
@@ -114,7 +114,6 @@ class Device:
             self.log_file = sys.stdout
         elif args.log:
             self.log_file = open(args.log, "a", buffering=1)
-        self.out_lock = threading.Lock()
 
     # ------------------------------------------------------------ output
 
@@ -128,7 +127,7 @@ class Device:
             return
         entry = dict(entry, t=round(time.time(), 6))
         line = json.dumps(entry)
-        with self.log_lock:
+        with self.out_lock:
             self.log_file.write(line + "\n")
             self.log_file.flush()
 
@@ -330,14 +329,16 @@ class Conn:
         self.closed = False
 
     def close(self):
+        if self.closed:
+            return
+        self.closed = True
+        # Shut down first: that wakes a stream sender blocked in a send to a client that
+        # stopped reading, so that the lock below is free.
+        try:
+            self.sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
         with self.send_lock:
-            if self.closed:
-                return
-            self.closed = True
-            try:
-                self.sock.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
             self.sock.close()
 
     def send_raw(self, data):
