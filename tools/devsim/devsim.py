@@ -416,6 +416,14 @@ class Handler:
         self.records = []
         self.binary = None
         self.entry = dict(conn.base_entry(), **head.to_dict())
+        self.logged = False
+
+    def write_log(self):
+        # Written before the answer goes out, so a client holding the answer finds the entry.
+        if not self.logged:
+            self.logged = True
+            self.entry["role"] = self.conn.role
+            self.dev.log(self.entry)
 
     # ------------------------------------------------------------ replies
 
@@ -425,7 +433,8 @@ class Handler:
         dev = self.dev
         cmd = cmd if cmd is not None else (wire.reply_id(h.cmd) or 10000)
         if dev.fault("silence", h.cmd):
-            self.dev.log(dict(self.entry, fault="silence"))
+            self.entry["fault"] = "silence"
+            self.write_log()
             return True
         if dev.fault("missing-result", h.cmd) and payload is None:
             records = [r for r in records if r.name != "Result"]
@@ -434,15 +443,18 @@ class Handler:
         body = payload if payload is not None else wire.encode_xml_body(records)
         stray = dev.fault("stray", h.cmd)
         if stray:
+            self.write_log()
             for k in range(stray.value or 1):
                 sh = Head(cmd, h.sid, (h.seq + 1 + k) & 0xFFFF, proto)
                 self.conn.send(sh, body)
         rh = Head(cmd, h.sid, h.seq, proto, len(body))
         if dev.fault("close-mid-payload", h.cmd):
+            self.entry["fault"] = "close-mid-payload"
+            self.write_log()
             self.conn.send_raw(wire.encode_head(rh) + body[:len(body) // 2])
-            self.dev.log(dict(self.entry, fault="close-mid-payload"))
             return False
         bad = dev.fault("bad-check", h.cmd) is not None
+        self.write_log()
         self.conn.send_raw(wire.encode_head(rh, corrupt_check=bad) + body)
         return True
 
@@ -513,7 +525,7 @@ class Handler:
             keep = True
             if self.head.cmd != 13011:
                 keep = self.refuse(REFUSED, "undecodable body")
-            self.dev.log(self.entry)
+            self.write_log()
             return keep
         self.log_records()
         try:
@@ -521,8 +533,7 @@ class Handler:
         except WireError as e:
             self.entry["error"] = str(e)
             keep = self.refuse(REFUSED, "bad request records")
-        self.entry["role"] = self.conn.role
-        self.dev.log(self.entry)
+        self.write_log()
         return keep
 
     def logged_in(self):

@@ -179,6 +179,16 @@ class Sim:
         with open(self.log_path) as f:
             return [json.loads(line) for line in f]
 
+    def wait_log(self, pred, timeout=5.0):
+        """Log entries matching pred, once there are any: requests nobody answers are
+        logged by their connection's thread at its own pace."""
+        end = time.monotonic() + timeout
+        while True:
+            found = [e for e in self.log() if pred(e)]
+            if found or time.monotonic() > end:
+                return found
+            time.sleep(0.02)
+
     def stop(self):
         self.proc.terminate()
         self.proc.wait(10)
@@ -535,7 +545,7 @@ class StreamTest(unittest.TestCase):
                     r = cmd.ask(stop, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" '
                                 'StreamId="0" />' % consumer)
                     self.assertEqual((r.cmd, r.code), (10000, 0))
-                keepalives = [e for e in sim.log() if e.get("cmd") == 13011]
+                keepalives = sim.wait_log(lambda e: e.get("cmd") == 13011)
                 self.assertEqual([e.get("error") for e in keepalives], [None])
 
     def test_stream_faults(self):
