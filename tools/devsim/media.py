@@ -121,7 +121,7 @@ def split_annexb(data, codec):
             t = data[ps] & 0x1F
             vcl = 1 <= t <= 5
             first_slice = vcl and ps + 1 < end and bool(data[ps + 1] & 0x80)
-            begins_au = t in (6, 7, 8, 9, 10, 14, 15) or first_slice or 16 <= t <= 18
+            begins_au = t in (6, 7, 8, 9, 14, 15) or first_slice or 16 <= t <= 18
             is_key = t == 5
         else:
             t = (data[ps] >> 1) & 0x3F
