@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-OSMutex::OSMutex() : m_key(0)
+OSMutex::OSMutex() : m_key(0), m_owner(pthread_t()), m_depth(0)
 {
     create();
 }
@@ -35,9 +35,14 @@ int OSMutex::lock()
         return -2;
     const int rc = pthread_mutex_lock(&m_handle);
     if (rc == EOWNERDEAD) {
-        // The owner ended while holding it: the lock passes to us.
+        // The owner ended while holding it: the lock passes to us, once.
         pthread_mutex_consistent(&m_handle);
+        m_depth = 0;
+    } else if (rc != 0) {
+        return -2;
     }
+    if (m_depth++ == 0)
+        m_owner.store(pthread_self(), std::memory_order_relaxed);
     return isValid() ? 0 : -2;
 }
 
@@ -45,6 +50,10 @@ int OSMutex::unlock()
 {
     if (!isValid())
         return -2;
+    if (!pthread_equal(m_owner.load(std::memory_order_relaxed), pthread_self()) || m_depth == 0)
+        return 0;
+    if (--m_depth == 0)
+        m_owner.store(pthread_t(), std::memory_order_relaxed);
     pthread_mutex_unlock(&m_handle);
     return 0;
 }

@@ -33,6 +33,10 @@ public:
 private:
     pthread_mutex_t m_handle;
     std::atomic<uint32_t> m_key;
+    // The owning thread and its lock depth, so that a release by another
+    // thread is refused before it reaches the system.
+    std::atomic<pthread_t> m_owner;
+    int m_depth;
 };
 
 #endif
