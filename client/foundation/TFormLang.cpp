@@ -210,6 +210,34 @@ QString TFormLang::GetVTVColumnCaption(const QString &section, const QTreeView *
     return FSaveInifiles->ReadString(section, tree->objectName() + QString::number(column), QString());
 }
 
+void TFormLang::ShowVTVColumnCaption(const QString &section, const QTreeView *tree,
+                                     QList<RHeadData> &editor) const
+{
+    for (int i = 0; i < editor.size(); ++i)
+        editor[i].Caption = GetVTVColumnCaption(section, tree, i);
+}
+
+void TFormLang::SaveVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor)
+{
+    if (tree == nullptr || !FSaveInifiles)
+        return;
+    IniFile::Batch batch(*FSaveInifiles);
+    for (int i = 0; i < editor.size(); ++i)
+        FSaveInifiles->WriteString(section, tree->objectName() + QString::number(i), editor[i].Caption);
+    ApplyVTVColumnCaption(section, tree, editor);
+}
+
+void TFormLang::ApplyVTVColumnCaption(const QString &, QTreeView *tree, const QList<RHeadData> &editor)
+{
+    if (tree == nullptr || tree->model() == nullptr)
+        return;
+    QAbstractItemModel *m = tree->model();
+    for (int i = 0; i < editor.size() && i < m->columnCount(); ++i) {
+        m->setHeaderData(i, Qt::Horizontal, editor[i].Caption, Qt::DisplayRole);
+        m->setHeaderData(i, Qt::Horizontal, editor[i].Caption, Qt::ToolTipRole);
+    }
+}
+
 bool TFormLang::AskToDelete(const QString &kind, const QString &name)
 {
     return OperatorMessage::Show(OperatorMessage::Icon::Question, OperatorMessage::Buttons::YesNo, QString(),
