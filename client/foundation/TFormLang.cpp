@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMutex>
+#include <mutex>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -287,14 +287,14 @@ void TFormLang::ShowBool(bool withAll, QComboBox *box)
 }
 
 namespace {
-QMutex g_storesMutex;
+std::mutex g_storesMutex;
 TFormLang *g_app = nullptr;
 TFormLang *g_form = nullptr;
 }  // namespace
 
 TFormLang *GetAppLanguage()
 {
-    QMutexLocker lock(&g_storesMutex);
+    std::lock_guard<std::mutex> lock(g_storesMutex);
     if (g_app == nullptr)
         g_app = new TFormLang(QStringLiteral("Application"));
     return g_app;
@@ -302,7 +302,7 @@ TFormLang *GetAppLanguage()
 
 TFormLang *GetFormLanguage()
 {
-    QMutexLocker lock(&g_storesMutex);
+    std::lock_guard<std::mutex> lock(g_storesMutex);
     if (g_form == nullptr)
         g_form = new TFormLang(QStringLiteral("FormLanguage"));
     return g_form;
@@ -310,7 +310,7 @@ TFormLang *GetFormLanguage()
 
 void FreeLanguages()
 {
-    QMutexLocker lock(&g_storesMutex);
+    std::lock_guard<std::mutex> lock(g_storesMutex);
     delete g_app;
     delete g_form;
     g_app = nullptr;

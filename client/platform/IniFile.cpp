@@ -53,7 +53,7 @@ IniFile::IniFile(const QString &fileName) : m_name(QString(fileName).replace('\\
 
 IniFile::~IniFile()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth > 0) {
         m_batchDepth = 1;
         EndUpdate();
@@ -67,14 +67,14 @@ QString IniFile::FileName() const
 
 QString IniFile::DiskFileName() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     return m_resolved;
 }
 
 void IniFile::SetNewFileMode(mode_t mode)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_newMode = mode;
 }
 
@@ -217,7 +217,7 @@ int IniFile::findKey(int header, const QString &key) const
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     int k = findKey(findSection(section), key);
     if (k < 0)
@@ -286,7 +286,7 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool def) con
 
 QStringList IniFile::ReadSections() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     QStringList out;
     for (const Line &l : m_lines) {
@@ -307,7 +307,7 @@ QStringList IniFile::ReadSection(const QString &section) const
 
 QList<IniFile::Pair> IniFile::ReadSectionValues(const QString &section) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     QList<Pair> out;
     int h = findSection(section);
@@ -323,14 +323,14 @@ QList<IniFile::Pair> IniFile::ReadSectionValues(const QString &section) const
 
 bool IniFile::SectionExists(const QString &section) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     return findSection(section) >= 0;
 }
 
 bool IniFile::ValueExists(const QString &section, const QString &key) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     return findKey(findSection(section), key) >= 0;
 }
@@ -416,7 +416,7 @@ bool IniFile::save()
 
 template <class F> bool IniFile::change(F &&f)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth > 0) {
         if (f())
             m_dirty = true;
@@ -511,7 +511,7 @@ bool IniFile::EraseSection(const QString &section)
 
 void IniFile::BeginUpdate()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth++ == 0) {
         m_dirty = false;
         m_batchOk = lockAndLoad();
@@ -522,7 +522,7 @@ void IniFile::BeginUpdate()
 
 bool IniFile::EndUpdate()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth == 0)
         return true;
     if (--m_batchDepth > 0)

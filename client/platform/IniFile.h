@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QPair>
-#include <QRecursiveMutex>
+#include <mutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -112,7 +112,7 @@ private:
     static QString unquote(const QString &value);
     static Line parseLine(const QString &raw);
 
-    mutable QRecursiveMutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     QString m_name;
     mutable QString m_resolved;
     mutable QVector<Line> m_lines;
