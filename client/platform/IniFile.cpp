@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
@@ -45,6 +50,64 @@ QString oneLine(QString value)
     value.replace('\r', ' ');
     value.replace('\n', ' ');
     return value;
+}
+
+// Folder locks of this process: re-entrant per thread, one flock (between processes) per folder.
+struct FolderLock
+{
+    std::thread::id owner;
+    int depth = 0;
+    int fd = -1;
+};
+std::mutex g_folderLocksMutex;
+std::condition_variable g_folderLocksFree;
+std::map<QString, FolderLock> g_folderLocks;
+
+bool lockFolder(const QString &dir)
+{
+    const std::thread::id me = std::this_thread::get_id();
+    std::unique_lock<std::mutex> lk(g_folderLocksMutex);
+    for (;;) {
+        auto it = g_folderLocks.find(dir);
+        if (it == g_folderLocks.end())
+            break;
+        if (it->second.owner == me) {
+            ++it->second.depth;
+            return true;
+        }
+        g_folderLocksFree.wait(lk);
+    }
+    g_folderLocks[dir] = FolderLock{me, 1, -1};
+    lk.unlock();
+    int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd >= 0 && ::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    lk.lock();
+    if (fd < 0) {
+        g_folderLocks.erase(dir);
+        g_folderLocksFree.notify_all();
+        return false;
+    }
+    g_folderLocks[dir].fd = fd;
+    return true;
+}
+
+void unlockFolder(const QString &dir)
+{
+    std::lock_guard<std::mutex> lk(g_folderLocksMutex);
+    auto it = g_folderLocks.find(dir);
+    if (it == g_folderLocks.end() || --it->second.depth > 0)
+        return;
+    if (it->second.fd >= 0) {
+        ::flock(it->second.fd, LOCK_UN);
+        ::close(it->second.fd);
+    }
+    g_folderLocks.erase(it);
+    g_folderLocksFree.notify_all();
 }
 
 }  // namespace
@@ -342,26 +405,19 @@ bool IniFile::lockAndLoad()
     if (!ProgramPath::MakeFolder(dir))
         return false;
     m_resolved = ProgramPath::Resolve(m_name);
-    m_lockFd = ::open(QFile::encodeName(QFileInfo(m_resolved).absolutePath()).constData(),
-                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lockFd < 0)
+    const QString folder = QFileInfo(m_resolved).absolutePath();
+    if (!lockFolder(folder))
         return false;
-    while (::flock(m_lockFd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            unlock();
-            return false;
-        }
-    }
+    m_lockDir = folder;
     loadFromDisk();
     return true;
 }
 
 void IniFile::unlock()
 {
-    if (m_lockFd >= 0) {
-        ::flock(m_lockFd, LOCK_UN);
-        ::close(m_lockFd);
-        m_lockFd = -1;
+    if (!m_lockDir.isEmpty()) {
+        unlockFolder(m_lockDir);
+        m_lockDir.clear();
     }
 }
 
