@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -238,6 +239,54 @@ TEST_F(IniFileTest, ThreadsWritingOneFileLoseNoKey)
     for (std::thread &th : threads)
         th.join();
     EXPECT_EQ(IniFile(p).ReadSection("S").size(), 4 * (20 + 10));
+}
+
+QList<QByteArray> byteLines(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QByteArray &l : lines) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+    }
+    return lines;
+}
+
+TEST_F(IniFileTest, ArbitraryFilesKeepEveryLineThroughAWrite)
+{
+    // Random lines of section heads, pairs, comments, blanks and junk, in UTF-8 or in code page
+    // 936: a write adds its key (with at most a blank line and a section head) and leaves every
+    // other line byte for byte as it was, in order.
+    std::mt19937 rng(4242);
+    const char *common[] = {"[", "]", "=", ";", "#", " ", "\t", "a", "K", "\"", "'", "x y"};
+    const char *utf8 = "\xE4\xB8\xAD";  // U+4E2D
+    const char *gbk = "\xC4\xE3";        // U+4F60 in code page 936
+    for (int round = 0; round < 300; ++round) {
+        const char *wide = round % 2 ? utf8 : gbk;
+        QByteArray text;
+        const int lines = int(rng() % 12);
+        for (int l = 0; l < lines; ++l) {
+            const int parts = int(rng() % 6);
+            for (int k = 0; k < parts; ++k)
+                text += (rng() % 6 == 0) ? wide : common[rng() % std::size(common)];
+            text += (rng() % 4 == 0) ? "\r\n" : "\n";
+        }
+        const QString p = path(QString("r%1.ini").arg(round));
+        writeBytes(p, text);
+        IniFile ini(p);
+        ASSERT_TRUE(ini.WriteString("Fuzz Section", "Key", "v"));
+        EXPECT_EQ(ini.ReadString("fuzz section", "key", ""), "v");
+        const QList<QByteArray> before = byteLines(text);
+        const QList<QByteArray> after = byteLines(readBytes(p));
+        EXPECT_LE(after.size(), before.size() + 3) << round;
+        int k = 0;
+        for (const QByteArray &line : after) {
+            if (k < before.size() && line == before[k])
+                ++k;
+        }
+        EXPECT_EQ(k, before.size()) << "round " << round << ": " << text.toStdString();
+    }
 }
 
 TEST_F(IniFileTest, NewFileModeAppliesToCreatedFileOnly)
