@@ -146,6 +146,13 @@ TEST_F(IniFileTest, Cp936FileIsReadAndWrittenBackAsCp936)
     EXPECT_EQ(ini.ReadString("application", "yes", ""), QStringLiteral("是"));
     ini.WriteString("Application", "No", QStringLiteral("否"));  // 否 is 0xB7 0xF1
     EXPECT_EQ(readBytes(path("g.ini")), QByteArray("[Application]\nYes=\xCA\xC7\nNo=\xB7\xF1\n"));
+    // A character the code page lacks is not lost: the file goes on in GB18030, its superset.
+    const QString arabic = QString::fromUtf8("\xD8\xA8");
+    ini.WriteString("Application", "Ba", arabic);
+    IniFile again(path("g.ini"));
+    EXPECT_EQ(again.ReadString("Application", "Ba", ""), arabic);
+    EXPECT_EQ(again.ReadString("Application", "Yes", ""), QStringLiteral("是"));
+    EXPECT_TRUE(readBytes(path("g.ini")).startsWith("[Application]\nYes=\xCA\xC7\n"));
 }
 
 TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOtherAndLoseNothing)
