@@ -3,10 +3,10 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 
-#include "data/SqlDateTime.h"
-#include "data/TDataMessages.h"
 #include "data/TDataSystem.h"
 #include "data/TUser.h"
+#include "foundation/DateTimeValue.h"
+#include "foundation/TFormLang.h"
 
 TAllLog *AllLog = nullptr;
 
@@ -15,8 +15,8 @@ TAllLog::TAllLog(const QString &ExePath, TTXTLog::Clock Now) : FNow(Now)
     if (!FNow)
         FNow = [] { return QDateTime::currentDateTime(); };
     const QDate today = FNow().date();
-    FQData.FrmTime = ToTDateTime(QDateTime(today, QTime(0, 0)));
-    FQData.ToTime = ToTDateTime(QDateTime(today.addDays(1), QTime(0, 0)).addMSecs(-1000));
+    FQData.FrmTime = DateTimeValue::FromQt(QDateTime(today, QTime(0, 0)));
+    FQData.ToTime = DateTimeValue::FromQt(QDateTime(today.addDays(1), QTime(0, 0)).addMSecs(-1000));
     FTXTLog = new TTXTLog(ExePath, Now);
 }
 
@@ -28,7 +28,7 @@ TAllLog::~TAllLog()
 RLog TAllLog::MakeEntry(const QString &UserCode, const QString &Title, const QString &Msg)
 {
     RLog e;
-    e.LogTime = ToTDateTime(QDateTime::currentDateTime());
+    e.LogTime = DateTimeValue::FromQt(QDateTime::currentDateTime());
     e.UserCode = UserCode;
     e.Title = Title;
     e.Msg = Msg;
@@ -45,13 +45,13 @@ bool TAllLog::AddLog(const QString &Title, const QString &Msg)
 bool TAllLog::AddLog(const QString &UseCode, const QString &Title, const QString &Msg)
 {
     RLog e = MakeEntry(UseCode, Title, Msg);
-    e.LogTime = ToTDateTime(FNow());
+    e.LogTime = DateTimeValue::FromQt(FNow());
     return DoAddLog(e);
 }
 
 bool TAllLog::AddLogWM(const QString &Msg)
 {
-    return AddLog(TDataMessages::LanguageText(28), Msg);
+    return AddLog(GetAppLanguage()->GetLanguageStr(28), Msg);
 }
 
 bool TAllLog::DoAddLog(const RLog &AData)
@@ -88,7 +88,7 @@ bool TAllLog::QLog(const RLogSQL &AQData, const QVariantMap &Binds)
         RLog e;
         e.index = row++;
         e.LogID = q->value(cId).toInt();
-        e.LogTime = ToTDateTime(q->value(cTime).toDateTime());
+        e.LogTime = DateTimeValue::FromQt(q->value(cTime).toDateTime());
         e.UserCode = q->value(cUser).toString();
         e.Title = q->value(cEvent).toString();
         e.Msg = q->value(cMsg).toString();
@@ -107,7 +107,7 @@ void TAllLog::ShowInVTV(QStandardItemModel *VTV) const
         return;
     VTV->clear();
     for (const RLog &e : *this) {
-        auto *item = new QStandardItem(FromTDateTime(e.LogTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        auto *item = new QStandardItem(DateTimeValue::ToQt(e.LogTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         item->setData(e.LogID, Qt::UserRole);
         item->setEditable(false);
         VTV->appendRow({item, new QStandardItem(e.UserCode), new QStandardItem(e.Title), new QStandardItem(e.Msg)});

@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 
+#include "data/ErrorBox.h"
 #include "data/TAllLog.h"
-#include "data/TDataMessages.h"
 #include "data/TDataSystem.h"
+#include "foundation/TFormLang.h"
+#include "foundation/TPublicObject.h"
 
 TAllUser *AllUser = nullptr;
 
@@ -50,7 +52,7 @@ bool TAllUser::Login(const QString &AUserCode, const QString &APassword)
 {
     RUser r;
     const int code = GetDataSystem()->Login(AUserCode, APassword, r.PowerStr, r.UserName, r.UserID);
-    if (!TDataMessages::DoTRSI(code))
+    if (!TPublicObject::DoTRSI(TRSI(code)))
         return false;
     r.UserCode = AUserCode;
     return finishLogin(r);
@@ -60,7 +62,7 @@ bool TAllUser::LoginAccount(const QString &AUserCode)
 {
     const TUser *account = GetUser(AUserCode);
     if (!account) {
-        TDataMessages::DoTRSI(6);
+        TPublicObject::DoTRSI(TRSI(6));
         return false;
     }
     RUser r = account->Data();
@@ -76,7 +78,7 @@ bool TAllUser::finishLogin(const RUser &AData)
     } catch (const std::exception &e) {
         GetDataSystem()->LogSoftInfo(QString::fromStdString(e.what()), QStringLiteral("TAllUser"),
                                      QStringLiteral("Login"));
-        TDataMessages::DoTRSI(8);
+        TPublicObject::DoTRSI(TRSI(8));
         return false;
     }
     candidate->SetOwner(this);
@@ -89,9 +91,9 @@ bool TAllUser::finishLogin(const RUser &AData)
     SetCurUser(candidate);
     FisLogin = true;
     if (AllLog)
-        AllLog->AddLog(QStringLiteral("login"), TDataMessages::LanguageText(25));
+        AllLog->AddLog(QStringLiteral("login"), GetAppLanguage()->GetLanguageStr(25));
     else
-        GetDataSystem()->DoLog(QStringLiteral("login"), TDataMessages::LanguageText(25));
+        GetDataSystem()->DoLog(QStringLiteral("login"), GetAppLanguage()->GetLanguageStr(25));
     return true;
 }
 
@@ -135,7 +137,7 @@ bool TAllUser::DeleteUser(TUser *AUser)
     if (!AUser)
         return false;
     if (CurUser && CurUser->Data().UserID == AUser->Data().UserID) {
-        TDataMessages::ShowBox(TDataMessages::LanguageText(24), TDataMessages::Error);
+        ShowErrorBox(GetAppLanguage()->GetLanguageStr(24));
         return false;
     }
     if (GetDataSystem()->DelUser(AUser->Data()) != 0)
@@ -154,7 +156,7 @@ void TAllUser::ShowInCBox(bool ShowAll, QComboBox *CBox) const
     const QVariant selected = CBox->currentData();
     CBox->clear();
     if (ShowAll)
-        CBox->addItem(TDataMessages::LanguageText(17), 0);
+        CBox->addItem(GetAppLanguage()->GetLanguageStr(17), 0);
     for (const TUser *u : *this)
         CBox->addItem(u->Data().UserName, u->Data().UserID);
     if (selected.isValid())

@@ -7,13 +7,13 @@
 
 #include <stdexcept>
 
-#include "data/SqlDateTime.h"
+#include "data/ErrorBox.h"
 #include "data/TAllLog.h"
-#include "data/TDataMessages.h"
 #include "data/TDBSchema.h"
 #include "data/TDataSystemConfig.h"
 #include "data/TPasswordHash.h"
 #include "data/TUser.h"
+#include "foundation/DateTimeValue.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ bool TDataSystem::TestDBLink()
     QString err;
     if (Connect(&err))
         return true;
-    TDataMessages::ShowBox(err, TDataMessages::Error);
+    ShowErrorBox(err);
     return false;
 }
 
@@ -455,7 +455,7 @@ int TDataSystem::DoLog(const RLog &AData)
             FLogInsert = q;
         }
         QSqlQuery &q = *FLogInsert;
-        q.bindValue(0, FromTDateTime(AData.LogTime));
+        q.bindValue(0, DateTimeValue::ToQt(AData.LogTime));
         q.bindValue(1, AData.UserCode);
         q.bindValue(2, AData.Title);
         q.bindValue(3, AData.Msg);
@@ -506,8 +506,8 @@ std::optional<QSqlQuery> TDataSystem::GetLogDataSet(const RLogSQL &AData, const 
         if (!AData.SQLWhere.isEmpty())
             sql += QStringLiteral(" and (") + AData.SQLWhere + u')';
         QSqlQuery q = prepare(sql);
-        q.bindValue(QStringLiteral(":vFrmTime"), FromTDateTime(AData.FrmTime));
-        q.bindValue(QStringLiteral(":vToTime"), FromTDateTime(AData.ToTime));
+        q.bindValue(QStringLiteral(":vFrmTime"), DateTimeValue::ToQt(AData.FrmTime));
+        q.bindValue(QStringLiteral(":vToTime"), DateTimeValue::ToQt(AData.ToTime));
         for (auto it = Binds.cbegin(); it != Binds.cend(); ++it)
             q.bindValue(it.key(), it.value());
         exec(q);

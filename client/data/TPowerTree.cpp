@@ -2,8 +2,8 @@
 
 #include <QStandardItemModel>
 
-#include "data/TDataMessages.h"
 #include "data/TUser.h"
+#include "foundation/TFormLang.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void TPowerTree::IntPowerTree()
         r.index = n.index;
         r.isRoot = n.index == 1;
         r.Caption = QString::fromLatin1(n.key);
-        r.CaptionShow = TDataMessages::FormText(QStringLiteral("PowerTree"), r.Caption, QString::fromUtf8(n.text));
+        r.CaptionShow = GetFormLanguage()->GetStr(QStringLiteral("PowerTree"), r.Caption, QString::fromUtf8(n.text));
         append(r);
         ++MaxIndex;
     }

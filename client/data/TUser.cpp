@@ -4,9 +4,10 @@
 
 #include <cctype>
 
-#include "data/TDataMessages.h"
+#include "data/ErrorBox.h"
 #include "data/TDataSystem.h"
 #include "data/TPowerTree.h"
+#include "foundation/TFormLang.h"
 
 TUser *CurUser = nullptr;
 
@@ -110,7 +111,7 @@ TUser::TUser(const RUser &AData) : FData(AData), FUserPower(AData.PowerStr)
 bool TUser::HasLock(bool ShowDlg) const
 {
     if (FLock && ShowDlg)
-        TDataMessages::ShowBox(TDataMessages::LanguageText(26), TDataMessages::Error);
+        ShowErrorBox(GetAppLanguage()->GetLanguageStr(26));
     return FLock;
 }
 
@@ -125,7 +126,7 @@ bool TUser::HasPowr(const QString &PwrName, bool ShowDlg, bool frmSys) const
         return false;
     const bool granted = FData.UserID == 1 || FUserPower.HasPowr(PwrName);
     if (!granted && ShowDlg)
-        TDataMessages::ShowBox(TDataMessages::LanguageText(27), TDataMessages::Error);
+        ShowErrorBox(GetAppLanguage()->GetLanguageStr(27));
     return granted;
 }
 

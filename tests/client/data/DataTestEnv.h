@@ -17,9 +17,11 @@
 #include "data/TAllLog.h"
 #include "data/TAllUser.h"
 #include "data/TDBLink.h"
-#include "data/TDataMessages.h"
 #include "data/TDataSystem.h"
 #include "data/TUser.h"
+#include "foundation/OperatorMessage.h"
+#include "foundation/TConfig.h"
+#include "foundation/TFormLang.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 #include "support/TestEnv.h"
@@ -91,7 +93,9 @@ public:
     ~DataEnv()
     {
         ClosePeer();
-        TDataMessages::SetSink({});
+        OperatorMessage::SetHandler({});
+        FreeLanguages();
+        FreeConfig();
         delete AllLog;
         AllLog = nullptr;
         delete AllUser;

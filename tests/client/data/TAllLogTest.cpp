@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "DataTestEnv.h"
-#include "data/SqlDateTime.h"
+#include "foundation/DateTimeValue.h"
 #include "platform/CodePage936.h"
 
 using vmtest::DataEnv;
@@ -31,8 +31,8 @@ protected:
 TEST_P(AllLogTest, EntriesAreWrittenAndReadBack)
 {
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(FromTDateTime(AllLog->QData().FrmTime), QDateTime(today, QTime(0, 0)));
-    EXPECT_EQ(FromTDateTime(AllLog->QData().ToTime), QDateTime(today, QTime(23, 59, 59)));
+    EXPECT_EQ(DateTimeValue::ToQt(AllLog->QData().FrmTime), QDateTime(today, QTime(0, 0)));
+    EXPECT_EQ(DateTimeValue::ToQt(AllLog->QData().ToTime), QDateTime(today, QTime(23, 59, 59)));
 
     // Without a logged-in operator the user code is empty; with one it is the operator's.
     ASSERT_TRUE(AllLog->AddLog(QStringLiteral("first"), QStringLiteral("m1")));
@@ -45,8 +45,8 @@ TEST_P(AllLogTest, EntriesAreWrittenAndReadBack)
     ASSERT_TRUE(AllLog->AddLogWM(QStringLiteral("round")));
 
     RLogSQL w = AllLog->QData();
-    w.FrmTime = ToTDateTime(QDateTime::currentDateTime().addSecs(-3600));
-    w.ToTime = ToTDateTime(QDateTime::currentDateTime().addSecs(3600));
+    w.FrmTime = DateTimeValue::FromQt(QDateTime::currentDateTime().addSecs(-3600));
+    w.ToTime = DateTimeValue::FromQt(QDateTime::currentDateTime().addSecs(3600));
     ASSERT_TRUE(AllLog->QLog(w));
     ASSERT_EQ(AllLog->size(), 4);
     EXPECT_EQ(AllLog->QData().RecNum, 4);
@@ -56,7 +56,7 @@ TEST_P(AllLogTest, EntriesAreWrittenAndReadBack)
     EXPECT_EQ(login.Title, QStringLiteral("login"));
     EXPECT_EQ(login.Msg, QStringLiteral("登陆"));
     EXPECT_TRUE(login.Return);
-    EXPECT_LT(std::abs(FromTDateTime(login.LogTime).secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_LT(std::abs(DateTimeValue::ToQt(login.LogTime).secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_TRUE(AllLog->at(0).UserCode.isEmpty());
     EXPECT_EQ(AllLog->at(2).UserCode, QStringLiteral("dev"));
     EXPECT_EQ(AllLog->at(3).Title, QStringLiteral("巡更"));
@@ -70,8 +70,8 @@ TEST_P(AllLogTest, EntriesAreWrittenAndReadBack)
 
     // A window without rows empties the list and leaves RecNum.
     RLogSQL empty;
-    empty.FrmTime = ToTDateTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
-    empty.ToTime = ToTDateTime(QDateTime(QDate(2001, 1, 2), QTime(0, 0)));
+    empty.FrmTime = DateTimeValue::FromQt(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
+    empty.ToTime = DateTimeValue::FromQt(QDateTime(QDate(2001, 1, 2), QTime(0, 0)));
     ASSERT_TRUE(AllLog->QLog(empty));
     EXPECT_TRUE(AllLog->isEmpty());
     EXPECT_EQ(AllLog->QData().RecNum, 1);

@@ -7,9 +7,9 @@
 #include <QSqlRecord>
 
 #include "DataTestEnv.h"
-#include "data/SqlDateTime.h"
 #include "data/TDBSchema.h"
 #include "data/TPasswordHash.h"
+#include "foundation/DateTimeValue.h"
 
 using vmtest::DataEnv;
 
@@ -267,21 +267,21 @@ TEST_P(DataSystemTest, OperatorLinks)
 TEST_P(DataSystemTest, LogRowsAndTimeWindow)
 {
     RLog e;
-    e.LogTime = ToTDateTime(QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
+    e.LogTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
     e.UserCode = QStringLiteral("op");
     e.Title = QStringLiteral("login");
     e.Msg = QStringLiteral("登陆");
     e.Computer = QStringLiteral("pc1");
     e.Return = true;
     ASSERT_EQ(ds->Log(e), 0);
-    e.LogTime = ToTDateTime(QDateTime(QDate(2026, 3, 5), QTime(0, 0, 1)));
+    e.LogTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 5), QTime(0, 0, 1)));
     e.UserCode = QStringLiteral("other");
     e.Return = false;
     ASSERT_EQ(ds->Log(e), 0);
 
     RLogSQL w;
-    w.FrmTime = ToTDateTime(QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
-    w.ToTime = ToTDateTime(QDateTime(QDate(2026, 3, 4), QTime(23, 59, 59)));
+    w.FrmTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+    w.ToTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(23, 59, 59)));
     auto q = ds->GetLogDataSet(w);
     ASSERT_TRUE(q.has_value());
     ASSERT_TRUE(q->next());
@@ -295,14 +295,14 @@ TEST_P(DataSystemTest, LogRowsAndTimeWindow)
     EXPECT_FALSE(q->next());
 
     // A condition narrows the window; its value comes as a parameter.
-    w.ToTime = ToTDateTime(QDateTime(QDate(2026, 3, 6), QTime(0, 0)));
+    w.ToTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 6), QTime(0, 0)));
     w.SQLWhere = QStringLiteral("UserCode = :code");
     auto q2 = ds->GetLogDataSet(w, {{QStringLiteral(":code"), QStringLiteral("other")}});
     ASSERT_TRUE(q2.has_value() && q2->next());
     EXPECT_FALSE(q2->value(QStringLiteral("result")).toBool());
     EXPECT_FALSE(q2->next());
     // An "or" in the condition cannot widen the window.
-    w.ToTime = ToTDateTime(QDateTime(QDate(2026, 3, 4), QTime(23, 0)));
+    w.ToTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(23, 0)));
     w.SQLWhere = QStringLiteral("1 = 1 or 1 = 1");
     auto q3 = ds->GetLogDataSet(w);
     int rows = 0;
@@ -351,7 +351,7 @@ TEST_P(DataSystemTest, FailingLogInsertClosesTheConnectionAndTheNextOperationReo
 {
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TLog rename to TLogAway")));
     RLog e;
-    e.LogTime = ToTDateTime(QDateTime::currentDateTime());
+    e.LogTime = DateTimeValue::FromQt(QDateTime::currentDateTime());
     e.Title = QStringLiteral("t");
     EXPECT_EQ(ds->DoLog(e), 8);
     EXPECT_FALSE(ds->Connected());
@@ -391,8 +391,8 @@ TEST_P(DataSystemTest, TypedValuesCannotChangeStatements)
     EXPECT_EQ(count(QStringLiteral("select count(*) from TLog")), nasty.size());
     // A filter on a typed name goes through a parameter.
     RLogSQL w;
-    w.FrmTime = ToTDateTime(QDateTime::currentDateTime().addDays(-1));
-    w.ToTime = ToTDateTime(QDateTime::currentDateTime().addDays(1));
+    w.FrmTime = DateTimeValue::FromQt(QDateTime::currentDateTime().addDays(-1));
+    w.ToTime = DateTimeValue::FromQt(QDateTime::currentDateTime().addDays(1));
     w.SQLWhere = QStringLiteral("UserCode = :name");
     for (const QString &v : nasty) {
         auto q = ds->GetLogDataSet(w, {{QStringLiteral(":name"), v}});
@@ -441,7 +441,10 @@ TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
         c.AccessFile = env.Folder() + QStringLiteral("/no/such/folder/x.db");
     ASSERT_TRUE(GetDBLink()->SaveConfig(c));
     QStringList boxes;
-    TDataMessages::SetSink([&](const QString &t, TDataMessages::Icon) { boxes << t; });
+    OperatorMessage::SetHandler([&](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &t) {
+        boxes << t;
+        return true;
+    });
     ds = GetDataSystem();
     EXPECT_FALSE(ds->TestDBLink());
     EXPECT_EQ(boxes.size(), 1);

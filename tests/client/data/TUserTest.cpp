@@ -111,7 +111,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(env.Start(GetParam()));
-        TDataMessages::SetSink([this](const QString &t, TDataMessages::Icon) { boxes << t; });
+        OperatorMessage::SetHandler(
+            [this](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &t) {
+                boxes << t;
+                return true;
+            });
         AllUser = new TAllUser;
         AllLog = new TAllLog(env.Folder());
     }
@@ -147,7 +151,8 @@ TEST_P(UserTest, LoginMakesANewCurrentOperatorAndLogsIt)
     EXPECT_TRUE(AllUser->isLogin());
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TLog where Event = 'login' and UserCode = 'OPS'")).toInt(), 1);
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select msg from TLog where Event = 'login'")).toString(), QStringLiteral("登陆"));
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select msg from TLog where Event = 'login'")).toString(),
+              GetAppLanguage()->GetLanguageStr(25));
 
     TUser *first = CurUser;
     ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
@@ -301,7 +306,7 @@ TEST_P(UserTest, AccountListOperations)
     QComboBox box;
     AllUser->ShowInCBox(true, &box);
     ASSERT_EQ(box.count(), 3);
-    EXPECT_EQ(box.itemText(0), QStringLiteral("全部"));
+    EXPECT_EQ(box.itemText(0), GetAppLanguage()->GetLanguageStr(17));
     EXPECT_EQ(box.itemData(0).toInt(), 0);
     box.setCurrentIndex(2);
     AllUser->ShowInCBox(false, &box);
