@@ -107,9 +107,11 @@ void TAllLog::ShowInVTV(QStandardItemModel *VTV) const
         return;
     VTV->clear();
     for (const RLog &e : *this) {
-        auto *item = new QStandardItem(DateTimeValue::ToQt(e.LogTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        auto *item =
+            new QStandardItem(DateTimeValue::ToQt(e.LogTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         item->setData(e.LogID, Qt::UserRole);
         item->setEditable(false);
-        VTV->appendRow({item, new QStandardItem(e.UserCode), new QStandardItem(e.Title), new QStandardItem(e.Msg)});
+        VTV->appendRow(
+            {item, new QStandardItem(e.UserCode), new QStandardItem(e.Title), new QStandardItem(e.Msg)});
     }
 }

@@ -30,7 +30,7 @@ void splitServer(const QString &server, QString &host, int &port)
     }
 }
 
-}  // namespace
+} // namespace
 
 TDBLink::TDBLink(const QString &DataPath)
 {
@@ -69,8 +69,9 @@ void TDBLink::readConfig()
     c.SQLDataBase = ini.ReadString(kSection, QStringLiteral("SQLDataBase"), QStringLiteral("VQData"));
     c.SQLindentify = ini.ReadBool(kSection, QStringLiteral("SQLindentify"), false);
 
-    AccessProvider = ini.ReadString(kSection, QStringLiteral("ConnentionStr"),
-                                    QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;"));
+    AccessProvider =
+        ini.ReadString(kSection, QStringLiteral("ConnentionStr"),
+                       QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;"));
     SQLProvider = ini.ReadString(kSection, QStringLiteral("SQLConnention"),
                                  QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=true;"));
     SQLWinProvider = ini.ReadString(
@@ -148,10 +149,11 @@ void TDBLink::ApplyConnection(QSqlDatabase &db, const RDBConfig &AData, int Conn
     }
 }
 
-QSqlDatabase TDBLink::AddDatabase(const RDBConfig &AData, const QString &ConnectionName, int ConnectTimeout) const
+QSqlDatabase TDBLink::AddDatabase(const RDBConfig &AData, const QString &ConnectionName,
+                                  int ConnectTimeout) const
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(AData.DBType == 1 ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
-                                                ConnectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        AData.DBType == 1 ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), ConnectionName);
     ApplyConnection(db, AData, ConnectTimeout);
     return db;
 }
@@ -162,7 +164,7 @@ std::unique_ptr<TDBLink> &linkInstance()
     static std::unique_ptr<TDBLink> instance;
     return instance;
 }
-}  // namespace
+} // namespace
 
 TDBLink *GetDBLink()
 {

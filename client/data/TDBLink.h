@@ -10,13 +10,13 @@ class IniFile;
 // The database link settings.
 struct RDBConfig
 {
-    int DBType = 0;  // 0 embedded data file (SQLite), 1 database server (PostgreSQL)
+    int DBType = 0; // 0 embedded data file (SQLite), 1 database server (PostgreSQL)
     QString AccessFile;
     QString SQLUserCode;
-    QString SQLPassword;  // deciphered
+    QString SQLPassword; // deciphered
     QString SQLServerName;
     QString SQLDataBase;
-    bool SQLindentify = false;  // true: log in with user and password; false: no stored password
+    bool SQLindentify = false; // true: log in with user and password; false: no stored password
 };
 
 // The link settings in "DataConfig.ini" beside the program, section "System". The server

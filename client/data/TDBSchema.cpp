@@ -18,7 +18,7 @@ bool run(QSqlDatabase &db, const QString &sql, QString *error)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 // The texts of schema/*.sql, built into the program.
 extern const char *const VmSchemaSqlite;
@@ -35,7 +35,7 @@ TDBSchema::Steps TDBSchema::Parse(const QString &text)
     Steps steps;
     int version = -1;
     QString current;
-    bool inBody = false;  // inside a $$ ... $$ body, where ";" does not end a statement
+    bool inBody = false; // inside a $$ ... $$ body, where ";" does not end a statement
     const QStringList lines = text.split(u'\n');
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
@@ -63,9 +63,11 @@ TDBSchema::Steps TDBSchema::Parse(const QString &text)
 int TDBSchema::Version(QSqlDatabase &db, int DBType)
 {
     QSqlQuery q(db);
-    const QString exists = DBType == 1
-        ? QStringLiteral("select to_regclass('tschemaversion') is not null")
-        : QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'TSchemaVersion'");
+    const QString exists =
+        DBType == 1
+            ? QStringLiteral("select to_regclass('tschemaversion') is not null")
+            : QStringLiteral(
+                  "select count(*) from sqlite_master where type = 'table' and name = 'TSchemaVersion'");
     if (!q.exec(exists) || !q.next())
         return -1;
     if (!q.value(0).toBool())

@@ -34,7 +34,7 @@ bool isUniqueViolation(const QSqlError &e)
     return code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("19");
 }
 
-}  // namespace
+} // namespace
 
 TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner)
     : QObject(AOwner), FConfig(Link.DBConif()), FHashPasswords(Link.HashPasswords()),
@@ -88,13 +88,15 @@ bool TDataSystem::Connect(QString *Error)
     } else {
         // Write-ahead journal (readers never wait for a writer) and foreign keys.
         ok = q.exec(QStringLiteral("pragma journal_mode = wal")) &&
-             q.exec(QStringLiteral("pragma synchronous = normal")) && q.exec(QStringLiteral("pragma foreign_keys = on"));
+             q.exec(QStringLiteral("pragma synchronous = normal")) &&
+             q.exec(QStringLiteral("pragma foreign_keys = on"));
     }
     QString err;
     if (!ok)
         err = q.lastError().text();
     else
-        ok = TDBSchema::Upgrade(db, FConfig.DBType, [this] { return StoredPassword(FAdminPassword); }, &err);
+        ok = TDBSchema::Upgrade(
+            db, FConfig.DBType, [this] { return StoredPassword(FAdminPassword); }, &err);
     if (!ok) {
         db.close();
         if (Error)
@@ -156,7 +158,8 @@ int TDataSystem::Login(const QString &UserCode, const QString &Password, QString
     PowerStr.clear();
     UserName.clear();
     try {
-        QSqlQuery t = prepare(QStringLiteral("select ") + kUserColumns + QStringLiteral(" from TUser order by UserID"));
+        QSqlQuery t =
+            prepare(QStringLiteral("select ") + kUserColumns + QStringLiteral(" from TUser order by UserID"));
         exec(t);
         if (!TDataSystemConfig::LookTable(QStringLiteral("UserCode"), UserCode, t))
             return 6;
@@ -198,7 +201,8 @@ bool TDataSystem::isDuplicate(const QString &UserCode, int OwnUserID)
     QSqlQuery t = prepare(QStringLiteral("select UserID, UserCode from TUser order by UserID"));
     exec(t);
     for (bool ok = t.first(); ok; ok = t.next()) {
-        if (t.value(1).toString().compare(UserCode, Qt::CaseInsensitive) == 0 && t.value(0).toInt() != OwnUserID)
+        if (t.value(1).toString().compare(UserCode, Qt::CaseInsensitive) == 0 &&
+            t.value(0).toInt() != OwnUserID)
             return true;
     }
     return false;
@@ -210,9 +214,10 @@ int TDataSystem::AddUser(RUser &AData)
         if (isDuplicate(AData.UserCode, 0))
             return 5;
         const QString stored = StoredPassword(AData.PassWord);
-        QSqlQuery q = prepare(QStringLiteral("insert into TUser (UserCode, UserName, PowerStr, UserPassWord, UserKQPower) "
-                                             "values (:UserCode, :UserName, :PowerStr, :UserPassWord, :UserKQPower) "
-                                             "returning UserID"));
+        QSqlQuery q = prepare(
+            QStringLiteral("insert into TUser (UserCode, UserName, PowerStr, UserPassWord, UserKQPower) "
+                           "values (:UserCode, :UserName, :PowerStr, :UserPassWord, :UserKQPower) "
+                           "returning UserID"));
         q.bindValue(QStringLiteral(":UserCode"), AData.UserCode);
         q.bindValue(QStringLiteral(":UserName"), AData.UserName);
         q.bindValue(QStringLiteral(":PowerStr"), AData.PowerStr);
@@ -290,8 +295,9 @@ int TDataSystem::SetPassword(int UserID, const QString &Password)
 std::optional<QSqlQuery> TDataSystem::GetUserDataSet()
 {
     try {
-        QSqlQuery q = prepare(QStringLiteral("select UserID, UserCode, UserName, UserPassWord, PowerStr, UserKQPower, "
-                                             "Password from TUser order by UserID"));
+        QSqlQuery q =
+            prepare(QStringLiteral("select UserID, UserCode, UserName, UserPassWord, PowerStr, UserKQPower, "
+                                   "Password from TUser order by UserID"));
         exec(q);
         return q;
     } catch (const std::exception &e) {
@@ -318,7 +324,7 @@ std::optional<QSqlQuery> TDataSystem::GetPowerTree()
 }
 
 std::optional<QSqlQuery> TDataSystem::linkRows(const QString &all, const QString &one, int UserID,
-                                                const char *FunName)
+                                               const char *FunName)
 {
     try {
         QSqlQuery q = prepare(UserID <= 0 ? all : one);
@@ -332,7 +338,8 @@ std::optional<QSqlQuery> TDataSystem::linkRows(const QString &all, const QString
     }
 }
 
-bool TDataSystem::linkChange(const QString &sql, int UserID, int OtherID, const char *OtherName, const char *FunName)
+bool TDataSystem::linkChange(const QString &sql, int UserID, int OtherID, const char *OtherName,
+                             const char *FunName)
 {
     try {
         QSqlQuery q = prepare(sql);
@@ -350,13 +357,14 @@ bool TDataSystem::linkChange(const QString &sql, int UserID, int OtherID, const 
 std::optional<QSqlQuery> TDataSystem::GetUserArea(int UserID)
 {
     return linkRows(QStringLiteral("Select AreaID,UserID  from   TUserArea "),
-                    QStringLiteral("Select  AreaID   from  TUserArea   where UserID = :UserID "), UserID, "GetUserArea");
+                    QStringLiteral("Select  AreaID   from  TUserArea   where UserID = :UserID "), UserID,
+                    "GetUserArea");
 }
 
 bool TDataSystem::AddUserArea(int UserID, int AreaID)
 {
-    return linkChange(QStringLiteral("insert into TUserArea(UserID,AreaID) values(:UserID,:AreaID)"), UserID, AreaID,
-                      "AreaID", "AddUserArea");
+    return linkChange(QStringLiteral("insert into TUserArea(UserID,AreaID) values(:UserID,:AreaID)"), UserID,
+                      AreaID, "AreaID", "AddUserArea");
 }
 
 bool TDataSystem::DelUserArea(int UserID)
@@ -368,13 +376,14 @@ bool TDataSystem::DelUserArea(int UserID)
 std::optional<QSqlQuery> TDataSystem::GetUserDept(int UserID)
 {
     return linkRows(QStringLiteral("Select   DeptID,UserID  from   TUserDept "),
-                    QStringLiteral("Select  DeptID   from  TUserDept   where UserID = :UserID "), UserID, "GetUserDept");
+                    QStringLiteral("Select  DeptID   from  TUserDept   where UserID = :UserID "), UserID,
+                    "GetUserDept");
 }
 
 bool TDataSystem::AddUserDept(int UserID, int DeptID)
 {
-    return linkChange(QStringLiteral("insert into TUserDept(UserID,DeptID) values(:UserID,:DeptID)"), UserID, DeptID,
-                      "DeptID", "AddUserDept");
+    return linkChange(QStringLiteral("insert into TUserDept(UserID,DeptID) values(:UserID,:DeptID)"), UserID,
+                      DeptID, "DeptID", "AddUserDept");
 }
 
 bool TDataSystem::DelUserDept(int UserID)
@@ -386,23 +395,24 @@ bool TDataSystem::DelUserDept(int UserID)
 std::optional<QSqlQuery> TDataSystem::GetUSerControl(int UserID)
 {
     return linkRows(QStringLiteral("Select ControlID,UserID from TUserController "),
-                    QStringLiteral("Select ControlID from  TUserController   where UserID = :UserID "), UserID,
-                    "GetUSerControl");
+                    QStringLiteral("Select ControlID from  TUserController   where UserID = :UserID "),
+                    UserID, "GetUSerControl");
 }
 
 bool TDataSystem::AddUserControl(int UserID, int ControlID)
 {
-    return linkChange(QStringLiteral("insert into TUserController(UserID,ControlID) values(:UserID,:ControlID)"),
-                      UserID, ControlID, "ControlID", " AddUserControl");
+    return linkChange(
+        QStringLiteral("insert into TUserController(UserID,ControlID) values(:UserID,:ControlID)"), UserID,
+        ControlID, "ControlID", " AddUserControl");
 }
 
 bool TDataSystem::DelUserControl(int UserID)
 {
-    return linkChange(QStringLiteral("delete from TUserController where UserID = :UserID"), UserID, 0, nullptr,
-                      " DelUserControl");
+    return linkChange(QStringLiteral("delete from TUserController where UserID = :UserID"), UserID, 0,
+                      nullptr, " DelUserControl");
 }
 
-// The door links of an operator, as the server database's "GetUserDoor;1" gives them.
+// The door links of an operator; in place of the server database's procedure "GetUserDoor;1".
 std::optional<QSqlQuery> TDataSystem::GetUserDoor(int UserID)
 {
     if (FConfig.DBType != 1)
@@ -422,17 +432,21 @@ bool TDataSystem::AddUserDoor(int UserID, int DoorID)
 {
     if (FConfig.DBType != 1)
         return false;
-    return linkChange(QStringLiteral("insert into TUserDoor(UserID,DoorID) values(:UserID,:DoorID)"), UserID, DoorID,
-                      "DoorID", " AddUserDoor");
+    return linkChange(QStringLiteral("insert into TUserDoor(UserID,DoorID) values(:UserID,:DoorID)"), UserID,
+                      DoorID, "DoorID", " AddUserDoor");
 }
 
-// "DeleteUserDoor;1" of the server database.
+bool TDataSystem::DeleteUserDoor(int UserID)
+{
+    return linkChange(QStringLiteral("delete from TUserDoor where UserID = :UserID"), UserID, 0, nullptr,
+                      "DelUserDoor");
+}
+
 bool TDataSystem::DelUserDoor(int UserID)
 {
     if (FConfig.DBType != 1)
         return false;
-    return linkChange(QStringLiteral("delete from TUserDoor where UserID = :UserID"), UserID, 0, nullptr,
-                      "DelUserDoor");
+    return DeleteUserDoor(UserID);
 }
 
 int TDataSystem::Log(const RLog &AData)
@@ -449,8 +463,9 @@ int TDataSystem::DoLog(const RLog &AData)
         ensureConnected();
         if (!FLogInsert) {
             QSqlQuery q(ADOConnection());
-            if (!q.prepare(QStringLiteral("INSERT into  TLog ( LogDateTime, UserCode,Event,msg,Result,Computer)"
-                                          "values(:LogDateTime,:UserCode,:Event,:msg,:Result,:Computer)")))
+            if (!q.prepare(
+                    QStringLiteral("INSERT into  TLog ( LogDateTime, UserCode,Event,msg,Result,Computer)"
+                                   "values(:LogDateTime,:UserCode,:Event,:msg,:Result,:Computer)")))
                 throw TDBError(q.lastError().text().toStdString());
             FLogInsert = q;
         }
@@ -501,7 +516,8 @@ void TDataSystem::LogSoftInfo(const QString &ErrMsg, const QString &ClassName, c
 std::optional<QSqlQuery> TDataSystem::GetLogDataSet(const RLogSQL &AData, const QVariantMap &Binds)
 {
     try {
-        QString sql = QStringLiteral("select  * from TLog  where LogDateTime >=:vFrmTime and LogDateTime <=:vToTime ");
+        QString sql =
+            QStringLiteral("select  * from TLog  where LogDateTime >=:vFrmTime and LogDateTime <=:vToTime ");
         // Bracketed, so an "or" in the condition cannot widen the time window.
         if (!AData.SQLWhere.isEmpty())
             sql += QStringLiteral(" and (") + AData.SQLWhere + u')';

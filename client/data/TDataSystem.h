@@ -45,7 +45,8 @@ public:
 
     // Reconnects with a 6 s time-out; on failure shows the reason in an error box.
     bool TestDBLink();
-    int Login(const QString &UserCode, const QString &Password, QString &PowerStr, QString &UserName, int &UserID);
+    int Login(const QString &UserCode, const QString &Password, QString &PowerStr, QString &UserName,
+              int &UserID);
 
     int AddUser(RUser &AData);
     int EditUser(RUser &AData);
@@ -69,6 +70,8 @@ public:
     std::optional<QSqlQuery> GetUserDoor(int UserID);
     bool AddUserDoor(int UserID, int DoorID);
     bool DelUserDoor(int UserID);
+    // In place of the server database's procedure "DeleteUserDoor;1" (any engine).
+    bool DeleteUserDoor(int UserID);
 
     int Log(const RLog &AData);
     int DoLog(const RLog &AData);
@@ -89,7 +92,8 @@ private:
     QSqlQuery prepare(const QString &sql);
     void exec(QSqlQuery &q);
     void exec(QSqlQuery &q, const QString &sql);
-    std::optional<QSqlQuery> linkRows(const QString &all, const QString &one, int UserID, const char *FunName);
+    std::optional<QSqlQuery> linkRows(const QString &all, const QString &one, int UserID,
+                                      const char *FunName);
     bool linkChange(const QString &sql, int UserID, int OtherID, const char *OtherName, const char *FunName);
     bool isDuplicate(const QString &UserCode, int OwnUserID);
     int codeOperation(const char *FunName, const std::function<int()> &op);

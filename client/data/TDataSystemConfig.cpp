@@ -12,7 +12,8 @@ QString TDataSystemConfig::FormatQuryStr(const QString &Select, const QString &W
     return s;
 }
 
-QString TDataSystemConfig::FormatQuryWhereStr(const QString &Select, const QString &Where, const QString &order)
+QString TDataSystemConfig::FormatQuryWhereStr(const QString &Select, const QString &Where,
+                                              const QString &order)
 {
     QString s = Select + Where;
     if (!order.isEmpty())
@@ -59,15 +60,15 @@ bool seek(const QString &name, const QVariant &value, QSqlQuery &q, Qt::CaseSens
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool TDataSystemConfig::LookTable(const QString &vFiledName, const QVariant &vData, QSqlQuery &ADOT)
 {
     return seek(vFiledName, vData, ADOT, Qt::CaseInsensitive);
 }
 
-int TDataSystemConfig::LookDataExist(const QString &vFiledName, const QString &vIDFiledName, const QVariant &vData,
-                                     QSqlQuery &ADOT)
+int TDataSystemConfig::LookDataExist(const QString &vFiledName, const QString &vIDFiledName,
+                                     const QVariant &vData, QSqlQuery &ADOT)
 {
     if (!seek(vFiledName, vData, ADOT, Qt::CaseSensitive))
         return 0;

@@ -19,14 +19,15 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
 {
     const QByteArray pw = password.toUtf8();
     QByteArray out(kHashBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(pw.constData(), int(pw.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), kHashBytes,
+    if (PKCS5_PBKDF2_HMAC(pw.constData(), int(pw.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                          iterations, EVP_sha256(), kHashBytes,
                           reinterpret_cast<unsigned char *>(out.data())) != 1)
         return {};
     return out;
 }
 
-}  // namespace
+} // namespace
 
 QString TPasswordHash::Make(const QString &password, int iterations)
 {
@@ -65,5 +66,6 @@ bool TPasswordHash::Verify(const QString &password, const QString &stored)
     if (!decode(parts[1], salt) || !decode(parts[2], expected) || expected.size() != kHashBytes)
         return false;
     const QByteArray actual = derive(password, salt, iterations);
-    return actual.size() == expected.size() && CRYPTO_memcmp(actual.constData(), expected.constData(), kHashBytes) == 0;
+    return actual.size() == expected.size() &&
+           CRYPTO_memcmp(actual.constData(), expected.constData(), kHashBytes) == 0;
 }

@@ -51,7 +51,7 @@ const Node kNodes[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TPowerTree::TPowerTree()
 {
@@ -67,7 +67,8 @@ void TPowerTree::IntPowerTree()
         r.index = n.index;
         r.isRoot = n.index == 1;
         r.Caption = QString::fromLatin1(n.key);
-        r.CaptionShow = GetFormLanguage()->GetStr(QStringLiteral("PowerTree"), r.Caption, QString::fromUtf8(n.text));
+        r.CaptionShow =
+            GetFormLanguage()->GetStr(QStringLiteral("PowerTree"), r.Caption, QString::fromUtf8(n.text));
         append(r);
         ++MaxIndex;
     }
@@ -92,7 +93,9 @@ void TPowerTree::ShowInVTV(QStandardItemModel *VTV, const TUserPower *UserPower)
     const auto closeRoot = [&] {
         if (!root || children == 0)
             return;
-        root->setCheckState(checked == 0 ? Qt::Unchecked : checked == children ? Qt::Checked : Qt::PartiallyChecked);
+        root->setCheckState(checked == 0          ? Qt::Unchecked
+                            : checked == children ? Qt::Checked
+                                                  : Qt::PartiallyChecked);
     };
     for (const RPowerTree &r : *this) {
         auto *item = new QStandardItem(r.CaptionShow);

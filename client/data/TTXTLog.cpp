@@ -30,7 +30,8 @@ TTXTLog::~TTXTLog()
 QString TTXTLog::FileName(const QDate &day) const
 {
     // The short date may hold separators (year/month/day), which then make sub-folders.
-    return ProgramPath::Resolve(ExePath + QStringLiteral("Log/") + QLocale::system().toString(day, QLocale::ShortFormat) +
+    return ProgramPath::Resolve(ExePath + QStringLiteral("Log/") +
+                                QLocale::system().toString(day, QLocale::ShortFormat) +
                                 QStringLiteral(".txt"));
 }
 

@@ -27,7 +27,7 @@ const TPowerTree &powerTree()
     return *PowerTree;
 }
 
-}  // namespace
+} // namespace
 
 TUserPower::TUserPower(const QString &AData)
 {

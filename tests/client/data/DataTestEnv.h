@@ -49,8 +49,10 @@ public:
         c.DBType = DBType;
         c.AccessFile = QStringLiteral("VQData.mdb");
         if (DBType == 1) {
-            const std::string host = envOrEmpty("VELMORA_TEST_PGHOST"), port = envOrEmpty("VELMORA_TEST_PGPORT"),
-                              db = envOrEmpty("VELMORA_TEST_PGDATABASE"), user = envOrEmpty("VELMORA_TEST_PGUSER");
+            const std::string host = envOrEmpty("VELMORA_TEST_PGHOST"),
+                              port = envOrEmpty("VELMORA_TEST_PGPORT"),
+                              db = envOrEmpty("VELMORA_TEST_PGDATABASE"),
+                              user = envOrEmpty("VELMORA_TEST_PGUSER");
             if (host.empty() || port.empty() || db.empty() || user.empty()) {
                 ADD_FAILURE() << "environment variables VELMORA_TEST_PG* are not set: run the tests through "
                                  "./test.sh (scripts/testenv starts PostgreSQL)";
@@ -86,7 +88,8 @@ public:
     // Writes one more key of section "System" of DataConfig.ini (read on the next GetDBLink).
     void IniFileWrite(const QString &key, const QString &value)
     {
-        IniFile(FDir.path() + QStringLiteral("/DataConfig.ini")).WriteString(QStringLiteral("System"), key, value);
+        IniFile(FDir.path() + QStringLiteral("/DataConfig.ini"))
+            .WriteString(QStringLiteral("System"), key, value);
         FreeDBLink();
     }
 
@@ -177,7 +180,7 @@ private:
     QString FPgName, FPgServer, FPgUser, FPgAdminDb;
 };
 
-}  // namespace vmtest
+} // namespace vmtest
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString &s, std::ostream *os)

@@ -159,7 +159,7 @@ TEST(TXTLog, TimerSwitchesTheFile)
     EXPECT_TRUE(QFile::exists(log.FileName(QDate(2026, 1, 2))));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -24,8 +24,9 @@ QString opensslStoredForm(const QByteArray &plain, const QByteArray &keyText)
     QByteArray padded = plain;
     padded.append(QByteArray((16 - padded.size() % 16) % 16, '\0'));
     QProcess enc;
-    enc.start(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-aes-128-ecb"), QStringLiteral("-nopad"),
-                                          QStringLiteral("-K"), QString::fromLatin1(keyText.left(16).toHex())});
+    enc.start(QStringLiteral("openssl"),
+              {QStringLiteral("enc"), QStringLiteral("-aes-128-ecb"), QStringLiteral("-nopad"),
+               QStringLiteral("-K"), QString::fromLatin1(keyText.left(16).toHex())});
     enc.write(padded);
     enc.closeWriteChannel();
     if (!enc.waitForFinished(10000) || enc.exitCode() != 0)
@@ -46,7 +47,8 @@ protected:
     QString ini() const { return dir.filePath(QStringLiteral("DataConfig.ini")); }
     QString stored() const
     {
-        return IniFile(ini()).ReadString(QStringLiteral("System"), QStringLiteral("password"), QStringLiteral("<none>"));
+        return IniFile(ini()).ReadString(QStringLiteral("System"), QStringLiteral("password"),
+                                         QStringLiteral("<none>"));
     }
     QTemporaryDir dir;
 };
@@ -66,10 +68,11 @@ TEST_F(DBLinkTest, DefaultsWithoutFile)
     EXPECT_EQ(link.AdminPassword(), QStringLiteral("admin"));
     EXPECT_EQ(link.KeyText(), QStringLiteral("7A1C9F3E60B2D48E5C17"));
     // No VQData.mdb in the current folder: the data file lies in the program folder.
-    EXPECT_EQ(link.ConnectString(), QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;"
-                                                   "Data Source=") +
-                                        dir.path() + QStringLiteral("/VQData.mdb; Jet OLEDB:Database Password=QZ_mtrvp947;"));
-    EXPECT_FALSE(QFile::exists(ini()));  // reading creates nothing
+    EXPECT_EQ(link.ConnectString(),
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;"
+                             "Data Source=") +
+                  dir.path() + QStringLiteral("/VQData.mdb; Jet OLEDB:Database Password=QZ_mtrvp947;"));
+    EXPECT_FALSE(QFile::exists(ini())); // reading creates nothing
 }
 
 TEST_F(DBLinkTest, SaveWritesTheKeysWithTheCipheredPasswordAndOwnerOnlyMode)
@@ -88,7 +91,9 @@ TEST_F(DBLinkTest, SaveWritesTheKeysWithTheCipheredPasswordAndOwnerOnlyMode)
         EXPECT_EQ(link.DBType(), 1);
         EXPECT_EQ(link.DBConif().SQLPassword, c.SQLPassword);
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(stat(QFile::encodeName(ini()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(stored(), opensslStoredForm("p@ss;word'\"x", "7A1C9F3E60B2D48E5C17"));
@@ -100,8 +105,8 @@ TEST_F(DBLinkTest, SaveWritesTheKeysWithTheCipheredPasswordAndOwnerOnlyMode)
     EXPECT_FALSE(text.contains(QStringLiteral("p@ss")));
     EXPECT_EQ(IniFile(ini()).ReadSection(QStringLiteral("System")),
               (QStringList{QStringLiteral("DBtype"), QStringLiteral("DataFile"), QStringLiteral("user"),
-                           QStringLiteral("password"), QStringLiteral("SQLServerName"), QStringLiteral("SQLDataBase"),
-                           QStringLiteral("SQLindentify")}));
+                           QStringLiteral("password"), QStringLiteral("SQLServerName"),
+                           QStringLiteral("SQLDataBase"), QStringLiteral("SQLindentify")}));
 
     TDBLink again(dir.path());
     const RDBConfig &r = again.DBConif();
@@ -144,7 +149,8 @@ TEST_F(DBLinkTest, EmptyPasswordIsStoredAsTheMarkerAndReadsBackEmpty)
 
 TEST_F(DBLinkTest, KeyTextIsASetting)
 {
-    IniFile(ini()).WriteString(QStringLiteral("System"), QStringLiteral("PasswordKey"), QStringLiteral("0123456789ABCDEF"));
+    IniFile(ini()).WriteString(QStringLiteral("System"), QStringLiteral("PasswordKey"),
+                               QStringLiteral("0123456789ABCDEF"));
     RDBConfig c;
     c.SQLPassword = QStringLiteral("secret");
     TDBLink(dir.path()).SaveConfig(c);
@@ -161,14 +167,17 @@ TEST_F(DBLinkTest, ServerConnectionTexts)
     c.SQLDataBase = QStringLiteral("VQData");
     c.SQLServerName = QStringLiteral("srv");
     c.SQLPassword = QStringLiteral("pw");
-    EXPECT_EQ(link.MakeSQLConstr(c), QStringLiteral("Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security "
-                                                    "Info=False; Initial Catalog =VQData;Data Source=srv"));
+    EXPECT_EQ(link.MakeSQLConstr(c),
+              QStringLiteral("Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security "
+                             "Info=False; Initial Catalog =VQData;Data Source=srv"));
     c.SQLindentify = true;
-    EXPECT_EQ(link.MakeSQLConstr(c), QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=true;User ID=sa;"
-                                                    "Password=pw; Initial Catalog =VQData;Data Source=srv"));
+    EXPECT_EQ(link.MakeSQLConstr(c),
+              QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=true;User ID=sa;"
+                             "Password=pw; Initial Catalog =VQData;Data Source=srv"));
     c.SQLPassword = QStringLiteral("   ");
-    EXPECT_EQ(link.MakeSQLConstr(c), QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=true;User ID=sa; "
-                                                    "Initial Catalog =VQData;Data Source=srv"));
+    EXPECT_EQ(link.MakeSQLConstr(c),
+              QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=true;User ID=sa; "
+                             "Initial Catalog =VQData;Data Source=srv"));
 
     // Without a server login no user and no password are passed (peer or password file).
     c.SQLindentify = false;
@@ -188,7 +197,7 @@ TEST_F(DBLinkTest, DataFileFoundAsGivenOrBelowTheProgramFolder)
     RDBConfig c;
     const QString elsewhere = dir.filePath(QStringLiteral("sub/data.db"));
     c.AccessFile = elsewhere;
-    EXPECT_EQ(link.AccessPath(c), dir.path() + u'/' + elsewhere);  // no such file yet
+    EXPECT_EQ(link.AccessPath(c), dir.path() + u'/' + elsewhere); // no such file yet
     QDir().mkpath(dir.filePath(QStringLiteral("sub")));
     QFile f(elsewhere);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -201,7 +210,7 @@ TEST_F(DBLinkTest, DataFileFoundAsGivenOrBelowTheProgramFolder)
     QSqlDatabase::removeDatabase(QStringLiteral("linktest3"));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -20,10 +20,14 @@ TEST(DataSystemConfig, StatementTexts)
     } cases[] = {
         {{}, {}, sel, sel, sel},
         {{}, QStringLiteral("ID"), sel + QStringLiteral(" order by ID"), sel + QStringLiteral(" ID"), sel},
-        {QStringLiteral("ID = 1"), {}, sel + QStringLiteral(" where ID = 1"), sel + QStringLiteral("ID = 1"),
+        {QStringLiteral("ID = 1"),
+         {},
+         sel + QStringLiteral(" where ID = 1"),
+         sel + QStringLiteral("ID = 1"),
          sel + QStringLiteral(" where ID = 1")},
-        {QStringLiteral("ID = 1"), QStringLiteral("ID desc"), sel + QStringLiteral(" where ID = 1 order by ID desc"),
-         sel + QStringLiteral("ID = 1 ID desc"), sel + QStringLiteral(" where ID = 1")},
+        {QStringLiteral("ID = 1"), QStringLiteral("ID desc"),
+         sel + QStringLiteral(" where ID = 1 order by ID desc"), sel + QStringLiteral("ID = 1 ID desc"),
+         sel + QStringLiteral(" where ID = 1")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(C::FormatQuryStr(sel, c.where, c.order), c.qury);
@@ -64,16 +68,22 @@ TEST(DataSystemConfig, LookTableIgnoresCaseLookDataExistDoesNot)
 
         EXPECT_TRUE(C::LookTable(QStringLiteral("UserCode"), QStringLiteral("ALPHA"), t));
         EXPECT_EQ(t.value(0).toInt(), 4);
-        EXPECT_TRUE(C::LookTable(QStringLiteral("usercode"), QStringLiteral("BETA"), t));  // column name too
+        EXPECT_TRUE(C::LookTable(QStringLiteral("usercode"), QStringLiteral("BETA"), t)); // column name too
         EXPECT_EQ(t.value(0).toInt(), 9);
         EXPECT_TRUE(C::LookTable(QStringLiteral("UserID"), 12, t));
         EXPECT_EQ(t.value(1).toString(), QStringLiteral("Beta"));
         EXPECT_FALSE(C::LookTable(QStringLiteral("UserCode"), QStringLiteral("gamma"), t));
         EXPECT_FALSE(C::LookTable(QStringLiteral("NoColumn"), QStringLiteral("alpha"), t));
 
-        EXPECT_EQ(C::LookDataExist(QStringLiteral("UserCode"), QStringLiteral("UserID"), QStringLiteral("ALPHA"), t), 0);
-        EXPECT_EQ(C::LookDataExist(QStringLiteral("UserCode"), QStringLiteral("UserID"), QStringLiteral("Beta"), t), 12);
-        EXPECT_EQ(C::LookDataExist(QStringLiteral("UserCode"), QStringLiteral("UserID"), QStringLiteral("bet"), t), 0);
+        EXPECT_EQ(C::LookDataExist(QStringLiteral("UserCode"), QStringLiteral("UserID"),
+                                   QStringLiteral("ALPHA"), t),
+                  0);
+        EXPECT_EQ(
+            C::LookDataExist(QStringLiteral("UserCode"), QStringLiteral("UserID"), QStringLiteral("Beta"), t),
+            12);
+        EXPECT_EQ(
+            C::LookDataExist(QStringLiteral("UserCode"), QStringLiteral("UserID"), QStringLiteral("bet"), t),
+            0);
 
         QSqlQuery idle(db);
         EXPECT_FALSE(C::LookTable(QStringLiteral("UserCode"), QStringLiteral("alpha"), idle));
@@ -81,7 +91,7 @@ TEST(DataSystemConfig, LookTableIgnoresCaseLookDataExistDoesNot)
     QSqlDatabase::removeDatabase(QStringLiteral("look"));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

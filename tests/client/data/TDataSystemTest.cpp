@@ -45,15 +45,16 @@ protected:
 TEST_P(DataSystemTest, NewDatabaseHoldsSchemaVersionAndAdministrator)
 {
     QSqlDatabase db = ds->ADOConnection();
-    EXPECT_EQ(TDBSchema::Version(db, GetParam()), TDBSchema::Parse(TDBSchema::SchemaText(GetParam())).lastKey());
+    EXPECT_EQ(TDBSchema::Version(db, GetParam()),
+              TDBSchema::Parse(TDBSchema::SchemaText(GetParam())).lastKey());
     QString power, name;
     int id = 0;
     EXPECT_EQ(ds->Login(QStringLiteral("admin"), QStringLiteral("admin"), power, name, id), 0);
     EXPECT_EQ(id, 1);
     EXPECT_EQ(power.size(), 60);
     // The first password is stored hashed.
-    EXPECT_TRUE(TPasswordHash::IsHash(env.PeerValue(QStringLiteral("select UserPassWord from TUser where UserID = 1"))
-                                          .toString()));
+    EXPECT_TRUE(TPasswordHash::IsHash(
+        env.PeerValue(QStringLiteral("select UserPassWord from TUser where UserID = 1")).toString()));
     if (GetParam() == 0) {
         EXPECT_EQ(env.PeerValue(QStringLiteral("pragma journal_mode")).toString(), QStringLiteral("wal"));
         QSqlQuery q(db);
@@ -89,8 +90,8 @@ TEST_P(DataSystemTest, LoginResultCodes)
         const char *code, *password;
         int result;
     } cases[] = {
-        {"Clerk", "Pass1", 0}, {"cLERK", "Pass1", 0},  // user code without regard to case
-        {"Clerk", "pass1", 7}, {"Clerk", "", 7},       // password exactly
+        {"Clerk", "Pass1", 0},  {"cLERK", "Pass1", 0}, // user code without regard to case
+        {"Clerk", "pass1", 7},  {"Clerk", "", 7},      // password exactly
         {"Nobody", "Pass1", 6}, {"", "", 6},
     };
     for (const Case &c : cases) {
@@ -117,10 +118,12 @@ TEST_P(DataSystemTest, LegacyPlainPasswordIsAcceptedOnceAndRewrittenAsHash)
     QString power, name;
     int id = 0;
     EXPECT_EQ(ds->Login(QStringLiteral("old"), QStringLiteral("wrong"), power, name, id), 7);
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select UserPassWord from TUser where UserCode = 'old'")).toString(),
-              QStringLiteral("plain1"));
+    EXPECT_EQ(
+        env.PeerValue(QStringLiteral("select UserPassWord from TUser where UserCode = 'old'")).toString(),
+        QStringLiteral("plain1"));
     EXPECT_EQ(ds->Login(QStringLiteral("old"), QStringLiteral("plain1"), power, name, id), 0);
-    const QString stored = env.PeerValue(QStringLiteral("select UserPassWord from TUser where UserCode = 'old'")).toString();
+    const QString stored =
+        env.PeerValue(QStringLiteral("select UserPassWord from TUser where UserCode = 'old'")).toString();
     EXPECT_TRUE(TPasswordHash::IsHash(stored));
     EXPECT_TRUE(TPasswordHash::Verify(QStringLiteral("plain1"), stored));
     // The stored hash itself is no password.
@@ -150,7 +153,8 @@ TEST_P(DataSystemTest, AddEditDeleteAccounts)
     ASSERT_EQ(ds->AddUser(a), 0);
     EXPECT_GT(a.UserID, 1);
     EXPECT_TRUE(TPasswordHash::IsHash(a.PassWord));
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select UserKQPower from TUser where UserID = %1").arg(a.UserID)).toString(),
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select UserKQPower from TUser where UserID = %1").arg(a.UserID))
+                  .toString(),
               QStringLiteral("1").repeated(35) + QStringLiteral("0").repeated(15));
 
     // Duplicates, without regard to case, insert nothing.
@@ -165,7 +169,7 @@ TEST_P(DataSystemTest, AddEditDeleteAccounts)
     RUser e = b;
     e.UserCode = QStringLiteral("ADMIN2");
     EXPECT_EQ(ds->EditUser(e), 5);
-    e.UserCode = QStringLiteral("B");  // its own code in other letters
+    e.UserCode = QStringLiteral("B"); // its own code in other letters
     e.UserName = QStringLiteral("Bee");
     e.PassWord = QStringLiteral("newpw");
     EXPECT_EQ(ds->EditUser(e), 0);
@@ -188,12 +192,14 @@ TEST_P(DataSystemTest, AddEditDeleteAccounts)
 
     b.PowerStr = QStringLiteral("FFFE") + QString(56, u'0');
     EXPECT_EQ(ds->SetPower(b), 0);
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select PowerStr from TUser where UserID = %1").arg(b.UserID)).toString(),
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select PowerStr from TUser where UserID = %1").arg(b.UserID))
+                  .toString(),
               b.PowerStr);
     EXPECT_EQ(ds->SetPassword(b.UserID, QStringLiteral("other")), 0);
     EXPECT_TRUE(TPasswordHash::Verify(
         QStringLiteral("other"),
-        env.PeerValue(QStringLiteral("select Password from TUser where UserID = %1").arg(b.UserID)).toString()));
+        env.PeerValue(QStringLiteral("select Password from TUser where UserID = %1").arg(b.UserID))
+            .toString()));
 
     ASSERT_TRUE(ds->AddUserArea(b.UserID, 4));
     EXPECT_EQ(ds->DelUser(b), 0);
@@ -252,7 +258,9 @@ TEST_P(DataSystemTest, OperatorLinks)
     EXPECT_EQ(ctl->value(0).toInt(), 21);
     EXPECT_TRUE(ds->DelUserDept(7));
     EXPECT_TRUE(ds->DelUserControl(7));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from TUserDept")) + count(QStringLiteral("select count(*) from TUserController")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TUserDept")) +
+                  count(QStringLiteral("select count(*) from TUserController")),
+              0);
 
     // Door links exist only on the server database; the data file is not touched.
     const bool server = GetParam() == 1;
@@ -290,7 +298,8 @@ TEST_P(DataSystemTest, LogRowsAndTimeWindow)
     EXPECT_EQ(q->value(QStringLiteral("msg")).toString(), QStringLiteral("登陆"));
     EXPECT_EQ(q->value(QStringLiteral("Computer")).toString(), QStringLiteral("pc1"));
     EXPECT_TRUE(q->value(QStringLiteral("Result")).toBool());
-    EXPECT_EQ(q->value(QStringLiteral("LogDateTime")).toDateTime(), QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
+    EXPECT_EQ(q->value(QStringLiteral("LogDateTime")).toDateTime(),
+              QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
     const int firstId = q->value(QStringLiteral("LogID")).toInt();
     EXPECT_FALSE(q->next());
 
@@ -341,7 +350,8 @@ TEST_P(DataSystemTest, FailingStatementsWriteSystemEntries)
         EXPECT_TRUE(q.value(3).toBool());
         titles << q.value(1).toString();
     }
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("TDataSystem.AddUserArea"), QStringLiteral("TDataSystem.GetUserArea"),
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("TDataSystem.AddUserArea"),
+                                   QStringLiteral("TDataSystem.GetUserArea"),
                                    QStringLiteral("TDataSystem. AddUserControl"),
                                    QStringLiteral("TDataSystem.GetPowerTree"),
                                    QStringLiteral("TDataSystem.GetLogDataSet")}));
@@ -366,8 +376,9 @@ TEST_P(DataSystemTest, FailingLogInsertClosesTheConnectionAndTheNextOperationReo
 TEST_P(DataSystemTest, TypedValuesCannotChangeStatements)
 {
     const QStringList nasty = {
-        QStringLiteral("a'b"), QStringLiteral("x'; drop table TLog; --"), QStringLiteral("' or '1'='1"),
-        QStringLiteral("\"q\";"), QStringLiteral("back\\slash'"),
+        QStringLiteral("a'b"),          QStringLiteral("x'; drop table TLog; --"),
+        QStringLiteral("' or '1'='1"),  QStringLiteral("\"q\";"),
+        QStringLiteral("back\\slash'"),
     };
     for (const QString &v : nasty) {
         RUser u = makeUser(v, v + QStringLiteral(" name"), v);
@@ -377,7 +388,8 @@ TEST_P(DataSystemTest, TypedValuesCannotChangeStatements)
         EXPECT_EQ(ds->Login(v, v, power, name, id), 0) << v.toStdString();
         EXPECT_EQ(id, u.UserID);
         EXPECT_EQ(name, v + QStringLiteral(" name"));
-        EXPECT_EQ(ds->Login(v, QStringLiteral("' or '1'='1"), power, name, id), v == QStringLiteral("' or '1'='1") ? 0 : 7);
+        EXPECT_EQ(ds->Login(v, QStringLiteral("' or '1'='1"), power, name, id),
+                  v == QStringLiteral("' or '1'='1") ? 0 : 7);
         u.UserName = v + v;
         EXPECT_EQ(ds->EditUser(u), 0);
         EXPECT_EQ(ds->SetPassword(u.UserID, v), 0);
@@ -422,7 +434,8 @@ TEST_P(DataSystemTest, SchemaUpgradeRunsOnlyTheNewSteps)
     EXPECT_EQ(count(QStringLiteral("select count(*) from TSchemaVersion")), 1);
 
     // A failing step is rolled back as a whole and leaves the version where it was.
-    text += QStringLiteral("\n-- @version %1\ncreate table TUpgradeProbe2 (ID integer);\nthis is not sql;\n").arg(current + 2);
+    text += QStringLiteral("\n-- @version %1\ncreate table TUpgradeProbe2 (ID integer);\nthis is not sql;\n")
+                .arg(current + 2);
     EXPECT_FALSE(TDBSchema::Upgrade(db, GetParam(), text, {}, &err));
     EXPECT_FALSE(err.isEmpty());
     EXPECT_EQ(TDBSchema::Version(db, GetParam()), current + 1);
@@ -441,10 +454,11 @@ TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
         c.AccessFile = env.Folder() + QStringLiteral("/no/such/folder/x.db");
     ASSERT_TRUE(GetDBLink()->SaveConfig(c));
     QStringList boxes;
-    OperatorMessage::SetHandler([&](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &t) {
-        boxes << t;
-        return true;
-    });
+    OperatorMessage::SetHandler(
+        [&](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &t) {
+            boxes << t;
+            return true;
+        });
     ds = GetDataSystem();
     EXPECT_FALSE(ds->TestDBLink());
     EXPECT_EQ(boxes.size(), 1);
@@ -455,7 +469,7 @@ TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
 INSTANTIATE_TEST_SUITE_P(Engines, DataSystemTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

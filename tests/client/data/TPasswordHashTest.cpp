@@ -19,9 +19,11 @@ TEST(PasswordHash, FormAndVerify)
     EXPECT_FALSE(TPasswordHash::Verify(QString(), h));
     // Salted: the same password never gives the same text.
     EXPECT_NE(TPasswordHash::Make(QStringLiteral("x"), 1000), TPasswordHash::Make(QStringLiteral("x"), 1000));
-    EXPECT_TRUE(TPasswordHash::Make(QStringLiteral("x")).startsWith(QStringLiteral("$pbkdf2-sha256$100000$")));
+    EXPECT_TRUE(
+        TPasswordHash::Make(QStringLiteral("x")).startsWith(QStringLiteral("$pbkdf2-sha256$100000$")));
     // Non-ASCII passwords go in as UTF-8.
-    EXPECT_TRUE(TPasswordHash::Verify(QStringLiteral("密码"), TPasswordHash::Make(QStringLiteral("密码"), 1000)));
+    EXPECT_TRUE(
+        TPasswordHash::Verify(QStringLiteral("密码"), TPasswordHash::Make(QStringLiteral("密码"), 1000)));
 }
 
 TEST(PasswordHash, LegacyAndDamagedValues)
@@ -32,7 +34,7 @@ TEST(PasswordHash, LegacyAndDamagedValues)
     EXPECT_TRUE(TPasswordHash::Verify(QString(), QString()));
 
     const QString good = TPasswordHash::Make(QStringLiteral("pw"), 1000);
-    const QStringList parts = good.split(u'$');  // "", kind, count, salt, hash
+    const QStringList parts = good.split(u'$'); // "", kind, count, salt, hash
     ASSERT_EQ(parts.size(), 5);
     const QString prefix = QStringLiteral("$pbkdf2-sha256$");
     for (const QString &bad : {prefix, prefix + QStringLiteral("1000$") + parts[3],
@@ -55,14 +57,15 @@ TEST(PasswordHash, MatchesOpensslPbkdf2)
     EXPECT_EQ(salt.size(), 16);
     QProcess p;
     p.start(QStringLiteral("openssl"),
-            {QStringLiteral("kdf"), QStringLiteral("-keylen"), QStringLiteral("32"), QStringLiteral("-kdfopt"),
-             QStringLiteral("digest:SHA256"), QStringLiteral("-kdfopt"), QStringLiteral("pass:s3cr3t pass"),
-             QStringLiteral("-kdfopt"), QStringLiteral("hexsalt:") + QString::fromLatin1(salt.toHex()),
-             QStringLiteral("-kdfopt"), QStringLiteral("iter:2000"), QStringLiteral("PBKDF2")});
+            {QStringLiteral("kdf"), QStringLiteral("-keylen"), QStringLiteral("32"),
+             QStringLiteral("-kdfopt"), QStringLiteral("digest:SHA256"), QStringLiteral("-kdfopt"),
+             QStringLiteral("pass:s3cr3t pass"), QStringLiteral("-kdfopt"),
+             QStringLiteral("hexsalt:") + QString::fromLatin1(salt.toHex()), QStringLiteral("-kdfopt"),
+             QStringLiteral("iter:2000"), QStringLiteral("PBKDF2")});
     ASSERT_TRUE(p.waitForFinished(10000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QByteArray expected = QByteArray::fromHex(p.readAllStandardOutput().trimmed().replace(':', ""));
     EXPECT_EQ(QByteArray::fromBase64(parts[4].toLatin1()).toHex(), expected.toHex());
 }
 
-}  // namespace
+} // namespace

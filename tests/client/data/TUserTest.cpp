@@ -24,13 +24,13 @@ TEST(UserPower, RightsTextEdgeCases)
         QStringList granted;
     } cases[] = {
         {QStringLiteral("0040") + kZeros56, {QStringLiteral("EditStyple")}},
-        {QStringLiteral("0040"), {}},  // group 1 is read only from 5 characters on
+        {QStringLiteral("0040"), {}}, // group 1 is read only from 5 characters on
         {QString(), {}},
         {QStringLiteral("00400"), {QStringLiteral("EditStyple")}},
         {QStringLiteral("0000") + QStringLiteral("0040") + QString(52, u'0'), {QStringLiteral("Login")}},
         {QStringLiteral("0006") + QString(36, u'0') + QStringLiteral("0004") + QString(16, u'0'),
          {QStringLiteral("System"), QStringLiteral("EditEventType"), QStringLiteral("WMLineNode")}},
-        {QStringLiteral("ffff") + kZeros56, {}},  // lower-case digits read as well (checked below)
+        {QStringLiteral("ffff") + kZeros56, {}}, // lower-case digits read as well (checked below)
     };
     for (const Case &c : cases) {
         const TUserPower p(c.text);
@@ -40,7 +40,7 @@ TEST(UserPower, RightsTextEdgeCases)
                 got << e.Key;
         }
         if (c.text.startsWith(QStringLiteral("ffff")))
-            EXPECT_EQ(got.size(), 10) << c.text.toStdString();  // all ten System nodes
+            EXPECT_EQ(got.size(), 10) << c.text.toStdString(); // all ten System nodes
         else
             EXPECT_EQ(got, c.granted) << c.text.toStdString();
     }
@@ -54,15 +54,15 @@ TEST(UserPower, TextRoundTripAndLookups)
     TUserPower p(QStringLiteral("0040") + kZeros56);
     EXPECT_EQ(p.PowerText(), QStringLiteral("0040") + kZeros56);
     EXPECT_TRUE(p.HasPowr(QStringLiteral("EditStyple")));
-    EXPECT_FALSE(p.HasPowr(QStringLiteral("editstyple")));  // keys compare exactly
+    EXPECT_FALSE(p.HasPowr(QStringLiteral("editstyple"))); // keys compare exactly
     EXPECT_FALSE(p.HasPowr(QStringLiteral("NoSuchKey")));
     EXPECT_TRUE(p.HasPowrx(6));
     EXPECT_FALSE(p.HasPowrx(0));
     EXPECT_FALSE(p.HasPowrx(82));
     p.SetPowr(QStringLiteral("Login"), true);
     p.SetPowr(QStringLiteral("WMStop"), true);
-    EXPECT_EQ(p.PowerText(), QStringLiteral("0040") + QStringLiteral("0040") + QString(32, u'0') + QStringLiteral("0040") +
-                                 QString(16, u'0'));
+    EXPECT_EQ(p.PowerText(), QStringLiteral("0040") + QStringLiteral("0040") + QString(32, u'0') +
+                                 QStringLiteral("0040") + QString(16, u'0'));
     // A group mask with bit 10 (node 10 of group 1) stays four digits.
     TUserPower q(QStringLiteral("0400") + kZeros56);
     EXPECT_TRUE(q.HasPowr(QStringLiteral("DBMng")));
@@ -88,7 +88,7 @@ TEST(PowerTree, NodesAndNames)
     EXPECT_EQ(roots, 11);
     EXPECT_EQ(tree.at(15).Caption, QStringLiteral("Login"));
     EXPECT_EQ(tree.at(15).CaptionShow, QStringLiteral("登录系统"));
-    EXPECT_EQ(tree.GetName(7, 2), QStringLiteral("EditEventType"));  // the group is not compared
+    EXPECT_EQ(tree.GetName(7, 2), QStringLiteral("EditEventType")); // the group is not compared
     EXPECT_EQ(tree.GetName(1, 14), QStringLiteral("NoThisNode"));
     tree.IntPowerTree();
     EXPECT_EQ(tree.size(), 81);
@@ -100,8 +100,8 @@ TEST(PowerTree, NodesAndNames)
     EXPECT_EQ(model.item(0)->text(), QStringLiteral("系统"));
     EXPECT_EQ(model.item(0)->rowCount(), 9);
     EXPECT_EQ(model.item(0)->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(model.item(0)->child(4)->checkState(), Qt::Checked);  // node 6, EditStyple
-    EXPECT_EQ(model.item(1)->checkState(), Qt::Checked);            // every User node granted
+    EXPECT_EQ(model.item(0)->child(4)->checkState(), Qt::Checked); // node 6, EditStyple
+    EXPECT_EQ(model.item(1)->checkState(), Qt::Checked);           // every User node granted
     EXPECT_EQ(model.item(2)->checkState(), Qt::Unchecked);
 }
 
@@ -144,13 +144,16 @@ TEST_P(UserTest, LoginMakesANewCurrentOperatorAndLogsIt)
     EXPECT_FALSE(AllUser->isLogin());
     ASSERT_TRUE(AllUser->Login(QStringLiteral("OPS"), QStringLiteral("pw")));
     ASSERT_TRUE(CurUser);
-    EXPECT_NE(CurUser, acc);  // a separate object
-    EXPECT_EQ(CurUser->Data().UserCode, QStringLiteral("OPS"));  // the code as given
+    EXPECT_NE(CurUser, acc);                                    // a separate object
+    EXPECT_EQ(CurUser->Data().UserCode, QStringLiteral("OPS")); // the code as given
     EXPECT_EQ(CurUser->Data().UserID, acc->Data().UserID);
-    EXPECT_TRUE(CurUser->Data().PassWord.isEmpty());  // no password kept
+    EXPECT_TRUE(CurUser->Data().PassWord.isEmpty()); // no password kept
     EXPECT_TRUE(AllUser->isLogin());
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TLog where Event = 'login' and UserCode = 'OPS'")).toInt(), 1);
+    EXPECT_EQ(
+        env.PeerValue(QStringLiteral("select count(*) from TLog where Event = 'login' and UserCode = 'OPS'"))
+            .toInt(),
+        1);
     EXPECT_EQ(env.PeerValue(QStringLiteral("select msg from TLog where Event = 'login'")).toString(),
               GetAppLanguage()->GetLanguageStr(25));
 
@@ -198,7 +201,7 @@ TEST_P(UserTest, LockStaysUntilAWholeLoginSucceeds)
     EXPECT_FALSE(CurUser->HasPowr(QStringLiteral("Login"), false));
 
     ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
-    EXPECT_TRUE(CurUser->Lock());  // the caller unlocks after the successful login
+    EXPECT_TRUE(CurUser->Lock()); // the caller unlocks after the successful login
     CurUser->SetLock(false);
     EXPECT_TRUE(CurUser->HasPowr(QStringLiteral("DelUser"), false));
 }
@@ -207,7 +210,7 @@ TEST_P(UserTest, LockRefusesEveryGuardedActionEvenForTheAdministrator)
 {
     ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
     TUser &u = *CurUser;
-    u.UserPower().Build(QString());  // an empty rights text: UserID 1 still passes
+    u.UserPower().Build(QString()); // an empty rights text: UserID 1 still passes
     EXPECT_TRUE(u.HasPowr(QStringLiteral("DelUser"), true));
     EXPECT_TRUE(u.HasPowr(QStringLiteral("AnyKeyAtAll"), true));
     EXPECT_TRUE(boxes.isEmpty());
@@ -218,7 +221,7 @@ TEST_P(UserTest, LockRefusesEveryGuardedActionEvenForTheAdministrator)
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(u.HasPowr(QStringLiteral("DelUser"), true));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("系统被锁定!")});
-    EXPECT_TRUE(u.HasPowr(QStringLiteral("DelUser"), false, true));  // frmSys skips the lock test
+    EXPECT_TRUE(u.HasPowr(QStringLiteral("DelUser"), false, true)); // frmSys skips the lock test
 
     boxes.clear();
     TUser *plain = add(QStringLiteral("plain"), QStringLiteral("pw"), QStringLiteral("0040") + kZeros56);
@@ -265,11 +268,11 @@ TEST_P(UserTest, AccountListOperations)
 {
     TUser *a = add(QStringLiteral("ann"), QStringLiteral("pw"), loginRight);
     RUser dup = a->Data();
-    EXPECT_FALSE(AllUser->AddUser(dup));  // duplicate code
+    EXPECT_FALSE(AllUser->AddUser(dup)); // duplicate code
     TUser *b = add(QStringLiteral("bob"), QStringLiteral("pw"), loginRight);
     EXPECT_EQ(AllUser->size(), 2);
     EXPECT_EQ(AllUser->GetUser(QStringLiteral("ann")), a);
-    EXPECT_EQ(AllUser->GetUser(QStringLiteral("ANN")), nullptr);  // exact code
+    EXPECT_EQ(AllUser->GetUser(QStringLiteral("ANN")), nullptr); // exact code
     EXPECT_EQ(AllUser->GetUser(b->Data().UserID), b);
     QString name = QStringLiteral("unchanged");
     AllUser->GetUserName(12345, name);
@@ -290,7 +293,7 @@ TEST_P(UserTest, AccountListOperations)
     EXPECT_EQ(a->Data().UserCode, QStringLiteral("ann"));
 
     AllUser->InitAllDataX();
-    ASSERT_EQ(AllUser->size(), 3);  // admin, ann, bob
+    ASSERT_EQ(AllUser->size(), 3); // admin, ann, bob
     EXPECT_EQ(AllUser->at(1)->Data().index, 1);
     EXPECT_TRUE(AllUser->at(1)->UserPower().HasPowr(QStringLiteral("EditUser")));
 
@@ -321,10 +324,11 @@ TEST_P(UserTest, AccountListOperations)
 TEST_P(UserTest, UnreadableRightsStopTheLoadAndTheLogin)
 {
     add(QStringLiteral("good"), QStringLiteral("pw"), loginRight);
-    ASSERT_TRUE(env.PeerExec(QStringLiteral("insert into TUser (UserCode, UserPassWord, PowerStr) values ('bad', 'pw', 'XYZW0000')")));
+    ASSERT_TRUE(env.PeerExec(QStringLiteral(
+        "insert into TUser (UserCode, UserPassWord, PowerStr) values ('bad', 'pw', 'XYZW0000')")));
     add(QStringLiteral("later"), QStringLiteral("pw"), loginRight);
     AllUser->InitAllDataX();
-    EXPECT_EQ(AllUser->size(), 2);  // admin and good: the load stops at bad
+    EXPECT_EQ(AllUser->size(), 2); // admin and good: the load stops at bad
     EXPECT_FALSE(AllUser->Login(QStringLiteral("bad"), QStringLiteral("pw")));
     EXPECT_EQ(CurUser, nullptr);
 }
@@ -334,7 +338,7 @@ TEST_P(UserTest, AutomaticLoginByAccountIdentity)
     add(QStringLiteral("ops"), QStringLiteral("pw"), loginRight);
     add(QStringLiteral("nologin"), QStringLiteral("pw"), QString());
     AllUser->InitAllDataX();
-    EXPECT_FALSE(AllUser->LoginAccount(QStringLiteral("OPS")));  // exact code
+    EXPECT_FALSE(AllUser->LoginAccount(QStringLiteral("OPS"))); // exact code
     EXPECT_FALSE(AllUser->LoginAccount(QStringLiteral("nologin")));
     EXPECT_EQ(CurUser, nullptr);
     ASSERT_TRUE(AllUser->LoginAccount(QStringLiteral("ops")));
@@ -345,7 +349,7 @@ TEST_P(UserTest, AutomaticLoginByAccountIdentity)
 INSTANTIATE_TEST_SUITE_P(Engines, UserTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
