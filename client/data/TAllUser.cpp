@@ -13,19 +13,19 @@ TAllUser *AllUser = nullptr;
 
 TAllUser::~TAllUser()
 {
-    clearAll();
+    TAllUser::ClearAllData();
 }
 
-void TAllUser::clearAll()
+void TAllUser::ClearAllData()
 {
-    qDeleteAll(*this);
-    clear();
+    qDeleteAll(FItems);
+    FItems.clear();
     FNewObject = nullptr;
 }
 
 void TAllUser::InitAllDataX()
 {
-    clearAll();
+    ClearAllData();
     auto q = GetDataSystem()->GetUserDataSet();
     if (!q)
         return;
@@ -39,7 +39,9 @@ void TAllUser::InitAllDataX()
         r.PassWord = q->value(3).toString();
         r.PowerStr = q->value(4).toString();
         try {
-            append(new TUser(r));
+            auto *u = new TUser(r);
+            u->SetOwner(this);
+            FItems.append(u);
         } catch (const std::exception &e) {
             GetDataSystem()->LogSoftInfo(QString::fromStdString(e.what()), QStringLiteral("TAllUser"),
                                          QStringLiteral("InitAllDataX"));
@@ -99,7 +101,7 @@ bool TAllUser::finishLogin(const RUser &AData)
 
 TUser *TAllUser::GetUser(const QString &UserCode) const
 {
-    for (TUser *u : *this) {
+    for (TUser *u : FItems) {
         if (u->Data().UserCode == UserCode)
             return u;
     }
@@ -108,7 +110,7 @@ TUser *TAllUser::GetUser(const QString &UserCode) const
 
 TUser *TAllUser::GetUser(int UserID) const
 {
-    for (TUser *u : *this) {
+    for (TUser *u : FItems) {
         if (u->Data().UserID == UserID)
             return u;
     }
@@ -127,9 +129,7 @@ bool TAllUser::AddUser(RUser &AData)
         return false;
     auto *u = new TUser(AData);
     u->SetOwner(this);
-    append(u);
-    FNewObject = u;
-    return true;
+    return AddObj(0, u);
 }
 
 bool TAllUser::DeleteUser(TUser *AUser)
@@ -140,9 +140,8 @@ bool TAllUser::DeleteUser(TUser *AUser)
         ShowErrorBox(GetAppLanguage()->GetLanguageStr(24));
         return false;
     }
-    if (GetDataSystem()->DelUser(AUser->Data()) != 0)
+    if (!DelObj(GetDataSystem()->DelUser(AUser->Data()), AUser))
         return false;
-    removeOne(AUser);
     if (FNewObject == AUser)
         FNewObject = nullptr;
     delete AUser;
@@ -157,7 +156,7 @@ void TAllUser::ShowInCBox(bool ShowAll, QComboBox *CBox) const
     CBox->clear();
     if (ShowAll)
         CBox->addItem(GetAppLanguage()->GetLanguageStr(17), 0);
-    for (const TUser *u : *this)
+    for (const TUser *u : FItems)
         CBox->addItem(u->Data().UserName, u->Data().UserID);
     if (selected.isValid())
         CBox->setCurrentIndex(CBox->findData(selected));
@@ -168,7 +167,7 @@ void TAllUser::ShowInVTV(QStandardItemModel *VTV) const
     if (!VTV)
         return;
     VTV->clear();
-    for (const TUser *u : *this) {
+    for (const TUser *u : FItems) {
         auto *item = new QStandardItem(u->Data().UserName);
         item->setData(u->Data().UserID, Qt::UserRole);
         item->setEditable(false);

@@ -8,14 +8,16 @@
 class QComboBox;
 class QStandardItemModel;
 
-// All operator accounts (table TUser), and the login.
-class TAllUser : public QList<TUser *>
+// All operator accounts (table TUser), and the login. Owns its account objects.
+class TAllUser : public TBListClass<TUser *>
 {
 public:
+    // An empty list; InitAllDataX loads the accounts.
     TAllUser() = default;
-    ~TAllUser();
-    TAllUser(const TAllUser &) = delete;
-    TAllUser &operator=(const TAllUser &) = delete;
+    ~TAllUser() override;
+
+    // Frees the account objects and empties the list.
+    void ClearAllData() override;
 
     // Replaces the list with all rows of TUser. A row whose rights text cannot be read
     // stops the load; the list then holds the rows read before it.
@@ -46,14 +48,11 @@ public:
     void ShowInVTV(QStandardItemModel *VTV) const;
 
     bool isLogin() const { return FisLogin; }
-    TUser *NewObject() const { return FNewObject; }
 
 private:
     bool finishLogin(const RUser &AData);
-    void clearAll();
 
     bool FisLogin = false;
-    TUser *FNewObject = nullptr;
 };
 
 // The program-wide account list (created by the login's database check).

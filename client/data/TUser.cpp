@@ -101,7 +101,7 @@ void TUserPower::SetPowr(const QString &Key, bool Value)
     }
 }
 
-TUser::TUser(const RUser &AData) : FData(AData), FUserPower(AData.PowerStr)
+TUser::TUser(const RUser &AData) : TBClass<RUser>(AData), FUserPower(AData.PowerStr)
 {
     FUserPower.Owner = this;
     refreshArea();
@@ -230,10 +230,7 @@ bool TUser::ClearUserDept()
 bool TUser::EdiTUser(const RUser &AData)
 {
     RUser data = AData;
-    if (GetDataSystem()->EditUser(data) != 0)
-        return false;
-    FData = data;
-    return true;
+    return EditData(GetDataSystem()->EditUser(data), data);
 }
 
 bool TUser::SavePower()

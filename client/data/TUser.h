@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "foundation/UBClass.h"
 #include "foundation/UDataType.h"
 
 class TAllUser;
@@ -34,14 +35,11 @@ public:
 };
 
 // One operator account, or the logged-in operator (CurUser, a separate object).
-class TUser
+class TUser : public TBClass<RUser>
 {
 public:
     // Keeps a copy of the record, builds the rights and loads the area and department lists.
     explicit TUser(const RUser &AData);
-
-    const RUser &Data() const { return FData; }
-    RUser &Data() { return FData; }
 
     // The client is locked; shows "系统被锁定!" when locked and ShowDlg.
     bool HasLock(bool ShowDlg) const;
@@ -80,7 +78,6 @@ public:
     QList<RUserArea> AreaSet;
 
 private:
-    RUser FData;
     TAllUser *FOwner = nullptr;
     TUserPower FUserPower;
     bool FisDeptAll = false;

@@ -101,8 +101,8 @@ public:
         FreeConfig();
         delete AllLog;
         AllLog = nullptr;
-        delete AllUser;
-        AllUser = nullptr;
+        TAllUser *users = std::exchange(AllUser, nullptr);
+        delete users;
         SetCurUser(nullptr);
         delete GetDataSystem();
         FreeDBLink();

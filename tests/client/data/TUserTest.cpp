@@ -270,7 +270,7 @@ TEST_P(UserTest, AccountListOperations)
     RUser dup = a->Data();
     EXPECT_FALSE(AllUser->AddUser(dup)); // duplicate code
     TUser *b = add(QStringLiteral("bob"), QStringLiteral("pw"), loginRight);
-    EXPECT_EQ(AllUser->size(), 2);
+    EXPECT_EQ(AllUser->Count(), 2);
     EXPECT_EQ(AllUser->GetUser(QStringLiteral("ann")), a);
     EXPECT_EQ(AllUser->GetUser(QStringLiteral("ANN")), nullptr); // exact code
     EXPECT_EQ(AllUser->GetUser(b->Data().UserID), b);
@@ -293,9 +293,9 @@ TEST_P(UserTest, AccountListOperations)
     EXPECT_EQ(a->Data().UserCode, QStringLiteral("ann"));
 
     AllUser->InitAllDataX();
-    ASSERT_EQ(AllUser->size(), 3); // admin, ann, bob
-    EXPECT_EQ(AllUser->at(1)->Data().index, 1);
-    EXPECT_TRUE(AllUser->at(1)->UserPower().HasPowr(QStringLiteral("EditUser")));
+    ASSERT_EQ(AllUser->Count(), 3); // admin, ann, bob
+    EXPECT_EQ(AllUser->Items(1)->Data().index, 1);
+    EXPECT_TRUE(AllUser->Items(1)->UserPower().HasPowr(QStringLiteral("EditUser")));
 
     // One's own account cannot be deleted.
     ASSERT_TRUE(AllUser->Login(QStringLiteral("bob"), QStringLiteral("pw")));
@@ -303,7 +303,7 @@ TEST_P(UserTest, AccountListOperations)
     EXPECT_FALSE(AllUser->DeleteUser(AllUser->GetUser(QStringLiteral("bob"))));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("不能删除自己!")});
     EXPECT_TRUE(AllUser->DeleteUser(AllUser->GetUser(QStringLiteral("ann"))));
-    EXPECT_EQ(AllUser->size(), 2);
+    EXPECT_EQ(AllUser->Count(), 2);
     EXPECT_EQ(AllUser->GetUser(QStringLiteral("ann")), nullptr);
 
     QComboBox box;
@@ -314,7 +314,7 @@ TEST_P(UserTest, AccountListOperations)
     box.setCurrentIndex(2);
     AllUser->ShowInCBox(false, &box);
     ASSERT_EQ(box.count(), 2);
-    EXPECT_EQ(box.currentData().toInt(), AllUser->at(1)->Data().UserID);
+    EXPECT_EQ(box.currentData().toInt(), AllUser->Items(1)->Data().UserID);
 
     QStandardItemModel model;
     AllUser->ShowInVTV(&model);
@@ -328,7 +328,7 @@ TEST_P(UserTest, UnreadableRightsStopTheLoadAndTheLogin)
         "insert into TUser (UserCode, UserPassWord, PowerStr) values ('bad', 'pw', 'XYZW0000')")));
     add(QStringLiteral("later"), QStringLiteral("pw"), loginRight);
     AllUser->InitAllDataX();
-    EXPECT_EQ(AllUser->size(), 2); // admin and good: the load stops at bad
+    EXPECT_EQ(AllUser->Count(), 2); // admin and good: the load stops at bad
     EXPECT_FALSE(AllUser->Login(QStringLiteral("bad"), QStringLiteral("pw")));
     EXPECT_EQ(CurUser, nullptr);
 }
