@@ -466,6 +466,34 @@ TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
     EXPECT_EQ(ds->AddUser(u), 8);
 }
 
+// Server login values reach the server as values: a user name with a quote, a blank and a
+// semicolon logs in as exactly that role.
+TEST(DataSystemServer, LoginValuesWithQuotesAndSemicolons)
+{
+    DataEnv env;
+    ASSERT_TRUE(env.Start(1));
+    const QString role = QStringLiteral("we'ird; user=x");
+    const QString quoted = QStringLiteral("\"we'ird; user=x\"");
+    const QString dbName = GetDBLink()->DBConif().SQLDataBase;
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("drop role if exists ") + quoted));
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("create role ") + quoted + QStringLiteral(" login")));
+    ASSERT_TRUE(
+        env.PeerExec(QStringLiteral("alter database ") + dbName + QStringLiteral(" owner to ") + quoted));
+    env.ClosePeer();
+    RDBConfig c = GetDBLink()->DBConif();
+    c.SQLUserCode = role;
+    c.SQLPassword = QStringLiteral("p'w; host=elsewhere");
+    ASSERT_TRUE(GetDBLink()->SaveConfig(c));
+    FreeDBLink();
+    TDataSystem *ds = GetDataSystem();
+    QString err;
+    ASSERT_TRUE(ds->Connect(&err)) << err.toStdString();
+    QSqlQuery q(ds->ADOConnection());
+    ASSERT_TRUE(q.exec(QStringLiteral("select current_user, current_database()")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), role);
+    EXPECT_EQ(q.value(1).toString(), dbName);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DataSystemTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
 
