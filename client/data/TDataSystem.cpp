@@ -170,11 +170,12 @@ int TDataSystem::Login(const QString &UserCode, const QString &Password, QString
         const QString power = t.value(4).toString();
         const QString name = t.value(2).toString();
         if (FHashPasswords && !TPasswordHash::IsHash(stored)) {
-            // A plain value from before hashing: accepted once, stored hashed from now on.
+            // A plain value from before hashing: accepted once, stored hashed from now on. When
+            // the rewrite fails the login still stands and the next one tries again.
             QSqlQuery u = prepare(QStringLiteral("update TUser set UserPassWord = :p where UserID = :id"));
             u.bindValue(QStringLiteral(":p"), TPasswordHash::Make(Password));
             u.bindValue(QStringLiteral(":id"), id);
-            exec(u);
+            u.exec();
         }
         UserID = id;
         PowerStr = power;
