@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QSqlRecord>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "DataTestEnv.h"
 #include "data/TDBSchema.h"
 #include "data/TPasswordHash.h"
@@ -465,6 +469,55 @@ TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
     RUser u = makeUser(QStringLiteral("x"));
     EXPECT_EQ(ds->AddUser(u), 8);
 }
+
+// Two consoles opening the same new database at once: one creates the schema, the other
+// finds it made; neither fails and nothing is created twice.
+class SchemaRaceTest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SchemaRaceTest, ConcurrentFirstOpensCreateTheSchemaOnce)
+{
+    DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    const RDBConfig config = GetDBLink()->DBConif();
+    constexpr int kOpeners = 4;
+    std::atomic<int> ready{0};
+    QStringList errors[kOpeners];
+    bool ok[kOpeners] = {};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kOpeners; ++i) {
+        threads.emplace_back([&, i] {
+            const QString name = QStringLiteral("race%1").arg(i);
+            {
+                QSqlDatabase db = GetDBLink()->AddDatabase(config, name, 10);
+                if (!db.open()) {
+                    errors[i] << db.lastError().text();
+                } else {
+                    ++ready;
+                    while (ready < kOpeners)
+                        std::this_thread::yield();
+                    QString err;
+                    ok[i] = TDBSchema::Upgrade(
+                        db, GetParam(), [] { return QStringLiteral("first"); }, &err);
+                    if (!ok[i])
+                        errors[i] << err;
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    }
+    for (auto &t : threads)
+        t.join();
+    for (int i = 0; i < kOpeners; ++i)
+        EXPECT_TRUE(ok[i]) << errors[i].join(u' ').toStdString();
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TUser")).toInt(), 1);
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TSchemaVersion")).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SchemaRaceTest, ::testing::Values(0, 1),
+                         [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
 
 // Server login values reach the server as values: a user name with a quote, a blank and a
 // semicolon logs in as exactly that role.
