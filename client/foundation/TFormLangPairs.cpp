@@ -19,7 +19,7 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"NumMust255", "数值必须在0到255之间!"},                  // 14
     {"NoData", "没有数据!"},                                  // 15
     {"NumMust", "必须输入数字!"},                             // 16
-    {"All", "所有"},                                          // 17
+    {"All", "全部"},                                          // 17
     {"failed", "失败"},                                       // 18
     {"NumToLong", "数值太长!"},                               // 19
     {"NumZero", "数值不能为0!"},                              // 20
@@ -27,7 +27,7 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"NumMustAMax", "数值超出最大值!"},                       // 22
     {"byself", "自定义"},                                     // 23
     {"DoNotDelSelf", "不能删除自己!"},                        // 24
-    {"Login", "登录"},                                        // 25
+    {"Login", "登陆"},                                        // 25
     {"SystemIsLock", "系统被锁定!"},                          // 26
     {"UserNoPower", "您没有该操作的权限!"},                   // 27
     {"WMCaption", "巡更"},                                    // 28
