@@ -23,7 +23,8 @@
 class SafePointerRef
 {
 public:
-    SafePointerRef(uint32_t shard, uint32_t index) : m_count(0), m_shard(shard), m_index(index), m_pointer(nullptr)
+    SafePointerRef(uint32_t shard, uint32_t index)
+        : m_count(0), m_shard(shard), m_index(index), m_pointer(nullptr)
     {
     }
 
@@ -66,7 +67,10 @@ struct SafePointerNameCount
         std::atomic<int> value{0};
     };
 
-    void add(unsigned part, int delta) { parts[part % Parts].value.fetch_add(delta, std::memory_order_relaxed); }
+    void add(unsigned part, int delta)
+    {
+        parts[part % Parts].value.fetch_add(delta, std::memory_order_relaxed);
+    }
     int total() const;
 
     Part parts[Parts];
@@ -233,8 +237,9 @@ public:
     [[noreturn]] static void report(const char *message);
     static SafePointerTypeName &typeName()
     {
-        static SafePointerTypeName name(typeid(T));
-        return name;
+        // Never destroyed: holders in static objects may be released after it.
+        static SafePointerTypeName *name = new SafePointerTypeName(typeid(T));
+        return *name;
     }
 
 private:
@@ -243,7 +248,10 @@ private:
 
     SafePointer(T *pointer, SafePointerRef *entry) : m_pointer(pointer), m_entry(entry) {}
 
-    static void *address(T *pointer) { return const_cast<void *>(static_cast<const volatile void *>(pointer)); }
+    static void *address(T *pointer)
+    {
+        return const_cast<void *>(static_cast<const volatile void *>(pointer));
+    }
 
     void inc_reference() const
     {

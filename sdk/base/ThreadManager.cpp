@@ -19,8 +19,8 @@ std::string workerName(int number)
 } // namespace
 
 Thread::Thread(int number, ThreadManager *manager)
-    : m_number(number),
-      m_thread(new GThread(bind_funcobj(&Thread::work, this), workerName(number), noOpCallback, noOpCallback)),
+    : m_number(number), m_thread(new GThread(bind_funcobj(&Thread::work, this), workerName(number),
+                                             noOpCallback, noOpCallback)),
       m_state(Idle), m_manager(manager), m_job(nullptr)
 {
 }
@@ -90,7 +90,8 @@ int Thread::work()
                 std::string name = m_thread->name();
                 if (!name.empty() && name.back() == '\n')
                     name.pop_back();
-                writeThreadException("thread(" + name + "," + intToString(static_cast<int>(currentThreadId())) +
+                writeThreadException("thread(" + name + "," +
+                                     intToString(static_cast<int>(currentThreadId())) +
                                      ") running exception,message[" + failure + "]");
             }
         }

@@ -78,7 +78,8 @@ uint32_t secondsSince1970(uint32_t year, uint32_t month, uint32_t day, uint32_t 
 
 uint32_t systemTimeToSeconds(const SYSTEMTIME *time, uint32_t *seconds)
 {
-    *seconds = secondsSince1970(time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute, time->wSecond);
+    *seconds =
+        secondsSince1970(time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute, time->wSecond);
     return *seconds;
 }
 

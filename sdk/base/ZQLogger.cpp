@@ -20,8 +20,8 @@ const std::string &timeStamp()
         tm local{};
         localtime_r(&now, &local);
         char buffer[100] = {};
-        snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         text = buffer;
         lastSecond = now;
     }
@@ -91,7 +91,12 @@ void ZQLogger::write(const char *name, const char *text)
     std::string line;
     const std::string &stamp = timeStamp();
     line.reserve(stamp.size() + 8 + 64);
-    line.append(stamp).append(",[").append(name ? name : "").append("] ").append(text ? text : "").append("\n");
+    line.append(stamp)
+        .append(",[")
+        .append(name ? name : "")
+        .append("] ")
+        .append(text ? text : "")
+        .append("\n");
 
     if (m_mark != InitialisedMark) {
         debugPrint(3, "ZQLogger.cpp", "Logger is not inition,%s", line.c_str());

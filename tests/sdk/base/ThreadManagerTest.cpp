@@ -1,6 +1,6 @@
-#include "base/SystemRunningFlag.h"
 #include "base/ThreadManager.h"
 #include "TempFolder.h"
+#include "base/SystemRunningFlag.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

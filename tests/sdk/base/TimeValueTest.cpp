@@ -1,5 +1,5 @@
-#include "base/HighResTimer.h"
 #include "base/TimeValue.h"
+#include "base/HighResTimer.h"
 
 #include <chrono>
 #include <ctime>
@@ -103,9 +103,11 @@ TEST(TimeValueTest, LocalTimeAndItsTexts)
     EXPECT_EQ(0, now.wMilliseconds);
 
     std::string text;
-    EXPECT_TRUE(std::regex_match(localTimeText(text, 2), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")))
+    EXPECT_TRUE(
+        std::regex_match(localTimeText(text, 2), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")))
         << text;
-    EXPECT_TRUE(std::regex_match(localTimeText(text, 1), std::regex(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})")))
+    EXPECT_TRUE(
+        std::regex_match(localTimeText(text, 1), std::regex(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})")))
         << text;
 }
 

@@ -1,6 +1,6 @@
-#include "base/DebugPrint.h"
 #include "base/ZQLogger.h"
 #include "TempFolder.h"
+#include "base/DebugPrint.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
