@@ -1,6 +1,7 @@
 #include "base/ZQLogger.h"
 
 #include "base/DebugPrint.h"
+#include "base/TimeValue.h"
 
 #include <cstdio>
 #include <ctime>
@@ -10,15 +11,16 @@
 namespace {
 constexpr int AppendFlags = FileWrite | FileCreate; // "ab"
 
-// The time stamp of the current second, formatted once per second and thread.
+// The local time stamp of the current second, formatted once per second and thread.
 const std::string &timeStamp()
 {
     thread_local time_t lastSecond = -1;
     thread_local std::string text;
     const time_t now = time(nullptr);
     if (now != lastSecond) {
+        // Time-zone changes are seen from the next second on.
         tm local{};
-        localtime_r(&now, &local);
+        localTime(now, &local);
         char buffer[100] = {};
         snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);

@@ -201,15 +201,15 @@ TEST_F(GThreadTest, SleepPassesBetweenRunCalls)
     script.stopAfter = 2;
     SafePointer<GThread> thread(script.make("Sleeper"));
     thread->setSleepPasses(1);
-    thread->setSleepPassLength(TimeValue(0, 60000));
+    thread->setSleepPassLength(TimeValue(0, 150000));
     ASSERT_TRUE(thread->start());
     ASSERT_TRUE(eventually([&] { return !thread->isRunning(); }));
     ASSERT_EQ(3u, script.times.size());
     // Passes 0, 2 and 4 call; passes 1 and 3 sleep one pass each.
     for (int i = 1; i < 3; ++i) {
         const auto gap = script.times[i] - script.times[i - 1];
-        EXPECT_GE(gap, 60ms) << i;
-        EXPECT_LT(gap, 119ms) << "more than one sleep pass between calls " << i;
+        EXPECT_GE(gap, 150ms) << i;
+        EXPECT_LT(gap, 299ms) << "more than one sleep pass between calls " << i;
     }
     thread->stop();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -156,6 +157,28 @@ TEST(ZQLoggerTest, FileMovedByAnotherWriterIsReopened)
     ASSERT_EQ(1u, logLines(path).size());
     EXPECT_EQ("three", logLines(path)[0].second);
     EXPECT_EQ(1u, logLines(path + ".moved").size());
+}
+
+TEST(ZQLoggerTest, ThreadsShareOneLoggerWithoutTornLines)
+{
+    TempFolder folder;
+    const std::string path = folder.path("threads.log");
+    ZQLogger logger;
+    logger.init(path.c_str(), 1 << 20, 2);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&logger, t] {
+            const std::string text = "worker " + std::to_string(t) + std::string(40, 'x');
+            for (int i = 0; i < 200; ++i)
+                logger.write("Worker", text.c_str());
+        });
+    }
+    for (auto &thread : threads)
+        thread.join();
+    const auto lines = logLines(path);
+    ASSERT_EQ(800u, lines.size());
+    for (const auto &line : lines)
+        EXPECT_EQ(48u, line.second.size()) << line.second;
 }
 
 TEST(ZQLoggerTest, LogFolderBesideTheExecutable)
