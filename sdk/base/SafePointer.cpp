@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <sched.h>
 
 namespace {
 std::string readableName(const std::type_info &type)
@@ -81,6 +82,11 @@ SafePointerRegistry &SafePointerRegistry::instance()
     return *registry;
 }
 
+void SafePointerRegistry::PartLock::yieldOnce()
+{
+    sched_yield();
+}
+
 SafePointerRegistry::SafePointerRegistry() : m_entryCount(0)
 {
 }
@@ -136,7 +142,7 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
 
     SafePointerRef *entry = nullptr;
     {
-        std::lock_guard<std::mutex> guard(m_shards[home].lock);
+        std::lock_guard<PartLock> guard(m_shards[home].lock);
         entry = takeSlot(m_shards[home], home, true);
         if (entry) {
             entry->m_pointer.store(pointer, std::memory_order_relaxed);
@@ -146,7 +152,7 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
     // The table may not grow: any free slot in another part will do.
     for (uint32_t i = 1; !entry && i < ShardCount; ++i) {
         const uint32_t number = (home + i) % ShardCount;
-        std::lock_guard<std::mutex> guard(m_shards[number].lock);
+        std::lock_guard<PartLock> guard(m_shards[number].lock);
         entry = takeSlot(m_shards[number], number, false);
         if (entry) {
             entry->m_pointer.store(pointer, std::memory_order_relaxed);
@@ -177,7 +183,7 @@ void SafePointerRegistry::unregisterPointer(SafePointerRef *entry, SafePointerTy
 {
     {
         Shard &shard = m_shards[entry->m_shard];
-        std::unique_lock<std::mutex> guard(shard.lock);
+        std::unique_lock<PartLock> guard(shard.lock);
         const uint32_t index = entry->m_index;
         const uint32_t bit = 1u << (index % 32);
         if (!(shard.bitmap[index / 32] & bit)) {

@@ -127,9 +127,28 @@ public:
     uint32_t entryCount() const { return m_entryCount.load(std::memory_order_relaxed); }
 
 private:
+    // A short lock for a part: held only for a bitmap scan, and nearly always
+    // taken by the one thread whose part it is.
+    class PartLock
+    {
+    public:
+        void lock()
+        {
+            while (m_taken.exchange(true, std::memory_order_acquire)) {
+                while (m_taken.load(std::memory_order_relaxed))
+                    yieldOnce();
+            }
+        }
+        void unlock() { m_taken.store(false, std::memory_order_release); }
+
+    private:
+        static void yieldOnce();
+        std::atomic<bool> m_taken{false};
+    };
+
     struct alignas(64) Shard
     {
-        std::mutex lock;
+        PartLock lock;
         std::vector<SafePointerRef *> entries;
         std::vector<uint32_t> bitmap;
         uint32_t freeHint = 0;
