@@ -167,12 +167,21 @@ int ThreadManager::execute(std::vector<function<int>> &jobs)
             worker->assign(&jobs[next]);
             ++next;
         }
-        m_doneEvent->wait(WaitMilliseconds);
+        const bool signalled = m_doneEvent->wait(WaitMilliseconds);
         ScopedMutexLock lock(&m_poolMutex, __FILE__, __LINE__);
         if (m_doneCount == total)
             return m_failedCount > 0 ? JobFailed : 0;
         if (m_workers.empty())
             return JobFailed;
+        if (!signalled) {
+            // Nothing finished for a whole wait: when no worker runs any more
+            // (their loops ended), the remaining jobs would never be done.
+            bool anyRunning = false;
+            for (const auto &entry : m_workers)
+                anyRunning = anyRunning || entry.second->thread()->isRunning();
+            if (!anyRunning)
+                return JobFailed;
+        }
     }
 }
 
@@ -216,4 +225,11 @@ std::vector<int> ThreadManager::workerNumbers()
     for (const auto &entry : m_workers)
         numbers.push_back(entry.second->number());
     return numbers;
+}
+
+SafePointer<Thread> ThreadManager::worker(int number)
+{
+    ScopedMutexLock lock(&m_poolMutex, __FILE__, __LINE__);
+    auto it = m_workers.find(number);
+    return it == m_workers.end() ? SafePointer<Thread>() : it->second;
 }
