@@ -32,7 +32,7 @@ const std::string &timeStamp()
 } // namespace
 
 ZQLogger::ZQLogger()
-    : m_fileCount(0), m_sizeLimit(0), m_rotationIndex(0), m_mark(0), m_size(0), m_device(0), m_inode(0)
+    : m_fileCount(0), m_sizeLimit(0), m_rotationIndex(0), m_mark(0), m_device(0), m_inode(0)
 {
 }
 
@@ -65,7 +65,6 @@ bool ZQLogger::openLog()
         close();
         return false;
     }
-    m_size = st.st_size;
     m_device = st.st_dev;
     m_inode = st.st_ino;
     return true;
@@ -73,9 +72,11 @@ bool ZQLogger::openLog()
 
 bool ZQLogger::rotate()
 {
-    if (m_size < 0)
+    // The file's own size: other writers may append to the same file.
+    const int64_t size = StdFile::size();
+    if (size < 0)
         return false;
-    if (static_cast<uint64_t>(m_size) < static_cast<uint32_t>(m_sizeLimit))
+    if (static_cast<uint64_t>(size) < static_cast<uint32_t>(m_sizeLimit))
         return true;
     close();
     const std::string rotated = rotatedName();
@@ -121,10 +122,8 @@ void ZQLogger::write(const char *name, const char *text)
         m_mutex.unlock();
         return;
     }
-    const int written = StdFile::write(line.data(), static_cast<int>(line.size()));
+    StdFile::write(line.data(), static_cast<int>(line.size()));
     StdFile::flush();
-    if (written > 0)
-        m_size += written;
     m_mutex.unlock();
 }
 

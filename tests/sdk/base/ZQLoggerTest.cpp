@@ -159,6 +159,20 @@ TEST(ZQLoggerTest, FileMovedByAnotherWriterIsReopened)
     EXPECT_EQ(1u, logLines(path + ".moved").size());
 }
 
+TEST(ZQLoggerTest, LinesOfOtherWritersCountTowardsTheLimit)
+{
+    TempFolder folder;
+    const std::string path = folder.path("two.log");
+    ZQLogger logger;
+    logger.init(path.c_str(), 100, 2);
+    logger.write("Kept", "first");
+    writeLog(path.c_str(), "Other", std::string(120, 'o').c_str(), 100000, 1);
+    logger.write("Kept", "second");
+    ASSERT_EQ(1u, logLines(path).size());
+    EXPECT_EQ("second", logLines(path)[0].second);
+    EXPECT_EQ(2u, logLines(path + ".1").size());
+}
+
 TEST(ZQLoggerTest, ThreadsShareOneLoggerWithoutTornLines)
 {
     TempFolder folder;
