@@ -1,16 +1,14 @@
 #include "base/ZQLogger.h"
 #include "TempFolder.h"
+#include "TextShape.h"
 #include "base/DebugPrint.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
 #include <thread>
 #include <unistd.h>
 
 namespace {
-
-const std::regex LinePattern(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\[([^\]]*)\] (.*))");
 
 // The lines of a log file, each checked against the line format.
 std::vector<std::pair<std::string, std::string>> logLines(const std::string &file)
@@ -22,9 +20,11 @@ std::vector<std::pair<std::string, std::string>> logLines(const std::string &fil
     while (start < content.size()) {
         const size_t end = content.find('\n', start);
         const std::string line = content.substr(start, end - start);
-        std::smatch m;
-        if (std::regex_match(line, m, LinePattern))
-            lines.emplace_back(m[1], m[2]);
+        // "YYYY-MM-DD hh:mm:ss,[name] text"
+        const size_t close = line.find("] ", 21);
+        if (line.size() > 21 && hasShape(line.substr(0, 21), "dddd-dd-dd dd:dd:dd,[") &&
+            close != std::string::npos)
+            lines.emplace_back(line.substr(21, close - 21), line.substr(close + 2));
         else
             ADD_FAILURE() << "badly formed line: " << line;
         start = end + 1;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -97,8 +96,10 @@ TEST(ZQMutexTest, UseOfInvalidMutexThrowsWithPlace)
             ADD_FAILURE() << "no exception for " << c.place;
         } catch (const std::runtime_error &e) {
             const std::string text = e.what();
-            EXPECT_TRUE(
-                std::regex_match(text, std::regex("Mutex\\(0x[0-9a-f]+\\) not initialized\\(Key=0\\),.*")))
+            const size_t close = text.find(") not initialized(Key=0),");
+            EXPECT_EQ(0u, text.rfind("Mutex(0x", 0)) << text;
+            EXPECT_NE(std::string::npos, close) << text;
+            EXPECT_EQ(std::string::npos, text.substr(8, close - 8).find_first_not_of("0123456789abcdef"))
                 << text;
             EXPECT_EQ(c.place, text.substr(text.find("lock at line")));
         }
