@@ -1,7 +1,12 @@
 // Library load and unload hooks of libMorvane.so.
 
-// Runs when the library is unloaded (dlclose or process exit). Hidden: not
+#include "base/SystemRunningFlag.h"
+
+// Runs when the library is unloaded (dlclose or process exit). Clearing the
+// running flag makes every library thread that is still looping end at its next
+// check instead of running on in code that is about to be unmapped. Hidden: not
 // part of the exported interface.
 extern "C" __attribute__((destructor)) void morvane_library_unload()
 {
+    setSystemRunningFlag(false, "library unload.");
 }

@@ -3,7 +3,9 @@
 #include "base/DebugPrint.h"
 #include "base/TimeValue.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,22 +14,24 @@ namespace {
 constexpr int AppendFlags = FileWrite | FileCreate; // "ab"
 
 // The local time stamp of the current second, formatted once per second and thread.
-const std::string &timeStamp()
+// Plain thread-local storage with no destructor: a line written while the library
+// is being unloaded must not leave a thread-exit hook pointing into unmapped code.
+std::string_view timeStamp()
 {
     thread_local time_t lastSecond = -1;
-    thread_local std::string text;
+    thread_local char text[24] = {};
+    thread_local size_t length = 0;
     const time_t now = time(nullptr);
     if (now != lastSecond) {
         // Time-zone changes are seen from the next second on.
         tm local{};
         localTime(now, &local);
-        char buffer[100] = {};
-        snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-        text = buffer;
+        const int n = snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                               local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        length = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof text - 1);
         lastSecond = now;
     }
-    return text;
+    return std::string_view(text, length);
 }
 } // namespace
 
@@ -92,7 +96,7 @@ bool ZQLogger::rotate()
 void ZQLogger::write(const char *name, const char *text)
 {
     std::string line;
-    const std::string &stamp = timeStamp();
+    const std::string_view stamp = timeStamp();
     line.reserve(stamp.size() + 8 + 64);
     line.append(stamp)
         .append(",[")
