@@ -601,6 +601,19 @@ QVariant TVTVModel::headerData(int section, Qt::Orientation orientation, int rol
     }
 }
 
+bool TVTVModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount())
+        return false;
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        SetColumnText(section, value.toString(), m_columns[section].Hint);
+    else if (role == Qt::ToolTipRole)
+        SetColumnText(section, m_columns[section].Text, value.toString());
+    else
+        return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- view
 
 namespace {

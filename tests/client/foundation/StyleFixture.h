@@ -5,6 +5,8 @@
 
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
+#include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
 #include "foundation/TMyImage.h"
 #include "platform/ProgramPath.h"
 
@@ -39,6 +41,8 @@ public:
         FreeAllStype();
         FreeConfig();
         FreeMyImage();
+        FreeLanguages();
+        FreeLangType();
     }
 
     // A picture of one colour.
