@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/ShowObjInVTV.h"
 #include "foundation/TVirtualStringTree.h"
+#include "foundation/UDataType.h"
 #include "foundation/VTVExport.h"
 
 #include <QApplication>
@@ -88,6 +90,63 @@ TEST(TVTVModel, OperatorChecksFollowTriStateRadioAndDisabledRules)
     // Direct state changes raise no check event.
     s.m.SetCheckState(s.R2, csCheckedNormal);
     EXPECT_EQ(checkedEvents, 2);
+}
+
+TEST(ShowObjInVTV, ListsAndTreesFillTheGrid)
+{
+    struct Area
+    {
+    };
+    // A list of records: node data hold copies.
+    TBListClass<RJobData> jobs;
+    jobs.AddObj(0, RJobData{0, 7, QStringLiteral("Guard")});
+    jobs.AddObj(0, RJobData{1, 9, QStringLiteral("Clerk")});
+    TVTVModel m;
+    m.AddChild(nullptr);
+    ShowObjInVTV(jobs, &m);
+    ASSERT_EQ(m.RootNodeCount(), 2u);
+    jobs.Items(0).JobName = QStringLiteral("changed");
+    EXPECT_EQ(m.GetFirst()->GetData<RJobData>()->JobName, QStringLiteral("Guard"));
+    EXPECT_EQ(m.GetLast()->GetData<RJobData>()->ID, 9);
+    // A list of objects: node data hold the references.
+    TBClass<RJobData> a(RJobData{0, 1, QStringLiteral("A")});
+    TBListClass<TBClass<RJobData> *> objects;
+    objects.AddObj(0, &a);
+    ShowObjInVTV(objects, &m);
+    ASSERT_EQ(m.RootNodeCount(), 1u);
+    EXPECT_EQ(*m.GetFirst()->GetData<TBClass<RJobData> *>(), &a);
+    TBListClass<RJobData> none;
+    ShowObjInVTV(none, &m);
+    EXPECT_EQ(m.TotalCount(), 0u);
+
+    // A three-level tree: every node collapsed with a tri-state box, depth first.
+    auto area = [](int id, const char *name) {
+        RAreaData r;
+        r.AreaID = id;
+        r.AreaName = QString::fromLatin1(name);
+        return r;
+    };
+    auto *root = new TBList<Area, RAreaData>(RAreaData{});
+    auto *l1 = new TBList<Area, RAreaData>(area(10, "Site"));
+    auto *l2 = new TBList<Area, RAreaData>(area(11, "Hall"));
+    auto *l3 = new TBList<Area, RAreaData>(area(12, "Room"));
+    auto *l1b = new TBList<Area, RAreaData>(area(13, "Annex"));
+    root->AddList(l1);
+    l1->AddList(l2);
+    l2->AddList(l3);
+    root->AddList(l1b);
+    TVTVModel t;
+    TVirtualNode *top = t.AddChild(nullptr);
+    ShowObjInVTV(*root, top, &t, 0);
+    QStringList names;
+    for (TVirtualNode *n = t.GetNext(top); n; n = t.GetNext(n)) {
+        names << n->GetData<RAreaData>()->AreaName;
+        EXPECT_EQ(n->CheckType, ctTriStateCheckBox);
+        EXPECT_FALSE(n->Expanded);
+    }
+    EXPECT_EQ(names.join(','), QStringLiteral("Site,Hall,Room,Annex"));
+    EXPECT_EQ(t.GetLast()->Level(), 1);
+    delete root;
 }
 
 TEST(TVTVModel, SortsEveryLevelAndRenders)
