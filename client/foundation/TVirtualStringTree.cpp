@@ -553,6 +553,13 @@ QVariant TVTVModel::data(const QModelIndex &index, int role) const
                                                 : Qt::Unchecked;
     case Qt::SizeHintRole:
         return QSize(-1, n->NodeHeight > 0 ? n->NodeHeight : m_defaultNodeHeight);
+    case Qt::BackgroundRole:
+        if (OnBeforeCellPaint) {
+            const QColor c = OnBeforeCellPaint(n, index.column());
+            if (c.isValid())
+                return c;
+        }
+        return {};
     case Qt::TextAlignmentRole:
         if (index.column() < ColumnCount())
             return QVariant::fromValue(ToQtAlignment(m_columns[index.column()].Alignment));

@@ -125,6 +125,8 @@ public:
     // Order of two nodes for sorting: negative, 0 or positive; text order when unset.
     std::function<int(const TVirtualNode *, const TVirtualNode *, int)> OnCompareNodes;
     QString Text(const TVirtualNode *ANode, int AColumn) const;
+    // Background of one cell before it is painted; an invalid colour leaves the grid's own.
+    std::function<QColor(const TVirtualNode *, int)> OnBeforeCellPaint;
 
     // Renderings of every node under the visible column captions.
     QString ContentToText(QChar ASeparator) const;
