@@ -121,7 +121,8 @@ void TRzPanel::ApplyLook()
 void TRzPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop, Color);
+    if (!Transparent || VisualStyle == vsGradient)
+        PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop, Color);
     if (BorderOuter != 0 || BorderInner != 0) {
         p.setPen(QPen(ColorToQColor(FlatColor), std::max(1, BorderWidth)));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

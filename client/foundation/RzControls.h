@@ -67,6 +67,7 @@ public:
     int BorderInner = 0;
     int BorderWidth = 0;
     TFont Font;
+    bool Transparent = false;  // a classic panel that lets its parent show through
     void ApplyLook();
 
 protected:

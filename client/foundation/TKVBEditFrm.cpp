@@ -87,6 +87,9 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     sysLayout->addWidget(ButtonNamorl);
     sysLayout->addWidget(ToolButtonClose);
     capLayout->addWidget(PanelSystemICO, 0, Qt::AlignTop);
+    // The parts of the caption bar show the bar's own look through them.
+    for (TRzPanel *p : {HeaderPanelICO, PanelSoftNameX, PanelSystemICO})
+        p->Transparent = true;
 
     // Body.
     PanelBack = Make<TRzPanel>(PanelPa, "PanelBack");
