@@ -434,12 +434,27 @@ void TAllStype::SaveToolPanStype(const QString &Key, const QString &aico, const 
                                  const QString &aClose, const QString &aNameImage, const QString &aNameStr, bool vIco,
                                  bool vClose, bool frmImge)
 {
+    // Every picture is copied first, so a failed copy leaves the section as it was.
+    const QPair<const char *, QString> pictures[] = {
+        {"ICO", aico}, {"MinICO", aMin}, {"MaxICO", aMax}, {"CloseICO", aClose}, {"NameImage", aNameImage}};
+    QList<QPair<QString, QString>> names;
+    for (const auto &p : pictures) {
+        const QString source = ProgramPath::Resolve(p.second);
+        if (!QFileInfo(source).isFile())
+            continue;
+        const QString bare = BareName(p.second);
+        const QString target = ProgramPath::Resolve(GetSTypePath() + bare);
+        if (source.compare(target, Qt::CaseInsensitive) != 0) {
+            QFile::remove(target);
+            if (!QFile::copy(source, target))
+                throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " +
+                                         target.toStdString());
+        }
+        names.append({QString::fromLatin1(p.first), bare});
+    }
     IniFile::Batch batch(*FSaveInifiles);
-    SaveImageFile(Key, QStringLiteral("ICO"), aico);
-    SaveImageFile(Key, QStringLiteral("MinICO"), aMin);
-    SaveImageFile(Key, QStringLiteral("MaxICO"), aMax);
-    SaveImageFile(Key, QStringLiteral("CloseICO"), aClose);
-    SaveImageFile(Key, QStringLiteral("NameImage"), aNameImage);
+    for (const auto &n : names)
+        FSaveInifiles->WriteString(Key, n.first, n.second);
     FSaveInifiles->WriteString(Key, QStringLiteral("Name"), aNameStr);
     FSaveInifiles->WriteBool(Key, QStringLiteral("ShowICO"), vIco);
     FSaveInifiles->WriteBool(Key, QStringLiteral("ShowCloseICO"), vClose);

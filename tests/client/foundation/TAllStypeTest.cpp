@@ -268,6 +268,18 @@ TEST(TAllStype, PicturesAreCopiedIntoTheSetFolder)
     EXPECT_EQ(s->GetCaption(QStringLiteral("Q")), QStringLiteral("nope.png"));
     s->SaveImageFile(QStringLiteral("X"), QStringLiteral("R"), f.Path(QStringLiteral("nope.png")));
     EXPECT_FALSE(s->SaveInifiles()->ValueExists(QStringLiteral("X"), QStringLiteral("R")));
+
+    // A title bar section: pictures copied and stored by bare name, a missing one left out.
+    s->SaveToolPanStype(QStringLiteral("LoginTool"), outside, QString(), f.Path(QStringLiteral("nope.png")), inside,
+                        QString(), QStringLiteral("Login"), false, true, false);
+    const RToolPaStype t = s->ReadToolPaStype(QStringLiteral("LoginTool"));
+    EXPECT_EQ(t.ICO, s->STypePath() + "Logo.png");
+    EXPECT_EQ(t.CloseICO, s->STypePath() + "In.png");
+    EXPECT_EQ(t.MaxICO, s->STypePath());
+    EXPECT_EQ(t.Name, QStringLiteral("Login"));
+    EXPECT_FALSE(t.ShowICO);
+    EXPECT_TRUE(t.ShowCloseICO);
+    EXPECT_FALSE(s->SaveInifiles()->ValueExists(QStringLiteral("LoginTool"), QStringLiteral("MaxICO")));
 }
 
 // ---------------------------------------------------------------- application to controls
