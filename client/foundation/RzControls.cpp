@@ -99,7 +99,8 @@ void PaintStyledRect(QPainter &APainter, const QRect &ARect, int AVisualStyle, i
 QString TRzFrameLook::StyleSheet(const char *AClassName) const
 {
     const QString cls = QString::fromLatin1(AClassName);
-    const QString border = FrameVisible ? QStringLiteral("1px solid %1").arg(Css(FrameColor)) : QStringLiteral("0px");
+    const QString border =
+        FrameVisible ? QStringLiteral("1px solid %1").arg(Css(FrameColor)) : QStringLiteral("0px");
     QString css = QStringLiteral("%1 { background-color: %2; color: %3; border: %4; }\n")
                       .arg(cls, Css(Color), Font.TextColor().name(), border);
     if (FrameVisible && FrameHotTrack)
@@ -110,7 +111,9 @@ QString TRzFrameLook::StyleSheet(const char *AClassName) const
 
 // ---------------------------------------------------------------- panels
 
-TRzPanel::TRzPanel(QWidget *parent) : QFrame(parent) {}
+TRzPanel::TRzPanel(QWidget *parent) : QFrame(parent)
+{
+}
 
 void TRzPanel::ApplyLook()
 {
@@ -122,7 +125,8 @@ void TRzPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (!Transparent || VisualStyle == vsGradient)
-        PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop, Color);
+        PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop,
+                        Color);
     if (BorderOuter != 0 || BorderInner != 0) {
         p.setPen(QPen(ColorToQColor(FlatColor), std::max(1, BorderWidth)));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -173,7 +177,8 @@ void TRzStatusBar::ApplyLook()
 void TRzStatusBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop, FlatColor);
+    PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop,
+                    FlatColor);
     if (!SimpleCaption.isEmpty()) {
         p.setPen(Font.TextColor());
         p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, SimpleCaption);
@@ -196,7 +201,8 @@ void TRzProgressBar::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (BarStyle == vsGradient)
-        PaintGradientRect(p, inner, GradientDirection, ColorToQColor(BackColor), ColorToQColor(BackColorStop));
+        PaintGradientRect(p, inner, GradientDirection, ColorToQColor(BackColor),
+                          ColorToQColor(BackColorStop));
     else
         p.fillRect(inner, ColorToQColor(BackColor));
     QRect bar = inner;
@@ -208,7 +214,8 @@ void TRzProgressBar::paintEvent(QPaintEvent *)
             for (int x = bar.left(); x + seg <= bar.right() + 1; x += seg + 2)
                 p.fillRect(QRect(x, bar.top(), seg, bar.height()), ColorToQColor(BarColor));
         } else if (BarStyle == vsGradient) {
-            PaintGradientRect(p, bar, GradientDirection, ColorToQColor(BarColor), ColorToQColor(BarColorStop));
+            PaintGradientRect(p, bar, GradientDirection, ColorToQColor(BarColor),
+                              ColorToQColor(BarColorStop));
         } else {
             p.fillRect(bar, ColorToQColor(BarColor));
         }
@@ -304,7 +311,9 @@ void TRzToolbar::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- edits and buttons
 
-TRzEdit::TRzEdit(QWidget *parent) : QLineEdit(parent) {}
+TRzEdit::TRzEdit(QWidget *parent) : QLineEdit(parent)
+{
+}
 
 void TRzEdit::ApplyLook()
 {
@@ -312,7 +321,9 @@ void TRzEdit::ApplyLook()
     setStyleSheet(Look.FramingPreference == 0 ? Look.StyleSheet("QLineEdit") : QString());
 }
 
-TRzMemo::TRzMemo(QWidget *parent) : QPlainTextEdit(parent) {}
+TRzMemo::TRzMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+}
 
 void TRzMemo::ApplyLook()
 {
@@ -320,7 +331,9 @@ void TRzMemo::ApplyLook()
     setStyleSheet(Look.FramingPreference == 0 ? Look.StyleSheet("QPlainTextEdit") : QString());
 }
 
-TRzComboBox::TRzComboBox(QWidget *parent) : QComboBox(parent) {}
+TRzComboBox::TRzComboBox(QWidget *parent) : QComboBox(parent)
+{
+}
 
 void TRzComboBox::ApplyLook()
 {
@@ -330,7 +343,8 @@ void TRzComboBox::ApplyLook()
 
 TRzButtonEdit::TRzButtonEdit(QWidget *parent) : QLineEdit(parent)
 {
-    QAction *a = addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    QAction *a =
+        addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     connect(a, &QAction::triggered, this, &TRzButtonEdit::ButtonClick);
 }
 
@@ -340,7 +354,9 @@ void TRzButtonEdit::ApplyLook()
     setStyleSheet(Look.FramingPreference == 0 ? Look.StyleSheet("QLineEdit") : QString());
 }
 
-TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent) {}
+TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
+{
+}
 
 void TDateTimePicker::ApplyLook()
 {
@@ -368,7 +384,8 @@ void TRzButton::ApplyLook()
                       .arg(Css(Color), Font.TextColor().name(), ColorToQColor(Color).darker(140).name());
     if (HotTrack)
         css += QStringLiteral("QPushButton:hover { border: 2px solid %1; }\n").arg(Css(HotTrackColor));
-    css += QStringLiteral("QPushButton:pressed { background-color: %1; }").arg(ColorToQColor(Color).darker(115).name());
+    css += QStringLiteral("QPushButton:pressed { background-color: %1; }")
+               .arg(ColorToQColor(Color).darker(115).name());
     setStyleSheet(css);
 }
 
@@ -386,7 +403,9 @@ void TRzTabSheet::ApplyLook()
     setPalette(pal);
 }
 
-TRzPageControl::TRzPageControl(QWidget *parent) : QTabWidget(parent) {}
+TRzPageControl::TRzPageControl(QWidget *parent) : QTabWidget(parent)
+{
+}
 
 TRzTabSheet *TRzPageControl::AddSheet(const QString &AName, const QString &ACaption)
 {
@@ -410,15 +429,18 @@ void TRzPageControl::ApplyLook()
 {
     const QList<TRzTabSheet *> sheets = Sheets();
     const QString selected = sheets.isEmpty() ? Css(UnselectedTabColor) : Css(sheets.first()->Color);
-    setStyleSheet(QStringLiteral("QTabWidget::pane { border: 1px solid %1; }\n"
-                                 "QTabBar::tab { background-color: %2; border: 1px solid %1; padding: 3px 8px; }\n"
-                                 "QTabBar::tab:selected { background-color: %3; }")
-                      .arg(Css(FlatColor), Css(UnselectedTabColor), selected));
+    setStyleSheet(
+        QStringLiteral("QTabWidget::pane { border: 1px solid %1; }\n"
+                       "QTabBar::tab { background-color: %2; border: 1px solid %1; padding: 3px 8px; }\n"
+                       "QTabBar::tab:selected { background-color: %3; }")
+            .arg(Css(FlatColor), Css(UnselectedTabColor), selected));
     for (TRzTabSheet *s : sheets)
         s->ApplyLook();
 }
 
-TRzLabel::TRzLabel(QWidget *parent) : QLabel(parent) {}
+TRzLabel::TRzLabel(QWidget *parent) : QLabel(parent)
+{
+}
 
 void TRzLabel::ApplyLook()
 {

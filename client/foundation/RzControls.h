@@ -39,7 +39,7 @@ struct TRzFrameLook
     bool FrameVisible = false;
     int FrameHotStyle = 1;
     int FrameStyle = 1;
-    int FramingPreference = 1;  // 0 custom framing, 1 framing by the control's own style
+    int FramingPreference = 1; // 0 custom framing, 1 framing by the control's own style
     TColor Color = static_cast<TColor>(0xFF000005);
     TColor FrameColor = 0x808080;
     TColor FrameHotColor = 0x404040;
@@ -63,11 +63,11 @@ public:
     TColor GradientColorStop = 0;
     TColor FlatColor = 0;
     TColor Color = static_cast<TColor>(0xFF00000F);
-    int BorderOuter = 0;  // 0 none; other values draw a frame in FlatColor
+    int BorderOuter = 0; // 0 none; other values draw a frame in FlatColor
     int BorderInner = 0;
     int BorderWidth = 0;
     TFont Font;
-    bool Transparent = false;  // a classic panel that lets its parent show through
+    bool Transparent = false; // a classic panel that lets its parent show through
     void ApplyLook();
 
 protected:
@@ -149,7 +149,7 @@ public:
     QString Caption;
     int VisualStyle = 0;
     TColor Color = static_cast<TColor>(0xFF00000F);
-    int GradientColorStyle = 0;  // 2: the selection colours below are used
+    int GradientColorStyle = 0; // 2: the selection colours below are used
     TColor SelectionColorStart = 0;
     TColor SelectionColorStop = 500;
     TColor SelectionFrameColor = 500;
@@ -274,7 +274,7 @@ class TRzPageControl : public QTabWidget
 public:
     explicit TRzPageControl(QWidget *parent = nullptr);
     TColor FlatColor = 0x808080;
-    TColor UnselectedTabColor = static_cast<TColor>(0xFF00000F);  // TabColors.Unselected
+    TColor UnselectedTabColor = static_cast<TColor>(0xFF00000F); // TabColors.Unselected
     TRzTabSheet *AddSheet(const QString &AName, const QString &ACaption);
     QList<TRzTabSheet *> Sheets() const;
     void ApplyLook();

@@ -40,7 +40,8 @@ void ShowObjInVTV(const TBList<TBase, R> &ANode, TVirtualNode *AParentNode, TVTV
 }
 
 template <class TBase, class R>
-void ShowObjInVTV(const TBList<TBase, R> &ANode, TVirtualNode *AParentNode, TVirtualStringTree *ATree, int ALevel)
+void ShowObjInVTV(const TBList<TBase, R> &ANode, TVirtualNode *AParentNode, TVirtualStringTree *ATree,
+                  int ALevel)
 {
     ShowObjInVTV(ANode, AParentNode, ATree ? ATree->Model() : nullptr, ALevel);
 }

@@ -60,7 +60,8 @@ TAllStype *GetAllStype()
         // The application icon comes from the set's "Software"/"ICO" picture.
         const QString ico = g_allStype->ReadString(QStringLiteral("Software"), QStringLiteral("ICO"));
         const QString file = g_allStype->GetSTypePath() + ico;
-        if (!ico.isEmpty() && QFileInfo(file).isFile() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        if (!ico.isEmpty() && QFileInfo(file).isFile() &&
+            qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
             const QIcon icon(file);
             if (!icon.isNull() && !icon.availableSizes().isEmpty())
                 QGuiApplication::setWindowIcon(icon);
@@ -100,7 +101,8 @@ void TAllStype::StypeInit()
     StypeSet.clear();
     const int count = static_cast<int>(FStypeInifiles->ReadSection(SectionStype).size());
     for (int i = 0; i < count; ++i)
-        StypeSet.append(RStypte{FStypeInifiles->ReadString(SectionStype, QString::number(i), QStringLiteral("Stype0"))});
+        StypeSet.append(
+            RStypte{FStypeInifiles->ReadString(SectionStype, QString::number(i), QStringLiteral("Stype0"))});
 }
 
 void TAllStype::SetDefaultStype(int AValue)
@@ -188,8 +190,10 @@ void TAllStype::SetColorConfig(const TColorConfig &AValue)
 {
     FColorConfig = AValue;
     IniFile::Batch batch(*FSaveInifiles);
-    FSaveInifiles->WriteInteger(QStringLiteral("ColorConfig"), QStringLiteral("Elevate_Open"), AValue.Elevate_Open);
-    FSaveInifiles->WriteInteger(QStringLiteral("ColorConfig"), QStringLiteral("Elevate_Close"), AValue.Elevate_Close);
+    FSaveInifiles->WriteInteger(QStringLiteral("ColorConfig"), QStringLiteral("Elevate_Open"),
+                                AValue.Elevate_Open);
+    FSaveInifiles->WriteInteger(QStringLiteral("ColorConfig"), QStringLiteral("Elevate_Close"),
+                                AValue.Elevate_Close);
 }
 
 // ---------------------------------------------------------------- reading
@@ -381,8 +385,8 @@ bool TAllStype::SaveFont(const QString &Key, const QFont &Font)
     TFont f;
     f.Name = Font.family();
     f.Size = Font.pointSize();
-    f.Style = (Font.bold() ? fsBold : 0u) | (Font.italic() ? fsItalic : 0u) | (Font.underline() ? fsUnderline : 0u) |
-              (Font.strikeOut() ? fsStrikeOut : 0u);
+    f.Style = (Font.bold() ? fsBold : 0u) | (Font.italic() ? fsItalic : 0u) |
+              (Font.underline() ? fsUnderline : 0u) | (Font.strikeOut() ? fsStrikeOut : 0u);
     return SaveFont(Key, f);
 }
 
@@ -394,7 +398,8 @@ bool TAllStype::SaveImage(const QString &page, const QString &Key, const QString
     if (QFileInfo(source).isFile() && source.compare(target, Qt::CaseInsensitive) != 0) {
         QFile::remove(target);
         if (!QFile::copy(source, target))
-            throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " + target.toStdString());
+            throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " +
+                                     target.toStdString());
     }
     SaveString(page, Key, bare);
     return true;
@@ -410,7 +415,8 @@ void TAllStype::SaveImageFile(const QString &page, const QString &Key, const QSt
     if (source.compare(target, Qt::CaseInsensitive) != 0) {
         QFile::remove(target);
         if (!QFile::copy(source, target))
-            throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " + target.toStdString());
+            throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " +
+                                     target.toStdString());
     }
     FSaveInifiles->WriteString(page, Key, bare);
 }
@@ -430,9 +436,9 @@ RToolPaStype TAllStype::ReadToolPaStype(const QString &Key) const
     return r;
 }
 
-void TAllStype::SaveToolPanStype(const QString &Key, const QString &aico, const QString &aMin, const QString &aMax,
-                                 const QString &aClose, const QString &aNameImage, const QString &aNameStr, bool vIco,
-                                 bool vClose, bool frmImge)
+void TAllStype::SaveToolPanStype(const QString &Key, const QString &aico, const QString &aMin,
+                                 const QString &aMax, const QString &aClose, const QString &aNameImage,
+                                 const QString &aNameStr, bool vIco, bool vClose, bool frmImge)
 {
     // Every picture is copied first, so a failed copy leaves the section as it was.
     const QPair<const char *, QString> pictures[] = {

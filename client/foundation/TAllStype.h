@@ -42,7 +42,7 @@ class TVirtualStringTree;
 // The tool panel group of a title bar section, as read.
 struct RToolPaStype
 {
-    QString ICO, MinICO, MaxICO, CloseICO, NameImage;  // set folder + file name
+    QString ICO, MinICO, MaxICO, CloseICO, NameImage; // set folder + file name
     QString Name;
     bool ShowICO = true;
     bool ShowCloseICO = false;
@@ -59,15 +59,16 @@ public:
     TAllStype(const TAllStype &) = delete;
     TAllStype &operator=(const TAllStype &) = delete;
 
-    QList<RStypte> StypeSet;  // names of the installed sets; the position is the set number
+    QList<RStypte> StypeSet; // names of the installed sets; the position is the set number
 
     // Set list and active set.
     int DefaultStype() const { return FDefaultSType; }
-    void SetDefaultStype(int AValue);  // stores and writes the number; callers then call StypeLoad
+    void SetDefaultStype(int AValue); // stores and writes the number; callers then call StypeLoad
     QString STypePath() const { return GetSTypePath(); }
     QString GetSTypePath() const;
     QString DefaultStypeName() const { return GetDefaultStypeName(); }
     QString GetDefaultStypeName() const;
+    // The active set's file; valid until the next StypeLoad.
     IniFile *SaveInifiles() const { return FSaveInifiles.get(); }
     void StypeInit();
     void StypeLoad();
@@ -124,8 +125,8 @@ public:
     void SaveImageFile(const QString &page, const QString &Key, const QString &FileName);
     RToolPaStype ReadToolPaStype(const QString &Key) const;
     void SaveToolPanStype(const QString &Key, const QString &aico, const QString &aMin, const QString &aMax,
-                          const QString &aClose, const QString &aNameImage, const QString &aNameStr, bool vIco,
-                          bool vClose, bool frmImge);
+                          const QString &aClose, const QString &aNameImage, const QString &aNameStr,
+                          bool vIco, bool vClose, bool frmImge);
 
     // ---- Application to controls.
     void GetEditStype(TRzEdit *Edit) const;
@@ -144,7 +145,8 @@ public:
 
     void GetPanelStype(const QString &Key, TRzPanel *Panel) const;
     void ShowPanelStypte(const QString &page, TRzPanel *Panel) const;
-    void SetPanelStype(TRzPanel *Panel, int VStype, int GradientDirection, TColor BeginColor, TColor StopColor) const;
+    void SetPanelStype(TRzPanel *Panel, int VStype, int GradientDirection, TColor BeginColor,
+                       TColor StopColor) const;
     void ShowStyptePanel(const RPanelStyle &AStyle, TRzPanel *APanel) const;
     void SavePanelStype(const QString &Key, TRzPanel *Panel);
     void SavePaneltypte(const QString &page, TRzPanel *Panel);

@@ -472,7 +472,7 @@ void TAllStype::SaveToolPaStype(const QString &Key, TRzToolbar *ToolPa)
             SaveInteger(Key, QStringLiteral("ButtonGradientColorStart"), b->SelectionColorStart);
             SaveInteger(Key, QStringLiteral("ButtonGradientColorStop"), b->SelectionColorStop);
             SaveInteger(Key, QStringLiteral("SelectionFrameColor"), b->SelectionFrameColor);
-            break;  // the first tool button stands for all
+            break; // the first tool button stands for all
         }
     }
 }
@@ -481,8 +481,10 @@ void TAllStype::ShowMainMenu(const QString &page, TRzToolButton *CMainMenu) cons
 {
     if (!CMainMenu)
         return;
-    CMainMenu->SelectionColorStart = FSaveInifiles->ReadInteger(page, QStringLiteral("SelectionColorStart"), 100);
-    CMainMenu->SelectionColorStop = FSaveInifiles->ReadInteger(page, QStringLiteral("SelectionColorEnd"), 100);
+    CMainMenu->SelectionColorStart =
+        FSaveInifiles->ReadInteger(page, QStringLiteral("SelectionColorStart"), 100);
+    CMainMenu->SelectionColorStop =
+        FSaveInifiles->ReadInteger(page, QStringLiteral("SelectionColorEnd"), 100);
     CMainMenu->ApplyLook();
 }
 
@@ -567,7 +569,8 @@ void TAllStype::SavetypteVTV(const QString &page, TVirtualStringTree *VTV)
         SaveInteger(page, QStringLiteral("Color"), VTV->Color);
         SaveInteger(page, QStringLiteral("BorderColor"), VTV->Colors.BorderColor);
         SaveInteger(page, QStringLiteral("BorderWidth"), VTV->BorderWidth);
-        SaveInteger(QStringLiteral("VTV"), QStringLiteral("FocusedSelectionColor"), VTV->Colors.FocusedSelectionColor);
+        SaveInteger(QStringLiteral("VTV"), QStringLiteral("FocusedSelectionColor"),
+                    VTV->Colors.FocusedSelectionColor);
         SaveInteger(QStringLiteral("VTV"), QStringLiteral("UnfocusedSelectionColor"),
                     VTV->Colors.UnfocusedSelectionColor);
         SaveFont(page + QStringLiteral("HeaderFont"), VTV->Header.Font);
@@ -719,7 +722,8 @@ void TAllStype::ShowLineColorDirInCbox(QComboBox *CBox) const
     CBox->setCurrentIndex(0);
 }
 
-void TAllStype::ShowSTypeInMenu(int MaxNum, QMenu *PopupMenu, const std::function<void(QAction *)> &OnClick) const
+void TAllStype::ShowSTypeInMenu(int MaxNum, QMenu *PopupMenu,
+                                const std::function<void(QAction *)> &OnClick) const
 {
     if (!PopupMenu)
         return;

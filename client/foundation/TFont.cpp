@@ -15,7 +15,7 @@ QColor SystemColor(int index)
     case 15: // button face
     case 22: // 3D light
         return pal.color(QPalette::Button);
-    case 5:  // window
+    case 5: // window
         return pal.color(QPalette::Base);
     case 6:  // window frame
     case 16: // button shadow
@@ -51,7 +51,8 @@ QColor ColorToQColor(TColor AColor)
     const auto v = static_cast<uint32_t>(AColor);
     if ((v & 0xFF000000u) == 0xFF000000u)
         return SystemColor(static_cast<int>(v & 0xFFu));
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                  static_cast<int>((v >> 16) & 0xFF));
 }
 
 TColor QColorToColor(const QColor &AColor)

@@ -24,10 +24,10 @@ class TFont
 {
 public:
     QString Name;
-    int Size = 9;  // points
+    int Size = 9; // points
     TColor Color = 0;
     int Charset = 0;
-    unsigned Style = 0;  // TFontStyle bits
+    unsigned Style = 0; // TFontStyle bits
 
     QFont ToQFont() const;
     QColor TextColor() const { return ColorToQColor(Color); }

@@ -20,7 +20,7 @@ public:
     QString OwnerFormName;
     TFormLang *VTVFormLang = nullptr;
     TVirtualStringTree *VTVC = nullptr;
-    TVTVHeadManager *VTVHeadManager = nullptr;  // the owner form's layout store
+    TVTVHeadManager *VTVHeadManager = nullptr; // the owner form's layout store
 
     TVirtualStringTree *VTV;
     TRzEdit *Edit_Heigh;

@@ -59,7 +59,7 @@ void TFrmEditHeadData::BitBtn_OKClick()
     bool ok = false;
     const int wide = LabeledEditwide->text().trimmed().toInt(&ok);
     if (!ok)
-        return;  // stays open without a message
+        return; // stays open without a message
     HeadData.Visible = CheckBoxVisible->isChecked();
     HeadData.Wide = wide;
     HeadData.Caption = LabeledEditName->text();

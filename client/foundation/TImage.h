@@ -14,12 +14,12 @@ class TPicture
 {
 public:
     QImage Image;
-    QByteArray Data;  // encoded bytes as loaded; empty for a picture made in memory
-    QString Format;   // "BMP", "PNG", "JPG", "GIF", "TIFF" ... as detected from the bytes
+    QByteArray Data; // encoded bytes as loaded; empty for a picture made in memory
+    QString Format;  // "BMP", "PNG", "JPG", "GIF", "TIFF" ... as detected from the bytes
 
     bool LoadFromFile(const QString &AFileName);
     bool LoadFromData(const QByteArray &AData);
-    void Assign(const QImage &AImage);  // a bitmap made in memory
+    void Assign(const QImage &AImage); // a bitmap made in memory
     void Clear();
     bool Empty() const { return Image.isNull(); }
     int Width() const { return Image.width(); }
@@ -40,7 +40,7 @@ public:
     bool Stretch = false;
     bool Proportional = false;
     bool Animate = false;
-    int AnimationSpeed = 100;  // percent of the picture's own speed
+    int AnimationSpeed = 100; // percent of the picture's own speed
     // Takes a changed picture or setting into the shown control.
     void PictureChanged();
 

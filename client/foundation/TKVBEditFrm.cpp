@@ -121,13 +121,14 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     BitBtn_OK->setAutoDefault(false);
     BitBtn_Cancel->setAutoDefault(false);
     connect(BitBtn_OK, &QPushButton::clicked, this, [this] {
-        setResult(0);  // the modal result stays at none until the dialog accepts itself
+        setResult(0); // the modal result stays at none until the dialog accepts itself
         BitBtn_OKClick();
     });
     connect(BitBtn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ToolButtonClose, &QToolButton::clicked, this, &QDialog::reject);
     connect(ButtonMin, &QToolButton::clicked, this, &QWidget::showMinimized);
-    connect(ButtonNamorl, &QToolButton::clicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); });
+    connect(ButtonNamorl, &QToolButton::clicked, this,
+            [this] { isMaximized() ? showNormal() : showMaximized(); });
 }
 
 TKVBEditFrm::~TKVBEditFrm() = default;
@@ -270,8 +271,8 @@ void TKVBEditFrm::showEvent(QShowEvent *e)
 
 void TKVBEditFrm::printVTV(int AType, TVirtualStringTree *AVTV, int ATextFlag)
 {
-    static const char *const filters[] = {nullptr, "Word file(*.Rtf)|*.rtf", "(*.TXT)|*.txt", "(*.Html)|*.Html",
-                                          "Excel file(*.xls)|*.xls"};
+    static const char *const filters[] = {nullptr, "Word file(*.Rtf)|*.rtf", "(*.TXT)|*.txt",
+                                          "(*.Html)|*.Html", "Excel file(*.xls)|*.xls"};
     static const char *const exts[] = {nullptr, "rtf", "txt", "Html", "xls"};
     if (AType == 0) {
         SaveVTVData(SaveDialogPrintFileName, 0, AVTV, ATextFlag != 0);

@@ -37,16 +37,16 @@ public:
     ~TKVBEditFrm() override;
 
     // Controls of the form (object names as given).
-    TRzPanel *AllPanel, *PanelPa, *PanelFormTop, *HeaderPanelTop, *cntHeader, *HeaderPanelICO, *PanelSoftNameX,
-        *PanelSystemICO, *PanelBack, *PanelBottom;
+    TRzPanel *AllPanel, *PanelPa, *PanelFormTop, *HeaderPanelTop, *cntHeader, *HeaderPanelICO,
+        *PanelSoftNameX, *PanelSystemICO, *PanelBack, *PanelBottom;
     TRzLabel *LabelName;
     TImage *ImageSoftName, *MainImageICO;
     TRzToolButton *ToolButtonClose, *ButtonNamorl, *ButtonMin;
     TRzSeparator *LineTop, *SeparatorLine;
     TRzButton *BitBtn_Cancel, *BitBtn_OK;
     TXPMenu XPMenu1;
-    QString SaveDialogPrintFileName;  // the file name of the save dialog
-    TImageList CloseImages;           // close, minimise and maximise pictures of the caption bar
+    QString SaveDialogPrintFileName; // the file name of the save dialog
+    TImageList CloseImages;          // close, minimise and maximise pictures of the caption bar
 
     // Layout of the body, below its top line; derived dialogs add their controls here.
     QVBoxLayout *BodyLayout() const { return m_bodyLayout; }

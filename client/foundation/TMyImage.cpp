@@ -61,7 +61,7 @@ void TMyImage::FitToMaxSize()
     if (img.size() != FWICImage.Image.size()) {
         const QString format = FWICImage.Format;
         FWICImage.Assign(img);
-        FWICImage.Format = format;  // the picture keeps its own format, encoded anew
+        FWICImage.Format = format; // the picture keeps its own format, encoded anew
     }
 }
 
@@ -143,9 +143,9 @@ QString TMyImage::GetImagefileExt(const TPicture &AImage) const
         unsigned char a, b;
         const char *ext;
     };
-    static const Sig sigs[] = {{0x0A, 0x05, ".PCX"}, {0x38, 0x42, ".PSD"}, {0x47, 0x49, ".GIF"},
+    static const Sig sigs[] = {{0x0A, 0x05, ".PCX"},  {0x38, 0x42, ".PSD"}, {0x47, 0x49, ".GIF"},
                                {0x49, 0x49, ".TIFF"}, {0x42, 0x4D, ".BMP"}, {0x89, 0x50, ".PNG"},
-                               {0x59, 0xA6, ".RAS"}, {0xFF, 0xD8, ".JPG"}, {0x01, 0xDA, ".SGI"}};
+                               {0x59, 0xA6, ".RAS"},  {0xFF, 0xD8, ".JPG"}, {0x01, 0xDA, ".SGI"}};
     for (const Sig &s : sigs)
         if (s.a == b0 && s.b == b1)
             return QString::fromLatin1(s.ext);
@@ -161,7 +161,8 @@ QVariant TMyImage::GetPhoto(const TImage *vImage)
     QBuffer buf(&out);
     buf.open(QIODevice::WriteOnly);
     const QImage &img = FWICImage.Image;
-    if (!QImageWriter(&buf, "jpeg").write(img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_RGB32) : img))
+    if (!QImageWriter(&buf, "jpeg")
+             .write(img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_RGB32) : img))
         return QVariant();
     return QVariant(out);
 }

@@ -105,7 +105,8 @@ int TPublicFunUI::GetImageFilseSize(const QString &fileName, int)
 int TPublicFunUI::SetImageListSize(const QString &fileName, TImageList *Imagelist)
 {
     QImage img;
-    if (!Imagelist || !QFileInfo(ProgramPath::Resolve(fileName)).isFile() || !img.load(ProgramPath::Resolve(fileName)))
+    if (!Imagelist || !QFileInfo(ProgramPath::Resolve(fileName)).isFile() ||
+        !img.load(ProgramPath::Resolve(fileName)))
         return 24;
     Imagelist->Clear();
     Imagelist->Width = img.width();
@@ -142,7 +143,8 @@ void TPublicFunUI::AddIcoList(const QString &fileName, TImageList *Imagelist)
     const QIcon icon(file);
     const QImage img = icon.pixmap(QSize(Imagelist->Width, Imagelist->Height)).toImage();
     if (!img.isNull())
-        Imagelist->Add(img.scaled(Imagelist->Width, Imagelist->Height).convertToFormat(QImage::Format_ARGB32));
+        Imagelist->Add(
+            img.scaled(Imagelist->Width, Imagelist->Height).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TPublicFunUI::AddImageList(const QString &fileName, TImageList *Imagelist)
@@ -154,7 +156,8 @@ void TPublicFunUI::AddImageList(const QString &fileName, TImageList *Imagelist)
     Imagelist->Add(pic.Image.convertToFormat(QImage::Format_ARGB32));
 }
 
-bool TPublicFunUI::BrowseForFolder(QWidget *hadl, const QString &, const QString &oldFolder, QString &selFolder)
+bool TPublicFunUI::BrowseForFolder(QWidget *hadl, const QString &, const QString &oldFolder,
+                                   QString &selFolder)
 {
     selFolder = g_folderAsker ? g_folderAsker(hadl, oldFolder)
                               : QFileDialog::getExistingDirectory(hadl, QString(), oldFolder,

@@ -4,7 +4,9 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
-TVTVHeadManager::TVTVHeadManager(const QString &AName) : FFileName(AName) {}
+TVTVHeadManager::TVTVHeadManager(const QString &AName) : FFileName(AName)
+{
+}
 
 TVTVHeadManager::~TVTVHeadManager() = default;
 
@@ -12,8 +14,8 @@ void TVTVHeadManager::LoadFrmIni(TVirtualStringTree *VTV)
 {
     FIniFile.reset();
     ProgramPath::MakeFolder(ProgramPath::File(QStringLiteral("config\\Table")));
-    FIniFile = std::make_unique<IniFile>(ProgramPath::File(QStringLiteral("config\\Table\\") + FFileName +
-                                                           QStringLiteral(".ini")));
+    FIniFile = std::make_unique<IniFile>(
+        ProgramPath::File(QStringLiteral("config\\Table\\") + FFileName + QStringLiteral(".ini")));
     clear();
     if (!VTV)
         return;

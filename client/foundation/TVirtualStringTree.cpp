@@ -17,7 +17,9 @@ int TVirtualNode::Level() const
 
 // ---------------------------------------------------------------- model
 
-TVTVModel::TVTVModel(QObject *parent) : QAbstractItemModel(parent) {}
+TVTVModel::TVTVModel(QObject *parent) : QAbstractItemModel(parent)
+{
+}
 
 TVTVModel::~TVTVModel() = default;
 
@@ -338,8 +340,9 @@ void TVTVModel::SortChildren(TVirtualNode *ANode, int AColumn, TSortDirection AD
 {
     auto &ch = ANode->Children;
     std::stable_sort(ch.begin(), ch.end(), [&](const auto &a, const auto &b) {
-        const int r = OnCompareNodes ? OnCompareNodes(a.get(), b.get(), AColumn)
-                                     : QString::localeAwareCompare(Text(a.get(), AColumn), Text(b.get(), AColumn));
+        const int r = OnCompareNodes
+                          ? OnCompareNodes(a.get(), b.get(), AColumn)
+                          : QString::localeAwareCompare(Text(a.get(), AColumn), Text(b.get(), AColumn));
         return ADirection == sdAscending ? r < 0 : r > 0;
     });
     for (unsigned i = 0; i < ch.size(); ++i) {
@@ -382,7 +385,7 @@ std::vector<int> TVTVModel::VisibleColumns() const
         if (m_columns[i].Visible)
             cols.push_back(i);
     if (cols.empty() && ColumnCount() == 0)
-        cols.push_back(-1);  // a grid without columns shows its main column only
+        cols.push_back(-1); // a grid without columns shows its main column only
     return cols;
 }
 
@@ -575,7 +578,9 @@ bool TVTVModel::setData(const QModelIndex &index, const QVariant &value, int rol
     if (!n || role != Qt::CheckStateRole)
         return false;
     const auto s = static_cast<Qt::CheckState>(value.toInt());
-    UserCheck(n, s == Qt::Checked ? csCheckedNormal : s == Qt::PartiallyChecked ? csMixedNormal : csUncheckedNormal);
+    UserCheck(n, s == Qt::Checked            ? csCheckedNormal
+                 : s == Qt::PartiallyChecked ? csMixedNormal
+                                             : csUncheckedNormal);
     return true;
 }
 
@@ -759,8 +764,9 @@ void TVirtualStringTree::SyncNode(TVirtualNode *ANode)
         setExpanded(i, ANode->Expanded);
     const bool sel = selectionModel()->isSelected(i);
     if (sel != ANode->Selected)
-        selectionModel()->select(i, (ANode->Selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                        QItemSelectionModel::Rows);
+        selectionModel()->select(
+            i, (ANode->Selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                   QItemSelectionModel::Rows);
     m_syncing = false;
 }
 
@@ -784,8 +790,8 @@ QString TVirtualStringTree::LookStyleSheet() const
                           "QHeaderView::section { background-color: %8; color: %9; padding: 2px; "
                           "border: 0px; border-right: 1px solid %10; border-bottom: 1px solid %10; }")
         .arg(name(Color), fontColor, QString::number(BorderWidth), name(Colors.BorderColor),
-             name(Colors.FocusedSelectionColor), name(Colors.UnfocusedSelectionColor), name(Header.Background),
-             name(Header.HeadColor), headFontColor)
+             name(Colors.FocusedSelectionColor), name(Colors.UnfocusedSelectionColor),
+             name(Header.Background), name(Header.HeadColor), headFontColor)
         .arg(name(Colors.GridLineColor));
 }
 

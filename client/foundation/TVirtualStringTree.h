@@ -25,20 +25,20 @@ class TVirtualNode
 public:
     TVirtualNode *Parent = nullptr;
     std::vector<std::unique_ptr<TVirtualNode>> Children;
-    unsigned Index = 0;  // position among its siblings
+    unsigned Index = 0; // position among its siblings
     TCheckType CheckType = ctNone;
     TCheckState CheckState = csUncheckedNormal;
     bool Expanded = false;
     bool Visible = true;
     bool Enabled = true;
     bool Selected = false;
-    int NodeHeight = 0;  // 0: the tree's default height
-    std::any Data;       // a record copy or an object reference, as the filler stored it
-    QStringList Texts;   // cell texts when no text handler is set
+    int NodeHeight = 0; // 0: the tree's default height
+    std::any Data;      // a record copy or an object reference, as the filler stored it
+    QStringList Texts;  // cell texts when no text handler is set
 
     unsigned ChildCount() const { return static_cast<unsigned>(Children.size()); }
     TVirtualNode *Child(unsigned i) const { return i < Children.size() ? Children[i].get() : nullptr; }
-    int Level() const;  // 0 for top-level nodes
+    int Level() const; // 0 for top-level nodes
 
     template <class R> R *GetData() { return std::any_cast<R>(&Data); }
     template <class R> const R *GetData() const { return std::any_cast<R>(&Data); }
@@ -51,8 +51,8 @@ struct TVTColumn
     QString Hint;
     int Width = 50;
     bool Visible = true;
-    int Alignment = 0;         // 0 left, 1 right, 2 centre
-    int CaptionAlignment = 0;  // likewise, for the caption
+    int Alignment = 0;        // 0 left, 1 right, 2 centre
+    int CaptionAlignment = 0; // likewise, for the caption
 };
 
 // Which header column a click hit (-1 beside every column) and with which button.
@@ -148,10 +148,10 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override;
 
 signals:
-    void NodeStateChanged(TVirtualNode *ANode);  // expansion, visibility or selection of one node
-    void StatesChanged();                         // many nodes at once: views resynchronise
+    void NodeStateChanged(TVirtualNode *ANode); // expansion, visibility or selection of one node
+    void StatesChanged();                       // many nodes at once: views resynchronise
     void ColumnsChanged();
-    void Checked(TVirtualNode *ANode);            // the operator changed a check state
+    void Checked(TVirtualNode *ANode); // the operator changed a check state
 
 private:
     void NodeChanged(TVirtualNode *ANode);
@@ -197,7 +197,7 @@ public:
     TFont Font;
     TColor Color = static_cast<TColor>(0xFF000005);
     int BorderWidth = 0;
-    bool ThemeAware = true;  // paint option: leave the colours to the desktop theme
+    bool ThemeAware = true; // paint option: leave the colours to the desktop theme
     void ApplyLook();
     QString LookStyleSheet() const;
 

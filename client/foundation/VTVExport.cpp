@@ -49,9 +49,10 @@ bool SaveVTVData(const QString &AFileName, int AFilterIndex, const TVirtualStrin
     case 3:
         if (!QFileInfo(AFileName).fileName().contains(QLatin1Char('.')))
             name = AFileName + QStringLiteral(".html");
-        bytes = QByteArray("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
-                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
-                           "<title>Data export</title>\r\n</head>\r\n<body>\r\n") +
+        bytes = QByteArray(
+                    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
+                    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+                    "<title>Data export</title>\r\n</head>\r\n<body>\r\n") +
                 m->ContentToHTML().toUtf8() + QByteArray("\r\n</body></html>");
         break;
     case 4:

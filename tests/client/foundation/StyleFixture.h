@@ -28,10 +28,7 @@ public:
         if (AWithStyles)
             CopyFixtures();
     }
-    ~StyleFixture()
-    {
-        Reset();
-    }
+    ~StyleFixture() { Reset(); }
 
     QString Folder() const { return m_dir.path() + QLatin1Char('/'); }
     QString Path(const QString &ARelative) const { return Folder() + ARelative; }
@@ -67,7 +64,8 @@ private:
             QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
         for (const char *set : {"Stype0", "Stype1"}) {
-            const QString folder = Folder() + QStringLiteral("Config/Stype/") + QLatin1String(set) + QLatin1Char('/');
+            const QString folder =
+                Folder() + QStringLiteral("Config/Stype/") + QLatin1String(set) + QLatin1Char('/');
             WritePng(folder + QStringLiteral("close.png"), 16, 16, QColor(200, 0, 0));
             WritePng(folder + QStringLiteral("min.png"), 16, 16, QColor(0, 0, 200));
             WritePng(folder + QStringLiteral("max.png"), 16, 16, QColor(200, 200, 0));

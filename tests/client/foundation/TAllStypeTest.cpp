@@ -61,12 +61,13 @@ TEST(TAllStype, ReadsInstalledSetsAndActiveSetFromFixtureTree)
     EXPECT_EQ(s->Readnteger(QStringLiteral("tedit"), QStringLiteral("FRAMESTYLE")), 2);
     EXPECT_EQ(s->Readnteger(QStringLiteral("TEdit"), QStringLiteral("Missing")), 0);
     EXPECT_TRUE(s->ReadBool(QStringLiteral("TEdit"), QStringLiteral("Missing")));
-    EXPECT_EQ(s->ReadImage(QStringLiteral("CFormTool"), QStringLiteral("CloseICO")), s->STypePath() + "close.png");
+    EXPECT_EQ(s->ReadImage(QStringLiteral("CFormTool"), QStringLiteral("CloseICO")),
+              s->STypePath() + "close.png");
     EXPECT_EQ(s->ReadImage(QStringLiteral("Software"), QStringLiteral("ICO"), QStringLiteral("as given")),
               QStringLiteral("as given"));
     EXPECT_EQ(s->GetFileNames(QStringLiteral("Software"), QStringLiteral("Missing")), s->STypePath());
     EXPECT_EQ(s->GetCaption(QStringLiteral("www")), QStringLiteral("http://example.invalid"));
-    EXPECT_EQ(s->GetCaption(QStringLiteral("WWW")), QString());  // the key list matches letter case
+    EXPECT_EQ(s->GetCaption(QStringLiteral("WWW")), QString()); // the key list matches letter case
     EXPECT_EQ(s->Getinteger(QStringLiteral("Missing")), 0);
     EXPECT_EQ(s->GetCaptionIntx(QStringLiteral("Missing")), 5);
     EXPECT_EQ(s->Getinteger(QStringLiteral("FrameStyle")), 2);
@@ -92,7 +93,11 @@ TEST(TAllStype, SetNumbersAndNames)
         QString activeName;
     };
     const Case cases[] = {
-        {"odd keys count as sets named by number", {{"a", "x"}, {"b", "y"}}, 0, {"Stype0", "Stype0"}, "Stype0"},
+        {"odd keys count as sets named by number",
+         {{"a", "x"}, {"b", "y"}},
+         0,
+         {"Stype0", "Stype0"},
+         "Stype0"},
         {"active number beyond the list", {{"0", "One"}, {"1", "Two"}}, 3, {"One", "Two"}, ""},
         {"gap reads the default name", {{"0", "One"}, {"2", "Three"}}, 1, {"One", "Stype0"}, "Stype0"},
     };
@@ -154,7 +159,8 @@ TEST(TAllStype, SaveAsOnTheUsualListTakesTheNextNumber)
     EXPECT_EQ(s->DefaultStypeName(), QStringLiteral("Third"));
     s->EditStypeName(QStringLiteral("Renamed"));
     EXPECT_EQ(s->StypeSet[2].StypeName, QStringLiteral("Renamed"));
-    EXPECT_EQ(SetList(f).ReadString(QStringLiteral("Stype"), QStringLiteral("2"), {}), QStringLiteral("Renamed"));
+    EXPECT_EQ(SetList(f).ReadString(QStringLiteral("Stype"), QStringLiteral("2"), {}),
+              QStringLiteral("Renamed"));
 }
 
 TEST(TAllStype, Fonts)
@@ -171,7 +177,7 @@ TEST(TAllStype, Fonts)
     font.Style = fsBold;
     s->GetFont(font, QStringLiteral("F5"));
     EXPECT_EQ(font.Name, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(font.Size, 18);  // default size
+    EXPECT_EQ(font.Size, 18); // default size
     EXPECT_EQ(font.Style, 0u);
 
     TFont kept;
@@ -187,7 +193,7 @@ TEST(TAllStype, Fonts)
         unsigned style;
         int stored;
         unsigned readBack;
-    } styles[] = {{fsBold, 0, fsBold}, {fsItalic, 1, fsItalic}, {fsUnderline, 2, fsUnderline},
+    } styles[] = {{fsBold, 0, fsBold},           {fsItalic, 1, fsItalic},    {fsUnderline, 2, fsUnderline},
                   {fsStrikeOut, 3, fsStrikeOut}, {fsBold | fsItalic, -1, 0}, {0, -1, 0}};
     for (const auto &c : styles) {
         TFont w;
@@ -242,7 +248,9 @@ TEST(TAllStype, KeyListAndWriters)
     EXPECT_TRUE(s->GetCaptionBool(QStringLiteral("Missing")));
 
     s->SetCloseOpenDoorNemu(false);
-    EXPECT_EQ(ini->ReadString(QStringLiteral("Config"), QStringLiteral("CloseOpenDoorNemu"), {}), QStringLiteral("0"));
+    EXPECT_EQ(
+        s->SaveInifiles()->ReadString(QStringLiteral("Config"), QStringLiteral("CloseOpenDoorNemu"), {}),
+        QStringLiteral("0"));
 }
 
 TEST(TAllStype, PicturesAreCopiedIntoTheSetFolder)
@@ -261,7 +269,8 @@ TEST(TAllStype, PicturesAreCopiedIntoTheSetFolder)
     const QDateTime before = QFileInfo(inside).lastModified();
     s->SaveImage(QStringLiteral("X"), QStringLiteral("P"), inside);
     EXPECT_EQ(QFileInfo(inside).lastModified(), before);
-    EXPECT_EQ(s->SaveInifiles()->ReadString(QStringLiteral("X"), QStringLiteral("P"), {}), QStringLiteral("In.png"));
+    EXPECT_EQ(s->SaveInifiles()->ReadString(QStringLiteral("X"), QStringLiteral("P"), {}),
+              QStringLiteral("In.png"));
 
     // A missing source still stores the name; SaveImageFile writes nothing then.
     s->SaveImage(QStringLiteral("X"), QStringLiteral("Q"), f.Path(QStringLiteral("nope.png")));
@@ -270,8 +279,8 @@ TEST(TAllStype, PicturesAreCopiedIntoTheSetFolder)
     EXPECT_FALSE(s->SaveInifiles()->ValueExists(QStringLiteral("X"), QStringLiteral("R")));
 
     // A title bar section: pictures copied and stored by bare name, a missing one left out.
-    s->SaveToolPanStype(QStringLiteral("LoginTool"), outside, QString(), f.Path(QStringLiteral("nope.png")), inside,
-                        QString(), QStringLiteral("Login"), false, true, false);
+    s->SaveToolPanStype(QStringLiteral("LoginTool"), outside, QString(), f.Path(QStringLiteral("nope.png")),
+                        inside, QString(), QStringLiteral("Login"), false, true, false);
     const RToolPaStype t = s->ReadToolPaStype(QStringLiteral("LoginTool"));
     EXPECT_EQ(t.ICO, s->STypePath() + "Logo.png");
     EXPECT_EQ(t.CloseICO, s->STypePath() + "In.png");
@@ -311,8 +320,8 @@ TEST(StyleApplication, EditsDirectlyOnAPanelTakeTheEditSection)
     EXPECT_TRUE(direct->styleSheet().contains(Rgb(224, 255, 224).name()));
     EXPECT_EQ(memo->Look.Color, C(224, 255, 224));
     EXPECT_EQ(combo->Look.Color, C(224, 255, 224));
-    EXPECT_EQ(combo->Look.FrameHotStyle, 1);  // fixed for combo boxes
-    EXPECT_EQ(combo->Look.FrameStyle, 1);     // not touched
+    EXPECT_EQ(combo->Look.FrameHotStyle, 1); // fixed for combo boxes
+    EXPECT_EQ(combo->Look.FrameStyle, 1);    // not touched
     EXPECT_EQ(picker->Color, C(224, 255, 224));
     EXPECT_EQ(button->Color, C(144, 238, 144));
     EXPECT_FALSE(button->ThemeAware);
@@ -375,10 +384,12 @@ TEST(StyleApplication, PanelsLinesBarsAndPages)
     progress.resize(100, 20);
     progress.SetPercent(100);
     const QImage pb = progress.grab().toImage();
-    EXPECT_TRUE(Near(QColor(pb.pixel(2, 10)), Rgb(0, 160, 0))) << QColor(pb.pixel(2, 10)).name().toStdString();
+    EXPECT_TRUE(Near(QColor(pb.pixel(2, 10)), Rgb(0, 160, 0)))
+        << QColor(pb.pixel(2, 10)).name().toStdString();
     status.resize(100, 22);
     const QImage sb = status.grab().toImage();
-    EXPECT_TRUE(Near(QColor(sb.pixel(50, 0)), Rgb(144, 238, 144))) << QColor(sb.pixel(50, 0)).name().toStdString();
+    EXPECT_TRUE(Near(QColor(sb.pixel(50, 0)), Rgb(144, 238, 144)))
+        << QColor(sb.pixel(50, 0)).name().toStdString();
 }
 
 TEST(StyleApplication, ToolBarsAndTheirButtons)
@@ -410,10 +421,12 @@ TEST(StyleApplication, ToolBarsAndTheirButtons)
     first->SelectionColorStart = C(9, 9, 9);
     second->SelectionColorStart = C(8, 8, 8);
     s->SaveToolPaStype(QStringLiteral("SavedTool"), &bar);
-    EXPECT_EQ(s->Readnteger(QStringLiteral("SavedTool"), QStringLiteral("ButtonGradientColorStart")), C(9, 9, 9));
+    EXPECT_EQ(s->Readnteger(QStringLiteral("SavedTool"), QStringLiteral("ButtonGradientColorStart")),
+              C(9, 9, 9));
     TRzToolbar empty;
     s->SaveToolPaStype(QStringLiteral("EmptyTool"), &empty);
-    EXPECT_FALSE(s->SaveInifiles()->ValueExists(QStringLiteral("EmptyTool"), QStringLiteral("ButtonVisualStyle")));
+    EXPECT_FALSE(
+        s->SaveInifiles()->ValueExists(QStringLiteral("EmptyTool"), QStringLiteral("ButtonVisualStyle")));
 }
 
 TEST(StyleApplication, TreeGridsUseTheSelectedLineColourOfTheSettings)
@@ -442,8 +455,10 @@ TEST(StyleApplication, TreeGridsUseTheSelectedLineColourOfTheSettings)
     left.Header.Font.Name = QStringLiteral("DejaVu Serif");
     s->SavetypteVTV(QStringLiteral("VTVLeft"), &left);
     EXPECT_EQ(s->Readnteger(QStringLiteral("VTV"), QStringLiteral("FocusedSelectionColor")), C(1, 1, 1));
-    EXPECT_EQ(s->ReadString(QStringLiteral("VTVLeftHeaderFont"), QStringLiteral("Name")), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(s->ReadString(QStringLiteral("VTVHeaderFont"), QStringLiteral("Name")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(s->ReadString(QStringLiteral("VTVLeftHeaderFont"), QStringLiteral("Name")),
+              QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(s->ReadString(QStringLiteral("VTVHeaderFont"), QStringLiteral("Name")),
+              QStringLiteral("DejaVu Sans"));
 
     s->DoHeadBackColor(&vtv, QStringLiteral("ignored"));
     EXPECT_EQ(vtv.Header.Background, C(0, 80, 0));
@@ -478,7 +493,7 @@ TEST(StyleApplication, PicturesAndImageLists)
     EXPECT_EQ(list.Count(), 2);
 
     TImage image;
-    EXPECT_TRUE(s->ShowImage(&image, QStringLiteral("close.png")));  // found in the set folder
+    EXPECT_TRUE(s->ShowImage(&image, QStringLiteral("close.png"))); // found in the set folder
     EXPECT_EQ(image.Picture().Format, QStringLiteral("PNG"));
     EXPECT_FALSE(s->ShowImage(&image, QStringLiteral("none.png")));
     EXPECT_TRUE(image.Picture().Empty());

@@ -18,9 +18,11 @@ struct Owner
     Owner()
     {
         grid.setObjectName(QStringLiteral("VTVDoor"));
-        grid.Model()->SetColumns({{QStringLiteral("Door"), {}, 100}, {QStringLiteral("Area"), {}, 80},
+        grid.Model()->SetColumns({{QStringLiteral("Door"), {}, 100},
+                                  {QStringLiteral("Area"), {}, 80},
                                   {QStringLiteral("State"), {}, 60}});
-        grid.Model()->AddChild(nullptr)->Texts << QStringLiteral("Front") << QStringLiteral("Main") << QStringLiteral("On");
+        grid.Model()->AddChild(nullptr)->Texts << QStringLiteral("Front") << QStringLiteral("Main")
+                                               << QStringLiteral("On");
         GetFormLanguage()->refreshX();
         GetFormLanguage()->LoadVTV(QStringLiteral("TFrmOwner"), &grid);
         store.LoadVTV(&grid);
@@ -61,11 +63,13 @@ TEST(TFrmEditHead, ShowsTheStoredLayoutAndClearAllThenOkHidesEveryColumn)
     EXPECT_EQ(m->Text(m->GetLast(), 3), QStringLiteral("60"));
     EXPECT_EQ(m->GetFirst()->CheckState, csCheckedNormal);
     EXPECT_EQ(d->Edit_Heigh->text(), QStringLiteral("20"));
-    EXPECT_EQ(m->Column(0).Text, GetAppLanguage()->LanguageStr(QStringLiteral("FrmEditHead_STR0"), QStringLiteral("Index")));
+    EXPECT_EQ(m->Column(0).Text,
+              GetAppLanguage()->LanguageStr(QStringLiteral("FrmEditHead_STR0"), QStringLiteral("Index")));
 
     d->ButtonClearAll->click();
     EXPECT_EQ(m->GetFirst()->CheckState, csUncheckedNormal);
-    EXPECT_EQ(m->data(m->IndexOf(m->GetFirst(), 2), Qt::BackgroundRole).value<QColor>(), ColorToQColor(0xECF2FF));
+    EXPECT_EQ(m->data(m->IndexOf(m->GetFirst(), 2), Qt::BackgroundRole).value<QColor>(),
+              ColorToQColor(0xECF2FF));
     d->BitBtn_OK->click();
     EXPECT_FALSE(d->isVisible());
     IniFile layout(f.Path(QStringLiteral("config/Table/TFrmOwner.ini")));
@@ -98,7 +102,8 @@ TEST(TFrmEditHead, HeightCaptionsAndBadInput)
     EXPECT_EQ(o.grid.Model()->DefaultNodeHeight(), 30);
     EXPECT_EQ(o.store.GetHeigh(QStringLiteral("VTVDoor")), 30);
     IniFile lang(f.Path(QStringLiteral("Language/Language0/FormLanguage.ini")));
-    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmOwner"), QStringLiteral("VTVDoor0"), {}), QStringLiteral("门"));
+    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmOwner"), QStringLiteral("VTVDoor0"), {}),
+              QStringLiteral("门"));
 
     // Apply with a good height: the grid follows at once.
     d = o.Open();
@@ -119,7 +124,7 @@ TEST(TFrmEditHeadData, EditsOneColumn)
         TFrmEditHeadData *e = GetFrmEditHeadData();
         EXPECT_EQ(e->LabeledEditwide->text(), QStringLiteral("60"));
         e->LabeledEditwide->setText(QStringLiteral("wide"));
-        e->BitBtn_OK->click();  // not a number: stays open
+        e->BitBtn_OK->click(); // not a number: stays open
         EXPECT_TRUE(e->isVisible());
         e->LabeledEditwide->setText(QStringLiteral("75"));
         e->CheckBoxVisible->setChecked(false);

@@ -37,10 +37,11 @@ public:
         VTV = new TVirtualStringTree(PanelBack);
         VTV->setObjectName(QStringLiteral("VTV"));
         TVTVModel *m = VTV->Model();
-        m->SetColumns({{QStringLiteral("Name"), {}, 140}, {QStringLiteral("Controller"), {}, 110},
+        m->SetColumns({{QStringLiteral("Name"), {}, 140},
+                       {QStringLiteral("Controller"), {}, 110},
                        {QStringLiteral("State"), {}, 90}});
-        const char *areas[][3] = {{"Main building", "", ""}, {"Front door", "KV-01", "Online"},
-                                  {"Back door", "KV-01", "Offline"}};
+        const char *areas[][3] = {
+            {"Main building", "", ""}, {"Front door", "KV-01", "Online"}, {"Back door", "KV-01", "Offline"}};
         TVirtualNode *top = m->AddChild(nullptr);
         top->Texts = {QString::fromLatin1(areas[0][0]), QString(), QString()};
         top->CheckType = ctTriStateCheckBox;
@@ -119,14 +120,16 @@ TEST(TKVBEditFrm, AppliesStyleCaptionsAndStoredLayout)
     EXPECT_EQ(dlg.VTV->Model()->Column(0).Hint, QStringLiteral("门"));
     // Missing caption keys are written back under the form's class name.
     IniFile lang(f.Path(QStringLiteral("Language/Language0/FormLanguage.ini")));
-    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmDemo"), QStringLiteral("BitBtn_Cancel"), {}), QStringLiteral("&Close"));
-    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmDemo"), QStringLiteral("VTV1"), {}), QStringLiteral("Controller"));
+    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmDemo"), QStringLiteral("BitBtn_Cancel"), {}),
+              QStringLiteral("&Close"));
+    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmDemo"), QStringLiteral("VTV1"), {}),
+              QStringLiteral("Controller"));
 
     EXPECT_EQ(dlg.VTVHeadManager()->FileName(), QStringLiteral("TFrmDemo"));
     EXPECT_EQ(dlg.VTV->Model()->Column(0).Width, 150);
     EXPECT_EQ(dlg.VTV->Model()->Column(1).Width, 70);
     EXPECT_FALSE(dlg.VTV->Model()->Column(2).Visible);
-    EXPECT_EQ(dlg.VTV->Model()->DefaultNodeHeight(), 30);  // a stored height above 200 gives 30
+    EXPECT_EQ(dlg.VTV->Model()->DefaultNodeHeight(), 30); // a stored height above 200 gives 30
     EXPECT_EQ(dlg.VTV->Model()->GetFirst()->NodeHeight, 30);
 
     // Style: edit on the body, lines, caption bar, tool bar, grid.
@@ -222,7 +225,7 @@ TEST(TKVBEditFrm, ReportsAndExports)
     dlg.OnShowNum = [&](int n) { got << QStringLiteral("num %1").arg(n); };
     dlg.OnShowMessage2 = [&](const QString &t) { got << t; };
     dlg.ShowNum(3);
-    dlg.ShowSelectNum(2);  // no handler: only stored
+    dlg.ShowSelectNum(2); // no handler: only stored
     dlg.ShowMsg(QStringLiteral("unheard"));
     dlg.ShowMsg2(QStringLiteral("heard"));
     dlg.RepainNumShow();
@@ -258,9 +261,11 @@ TEST(TKVBEditFrm, DemoDialogRendersInTheStyleColours)
     std::cout << "demo dialog picture: " << png.toStdString() << std::endl;
 
     // Caption bar: gradient from dark green on the left (vertical end direction).
-    EXPECT_TRUE(Near(Pixel(img, &dlg, dlg.cntHeader, QPoint(dlg.cntHeader->width() / 2, 1)), Rgb(0, 120, 0), 25));
+    EXPECT_TRUE(
+        Near(Pixel(img, &dlg, dlg.cntHeader, QPoint(dlg.cntHeader->width() / 2, 1)), Rgb(0, 120, 0), 25));
     // Tool bar: light green at the top, towards the main green at the bottom.
-    EXPECT_TRUE(Near(Pixel(img, &dlg, dlg.ToolBar1, QPoint(dlg.ToolBar1->width() - 3, 1)), Rgb(144, 238, 144), 12));
+    EXPECT_TRUE(
+        Near(Pixel(img, &dlg, dlg.ToolBar1, QPoint(dlg.ToolBar1->width() - 3, 1)), Rgb(144, 238, 144), 12));
     // Grid: the header captions on the main green, the body in its own colour below the rows.
     QHeaderView *h = dlg.VTV->header();
     EXPECT_TRUE(Near(Pixel(img, &dlg, h->viewport(), QPoint(3, 2)), Rgb(0, 160, 0)));

@@ -20,9 +20,10 @@ QByteArray Head(const QString &AFile)
 QString Probe(const QString &AFile)
 {
     QProcess p;
-    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("stream=codec_name,width,height"), QStringLiteral("-of"),
-                                        QStringLiteral("csv=p=0"), AFile});
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name,width,height"), QStringLiteral("-of"),
+             QStringLiteral("csv=p=0"), AFile});
     p.waitForFinished(20000);
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
 }
@@ -36,7 +37,8 @@ TEST(TMyImage, ScalesEachDimensionToMaxSize)
     {
         int w, h, max, ew, eh;
     };
-    const Case cases[] = {{64, 32, 40, 40, 32}, {100, 100, 40, 40, 40}, {20, 80, 40, 20, 40}, {30, 30, 40, 30, 30}};
+    const Case cases[] = {
+        {64, 32, 40, 40, 32}, {100, 100, 40, 40, 40}, {20, 80, 40, 20, 40}, {30, 30, 40, 30, 30}};
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.w).arg(c.h).toStdString());
         StyleFixture::WritePng(f.Path(QStringLiteral("pic.png")), c.w, c.h, Qt::red);

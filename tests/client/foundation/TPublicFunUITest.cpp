@@ -30,7 +30,7 @@ TEST(TPublicFunUI, PicturesBelowTheProgramFolder)
     EXPECT_EQ(TPublicFunUI::SetPngImageListSize(QStringLiteral("none.png"), &list), 24);
     EXPECT_EQ(TPublicFunUI::SetPngImageListSize(QStringLiteral("Images\\door.png"), &list), 24);
     EXPECT_EQ(list.Width, 32);
-    EXPECT_EQ(list.Count(), 1);  // a 48 pixel strip holds one whole 32 pixel image
+    EXPECT_EQ(list.Count(), 1); // a 48 pixel strip holds one whole 32 pixel image
     EXPECT_EQ(TPublicFunUI::SetImageListSize(f.Path(QStringLiteral("Images/door.png")), &list), 24);
     EXPECT_EQ(list.Width, 48);
     EXPECT_EQ(list.Count(), 0);
@@ -40,15 +40,17 @@ TEST(TPublicFunUI, PicturesBelowTheProgramFolder)
     bmp.fill(Qt::blue);
     bmp.save(f.Path(QStringLiteral("Images/plain.bmp")), "BMP");
     TPublicFunUI::AddImageList(QStringLiteral("Images\\plain.bmp"), &list);
-    EXPECT_EQ(list.Count(), 1);  // a plain bitmap adds nothing
+    EXPECT_EQ(list.Count(), 1); // a plain bitmap adds nothing
 
     QString chosen;
     TPublicFunUI::SetFolderAsker([](QWidget *, const QString &) { return QString(); });
     EXPECT_FALSE(TPublicFunUI::BrowseForFolder(nullptr, QStringLiteral("t"), QString(), chosen));
     TPublicFunUI::SetFolderAsker([&](QWidget *, const QString &old) { return old; });
-    EXPECT_TRUE(TPublicFunUI::BrowseForFolder(nullptr, QStringLiteral("t"), f.Path(QStringLiteral("Images")), chosen));
+    EXPECT_TRUE(TPublicFunUI::BrowseForFolder(nullptr, QStringLiteral("t"), f.Path(QStringLiteral("Images")),
+                                              chosen));
     EXPECT_EQ(chosen, f.Path(QStringLiteral("Images")));
-    EXPECT_FALSE(TPublicFunUI::BrowseForFolder(nullptr, QStringLiteral("t"), f.Path(QStringLiteral("gone")), chosen));
+    EXPECT_FALSE(
+        TPublicFunUI::BrowseForFolder(nullptr, QStringLiteral("t"), f.Path(QStringLiteral("gone")), chosen));
     EXPECT_TRUE(chosen.isEmpty());
     TPublicFunUI::SetFolderAsker({});
 }
@@ -61,7 +63,7 @@ TEST(TPublicFunUI, TreeGridHelpers)
     m->AddColumn(QStringLiteral("Code"));
     TVirtualNode *top = m->AddChild(nullptr);
     top->Texts << QStringLiteral("b") << QStringLiteral("2");
-    TVirtualNode *plain = m->AddChild(top);  // no check box
+    TVirtualNode *plain = m->AddChild(top); // no check box
     plain->Texts << QStringLiteral("x");
     TVirtualNode *boxed = m->AddChild(top);
     boxed->CheckType = ctCheckBox;
@@ -84,9 +86,9 @@ TEST(TPublicFunUI, TreeGridHelpers)
     EXPECT_TRUE(top->Visible);
     m->SetCheckState(boxed, csCheckedNormal);
     TPublicFunUI::OnlyShowVTVTreeChecked(&vtv, true);
-    EXPECT_TRUE(plain->Visible);   // no box
-    EXPECT_TRUE(boxed->Visible);   // checked
-    EXPECT_FALSE(other->Visible);  // unchecked box
+    EXPECT_TRUE(plain->Visible);  // no box
+    EXPECT_TRUE(boxed->Visible);  // checked
+    EXPECT_FALSE(other->Visible); // unchecked box
     EXPECT_TRUE(vtv.isRowHidden(1, QModelIndex()));
     TPublicFunUI::SelectAllVTV(&vtv, true);
     EXPECT_EQ(other->CheckState, csCheckedNormal);
@@ -94,11 +96,11 @@ TEST(TPublicFunUI, TreeGridHelpers)
     m->MainColumn = 1;
     TPublicFunUI::DoHeaderClick(&vtv, {0, mbLeft});
     EXPECT_EQ(m->SortColumn, 0);
-    EXPECT_EQ(m->MainColumn, 1);  // set back after sorting
+    EXPECT_EQ(m->MainColumn, 1); // set back after sorting
     const QString first = m->Text(m->GetFirst(), 0);
     TPublicFunUI::DoHeaderClickMain(&vtv, {0, mbLeft});
     EXPECT_EQ(m->MainColumn, 0);
-    EXPECT_NE(m->Text(m->GetFirst(), 0), first);  // direction reversed
+    EXPECT_NE(m->Text(m->GetFirst(), 0), first); // direction reversed
     TPublicFunUI::DoHeaderClick(&vtv, {-1, mbLeft});
     EXPECT_EQ(m->SortColumn, -1);
 }

@@ -23,11 +23,11 @@ struct Boxes
     bool answer = true;
     Boxes()
     {
-        OperatorMessage::SetHandler([this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &,
-                                           const QString &t) {
-            shown.append({i, t});
-            return answer;
-        });
+        OperatorMessage::SetHandler(
+            [this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &, const QString &t) {
+                shown.append({i, t});
+                return answer;
+            });
     }
     ~Boxes() { OperatorMessage::SetHandler({}); }
 };
@@ -43,7 +43,7 @@ TEST(InputChecks, TableOfGoodAndBadInputsWithTheirMessages)
         const char *name;
         std::function<bool()> check;
         bool passes;
-        QString message;  // empty: no box
+        QString message; // empty: no box
     };
     // The texts of the built-in pairs as the "Application" store gives them.
     auto pair = [](int n) { return GetAppLanguage()->GetLanguageStr(n); };
@@ -51,22 +51,31 @@ TEST(InputChecks, TableOfGoodAndBadInputsWithTheirMessages)
     const QString mustNum = pair(16);
     const QString maxNum = pair(22);
     const Case cases[] = {
-        {"1 to 254: 1", [&] { return P::CheckVarIsNumeric(QStringLiteral("1"), QStringLiteral("Port")); }, true, {}},
-        {"1 to 254: 254", [&] { return P::CheckVarIsNumeric(QStringLiteral("254"), QStringLiteral("Port")); }, true, {}},
-        {"1 to 254: 255", [&] { return P::CheckVarIsNumeric(QStringLiteral("255"), QStringLiteral("Port")); }, false,
-         QStringLiteral("Port") + num255},
-        {"1 to 254: 0", [&] { return P::CheckVarIsNumeric(QStringLiteral("0"), QStringLiteral("Port")); }, false,
-         QStringLiteral("Port") + num255},
-        {"1 to 254: abc", [&] { return P::CheckVarIsNumeric(QStringLiteral("abc"), QStringLiteral("Port")); }, false,
-         QStringLiteral("Port") + num255},
+        {"1 to 254: 1",
+         [&] { return P::CheckVarIsNumeric(QStringLiteral("1"), QStringLiteral("Port")); },
+         true,
+         {}},
+        {"1 to 254: 254",
+         [&] { return P::CheckVarIsNumeric(QStringLiteral("254"), QStringLiteral("Port")); },
+         true,
+         {}},
+        {"1 to 254: 255", [&] { return P::CheckVarIsNumeric(QStringLiteral("255"), QStringLiteral("Port")); },
+         false, QStringLiteral("Port") + num255},
+        {"1 to 254: 0", [&] { return P::CheckVarIsNumeric(QStringLiteral("0"), QStringLiteral("Port")); },
+         false, QStringLiteral("Port") + num255},
+        {"1 to 254: abc", [&] { return P::CheckVarIsNumeric(QStringLiteral("abc"), QStringLiteral("Port")); },
+         false, QStringLiteral("Port") + num255},
         {"integer: -5", [&] { return P::VarIsNumeric(QStringLiteral("-5"), QStringLiteral("N")); }, true, {}},
         {"integer: 1.5", [&] { return P::VarIsNumeric(QStringLiteral("1.5"), QStringLiteral("N")); }, false,
          QStringLiteral("N ") + mustNum},
-        {"0 to 100: 100", [&] { return P::VarIsNumeric(QStringLiteral("100"), QStringLiteral("M"), 100); }, true, {}},
-        {"0 to 100: 101", [&] { return P::VarIsNumeric(QStringLiteral("101"), QStringLiteral("M"), 100); }, false,
-         QStringLiteral("M ") + maxNum + QStringLiteral("100")},
-        {"0 to 100: -1", [&] { return P::VarIsNumeric(QStringLiteral("-1"), QStringLiteral("M"), 100); }, false,
-         QStringLiteral("M ") + maxNum + QStringLiteral("100")},
+        {"0 to 100: 100",
+         [&] { return P::VarIsNumeric(QStringLiteral("100"), QStringLiteral("M"), 100); },
+         true,
+         {}},
+        {"0 to 100: 101", [&] { return P::VarIsNumeric(QStringLiteral("101"), QStringLiteral("M"), 100); },
+         false, QStringLiteral("M ") + maxNum + QStringLiteral("100")},
+        {"0 to 100: -1", [&] { return P::VarIsNumeric(QStringLiteral("-1"), QStringLiteral("M"), 100); },
+         false, QStringLiteral("M ") + maxNum + QStringLiteral("100")},
         {"float: 2.5", [&] { return P::VarIsFloat(QStringLiteral("2.5"), QStringLiteral("F")); }, true, {}},
         {"float: -0.5", [&] { return P::VarIsFloat(QStringLiteral("-0.5"), QStringLiteral("F")); }, false,
          QStringLiteral("F ") + mustNum},
@@ -75,7 +84,10 @@ TEST(InputChecks, TableOfGoodAndBadInputsWithTheirMessages)
         {"not zero: 7", [&] { return P::VarIsZero(QStringLiteral("7"), QStringLiteral("Z")); }, true, {}},
         {"length 4: 123", [&] { return P::VarSLong(4, QStringLiteral("123"), QStringLiteral("PIN")); }, false,
          QStringLiteral("PIN ") + pair(19) + QStringLiteral("4")},
-        {"length 4: 1234", [&] { return P::VarSLong(4, QStringLiteral("1234"), QStringLiteral("PIN")); }, true, {}},
+        {"length 4: 1234",
+         [&] { return P::VarSLong(4, QStringLiteral("1234"), QStringLiteral("PIN")); },
+         true,
+         {}},
         {"delete 1", [&] { return P::DoCheckDelete(1); }, false, pair(8)},
         {"delete 2", [&] { return P::DoCheckDelete(2); }, true, {}},
         {"time range", [&] { return P::CheckTime(2.0, 1.0); }, false, pair(12)},
@@ -154,7 +166,7 @@ TEST(TreeHelpers, ExpandCheckAndSortByHeaderClicks)
 
     TPublicObjectUI::DoHeaderClick(&vtv, {0, mbLeft});
     EXPECT_EQ(m->SortColumn, 0);
-    EXPECT_EQ(m->Text(m->GetFirst(), 0), QStringLiteral("z"));  // first click: descending
+    EXPECT_EQ(m->Text(m->GetFirst(), 0), QStringLiteral("z")); // first click: descending
     TPublicObjectUI::DoHeaderClick(&vtv, {0, mbRight});
     EXPECT_EQ(m->Text(m->GetFirst(), 0), QStringLiteral("z"));
     TPublicObjectUI::DoHeaderClick(&vtv, {0, mbLeft});

@@ -185,7 +185,9 @@ TEST(SaveVTVData, WritesEachExportKind)
     };
     ASSERT_TRUE(SaveVTVData(dir.filePath(QStringLiteral("r.old")), 4, &vtv, false));
     const QByteArray xls = read(dir.filePath(QStringLiteral("r.xls")));
-    EXPECT_TRUE(xls.startsWith(QByteArray("\xFF\xFE" "C\0o\0l\0\t\0", 10)));
+    EXPECT_TRUE(xls.startsWith(QByteArray("\xFF\xFE"
+                                          "C\0o\0l\0\t\0",
+                                          10)));
     ASSERT_TRUE(SaveVTVData(dir.filePath(QStringLiteral("report")), 3, &vtv, false));
     const QByteArray html = read(dir.filePath(QStringLiteral("report.html")));
     EXPECT_TRUE(html.contains("<title>Data export</title>"));
@@ -193,7 +195,7 @@ TEST(SaveVTVData, WritesEachExportKind)
     ASSERT_TRUE(SaveVTVData(dir.filePath(QStringLiteral("report.old")), 3, &vtv, false));
     EXPECT_NE(read(dir.filePath(QStringLiteral("report.old"))), QByteArray("<missing>"));
     ASSERT_TRUE(SaveVTVData(dir.filePath(QStringLiteral("t")), 2, &vtv, false));
-    EXPECT_TRUE(read(dir.filePath(QStringLiteral("t.txt"))).contains("\xBF\xAA\xC3\xC5"));  // GBK of 开门
+    EXPECT_TRUE(read(dir.filePath(QStringLiteral("t.txt"))).contains("\xBF\xAA\xC3\xC5")); // GBK of 开门
     EXPECT_FALSE(SaveVTVData(dir.filePath(QStringLiteral("p")), 5, &vtv, false));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("p"))));
 }
@@ -211,7 +213,7 @@ TEST(TVirtualStringTree, ViewFollowsTheModel)
     m.BeginUpdate();
     m.SetVisible(child, false);
     m.SetSelected(top, true);
-    EXPECT_FALSE(vtv.isRowHidden(0, m.IndexOf(top)));  // only at the end of the update
+    EXPECT_FALSE(vtv.isRowHidden(0, m.IndexOf(top))); // only at the end of the update
     m.EndUpdate();
     EXPECT_TRUE(vtv.isRowHidden(0, m.IndexOf(top)));
     EXPECT_TRUE(vtv.selectionModel()->isSelected(m.IndexOf(top)));
