@@ -13,6 +13,9 @@ namespace DateTimeValue {
 
 QDateTime ToQt(TDateTime value)
 {
+    // Beyond year 9999 either way (or not a number) there is no date.
+    if (!std::isfinite(value) || std::fabs(value) > 3.0e6)
+        return QDateTime();
     // A negative value counts its whole days backwards, its fraction still forwards.
     const double whole = std::trunc(value);
     qint64 ms = qint64(std::llround(std::fabs(value - whole) * kMsPerDay));

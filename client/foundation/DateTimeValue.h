@@ -8,6 +8,7 @@
 // the time of day) and Qt's local date and time.
 namespace DateTimeValue {
 
+// Not a number, or more than about 8000 years from 1899, gives an invalid QDateTime.
 QDateTime ToQt(TDateTime value);
 TDateTime FromQt(const QDateTime &dt);
 TDateTime FromDate(const QDate &date);

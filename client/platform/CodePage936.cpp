@@ -108,13 +108,16 @@ QByteArray encodeLossless(const QString &text)
     return out;
 }
 
-QString decode(const QByteArray &bytes)
+namespace {
+
+QString decodeWith(const char *encoding, const QByteArray &bytes, int &errors)
 {
-    if (bytes.isEmpty())
-        return QString();
-    Iconv conv(utf16Name(), "CP936");
-    if (!conv.ok())
+    errors = 0;
+    Iconv conv(utf16Name(), encoding);
+    if (!conv.ok()) {
+        errors = int(bytes.size());
         return QString::fromLatin1(bytes);
+    }
     QString result;
     result.reserve(bytes.size());
     const char *base = bytes.constData();
@@ -132,11 +135,28 @@ QString decode(const QByteArray &bytes)
             continue;
         // Invalid or truncated sequence: one byte becomes the replacement character.
         result.append(QChar(0xFFFD));
+        ++errors;
         ++in;
         --inLeft;
         iconv(conv.cd(), nullptr, nullptr, nullptr, nullptr);
     }
     return result;
+}
+
+}  // namespace
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    int errors = 0;
+    QString text = decodeWith("CP936", bytes, errors);
+    if (errors == 0)
+        return text;
+    // Texts written losslessly (GB18030) hold four-byte sequences that code page 936 lacks.
+    int wideErrors = 0;
+    QString wide = decodeWith("GB18030", bytes, wideErrors);
+    return wideErrors < errors ? wide : text;
 }
 
 }  // namespace CodePage936

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <thread>
+#include <vector>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,6 +146,13 @@ TEST_F(IniFileTest, Cp936FileIsReadAndWrittenBackAsCp936)
     EXPECT_EQ(ini.ReadString("application", "yes", ""), QStringLiteral("是"));
     ini.WriteString("Application", "No", QStringLiteral("否"));  // 否 is 0xB7 0xF1
     EXPECT_EQ(readBytes(path("g.ini")), QByteArray("[Application]\nYes=\xCA\xC7\nNo=\xB7\xF1\n"));
+    // A character the code page lacks is not lost: the file goes on in GB18030, its superset.
+    const QString arabic = QString::fromUtf8("\xD8\xA8");
+    ini.WriteString("Application", "Ba", arabic);
+    IniFile again(path("g.ini"));
+    EXPECT_EQ(again.ReadString("Application", "Ba", ""), arabic);
+    EXPECT_EQ(again.ReadString("Application", "Yes", ""), QStringLiteral("是"));
+    EXPECT_TRUE(readBytes(path("g.ini")).startsWith("[Application]\nYes=\xCA\xC7\n"));
 }
 
 TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOtherAndLoseNothing)
@@ -198,6 +209,91 @@ TEST_F(IniFileTest, BatchWritesOnceAtTheEnd)
         EXPECT_FALSE(QFile::exists(p));                    // nothing on disk yet
     }
     EXPECT_EQ(other.ReadSection("S").size(), 300);
+}
+
+TEST_F(IniFileTest, ABatchMayWriteOtherFilesOfItsFolder)
+{
+    IniFile a(path("a.ini"));
+    IniFile b(path("b.ini"));
+    {
+        IniFile::Batch batch(a);
+        a.WriteString("S", "A", "1");
+        EXPECT_TRUE(b.WriteString("S", "B", "2"));  // same folder, same thread: no deadlock
+        a.WriteString("S", "A2", "3");
+    }
+    EXPECT_EQ(IniFile(path("a.ini")).ReadSection("S"), QStringList({"A", "A2"}));
+    EXPECT_EQ(IniFile(path("b.ini")).ReadString("S", "B", ""), "2");
+}
+
+TEST_F(IniFileTest, ThreadsWritingOneFileLoseNoKey)
+{
+    const QString p = path("threads.ini");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([p, t] {
+            IniFile ini(p);
+            for (int i = 0; i < 25; ++i) {
+                if (i % 5 == 0) {
+                    IniFile::Batch batch(ini);
+                    ini.WriteInteger("S", QString("T%1B%2").arg(t).arg(i), i);
+                    ini.WriteInteger("S", QString("T%1C%2").arg(t).arg(i), i);
+                } else {
+                    ini.WriteInteger("S", QString("T%1K%2").arg(t).arg(i), i);
+                }
+            }
+        });
+    }
+    for (std::thread &th : threads)
+        th.join();
+    EXPECT_EQ(IniFile(p).ReadSection("S").size(), 4 * (20 + 10));
+}
+
+QList<QByteArray> byteLines(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QByteArray &l : lines) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+    }
+    return lines;
+}
+
+TEST_F(IniFileTest, ArbitraryFilesKeepEveryLineThroughAWrite)
+{
+    // Random lines of section heads, pairs, comments, blanks and junk, in UTF-8 or in code page
+    // 936: a write adds its key (with at most a blank line and a section head) and leaves every
+    // other line byte for byte as it was, in order.
+    std::mt19937 rng(4242);
+    const char *common[] = {"[", "]", "=", ";", "#", " ", "\t", "a", "K", "\"", "'", "x y"};
+    const char *utf8 = "\xE4\xB8\xAD";  // U+4E2D
+    const char *gbk = "\xC4\xE3";        // U+4F60 in code page 936
+    for (int round = 0; round < 300; ++round) {
+        const char *wide = round % 2 ? utf8 : gbk;
+        QByteArray text;
+        const int lines = int(rng() % 12);
+        for (int l = 0; l < lines; ++l) {
+            const int parts = int(rng() % 6);
+            for (int k = 0; k < parts; ++k)
+                text += (rng() % 6 == 0) ? wide : common[rng() % std::size(common)];
+            text += (rng() % 4 == 0) ? "\r\n" : "\n";
+        }
+        const QString p = path(QString("r%1.ini").arg(round));
+        writeBytes(p, text);
+        IniFile ini(p);
+        ASSERT_TRUE(ini.WriteString("Fuzz Section", "Key", "v"));
+        EXPECT_EQ(ini.ReadString("fuzz section", "key", ""), "v");
+        const QList<QByteArray> before = byteLines(text);
+        const QList<QByteArray> after = byteLines(readBytes(p));
+        EXPECT_LE(after.size(), before.size() + 3) << round;
+        int k = 0;
+        for (const QByteArray &line : after) {
+            if (k < before.size() && line == before[k])
+                ++k;
+        }
+        EXPECT_EQ(k, before.size()) << "round " << round << ": " << text.toStdString();
+    }
 }
 
 TEST_F(IniFileTest, NewFileModeAppliesToCreatedFileOnly)
