@@ -447,3 +447,27 @@ void TRzLabel::ApplyLook()
     setFont(Font.ToQFont());
     SetTextColor(this, Font);
 }
+
+TRzColorComboBox::TRzColorComboBox(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        if (i < 0)
+            return;
+        m_selected = itemData(i).toInt();
+        emit ColorChanged(m_selected);
+    });
+}
+
+void TRzColorComboBox::SetSelectedColor(TColor AColor)
+{
+    m_selected = AColor;
+    int i = findData(AColor);
+    if (i < 0) {
+        QPixmap swatch(12, 12);
+        swatch.fill(ColorToQColor(AColor));
+        addItem(QIcon(swatch), ColorToQColor(AColor).name(), AColor);
+        i = count() - 1;
+    }
+    setCurrentIndex(i);
+    emit ColorChanged(AColor);
+}

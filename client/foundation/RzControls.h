@@ -8,6 +8,7 @@
 
 #include "foundation/TFont.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFrame>
@@ -278,6 +279,28 @@ public:
     TRzTabSheet *AddSheet(const QString &AName, const QString &ACaption);
     QList<TRzTabSheet *> Sheets() const;
     void ApplyLook();
+};
+
+// A colour picker of the style editor: a list of colours plus the one selected.
+class TRzColorComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit TRzColorComboBox(QWidget *parent = nullptr);
+    TColor SelectedColor() const { return m_selected; }
+    void SetSelectedColor(TColor AColor);
+signals:
+    void ColorChanged(TColor AColor);
+
+private:
+    TColor m_selected = 0;
+};
+
+class TRzCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
 };
 
 class TRzLabel : public QLabel

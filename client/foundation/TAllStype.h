@@ -26,6 +26,8 @@ class TImageList;
 struct TRzFrameLook;
 class TRzButton;
 class TRzButtonEdit;
+class TRzCheckBox;
+class TRzColorComboBox;
 class TRzComboBox;
 class TRzEdit;
 class TRzMemo;
@@ -179,6 +181,34 @@ public:
     int SetPngImageListSize(const QString &fileName, TImageList *Imagelist) const;
     void AddPngList(const QString &fileName, TImageList *Imagelist) const;
     void AddImageList(const QString &fileName, TImageList *Imagelist) const;
+
+    // Style editor views: stored values shown in the editor's selection controls. A
+    // control's change signals are blocked while its value is set where a change would
+    // count as an edit.
+    void ShowLine(const QString &page, TRzComboBox *CBox, TRzColorComboBox *CBegin, TRzColorComboBox *CEnd,
+                  TRzCheckBox *vCbox) const;
+    void ShowMainMenu(const QString &page, TRzColorComboBox *CBegin, TRzColorComboBox *CEnd) const;
+    void SaveMainMenu(const QString &page, TRzColorComboBox *CBegin, TRzColorComboBox *CEnd);
+    void ShowPanelStypte(const QString &page, TRzComboBox *CboxTy, TRzComboBox *dir, TRzComboBox *FrameType,
+                         TRzColorComboBox *CBegin, TRzColorComboBox *CEnd, TRzColorComboBox *CBox) const;
+    void ShowStatusBarStype(TRzComboBox *VStype, TRzComboBox *ColorStype, TRzColorComboBox *SColor,
+                            TRzColorComboBox *EColor) const;
+    void ShowProgressStype(TRzComboBox *VStype, TRzComboBox *ColorStype, TRzColorComboBox *SColor,
+                           TRzColorComboBox *EColor, TRzColorComboBox *SbColor, TRzColorComboBox *EbColor,
+                           TRzColorComboBox *WColor, TRzColorComboBox *CBox) const;
+    void ShowToolPaStype(const QString &Key, TRzComboBox *VStype, TRzComboBox *ColorStype,
+                         TRzComboBox *ImageLoc, TRzColorComboBox *SColor, TRzColorComboBox *EColor) const;
+    void ShowToolPaButtonStype(const QString &Key, TRzToolbar *Tool, TRzComboBox *VStype,
+                               TRzComboBox *ColorStype, TRzColorComboBox *SColor, TRzColorComboBox *EColor,
+                               TRzColorComboBox *BoxColor) const;
+    void ShowStypteVTVLeft(const QString &page, TRzColorComboBox *C1, TRzColorComboBox *C2,
+                           TRzColorComboBox *C3, TRzColorComboBox *C4, TRzColorComboBox *C5,
+                           TRzColorComboBox *C6, TRzColorComboBox *C7, TRzCheckBox *boxLine) const;
+    // Previews a title bar from values being edited.
+    void TestToolPaStype(TRzPanel *Panel, QWidget *SClose, TImage *Ico, TImage *NameImage,
+                         TImageList *PngList, const QString &aico, const QString &aMin, const QString &aMax,
+                         const QString &aClose, const QString &aNameImage, const QString &aNameStr, bool vIco,
+                         bool vClose, bool frmImage) const;
 
     void ShowSTypeInCbox(QComboBox *CBox) const;
     void ShowStyleInCbox(QComboBox *CBox) const;

@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -667,6 +668,181 @@ void TAllStype::AddImageList(const QString &fileName, TImageList *Imagelist) con
     if (!pic.LoadFromFile(file) || pic.Format == QLatin1String("BMP"))
         return;
     Imagelist->Add(pic.Image.convertToFormat(QImage::Format_ARGB32));
+}
+
+// ---------------------------------------------------------------- style editor views
+
+namespace {
+
+// Selects the item whose value is AValue (the item index when items carry no value).
+void SetComboValue(QComboBox *ABox, int AValue, bool ABlock)
+{
+    if (!ABox)
+        return;
+    const QSignalBlocker blocker(ABlock ? ABox : nullptr);
+    const int i = ABox->findData(AValue);
+    ABox->setCurrentIndex(i >= 0 ? i : (AValue < ABox->count() ? AValue : -1));
+}
+
+void SetColorValue(TRzColorComboBox *ABox, TColor AValue, bool ABlock)
+{
+    if (!ABox)
+        return;
+    const QSignalBlocker blocker(ABlock ? ABox : nullptr);
+    ABox->SetSelectedColor(AValue);
+}
+
+} // namespace
+
+void TAllStype::ShowLine(const QString &page, TRzComboBox *CBox, TRzColorComboBox *CBegin,
+                         TRzColorComboBox *CEnd, TRzCheckBox *vCbox) const
+{
+    if (vCbox) {
+        const QSignalBlocker blocker(vCbox);
+        vCbox->setChecked(ReadBool(page, QStringLiteral("Visible")));
+    }
+    SetComboValue(CBox, Readnteger(page, QStringLiteral("HighlightLocation")), true);
+    SetColorValue(CBegin, Readnteger(page, QStringLiteral("HighlightColor")), false);
+    SetColorValue(CEnd, Readnteger(page, QStringLiteral("color")), false);
+}
+
+void TAllStype::ShowMainMenu(const QString &page, TRzColorComboBox *CBegin, TRzColorComboBox *CEnd) const
+{
+    SetColorValue(CBegin, FSaveInifiles->ReadInteger(page, QStringLiteral("SelectionColorStart"), 100),
+                  false);
+    SetColorValue(CEnd, FSaveInifiles->ReadInteger(page, QStringLiteral("SelectionColorEnd"), 100), false);
+}
+
+void TAllStype::SaveMainMenu(const QString &page, TRzColorComboBox *CBegin, TRzColorComboBox *CEnd)
+{
+    IniFile::Batch batch(*FSaveInifiles);
+    if (CBegin)
+        SaveInteger(page, QStringLiteral("SelectionColorStart"), CBegin->SelectedColor());
+    if (CEnd)
+        SaveInteger(page, QStringLiteral("SelectionColorEnd"), CEnd->SelectedColor());
+}
+
+void TAllStype::ShowPanelStypte(const QString &page, TRzComboBox *CboxTy, TRzComboBox *dir,
+                                TRzComboBox *FrameType, TRzColorComboBox *CBegin, TRzColorComboBox *CEnd,
+                                TRzColorComboBox *CBox) const
+{
+    SetComboValue(CboxTy, Readnteger(page, QStringLiteral("VisualStyle")), true);
+    SetComboValue(dir, Readnteger(page, QStringLiteral("GradientDirection")), true);
+    SetColorValue(CBegin, Readnteger(page, QStringLiteral("GradientColorStart")), true);
+    SetColorValue(CEnd, Readnteger(page, QStringLiteral("GradientColorStop")), true);
+    SetColorValue(CBox, Readnteger(page, QStringLiteral("FlatColor")), true);
+    SetComboValue(FrameType, Readnteger(page, QStringLiteral("BorderOuter")), true);
+}
+
+void TAllStype::ShowStatusBarStype(TRzComboBox *VStype, TRzComboBox *ColorStype, TRzColorComboBox *SColor,
+                                   TRzColorComboBox *EColor) const
+{
+    const QString s = QStringLiteral("StatusBar");
+    SetComboValue(VStype, Readnteger(s, QStringLiteral("VisualStyle")), true);
+    SetComboValue(ColorStype, Readnteger(s, QStringLiteral("GradientDirection")), true);
+    SetColorValue(SColor, FSaveInifiles->ReadInteger(s, QStringLiteral("GradientColorStart"), 0), true);
+    SetColorValue(EColor, FSaveInifiles->ReadInteger(s, QStringLiteral("GradientColorStop"), 500), true);
+}
+
+void TAllStype::ShowProgressStype(TRzComboBox *VStype, TRzComboBox *ColorStype, TRzColorComboBox *SColor,
+                                  TRzColorComboBox *EColor, TRzColorComboBox *SbColor,
+                                  TRzColorComboBox *EbColor, TRzColorComboBox *WColor,
+                                  TRzColorComboBox *CBox) const
+{
+    const QString s = QStringLiteral("Progress");
+    const IniFile &ini = *FSaveInifiles;
+    SetComboValue(VStype, ini.ReadInteger(s, QStringLiteral("BarStyle"), 0), false);
+    SetComboValue(ColorStype, ini.ReadInteger(s, QStringLiteral("GradientDirection"), 0), false);
+    SetColorValue(SColor, ini.ReadInteger(s, QStringLiteral("BarColor"), 0), false);
+    SetColorValue(EColor, ini.ReadInteger(s, QStringLiteral("BarColorStop"), 500), false);
+    SetColorValue(SbColor, ini.ReadInteger(s, QStringLiteral("BackColor"), 0), false);
+    SetColorValue(EbColor, ini.ReadInteger(s, QStringLiteral("BackColorStop"), 500), false);
+    SetColorValue(WColor, ini.ReadInteger(s, QStringLiteral("BorderColor"), 500), false);
+    SetColorValue(CBox, ini.ReadInteger(s, QStringLiteral("FlatColor"), 500), false);
+}
+
+void TAllStype::ShowToolPaStype(const QString &Key, TRzComboBox *VStype, TRzComboBox *ColorStype,
+                                TRzComboBox *ImageLoc, TRzColorComboBox *SColor,
+                                TRzColorComboBox *EColor) const
+{
+    const IniFile &ini = *FSaveInifiles;
+    SetComboValue(ImageLoc, ini.ReadInteger(Key, QStringLiteral("TextOptions"), 0), true);
+    SetComboValue(VStype, ini.ReadInteger(Key, QStringLiteral("VisualStyle"), 0), true);
+    SetComboValue(ColorStype, ini.ReadInteger(Key, QStringLiteral("GradientDirection"), 0), true);
+    SetColorValue(SColor, ini.ReadInteger(Key, QStringLiteral("GradientColorStart"), 0), true);
+    SetColorValue(EColor, ini.ReadInteger(Key, QStringLiteral("GradientColorStop"), 500), true);
+}
+
+void TAllStype::ShowToolPaButtonStype(const QString &Key, TRzToolbar *Tool, TRzComboBox *VStype,
+                                      TRzComboBox *ColorStype, TRzColorComboBox *SColor,
+                                      TRzColorComboBox *EColor, TRzColorComboBox *BoxColor) const
+{
+    if (!Tool)
+        return;
+    bool hasButton = false;
+    for (QObject *o : Tool->children())
+        hasButton =
+            hasButton || (o->isWidgetType() && QByteArray(o->metaObject()->className()) == "TRzToolButton");
+    if (!hasButton)
+        return;
+    const IniFile &ini = *FSaveInifiles;
+    SetComboValue(VStype, ini.ReadInteger(Key, QStringLiteral("ButtonVisualStyle"), 0), false);
+    SetComboValue(ColorStype, ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStyle"), 0), false);
+    SetColorValue(SColor, ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStart"), 0), false);
+    SetColorValue(EColor, ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStop"), 500), false);
+    SetColorValue(BoxColor, ini.ReadInteger(Key, QStringLiteral("SelectionFrameColor"), 500), false);
+}
+
+void TAllStype::ShowStypteVTVLeft(const QString &page, TRzColorComboBox *C1, TRzColorComboBox *C2,
+                                  TRzColorComboBox *C3, TRzColorComboBox *C4, TRzColorComboBox *C5,
+                                  TRzColorComboBox *C6, TRzColorComboBox *C7, TRzCheckBox *boxLine) const
+{
+    SetColorValue(C1, Readnteger(page, QStringLiteral("HeadBackColor")), false);
+    SetColorValue(C2, Readnteger(page, QStringLiteral("Background")), false);
+    SetColorValue(C3, Readnteger(page, QStringLiteral("Color")), false);
+    SetColorValue(C4, Readnteger(page, QStringLiteral("GridLineColor")), false);
+    SetColorValue(C5, Readnteger(page, QStringLiteral("BorderColor")), false);
+    SetColorValue(C6, Readnteger(page, QStringLiteral("FocusedSelectionColor")), false);
+    SetColorValue(C7, Readnteger(page, QStringLiteral("UnfocusedSelectionColor")), false);
+    if (boxLine) {
+        const QSignalBlocker blocker(boxLine);
+        boxLine->setChecked(Readnteger(page, QStringLiteral("BorderWidth")) > 0);
+    }
+}
+
+void TAllStype::TestToolPaStype(TRzPanel *Panel, QWidget *SClose, TImage *Ico, TImage *NameImage,
+                                TImageList *PngList, const QString &aico, const QString &aMin,
+                                const QString &aMax, const QString &aClose, const QString &aNameImage,
+                                const QString &aNameStr, bool vIco, bool vClose, bool frmImage) const
+{
+    if (NameImage) {
+        ShowImage(NameImage, aNameImage);
+        NameImage->setVisible(frmImage);
+    }
+    if (SClose)
+        SClose->setVisible(vClose);
+    if (PngList) {
+        SetPngImageListSize(aClose, PngList);
+        AddPngList(aMax, PngList);
+        AddPngList(aMin, PngList);
+    }
+    if (Panel) {
+        Panel->Caption = frmImage ? QString() : aNameStr;
+        Panel->update();
+    }
+    if (Ico) {
+        QWidget *holder = Ico->parentWidget();
+        if (vIco) {
+            if (holder) {
+                holder->show();
+                holder->setFixedWidth(holder->height());
+            }
+            ShowImage(Ico, aico);
+        } else if (holder) {
+            holder->hide();
+            holder->setFixedWidth(0);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- choice lists and menus

@@ -513,6 +513,80 @@ TEST(StyleApplication, PicturesAndImageLists)
     EXPECT_FALSE(close.isHidden());
 }
 
+TEST(StyleApplication, StyleEditorViewsShowValuesWithoutCountingThemAsEdits)
+{
+    StyleFixture f;
+    TAllStype *s = GetAllStype();
+    TRzComboBox type, dir, frame, loc;
+    s->ShowPanelSTypeInCbox(&type);
+    s->ShowPanelColorDirInCbox(&dir);
+    s->ShowLineColorDirInCbox(&loc);
+    EXPECT_EQ(type.count(), 3);
+    EXPECT_EQ(dir.itemText(0), QStringLiteral("1"));
+    TRzColorComboBox begin, end, flat;
+    int edits = 0;
+    for (QComboBox *b :
+         {static_cast<QComboBox *>(&type), static_cast<QComboBox *>(&dir), static_cast<QComboBox *>(&loc)})
+        QObject::connect(b, &QComboBox::currentIndexChanged, [&] { ++edits; });
+    for (TRzColorComboBox *c : {&begin, &end, &flat})
+        QObject::connect(c, &TRzColorComboBox::ColorChanged, [&] { ++edits; });
+
+    s->ShowPanelStypte(QStringLiteral("CFormTool"), &type, &dir, nullptr, &begin, &end, &flat);
+    EXPECT_EQ(edits, 0);
+    EXPECT_EQ(type.currentData().toInt(), 2);
+    EXPECT_EQ(dir.currentData().toInt(), 5);
+    EXPECT_EQ(begin.SelectedColor(), C(0, 80, 0));
+    EXPECT_EQ(end.SelectedColor(), C(0, 160, 0));
+
+    // Lines: the location box and the check box are detached, the colour pickers are not.
+    TRzCheckBox visible;
+    QObject::connect(&visible, &QCheckBox::toggled, [&] { ++edits; });
+    s->ShowLine(QStringLiteral("FormBLine"), &loc, &begin, &end, &visible);
+    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(loc.currentData().toInt(), 1);
+    EXPECT_TRUE(visible.isChecked());
+    EXPECT_EQ(begin.SelectedColor(), C(224, 255, 224));
+    EXPECT_EQ(end.SelectedColor(), C(0, 160, 0));
+
+    s->ShowMainMenu(QStringLiteral("MainMenu"), &begin, &end);
+    EXPECT_EQ(begin.SelectedColor(), 100);
+    end.SetSelectedColor(C(1, 2, 3));
+    s->SaveMainMenu(QStringLiteral("MainMenu"), &begin, &end);
+    EXPECT_EQ(s->Readnteger(QStringLiteral("MainMenu"), QStringLiteral("SelectionColorEnd")), C(1, 2, 3));
+
+    TRzCheckBox line;
+    TRzColorComboBox c[7];
+    s->ShowStypteVTVLeft(QStringLiteral("VTV"), &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &line);
+    EXPECT_EQ(c[0].SelectedColor(), C(0, 160, 0));
+    EXPECT_EQ(c[5].SelectedColor(), 255);
+    EXPECT_TRUE(line.isChecked());
+
+    // The tool button keys are shown only for a bar that holds tool buttons.
+    TRzToolbar empty;
+    TRzColorComboBox frameColor;
+    s->ShowToolPaButtonStype(QStringLiteral("MainTool"), &empty, nullptr, nullptr, nullptr, nullptr,
+                             &frameColor);
+    EXPECT_EQ(frameColor.count(), 0);
+    empty.AddButton(QStringLiteral("B"), QStringLiteral("B"));
+    s->ShowToolPaButtonStype(QStringLiteral("MainTool"), &empty, nullptr, nullptr, nullptr, nullptr,
+                             &frameColor);
+    EXPECT_EQ(frameColor.SelectedColor(), C(0, 80, 0));
+
+    // Title bar preview from edited values.
+    TRzPanel name;
+    QWidget holder;
+    auto *ico = new TImage(&holder);
+    holder.resize(20, 20);
+    TImageList png;
+    s->TestToolPaStype(&name, nullptr, ico, nullptr, &png, QString(), s->STypePath() + "min.png",
+                       s->STypePath() + "max.png", s->STypePath() + "close.png", QString(),
+                       QStringLiteral("Preview"), false, true, false);
+    EXPECT_EQ(name.Caption, QStringLiteral("Preview"));
+    EXPECT_EQ(png.Count(), 3);
+    EXPECT_TRUE(holder.isHidden());
+    EXPECT_EQ(holder.width(), 0);
+}
+
 TEST(StyleApplication, StyleMenu)
 {
     StyleFixture f;
