@@ -556,6 +556,10 @@ QVariant TVTVModel::data(const QModelIndex &index, int role) const
                                                 : Qt::Unchecked;
     case Qt::SizeHintRole:
         return QSize(-1, n->NodeHeight > 0 ? n->NodeHeight : m_defaultNodeHeight);
+    case Qt::ForegroundRole:
+        if (!n->Enabled)
+            return QColor(128, 128, 128);  // disabled nodes are greyed
+        return {};
     case Qt::BackgroundRole:
         if (OnBeforeCellPaint) {
             const QColor c = OnBeforeCellPaint(n, index.column());

@@ -22,7 +22,7 @@ public:
     explicit TFrmDemo(QWidget *parent = nullptr) : TKVBEditFrm(parent)
     {
         setWindowTitle(QStringLiteral("Doors"));
-        resize(480, 300);
+        resize(480, 380);
         ToolBar1 = new TRzToolbar(PanelBack);
         ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
         ToolBar1->setFixedHeight(34);
@@ -53,6 +53,17 @@ public:
         }
         m->UserCheck(top->Child(0), csCheckedNormal);
         m->SetExpanded(top, true);
+        // Radio buttons, one of them disabled.
+        TVirtualNode *mode = m->AddChild(nullptr);
+        mode->Texts = {QStringLiteral("Entry mode"), QString(), QString()};
+        for (const char *t : {"Card", "Card and PIN", "Face"}) {
+            TVirtualNode *n = m->AddChild(mode);
+            n->Texts = {QString::fromLatin1(t), QString(), QString()};
+            n->CheckType = ctRadioButton;
+        }
+        m->UserCheck(mode->Child(1), csCheckedNormal);
+        m->SetEnabled(mode->Child(2), false);
+        m->SetExpanded(mode, true);
         BodyLayout()->addWidget(VTV, 1);
         Edit1 = new TRzEdit(PanelBack);
         Edit1->setObjectName(QStringLiteral("Edit1"));
