@@ -31,7 +31,8 @@ struct CtxFree
 QByteArray ecb(const QByteArray &in, const TAESKey128 &key, bool encrypt)
 {
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
+    if (!ctx ||
+        EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
         throw std::runtime_error("AES initialisation failed");
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     QByteArray out(in.size() + 16, Qt::Uninitialized);
@@ -84,7 +85,7 @@ QString trimControls(const QString &s)
     return s.mid(b, e - b);
 }
 
-}  // namespace
+} // namespace
 
 TAESKey128 AESKeyFromText(const QString &keyText)
 {
@@ -227,7 +228,8 @@ bool AESDecryptFrame(quint8 *buffer, int length)
     if (buffer == nullptr || length <= 0 || length % 16 != 0)
         return false;
     try {
-        const QByteArray out = ecb(QByteArray(reinterpret_cast<const char *>(buffer), length), frameKey(), false);
+        const QByteArray out =
+            ecb(QByteArray(reinterpret_cast<const char *>(buffer), length), frameKey(), false);
         std::copy(out.begin(), out.end(), buffer);
         return true;
     } catch (...) {

@@ -7,7 +7,7 @@ namespace {
 const qint64 kDay0 = QDate(1899, 12, 30).toJulianDay();
 constexpr qint64 kMsPerDay = 86400000;
 
-}  // namespace
+} // namespace
 
 namespace DateTimeValue {
 
@@ -49,4 +49,4 @@ TDateTime Today()
     return FromDate(QDate::currentDate());
 }
 
-}  // namespace DateTimeValue
+} // namespace DateTimeValue

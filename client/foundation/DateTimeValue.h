@@ -15,4 +15,4 @@ TDateTime FromDate(const QDate &date);
 TDateTime Now();
 TDateTime Today();
 
-}  // namespace DateTimeValue
+} // namespace DateTimeValue

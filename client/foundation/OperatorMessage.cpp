@@ -13,7 +13,7 @@ bool showBox(OperatorMessage::Icon icon, OperatorMessage::Buttons buttons, const
              const QString &text)
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
-        return false;  // no user interface to ask
+        return false; // no user interface to ask
     QMessageBox::Icon i = QMessageBox::NoIcon;
     switch (icon) {
     case OperatorMessage::Icon::Information:
@@ -38,7 +38,7 @@ bool showBox(OperatorMessage::Icon icon, OperatorMessage::Buttons buttons, const
     return r == QMessageBox::Yes || r == QMessageBox::Ok;
 }
 
-}  // namespace
+} // namespace
 
 bool OperatorMessage::Show(Icon icon, Buttons buttons, const QString &caption, const QString &text)
 {

@@ -13,7 +13,8 @@ public:
     enum class Buttons { Ok, YesNo };
 
     // Gives true for OK or Yes.
-    using Handler = std::function<bool(Icon icon, Buttons buttons, const QString &caption, const QString &text)>;
+    using Handler =
+        std::function<bool(Icon icon, Buttons buttons, const QString &caption, const QString &text)>;
 
     static bool Show(Icon icon, Buttons buttons, const QString &caption, const QString &text);
     // An empty handler restores the message box.

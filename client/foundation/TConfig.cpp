@@ -65,7 +65,7 @@ bool parseCard(const QString &text, qint64 &n)
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 TConfig::TConfig()
     : FINIFile(std::make_unique<IniFile>(ProgramPath::Folder() + QStringLiteral("Config.ini"))),
@@ -259,9 +259,10 @@ void TConfig::readAll()
 
     // The frame cipher of the OEM editions.
     if (r.UseAES_VN == 1 || r.UseAES_VN == 2) {
-        const QString key = r.UseAES_VN == 1
-                                ? ini.ReadString(kKeySection, "FrameKey1", QString::fromLatin1(kDefaultFrameKey1))
-                                : ini.ReadString(kKeySection, "FrameKey2", QString::fromLatin1(kDefaultFrameKey2));
+        const QString key =
+            r.UseAES_VN == 1
+                ? ini.ReadString(kKeySection, "FrameKey1", QString::fromLatin1(kDefaultFrameKey1))
+                : ini.ReadString(kKeySection, "FrameKey2", QString::fromLatin1(kDefaultFrameKey2));
         SetFrameKeyText(key);
         FOEMCode = OEMEditionCode;
     } else if (r.UseAES_VN != 0) {
@@ -276,11 +277,11 @@ QString TConfig::ExePath() const
     return FExePath;
 }
 
-#define VM_GETTER(Type, Name)                                                                                    \
-    Type TConfig::Name() const                                                                                   \
-    {                                                                                                            \
-        std::shared_lock<std::shared_mutex> lock(m_lock);                                                                               \
-        return F##Name;                                                                                          \
+#define VM_GETTER(Type, Name)                                                                                \
+    Type TConfig::Name() const                                                                               \
+    {                                                                                                        \
+        std::shared_lock<std::shared_mutex> lock(m_lock);                                                    \
+        return F##Name;                                                                                      \
     }
 
 VM_GETTER(RRunConfig, RunConfig)
@@ -527,14 +528,14 @@ void TConfig::SetReaderDataFormat(qint32 value)
     FINIFile->WriteInteger(kConfig, "ReaderDataFormat", value);
 }
 
-#define VM_CONFIG_SETTER(Name, Type, Write)                                                                      \
-    void TConfig::Set##Name(Type value)                                                                          \
-    {                                                                                                            \
-        {                                                                                                        \
-            std::unique_lock<std::shared_mutex> lock(m_lock);                                                                          \
-            F##Name = value;                                                                                     \
-        }                                                                                                        \
-        FINIFile->Write(kConfig, QStringLiteral(#Name), value);                                                  \
+#define VM_CONFIG_SETTER(Name, Type, Write)                                                                  \
+    void TConfig::Set##Name(Type value)                                                                      \
+    {                                                                                                        \
+        {                                                                                                    \
+            std::unique_lock<std::shared_mutex> lock(m_lock);                                                \
+            F##Name = value;                                                                                 \
+        }                                                                                                    \
+        FINIFile->Write(kConfig, QStringLiteral(#Name), value);                                              \
     }
 
 VM_CONFIG_SETTER(AutoGetEvent, bool, WriteBool)
@@ -627,7 +628,7 @@ int TConfig::GetOSVer()
 namespace {
 std::mutex g_configMutex;
 TConfig *g_config = nullptr;
-}  // namespace
+} // namespace
 
 TConfig *GetConfig()
 {

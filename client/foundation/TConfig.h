@@ -3,8 +3,8 @@
 #include "foundation/UDataType.h"
 #include "foundation/UDataTypeMap.h"
 
-#include <shared_mutex>
 #include <QString>
+#include <shared_mutex>
 
 #include <array>
 #include <memory>
@@ -127,8 +127,8 @@ struct RFormLoc
 
 struct REmpPhotoDir
 {
-    quint8 SaveType = 0;      // 0 photos in the database, 1 in a folder
-    quint8 FileNameType = 0;  // 0 ID, 1 code, 2 name, 3 card number, 4 identity card number
+    quint8 SaveType = 0;     // 0 photos in the database, 1 in a folder
+    quint8 FileNameType = 0; // 0 ID, 1 code, 2 name, 3 card number, 4 identity card number
     QString FileDir;
     bool operator==(const REmpPhotoDir &) const = default;
 };
@@ -155,7 +155,7 @@ struct ROEMConfig
     bool CardAPIN = false;
     bool PgChg_Enable = false;
     qint32 PgChg_Delay = 0;
-    qint32 PgChg_From = 0;  // counted from 0 (the file counts from 1)
+    qint32 PgChg_From = 0; // counted from 0 (the file counts from 1)
     qint32 PgChg_To = 0;
     bool Map2Change = false;
     qint32 Map2_Delay = 0;

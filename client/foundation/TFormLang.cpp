@@ -12,14 +12,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <mutex>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
+#include <mutex>
 
-TFormLang::TFormLang(const QString &name) : FFileName(name.isEmpty() ? QStringLiteral("FormLanguage") : name) {}
+TFormLang::TFormLang(const QString &name) : FFileName(name.isEmpty() ? QStringLiteral("FormLanguage") : name)
+{
+}
 
 TFormLang::~TFormLang() = default;
 
@@ -102,7 +104,6 @@ QString TFormLang::GetStr(const QString &section, const QString &name, const QSt
     return def;
 }
 
-
 void TFormLang::LoadCaption(QWidget *form, bool isFrame)
 {
     if (form == nullptr || !FSaveInifiles)
@@ -175,7 +176,8 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
                 *this, section, key, [&] { return g->title(); }, [&](const QString &v) { g->setTitle(v); });
         }
         // A page of a tab widget: its tab's text.
-        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+        if (auto *tabs =
+                qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
             const int i = tabs->indexOf(w);
             if (i >= 0 && tabs->isTabVisible(i))
                 applyCaption(
@@ -282,7 +284,8 @@ void TFormLang::ShowBool(bool withAll, QComboBox *box)
     if (withAll)
         box->addItem(GetLanguageStr(7), -1);
     for (int v = 0; v < 2; ++v)
-        box->addItem(LanguageStr(QStringLiteral("BooleanStr%1").arg(v), QString::fromUtf8(YesNoText[size_t(v)])), v);
+        box->addItem(
+            LanguageStr(QStringLiteral("BooleanStr%1").arg(v), QString::fromUtf8(YesNoText[size_t(v)])), v);
     box->setCurrentIndex(0);
 }
 
@@ -290,7 +293,7 @@ namespace {
 std::mutex g_storesMutex;
 TFormLang *g_app = nullptr;
 TFormLang *g_form = nullptr;
-}  // namespace
+} // namespace
 
 TFormLang *GetAppLanguage()
 {

@@ -6,8 +6,8 @@
 #include <QActionGroup>
 #include <QLoggingCategory>
 #include <QMenu>
-#include <mutex>
 #include <QStandardItemModel>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcLanguage, "velmora.language")
 
@@ -107,7 +107,7 @@ void TLangType::ShowInVTV(QStandardItemModel *model) const
 namespace {
 std::mutex g_langMutex;
 TLangType *g_langType = nullptr;
-}  // namespace
+} // namespace
 
 TLangType *GetLangType()
 {

@@ -68,7 +68,7 @@ QString formatOneDecimal(double AValue)
     return s == QLatin1String("0") ? QString() : s;
 }
 
-}  // namespace
+} // namespace
 
 TPublicFun::TPublicFun()
 {
@@ -106,7 +106,8 @@ QString TPublicFun::FileSetCopy(const QString &fileName, const QString &LPath) c
     if (!ProgramPath::MakeFolder(folder))
         return QString();
     const QString target = ProgramPath::Resolve(folder + '/' + QFileInfo(source).fileName());
-    if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath() && !QFile::exists(target)) {
+    if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath() &&
+        !QFile::exists(target)) {
         if (!QFile::copy(source, target)) {
             qCWarning(lcPublicFun) << "cannot copy" << source << "to" << target;
             return QString();
@@ -219,7 +220,8 @@ TDateTime TPublicFun::GetDateTime(const QString &str, TDateTime Default)
     const QLocale loc = QLocale::system();
     QDateTime dt = loc.toDateTime(t, QLocale::ShortFormat);
     if (!dt.isValid())
-        dt = loc.toDateTime(t, loc.dateFormat(QLocale::ShortFormat) + ' ' + loc.timeFormat(QLocale::LongFormat));
+        dt = loc.toDateTime(t,
+                            loc.dateFormat(QLocale::ShortFormat) + ' ' + loc.timeFormat(QLocale::LongFormat));
     if (!dt.isValid())
         dt = QDateTime::fromString(t, Qt::ISODate);
     if (!dt.isValid()) {
@@ -259,7 +261,9 @@ bool TPublicFun::GetDateTimeX(TDateTime &ADateTime, int EndYear, int EndMonth, i
 QString TPublicFun::GetDateCharStr(TDateTime ADate)
 {
     const QDate d = DateTimeValue::ToQt(ADate).date();
-    return QString::number(d.year()) + QStringLiteral("%1%2").arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
+    return QString::number(d.year()) + QStringLiteral("%1%2")
+                                           .arg(d.month(), 2, 10, QLatin1Char('0'))
+                                           .arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
 QString TPublicFun::GetTimeCharStr(TDateTime AValue)
@@ -269,7 +273,8 @@ QString TPublicFun::GetTimeCharStr(TDateTime AValue)
 
 QString TPublicFun::GetTimeCharStr(qint32 AValue)
 {
-    return AValue >= 0 && AValue <= 9 ? QStringLiteral("0") + QString::number(AValue) : QString::number(AValue);
+    return AValue >= 0 && AValue <= 9 ? QStringLiteral("0") + QString::number(AValue)
+                                      : QString::number(AValue);
 }
 
 bool TPublicFun::SetDate(int index, TDateTime &FrmDate, TDateTime &ToDate)
@@ -280,8 +285,8 @@ bool TPublicFun::SetDate(int index, TDateTime &FrmDate, TDateTime &ToDate)
 bool TPublicFun::SetDate(int index, TDateTime &FrmDate, TDateTime &ToDate, const QDate &today)
 {
     using Op = void (*)(TDateTime &, TDateTime &, const QDate &);
-    static const Op ops[] = {MyToYesterday, MyToDay,     MyLastWeek,  MyToWeek, MyLastMonth, MyToMonth,
-                             MyNextMonth,   MyToTomorrow, Thisquarter, Nextquarter, ThisYear, NextYear};
+    static const Op ops[] = {MyToYesterday, MyToDay,      MyLastWeek,  MyToWeek,    MyLastMonth, MyToMonth,
+                             MyNextMonth,   MyToTomorrow, Thisquarter, Nextquarter, ThisYear,    NextYear};
     if (index < 0 || index >= int(std::size(ops)))
         return false;
     ops[index](FrmDate, ToDate, today);
@@ -357,7 +362,7 @@ void TPublicFun::NextYear(TDateTime &F, TDateTime &T, const QDate &today)
 namespace {
 std::mutex g_funMutex;
 TPublicFun *g_fun = nullptr;
-}  // namespace
+} // namespace
 
 TPublicFun *GetPublicFun()
 {

@@ -51,7 +51,10 @@ public:
     static bool str2Bool(const QString &Value) { return Value != QLatin1String("0"); }
     static qint32 StrToIntX(const QString &str, qint32 defaultValue = 0);
     static bool StrInOther(qint32 Scr, const QString &str) { return QString::number(Scr) == str; }
-    static bool StrInOther(const QString &Scr, const QString &str) { return !Scr.isEmpty() && Scr.contains(str); }
+    static bool StrInOther(const QString &Scr, const QString &str)
+    {
+        return !Scr.isEmpty() && Scr.contains(str);
+    }
     static bool IDInOther(qint32 sID, qint32 CID) { return sID < 1 || sID == CID; }
     static qint32 CompareValue(quint8 A, quint8 B) { return A == B ? 0 : (A > B ? 1 : -1); }
     static qint32 CompareValue(qint32 A, qint32 B) { return A == B ? 0 : (A > B ? 1 : -1); }

@@ -13,9 +13,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <mutex>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <mutex>
 
 #include <cmath>
 
@@ -27,8 +27,8 @@ QString appendCondition(const QString &FieldName, const QString &AStr, const QSt
 {
     if (AStr.isEmpty())
         return FieldName + QStringLiteral(" = ") + value;
-    return AStr + QStringLiteral(" and ") + FieldName + (text ? QStringLiteral("  = ") : QStringLiteral(" =")) +
-           value;
+    return AStr + QStringLiteral(" and ") + FieldName +
+           (text ? QStringLiteral("  = ") : QStringLiteral(" =")) + value;
 }
 
 int selectedData(const QComboBox *CBox)
@@ -57,7 +57,7 @@ bool hasRows(QSqlQuery *q)
     return any;
 }
 
-}  // namespace
+} // namespace
 
 TPublicObject::TPublicObject()
 {
@@ -76,7 +76,8 @@ QString TPublicObject::QuotedStr(const QString &S)
     return '\'' + s + '\'';
 }
 
-QString TPublicObject::GetStrField(const QString &FieldName, const QString &AStr, const QComboBox *CBox, bool All)
+QString TPublicObject::GetStrField(const QString &FieldName, const QString &AStr, const QComboBox *CBox,
+                                   bool All)
 {
     if (CBox == nullptr)
         return AStr;
@@ -108,12 +109,14 @@ QString TPublicObject::GetStrFieldIndex(const QString &FieldName, const QString 
     return appendCondition(FieldName, AStr, QString::number(selectedData(CBox)), false);
 }
 
-QString TPublicObject::GetStrFieldIndexBool(const QString &FieldName, const QString &AStr, const QComboBox *CBox)
+QString TPublicObject::GetStrFieldIndexBool(const QString &FieldName, const QString &AStr,
+                                            const QComboBox *CBox)
 {
     return GetStrFieldIndex(FieldName, AStr, CBox);
 }
 
-QString TPublicObject::GetStrFieldIndexBoolA(const QString &FieldName, const QString &AStr, const QComboBox *CBox)
+QString TPublicObject::GetStrFieldIndexBoolA(const QString &FieldName, const QString &AStr,
+                                             const QComboBox *CBox)
 {
     if (CBox == nullptr || CBox->currentIndex() <= 0)
         return AStr;
@@ -332,7 +335,8 @@ QString TPublicObject::Value2Hex(quint8 Value)
 
 QString TPublicObject::GetWeekStr(int AWeek)
 {
-    const QString def = (AWeek >= 1 && AWeek <= 7) ? QString::fromUtf8(WeekText[size_t(AWeek - 1)]) : QString();
+    const QString def =
+        (AWeek >= 1 && AWeek <= 7) ? QString::fromUtf8(WeekText[size_t(AWeek - 1)]) : QString();
     return GetAppLanguage()->LanguageStr(QStringLiteral("Week") + QString::number(AWeek), def);
 }
 
@@ -408,7 +412,7 @@ bool TPublicObject::DoTRSIX(QSqlQuery *DataSet)
 namespace {
 std::mutex g_publicMutex;
 TPublicObject *g_public = nullptr;
-}  // namespace
+} // namespace
 
 TPublicObject *GetPublicObject()
 {

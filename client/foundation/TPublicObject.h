@@ -37,13 +37,15 @@ public:
 
     // Where-clause fragments. FieldName is a fixed column name from the calling code; values
     // from the controls are quoted (single quotes doubled) or written as integers.
-    static QString GetStrField(const QString &FieldName, const QString &AStr, const QComboBox *CBox, bool All);
+    static QString GetStrField(const QString &FieldName, const QString &AStr, const QComboBox *CBox,
+                               bool All);
     static QString GetStrField(const QString &FieldName, const QString &AStr, const QComboBox *CBox);
     static QString GetStrFieldCard(const QString &FieldName, const QString &AStr, const QComboBox *CBox);
     static QString GetStrFieldW(const QString &FieldName, const QString &AStr, const QComboBox *CBox);
     static QString GetStrFieldIndex(const QString &FieldName, const QString &AStr, const QComboBox *CBox);
     static QString GetStrFieldIndexBool(const QString &FieldName, const QString &AStr, const QComboBox *CBox);
-    static QString GetStrFieldIndexBoolA(const QString &FieldName, const QString &AStr, const QComboBox *CBox);
+    static QString GetStrFieldIndexBoolA(const QString &FieldName, const QString &AStr,
+                                         const QComboBox *CBox);
     // Edit box with a comparison operator; Ck must be one of =, <>, <, >, <=, >=, like (any
     // other operator adds nothing).
     static QString GetStrField(const QString &FieldName, const QString &AStr, const QString &Ck,

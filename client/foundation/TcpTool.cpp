@@ -24,7 +24,7 @@ template <size_t N> std::array<quint8, N> pinBytes(const QString &pin)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 QChar TcpTool::CommHexToHex(int value)
 {
@@ -231,7 +231,7 @@ Time_Struct TcpTool::FormatTimeRecord(TDateTime time)
     t.Second = quint8(dt.time().second());
     t.Minute = quint8(dt.time().minute());
     t.Hour = quint8(dt.time().hour());
-    t.Week = quint8(dt.date().dayOfWeek() % 7 + 1);  // 1 Sunday ... 7 Saturday
+    t.Week = quint8(dt.date().dayOfWeek() % 7 + 1); // 1 Sunday ... 7 Saturday
     t.Day = quint8(dt.date().day());
     t.month = quint8(dt.date().month());
     t.Year = quint8((dt.date().year() + 48) & 0xFF);
@@ -249,8 +249,8 @@ TDateTime TcpTool::FormatEventTimeA(int ASecond, int AMinute, int AHour, int ADa
         *valid = ok;
     if (ok)
         return DateTimeValue::FromQt(QDateTime(d, t));
-    qCWarning(lcTcpTool).nospace() << "controller time " << year << '-' << AMonth << '-' << ADay << ' ' << AHour
-                                   << ':' << AMinute << ':' << ASecond
+    qCWarning(lcTcpTool).nospace() << "controller time " << year << '-' << AMonth << '-' << ADay << ' '
+                                   << AHour << ':' << AMinute << ':' << ASecond
                                    << " is not a valid date and time; the time of arrival is used";
     return DateTimeValue::Now();
 }

@@ -10,7 +10,7 @@ constexpr qint32 BitShowName = 0x20;
 constexpr qint32 BitOrPIN = 0x40;
 constexpr qint32 BitTimes = 0x80;
 
-}  // namespace
+} // namespace
 
 RControlFun ByteToControlFun(qint32 stored)
 {
@@ -49,6 +49,7 @@ const std::array<const char *, 4> StartFormText = {"设备管理", "权限定义
 const std::array<const char *, 3> InOutText = {"进", "出", "进出"};
 const std::array<const char *, 7> WeekText = {"星期一", "星期二", "星期三", "星期四",
                                               "星期五", "星期六", "星期日"};
-const std::array<const char *, 10> IdentifyText = {"单卡识别", "密码",       "卡加密码", "双卡",     "自由通行",
-                                                   "卡或密码", "门定时开关", "报警定时输出", "按钮时间", "自定义"};
+const std::array<const char *, 10> IdentifyText = {"单卡识别", "密码",     "卡加密码",   "双卡",
+                                                   "自由通行", "卡或密码", "门定时开关", "报警定时输出",
+                                                   "按钮时间", "自定义"};
 const std::array<const char *, 2> MarkText = {"", "*"};

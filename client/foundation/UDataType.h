@@ -90,7 +90,7 @@ struct RUser
     qint32 UserID = 0;
     QString UserCode;
     QString UserName;
-    QString PassWord;  // never logged or shown
+    QString PassWord; // never logged or shown
     QString PowerStr;
 };
 
@@ -173,10 +173,10 @@ struct REmployee
     QString EmployeeCode;
     QString EmployeeName;
     QString EnglishName;
-    QString CardNo;  // display form
+    QString CardNo; // display form
     QString PIN;
     bool EmpEnable = false;
-    bool Sex = false;  // false male, true female
+    bool Sex = false; // false male, true female
     TDateTime Birthday = 0;
     QString PersonCode;
     QString Home;
@@ -197,7 +197,7 @@ struct REmployee
     bool Leave = false;
     TDateTime LeaveDate = 0;
     bool BeKQ = false;
-    QString PassWord;  // never logged or shown
+    QString PassWord; // never logged or shown
     qint32 OwnerDoor = 0;
     qint32 LastEventID = 0;
     QString LastEventStr;
@@ -259,8 +259,8 @@ struct RQuryEmp
     QString CardNo;
     qint32 DeptID = 0;
     qint32 JobID = 0;
-    quint8 Sex = 0;        // 0 and 1 select, other values mean any
-    quint8 EmpEnable = 0;  // likewise
+    quint8 Sex = 0;       // 0 and 1 select, other values mean any
+    quint8 EmpEnable = 0; // likewise
 };
 
 // Houses and landlords
@@ -314,7 +314,7 @@ struct RControl
     qint32 LockEach = 0;
     qint32 FireTime = 0;
     qint32 AlarmTime = 0;
-    qint32 NetID = 0;  // serial net, 0 for TCP/IP
+    qint32 NetID = 0; // serial net, 0 for TCP/IP
     qint32 AlarmMast = 0;
     qint32 Group = 0;
     QString Output;
@@ -653,7 +653,7 @@ struct REventQury
     QString VideoFile2;
     QString PhotoFileName;
     TBitmapRef EmpImage;
-    QPersistentModelIndex Node;  // the tree-grid row that shows it
+    QPersistentModelIndex Node; // the tree-grid row that shows it
     quint8 ESD = 0;
     qint32 ESDResult = 0;
 };

@@ -201,7 +201,7 @@ struct REmailObject
     QString ToEmail;
     QString Smtp;
     QString User;
-    QString PassWord;  // never logged or shown
+    QString PassWord; // never logged or shown
     qint32 num = 0;
 };
 
@@ -212,7 +212,7 @@ struct RWSDLDataChina
     QString scddm;
     QString gfid;
     QString User;
-    QString PassWord;  // never logged or shown
+    QString PassWord; // never logged or shown
     bool AutoSend = false;
     qint32 BTSeconds = 0;
     qint32 SourceID = 0;
@@ -381,7 +381,7 @@ struct RCameraInfo
     qint32 VideoID = 0;
     bool Enable = false;
     QString UserName;
-    QString PassWord;  // never logged or shown
+    QString PassWord; // never logged or shown
     QString IP;
     qint32 Port = 0;
     QString subnet;

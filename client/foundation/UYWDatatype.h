@@ -136,7 +136,7 @@ struct RYWSystem
     TOutNodeMastNum OutNodeMast{};
     std::array<RYWTemp, 4> YWTemp{};
     bool UseAES = false;
-    QString AESPin;  // the controller's AES code; never logged or shown
+    QString AESPin; // the controller's AES code; never logged or shown
 };
 
 // The first count bytes as uppercase hexadecimal, two digits each.

@@ -65,10 +65,10 @@ bool encodeWith(const char *encoding, const QString &text, bool replace, QByteAr
             return false;
         // Skip one character (a surrogate pair counts as one) and put '?' in its place.
         qsizetype pos = (in - inBase) / 2;
-        qsizetype skip = (pos + 1 < text.size() && text.at(pos).isHighSurrogate() &&
-                          text.at(pos + 1).isLowSurrogate())
-                             ? 2
-                             : 1;
+        qsizetype skip =
+            (pos + 1 < text.size() && text.at(pos).isHighSurrogate() && text.at(pos + 1).isLowSurrogate())
+                ? 2
+                : 1;
         in += skip * 2;
         inLeft -= size_t(skip) * 2;
         if (outLeft < 1) {
@@ -88,7 +88,7 @@ bool encodeWith(const char *encoding, const QString &text, bool replace, QByteAr
     return true;
 }
 
-}  // namespace
+} // namespace
 
 namespace CodePage936 {
 
@@ -143,7 +143,7 @@ QString decodeWith(const char *encoding, const QByteArray &bytes, int &errors)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 QString decode(const QByteArray &bytes)
 {
@@ -159,4 +159,4 @@ QString decode(const QByteArray &bytes)
     return wideErrors < errors ? wide : text;
 }
 
-}  // namespace CodePage936
+} // namespace CodePage936

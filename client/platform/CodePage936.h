@@ -18,4 +18,4 @@ QByteArray encodeLossless(const QString &text);
 // Code page 936 bytes to text; an invalid byte becomes U+FFFD.
 QString decode(const QByteArray &bytes);
 
-}  // namespace CodePage936
+} // namespace CodePage936

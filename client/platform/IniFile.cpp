@@ -13,8 +13,8 @@
 #include <thread>
 
 #include <cerrno>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,9 +110,11 @@ void unlockFolder(const QString &dir)
     g_folderLocksFree.notify_all();
 }
 
-}  // namespace
+} // namespace
 
-IniFile::IniFile(const QString &fileName) : m_name(QString(fileName).replace('\\', '/')) {}
+IniFile::IniFile(const QString &fileName) : m_name(QString(fileName).replace('\\', '/'))
+{
+}
 
 IniFile::~IniFile()
 {

@@ -2,10 +2,10 @@
 
 #include <QList>
 #include <QPair>
-#include <mutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <mutex>
 
 #include <sys/types.h>
 
@@ -88,8 +88,8 @@ private:
     {
         Kind kind = Kind::Other;
         QString raw;
-        QString name;   // section or key name, trimmed
-        QString value;  // pair value, trimmed, quotes kept
+        QString name;  // section or key name, trimmed
+        QString value; // pair value, trimmed, quotes kept
     };
     struct Signature
     {
@@ -128,5 +128,5 @@ private:
     int m_batchDepth = 0;
     bool m_dirty = false;
     bool m_batchOk = true;
-    QString m_lockDir;  // the folder locked for the current write, empty when none
+    QString m_lockDir; // the folder locked for the current write, empty when none
 };

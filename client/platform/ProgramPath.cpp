@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <mutex>
 #include <QStringList>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -31,7 +31,7 @@ QString normalise(QString path)
     return path;
 }
 
-}  // namespace
+} // namespace
 
 QString ProgramPath::Folder()
 {

@@ -57,7 +57,8 @@ void BM_IniLookup500Keys(benchmark::State &state)
     }
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ini.ReadInteger(QStringLiteral("s%1").arg(i % 10), QStringLiteral("key%1").arg(i), 0));
+        benchmark::DoNotOptimize(
+            ini.ReadInteger(QStringLiteral("s%1").arg(i % 10), QStringLiteral("key%1").arg(i), 0));
         i = (i + 37) % 500;
     }
 }
@@ -66,8 +67,9 @@ BENCHMARK(BM_IniLookup500Keys);
 void BM_StoredPasswordRoundTrip(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(AESDecryptText(AESEncryptText("a password 1234", "bench key text"), "bench key text"));
+        benchmark::DoNotOptimize(
+            AESDecryptText(AESEncryptText("a password 1234", "bench key text"), "bench key text"));
 }
 BENCHMARK(BM_StoredPasswordRoundTrip);
 
-}  // namespace
+} // namespace

@@ -89,11 +89,11 @@ TEST(AESTest, StoredFormLengthsLineBreaksAndCipherBytesAgreeWithOpenssl)
     struct Case
     {
         int plainBytes;
-        int base64Chars;  // without line breaks
+        int base64Chars; // without line breaks
         int digits;
-        int breakAfterDigit;  // -1: no line break
+        int breakAfterDigit; // -1: no line break
     } cases[] = {
-        {1, 24, 48, -1},  {16, 24, 48, -1},  {17, 44, 88, -1},    {48, 64, 128, -1},
+        {1, 24, 48, -1},    {16, 24, 48, -1},   {17, 44, 88, -1},       {48, 64, 128, -1},
         {49, 88, 180, 152}, {64, 88, 180, 152}, {912, 1216, 2496, 152},
     };
     const QString keys[] = {kDbKeyText, QStringLiteral("k"), QStringLiteral("0123456789abcdefXYZ")};
@@ -124,7 +124,7 @@ TEST(AESTest, LongTextsBreakEverySeventySixCharactersIncludingTheLast)
     EXPECT_EQ(b64.count("\r\n"), 16);
     EXPECT_TRUE(b64.endsWith("\r\n"));
     for (const QByteArray &line : b64.split('\n'))
-        EXPECT_TRUE(line.isEmpty() || line.size() == 77);  // 76 characters and the CR
+        EXPECT_TRUE(line.isEmpty() || line.size() == 77); // 76 characters and the CR
 }
 
 TEST(AESTest, DecryptingBadStoredTextsGivesEmptyOrTheValidPrefix)
@@ -136,10 +136,10 @@ TEST(AESTest, DecryptingBadStoredTextsGivesEmptyOrTheValidPrefix)
         QString expected;
     } cases[] = {
         {"", ""},
-        {abc + "G1" + "41424344", "abc"},   // conversion stops at the bad pair
-        {abc.left(20), ""},                 // too short for one block
-        {"ZZ" + abc, ""},                   // nothing before the bad pair
-        {abc.toLower(), "abc"},             // lower-case digits are read too
+        {abc + "G1" + "41424344", "abc"}, // conversion stops at the bad pair
+        {abc.left(20), ""},               // too short for one block
+        {"ZZ" + abc, ""},                 // nothing before the bad pair
+        {abc.toLower(), "abc"},           // lower-case digits are read too
     };
     for (const Case &c : cases)
         EXPECT_EQ(AESDecryptText(c.stored, kDbKeyText), c.expected) << c.stored.toStdString();
@@ -151,7 +151,7 @@ TEST(AESTest, HexCodes)
     EXPECT_EQ(TextToHexCodes("A\r\n="), "410D0A3D");
     EXPECT_EQ(HexCodesToText("410D0A3D"), "A\r\n=");
     EXPECT_EQ(HexCodesToText("4142X4"), "AB");
-    EXPECT_EQ(HexCodesToText("414"), QString("A") + QChar(4));  // odd length: last single digit
+    EXPECT_EQ(HexCodesToText("414"), QString("A") + QChar(4)); // odd length: last single digit
 }
 
 TEST(AESTest, Streams)
@@ -164,11 +164,11 @@ TEST(AESTest, Streams)
     QByteArray out;
     QBuffer dst(&out);
     dst.open(QIODevice::WriteOnly);
-    AESEncryptStream(src, 100, key, dst);  // from the current position: "XYZ" and padding
+    AESEncryptStream(src, 100, key, dst); // from the current position: "XYZ" and padding
     EXPECT_EQ(out, opensslEcb(zeroPad("XYZ"), key));
     out.clear();
     dst.seek(0);
-    AESEncryptStream(src, 0, key, dst);  // count 0: the whole stream from its start
+    AESEncryptStream(src, 0, key, dst); // count 0: the whole stream from its start
     EXPECT_EQ(out, opensslEcb(zeroPad(data), key));
 
     QByteArray odd(20, 'x');
@@ -202,7 +202,7 @@ TEST(AESTest, FramesUnderTheFrameKey)
 
     quint8 copy[64];
     std::copy(buf, buf + 64, copy);
-    EXPECT_FALSE(AESDecryptFrame(buf, 17));  // not whole blocks: refused, unchanged
+    EXPECT_FALSE(AESDecryptFrame(buf, 17)); // not whole blocks: refused, unchanged
     EXPECT_TRUE(std::equal(buf, buf + 64, copy));
 
     // With the all-zero key the frames are still enciphered, under that key.
@@ -213,4 +213,4 @@ TEST(AESTest, FramesUnderTheFrameKey)
               opensslEcb(zeroPad(QByteArray("\x01\x02\x03", 3)), TAESKey128{}));
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,7 @@ TEST(DateTimeValueTest, DaysSince1899)
     } cases[] = {
         {0, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
         {2.75, QDateTime(QDate(1900, 1, 1), QTime(18, 0))},
-        {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))},  // whole days back, fraction forward
+        {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))}, // whole days back, fraction forward
         {43831.5, QDateTime(QDate(2020, 1, 1), QTime(12, 0))},
     };
     for (const Case &c : cases) {
@@ -29,4 +29,4 @@ TEST(DateTimeValueTest, DaysSince1899)
     EXPECT_EQ(DateTimeValue::FromDate(QDate(2020, 1, 1)), 43831.0);
 }
 
-}  // namespace
+} // namespace

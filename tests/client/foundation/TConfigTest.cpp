@@ -1,6 +1,6 @@
+#include "foundation/TConfig.h"
 #include "foundation/AES.h"
 #include "foundation/DateTimeValue.h"
-#include "foundation/TConfig.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
@@ -56,7 +56,7 @@ TEST_F(TConfigTest, DefaultsWithoutConfigIni)
     EXPECT_TRUE(r.ShowEmpPhoto);
     EXPECT_FALSE(r.AutoLogin || r.PullCmd || r.UseAES_VN2 || r.SoftDoAcs);
     EXPECT_EQ(r.UseAES_VN, 0);
-    EXPECT_LT(std::fabs(r.TryLoginTime - DateTimeValue::Now()), 1.0 / 24);  // now
+    EXPECT_LT(std::fabs(r.TryLoginTime - DateTimeValue::Now()), 1.0 / 24); // now
     EXPECT_EQ(c->ControlPanelHeigh(), 200);
     EXPECT_EQ(c->ReaderDataFormat(), 0);
     EXPECT_EQ(c->CardMast(), 0xFFFFFFu);
@@ -92,15 +92,16 @@ TEST_F(TConfigTest, DefaultsWithoutConfigIni)
     EXPECT_TRUE(o.ShowXM);
     EXPECT_FALSE(o.ShowDorvane);
     EXPECT_EQ(c->DataPasswordKeyText().size(), 20);
-    EXPECT_FALSE(QFile::exists(iniPath()));  // reading creates nothing
+    EXPECT_FALSE(QFile::exists(iniPath())); // reading creates nothing
 }
 
 TEST_F(TConfigTest, ReadsTheFileWithoutRegardToCase)
 {
-    writeIni("[runconfig]\nserverhost = 10.0.0.5\nSERVERPORT=9000\nSendFire=1\nPinBExit=1\nUseAESA=0\n"
-             "TryLoginTime=2024-02-29 13:14:15\n"
-             "[oem]\nPgChg_From=1\nPgChg_To=0\nMap2_From=3\nDorvane=1\nShowXM=0\n"
-             "[Config]\nReaderDataFormat=1\nOEMCode=77\n[EmpPhotoDir]\nFileDir=/srv/photos/\nFileNameType=0\n");
+    writeIni(
+        "[runconfig]\nserverhost = 10.0.0.5\nSERVERPORT=9000\nSendFire=1\nPinBExit=1\nUseAESA=0\n"
+        "TryLoginTime=2024-02-29 13:14:15\n"
+        "[oem]\nPgChg_From=1\nPgChg_To=0\nMap2_From=3\nDorvane=1\nShowXM=0\n"
+        "[Config]\nReaderDataFormat=1\nOEMCode=77\n[EmpPhotoDir]\nFileDir=/srv/photos/\nFileNameType=0\n");
     TConfig *c = GetConfig();
     const RRunConfig r = c->RunConfig();
     EXPECT_EQ(r.ServerHost, "10.0.0.5");
@@ -142,17 +143,19 @@ TEST_F(TConfigTest, SetRunConfigWritesItsKeysOnly)
     c->SetRunConfig(r);
     EXPECT_EQ(c->RunConfig(), r);
     IniFile ini(iniPath());
-    EXPECT_EQ(ini.ReadSection("RUNCONFIG"),
-              QStringList({"RS485Delay", "UpTimeHour", "UseAESA", "ShowYwForm", "DoorICO", "ShowAllDoor",
-                           "LastLoginUser", "AutoLogin", "UnicodeData", "BeforeAutoLogin", "FormStypeIndex",
-                           "SoftDoAcs", "PhotoFileDir", "VideoFileDir", "VideoFilePlayExe", "TryLoginTimes",
-                           "TryLoginTime", "Logined", "ServerPort", "ServerHost", "PullCmd"}));
+    EXPECT_EQ(
+        ini.ReadSection("RUNCONFIG"),
+        QStringList({"RS485Delay",     "UpTimeHour",    "UseAESA",      "ShowYwForm",   "DoorICO",
+                     "ShowAllDoor",    "LastLoginUser", "AutoLogin",    "UnicodeData",  "BeforeAutoLogin",
+                     "FormStypeIndex", "SoftDoAcs",     "PhotoFileDir", "VideoFileDir", "VideoFilePlayExe",
+                     "TryLoginTimes",  "TryLoginTime",  "Logined",      "ServerPort",   "ServerHost",
+                     "PullCmd"}));
     EXPECT_EQ(ini.ReadString("RUNCONFIG", "RS485Delay", ""), "7");
     EXPECT_EQ(ini.ReadString("RUNCONFIG", "UpTimeHour", ""), "3");
     EXPECT_EQ(ini.ReadString("RUNCONFIG", "UseAESA", ""), "0");
     EXPECT_EQ(ini.ReadString("RUNCONFIG", "PullCmd", ""), "1");
     FreeConfig();
-    EXPECT_EQ(GetConfig()->RunConfig().TryLoginTime, r.TryLoginTime);  // read back after a restart
+    EXPECT_EQ(GetConfig()->RunConfig().TryLoginTime, r.TryLoginTime); // read back after a restart
     EXPECT_EQ(GetConfig()->RunConfig().ServerHost, "host");
 }
 
@@ -171,39 +174,91 @@ TEST_F(TConfigTest, EachSetterWritesExactlyItsKeys)
              r.EmpTimeStamp = {11, 22};
              c->SetEmpTimeStamp(r);
          },
-         "RUNCONFIG", {"EmpTimeStamp1", "EmpTimeStamp2"}},
-        {"Software", [](TConfig *c) { c->SetSoftware({"n", "v", "s", "cap"}); }, "CLIENT",
+         "RUNCONFIG",
+         {"EmpTimeStamp1", "EmpTimeStamp2"}},
+        {"Software",
+         [](TConfig *c) {
+             c->SetSoftware({"n", "v", "s", "cap"});
+         },
+         "CLIENT",
          {"FrmLoginCaption", "FrmLoginStr1", "SoftwareName", "ver"}},
-        {"EmpColor", [](TConfig *c) { c->SetEmpColor({1, 2, 3, 4, 5, 6, 7}); }, "EmployeeColor",
+        {"EmpColor",
+         [](TConfig *c) {
+             c->SetEmpColor({1, 2, 3, 4, 5, 6, 7});
+         },
+         "EmployeeColor",
          {"DisableEmpColor", "EmpLeaveColor", "OutTimeEmpColor", "ChangeEmpCardColor", "NoAccessEmpColor",
           "ChangeEmpAccessColor", "NoKQEmpColor"}},
-        {"EmpBeforeColor", [](TConfig *c) { c->SetEmpBeforeColor({1, 2, 3, 4, 5, 6, 7}); }, "EmployeeColor",
+        {"EmpBeforeColor",
+         [](TConfig *c) {
+             c->SetEmpBeforeColor({1, 2, 3, 4, 5, 6, 7});
+         },
+         "EmployeeColor",
          {"FontDisableEmpColor", "FontEmpLeaveColor", "FontOutTimeEmpColor", "FontChangeEmpCardColor",
           "FontNoAccessEmpColor", "FontChangeEmpAccessColor", "FontNoKQEmpColor"}},
-        {"ConfigColor", [](TConfig *c) { c->SetConfigColor({1, 2, 3, 4}); }, "AcsColor",
+        {"ConfigColor",
+         [](TConfig *c) {
+             c->SetConfigColor({1, 2, 3, 4});
+         },
+         "AcsColor",
          {"ControlDisable", "FontControlDisable", "ColorWeek6", "ColorWeek7"}},
         {"ColorLineSelect", [](TConfig *c) { c->SetColorLineSelect(5); }, "AcsColor", {"ColorLineSelect"}},
-        {"LogRecColor", [](TConfig *c) { c->SetLogRecColor({1, 2}); }, "Log", {"ColorBefore", "ColoerBack"}},
-        {"LogErrRecColor", [](TConfig *c) { c->SetLogErrRecColor({1, 2}); }, "Log",
+        {"LogRecColor",
+         [](TConfig *c) {
+             c->SetLogRecColor({1, 2});
+         },
+         "Log",
+         {"ColorBefore", "ColoerBack"}},
+        {"LogErrRecColor",
+         [](TConfig *c) {
+             c->SetLogErrRecColor({1, 2});
+         },
+         "Log",
          {"ErrColorBefore", "ErrColoerBack"}},
-        {"KQColor", [](TConfig *c) { c->SetKQColor({{1, 2, 3, 4}}); }, "KQColor",
+        {"KQColor",
+         [](TConfig *c) {
+             c->SetKQColor({{1, 2, 3, 4}});
+         },
+         "KQColor",
          {"ColorSc1", "ColorSc2", "ColorSc3", "ColorSc4"}},
-        {"MapColor", [](TConfig *c) { c->SetMapColor({1, 2, false}); }, "MapColor",
+        {"MapColor",
+         [](TConfig *c) {
+             c->SetMapColor({1, 2, false});
+         },
+         "MapColor",
          {"ColorMapObjBox", "ColoerMapFObjBox", "ShowMapObjBox"}},
-        {"MainFormSize", [](TConfig *c) { c->SetMainFormSize({1, 2, 3, 4, 5}); }, "MainFormSize",
+        {"MainFormSize",
+         [](TConfig *c) {
+             c->SetMainFormSize({1, 2, 3, 4, 5});
+         },
+         "MainFormSize",
          {"left", "top", "width", "height", "Mode"}},
-        {"MapMain", [](TConfig *c) { c->SetMapMain({1, 2, 3, 4, 5}); }, "Map",
+        {"MapMain",
+         [](TConfig *c) {
+             c->SetMapMain({1, 2, 3, 4, 5});
+         },
+         "Map",
          {"Width", "Height", "Left", "Top", "Mode"}},
-        {"EmpPhotoDir", [](TConfig *c) { c->SetEmpPhotoDir({1, 2, "/p/"}); }, "EmpPhotoDir",
+        {"EmpPhotoDir",
+         [](TConfig *c) {
+             c->SetEmpPhotoDir({1, 2, "/p/"});
+         },
+         "EmpPhotoDir",
          {"SaveType", "FileNameType", "FileDir"}},
         {"ReaderDataFormat", [](TConfig *c) { c->SetReaderDataFormat(2); }, "CONFIG", {"ReaderDataFormat"}},
         {"AutoGetEvent", [](TConfig *c) { c->SetAutoGetEvent(false); }, "CONFIG", {"AutoGetEvent"}},
         {"AutoSendCard", [](TConfig *c) { c->SetAutoSendCard(false); }, "CONFIG", {"AutoSendCard"}},
-        {"EmpListShowPhoto", [](TConfig *c) { c->SetEmpListShowPhoto(false); }, "CONFIG", {"EmpListShowPhoto"}},
+        {"EmpListShowPhoto",
+         [](TConfig *c) { c->SetEmpListShowPhoto(false); },
+         "CONFIG",
+         {"EmpListShowPhoto"}},
         {"EventBetween", [](TConfig *c) { c->SetEventBetween(9); }, "CONFIG", {"EventBetween"}},
         {"EventBetweenPC", [](TConfig *c) { c->SetEventBetweenPC(9); }, "CONFIG", {"EventBetweenPC"}},
         {"PassSameEvent", [](TConfig *c) { c->SetPassSameEvent(true); }, "CONFIG", {"PassSameEvent"}},
-        {"MaxEventRecordNum", [](TConfig *c) { c->SetMaxEventRecordNum(9); }, "CONFIG", {"MaxEventRecordNum"}},
+        {"MaxEventRecordNum",
+         [](TConfig *c) { c->SetMaxEventRecordNum(9); },
+         "CONFIG",
+         {"MaxEventRecordNum"}},
         {"ShowArea", [](TConfig *c) { c->SetShowArea(false); }, "CONFIG", {"ShowArea"}},
         {"StartForm", [](TConfig *c) { c->SetStartForm(3); }, "CONFIG", {"StartForm"}},
     };
@@ -219,7 +274,7 @@ TEST_F(TConfigTest, EachSetterWritesExactlyItsKeys)
     FreeConfig();
     TConfig *c = GetConfig();
     EXPECT_EQ(c->StartForm(), 3);
-    EXPECT_EQ(c->ReaderDataFormat(), 0);  // the file was removed before the last case
+    EXPECT_EQ(c->ReaderDataFormat(), 0); // the file was removed before the last case
     c->SetReaderDataFormat(2);
     EXPECT_EQ(c->CardMast(), 0xFFFFu);
     c->SetMapMain({10, 20, 30, 40, 1});
@@ -238,13 +293,20 @@ TEST_F(TConfigTest, CardNumberConversionsPerReaderFormat)
         const char *typed;
         std::optional<QString> stored;
     } save[] = {
-        {0, "", "0"},          {0, "16777215", "16777215"}, {0, "16777217", std::nullopt},  // above 24 bits
-        {0, "0012", "12"},     {0, "12a", std::nullopt},    {0, "-5", std::nullopt},
-        {1, "4294967295", "4294967295"}, {1, "4294967296", std::nullopt},
-        {2, "65535", "65535"}, {2, "65536", std::nullopt},
-        {3, "1200001", "786433"},   // 12 * 65536 + 1
-        {3, "25565535", "16777215"},  // 255 * 65536 + 65535
-        {3, "00001", "1"},      {3, "9999", "9999"},
+        {0, "", "0"},
+        {0, "16777215", "16777215"},
+        {0, "16777217", std::nullopt}, // above 24 bits
+        {0, "0012", "12"},
+        {0, "12a", std::nullopt},
+        {0, "-5", std::nullopt},
+        {1, "4294967295", "4294967295"},
+        {1, "4294967296", std::nullopt},
+        {2, "65535", "65535"},
+        {2, "65536", std::nullopt},
+        {3, "1200001", "786433"},    // 12 * 65536 + 1
+        {3, "25565535", "16777215"}, // 255 * 65536 + 65535
+        {3, "00001", "1"},
+        {3, "9999", "9999"},
         {3, "1299999", std::nullopt},  // number part above 65535
         {3, "25600001", std::nullopt}, // facility above 255
         {3, "1a00001", std::nullopt},
@@ -261,10 +323,17 @@ TEST_F(TConfigTest, CardNumberConversionsPerReaderFormat)
         const char *stored;
         std::optional<QString> shown;
     } show[] = {
-        {0, "", "0"},          {0, "16777217", "1"},          {1, "4294967296", "4294967296"},
-        {2, "65537", "1"},     {3, "786433", "1200001"},      {3, "65537", "100001"},
-        {3, "0", ""},          {3, "16777216", ""},           {3, "4295032833", "100001"},  // low 32 bits
-        {0, "x", std::nullopt}, {9, "x", "x"},
+        {0, "", "0"},
+        {0, "16777217", "1"},
+        {1, "4294967296", "4294967296"},
+        {2, "65537", "1"},
+        {3, "786433", "1200001"},
+        {3, "65537", "100001"},
+        {3, "0", ""},
+        {3, "16777216", ""},
+        {3, "4295032833", "100001"}, // low 32 bits
+        {0, "x", std::nullopt},
+        {9, "x", "x"},
     };
     for (const Show &k : show) {
         c->SetReaderDataFormat(k.format);
@@ -296,7 +365,7 @@ TEST_F(TConfigTest, OemEditionsSetTheFrameKeyAndCode)
     GetConfig();
     quint8 c2[16] = {1};
     AESEncryptFrame(c2, 16);
-    EXPECT_FALSE(std::equal(c2, c2 + 16, zeroKeyFrame));  // the built-in key of edition 2
+    EXPECT_FALSE(std::equal(c2, c2 + 16, zeroKeyFrame)); // the built-in key of edition 2
 
     FreeConfig();
     SetFrameKey(TAESKey128{});
@@ -305,7 +374,7 @@ TEST_F(TConfigTest, OemEditionsSetTheFrameKeyAndCode)
     EXPECT_EQ(GetConfig()->RunConfig().UseAES_VN, 3);
     quint8 d[16] = {1};
     AESEncryptFrame(d, 16);
-    EXPECT_TRUE(std::equal(d, d + 16, zeroKeyFrame));  // logged as a configuration error, key stays zero
+    EXPECT_TRUE(std::equal(d, d + 16, zeroKeyFrame)); // logged as a configuration error, key stays zero
 }
 
 TEST_F(TConfigTest, WorkerThreadsReadWhileTheUiThreadWrites)
@@ -333,4 +402,4 @@ TEST_F(TConfigTest, WorkerThreadsReadWhileTheUiThreadWrites)
     EXPECT_EQ(bad, 0);
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
 #include "foundation/TFormLang.h"
-#include "foundation/TLangType.h"
 #include "foundation/OperatorMessage.h"
+#include "foundation/TLangType.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
@@ -99,7 +99,7 @@ TEST_F(LangTest, RefreshWritesEveryBuiltInKeyOnceAndTheFirstPairWins)
     const QStringList keys = ini.ReadSection("Application");
     EXPECT_EQ(size_t(keys.size()), expected.size());
     EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()), expected);
-    EXPECT_EQ(app->GetLanguageStr(127), QStringLiteral("以太网"));  // pair 126 wrote TCPIP first
+    EXPECT_EQ(app->GetLanguageStr(127), QStringLiteral("以太网")); // pair 126 wrote TCPIP first
     EXPECT_EQ(app->GetLanguageStr(126), QStringLiteral("以太网"));
     EXPECT_EQ(app->GetLanguageStr(495), QStringLiteral("成功！"));
     EXPECT_EQ(app->GetOKFailStr(false), QStringLiteral("失败"));
@@ -167,7 +167,7 @@ TEST_F(LangTest, LanguageList)
     TLangType *t = GetLangType();
     EXPECT_EQ(t->DefaultLang(), 2);
     EXPECT_EQ(t->DefaultLangType(), 1);
-    ASSERT_EQ(t->Count(), 3);  // the entry whose key is not a number is left out
+    ASSERT_EQ(t->Count(), 3); // the entry whose key is not a number is left out
     EXPECT_EQ(t->Items()[0], (RLanguageType{0, QStringLiteral("中文"), true}));
     EXPECT_EQ(t->Items()[1], (RLanguageType{1, "English", false}));
     EXPECT_EQ(t->Items()[2].index, 2);
@@ -259,7 +259,7 @@ TEST_F(LangTest, TreeColumnCaptions)
     editor[1].Caption = "Applied";
     forms->ApplyVTVColumnCaption("TFrmEmp", &tree, editor);
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Applied");
-    EXPECT_EQ(ini.ReadString("TFrmEmp", "vtvEmp1", "missing"), "");  // the file is not written
+    EXPECT_EQ(ini.ReadString("TFrmEmp", "vtvEmp1", "missing"), ""); // the file is not written
 }
 
 TEST_F(LangTest, QuestionsAndChoiceLists)
@@ -267,11 +267,11 @@ TEST_F(LangTest, QuestionsAndChoiceLists)
     TFormLang *app = GetAppLanguage();
     app->refresh();
     QString seen;
-    OperatorMessage::SetHandler([&](OperatorMessage::Icon icon, OperatorMessage::Buttons b, const QString &,
-                                    const QString &text) {
-        seen = text;
-        return icon == OperatorMessage::Icon::Question && b == OperatorMessage::Buttons::YesNo;
-    });
+    OperatorMessage::SetHandler(
+        [&](OperatorMessage::Icon icon, OperatorMessage::Buttons b, const QString &, const QString &text) {
+            seen = text;
+            return icon == OperatorMessage::Icon::Question && b == OperatorMessage::Buttons::YesNo;
+        });
     EXPECT_TRUE(app->AskToDelete("门", "Front"));
     EXPECT_EQ(seen, QStringLiteral("是否确认删除 门 Front?"));
     EXPECT_TRUE(app->AskToDo("开门", "Front"));
@@ -290,7 +290,7 @@ TEST_F(LangTest, QuestionsAndChoiceLists)
     EXPECT_EQ(box.itemData(1).toInt(), 1);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

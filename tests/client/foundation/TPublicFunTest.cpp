@@ -1,5 +1,5 @@
-#include "foundation/DateTimeValue.h"
 #include "foundation/TPublicFun.h"
+#include "foundation/DateTimeValue.h"
 #include "platform/ProgramPath.h"
 
 #include <QApplication>
@@ -43,10 +43,10 @@ TEST(TPublicFunTest, ValuesAndTexts)
     } cards[] = {
         {"", "0", 0},
         {"10", "9", 1},
-        {"2147483648", "5", 1},  // WG34 cards above 2^31 sort after small ones
+        {"2147483648", "5", 1}, // WG34 cards above 2^31 sort after small ones
         {"4294967295", "4294967294", 1},
         {"4294967296", "1", 1},
-        {"7", "abc", 1},  // a text that is not a number counts as 0
+        {"7", "abc", 1}, // a text that is not a number counts as 0
     };
     for (const Card &c : cards) {
         EXPECT_EQ(TPublicFun::CompareCardValue(c.a, c.b), c.expected) << c.a << " " << c.b;
@@ -56,7 +56,7 @@ TEST(TPublicFunTest, ValuesAndTexts)
     EXPECT_EQ(TPublicFun::FormatKQValue(2.25), "2.3");
     EXPECT_EQ(TPublicFun::FormatKQValueX(0), "0");
     EXPECT_EQ(TPublicFun::FormatKQValueX(0.5), ".5");
-    EXPECT_EQ(TPublicFun::GetColorMoreB(0x00C86432), 0x006400CE);  // red 0x32 - 100 wraps to 0xCE
+    EXPECT_EQ(TPublicFun::GetColorMoreB(0x00C86432), 0x006400CE); // red 0x32 - 100 wraps to 0xCE
     EXPECT_EQ(TPublicFun::GetColorMoreB(TColor(0xFF000000)), 0x009C9C9C);
 }
 
@@ -88,9 +88,9 @@ TEST(TPublicFunTest, ReportDateRanges)
     } cases[] = {
         {0, QDate(2019, 3, 1), QDate(2019, 2, 28), QDate(2019, 2, 28)},
         {1, QDate(2019, 3, 15), QDate(2019, 3, 15), QDate(2019, 3, 15)},
-        {2, QDate(2019, 3, 15), QDate(2019, 3, 3), QDate(2019, 3, 9)},    // a Friday: last week
-        {3, QDate(2019, 3, 17), QDate(2019, 3, 17), QDate(2019, 3, 23)},  // a Sunday starts its week
-        {3, QDate(2019, 3, 16), QDate(2019, 3, 10), QDate(2019, 3, 16)},  // a Saturday ends it
+        {2, QDate(2019, 3, 15), QDate(2019, 3, 3), QDate(2019, 3, 9)},   // a Friday: last week
+        {3, QDate(2019, 3, 17), QDate(2019, 3, 17), QDate(2019, 3, 23)}, // a Sunday starts its week
+        {3, QDate(2019, 3, 16), QDate(2019, 3, 10), QDate(2019, 3, 16)}, // a Saturday ends it
         {4, QDate(2019, 3, 15), QDate(2019, 2, 1), QDate(2019, 2, 28)},
         {4, QDate(2019, 1, 10), QDate(2018, 12, 1), QDate(2018, 12, 31)},
         {5, QDate(2020, 2, 10), QDate(2020, 2, 1), QDate(2020, 2, 29)},
@@ -104,8 +104,10 @@ TEST(TPublicFunTest, ReportDateRanges)
     for (const Case &c : cases) {
         TDateTime f = 0, t = 0;
         ASSERT_TRUE(TPublicFun::SetDate(c.index, f, t, c.today)) << c.index;
-        EXPECT_EQ(qt(f), QDateTime(c.from, QTime(0, 0, 0))) << c.index << " " << c.today.toString().toStdString();
-        EXPECT_EQ(qt(t), QDateTime(c.to, QTime(23, 59, 59))) << c.index << " " << c.today.toString().toStdString();
+        EXPECT_EQ(qt(f), QDateTime(c.from, QTime(0, 0, 0)))
+            << c.index << " " << c.today.toString().toStdString();
+        EXPECT_EQ(qt(t), QDateTime(c.to, QTime(23, 59, 59)))
+            << c.index << " " << c.today.toString().toStdString();
     }
     TDateTime f = 1, t = 2;
     EXPECT_FALSE(TPublicFun::SetDate(12, f, t));
@@ -139,11 +141,11 @@ TEST(TPublicFunTest, ProgramFiles)
         ASSERT_TRUE(src.open(QIODevice::WriteOnly));
         src.write("two");
     }
-    EXPECT_EQ(fun->FileSetCopy(dir.path() + "/in.png", "map/pic"), "Map/Pic/in.png");  // existing kept
+    EXPECT_EQ(fun->FileSetCopy(dir.path() + "/in.png", "map/pic"), "Map/Pic/in.png"); // existing kept
     QFile copied(dir.path() + "/Map/Pic/in.png");
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "one");
-    EXPECT_EQ(fun->FileSetCopy("Map/Pic/in.png", "Map/Pic"), "Map/Pic/in.png");  // already at the target
+    EXPECT_EQ(fun->FileSetCopy("Map/Pic/in.png", "Map/Pic"), "Map/Pic/in.png"); // already at the target
     EXPECT_EQ(fun->FileSetCopy("missing.png", "Map"), "");
 
     EXPECT_FALSE(TPublicFun::IsFileInUse(dir.path() + "/nothing"));
@@ -204,7 +206,7 @@ TEST(TPaceLabelTest, ShownLabelsAreSpacedEvenly)
     EXPECT_TRUE(pace.CaptionLabel.isEmpty());
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

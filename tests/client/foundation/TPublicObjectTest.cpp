@@ -1,9 +1,9 @@
+#include "foundation/TPublicObject.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/OperatorMessage.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
-#include "foundation/TPublicObject.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
@@ -74,11 +74,11 @@ TEST_F(PublicObjectTest, WhereClauseFragments)
     EXPECT_EQ(TPublicObject::GetStrField("Name", "A = 1", &box), "A = 1 and Name  = 'O''Neil'");
     EXPECT_EQ(TPublicObject::GetStrFieldCard("Card", "", &box), "Card = 'O''Neil'");
     fill(box, 0);
-    EXPECT_EQ(TPublicObject::GetStrField("Name", "X", &box, true), "X");       // "all" entry
+    EXPECT_EQ(TPublicObject::GetStrField("Name", "X", &box, true), "X"); // "all" entry
     EXPECT_EQ(TPublicObject::GetStrField("Name", "X", &box, false), "X and Name  = 'All'");
     EXPECT_EQ(TPublicObject::GetStrFieldW("Name", "X", &box), "X");
     fill(box, 3);
-    EXPECT_EQ(TPublicObject::GetStrField("Name", "X", &box), "X");  // blank text
+    EXPECT_EQ(TPublicObject::GetStrField("Name", "X", &box), "X"); // blank text
 
     fill(box, 2);
     EXPECT_EQ(TPublicObject::GetStrFieldIndex("DeptID", "X", &box), "X and DeptID =17");
@@ -87,7 +87,7 @@ TEST_F(PublicObjectTest, WhereClauseFragments)
     EXPECT_EQ(TPublicObject::GetStrFieldIndexBoolA("Sex", "X", &box), "X and Sex =-1");
     fill(box, 1);
     EXPECT_EQ(TPublicObject::GetStrFieldIndexBoolA("Sex", "X", &box), "X and Sex =-1");
-    box.setItemData(1, 256);  // low byte 0: false
+    box.setItemData(1, 256); // low byte 0: false
     EXPECT_EQ(TPublicObject::GetStrFieldIndexBoolA("Sex", "X", &box), "X and Sex =0");
     fill(box, 0);
     EXPECT_EQ(TPublicObject::GetStrFieldIndex("DeptID", "X", &box), "X");
@@ -100,10 +100,10 @@ TEST_F(PublicObjectTest, WhereClauseFragments)
         const char *text, *ck, *clause, *expected;
     } cases[] = {
         {"5", ">", "", "Num > '5'"},
-        {"a' or '1'='1", "=", "X", "X and Num = 'a'' or ''1''=''1'"},  // quoted in both forms
+        {"a' or '1'='1", "=", "X", "X and Num = 'a'' or ''1''=''1'"}, // quoted in both forms
         {"0", "=", "X", "X"},
         {"  ", "=", "X", "X"},
-        {"5", "; drop table TUser; --", "X", "X"},  // operators outside the fixed list add nothing
+        {"5", "; drop table TUser; --", "X", "X"}, // operators outside the fixed list add nothing
         {"%ab%", "like", "", "Num like '%ab%'"},
     };
     for (const Case &c : cases) {
@@ -123,7 +123,8 @@ TEST_F(PublicObjectTest, EventFileNamesAndFolders)
     const TDateTime t = DateTimeValue::FromQt(QDateTime(QDate(2019, 3, 15), QTime(8, 9, 10)));
     EXPECT_EQ(TPublicObject::FormtDateTimeX(t), "20190315080910");
     EXPECT_EQ(TPublicObject::GetVideoFileName(false, t, "C", "D", "12345"), "20190315080910-12345");
-    EXPECT_EQ(TPublicObject::GetVideoFileName(true, t, "Ctrl 1", "Door A", ""), "20190315080910-Ctrl 1-Door A");
+    EXPECT_EQ(TPublicObject::GetVideoFileName(true, t, "Ctrl 1", "Door A", ""),
+              "20190315080910-Ctrl 1-Door A");
     // Names from the database cannot leave the day folder.
     EXPECT_EQ(TPublicObject::GetVideoFileName(true, t, "../../etc", "a/b\\c:d*e?f\"g<h>i|j", ""),
               "20190315080910-.._.._etc-a_b_c_d_e_f_g_h_i_j");
@@ -179,7 +180,7 @@ TEST_F(PublicObjectTest, PhotosAndByteArrays)
     img.fill(Qt::red);
     const QVariant v = TPublicObject::GetPhoto(img);
     ASSERT_FALSE(v.isNull());
-    EXPECT_TRUE(v.toByteArray().startsWith("\xFF\xD8"));  // JPEG
+    EXPECT_TRUE(v.toByteArray().startsWith("\xFF\xD8")); // JPEG
     EXPECT_EQ(QImage::fromData(TPublicObject::VariantToStream(v)).size(), QSize(8, 8));
     EXPECT_TRUE(TPublicObject::ValueIsNill(QVariant()));
     EXPECT_EQ(TPublicObject::ValueIsNill(QVariant(), 0), QVariant(0));
@@ -199,7 +200,8 @@ TEST_F(PublicObjectTest, ResultCodesShownToTheOperator)
     EXPECT_EQ(shown[0].icon, OperatorMessage::Icon::Error);
     EXPECT_EQ(shown[0].caption, "Velmora");
     IniFile lang(dir.path() + "/Language/Language0/Application.ini");
-    EXPECT_EQ(lang.ReadString("Application", "RSI_STR5", ""), QStringLiteral("有相同的数据存在！请检查重新输入！"));
+    EXPECT_EQ(lang.ReadString("Application", "RSI_STR5", ""),
+              QStringLiteral("有相同的数据存在！请检查重新输入！"));
     lang.WriteString("Application", "RSI_STR3", "Gone");
     FreeLanguages();
     GetAppLanguage()->refresh();
@@ -235,7 +237,7 @@ TEST_F(PublicObjectTest, ResultCodesShownToTheOperator)
         QSqlQuery one(db);
         ASSERT_TRUE(one.exec("select a from T"));
         EXPECT_TRUE(TPublicObject::DoTRSI(&one));
-        ASSERT_TRUE(one.next());  // the caller still reads from the first row
+        ASSERT_TRUE(one.next()); // the caller still reads from the first row
         EXPECT_EQ(one.value(0).toInt(), 1);
         EXPECT_FALSE(TPublicObject::DoTRSIX(&empty));
         EXPECT_EQ(shown.back().text, QStringLiteral("没有数据!"));
@@ -245,7 +247,7 @@ TEST_F(PublicObjectTest, ResultCodesShownToTheOperator)
     QSqlDatabase::removeDatabase("rsi");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

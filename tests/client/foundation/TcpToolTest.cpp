@@ -1,6 +1,6 @@
+#include "foundation/TcpTool.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
-#include "foundation/TcpTool.h"
 #include "foundation/UYWDatatype.h"
 #include "platform/ProgramPath.h"
 
@@ -44,7 +44,7 @@ TEST(TcpToolTest, DigitsAndHexTexts)
         const char *text;
         QByteArray expected;
     } cases[] = {
-        {"G0", bytes({0x00})},  // 16 x 16 kept to 8 bits
+        {"G0", bytes({0x00})}, // 16 x 16 kept to 8 bits
         {"0aFF", bytes({0x0A, 0xFF})},
         {"ABC", QByteArray()},
         {"", QByteArray()},
@@ -117,11 +117,11 @@ TEST(TcpToolTest, CardNumbersAndPins)
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("7654321")), bytes({0x00, 0x74, 0xCB, 0xB1}));
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("")), bytes({0, 0, 0, 0}));
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("4294967295")), bytes({0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_FALSE(TcpTool::FormatCardNo("4294967296").has_value());  // above the format's mask
+    EXPECT_FALSE(TcpTool::FormatCardNo("4294967296").has_value()); // above the format's mask
     EXPECT_FALSE(TcpTool::FormatCardNo("12x").has_value());
     c->SetReaderDataFormat(3);
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("1200001")), bytes({0x00, 0x0C, 0x00, 0x01}));
-    c->SetReaderDataFormat(9);  // unknown format: the text unchanged; longer values keep the top digits
+    c->SetReaderDataFormat(9); // unknown format: the text unchanged; longer values keep the top digits
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("4294967296")), bytes({0x10, 0x00, 0x00, 0x00}));
     FreeConfig();
 
@@ -163,9 +163,9 @@ TEST(TcpToolTest, ClockAndEventTimes)
         QDateTime when;
         Time_Struct expected;
     } cases[] = {
-        {QDateTime(QDate(2024, 3, 10), QTime(13, 14, 15)), {15, 14, 13, 1, 10, 3, 24}},  // a Sunday
-        {QDateTime(QDate(2024, 3, 16), QTime(0, 0, 0)), {0, 0, 0, 7, 16, 3, 24}},        // a Saturday
-        {QDateTime(QDate(2000, 1, 3), QTime(23, 59, 59)), {59, 59, 23, 2, 3, 1, 0}},     // a Monday
+        {QDateTime(QDate(2024, 3, 10), QTime(13, 14, 15)), {15, 14, 13, 1, 10, 3, 24}}, // a Sunday
+        {QDateTime(QDate(2024, 3, 16), QTime(0, 0, 0)), {0, 0, 0, 7, 16, 3, 24}},       // a Saturday
+        {QDateTime(QDate(2000, 1, 3), QTime(23, 59, 59)), {59, 59, 23, 2, 3, 1, 0}},    // a Monday
     };
     for (const Case &c : cases)
         EXPECT_EQ(TcpTool::FormatTimeRecord(DateTimeValue::FromQt(c.when)), c.expected);
@@ -183,7 +183,7 @@ TEST(TcpToolTest, ClockAndEventTimes)
     for (const Bad &b : bad) {
         const TDateTime t = TcpTool::FormatEventTimeA(b.s, b.m, b.h, b.d, b.mo, b.y, &valid);
         EXPECT_FALSE(valid);
-        EXPECT_LT(std::fabs(t - DateTimeValue::Now()), 1.0 / 86400 * 5);  // the time of arrival
+        EXPECT_LT(std::fabs(t - DateTimeValue::Now()), 1.0 / 86400 * 5); // the time of arrival
     }
 }
 
@@ -198,10 +198,8 @@ TEST(YWDatatypeTest, HexForm)
         bool ok;
         QByteArray expected;
     } cases[] = {
-        {"0aff", true, bytes({0x0A, 0xFF})},
-        {"0AFF1234", true, bytes({0x0A, 0xFF})},
-        {"0AF", false, bytes({0x55, 0x55})},
-        {"0AG0", false, bytes({0x55, 0x55})},
+        {"0aff", true, bytes({0x0A, 0xFF})},  {"0AFF1234", true, bytes({0x0A, 0xFF})},
+        {"0AF", false, bytes({0x55, 0x55})},  {"0AG0", false, bytes({0x55, 0x55})},
         {"+1FF", false, bytes({0x55, 0x55})},
     };
     for (const Case &c : cases) {
@@ -218,4 +216,4 @@ TEST(YWDatatypeTest, HexForm)
     EXPECT_EQ(s.OutNodeMast[7], 8);
 }
 
-}  // namespace
+} // namespace

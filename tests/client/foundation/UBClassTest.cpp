@@ -65,7 +65,7 @@ TEST(UBClassTest, RecordHolderCopiesAndEditsOnlyOnSuccess)
     r.JobName = "Guard";
     TJob job(r);
     r.JobName = "changed";
-    EXPECT_EQ(job.Data().JobName, "Guard");  // a copy of its own
+    EXPECT_EQ(job.Data().JobName, "Guard"); // a copy of its own
     EXPECT_FALSE(job.EditData(3, r));
     EXPECT_EQ(job.Data().JobName, "Guard");
     EXPECT_TRUE(job.EditData(0, r));
@@ -90,7 +90,7 @@ TEST(UBClassTest, ListLoadsWhenCreatedAndChangesOnlyOnResultZero)
     EXPECT_EQ(m->NewObject(), a);
     auto *b = new TJob;
     EXPECT_FALSE(m->AddObj(8, b));
-    EXPECT_EQ(m->NewObject(), a);  // unchanged by the failed add
+    EXPECT_EQ(m->NewObject(), a); // unchanged by the failed add
     delete b;
 
     TJob *first = m->Items(0);
@@ -98,7 +98,7 @@ TEST(UBClassTest, ListLoadsWhenCreatedAndChangesOnlyOnResultZero)
     EXPECT_EQ(m->Count(), 3);
     EXPECT_TRUE(m->DelObj(0, first));
     EXPECT_EQ(m->Count(), 2);
-    EXPECT_EQ(first->Data().ID, 1);  // still valid: the caller frees it
+    EXPECT_EQ(first->Data().ID, 1); // still valid: the caller frees it
     delete first;
 
     TBListClass<TJob *>::Destroy(m);
@@ -119,7 +119,7 @@ TEST(UBClassTest, RecordListRemovesTheFirstEqualRecord)
     EXPECT_EQ(list.NewObject(), h);
     RHoliday other = h;
     other.HolidayName = "different";
-    EXPECT_TRUE(list.DelObj(0, other));  // nothing equal in every field
+    EXPECT_TRUE(list.DelObj(0, other)); // nothing equal in every field
     EXPECT_EQ(list.Count(), 3);
     EXPECT_TRUE(list.DelObj(0, h));
     ASSERT_EQ(list.Count(), 2);
@@ -142,18 +142,18 @@ TEST(UBClassTest, TreeNodesOwnTheirChildren)
 
     auto *refused = new TDept(6);
     EXPECT_FALSE(root->AddObj(5, refused));
-    EXPECT_EQ(root->NewObject(), nullptr);  // emptied although an earlier add had set it
+    EXPECT_EQ(root->NewObject(), nullptr); // emptied although an earlier add had set it
     EXPECT_EQ(root->List().size(), 1);
     delete refused;
 
     EXPECT_FALSE(child->DelObj(1, child->List()[1]));
     EXPECT_EQ(g_liveNodes, 5);
-    EXPECT_TRUE(child->DelObj(0, child->List()[1]));  // freed with it
+    EXPECT_TRUE(child->DelObj(0, child->List()[1])); // freed with it
     EXPECT_EQ(g_liveNodes, 4);
     EXPECT_EQ(child->List().size(), 1);
 
-    delete root;  // every node below goes too
+    delete root; // every node below goes too
     EXPECT_EQ(g_liveNodes, 0);
 }
 
-}  // namespace
+} // namespace

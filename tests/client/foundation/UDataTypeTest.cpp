@@ -23,7 +23,7 @@ TEST(ControlFunTest, EachStoredFlagHasItsOwnBit)
         bool RControlFun::*field;
         qint32 bit;
     } cases[] = {
-        {&RControlFun::isUseFun, 0x01},  {&RControlFun::isXP, 0x02},    {&RControlFun::isEndDate, 0x10},
+        {&RControlFun::isUseFun, 0x01},   {&RControlFun::isXP, 0x02},    {&RControlFun::isEndDate, 0x10},
         {&RControlFun::isShowName, 0x20}, {&RControlFun::isOrPIN, 0x40}, {&RControlFun::isTimes, 0x80},
         {&RControlFun::isRX485, 0},       {&RControlFun::isCard8, 0},    {&RControlFun::isCardorPIN, 0},
         {&RControlFun::isAdr16, 0},
@@ -64,7 +64,7 @@ TEST(RecordTest, CopiesAreIndependentOfTheirSource)
     EXPECT_EQ(a.Emp.CardNo, "123");
     EXPECT_EQ(a.Door.ControlData4Show.ControlName, "C1");
     EXPECT_EQ(a.EventType.EventCN[2], "x");
-    EXPECT_EQ(b.EmpImage, a.EmpImage);  // the bitmap is a shared reference
+    EXPECT_EQ(b.EmpImage, a.EmpImage); // the bitmap is a shared reference
 
     RDev dev;
     dev.Doors[63].DoorName = "last";
@@ -90,4 +90,4 @@ TEST(RecordTest, NewRecordsAreEmpty)
     EXPECT_EQ(d.STData[31], 0);
 }
 
-}  // namespace
+} // namespace

@@ -78,12 +78,13 @@ TEST_F(IniFileTest, WritesKeepOtherLinesAndPlaceNewKeysAndSections)
 {
     writeBytes(path("a.ini"), "; keep me\r\n[One]\r\nA=1\r\n# and me\r\nB=2\r\n\r\n[Two]\r\nC=3\r\n");
     IniFile ini(path("a.ini"));
-    EXPECT_TRUE(ini.WriteString("one", "b", "20"));   // changed in place, original spelling kept
-    EXPECT_TRUE(ini.WriteString("ONE", "New", "x"));  // end of its section, before the blank line
-    EXPECT_TRUE(ini.WriteInteger("Three", "N", -5));  // new section at the end
+    EXPECT_TRUE(ini.WriteString("one", "b", "20"));  // changed in place, original spelling kept
+    EXPECT_TRUE(ini.WriteString("ONE", "New", "x")); // end of its section, before the blank line
+    EXPECT_TRUE(ini.WriteInteger("Three", "N", -5)); // new section at the end
     EXPECT_TRUE(ini.WriteBool("Two", "F", false));
-    EXPECT_EQ(readBytes(path("a.ini")), QByteArray("; keep me\r\n[One]\r\nA=1\r\n# and me\r\nB=20\r\nNew=x\r\n\r\n"
-                                                   "[Two]\r\nC=3\r\nF=0\r\n\r\n[Three]\r\nN=-5\r\n"));
+    EXPECT_EQ(readBytes(path("a.ini")),
+              QByteArray("; keep me\r\n[One]\r\nA=1\r\n# and me\r\nB=20\r\nNew=x\r\n\r\n"
+                         "[Two]\r\nC=3\r\nF=0\r\n\r\n[Three]\r\nN=-5\r\n"));
     EXPECT_TRUE(ini.DeleteKey("one", "a"));
     EXPECT_TRUE(ini.EraseSection("two"));
     EXPECT_EQ(readBytes(path("a.ini")),
@@ -98,7 +99,7 @@ TEST_F(IniFileTest, MissingFileIsEmptyAndFirstWriteCreatesFolders)
     EXPECT_TRUE(ini.ReadSections().isEmpty());
     EXPECT_FALSE(QFile::exists(p));
     EXPECT_TRUE(ini.WriteString("S", "K", "中文"));
-    EXPECT_EQ(readBytes(p), QString("[S]\nK=中文\n").toUtf8());  // new files are UTF-8
+    EXPECT_EQ(readBytes(p), QString("[S]\nK=中文\n").toUtf8()); // new files are UTF-8
 }
 
 TEST_F(IniFileTest, NumbersAndBooleans)
@@ -117,7 +118,7 @@ TEST_F(IniFileTest, NumbersAndBooleans)
     EXPECT_TRUE(ini.ReadBool("S", "t", false));
     EXPECT_FALSE(ini.ReadBool("S", "f", true));
     EXPECT_TRUE(ini.ReadBool("S", "two", false));
-    EXPECT_TRUE(ini.ReadBool("S", "word", true));  // not a number: the default
+    EXPECT_TRUE(ini.ReadBool("S", "word", true)); // not a number: the default
     EXPECT_FALSE(ini.ReadBool("S", "word", false));
     ini.WriteBool("S", "w", true);
     EXPECT_EQ(ini.ReadString("S", "w", ""), "1");
@@ -144,7 +145,7 @@ TEST_F(IniFileTest, Cp936FileIsReadAndWrittenBackAsCp936)
     writeBytes(path("g.ini"), QByteArray("[Application]\nYes=\xCA\xC7\n"));
     IniFile ini(path("g.ini"));
     EXPECT_EQ(ini.ReadString("application", "yes", ""), QStringLiteral("是"));
-    ini.WriteString("Application", "No", QStringLiteral("否"));  // 否 is 0xB7 0xF1
+    ini.WriteString("Application", "No", QStringLiteral("否")); // 否 is 0xB7 0xF1
     EXPECT_EQ(readBytes(path("g.ini")), QByteArray("[Application]\nYes=\xCA\xC7\nNo=\xB7\xF1\n"));
     // A character the code page lacks is not lost: the file goes on in GB18030, its superset.
     const QString arabic = QString::fromUtf8("\xD8\xA8");
@@ -205,8 +206,8 @@ TEST_F(IniFileTest, BatchWritesOnceAtTheEnd)
         IniFile::Batch batch(ini);
         for (int i = 0; i < 300; ++i)
             ini.WriteInteger("S", QString("K%1").arg(i), i);
-        EXPECT_EQ(ini.ReadInteger("S", "K299", -1), 299);  // the batch sees its own writes
-        EXPECT_FALSE(QFile::exists(p));                    // nothing on disk yet
+        EXPECT_EQ(ini.ReadInteger("S", "K299", -1), 299); // the batch sees its own writes
+        EXPECT_FALSE(QFile::exists(p));                   // nothing on disk yet
     }
     EXPECT_EQ(other.ReadSection("S").size(), 300);
 }
@@ -218,7 +219,7 @@ TEST_F(IniFileTest, ABatchMayWriteOtherFilesOfItsFolder)
     {
         IniFile::Batch batch(a);
         a.WriteString("S", "A", "1");
-        EXPECT_TRUE(b.WriteString("S", "B", "2"));  // same folder, same thread: no deadlock
+        EXPECT_TRUE(b.WriteString("S", "B", "2")); // same folder, same thread: no deadlock
         a.WriteString("S", "A2", "3");
     }
     EXPECT_EQ(IniFile(path("a.ini")).ReadSection("S"), QStringList({"A", "A2"}));
@@ -267,8 +268,8 @@ TEST_F(IniFileTest, ArbitraryFilesKeepEveryLineThroughAWrite)
     // other line byte for byte as it was, in order.
     std::mt19937 rng(4242);
     const char *common[] = {"[", "]", "=", ";", "#", " ", "\t", "a", "K", "\"", "'", "x y"};
-    const char *utf8 = "\xE4\xB8\xAD";  // U+4E2D
-    const char *gbk = "\xC4\xE3";        // U+4F60 in code page 936
+    const char *utf8 = "\xE4\xB8\xAD"; // U+4E2D
+    const char *gbk = "\xC4\xE3";      // U+4F60 in code page 936
     for (int round = 0; round < 300; ++round) {
         const char *wide = round % 2 ? utf8 : gbk;
         QByteArray text;
@@ -308,7 +309,7 @@ TEST_F(IniFileTest, NewFileModeAppliesToCreatedFileOnly)
     ::chmod(QFile::encodeName(p).constData(), 0640);
     ini.WriteString("S", "K", "w");
     ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);  // a rewrite keeps the file's own mode
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // a rewrite keeps the file's own mode
 }
 
 TEST_F(IniFileTest, MixedCaseFoldersAreFoundOnDisk)
@@ -318,7 +319,8 @@ TEST_F(IniFileTest, MixedCaseFoldersAreFoundOnDisk)
     EXPECT_EQ(ini.ReadInteger("DefaultSType", "DefaultSType", 0), 2);
     ini.WriteInteger("DefaultSType", "DefaultSType", 3);
     EXPECT_EQ(QDir(path("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"config"}));
-    EXPECT_EQ(readBytes(path("config/stype/StypeConfig.ini")), QByteArray("[DefaultSType]\nDefaultSType=3\n"));
+    EXPECT_EQ(readBytes(path("config/stype/StypeConfig.ini")),
+              QByteArray("[DefaultSType]\nDefaultSType=3\n"));
 }
 
-}  // namespace
+} // namespace

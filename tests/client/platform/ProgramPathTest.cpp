@@ -1,5 +1,5 @@
-#include "platform/CodePage936.h"
 #include "platform/ProgramPath.h"
+#include "platform/CodePage936.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ TEST(ProgramPathTest, ResolvesExistingPartsWithoutCaseAndKeepsNewOnesAsSpelled)
         {root + "\\config\\STYPE\\stype0", root + "/Config/Stype/Stype0"},
         {root + "//CONFIG//Table\\Form.ini", root + "/Config/Table/Form.ini"},
         {root + "/Config/Stype/", root + "/Config/Stype/"},
-        {root + "/New/Config", root + "/New/Config"},  // below a new part nothing is looked up
+        {root + "/New/Config", root + "/New/Config"}, // below a new part nothing is looked up
         {root + "/Config2", root + "/config2"},
     };
     for (const Case &c : cases)
@@ -39,7 +39,7 @@ TEST(ProgramPathTest, FolderAndFilesBelowIt)
     EXPECT_TRUE(ProgramPath::MakeFolder(ProgramPath::File("LANGUAGE\\Language2\\Sub")));
     EXPECT_TRUE(QDir(tmp.path() + "/Language/Language2/Sub").exists());
     ProgramPath::SetFolder(QString());
-    EXPECT_FALSE(ProgramPath::Folder().isEmpty());  // back to the executable's folder
+    EXPECT_FALSE(ProgramPath::Folder().isEmpty()); // back to the executable's folder
     EXPECT_TRUE(ProgramPath::Folder().endsWith('/'));
 }
 
@@ -49,11 +49,16 @@ TEST(CodePage936Test, RoundTripsAndReplacesWhatTheCodePageLacks)
     EXPECT_EQ(CodePage936::decode(QByteArray("abc\xD6\xD0\xCE\xC4")), QStringLiteral("abc中文"));
     // U+0628 (Arabic ba) and an emoji (a surrogate pair) are not in code page 936: each becomes
     // one '?'; the lossless form keeps them.
-    const QString foreign = QString::fromUtf8("a\xD8\xA8" "b\xF0\x9F\x98\x80" "c");
+    const QString foreign = QString::fromUtf8("a\xD8\xA8"
+                                              "b\xF0\x9F\x98\x80"
+                                              "c");
     EXPECT_EQ(CodePage936::encode(foreign), QByteArray("a?b?c"));
-    EXPECT_EQ(CodePage936::encodeLossless(foreign).size(), 11);  // GB18030: 4 bytes each
-    EXPECT_EQ(CodePage936::decode(QByteArray("a\xFF" "b")), QString::fromUtf8("a\xEF\xBF\xBD" "b"));
+    EXPECT_EQ(CodePage936::encodeLossless(foreign).size(), 11); // GB18030: 4 bytes each
+    EXPECT_EQ(CodePage936::decode(QByteArray("a\xFF"
+                                             "b")),
+              QString::fromUtf8("a\xEF\xBF\xBD"
+                                "b"));
     EXPECT_TRUE(CodePage936::encode(QString()).isEmpty());
 }
 
-}  // namespace
+} // namespace
