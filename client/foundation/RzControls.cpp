@@ -1,0 +1,473 @@
+#include "foundation/RzControls.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+enum {
+    gdDiagonalUp,
+    gdDiagonalDown,
+    gdHorizontalEnd,
+    gdHorizontalCenter,
+    gdHorizontalBox,
+    gdVerticalEnd,
+    gdVerticalCenter,
+    gdVerticalBox,
+    gdSquareBox,
+    gdBigSquareBox
+};
+
+const int vsGradient = 2;
+
+QString Css(TColor c)
+{
+    return ColorToQColor(c).name();
+}
+
+void SetTextColor(QWidget *w, const TFont &f)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, f.TextColor());
+    pal.setColor(QPalette::ButtonText, f.TextColor());
+    pal.setColor(QPalette::Text, f.TextColor());
+    w->setPalette(pal);
+}
+
+} // namespace
+
+void PaintGradientRect(QPainter &APainter, const QRect &ARect, int ADirection, const QColor &AStart,
+                       const QColor &AStop)
+{
+    const QRectF r(ARect);
+    switch (ADirection) {
+    case gdDiagonalUp:
+    case gdDiagonalDown: {
+        QLinearGradient g(ADirection == gdDiagonalUp ? r.bottomLeft() : r.topLeft(),
+                          ADirection == gdDiagonalUp ? r.topRight() : r.bottomRight());
+        g.setColorAt(0, AStart);
+        g.setColorAt(1, AStop);
+        APainter.fillRect(r, g);
+        break;
+    }
+    case gdSquareBox:
+    case gdBigSquareBox: {
+        const qreal radius = std::max(r.width(), r.height()) * (ADirection == gdBigSquareBox ? 0.75 : 0.5);
+        QRadialGradient g(r.center(), radius);
+        g.setColorAt(0, AStop);
+        g.setColorAt(1, AStart);
+        APainter.fillRect(r, g);
+        break;
+    }
+    default: {
+        // Horizontal bands change colour from top to bottom, vertical ones from left to right.
+        const bool horizontal = ADirection <= gdHorizontalBox;
+        const int kind = horizontal ? ADirection - gdHorizontalEnd : ADirection - gdVerticalEnd;
+        QLinearGradient g(horizontal ? r.topLeft() : r.topLeft(), horizontal ? r.bottomLeft() : r.topRight());
+        if (kind == 0) {
+            g.setColorAt(0, AStart);
+            g.setColorAt(1, AStop);
+        } else if (kind == 1) {
+            g.setColorAt(0, AStart);
+            g.setColorAt(0.5, AStop);
+            g.setColorAt(1, AStart);
+        } else {
+            g.setColorAt(0, AStop);
+            g.setColorAt(0.5, AStart);
+            g.setColorAt(1, AStop);
+        }
+        APainter.fillRect(r, g);
+        break;
+    }
+    }
+}
+
+void PaintStyledRect(QPainter &APainter, const QRect &ARect, int AVisualStyle, int ADirection, TColor AStart,
+                     TColor AStop, TColor AFlat)
+{
+    if (AVisualStyle == vsGradient)
+        PaintGradientRect(APainter, ARect, ADirection, ColorToQColor(AStart), ColorToQColor(AStop));
+    else
+        APainter.fillRect(ARect, ColorToQColor(AFlat));
+}
+
+QString TRzFrameLook::StyleSheet(const char *AClassName) const
+{
+    const QString cls = QString::fromLatin1(AClassName);
+    const QString border =
+        FrameVisible ? QStringLiteral("1px solid %1").arg(Css(FrameColor)) : QStringLiteral("0px");
+    QString css = QStringLiteral("%1 { background-color: %2; color: %3; border: %4; }\n")
+                      .arg(cls, Css(Color), Font.TextColor().name(), border);
+    if (FrameVisible && FrameHotTrack)
+        css += QStringLiteral("%1:hover { border-color: %2; }\n").arg(cls, Css(FrameHotColor));
+    css += QStringLiteral("%1:focus { background-color: %2; }\n").arg(cls, Css(FocusColor));
+    return css;
+}
+
+// ---------------------------------------------------------------- panels
+
+TRzPanel::TRzPanel(QWidget *parent) : QFrame(parent)
+{
+}
+
+void TRzPanel::ApplyLook()
+{
+    setFont(Font.ToQFont());
+    update();
+}
+
+void TRzPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!Transparent || VisualStyle == vsGradient)
+        PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop,
+                        Color);
+    if (BorderOuter != 0 || BorderInner != 0) {
+        p.setPen(QPen(ColorToQColor(FlatColor), std::max(1, BorderWidth)));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (!Caption.isEmpty()) {
+        p.setFont(Font.ToQFont());
+        p.setPen(Font.TextColor());
+        p.drawText(rect(), Qt::AlignCenter, Caption);
+    }
+}
+
+TRzSeparator::TRzSeparator(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(2);
+}
+
+void TRzSeparator::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QColor base = ColorToQColor(Color);
+    const QColor high = ColorToQColor(HighlightColor);
+    QLinearGradient g(rect().topLeft(), rect().topRight());
+    if (HighlightLocation == 1) {
+        g.setColorAt(0, base);
+        g.setColorAt(1, high);
+    } else if (HighlightLocation == 2) {
+        g.setColorAt(0, high);
+        g.setColorAt(1, base);
+    } else {
+        g.setColorAt(0, base);
+        g.setColorAt(0.5, high);
+        g.setColorAt(1, base);
+    }
+    p.fillRect(rect(), g);
+}
+
+TRzStatusBar::TRzStatusBar(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(22);
+}
+
+void TRzStatusBar::ApplyLook()
+{
+    setFont(Font.ToQFont());
+    update();
+}
+
+void TRzStatusBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop,
+                    FlatColor);
+    if (!SimpleCaption.isEmpty()) {
+        p.setPen(Font.TextColor());
+        p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, SimpleCaption);
+    }
+}
+
+TRzProgressBar::TRzProgressBar(QWidget *parent) : QWidget(parent)
+{
+    setMinimumHeight(12);
+}
+
+void TRzProgressBar::SetPercent(int APercent)
+{
+    Percent = std::clamp(APercent, 0, 100);
+    update();
+}
+
+void TRzProgressBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    if (BarStyle == vsGradient)
+        PaintGradientRect(p, inner, GradientDirection, ColorToQColor(BackColor),
+                          ColorToQColor(BackColorStop));
+    else
+        p.fillRect(inner, ColorToQColor(BackColor));
+    QRect bar = inner;
+    bar.setWidth(inner.width() * Percent / 100);
+    if (bar.width() > 0) {
+        if (BarStyle == 1) {
+            // LED segments: blocks of the bar colour with gaps.
+            const int seg = std::max(4, inner.height() / 2);
+            for (int x = bar.left(); x + seg <= bar.right() + 1; x += seg + 2)
+                p.fillRect(QRect(x, bar.top(), seg, bar.height()), ColorToQColor(BarColor));
+        } else if (BarStyle == vsGradient) {
+            PaintGradientRect(p, bar, GradientDirection, ColorToQColor(BarColor),
+                              ColorToQColor(BarColorStop));
+        } else {
+            p.fillRect(bar, ColorToQColor(BarColor));
+        }
+    }
+    p.setPen(ColorToQColor(BorderColor));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---------------------------------------------------------------- tool bars
+
+TRzToolButton::TRzToolButton(QWidget *parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TRzToolButton::SetCaption(const QString &ACaption)
+{
+    Caption = ACaption;
+    setText(ACaption);
+}
+
+void TRzToolButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const bool hot = underMouse() || isDown() || isChecked();
+    if (hot) {
+        if (GradientColorStyle == 2 || VisualStyle == vsGradient)
+            PaintGradientRect(p, rect(), gdHorizontalEnd, ColorToQColor(SelectionColorStart),
+                              ColorToQColor(SelectionColorStop));
+        else
+            p.fillRect(rect(), ColorToQColor(SelectionColorStart));
+        p.setPen(ColorToQColor(SelectionFrameColor));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else if (VisualStyle != vsGradient) {
+        p.fillRect(rect(), ColorToQColor(Color));
+    }
+    // Icon and text on top, without the desktop's button frame.
+    opt.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_Raised);
+    opt.rect = rect();
+    opt.palette.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
+    style()->drawControl(QStyle::CE_ToolButtonLabel, &opt, &p, this);
+}
+
+TRzToolbar::TRzToolbar(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(this))
+{
+    m_layout->setContentsMargins(2, 1, 2, 1);
+    m_layout->setSpacing(1);
+    m_layout->addStretch(1);
+}
+
+TRzToolButton *TRzToolbar::AddButton(const QString &AName, const QString &ACaption, const QIcon &AIcon)
+{
+    auto *b = new TRzToolButton(this);
+    b->setObjectName(AName);
+    b->SetCaption(ACaption);
+    b->setIcon(AIcon);
+    b->setToolButtonStyle(TextOptions == 0   ? Qt::ToolButtonIconOnly
+                          : TextOptions == 1 ? Qt::ToolButtonTextBesideIcon
+                                             : Qt::ToolButtonTextUnderIcon);
+    m_layout->insertWidget(m_layout->count() - 1, b);
+    return b;
+}
+
+QList<TRzToolButton *> TRzToolbar::Buttons() const
+{
+    return findChildren<TRzToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TRzToolbar::ApplyLook()
+{
+    setFont(Font.ToQFont());
+    SetTextColor(this, Font);
+    for (TRzToolButton *b : Buttons()) {
+        b->setFont(Font.ToQFont());
+        SetTextColor(b, Font);
+        b->setToolButtonStyle(TextOptions == 0   ? Qt::ToolButtonIconOnly
+                              : TextOptions == 1 ? Qt::ToolButtonTextBesideIcon
+                                                 : Qt::ToolButtonTextUnderIcon);
+        b->setMinimumSize(ButtonWidth, ButtonHeight);
+        b->update();
+    }
+    update();
+}
+
+void TRzToolbar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    PaintStyledRect(p, rect(), VisualStyle, GradientDirection, GradientColorStart, GradientColorStop, Color);
+}
+
+// ---------------------------------------------------------------- edits and buttons
+
+TRzEdit::TRzEdit(QWidget *parent) : QLineEdit(parent)
+{
+}
+
+void TRzEdit::ApplyLook()
+{
+    setFont(Look.Font.ToQFont());
+    setStyleSheet(Look.FramingPreference == 0 ? Look.StyleSheet("QLineEdit") : QString());
+}
+
+TRzMemo::TRzMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+}
+
+void TRzMemo::ApplyLook()
+{
+    setFont(Look.Font.ToQFont());
+    setStyleSheet(Look.FramingPreference == 0 ? Look.StyleSheet("QPlainTextEdit") : QString());
+}
+
+TRzComboBox::TRzComboBox(QWidget *parent) : QComboBox(parent)
+{
+}
+
+void TRzComboBox::ApplyLook()
+{
+    setFont(Look.Font.ToQFont());
+    setStyleSheet(Look.FramingPreference == 0 ? Look.StyleSheet("QComboBox") : QString());
+}
+
+TRzButtonEdit::TRzButtonEdit(QWidget *parent) : QLineEdit(parent)
+{
+    QAction *a =
+        addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    connect(a, &QAction::triggered, this, &TRzButtonEdit::ButtonClick);
+}
+
+void TRzButtonEdit::ApplyLook()
+{
+    setFont(Look.Font.ToQFont());
+    setStyleSheet(Look.FramingPreference == 0 ? Look.StyleSheet("QLineEdit") : QString());
+}
+
+TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
+{
+}
+
+void TDateTimePicker::ApplyLook()
+{
+    setFont(Font.ToQFont());
+    setStyleSheet(QStringLiteral("QDateTimeEdit { background-color: %1; color: %2; }")
+                      .arg(Css(Color), Font.TextColor().name()));
+}
+
+TRzButton::TRzButton(QWidget *parent) : QPushButton(parent)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+void TRzButton::ApplyLook()
+{
+    setFont(Font.ToQFont());
+    SetTextColor(this, Font);
+    if (ThemeAware) {
+        // The desktop theme draws the button; only the font follows the style.
+        setStyleSheet(QString());
+        return;
+    }
+    QString css = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3; "
+                                 "padding: 3px 10px; }\n")
+                      .arg(Css(Color), Font.TextColor().name(), ColorToQColor(Color).darker(140).name());
+    if (HotTrack)
+        css += QStringLiteral("QPushButton:hover { border: 2px solid %1; }\n").arg(Css(HotTrackColor));
+    css += QStringLiteral("QPushButton:pressed { background-color: %1; }")
+               .arg(ColorToQColor(Color).darker(115).name());
+    setStyleSheet(css);
+}
+
+// ---------------------------------------------------------------- page controls and labels
+
+TRzTabSheet::TRzTabSheet(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void TRzTabSheet::ApplyLook()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorToQColor(Color));
+    setPalette(pal);
+}
+
+TRzPageControl::TRzPageControl(QWidget *parent) : QTabWidget(parent)
+{
+}
+
+TRzTabSheet *TRzPageControl::AddSheet(const QString &AName, const QString &ACaption)
+{
+    auto *s = new TRzTabSheet(this);
+    s->setObjectName(AName);
+    s->Caption = ACaption;
+    addTab(s, ACaption);
+    return s;
+}
+
+QList<TRzTabSheet *> TRzPageControl::Sheets() const
+{
+    QList<TRzTabSheet *> out;
+    for (int i = 0; i < count(); ++i)
+        if (auto *s = qobject_cast<TRzTabSheet *>(widget(i)))
+            out.append(s);
+    return out;
+}
+
+void TRzPageControl::ApplyLook()
+{
+    const QList<TRzTabSheet *> sheets = Sheets();
+    const QString selected = sheets.isEmpty() ? Css(UnselectedTabColor) : Css(sheets.first()->Color);
+    setStyleSheet(
+        QStringLiteral("QTabWidget::pane { border: 1px solid %1; }\n"
+                       "QTabBar::tab { background-color: %2; border: 1px solid %1; padding: 3px 8px; }\n"
+                       "QTabBar::tab:selected { background-color: %3; }")
+            .arg(Css(FlatColor), Css(UnselectedTabColor), selected));
+    for (TRzTabSheet *s : sheets)
+        s->ApplyLook();
+}
+
+TRzLabel::TRzLabel(QWidget *parent) : QLabel(parent)
+{
+}
+
+void TRzLabel::ApplyLook()
+{
+    setFont(Font.ToQFont());
+    SetTextColor(this, Font);
+}
+
+TRzColorComboBox::TRzColorComboBox(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        if (i < 0)
+            return;
+        m_selected = itemData(i).toInt();
+        emit ColorChanged(m_selected);
+    });
+}
+
+void TRzColorComboBox::SetSelectedColor(TColor AColor)
+{
+    m_selected = AColor;
+    int i = findData(AColor);
+    if (i < 0) {
+        QPixmap swatch(12, 12);
+        swatch.fill(ColorToQColor(AColor));
+        addItem(QIcon(swatch), ColorToQColor(AColor).name(), AColor);
+        i = count() - 1;
+    }
+    setCurrentIndex(i);
+    emit ColorChanged(AColor);
+}

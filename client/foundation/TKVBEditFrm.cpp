@@ -1,0 +1,331 @@
+#include "foundation/TKVBEditFrm.h"
+
+#include "foundation/FormMessages.h"
+#include "foundation/TAllStype.h"
+#include "foundation/TFormLang.h"
+#include "foundation/TVirtualStringTree.h"
+#include "foundation/VTVExport.h"
+#include "platform/IniFile.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+template <class T> T *Make(QWidget *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QIcon IconOf(const TImageList &AList, int i)
+{
+    return i < AList.Count() ? QIcon(QPixmap::fromImage(AList.Image(i))) : QIcon();
+}
+
+} // namespace
+
+TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("KVBEditFrm"));
+    setWindowTitle(QStringLiteral("KVBEditFrm"));
+    resize(420, 320);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    AllPanel = Make<TRzPanel>(this, "AllPanel");
+    outer->addWidget(AllPanel);
+    auto *allLayout = new QVBoxLayout(AllPanel);
+    allLayout->setContentsMargins(1, 1, 1, 1);
+    PanelPa = Make<TRzPanel>(AllPanel, "PanelPa");
+    allLayout->addWidget(PanelPa);
+    auto *paLayout = new QVBoxLayout(PanelPa);
+    paLayout->setContentsMargins(0, 0, 0, 0);
+    paLayout->setSpacing(0);
+
+    // Caption bar.
+    PanelFormTop = Make<TRzPanel>(PanelPa, "PanelFormTop");
+    paLayout->addWidget(PanelFormTop);
+    auto *topLayout = new QVBoxLayout(PanelFormTop);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    HeaderPanelTop = Make<TRzPanel>(PanelFormTop, "HeaderPanelTop");
+    topLayout->addWidget(HeaderPanelTop);
+    auto *headerLayout = new QVBoxLayout(HeaderPanelTop);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    cntHeader = Make<TRzPanel>(HeaderPanelTop, "cntHeader");
+    cntHeader->setFixedHeight(28);
+    headerLayout->addWidget(cntHeader);
+    auto *capLayout = new QHBoxLayout(cntHeader);
+    capLayout->setContentsMargins(2, 0, 0, 0);
+    capLayout->setSpacing(2);
+    HeaderPanelICO = Make<TRzPanel>(cntHeader, "HeaderPanelICO");
+    HeaderPanelICO->setFixedWidth(26);
+    auto *icoLayout = new QHBoxLayout(HeaderPanelICO);
+    icoLayout->setContentsMargins(1, 1, 1, 1);
+    MainImageICO = Make<TImage>(HeaderPanelICO, "MainImageICO");
+    icoLayout->addWidget(MainImageICO);
+    capLayout->addWidget(HeaderPanelICO);
+    ImageSoftName = Make<TImage>(cntHeader, "ImageSoftName");
+    capLayout->addWidget(ImageSoftName);
+    PanelSoftNameX = Make<TRzPanel>(cntHeader, "PanelSoftNameX");
+    PanelSoftNameX->setMinimumWidth(120);
+    capLayout->addWidget(PanelSoftNameX);
+    LabelName = Make<TRzLabel>(cntHeader, "LabelName");
+    capLayout->addWidget(LabelName, 1);
+    PanelSystemICO = Make<TRzPanel>(cntHeader, "PanelSystemICO");
+    auto *sysLayout = new QHBoxLayout(PanelSystemICO);
+    sysLayout->setContentsMargins(0, 0, 0, 0);
+    sysLayout->setSpacing(0);
+    ButtonMin = Make<TRzToolButton>(PanelSystemICO, "ButtonMin");
+    ButtonNamorl = Make<TRzToolButton>(PanelSystemICO, "ButtonNamorl");
+    ToolButtonClose = Make<TRzToolButton>(PanelSystemICO, "ToolButtonClose");
+    sysLayout->addWidget(ButtonMin);
+    sysLayout->addWidget(ButtonNamorl);
+    sysLayout->addWidget(ToolButtonClose);
+    capLayout->addWidget(PanelSystemICO, 0, Qt::AlignTop);
+    // The parts of the caption bar show the bar's own look through them.
+    for (TRzPanel *p : {HeaderPanelICO, PanelSoftNameX, PanelSystemICO})
+        p->Transparent = true;
+
+    // Body.
+    PanelBack = Make<TRzPanel>(PanelPa, "PanelBack");
+    paLayout->addWidget(PanelBack, 1);
+    m_bodyLayout = new QVBoxLayout(PanelBack);
+    m_bodyLayout->setContentsMargins(0, 0, 0, 4);
+    LineTop = Make<TRzSeparator>(PanelBack, "LineTop");
+    m_bodyLayout->addWidget(LineTop);
+
+    // Bottom bar.
+    PanelBottom = Make<TRzPanel>(PanelPa, "PanelBottom");
+    PanelBottom->setFixedHeight(40);
+    paLayout->addWidget(PanelBottom);
+    auto *bottomOuter = new QVBoxLayout(PanelBottom);
+    bottomOuter->setContentsMargins(0, 0, 0, 0);
+    SeparatorLine = Make<TRzSeparator>(PanelBottom, "SeparatorLine");
+    bottomOuter->addWidget(SeparatorLine);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 4, 6, 4);
+    buttons->addStretch(1);
+    BitBtn_OK = Make<TRzButton>(PanelBottom, "BitBtn_OK");
+    BitBtn_OK->setText(QStringLiteral("&OK"));
+    BitBtn_Cancel = Make<TRzButton>(PanelBottom, "BitBtn_Cancel");
+    BitBtn_Cancel->setText(QStringLiteral("&Close"));
+    buttons->addWidget(BitBtn_OK);
+    buttons->addWidget(BitBtn_Cancel);
+    bottomOuter->addLayout(buttons);
+
+    BitBtn_OK->setAutoDefault(false);
+    BitBtn_Cancel->setAutoDefault(false);
+    connect(BitBtn_OK, &QPushButton::clicked, this, [this] {
+        setResult(0); // the modal result stays at none until the dialog accepts itself
+        BitBtn_OKClick();
+    });
+    connect(BitBtn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ToolButtonClose, &QToolButton::clicked, this, &QDialog::reject);
+    connect(ButtonMin, &QToolButton::clicked, this, &QWidget::showMinimized);
+    connect(ButtonNamorl, &QToolButton::clicked, this,
+            [this] { isMaximized() ? showNormal() : showMaximized(); });
+}
+
+TKVBEditFrm::~TKVBEditFrm() = default;
+
+void TKVBEditFrm::FormCreate()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    m_headManager = std::make_unique<TVTVHeadManager>(QString::fromLatin1(metaObject()->className()));
+    loadLanguage();
+    loadStype();
+    // The caption bar drags the window: the bar itself, the icon, and every picture,
+    // line, panel and label placed directly on it.
+    cntHeader->installEventFilter(this);
+    MainImageICO->installEventFilter(this);
+    for (QObject *o : cntHeader->children()) {
+        if (qobject_cast<TImage *>(o) || qobject_cast<TRzSeparator *>(o) || qobject_cast<TRzPanel *>(o) ||
+            qobject_cast<QLabel *>(o))
+            o->installEventFilter(this);
+    }
+}
+
+void TKVBEditFrm::loadLanguage()
+{
+    GetFormLanguage()->LoadCaption(this);
+}
+
+void TKVBEditFrm::LoadVTVLayout(TVirtualStringTree *AVTV)
+{
+    if (!AVTV || !m_headManager)
+        return;
+    GetFormLanguage()->LoadVTV(QString::fromLatin1(metaObject()->className()), AVTV);
+    m_headManager->LoadVTV(AVTV);
+    TVTVHeadManager::SetVTVHeigh(AVTV, m_headManager->GetHeigh(AVTV->objectName()));
+}
+
+void TKVBEditFrm::loadStype()
+{
+    TAllStype *s = GetAllStype();
+    const QString pop = QStringLiteral("PopMenuStype");
+    XPMenu1.Color = s->Readnteger(pop, QStringLiteral("color"));
+    XPMenu1.DisabledColor = s->Readnteger(pop, QStringLiteral("DisabledColor"));
+    XPMenu1.SelectBorderColor = s->Readnteger(pop, QStringLiteral("SelectBorderColor"));
+    XPMenu1.SelectColor = s->Readnteger(pop, QStringLiteral("SelectColor"));
+    XPMenu1.SelectFontColor = s->Readnteger(pop, QStringLiteral("SelectFontColor"));
+    XPMenu1.IconBackColor = s->Readnteger(pop, QStringLiteral("IconBackColor"));
+    XPMenu1.SeparatorColor = s->Readnteger(pop, QStringLiteral("SeparatorColor"));
+    XPMenu1.MenuBarColor = s->Readnteger(pop, QStringLiteral("MenuBarColor"));
+    XPMenu1.Gradient = s->ReadBool(pop, QStringLiteral("Gradient"));
+    XPMenu1.UseSystemColors = s->ReadBool(pop, QStringLiteral("UseSystemColors"));
+    // The owner-drawn menus stood in for the menus of old desktops; the desktop of this
+    // platform draws its own, so they stay off.
+    XPMenu1.Active = false;
+
+    TFont formFont;
+    formFont.Size = font().pointSize();
+    s->GetFont(formFont, QStringLiteral("FormFont"));
+    if (!formFont.Name.isEmpty())
+        setFont(formFont.ToQFont());
+    for (QObject *o : children())
+        if (o->isWidgetType() && QByteArray(o->metaObject()->className()) == "TRzEdit")
+            s->GetEditStype(static_cast<TRzEdit *>(o));
+    s->ShowLine(QStringLiteral("FormTopLine"), LineTop);
+    s->ShowLine(QStringLiteral("FormBLine"), SeparatorLine);
+    if (QByteArray(metaObject()->className()) == "TFrmMapItem") {
+        s->ShowPanelStypte(QStringLiteral("FormPanel"), PanelBack);
+        s->ShowPanelStypte(QStringLiteral("FormBPanel"), PanelBottom);
+        AllPanel->FlatColor = s->Readnteger(QStringLiteral("FormBox"), QStringLiteral("FlatColor"));
+        AllPanel->update();
+    }
+    s->ShowAllEditStype(PanelBack);
+    s->ShowAllEditStype(PanelBottom);
+    ToolButtonClose->setFixedSize(cntHeader->height(), cntHeader->height());
+    DoStype();
+
+    const QString tool = QStringLiteral("CFormTool");
+    s->GetPanelStype(tool, cntHeader);
+    s->ApplyToolPa(tool, PanelSoftNameX, MainImageICO, ImageSoftName, &CloseImages, ToolButtonClose);
+    MainImageICO->Stretch = true;
+    MainImageICO->Proportional = true;
+    MainImageICO->PictureChanged();
+    // The shared caption bar pictures: image 0 closes, image 1 is shown on the minimise
+    // button and image 2 on the maximise button.
+    const int w = CloseImages.Count() > 0 ? CloseImages.Width : cntHeader->height();
+    ToolButtonClose->setIcon(IconOf(CloseImages, 0));
+    ButtonMin->setIcon(IconOf(CloseImages, 1));
+    ButtonNamorl->setIcon(IconOf(CloseImages, 2));
+    for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin}) {
+        b->setFixedWidth(w);
+        if (CloseImages.Count() > 0)
+            b->setIconSize(QSize(CloseImages.Width, CloseImages.Height));
+    }
+    PanelSystemICO->setFixedWidth(3 * w + 1);
+    if (ImageSoftName->isHidden()) {
+        PanelSoftNameX->Caption = windowTitle();
+        s->GetFont(PanelSoftNameX->Font, QStringLiteral("CFormToolName"));
+        PanelSoftNameX->ApplyLook();
+    }
+    for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin})
+        s->GetToolButtonStype(QStringLiteral("MainTool"), b);
+    AllPanel->update();
+}
+
+void TKVBEditFrm::MouseDown()
+{
+    if (QWindow *w = windowHandle())
+        w->startSystemMove();
+}
+
+bool TKVBEditFrm::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        MouseDown();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TKVBEditFrm::event(QEvent *e)
+{
+    if (e->type() == WM_RELOADSTYPE) {
+        if (m_created)
+            loadStype();
+        return true;
+    }
+    if (e->type() == WM_RELOADCAPTION) {
+        if (m_created)
+            loadLanguage();
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+void TKVBEditFrm::showEvent(QShowEvent *e)
+{
+    FormCreate();
+    QDialog::showEvent(e);
+}
+
+void TKVBEditFrm::printVTV(int AType, TVirtualStringTree *AVTV, int ATextFlag)
+{
+    static const char *const filters[] = {nullptr, "Word file(*.Rtf)|*.rtf", "(*.TXT)|*.txt",
+                                          "(*.Html)|*.Html", "Excel file(*.xls)|*.xls"};
+    static const char *const exts[] = {nullptr, "rtf", "txt", "Html", "xls"};
+    if (AType == 0) {
+        SaveVTVData(SaveDialogPrintFileName, 0, AVTV, ATextFlag != 0);
+        return;
+    }
+    if (AType < 1 || AType > 4)
+        return;
+    const QString filter = QString::fromLatin1(filters[AType]);
+    const QString ext = QString::fromLatin1(exts[AType]);
+    QString name;
+    if (AskFileName) {
+        name = AskFileName(filter, ext);
+    } else {
+        const QStringList parts = filter.split(QLatin1Char('|'));
+        name = QFileDialog::getSaveFileName(this, QString(), SaveDialogPrintFileName,
+                                            parts.value(0) + QStringLiteral(";;All files (*)"));
+        if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
+            name += QLatin1Char('.') + ext;
+    }
+    if (name.isEmpty())
+        return;
+    SaveDialogPrintFileName = name;
+    SaveVTVData(name, AType, AVTV, ATextFlag != 0);
+}
+
+void TKVBEditFrm::ShowMsg(const QString &AText)
+{
+    if (OnShowMessage)
+        OnShowMessage(AText);
+}
+
+void TKVBEditFrm::ShowMsg2(const QString &AText)
+{
+    if (OnShowMessage2)
+        OnShowMessage2(AText);
+}
+
+void TKVBEditFrm::ShowNum(int ANum)
+{
+    NumShow = ANum;
+    if (OnShowNum)
+        OnShowNum(ANum);
+}
+
+void TKVBEditFrm::ShowSelectNum(int ANum)
+{
+    NumSelectShow = ANum;
+    if (OnShowSelNum)
+        OnShowSelNum(ANum);
+}
+
+void TKVBEditFrm::RepainNumShow()
+{
+    ShowNum(NumShow);
+    ShowSelectNum(NumSelectShow);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "foundation/RzControls.h"
+#include "foundation/TImage.h"
+#include "foundation/TImageList.h"
+#include "foundation/TVTVHeadManager.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QVBoxLayout;
+class TVirtualStringTree;
+
+// Colours of the owner-drawn pop-up menus of a window.
+struct TXPMenu
+{
+    TColor Color = 0, DisabledColor = 0, SelectBorderColor = 0, SelectColor = 0, SelectFontColor = 0,
+           IconBackColor = 0, SeparatorColor = 0, MenuBarColor = 0;
+    bool Gradient = true;
+    bool UseSystemColors = true;
+    bool Active = false;
+};
+
+// The base of most dialogs: a borderless window with its own caption bar, a
+// body and a bottom bar with "&OK" and "&Close". It takes the active style and
+// language when it is created and again on the messages 0x415 and 0x416, keeps
+// a column layout store named after its class, and reports messages and counts
+// to its owner. A derived dialog builds its controls into PanelBack (and
+// PanelBottom), then calls FormCreate() at the end of its constructor; a dialog
+// shown without that call runs it when first shown.
+class TKVBEditFrm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TKVBEditFrm(QWidget *parent = nullptr);
+    ~TKVBEditFrm() override;
+
+    // Controls of the form (object names as given).
+    TRzPanel *AllPanel, *PanelPa, *PanelFormTop, *HeaderPanelTop, *cntHeader, *HeaderPanelICO,
+        *PanelSoftNameX, *PanelSystemICO, *PanelBack, *PanelBottom;
+    TRzLabel *LabelName;
+    TImage *ImageSoftName, *MainImageICO;
+    TRzToolButton *ToolButtonClose, *ButtonNamorl, *ButtonMin;
+    TRzSeparator *LineTop, *SeparatorLine;
+    TRzButton *BitBtn_Cancel, *BitBtn_OK;
+    TXPMenu XPMenu1;
+    QString SaveDialogPrintFileName; // the file name of the save dialog
+    TImageList CloseImages;          // close, minimise and maximise pictures of the caption bar
+
+    // Layout of the body, below its top line; derived dialogs add their controls here.
+    QVBoxLayout *BodyLayout() const { return m_bodyLayout; }
+
+    TVTVHeadManager *VTVHeadManager() const { return m_headManager.get(); }
+    int NumShow = 0;
+    int NumSelectShow = 0;
+    std::function<void(int)> OnShowNum, OnShowSelNum;
+    std::function<void(const QString &)> OnShowMessage, OnShowMessage2;
+
+    void FormCreate();
+    // A grid's column captions, stored layout and row height, in this order (after FormCreate).
+    void LoadVTVLayout(TVirtualStringTree *AVTV);
+    virtual void loadLanguage();
+    virtual void loadStype();
+
+    // 1 rtf, 2 txt, 3 html, 4 xls: asks for a file and exports the grid; 0 exports to
+    // SaveDialogPrintFileName without asking; other types do nothing. A test or a
+    // caller may replace AskFileName.
+    void printVTV(int AType, TVirtualStringTree *AVTV, int ATextFlag);
+    std::function<QString(const QString &AFilter, const QString &ADefaultExt)> AskFileName;
+
+    void ShowMsg(const QString &AText);
+    void ShowMsg2(const QString &AText);
+    void ShowNum(int ANum);
+    void ShowSelectNum(int ANum);
+    void RepainNumShow();
+
+protected:
+    // Called while the style is applied, before the caption bar takes its look.
+    virtual void DoStype() {}
+    // The OK button: leaves the dialog open; a dialog checks its inputs and accepts itself.
+    virtual void BitBtn_OKClick() {}
+    virtual void MouseDown();
+
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QVBoxLayout *m_bodyLayout;
+    std::unique_ptr<TVTVHeadManager> m_headManager;
+    bool m_created = false;
+};
