@@ -10,22 +10,22 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"success", "成功"},                                      // 5
     {"failed", "失败"},                                       // 6
     {"All", "全部"},                                          // 7
-    {"NotDeleteFirst", "不能删除第一项!"},                    // 8
-    {"Tatol", "合计"},                                        // 9
-    {"Tatol_", "合计:"},                                      // 10
+    {"NotDeleteFirst", "不能删除默认设置!"},                  // 8
+    {"Tatol", "合计："},                                      // 9
+    {"Tatol_", "  合计"},                                     // 10
     {"NoCardToSend", "卡数据为空!"},                          // 11
-    {"TimeEer", "时间错误!"},                                 // 12
-    {"ExistSame", "已存在相同的数据!"},                       // 13
-    {"NumMust255", "数值必须在0到255之间!"},                  // 14
+    {"TimeEer", "时间范围错误!"},                             // 12
+    {"ExistSame", "存在相同的"},                              // 13
+    {"NumMust255", "必须是数字!且介于0-255之间。"},           // 14
     {"NoData", "没有数据!"},                                  // 15
-    {"NumMust", "必须输入数字!"},                             // 16
+    {"NumMust", "必须是数字!"},                               // 16
     {"All", "全部"},                                          // 17
     {"failed", "失败"},                                       // 18
-    {"NumToLong", "数值太长!"},                               // 19
-    {"NumZero", "数值不能为0!"},                              // 20
-    {"Null", "不能为空!"},                                    // 21
-    {"NumMustAMax", "数值超出最大值!"},                       // 22
-    {"byself", "自定义"},                                     // 23
+    {"NumToLong", "的长度不正确，必须为 "},                   // 19
+    {"NumZero", "不能为0!"},                                  // 20
+    {"Null", "无"},                                           // 21
+    {"NumMustAMax", "必须是数字，且小于"},                    // 22
+    {"byself", "单独设置"},                                   // 23
     {"DoNotDelSelf", "不能删除自己!"},                        // 24
     {"Login", "登陆"},                                        // 25
     {"SystemIsLock", "系统被锁定!"},                          // 26
