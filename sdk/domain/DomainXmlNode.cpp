@@ -6,6 +6,11 @@
 
 #include <cstring>
 
+namespace
+{
+constexpr std::size_t kParsePadding = 8;
+}
+
 DomainXmlNode::DomainXmlNode(const std::string& name) : DomainXmlNode(name.c_str())
 {
 }
@@ -231,7 +236,12 @@ bool DomainXmlNode::parse(const std::string& text, SafePointer<DomainXmlNode>& n
     // No row and column bookkeeping: nothing reads parse locations, and it costs a fifth of the
     // parse.
     document->SetTabSize(0);
-    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    // TinyXML's UTF-8 character stepping can jump up to three bytes past the terminating zero
+    // on a truncated multi-byte sequence; zero padding keeps it inside the buffer.
+    std::string padded;
+    padded.reserve(text.size() + kParsePadding);
+    padded.assign(text).append(kParsePadding, '\0');
+    document->Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document->Error())
         return false;
     TiXmlElement* first = document->FirstChildElement();

@@ -238,3 +238,33 @@ TEST(DomainXmlNodeTest, ParsesWhatItPrints)
         clean.erase(clean.find("&#x01;"), 6);
     EXPECT_TRUE(xmllintAccepts("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n" + clean));
 }
+
+// A body found by fuzzing: it ends inside a multi-byte character, where TinyXML's character
+// stepping jumps past the terminating zero.
+const char kTruncatedCharacterBody[] =
+    "<\077xml versio-0\042\077>\015\012<Parameters Version=\0422\042>\012\011<DeviceSummaryInfo "
+    "Devi=\042x\042 />\012\011\377\377<\077xml versio-8\042\077>\015\012<Parameters Version=\042"
+    "2\042>\012\011<DeviceSummaryInfo Devi=\042x\042 />\012\011\377\377tLisameters2 Version=\042"
+    "2d=>\012\011<A\357\357\357\357\357\357\357\357\357\357rmOal\357utId Id=\0421\042 />0\201Lis"
+    "t>\012=\042ntList>\012\011<\042>\012\011<DeviceSummaryInfo Devi=\042x\042 />\012\011\377\377"
+    "tList>\012\011<SSoftWartaStreamIddex Id=\0427\042 />\012\011<A\357\357\357\357\357\357\357\357"
+    "\357\357rmOal\357utId Id=\0421\042 />0\201List>\012=\042ntList>\012\011<SSoftWartaStreamIdd"
+    "ex Id=\0427\042 />\012\011<A\357\357\357\357\357\357\357\357\357\357rmOal\357t>\012<SS\357\357"
+    "\357mOal\357utId Id=\0421\042 />0\201Li\357\357";
+
+TEST(DomainXmlNodeTest, TextsEndingInsideACharacterStayInsideTheText)
+{
+    const std::string texts[] = {std::string(kTruncatedCharacterBody, sizeof(kTruncatedCharacterBody) - 1),
+                                 "<A\xef\xef", "<A B=\"\xf0", "<A>\xef", "<\xf0\x9f"};
+    for (const std::string& text : texts)
+    {
+        Node node;
+        DomainXmlNode::parse(text, node);
+        if (node.get())
+        {
+            std::string printed;
+            DomainXmlNode::print(node, printed);
+            EXPECT_FALSE(printed.empty());
+        }
+    }
+}
