@@ -111,6 +111,14 @@ class DeviceInfoEx : public DomainRecord<106>
     VM_FIELD(uint16_t, RouterMappingRTSPPort)
     VM_FIELD(uint16_t, RouterMappingRTPPort)
     VM_FIELD(uint16_t, RouterMappingRTCPPort)
+public:
+    // The address and port the command connection to the device is opened on: `RouterAddr`
+    // with `RouterMappingControlPort` through a router, else `DeviceAddr`. The protocol
+    // version is the one the address text resolved to; `DeviceAddr`'s only when it did not
+    // resolve (the IP is then empty or partial and the connection attempt fails).
+    InetAddr getConnectAddr() const;
+    // The same, answering whether the address text resolved.
+    bool getConnectAddr(InetAddr& address) const;
 };
 
 class DeviceId : public DomainRecord<1069>

@@ -241,3 +241,44 @@ TEST(RecordTest, DerivedRecordsCarryTheirOwnIdAndKeepTheSourcesKind)
     EXPECT_EQ(base.getTypeId(), 5058);
     EXPECT_EQ(base.getShared(), 1);
 }
+
+TEST(DeviceInfoExTest, ConnectAddressTakesTheResolvedFamily)
+{
+    struct Case
+    {
+        bool router;
+        const char* deviceIp;
+        int deviceVersion;
+        const char* routerAddr;
+        bool resolved;
+        const char* ip;
+        uint16_t port;
+        int version;
+    };
+    const Case cases[] = {
+        {false, "10.0.0.5", 1, "", true, "10.0.0.5", 8000, 1},
+        {true, "10.0.0.5", 1, "fe80::1", true, "fe80::1", 9000, 2},
+        {false, "127.0.0.1", 2, "", true, "127.0.0.1", 8000, 1},
+        // Not resolvable: the device's own version stays, the IP is empty.
+        {false, "no-such-host.invalid", 2, "", false, "", 8000, 2},
+        {true, "10.0.0.5", 1, "", false, "", 9000, 1},
+    };
+    for (const Case& c : cases)
+    {
+        DeviceInfoEx info;
+        info.getDeviceAddr().IP = c.deviceIp;
+        info.getDeviceAddr().PORT = 8000;
+        info.getDeviceAddr().IPProtoVer = c.deviceVersion;
+        info.setRouterMappingEnableFlag(c.router);
+        info.setRouterAddr(c.routerAddr);
+        info.setRouterMappingControlPort(9000);
+        info.setRouterMappingTCPAVPort(9001);
+        InetAddr address;
+        EXPECT_EQ(info.getConnectAddr(address), c.resolved) << c.deviceIp << c.routerAddr;
+        EXPECT_EQ(address.IP, c.ip);
+        EXPECT_EQ(address.PORT, c.port);
+        EXPECT_EQ(address.IPProtoVer, c.version) << c.deviceIp << c.routerAddr;
+        EXPECT_EQ(address.getTypeId(), 144);
+        EXPECT_TRUE(info.getConnectAddr() == address);
+    }
+}
