@@ -62,6 +62,26 @@ TEST(DomainXmlFactoryTest, MapperByTypeId)
     }
 }
 
+TEST(DomainXmlFactoryTest, InterfaceDefaultsRefuseAndTheTypeTestReadsListElements)
+{
+    class Refusing : public IDomainXml
+    {
+    };
+    Refusing mapper;
+    Node node(new DomainXmlNode("N"));
+    BaseDomain record;
+    EXPECT_FALSE(mapper.createDomainXmlNode(record, node));
+    EXPECT_FALSE(mapper.parseDomainXmlNode(node, record));
+
+    DomainVectorContainer<Percent> list;
+    bool isList = false;
+    EXPECT_TRUE(IDomainXml::matchDomainType(list, 5033, isList));
+    EXPECT_TRUE(isList);
+    EXPECT_FALSE(IDomainXml::matchDomainType(list, 99999, isList));
+    EXPECT_FALSE(IDomainXml::matchDomainType(record, 5033, isList));
+    EXPECT_FALSE(isList);
+}
+
 TEST(DomainXmlFactoryTest, ConversionsPickTheMapperByTheRecordsOwnId)
 {
     DomainVectorContainer<StartIndex> list;
