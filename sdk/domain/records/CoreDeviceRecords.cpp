@@ -2,13 +2,13 @@
 
 #include "api/Morvane.h"
 
-bool InetAddr::operator==(const InetAddr& other) const
+bool InetAddr::operator==(const InetAddr &other) const
 {
     return BaseDomain::operator==(other) && IP == other.IP && PORT == other.PORT &&
            IPProtoVer == other.IPProtoVer;
 }
 
-bool DeviceSummaryInfo::operator==(const DeviceSummaryInfo& other) const
+bool DeviceSummaryInfo::operator==(const DeviceSummaryInfo &other) const
 {
     return BaseDomain::operator==(other) && m_DeviceId == other.m_DeviceId &&
            m_DeviceType == other.m_DeviceType && m_DeviceName == other.m_DeviceName &&
@@ -19,18 +19,15 @@ bool DeviceSummaryInfo::operator==(const DeviceSummaryInfo& other) const
            m_HardWareInfo == other.m_HardWareInfo;
 }
 
-bool DeviceInfoEx::getConnectAddr(InetAddr& address) const
+bool DeviceInfoEx::getConnectAddr(InetAddr &address) const
 {
     address = InetAddr();
     IPTool tool;
     bool resolved = false;
-    if (m_RouterMappingEnableFlag)
-    {
+    if (m_RouterMappingEnableFlag) {
         resolved = tool.getInetAddr(m_RouterAddr.c_str(), address);
         address.PORT = m_RouterMappingControlPort;
-    }
-    else
-    {
+    } else {
         resolved = tool.getInetAddr(m_DeviceAddr.IP.c_str(), address);
         address.PORT = m_DeviceAddr.PORT;
     }
