@@ -5,8 +5,7 @@
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 
-template <class T>
-BaseDomain* domainCreate()
+template <class T> BaseDomain *domainCreate()
 {
     if constexpr (std::is_default_constructible_v<T>)
         return new T();
@@ -14,15 +13,20 @@ BaseDomain* domainCreate()
         return new T(0);
 }
 
-template <class T>
-BaseDomain* domainCreateList()
+template <class T> BaseDomain *domainCreateList()
 {
     return new DomainVectorContainer<T>();
 }
 
 #define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
+// A record whose element name is not its class name ("Result" for EtResult), and one whose list
+// element name is not the element name followed by "List".
+#define VM_DOMAIN_NAMED(Class, Name)                                                                         \
+    Class::kTypeId, Name, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_LISTED(Class, Name, ListName)                                                              \
+    Class::kTypeId, Name, ListName, true, &domainCreate<Class>, &domainCreateList<Class>
 // A record written under a name that another record owns on reading.
-#define VM_DOMAIN_UNNAMED(Class, Name)                                                             \
+#define VM_DOMAIN_UNNAMED(Class, Name)                                                                       \
     Class::kTypeId, Name, nullptr, false, &domainCreate<Class>, &domainCreateList<Class>
 
 // Every record class the factories know, one row each, in type id order. A row gives the type

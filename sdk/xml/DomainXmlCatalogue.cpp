@@ -2,15 +2,13 @@
 #include "xml/DomainXmlFactory.h"
 #include "xml/SingleValueXml.h"
 
-namespace
-{
-template <class M>
-IDomainXml* createMapper()
+namespace {
+template <class M> IDomainXml *createMapper()
 {
     return new M();
 }
 
-IDomainXml* createBaseDomainXml()
+IDomainXml *createBaseDomainXml()
 {
     return new BaseDomainXml();
 }

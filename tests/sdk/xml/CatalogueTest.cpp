@@ -18,50 +18,54 @@
 #include <set>
 #include <sstream>
 
-namespace
-{
+namespace {
 using Node = SafePointer<DomainXmlNode>;
 using Record = std::unique_ptr<BaseDomain>;
 
 struct CatalogueRow
 {
-    const char* mapper;  // mapper class
+    const char *mapper;  // mapper class
     int typeId;          // record type id
-    const char* element; // element name of one record
-    const char* item;    // element name of a list item
+    const char *element; // element name of one record
+    const char *item;    // element name of a list item
     // A record with every field set; `variant` makes list items tell apart.
     Record (*sample)(int variant);
-    const char* printed; // sample(0) written under `element`
-    const char* logged;  // attributes whose absence prints the logged line (blank separated)
-    const char* strict;  // attributes whose absence fails the read
+    const char *printed; // sample(0) written under `element`
+    const char *logged;  // attributes whose absence prints the logged line (blank separated)
+    const char *strict;  // attributes whose absence fails the read
 };
 
-template <class R, class F>
-Record make(F&& fill)
+template <class R, class F> Record make(F &&fill)
 {
     auto record = std::make_unique<R>();
     fill(*record);
     return record;
 }
 
-#define VM_SAMPLE(R, body) [](int v) -> Record { return make<R>([v](R& r) { (void)v; (void)r; body; }); }
+#define VM_SAMPLE(R, body)                                                                                   \
+    [](int v) -> Record {                                                                                    \
+        return make<R>([v](R &r) {                                                                           \
+            (void)v;                                                                                         \
+            (void)r;                                                                                         \
+            body;                                                                                            \
+        });                                                                                                  \
+    }
 
 const CatalogueRow kCatalogue[] = {
     {"BaseDomainXml", 0, "BaseDomain", "BaseDomain", VM_SAMPLE(BaseDomain, ), "<BaseDomain />\n", "", ""},
     {"DeviceSummaryInfoXml", 409, "DeviceSummaryInfo", "DeviceSummaryInfo",
-     VM_SAMPLE(DeviceSummaryInfo,
-               r.setDeviceId("D" + std::to_string(v)); r.setDeviceType(3 + v); r.setDeviceName("gate");
-               r.setDeviceIP("10.0.0.2"); r.setDevicePort(65535); r.setMACAddr("00:11:22:33:44:55");
-               r.setManufacturerName("Mk"); r.setManufacturerId("M1"); r.setProductModel("PM");
-               r.setSN("S/N"); r.setSoftWareInfo("sw"); r.setHardWareInfo("hw")),
+     VM_SAMPLE(DeviceSummaryInfo, r.setDeviceId("D" + std::to_string(v)); r.setDeviceType(3 + v);
+               r.setDeviceName("gate"); r.setDeviceIP("10.0.0.2"); r.setDevicePort(65535);
+               r.setMACAddr("00:11:22:33:44:55"); r.setManufacturerName("Mk"); r.setManufacturerId("M1");
+               r.setProductModel("PM"); r.setSN("S/N"); r.setSoftWareInfo("sw"); r.setHardWareInfo("hw")),
      "<DeviceSummaryInfo DeviceId=\"D0\" DeviceType=\"3\" DeviceName=\"gate\" DeviceIP=\"10.0.0.2\" "
      "DevicePort=\"65535\" MACAddr=\"00:11:22:33:44:55\" ManufacturerName=\"Mk\" ManufacturerId=\"M1\" "
      "ProductModel=\"PM\" SN=\"S/N\" SoftWareInfo=\"sw\" HardWareInfo=\"hw\" />\n",
      "", ""},
     {"PercentXml", 5033, "Percent", "Percent", VM_SAMPLE(Percent, r.setPercent(55 + v)),
      "<Percent Percent=\"55\" />\n", "", ""},
-    {"ZQBoolXml", 5034, "ZQBool", "ZQBool", VM_SAMPLE(ZQBool, r.setBool(v % 2 == 0)), "<ZQBool Bool=\"true\" />\n",
-     "", ""},
+    {"ZQBoolXml", 5034, "ZQBool", "ZQBool", VM_SAMPLE(ZQBool, r.setBool(v % 2 == 0)),
+     "<ZQBool Bool=\"true\" />\n", "", ""},
     {"MonitorIDXml", 5048, "MonitorID", "MonitorID", VM_SAMPLE(MonitorID, r.setMonitorID(-3 - v)),
      "<MonitorID MonitorID=\"-3\" />\n", "", ""},
     {"ChannelNameXml", 5049, "ChannelName", "ChannelName",
@@ -71,35 +75,37 @@ const CatalogueRow kCatalogue[] = {
      "<QueryHandle Id=\"11\" />\n", "", ""},
     {"StartIndexXml", 5074, "StartIndex", "StartIndex", VM_SAMPLE(StartIndex, r.setId(7 + v)),
      "<StartIndex Id=\"7\" />\n", "", ""},
-    {"EndIndexXml", 5075, "EndIndex", "EndIndex", VM_SAMPLE(EndIndex, r.setId(9 + v)), "<EndIndex Id=\"9\" />\n", "",
-     ""},
+    {"EndIndexXml", 5075, "EndIndex", "EndIndex", VM_SAMPLE(EndIndex, r.setId(9 + v)),
+     "<EndIndex Id=\"9\" />\n", "", ""},
     {"AlarmOutIdXml", 5079, "AlarmOutId", "AlarmOutId", VM_SAMPLE(AlarmOutId, r.setId(2 + v)),
      "<AlarmOutId Id=\"2\" />\n", "", ""},
-    {"DiskIdXml", 5080, "DiskId", "DiskId", VM_SAMPLE(DiskId, r.setId(4 + v)), "<DiskId Id=\"4\" />\n", "", ""},
+    {"DiskIdXml", 5080, "DiskId", "DiskId", VM_SAMPLE(DiskId, r.setId(4 + v)), "<DiskId Id=\"4\" />\n", "",
+     ""},
     {"BeginIndexXml", 5083, "BeginIndex", "BeginIndex", VM_SAMPLE(BeginIndex, r.setId(1 + v)),
      "<BeginIndex Id=\"1\" />\n", "", ""},
-    {"StreamIdXml", 5084, "StreamId", "StreamId", VM_SAMPLE(StreamId, r.setId(v)), "<StreamId Id=\"0\" />\n", "", ""},
+    {"StreamIdXml", 5084, "StreamId", "StreamId", VM_SAMPLE(StreamId, r.setId(v)), "<StreamId Id=\"0\" />\n",
+     "", ""},
     {"QueryInfoTypeXml", 5090, "QueryInfoType", "QueryInfoType", VM_SAMPLE(QueryInfoType, r.setType(3 + v)),
      "<QueryInfoType Type=\"3\" />\n", "", ""},
-    {"GroupIdXml", 5095, "GroupId", "GroupId", VM_SAMPLE(GroupId, r.setId(8 + v)), "<GroupId Id=\"8\" />\n", "Id",
-     ""},
+    {"GroupIdXml", 5095, "GroupId", "GroupId", VM_SAMPLE(GroupId, r.setId(8 + v)), "<GroupId Id=\"8\" />\n",
+     "Id", ""},
 };
 
-std::string print(const Node& node)
+std::string print(const Node &node)
 {
     std::string text;
     DomainXmlNode::print(node, text);
     return text;
 }
 
-Node parse(const std::string& text)
+Node parse(const std::string &text)
 {
     Node node;
     EXPECT_TRUE(DomainXmlNode::parse(text, node)) << text;
     return node;
 }
 
-const DomainCatalogueRow* recordRow(int typeId)
+const DomainCatalogueRow *recordRow(int typeId)
 {
     for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
         if (kDomainCatalogue[i].typeId == typeId)
@@ -109,25 +115,25 @@ const DomainCatalogueRow* recordRow(int typeId)
 
 Record freshRecord(int typeId)
 {
-    const DomainCatalogueRow* row = recordRow(typeId);
+    const DomainCatalogueRow *row = recordRow(typeId);
     return Record(row ? row->create() : nullptr);
 }
 
 Record freshList(int typeId)
 {
-    const DomainCatalogueRow* row = recordRow(typeId);
+    const DomainCatalogueRow *row = recordRow(typeId);
     return Record(row ? row->createList() : nullptr);
 }
 
 // Writes a record (or list) under `name` through the mapper factory.
-std::string written(const std::string& name, const BaseDomain& record)
+std::string written(const std::string &name, const BaseDomain &record)
 {
     Node node;
     EXPECT_TRUE(DomainXmlFactory::domainToXmlNode(name, &record, node)) << name;
     return node.get() ? print(node) : std::string();
 }
 
-std::vector<std::string> words(const char* text)
+std::vector<std::string> words(const char *text)
 {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -136,22 +142,21 @@ std::vector<std::string> words(const char* text)
     return out;
 }
 
-bool contains(const char* list, const std::string& word)
+bool contains(const char *list, const std::string &word)
 {
-    for (const std::string& w : words(list))
+    for (const std::string &w : words(list))
         if (w == word)
             return true;
     return false;
 }
 
 // The attributes of the first start tag, in order, with their texts.
-std::vector<std::pair<std::string, std::string>> attributes(const std::string& printed)
+std::vector<std::pair<std::string, std::string>> attributes(const std::string &printed)
 {
     std::vector<std::pair<std::string, std::string>> out;
     const std::string tag = printed.substr(0, printed.find('>'));
     std::size_t at = tag.find(' ');
-    while (at != std::string::npos)
-    {
+    while (at != std::string::npos) {
         const std::size_t eq = tag.find("=\"", at);
         if (eq == std::string::npos)
             break;
@@ -165,18 +170,18 @@ std::vector<std::pair<std::string, std::string>> attributes(const std::string& p
 }
 
 // The text a silent read leaves in a field whose attribute was missing.
-std::string zeroText(const std::string& sampleText)
+std::string zeroText(const std::string &sampleText)
 {
     if (sampleText == "true" || sampleText == "false")
         return "false";
-    char* end = nullptr;
+    char *end = nullptr;
     std::strtod(sampleText.c_str(), &end);
     if (sampleText.empty() || *end != '\0')
         return "";
     return sampleText.find('.') != std::string::npos ? "0.000000" : "0";
 }
 
-bool xmllintAccepts(const std::string& text)
+bool xmllintAccepts(const std::string &text)
 {
     char path[] = "/tmp/catalogueXXXXXX";
     const int fd = mkstemp(path);
@@ -191,7 +196,7 @@ class CatalogueTest : public testing::TestWithParam<CatalogueRow>
 {
 };
 
-std::string rowName(const testing::TestParamInfo<CatalogueRow>& info)
+std::string rowName(const testing::TestParamInfo<CatalogueRow> &info)
 {
     return info.param.mapper;
 }
@@ -200,23 +205,20 @@ std::string rowName(const testing::TestParamInfo<CatalogueRow>& info)
 TEST(CatalogueTableTest, CoversEveryMapperAndRecordOfTheFactories)
 {
     std::set<int> rows;
-    for (const CatalogueRow& row : kCatalogue)
+    for (const CatalogueRow &row : kCatalogue)
         rows.insert(row.typeId);
     ASSERT_EQ(rows.size(), std::size(kCatalogue));
     ASSERT_EQ(kDomainXmlCatalogueSize, std::size(kCatalogue));
-    for (std::size_t i = 0; i < kDomainXmlCatalogueSize; ++i)
-    {
-        const DomainXmlCatalogueRow& mapper = kDomainXmlCatalogue[i];
-        if (i > 0)
-        {
+    for (std::size_t i = 0; i < kDomainXmlCatalogueSize; ++i) {
+        const DomainXmlCatalogueRow &mapper = kDomainXmlCatalogue[i];
+        if (i > 0) {
             EXPECT_LT(kDomainXmlCatalogue[i - 1].typeId, mapper.typeId);
         }
         EXPECT_TRUE(rows.count(mapper.typeId)) << mapper.mapperName;
     }
     // Every record of the record factory that travels as XML has its element name.
-    for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
-    {
-        const DomainCatalogueRow& record = kDomainCatalogue[i];
+    for (std::size_t i = 0; i < kDomainCatalogueSize; ++i) {
+        const DomainCatalogueRow &record = kDomainCatalogue[i];
         std::string name;
         ASSERT_TRUE(DomainFactory::getDomainName(record.typeId, name)) << record.name;
         EXPECT_EQ(name, record.name);
@@ -227,7 +229,7 @@ TEST(CatalogueTableTest, CoversEveryMapperAndRecordOfTheFactories)
 
 TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
     ASSERT_NE(mapper, nullptr);
     bool named = false;
@@ -239,19 +241,16 @@ TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
     std::string name;
     ASSERT_TRUE(DomainFactory::getDomainName(row.typeId, name));
     EXPECT_EQ(name, row.element);
-    const DomainCatalogueRow* record = recordRow(row.typeId);
+    const DomainCatalogueRow *record = recordRow(row.typeId);
     ASSERT_NE(record, nullptr);
     Record single(DomainFactory::createDomain(row.element));
     Record list(DomainFactory::createDomain(std::string(row.element) + "List"));
-    if (record->byName)
-    {
+    if (record->byName) {
         ASSERT_NE(single, nullptr);
         EXPECT_EQ(single->getTypeId(), row.typeId);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(domainElementTypeId(*list), row.typeId);
-    }
-    else
-    {
+    } else {
         EXPECT_TRUE(single == nullptr || single->getTypeId() != row.typeId);
         EXPECT_TRUE(list == nullptr || domainElementTypeId(*list) != row.typeId);
     }
@@ -259,7 +258,7 @@ TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
 
 TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     const Record sample = row.sample(0);
     EXPECT_EQ(sample->getTypeId(), row.typeId);
     const std::string text = written(row.element, *sample);
@@ -278,9 +277,8 @@ TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
 
 TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
 {
-    const CatalogueRow& row = GetParam();
-    for (const auto& [attribute, value] : attributes(row.printed))
-    {
+    const CatalogueRow &row = GetParam();
+    for (const auto &[attribute, value] : attributes(row.printed)) {
         std::string text = row.printed;
         text.erase(text.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
         Record record = row.sample(0);
@@ -289,24 +287,26 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
         testing::internal::CaptureStdout();
         const bool read = DomainXmlFactory::xmlNodeToDomain(node, name, record.get());
         const std::string output = testing::internal::GetCapturedStdout();
-        if (contains(row.strict, attribute))
-        {
+        if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
-            EXPECT_EQ(output, std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
+            EXPECT_EQ(output,
+                      std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
             continue;
         }
         EXPECT_TRUE(read) << attribute;
-        EXPECT_EQ(output, contains(row.logged, attribute) ? "getProperty get " + attribute + " failed \n" : "")
+        EXPECT_EQ(output,
+                  contains(row.logged, attribute) ? "getProperty get " + attribute + " failed \n" : "")
             << attribute;
         const std::string after = written(row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + zeroText(value) + "\""), std::string::npos)
-            << attribute << "\n" << after;
+            << attribute << "\n"
+            << after;
     }
 }
 
 TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
     ASSERT_NE(mapper, nullptr);
     Record other = row.typeId == 0 ? Record(new TimeStruct) : Record(new BaseDomain);
@@ -333,15 +333,14 @@ TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
 
 TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     const std::string listName = std::string(row.element) + "List";
     std::string name;
 
     // Three items as the list writer names them, and the same items under other names.
     std::string items;
     std::string renamed;
-    for (int v = 1; v <= 3; ++v)
-    {
+    for (int v = 1; v <= 3; ++v) {
         const Record item = row.sample(v);
         const std::string one = written(row.item, *item);
         items += "\t" + one;
@@ -359,10 +358,9 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
 
     // A failing item leaves the list as it was.
     const std::vector<std::string> strict = words(row.strict);
-    if (!strict.empty())
-    {
+    if (!strict.empty()) {
         std::string bad = row.printed;
-        for (const auto& [attribute, value] : attributes(row.printed))
+        for (const auto &[attribute, value] : attributes(row.printed))
             if (attribute == strict.front())
                 bad.erase(bad.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
         Node failing = parse("<L>" + std::string(row.printed) + bad + "</L>");
@@ -384,8 +382,7 @@ TEST(MessageBodyTest, APrintedBodyWithEverySampleIsWellFormed)
 {
     Node root(new DomainXmlNode("Parameters"));
     root->setProperty("Version", 1);
-    for (const CatalogueRow& row : kCatalogue)
-    {
+    for (const CatalogueRow &row : kCatalogue) {
         const Record sample = row.sample(0);
         Node node;
         ASSERT_TRUE(DomainXmlFactory::domainToXmlNode(row.element, sample.get(), node));
