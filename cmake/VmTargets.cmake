@@ -23,7 +23,18 @@ function(vm_sdk_library sub)
     VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/sdk)
   target_compile_definitions(${name} PRIVATE MORVANE_BUILDING)
-  target_link_libraries(${name} PUBLIC Threads::Threads ${A_DEPS})
+  # libMorvane.so links every sdk library whole; a dependency between two of them
+  # is for the other users only (tests, benchmarks, fuzzers), or the shared
+  # library would see the same archive with and without the whole-archive feature.
+  set(deps "")
+  foreach(dep ${A_DEPS})
+    if(dep MATCHES "^morvane_")
+      list(APPEND deps "$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,Morvane>>:${dep}>")
+    else()
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PUBLIC Threads::Threads ${deps})
 endfunction()
 
 # vm_client_library(<sub> [DEPS targets...])
