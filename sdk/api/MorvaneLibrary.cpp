@@ -8,5 +8,5 @@
 // part of the exported interface.
 extern "C" __attribute__((destructor)) void morvane_library_unload()
 {
-    setSystemRunningFlag(false, "library unload.");
+    clearSystemRunningFlagForUnload();
 }

@@ -28,6 +28,11 @@ void setSystemRunningFlag(bool flag, const std::string &reason)
     systemRunning.store(flag, std::memory_order_relaxed);
 }
 
+void clearSystemRunningFlagForUnload()
+{
+    systemRunning.store(false, std::memory_order_relaxed);
+}
+
 bool getSystemRunningFlag()
 {
     return systemRunning.load(std::memory_order_relaxed);

@@ -1,8 +1,8 @@
 // The process-wide flag that lets the library's thread loops go on running.
 //
-// Set when the library is loaded; only setSystemRunningFlag writes it. Every
-// GThread loop reads it before each pass, so clearing it (at library unload)
-// ends every loop after its current pass.
+// Set when the library is loaded; setSystemRunningFlag writes it, and the
+// library's unload hook clears it. Every GThread loop reads it before each pass,
+// so clearing it ends every loop after its current pass.
 #ifndef MORVANE_BASE_SYSTEMRUNNINGFLAG_H
 #define MORVANE_BASE_SYSTEMRUNNINGFLAG_H
 
@@ -12,6 +12,10 @@
 // false, also writes the reason to the reboot log ("SystemStop"); then stores it.
 void setSystemRunningFlag(bool flag, const std::string &reason);
 bool getSystemRunningFlag();
+
+// Clears the flag without banner or reboot log: an unload is a normal end, not a
+// stop after a failure, and nothing may be created while the library goes away.
+void clearSystemRunningFlagForUnload();
 
 // Where the thread-exception and reboot logs are written. A line is dropped
 // when the log's folder does not exist.
