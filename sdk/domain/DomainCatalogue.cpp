@@ -4,6 +4,7 @@
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 
@@ -41,6 +42,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceInfoEx)},
     {VM_DOMAIN(InetAddr)},
     {VM_DOMAIN(PTZSpeed)},
+    {VM_DOMAIN(RS485Device)},
     {VM_DOMAIN(ZQString)},
     {VM_DOMAIN(TimeStruct)},
     {VM_DOMAIN(User)},
@@ -58,6 +60,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_AS(EtUserName, "UserName")},
     {VM_DOMAIN_AS(EtTimeStmap, "TimeStmap")},
     {VM_DOMAIN_AS(EtRS485ChannelClose, "RS485ChannelClose")},
+    {VM_DOMAIN_AS(EtRS485ChannelReq, "RS485ChannelReq")},
     {VM_DOMAIN_AS(EtRS485Data, "RS485Data")},
     {VM_DOMAIN_AS(EtSecurity, "Security")},
     {VM_DOMAIN_AS(EtSessionId, "SessionId")},

@@ -4,6 +4,7 @@
 #include "xml/EtStreamURIReqXml.h"
 #include "xml/EtVideoStreamReqXml.h"
 #include "xml/InetAddrXml.h"
+#include "xml/RS485DeviceXml.h"
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
 
@@ -27,6 +28,7 @@ IDomainXml* createBaseDomainXml()
 const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {0, "BaseDomainXml", &createBaseDomainXml},
     {VM_MAPPER(InetAddrXml)},
+    {VM_MAPPER(RS485DeviceXml)},
     {VM_MAPPER(UserParamXml)},
     {VM_MAPPER(DeviceSummaryInfoXml)},
     {VM_MAPPER(EtResultXml)},
@@ -38,6 +40,7 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(EtUserNameXml)},
     {VM_MAPPER(EtTimeStmapXml)},
     {VM_MAPPER(EtRS485ChannelCloseXml)},
+    {VM_MAPPER(EtRS485ChannelReqXml)},
     {VM_MAPPER(EtRS485DataXml)},
     {VM_MAPPER(EtSecurityXml)},
     {VM_MAPPER(EtSessionIdXml)},

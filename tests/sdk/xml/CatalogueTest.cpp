@@ -7,6 +7,7 @@
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "xml/DomainXmlFactory.h"
@@ -204,6 +205,18 @@ const CatalogueRow kCatalogue[] = {
                r.setConsumerType(5)),
      "<FaceDetectionStreamReq CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" Type=\"4\" ConsumerType=\"5\" />\n", "",
      ""},
+    {"RS485DeviceXml", 298, "RS485Device", "RS485Device",
+     VM_SAMPLE(RS485Device, r.setComId(1 + v); r.setComName("COM" + std::to_string(v)); r.setBaudRate(9600);
+               r.setDataBits(8); r.setStopBits(1); r.setParity(2); r.setFlowControl(3)),
+     "<RS485Device ComId=\"1\" ComName=\"COM0\" BaudRate=\"9600\" DataBits=\"8\" StopBits=\"1\" Parity=\"2\" "
+     "FlowControl=\"3\" />\n",
+     "", ""},
+    {"EtRS485ChannelReqXml", 1019, "RS485ChannelReq", "EtRS485ChannelReq",
+     VM_SAMPLE(EtRS485ChannelReq, r.getRS485Device().setComId(2); r.getRS485Device().setComName("COM2");
+               r.getRS485Device().setBaudRate(4800); r.setDataChannelId(6 + v)),
+     "<RS485ChannelReq DataChannelId=\"6\">\n\t<RS485Device ComId=\"2\" ComName=\"COM2\" BaudRate=\"4800\" "
+     "DataBits=\"0\" StopBits=\"0\" Parity=\"0\" FlowControl=\"0\" />\n</RS485ChannelReq>\n",
+     "", ""},
     {"EtThermalOperationXml", 6407, "EtThermalOperation", "EtThermalOperation",
      VM_SAMPLE(EtThermalOperation, r.setThermalMainOperationId(1 + v); r.setThermalSubOperationId(2);
                r.setThermalOperationIdList({"t" + std::to_string(v), "u"})),
