@@ -8,15 +8,13 @@
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
 
-namespace
-{
-template <class M>
-IDomainXml* createMapper()
+namespace {
+template <class M> IDomainXml *createMapper()
 {
     return new M();
 }
 
-IDomainXml* createBaseDomainXml()
+IDomainXml *createBaseDomainXml()
 {
     return new BaseDomainXml();
 }
