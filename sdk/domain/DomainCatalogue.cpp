@@ -1,9 +1,12 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StreamFormatRecords.h"
 
 template <class T> BaseDomain *domainCreate()
 {
@@ -41,6 +44,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceInfoEx)},
     {VM_DOMAIN(InetAddr)},
     {VM_DOMAIN(PTZSpeed)},
+    {VM_DOMAIN(RS485Device)},
     {VM_DOMAIN(ZQString)},
     {VM_DOMAIN(TimeStruct)},
     {VM_DOMAIN(User)},
@@ -49,8 +53,47 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceSummaryInfo)},
     {VM_DOMAIN(HostNetwork)},
     {VM_DOMAIN(UserDefinedPTZ)},
+    {VM_DOMAIN_NAMED(EtResult, "Result")},
+    {VM_DOMAIN_UNNAMED(EtScheduleTime, "ScheduleTime")},
     {VM_DOMAIN(ChannelId)},
+    {VM_DOMAIN_NAMED(EtResultNumber, "ResultNumber")},
+    {VM_DOMAIN_NAMED(EtVideoStreamReq, "VideoStreamReq")},
+    {VM_DOMAIN_NAMED(EtMakeKeyFrame, "MakeKeyFrame")},
+    {VM_DOMAIN_NAMED(EtUserName, "UserName")},
+    {VM_DOMAIN_NAMED(EtTimeStmap, "TimeStmap")},
+    {VM_DOMAIN_NAMED(EtRS485ChannelClose, "RS485ChannelClose")},
+    {VM_DOMAIN_NAMED(EtRS485ChannelReq, "RS485ChannelReq")},
+    {VM_DOMAIN_NAMED(EtRS485Data, "RS485Data")},
+    {VM_DOMAIN_NAMED(EtSecurity, "Security")},
+    {VM_DOMAIN_NAMED(EtSessionId, "SessionId")},
+    {VM_DOMAIN_NAMED(EtState, "State")},
+    {VM_DOMAIN_NAMED(EtSplitHead, "SplitHead")},
+    {VM_DOMAIN_NAMED(EtStreamURIReq, "StreamURIReq")},
+    {VM_DOMAIN_NAMED(EtStreamURIResp, "StreamURIResp")},
+    {VM_DOMAIN_NAMED(EtStringList, "StringList")},
+    {VM_DOMAIN_NAMED(EtSystemReq, "SystemReq")},
+    {VM_DOMAIN_NAMED(EtSystemResp, "SystemResp")},
+    {VM_DOMAIN_NAMED(EtTextFileData, "TextFileData")},
+    {VM_DOMAIN_NAMED(EtTextFileReadReq, "TextFileReadReq")},
+    {VM_DOMAIN_NAMED(EtTextFileWriteReq, "TextFileWriteReq")},
+    {VM_DOMAIN_NAMED(EtVideoEncodeFormat, "VideoEncodeFormat")},
+    {VM_DOMAIN_NAMED(EtVideoStreamRespParam, "VideoStreamRespParam")},
+    {VM_DOMAIN_NAMED(EtConsumerId, "ConsumerId")},
+    {VM_DOMAIN_NAMED(EtWebServerPort, "WebServerPort")},
+    {VM_DOMAIN_NAMED(EtDataChannelId, "DataChannelId")},
     {VM_DOMAIN(DeviceId)},
+    {VM_DOMAIN_NAMED(EtVideoOutSwitchFlag, "VideoOutSwitchFlag")},
+    {VM_DOMAIN_NAMED(EtWindowMode, "WindowMode")},
+    {VM_DOMAIN_NAMED(EtTotalFrames, "TotalFrames")},
+    {VM_DOMAIN_NAMED(EtScheme, "Scheme")},
+    {VM_DOMAIN_NAMED(EtSensorType, "SensorType")},
+    {VM_DOMAIN(VideoStreamParamReq)},
+    {VM_DOMAIN_NAMED(EtTimeZone, "TimeZone")},
+    {VM_DOMAIN_NAMED(EtVideoControl, "VideoControl")},
+    {VM_DOMAIN_NAMED(EtMotionDetectionStreamReq, "MotionDetectionStreamReq")},
+    {VM_DOMAIN(Protocol)},
+    {VM_DOMAIN(PackFormat)},
+    {VM_DOMAIN_NAMED(EtFaceDetectionStreamReq, "FaceDetectionStreamReq")},
     {VM_DOMAIN(Percent)},
     {VM_DOMAIN(ZQBool)},
     {VM_DOMAIN(ZQInterger)},
@@ -67,6 +110,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(GroupId)},
     {VM_DOMAIN(UserParamEvent)},
     {VM_DOMAIN(DeviceListInfo)},
+    {VM_DOMAIN(EtThermalOperation)},
 };
 
 const std::size_t kDomainCatalogueSize = sizeof(kDomainCatalogue) / sizeof(kDomainCatalogue[0]);
