@@ -1,5 +1,7 @@
 #include "base/GThread.h"
 
+#include "base/CallCatching.h"
+
 #include "base/DataConverter.h"
 #include "base/DebugPrint.h"
 #include "base/SystemRunningFlag.h"
@@ -59,14 +61,10 @@ bool GThread::start()
     m_passCount = 0;
     m_setupDone = true;
     int result = 0;
-    try {
-        result = m_setup();
-    } catch (const std::exception &e) {
-        writeThreadException("thread(" + describe(currentThreadId()) + ") setup exception,massage[" +
-                             e.what() + "]");
-        return false;
-    } catch (...) {
-        writeThreadException("thread(" + describe(currentThreadId()) + ") setup exception,massage[unknown]");
+    std::string failure;
+    if (!callCatching([&] { result = m_setup(); }, failure)) {
+        writeThreadException("thread(" + describe(currentThreadId()) + ") setup exception,massage[" + failure +
+                             "]");
         return false;
     }
     if (result != 0) {
@@ -87,21 +85,16 @@ int GThread::run()
     notifyStarted();
     m_info->threadId = threadId();
     while (m_info->state == GThreadInfo::Started && getSystemRunningFlag()) {
-        bool failed = false;
         std::string failure;
-        try {
-            if (m_passCount % static_cast<unsigned>(m_sleepPasses + 1) == 0)
-                m_lastRunResult = m_run();
-            else
-                sleepFor(sleepPassLength());
-        } catch (const std::exception &e) {
-            failed = true;
-            failure = e.what();
-        } catch (...) {
-            failed = true;
-            failure = "unknown";
-        }
-        if (failed) {
+        const bool ok = callCatching(
+            [&] {
+                if (m_passCount % static_cast<unsigned>(m_sleepPasses + 1) == 0)
+                    m_lastRunResult = m_run();
+                else
+                    sleepFor(sleepPassLength());
+            },
+            failure);
+        if (!ok) {
             // Only this thread ends: the other threads of the library go on.
             writeThreadException("thread(" + describe(m_info->threadId) + ") running exception,message[" +
                                  failure + "]");
@@ -129,15 +122,10 @@ bool GThread::stop()
         return true;
     m_setupDone = false;
     int result = 0;
-    try {
-        result = m_teardown();
-    } catch (const std::exception &e) {
+    std::string failure;
+    if (!callCatching([&] { result = m_teardown(); }, failure)) {
         writeThreadException("thread(" + describe(m_info->threadId) + ") teardown exception,massage[" +
-                             e.what() + "]");
-        return false;
-    } catch (...) {
-        writeThreadException("thread(" + describe(m_info->threadId) +
-                             ") teardown exception,massage[unknown]");
+                             failure + "]");
         return false;
     }
     if (result != 0) {

@@ -1,5 +1,7 @@
 #include "base/ThreadManager.h"
 
+#include "base/CallCatching.h"
+
 #include "base/DebugPrint.h"
 #include "base/SystemRunningFlag.h"
 
@@ -77,15 +79,7 @@ int Thread::work()
         if (m_job) {
             // A job that throws is reported done as failed, so the batch ends.
             std::string failure;
-            try {
-                (*m_job)();
-            } catch (const std::exception &e) {
-                failed = true;
-                failure = e.what();
-            } catch (...) {
-                failed = true;
-                failure = "unknown";
-            }
+            failed = !callCatching([&] { (*m_job)(); }, failure);
             if (failed) {
                 std::string name = m_thread->name();
                 if (!name.empty() && name.back() == '\n')

@@ -7,25 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DebugLines.h"
+
 #include <memory>
 #include <set>
 
 namespace {
-// Shows the factories' level-3 debug lines on standard output for one test.
-class DebugLines
-{
-public:
-    DebugLines() : m_saved(debugPrintState().level)
-    {
-        debugPrintState().level = 3;
-        testing::internal::CaptureStdout();
-    }
-    ~DebugLines() { debugPrintState().level = m_saved; }
-    std::string take() { return testing::internal::GetCapturedStdout(); }
-
-private:
-    int m_saved;
-};
+using vmtest::DebugLines;
 
 struct Created
 {

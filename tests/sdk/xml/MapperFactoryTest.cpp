@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DebugLines.h"
+
 #include <memory>
 
 namespace {
@@ -28,20 +30,7 @@ Node parse(const std::string &text)
     return node;
 }
 
-class DebugLines
-{
-public:
-    DebugLines() : m_saved(debugPrintState().level)
-    {
-        debugPrintState().level = 3;
-        testing::internal::CaptureStdout();
-    }
-    ~DebugLines() { debugPrintState().level = m_saved; }
-    std::string take() { return testing::internal::GetCapturedStdout(); }
-
-private:
-    int m_saved;
-};
+using vmtest::DebugLines;
 } // namespace
 
 TEST(DomainXmlFactoryTest, MapperByTypeId)
