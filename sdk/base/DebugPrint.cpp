@@ -1,0 +1,67 @@
+#include "base/DebugPrint.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+DebugPrintState &debugPrintState()
+{
+    static DebugPrintState state;
+    return state;
+}
+
+int debugPrint(int level, const char *file, const char *format, ...)
+{
+    const DebugPrintState &state = debugPrintState();
+    if (!state.enabled || state.level < level || !format)
+        return 0;
+
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int needed = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (needed <= 0) {
+        va_end(again);
+        return needed;
+    }
+    char text[2048] = {};
+    const int length = vsnprintf(text, sizeof text, format, again);
+    va_end(again);
+
+    bool print = state.filterCount == 0;
+    for (int i = 0; !print && i < state.filterCount && i < DebugPrintState::MaxFilters; ++i) {
+        if (!state.filter[i])
+            break;
+        if (file && strcmp(state.filter[i], file) == 0)
+            print = true;
+    }
+    if (print) {
+        fputs(text, stdout);
+        fflush(stdout);
+    }
+    return length;
+}
+
+void traceLog(const char *, const char *, int)
+{
+}
+
+void trace(const std::string &, const char *, int)
+{
+}
+
+int printError(const char *function, const char *format, ...)
+{
+    char combined[512] = {};
+    snprintf(combined, sizeof combined, "%s: %s", function ? function : "", format ? format : "");
+    va_list args;
+    va_start(args, format);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    vfprintf(stderr, combined, args);
+#pragma GCC diagnostic pop
+    va_end(args);
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "base/Function.h"
+
+int noOpCallback()
+{
+    return 0;
+}

@@ -1,0 +1,265 @@
+// The library's reference-counted smart pointer.
+//
+// Reference counts live in one process-wide registry of entries, not in the
+// objects. A SafePointer holds the object's address and its entry; copies
+// share the entry, and the holder that drops the count to zero deletes the
+// object and gives the entry back. Copies and releases touch only their own
+// entry (an atomic count), so holders of different objects never contend.
+// Every misuse raises ZQRuntimeError.
+#ifndef MORVANE_BASE_SAFEPOINTER_H
+#define MORVANE_BASE_SAFEPOINTER_H
+
+#include "base/ZQRuntimeError.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+// One registry entry: the registered object's address and its holder count.
+class SafePointerRef
+{
+public:
+    explicit SafePointerRef(uint32_t index) : m_count(0), m_index(index), m_pointer(nullptr) {}
+
+    // Count 0 stays 0 and answers 0 (the object is being or has been
+    // deleted); otherwise adds 1 and answers the new count.
+    int incRef()
+    {
+        int count = m_count.load(std::memory_order_relaxed);
+        do {
+            if (count == 0)
+                return 0;
+        } while (!m_count.compare_exchange_weak(count, count + 1, std::memory_order_relaxed));
+        return count + 1;
+    }
+    // Subtracts 1 and answers the new count.
+    int decRef() { return m_count.fetch_sub(1, std::memory_order_acq_rel) - 1; }
+
+    int count() const { return m_count.load(std::memory_order_relaxed); }
+    uint32_t index() const { return m_index; }
+    void *pointer() const { return m_pointer.load(std::memory_order_relaxed); }
+
+private:
+    friend class SafePointerRegistry;
+
+    std::atomic<int> m_count;
+    const uint32_t m_index;
+    std::atomic<void *> m_pointer;
+};
+
+// Live registrations per type name, in name order. A name stays once entered.
+class SafePointerNameMap
+{
+public:
+    virtual ~SafePointerNameMap();
+
+    // The count cell of a name, entered with 0 when new; null for an empty name.
+    int *addName(const std::string &name);
+    // The count cell of a name already entered, else null.
+    int *findName(const std::string &name);
+    // Appends "(NameMapSize=%d)(PointerCount=%d)" and "(%s,%d)" for every name
+    // counting more than the threshold.
+    void report(std::string &text, int threshold) const;
+
+private:
+    std::map<std::string, int> m_names;
+};
+
+// The name under which a type is counted and reported, with its count cell
+// in the name map once entered.
+struct SafePointerTypeName
+{
+    explicit SafePointerTypeName(const std::type_info &type);
+
+    std::string name;
+    int *count = nullptr;
+};
+
+class SafePointerRegistry
+{
+public:
+    static constexpr uint32_t BlockSize = 128;
+    static constexpr uint32_t EntryLimit = 20000;
+
+    static SafePointerRegistry &instance();
+
+    // The entry now owned by the caller, with count 1; ZQRuntimeError when the
+    // table is full beyond its limit (the object is left alone).
+    SafePointerRef *registerPointer(void *pointer, SafePointerTypeName &type);
+    // Frees the entry's slot; ZQRuntimeError when it is already free.
+    void unregisterPointer(SafePointerRef *entry, SafePointerTypeName &type);
+
+    uint32_t entryCount();
+
+private:
+    SafePointerRegistry();
+
+    std::vector<SafePointerRef *> m_entries;
+    std::vector<uint32_t> m_bitmap;
+    SafePointerNameMap m_names;
+    std::mutex m_lock;
+    uint32_t m_freeHint;
+};
+
+class BaseSafePointer
+{
+public:
+    virtual ~BaseSafePointer() {}
+};
+
+template <class T> class SafePointer;
+template <class D, class S> SafePointer<D> dynamic_pointer_cast(const SafePointer<S> &source);
+
+template <class T> class SafePointer : public BaseSafePointer
+{
+public:
+    SafePointer() : m_pointer(nullptr), m_entry(nullptr) {}
+
+    explicit SafePointer(T *pointer) : m_pointer(nullptr), m_entry(nullptr)
+    {
+        if (!pointer)
+            report("Construct from NULL original pointer");
+        m_entry = SafePointerRegistry::instance().registerPointer(address(pointer), typeName());
+        m_pointer = pointer;
+    }
+
+    SafePointer(const SafePointer &source) : m_pointer(nullptr), m_entry(nullptr)
+    {
+        if (!source.m_pointer)
+            report("Construct from NULL <T>pointer");
+        source.inc_reference();
+        m_pointer = source.m_pointer;
+        m_entry = source.m_entry;
+    }
+
+    // Takes over the source's reference; the source is left empty.
+    SafePointer(SafePointer &&source) noexcept : m_pointer(source.m_pointer), m_entry(source.m_entry)
+    {
+        source.m_pointer = nullptr;
+        source.m_entry = nullptr;
+    }
+
+    template <class U> SafePointer(const SafePointer<U> &source) : m_pointer(nullptr), m_entry(nullptr)
+    {
+        if (!source.m_pointer)
+            report("Construct from NULL <U>pointer");
+        source.inc_reference();
+        m_pointer = source.m_pointer;
+        m_entry = source.m_entry;
+    }
+
+    SafePointer &operator=(const SafePointer &source)
+    {
+        if (this == &source)
+            return *this;
+        if (!source.m_pointer)
+            report("Assigned NULL <T>pointer");
+        dec_reference();
+        // Given up: a failed copy below must not give it up a second time.
+        m_pointer = nullptr;
+        m_entry = nullptr;
+        source.inc_reference();
+        m_pointer = source.m_pointer;
+        m_entry = source.m_entry;
+        return *this;
+    }
+
+    ~SafePointer() override
+    {
+        try {
+            dec_reference();
+        } catch (...) {
+            // A broken entry cannot be repaired while unwinding a holder.
+        }
+    }
+
+    T *operator->() const
+    {
+        if (!m_pointer)
+            report("Use NULL pointer ->");
+        return m_pointer;
+    }
+    T &operator*() const
+    {
+        if (!m_pointer)
+            report("Use NULL pointer *");
+        return *m_pointer;
+    }
+    T *get() const { return m_pointer; }
+    // The registry entry (null in a default-constructed pointer).
+    const SafePointerRef *entry() const { return m_entry; }
+
+    // Prints "SafePointer Report:<type name> <message>" and raises it.
+    [[noreturn]] static void report(const char *message);
+    static SafePointerTypeName &typeName()
+    {
+        static SafePointerTypeName name(typeid(T));
+        return name;
+    }
+
+private:
+    template <class U> friend class SafePointer;
+    template <class D, class S> friend SafePointer<D> dynamic_pointer_cast(const SafePointer<S> &source);
+
+    SafePointer(T *pointer, SafePointerRef *entry) : m_pointer(pointer), m_entry(entry) {}
+
+    static void *address(T *pointer) { return const_cast<void *>(static_cast<const volatile void *>(pointer)); }
+
+    void inc_reference() const
+    {
+        if (!m_entry)
+            report("Already destructed 1");
+        if (m_entry->pointer() != address(m_pointer))
+            throw ZQRuntimeError(std::string("not valid pointer in inc_reference "));
+        if (m_entry->incRef() == 0)
+            report("Already destructed 3");
+    }
+
+    void dec_reference()
+    {
+        if (!m_pointer)
+            return;
+        if (m_entry->pointer() != address(m_pointer))
+            throw ZQRuntimeError(std::string("not valid pointer in dec_reference"));
+        if (m_entry->decRef() == 0) {
+            delete m_pointer;
+            m_pointer = nullptr;
+            SafePointerRegistry::instance().unregisterPointer(m_entry, typeName());
+        }
+    }
+
+    T *m_pointer;
+    SafePointerRef *m_entry;
+};
+
+// Prints the report line to standard output and raises ZQRuntimeError with it.
+[[noreturn]] void safePointerReport(const std::string &typeName, const char *message);
+
+template <class T> void SafePointer<T>::report(const char *message)
+{
+    safePointerReport(typeName().name, message);
+}
+
+// Down-cast by the object's dynamic type; the result shares the source's entry.
+template <class D, class S> SafePointer<D> dynamic_pointer_cast(const SafePointer<S> &source)
+{
+    if (!source.m_pointer)
+        SafePointer<S>::report("dynamic pointer cast NULL pointer");
+    source.inc_reference();
+    D *derived = dynamic_cast<D *>(source.m_pointer);
+    if (!derived) {
+        // Give the reference taken above back through the source's own release.
+        SafePointer<S> giveBack(source.m_pointer, source.m_entry);
+        giveBack.dec_reference();
+        giveBack.m_pointer = nullptr;
+        throw ZQRuntimeError("can't dynmic_cast!,src type is(" + SafePointer<S>::typeName().name +
+                             "),dest type is(" + SafePointer<D>::typeName().name + ")");
+    }
+    return SafePointer<D>(derived, source.m_entry);
+}
+
+#endif

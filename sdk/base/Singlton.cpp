@@ -1,0 +1,34 @@
+#include "base/Singlton.h"
+
+SingltonRegistry &SingltonRegistry::instance()
+{
+    static SingltonRegistry registry;
+    return registry;
+}
+
+SingltonRegistry::SingltonRegistry()
+{
+}
+
+SingltonRegistry::~SingltonRegistry()
+{
+    m_lock.lock();
+    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it)
+        delete *it;
+    m_list.clear();
+    m_lock.unlock();
+    std::vector<ISinglton *>().swap(m_list);
+    m_lock.close();
+}
+
+int SingltonRegistry::add(ISinglton *singleton)
+{
+    m_lock.lock();
+    m_list.push_back(singleton);
+    return m_lock.unlock();
+}
+
+int registerSinglton(ISinglton *singleton)
+{
+    return SingltonRegistry::instance().add(singleton);
+}

@@ -1,0 +1,68 @@
+// Process-wide singletons made on first use and owned by the singleton
+// registry, which deletes them at library unload, the last registered first.
+#ifndef MORVANE_BASE_SINGLTON_H
+#define MORVANE_BASE_SINGLTON_H
+
+#include "base/OSMutex.h"
+
+#include <atomic>
+#include <vector>
+
+class ISinglton
+{
+public:
+    virtual ~ISinglton() {}
+};
+
+class SingltonRegistry
+{
+public:
+    // The one registry, made on first use and destroyed with the static objects.
+    static SingltonRegistry &instance();
+
+    SingltonRegistry();
+    // Deletes every registered object, the last registered first.
+    ~SingltonRegistry();
+    SingltonRegistry(const SingltonRegistry &) = delete;
+    SingltonRegistry &operator=(const SingltonRegistry &) = delete;
+
+    // Appends the object (owned from now on): 0, or -2 when the lock is not
+    // valid (appended all the same).
+    int add(ISinglton *singleton);
+
+    OSMutex &lock() { return m_lock; }
+    size_t size() const { return m_list.size(); }
+
+private:
+    OSMutex m_lock;
+    std::vector<ISinglton *> m_list;
+};
+
+int registerSinglton(ISinglton *singleton);
+
+// T derives from Singlton<T>; instance() makes it once and registers it.
+template <class T> class Singlton : public ISinglton
+{
+public:
+    static T *instance()
+    {
+        T *object = s_instance.load(std::memory_order_acquire);
+        if (!object) {
+            s_creationLock.lock();
+            object = s_instance.load(std::memory_order_relaxed);
+            if (!object) {
+                object = new T;
+                s_instance.store(object, std::memory_order_release);
+                registerSinglton(object);
+            }
+            s_creationLock.unlock();
+        }
+        return object;
+    }
+
+private:
+    static inline std::atomic<T *> s_instance{nullptr};
+    static inline OSMutex s_creationLock;
+};
+
+#endif

@@ -1,0 +1,147 @@
+#include "base/ZQLogger.h"
+
+#include "base/DebugPrint.h"
+
+#include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr int AppendFlags = FileWrite | FileCreate; // "ab"
+
+// The time stamp of the current second, formatted once per second and thread.
+const std::string &timeStamp()
+{
+    thread_local time_t lastSecond = -1;
+    thread_local std::string text;
+    const time_t now = time(nullptr);
+    if (now != lastSecond) {
+        tm local{};
+        localtime_r(&now, &local);
+        char buffer[100] = {};
+        snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        text = buffer;
+        lastSecond = now;
+    }
+    return text;
+}
+} // namespace
+
+ZQLogger::ZQLogger()
+    : m_fileCount(0), m_sizeLimit(0), m_rotationIndex(0), m_mark(0), m_size(0), m_device(0), m_inode(0)
+{
+}
+
+ZQLogger::~ZQLogger()
+{
+    m_mutex.close();
+    close();
+}
+
+void ZQLogger::init(const char *path, int sizeLimit, int fileCount)
+{
+    m_path = path ? path : "";
+    m_sizeLimit = sizeLimit;
+    m_fileCount = fileCount < 1 ? 1 : fileCount;
+    m_mark = InitialisedMark;
+}
+
+std::string ZQLogger::rotatedName() const
+{
+    return m_path + "." + std::to_string(m_rotationIndex + 1);
+}
+
+bool ZQLogger::openLog()
+{
+    close();
+    if (!StdFile::open(m_path.c_str(), AppendFlags))
+        return false;
+    struct stat st;
+    if (fstat(fileno(m_file), &st) != 0) {
+        close();
+        return false;
+    }
+    m_size = st.st_size;
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
+    return true;
+}
+
+bool ZQLogger::rotate()
+{
+    if (m_size < 0)
+        return false;
+    if (static_cast<uint64_t>(m_size) < static_cast<uint32_t>(m_sizeLimit))
+        return true;
+    close();
+    const std::string rotated = rotatedName();
+    ::remove(rotated.c_str());
+    ::rename(m_path.c_str(), rotated.c_str());
+    // A failed rename leaves the path in place: the line goes to the same file.
+    if (!openLog())
+        return false;
+    m_rotationIndex = (m_rotationIndex + 1) % m_fileCount;
+    return true;
+}
+
+void ZQLogger::write(const char *name, const char *text)
+{
+    std::string line;
+    const std::string &stamp = timeStamp();
+    line.reserve(stamp.size() + 8 + 64);
+    line.append(stamp).append(",[").append(name ? name : "").append("] ").append(text ? text : "").append("\n");
+
+    if (m_mark != InitialisedMark) {
+        debugPrint(3, "ZQLogger.cpp", "Logger is not inition,%s", line.c_str());
+        return;
+    }
+
+    m_mutex.lock();
+    // The file stays open between lines; it is opened again when someone else
+    // moved or removed it, as a fresh open by path would see it.
+    bool current = false;
+    if (m_file) {
+        struct stat st;
+        current = ::stat(m_path.c_str(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode;
+    }
+    if (!current && !openLog()) {
+        m_mutex.unlock();
+        return;
+    }
+    if (!rotate()) {
+        m_mutex.unlock();
+        return;
+    }
+    const int written = StdFile::write(line.data(), static_cast<int>(line.size()));
+    StdFile::flush();
+    if (written > 0)
+        m_size += written;
+    m_mutex.unlock();
+}
+
+void writeLog(const char *path, const char *name, const char *text, int sizeLimit, int fileCount)
+{
+    ZQLogger logger;
+    logger.init(path, sizeLimit, fileCount);
+    logger.write(name, text);
+}
+
+std::string libraryLogFolder()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return "log";
+    path[n] = '\0';
+    std::string folder(path);
+    const size_t slash = folder.rfind('/');
+    folder.erase(slash == std::string::npos ? 0 : slash);
+    return folder + "/log";
+}
+
+std::string libraryLogPath(const std::string &fileName)
+{
+    return libraryLogFolder() + "/" + fileName;
+}

@@ -1,0 +1,380 @@
+#include "domain/TableMapper.h"
+
+#include "domain/XmlValueText.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+
+XmlRow xmlrow::make(const char* name, XmlKind kind, XmlGetter get, XmlSetter set)
+{
+    XmlRow row;
+    row.name = name;
+    row.kind = kind;
+    row.get = get;
+    row.set = set;
+    return row;
+}
+
+void xmlPrintStrictFailure(const char* className, const char* attribute)
+{
+    std::printf("%s::parseDomainXmlNode get %s failed \n", className, attribute);
+}
+
+void xmlPrintLoggedFailure(const char* attribute)
+{
+    std::printf("getProperty get %s failed \n", attribute);
+}
+
+bool xmlVisitChildren(const SafePointer<DomainXmlNode>& node,
+                      bool (*visit)(void* context, SafePointer<DomainXmlNode>& child), void* context)
+{
+    if (!node.get())
+        return false;
+    const TiXmlElement* element = node->element();
+    if (!element)
+        return true;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+    {
+        SafePointer<DomainXmlNode> view(DomainXmlNode::borrow(child));
+        if (!visit(context, view))
+            return false;
+    }
+    return true;
+}
+
+namespace
+{
+// The first child element named `name`, read in place; an empty handle when there is none.
+SafePointer<DomainXmlNode> childView(const SafePointer<DomainXmlNode>& node, const char* name)
+{
+    const TiXmlElement* element = node->element();
+    const TiXmlElement* child = element ? element->FirstChildElement(name) : nullptr;
+    if (!child)
+        return SafePointer<DomainXmlNode>();
+    return SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
+}
+
+bool writeAttribute(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
+{
+    const XmlGetter& g = row.get;
+    switch (row.kind)
+    {
+    case XmlKind::Int32:
+        return node.setProperty(row.name, static_cast<int>((r.*g.i32)()));
+    case XmlKind::UInt32:
+        return node.setProperty(row.name, static_cast<int>((r.*g.u32)()));
+    case XmlKind::Int16:
+        return node.setProperty(row.name, static_cast<int>((r.*g.i16)()));
+    case XmlKind::UInt16:
+        return node.setProperty(row.name, static_cast<int>((r.*g.u16)()));
+    case XmlKind::Int8:
+        return node.setProperty(row.name, static_cast<int>((r.*g.i8)()));
+    case XmlKind::UInt8:
+        return node.setProperty(row.name, static_cast<int>((r.*g.u8)()));
+    case XmlKind::Int64:
+        // The wire form carries the low 32 bits only.
+        return node.setProperty(row.name, static_cast<int>(static_cast<uint32_t>((r.*g.i64)())));
+    case XmlKind::Bool:
+        return node.setProperty(row.name, (r.*g.b)());
+    case XmlKind::Float:
+        return node.setProperty(row.name, (r.*g.f)());
+    case XmlKind::Double:
+        return node.setProperty(row.name, (r.*g.d)());
+    case XmlKind::Text:
+        return node.setProperty(row.name, (r.*g.text)());
+    case XmlKind::TextCopy:
+        return node.setProperty(row.name, (r.*g.textCopy)());
+    case XmlKind::FixedText:
+        return node.setProperty(row.name, (r.*g.fixed)());
+    default:
+        return true;
+    }
+}
+
+// Stores an int read from an attribute into a field of the row's width (the low bits).
+void storeIntegral(const XmlRow& row, BaseDomain& r, int value)
+{
+    const XmlSetter& s = row.set;
+    switch (row.kind)
+    {
+    case XmlKind::Int32:
+        (r.*s.i32)(value);
+        break;
+    case XmlKind::UInt32:
+        (r.*s.u32)(static_cast<uint32_t>(value));
+        break;
+    case XmlKind::Int16:
+        (r.*s.i16)(static_cast<int16_t>(value));
+        break;
+    case XmlKind::UInt16:
+        (r.*s.u16)(static_cast<uint16_t>(value));
+        break;
+    case XmlKind::Int8:
+        (r.*s.i8)(static_cast<int8_t>(value));
+        break;
+    case XmlKind::UInt8:
+        (r.*s.u8)(static_cast<uint8_t>(value));
+        break;
+    case XmlKind::Int64:
+        (r.*s.i64)(static_cast<int64_t>(value));
+        break;
+    default:
+        break;
+    }
+}
+
+// Reads one attribute row. Answers false only for a failing strict read.
+bool readAttribute(const XmlTable& table, const XmlRow& row, const DomainXmlNode& node, BaseDomain& r)
+{
+    if (row.read == XmlRead::NotRead)
+        return true;
+    const char* shownName = row.message ? row.message : row.name;
+    const XmlSetter& s = row.set;
+    // Reads the attribute into a preset local; on a miss decides by the style whether to
+    // print, fail, store or keep. Answers whether to store the local.
+    auto settle = [&](bool present) -> int {
+        if (present)
+            return 1;
+        switch (row.read)
+        {
+        case XmlRead::Optional:
+            return 0;
+        case XmlRead::Strict:
+            xmlPrintStrictFailure(table.className, shownName);
+            return -1;
+        case XmlRead::StrictGoOn:
+            xmlPrintStrictFailure(table.className, shownName);
+            return 1;
+        case XmlRead::Logged:
+            xmlPrintLoggedFailure(shownName);
+            return 1;
+        default:
+            return 1;
+        }
+    };
+    switch (row.kind)
+    {
+    case XmlKind::Int32:
+    case XmlKind::UInt32:
+    case XmlKind::Int16:
+    case XmlKind::UInt16:
+    case XmlKind::Int8:
+    case XmlKind::UInt8:
+    case XmlKind::Int64: {
+        int value = 0;
+        const bool present = node.getProperty(row.name, value);
+        if (!present)
+            value = static_cast<int>(row.preset);
+        const int decision = settle(present);
+        if (decision < 0)
+            return false;
+        if (decision > 0)
+            storeIntegral(row, r, value);
+        return true;
+    }
+    case XmlKind::Bool: {
+        bool value = row.preset != 0;
+        const int decision = settle(node.getProperty(row.name, value));
+        if (decision < 0)
+            return false;
+        if (decision > 0)
+            (r.*s.b)(value);
+        return true;
+    }
+    case XmlKind::Float: {
+        float value = 0;
+        const int decision = settle(node.getProperty(row.name, value));
+        if (decision < 0)
+            return false;
+        if (decision > 0)
+            (r.*s.f)(value);
+        return true;
+    }
+    case XmlKind::Double: {
+        double value = 0;
+        const int decision = settle(node.getProperty(row.name, value));
+        if (decision < 0)
+            return false;
+        if (decision > 0)
+            (r.*s.d)(value);
+        return true;
+    }
+    case XmlKind::Text:
+    case XmlKind::TextCopy:
+    case XmlKind::FixedText: {
+        std::string value = row.presetText ? row.presetText : "";
+        const int decision = settle(node.getProperty(row.name, value));
+        if (decision < 0)
+            return false;
+        if (decision > 0)
+        {
+            if (row.kind == XmlKind::FixedText)
+                (r.*s.fixed)(value.c_str());
+            else
+                (r.*s.text)(value);
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void writeValueList(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
+{
+    SafePointer<DomainXmlNode> list(new DomainXmlNode(row.name));
+    if (row.kind == XmlKind::IntList)
+    {
+        for (int32_t value : (r.*row.get.ints)())
+        {
+            SafePointer<DomainXmlNode> item(new DomainXmlNode(row.itemName));
+            item->setProperty(row.itemName, static_cast<int>(value));
+            list->adoptChildNode(item);
+        }
+    }
+    else
+    {
+        for (const std::string& value : (r.*row.get.texts)())
+        {
+            SafePointer<DomainXmlNode> item(new DomainXmlNode(row.itemName));
+            item->setProperty(row.itemName, value);
+            list->adoptChildNode(item);
+        }
+    }
+    node.adoptChildNode(list);
+}
+
+// Kept when the list child is missing or holds no item of the item name; otherwise replaced by
+// the values of the items that carry the attribute, in document order.
+void readValueList(const XmlRow& row, const DomainXmlNode& node, BaseDomain& r)
+{
+    const TiXmlElement* element = node.element();
+    const TiXmlElement* list = element ? element->FirstChildElement(row.name) : nullptr;
+    const TiXmlElement* item = list ? list->FirstChildElement(row.itemName) : nullptr;
+    if (!item)
+        return;
+    if (row.kind == XmlKind::IntList)
+    {
+        std::vector<int32_t> values;
+        for (; item; item = item->NextSiblingElement(row.itemName))
+            if (const char* text = item->Attribute(row.itemName))
+                values.push_back(xmlIntValue(text));
+        (r.*row.set.ints)(values);
+    }
+    else
+    {
+        std::vector<std::string> values;
+        for (; item; item = item->NextSiblingElement(row.itemName))
+            if (const char* text = item->Attribute(row.itemName))
+                values.emplace_back(text);
+        (r.*row.set.texts)(values);
+    }
+}
+
+// Writes a nested record or list child. False only for a checked write whose nested writer
+// failed; the child is then not appended.
+bool writeNested(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
+{
+    SafePointer<DomainXmlNode> child(new DomainXmlNode(row.name));
+    const bool written = row.writeNested(row, r, child);
+    if (!written && row.checkedWrite)
+        return false;
+    node.adoptChildNode(child);
+    return true;
+}
+
+// Reads a nested record or list child by the row's child policy. False fails the item.
+bool readNested(const XmlRow& row, const SafePointer<DomainXmlNode>& node, BaseDomain& r)
+{
+    SafePointer<DomainXmlNode> child = childView(node, row.name);
+    const bool found = child.get() != nullptr;
+    switch (row.child)
+    {
+    case XmlChild::Replace:
+        row.readNested(row, child, r, true);
+        return true;
+    case XmlChild::Keep:
+        if (found)
+            row.readNested(row, child, r, false);
+        return true;
+    case XmlChild::Require:
+        if (!found)
+            return false;
+        // A failing nested record keeps the field and goes on; a failing list fails the item.
+        return row.readNested(row, child, r, false) || row.kind == XmlKind::Record;
+    case XmlChild::RequireAll:
+        return found && row.readNested(row, child, r, false);
+    }
+    return true;
+}
+} // namespace
+
+bool xmlTableWrite(const XmlTable& table, const BaseDomain& record, XmlNodeRef node)
+{
+    if (!node.get())
+        return false;
+    if (table.parent)
+        xmlTableWrite(*table.parent, record, node);
+    else
+        BaseDomainXml::writeBase(record, node);
+    DomainXmlNode& target = *node;
+    for (std::size_t i = 0; i < table.rowCount; ++i)
+    {
+        const XmlRow& row = table.rows[i];
+        switch (row.kind)
+        {
+        case XmlKind::Record:
+        case XmlKind::List:
+            if (!writeNested(row, record, target))
+                return false;
+            break;
+        case XmlKind::IntList:
+        case XmlKind::TextList:
+            writeValueList(row, record, target);
+            break;
+        default:
+            if (!writeAttribute(row, record, target) && table.strictWrite)
+                return false;
+            break;
+        }
+    }
+    if (table.writeExtra)
+        return table.writeExtra(record, node);
+    return true;
+}
+
+bool xmlTableRead(const XmlTable& table, XmlNodeRef node, BaseDomain& record)
+{
+    if (!node.get())
+        return false;
+    if (table.parent)
+        xmlTableRead(*table.parent, node, record);
+    else
+        BaseDomainXml::readBase(node, record);
+    const DomainXmlNode& source = *node;
+    for (std::size_t i = 0; i < table.rowCount; ++i)
+    {
+        const XmlRow& row = table.rows[i];
+        switch (row.kind)
+        {
+        case XmlKind::Record:
+        case XmlKind::List:
+            if (row.read != XmlRead::NotRead && !readNested(row, node, record))
+                return false;
+            break;
+        case XmlKind::IntList:
+        case XmlKind::TextList:
+            if (row.read != XmlRead::NotRead)
+                readValueList(row, source, record);
+            break;
+        default:
+            if (!readAttribute(table, row, source, record))
+                return false;
+            break;
+        }
+    }
+    if (table.readExtra)
+        return table.readExtra(node, record);
+    return true;
+}

@@ -1,0 +1,25 @@
+#include "xml/DeviceSummaryInfoXml.h"
+
+namespace
+{
+using R = DeviceSummaryInfo;
+
+const XmlRow kRows[] = {
+    xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
+    xmlAttr("DeviceType", &R::getDeviceType, &R::setDeviceType),
+    xmlAttr("DeviceName", &R::getDeviceName, &R::setDeviceName),
+    xmlAttr("DeviceIP", &R::getDeviceIP, &R::setDeviceIP),
+    xmlAttr("DevicePort", &R::getDevicePort, &R::setDevicePort),
+    xmlAttr("MACAddr", &R::getMACAddr, &R::setMACAddr),
+    xmlAttr("ManufacturerName", &R::getManufacturerName, &R::setManufacturerName),
+    xmlAttr("ManufacturerId", &R::getManufacturerId, &R::setManufacturerId),
+    xmlAttr("ProductModel", &R::getProductModel, &R::setProductModel),
+    xmlAttr("SN", &R::getSN, &R::setSN),
+    xmlAttr("SoftWareInfo", &R::getSoftWareInfo, &R::setSoftWareInfo),
+    xmlAttr("HardWareInfo", &R::getHardWareInfo, &R::setHardWareInfo),
+};
+
+const VM_XML_TABLE(kTable, "DeviceSummaryInfoXml", DeviceSummaryInfo, "DeviceSummaryInfo", kRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(DeviceSummaryInfoXml, kTable)

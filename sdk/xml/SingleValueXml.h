@@ -1,0 +1,116 @@
+#pragma once
+
+// Mappers of the records that carry one value each, and the shared item writers and readers of
+// the records whose single value is an int attribute "Id" or "Type".
+
+#include "domain/TableMapper.h"
+#include "domain/records/QueryInfoRecords.h"
+#include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+
+class MonitorIDXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MonitorID)
+};
+
+class PercentXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(Percent)
+};
+
+class ZQBoolXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ZQBool)
+};
+
+class ChannelNameXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ChannelName)
+};
+
+class GroupIdXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(GroupId)
+};
+
+class QueryInfoTypeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(QueryInfoType)
+};
+
+class StreamIdXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(StreamId)
+};
+
+class DiskIdXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DiskId)
+};
+
+class AlarmOutIdXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmOutId)
+};
+
+class BeginIndexXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BeginIndex)
+};
+
+class EndIndexXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EndIndex)
+};
+
+class StartIndexXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(StartIndex)
+};
+
+class QueryHandleXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(QueryHandle)
+};
+
+// The item writer and reader of every record whose only value is the int attribute "Id"
+// (read silently), and of those whose only value is the int attribute "Type".
+template <class R>
+const XmlTable& xmlIdOnlyTable()
+{
+    static const XmlRow rows[] = {xmlAttr("Id", &R::getId, &R::setId)};
+    static const VM_XML_TABLE(table, "", R, "", rows);
+    return table;
+}
+
+template <class R>
+bool createIdOnlyNode(const R& record, SafePointer<DomainXmlNode>& node)
+{
+    return xmlTableWrite(xmlIdOnlyTable<R>(), record, node);
+}
+
+template <class R>
+bool parseIdOnlyNode(SafePointer<DomainXmlNode>& node, R& record)
+{
+    return xmlTableRead(xmlIdOnlyTable<R>(), node, record);
+}
+
+template <class R>
+const XmlTable& xmlTypeOnlyTable()
+{
+    static const XmlRow rows[] = {xmlAttr("Type", &R::getType, &R::setType)};
+    static const VM_XML_TABLE(table, "", R, "", rows);
+    return table;
+}
+
+template <class R>
+bool createTypeOnlyNode(const R& record, SafePointer<DomainXmlNode>& node)
+{
+    return xmlTableWrite(xmlTypeOnlyTable<R>(), record, node);
+}
+
+template <class R>
+bool parseTypeOnlyNode(SafePointer<DomainXmlNode>& node, R& record)
+{
+    return xmlTableRead(xmlTypeOnlyTable<R>(), node, record);
+}

@@ -1,0 +1,401 @@
+// The catalogue of every record and mapper built so far, and the generic checks every mapper
+// must pass through the factories. A new mapper adds one row to kCatalogue.
+
+#include "domain/DomainContainer.h"
+#include "domain/DomainFactory.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/QueryInfoRecords.h"
+#include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "xml/DomainXmlFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace
+{
+using Node = SafePointer<DomainXmlNode>;
+using Record = std::unique_ptr<BaseDomain>;
+
+struct CatalogueRow
+{
+    const char* mapper;  // mapper class
+    int typeId;          // record type id
+    const char* element; // element name of one record
+    const char* item;    // element name of a list item
+    // A record with every field set; `variant` makes list items tell apart.
+    Record (*sample)(int variant);
+    const char* printed; // sample(0) written under `element`
+    const char* logged;  // attributes whose absence prints the logged line (blank separated)
+    const char* strict;  // attributes whose absence fails the read
+};
+
+template <class R, class F>
+Record make(F&& fill)
+{
+    auto record = std::make_unique<R>();
+    fill(*record);
+    return record;
+}
+
+#define VM_SAMPLE(R, body) [](int v) -> Record { return make<R>([v](R& r) { (void)v; (void)r; body; }); }
+
+const CatalogueRow kCatalogue[] = {
+    {"BaseDomainXml", 0, "BaseDomain", "BaseDomain", VM_SAMPLE(BaseDomain, ), "<BaseDomain />\n", "", ""},
+    {"DeviceSummaryInfoXml", 409, "DeviceSummaryInfo", "DeviceSummaryInfo",
+     VM_SAMPLE(DeviceSummaryInfo,
+               r.setDeviceId("D" + std::to_string(v)); r.setDeviceType(3 + v); r.setDeviceName("gate");
+               r.setDeviceIP("10.0.0.2"); r.setDevicePort(65535); r.setMACAddr("00:11:22:33:44:55");
+               r.setManufacturerName("Mk"); r.setManufacturerId("M1"); r.setProductModel("PM");
+               r.setSN("S/N"); r.setSoftWareInfo("sw"); r.setHardWareInfo("hw")),
+     "<DeviceSummaryInfo DeviceId=\"D0\" DeviceType=\"3\" DeviceName=\"gate\" DeviceIP=\"10.0.0.2\" "
+     "DevicePort=\"65535\" MACAddr=\"00:11:22:33:44:55\" ManufacturerName=\"Mk\" ManufacturerId=\"M1\" "
+     "ProductModel=\"PM\" SN=\"S/N\" SoftWareInfo=\"sw\" HardWareInfo=\"hw\" />\n",
+     "", ""},
+    {"PercentXml", 5033, "Percent", "Percent", VM_SAMPLE(Percent, r.setPercent(55 + v)),
+     "<Percent Percent=\"55\" />\n", "", ""},
+    {"ZQBoolXml", 5034, "ZQBool", "ZQBool", VM_SAMPLE(ZQBool, r.setBool(v % 2 == 0)), "<ZQBool Bool=\"true\" />\n",
+     "", ""},
+    {"MonitorIDXml", 5048, "MonitorID", "MonitorID", VM_SAMPLE(MonitorID, r.setMonitorID(-3 - v)),
+     "<MonitorID MonitorID=\"-3\" />\n", "", ""},
+    {"ChannelNameXml", 5049, "ChannelName", "ChannelName",
+     VM_SAMPLE(ChannelName, r.setChannelName("Gate <" + std::to_string(v) + ">")),
+     "<ChannelName ChannelName=\"Gate &lt;0&gt;\" />\n", "", ""},
+    {"QueryHandleXml", 5073, "QueryHandle", "QueryHandle", VM_SAMPLE(QueryHandle, r.setId(11 + v)),
+     "<QueryHandle Id=\"11\" />\n", "", ""},
+    {"StartIndexXml", 5074, "StartIndex", "StartIndex", VM_SAMPLE(StartIndex, r.setId(7 + v)),
+     "<StartIndex Id=\"7\" />\n", "", ""},
+    {"EndIndexXml", 5075, "EndIndex", "EndIndex", VM_SAMPLE(EndIndex, r.setId(9 + v)), "<EndIndex Id=\"9\" />\n", "",
+     ""},
+    {"AlarmOutIdXml", 5079, "AlarmOutId", "AlarmOutId", VM_SAMPLE(AlarmOutId, r.setId(2 + v)),
+     "<AlarmOutId Id=\"2\" />\n", "", ""},
+    {"DiskIdXml", 5080, "DiskId", "DiskId", VM_SAMPLE(DiskId, r.setId(4 + v)), "<DiskId Id=\"4\" />\n", "", ""},
+    {"BeginIndexXml", 5083, "BeginIndex", "BeginIndex", VM_SAMPLE(BeginIndex, r.setId(1 + v)),
+     "<BeginIndex Id=\"1\" />\n", "", ""},
+    {"StreamIdXml", 5084, "StreamId", "StreamId", VM_SAMPLE(StreamId, r.setId(v)), "<StreamId Id=\"0\" />\n", "", ""},
+    {"QueryInfoTypeXml", 5090, "QueryInfoType", "QueryInfoType", VM_SAMPLE(QueryInfoType, r.setType(3 + v)),
+     "<QueryInfoType Type=\"3\" />\n", "", ""},
+    {"GroupIdXml", 5095, "GroupId", "GroupId", VM_SAMPLE(GroupId, r.setId(8 + v)), "<GroupId Id=\"8\" />\n", "Id",
+     ""},
+};
+
+std::string print(const Node& node)
+{
+    std::string text;
+    DomainXmlNode::print(node, text);
+    return text;
+}
+
+Node parse(const std::string& text)
+{
+    Node node;
+    EXPECT_TRUE(DomainXmlNode::parse(text, node)) << text;
+    return node;
+}
+
+const DomainCatalogueRow* recordRow(int typeId)
+{
+    for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
+        if (kDomainCatalogue[i].typeId == typeId)
+            return &kDomainCatalogue[i];
+    return nullptr;
+}
+
+Record freshRecord(int typeId)
+{
+    const DomainCatalogueRow* row = recordRow(typeId);
+    return Record(row ? row->create() : nullptr);
+}
+
+Record freshList(int typeId)
+{
+    const DomainCatalogueRow* row = recordRow(typeId);
+    return Record(row ? row->createList() : nullptr);
+}
+
+// Writes a record (or list) under `name` through the mapper factory.
+std::string written(const std::string& name, const BaseDomain& record)
+{
+    Node node;
+    EXPECT_TRUE(DomainXmlFactory::domainToXmlNode(name, &record, node)) << name;
+    return node.get() ? print(node) : std::string();
+}
+
+std::vector<std::string> words(const char* text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+bool contains(const char* list, const std::string& word)
+{
+    for (const std::string& w : words(list))
+        if (w == word)
+            return true;
+    return false;
+}
+
+// The attributes of the first start tag, in order, with their texts.
+std::vector<std::pair<std::string, std::string>> attributes(const std::string& printed)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string tag = printed.substr(0, printed.find('>'));
+    std::size_t at = tag.find(' ');
+    while (at != std::string::npos)
+    {
+        const std::size_t eq = tag.find("=\"", at);
+        if (eq == std::string::npos)
+            break;
+        const std::size_t close = tag.find('"', eq + 2);
+        out.emplace_back(tag.substr(at + 1, eq - at - 1), tag.substr(eq + 2, close - eq - 2));
+        at = tag.find(' ', close);
+        if (at != std::string::npos && tag.compare(at, 2, " /") == 0)
+            break;
+    }
+    return out;
+}
+
+// The text a silent read leaves in a field whose attribute was missing.
+std::string zeroText(const std::string& sampleText)
+{
+    if (sampleText == "true" || sampleText == "false")
+        return "false";
+    char* end = nullptr;
+    std::strtod(sampleText.c_str(), &end);
+    if (sampleText.empty() || *end != '\0')
+        return "";
+    return sampleText.find('.') != std::string::npos ? "0.000000" : "0";
+}
+
+bool xmllintAccepts(const std::string& text)
+{
+    char path[] = "/tmp/catalogueXXXXXX";
+    const int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    std::ofstream(path, std::ios::binary) << text;
+    const int status = std::system((std::string("xmllint --noout ") + path).c_str());
+    std::remove(path);
+    return status == 0;
+}
+
+class CatalogueTest : public testing::TestWithParam<CatalogueRow>
+{
+};
+
+std::string rowName(const testing::TestParamInfo<CatalogueRow>& info)
+{
+    return info.param.mapper;
+}
+} // namespace
+
+TEST(CatalogueTableTest, CoversEveryMapperAndRecordOfTheFactories)
+{
+    std::set<int> rows;
+    for (const CatalogueRow& row : kCatalogue)
+        rows.insert(row.typeId);
+    ASSERT_EQ(rows.size(), std::size(kCatalogue));
+    ASSERT_EQ(kDomainXmlCatalogueSize, std::size(kCatalogue));
+    for (std::size_t i = 0; i < kDomainXmlCatalogueSize; ++i)
+    {
+        const DomainXmlCatalogueRow& mapper = kDomainXmlCatalogue[i];
+        if (i > 0)
+        {
+            EXPECT_LT(kDomainXmlCatalogue[i - 1].typeId, mapper.typeId);
+        }
+        EXPECT_TRUE(rows.count(mapper.typeId)) << mapper.mapperName;
+    }
+    // Every record of the record factory that travels as XML has its element name.
+    for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
+    {
+        const DomainCatalogueRow& record = kDomainCatalogue[i];
+        std::string name;
+        ASSERT_TRUE(DomainFactory::getDomainName(record.typeId, name)) << record.name;
+        EXPECT_EQ(name, record.name);
+        Record created(record.create());
+        EXPECT_EQ(created->getTypeId(), record.typeId) << record.name;
+    }
+}
+
+TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
+{
+    const CatalogueRow& row = GetParam();
+    std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
+    ASSERT_NE(mapper, nullptr);
+    bool named = false;
+    for (std::size_t i = 0; i < kDomainXmlCatalogueSize; ++i)
+        named |= kDomainXmlCatalogue[i].typeId == row.typeId &&
+                 std::string(kDomainXmlCatalogue[i].mapperName) == row.mapper;
+    EXPECT_TRUE(named);
+
+    std::string name;
+    ASSERT_TRUE(DomainFactory::getDomainName(row.typeId, name));
+    EXPECT_EQ(name, row.element);
+    const DomainCatalogueRow* record = recordRow(row.typeId);
+    ASSERT_NE(record, nullptr);
+    Record single(DomainFactory::createDomain(row.element));
+    Record list(DomainFactory::createDomain(std::string(row.element) + "List"));
+    if (record->byName)
+    {
+        ASSERT_NE(single, nullptr);
+        EXPECT_EQ(single->getTypeId(), row.typeId);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(domainElementTypeId(*list), row.typeId);
+    }
+    else
+    {
+        EXPECT_TRUE(single == nullptr || single->getTypeId() != row.typeId);
+        EXPECT_TRUE(list == nullptr || domainElementTypeId(*list) != row.typeId);
+    }
+}
+
+TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
+{
+    const CatalogueRow& row = GetParam();
+    const Record sample = row.sample(0);
+    EXPECT_EQ(sample->getTypeId(), row.typeId);
+    const std::string text = written(row.element, *sample);
+    EXPECT_EQ(text, row.printed);
+    EXPECT_TRUE(xmllintAccepts("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + text));
+
+    Record back = freshRecord(row.typeId);
+    Node node = parse(text);
+    std::string name = "replaced";
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(node, name, back.get()));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(name, row.element);
+    EXPECT_EQ(written(row.element, *back), text);
+}
+
+TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
+{
+    const CatalogueRow& row = GetParam();
+    for (const auto& [attribute, value] : attributes(row.printed))
+    {
+        std::string text = row.printed;
+        text.erase(text.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
+        Record record = row.sample(0);
+        Node node = parse(text);
+        std::string name;
+        testing::internal::CaptureStdout();
+        const bool read = DomainXmlFactory::xmlNodeToDomain(node, name, record.get());
+        const std::string output = testing::internal::GetCapturedStdout();
+        if (contains(row.strict, attribute))
+        {
+            EXPECT_FALSE(read) << attribute;
+            EXPECT_EQ(output, std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
+            continue;
+        }
+        EXPECT_TRUE(read) << attribute;
+        EXPECT_EQ(output, contains(row.logged, attribute) ? "getProperty get " + attribute + " failed \n" : "")
+            << attribute;
+        const std::string after = written(row.element, *record);
+        EXPECT_NE(after.find(" " + attribute + "=\"" + zeroText(value) + "\""), std::string::npos)
+            << attribute << "\n" << after;
+    }
+}
+
+TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
+{
+    const CatalogueRow& row = GetParam();
+    std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
+    ASSERT_NE(mapper, nullptr);
+    Record other = row.typeId == 0 ? Record(new TimeStruct) : Record(new BaseDomain);
+    DomainVectorContainer<TimeStruct> otherList;
+
+    Node node(new DomainXmlNode(row.element));
+    EXPECT_FALSE(mapper->createDomainXmlNode(*other, node));
+    EXPECT_FALSE(mapper->createDomainXmlNode(otherList, node));
+    EXPECT_EQ(print(node), "<" + std::string(row.element) + " />\n");
+
+    Node full = parse(row.printed);
+    EXPECT_FALSE(mapper->parseDomainXmlNode(full, *other));
+    EXPECT_FALSE(mapper->parseDomainXmlNode(full, otherList));
+
+    Node empty;
+    const Record sample = row.sample(0);
+    EXPECT_FALSE(mapper->createDomainXmlNode(*sample, empty));
+    Record target = row.sample(0);
+    EXPECT_FALSE(mapper->parseDomainXmlNode(empty, *target));
+    Record list = freshList(row.typeId);
+    EXPECT_FALSE(mapper->parseDomainXmlNode(empty, *list));
+    EXPECT_EQ(written(row.element, *target), row.printed);
+}
+
+TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
+{
+    const CatalogueRow& row = GetParam();
+    const std::string listName = std::string(row.element) + "List";
+    std::string name;
+
+    // Three items as the list writer names them, and the same items under other names.
+    std::string items;
+    std::string renamed;
+    for (int v = 1; v <= 3; ++v)
+    {
+        const Record item = row.sample(v);
+        const std::string one = written(row.item, *item);
+        items += "\t" + one;
+        renamed += "<Foo" + std::to_string(v) + one.substr(1 + std::string(row.item).size());
+    }
+    const std::string expected = "<" + listName + ">\n" + items + "</" + listName + ">\n";
+
+    // A list that held one item is replaced by the three read, in document order.
+    Record list = freshList(row.typeId);
+    Node seed = parse("<L>" + std::string(row.printed) + "</L>");
+    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(seed, name, list.get()));
+    Node node = parse("<L>" + renamed + "</L>");
+    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(node, name, list.get()));
+    EXPECT_EQ(written(listName, *list), expected);
+
+    // A failing item leaves the list as it was.
+    const std::vector<std::string> strict = words(row.strict);
+    if (!strict.empty())
+    {
+        std::string bad = row.printed;
+        for (const auto& [attribute, value] : attributes(row.printed))
+            if (attribute == strict.front())
+                bad.erase(bad.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
+        Node failing = parse("<L>" + std::string(row.printed) + bad + "</L>");
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(DomainXmlFactory::xmlNodeToDomain(failing, name, list.get()));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(written(listName, *list), expected);
+    }
+
+    // An element without child elements empties it.
+    Node none = parse("<L>text only</L>");
+    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(none, name, list.get()));
+    EXPECT_EQ(written(listName, *list), "<" + listName + " />\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mappers, CatalogueTest, testing::ValuesIn(kCatalogue), rowName);
+
+TEST(MessageBodyTest, APrintedBodyWithEverySampleIsWellFormed)
+{
+    Node root(new DomainXmlNode("Parameters"));
+    root->setProperty("Version", 1);
+    for (const CatalogueRow& row : kCatalogue)
+    {
+        const Record sample = row.sample(0);
+        Node node;
+        ASSERT_TRUE(DomainXmlFactory::domainToXmlNode(row.element, sample.get(), node));
+        root->addChildNode(node);
+    }
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    ASSERT_EQ(declaration.size(), 40u);
+    const std::string body = declaration + print(root);
+    EXPECT_TRUE(xmllintAccepts(body));
+    Node back;
+    ASSERT_TRUE(DomainXmlNode::parse(body, back));
+    EXPECT_EQ(declaration + print(back), body);
+}
