@@ -34,7 +34,7 @@ bool hasSignificantCharacter(const char *in, int len)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 int base64Encode(const unsigned char *in, int len, char *out, int &size)
 {
@@ -42,8 +42,8 @@ int base64Encode(const unsigned char *in, int len, char *out, int &size)
         return 0;
     size_t written = 0;
     const size_t capacity = size > 0 ? (size_t)size : 0;
-    const int rc = mapResult(mbedtls_base64_encode(reinterpret_cast<unsigned char *>(out), capacity,
-                                                   &written, in, (size_t)len));
+    const int rc = mapResult(
+        mbedtls_base64_encode(reinterpret_cast<unsigned char *>(out), capacity, &written, in, (size_t)len));
     if (rc == 0 || rc == kBufferTooSmall)
         size = clampSize(written);
     return rc;

@@ -15,4 +15,4 @@ int base64Decode(const char *in, int len, unsigned char *out, int &size);
 int base64EncodeChecked(const unsigned char *in, int len, char *out, int &outLen);
 int base64DecodeChecked(const char *in, int len, unsigned char *out, int &outLen);
 
-#endif  // MORVANE_BASE_BASE64_H
+#endif // MORVANE_BASE_BASE64_H

@@ -66,7 +66,7 @@ const ErrorEntry kNetworkErrors[] = {
     {-233, "Error occurred while analyzing data packet payload;Data payload error."},
     {-234, "Failed to create data packet "},
     {-235, "Error occurred while analyzing RTP extend field\xA3\xBB"
-     "RTP extend header error."},
+           "RTP extend header error."},
     {-236, "Compressing data failed for communication."},
     {-237, "Domain name parse failed."},
     {-238, "Socket send again  without clog"},
@@ -204,6 +204,9 @@ const ErrorEntry kRecordErrors[] = {
     {-752, "File seek failed."},
     {-753, "It is record invalid date."},
 };
+
+// Search order.
+// clang-format off
 const ErrorTable kTables[] = {
     {kGeneralErrors, (int)std::size(kGeneralErrors)},
     {kCommandErrors, (int)std::size(kCommandErrors)},
@@ -213,10 +216,11 @@ const ErrorTable kTables[] = {
     {kDeviceErrors, (int)std::size(kDeviceErrors)},
     {kRecordErrors, (int)std::size(kRecordErrors)},
 };
+// clang-format on
 
 const char kUnknownError[] = "Unknown Error.";
 
-}  // namespace
+} // namespace
 
 const ErrorTable *errorTables(int &tableCount)
 {

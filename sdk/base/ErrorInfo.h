@@ -43,4 +43,4 @@ private:
 // The text of a code from the process-wide ErrorInfo.
 std::string getErrorText(int code);
 
-#endif  // MORVANE_BASE_ERRORINFO_H
+#endif // MORVANE_BASE_ERRORINFO_H

@@ -9,13 +9,24 @@ inline uint32_t rotl(uint32_t x, int n)
     return (x << n) | (x >> (32 - n));
 }
 
-inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & z) | (y & ~z); }
-inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
-inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
+inline uint32_t F(uint32_t x, uint32_t y, uint32_t z)
+{
+    return (x & y) | (~x & z);
+}
+inline uint32_t G(uint32_t x, uint32_t y, uint32_t z)
+{
+    return (x & z) | (y & ~z);
+}
+inline uint32_t H(uint32_t x, uint32_t y, uint32_t z)
+{
+    return x ^ y ^ z;
+}
+inline uint32_t I(uint32_t x, uint32_t y, uint32_t z)
+{
+    return y ^ (x | ~z);
+}
 
-#define MD5_STEP(f, a, b, c, d, x, s, ac) \
-    a = b + rotl(a + f(b, c, d) + (x) + (uint32_t)(ac), s)
+#define MD5_STEP(f, a, b, c, d, x, s, ac) a = b + rotl(a + f(b, c, d) + (x) + (uint32_t)(ac), s)
 
 void encode(unsigned char *out, const uint32_t *in, unsigned int len)
 {
@@ -29,7 +40,7 @@ void encode(unsigned char *out, const uint32_t *in, unsigned int len)
 
 const unsigned char kPadding[64] = {0x80};
 
-}  // namespace
+} // namespace
 
 void md5Init(MD5Context &context)
 {

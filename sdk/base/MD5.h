@@ -6,9 +6,9 @@
 
 struct MD5Context
 {
-    uint32_t state[4];  // A, B, C, D
-    uint32_t count[2];  // bits absorbed, low word first
-    unsigned char buffer[64];  // pending input
+    uint32_t state[4];        // A, B, C, D
+    uint32_t count[2];        // bits absorbed, low word first
+    unsigned char buffer[64]; // pending input
 };
 
 void md5Init(MD5Context &context);
@@ -18,4 +18,4 @@ void md5Final(unsigned char digest[16], MD5Context &context);
 // Absorbs one 64-byte block into state.
 void md5Transform(uint32_t state[4], const unsigned char block[64]);
 
-#endif  // MORVANE_BASE_MD5_H
+#endif // MORVANE_BASE_MD5_H

@@ -16,7 +16,7 @@ constexpr char kDevicePasswordKey[] = "qwtmvb!%~+[=~[=]]{?%+%RTPNWZHQV??MGY";
 constexpr int kDevicePasswordKeyLength = sizeof kDevicePasswordKey;
 static_assert(kDevicePasswordKeyLength == 37);
 
-}  // namespace
+} // namespace
 
 void rc4Init(RC4State &state)
 {

@@ -29,4 +29,4 @@ bool decipherFromBase64(const char *in, int len, unsigned char *out, int count, 
 bool encodePassword(const std::string &text, std::string &result);
 bool decodePassword(const std::string &text, std::string &result);
 
-#endif  // MORVANE_BASE_PASSWORDCODEC_H
+#endif // MORVANE_BASE_PASSWORDCODEC_H

@@ -31,7 +31,8 @@ TEST(ErrorInfo, TablesHoldTheirEntriesInSearchOrder)
 
 TEST(ErrorInfo, SamplesFromEveryTable)
 {
-    struct Case {
+    struct Case
+    {
         int code;
         const char *text;
     };
@@ -40,7 +41,7 @@ TEST(ErrorInfo, SamplesFromEveryTable)
         {-2, "There is no enough memory available for allocating."},
         {-15, "System was already timeout."},
         {-17, "It needn't the SSL encryption"},
-        {-652, "General SOAP invoking error."},  // also in the device table; this one wins
+        {-652, "General SOAP invoking error."}, // also in the device table; this one wins
         // command
         {-401, "It's an unknown command."},
         {-406, "Command version is incorrect."},

@@ -47,7 +47,7 @@ std::string md5sum(const std::string &data)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(MD5, MatchesMd5sum)
 {
@@ -58,8 +58,8 @@ TEST(MD5, MatchesMd5sum)
         "",
         "a",
         "abc",
-        std::string(55, 'x'),  // padding fits the last block
-        std::string(56, 'x'),  // padding needs another block
+        std::string(55, 'x'), // padding fits the last block
+        std::string(56, 'x'), // padding needs another block
         std::string(64, 'y'),
         std::string(129, 'z'),
         binary,

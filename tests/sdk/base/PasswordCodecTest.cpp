@@ -1,7 +1,7 @@
 // The password wire form against an independent Python implementation, and
 // the base64 helpers under it.
-#include "base/Base64.h"
 #include "base/PasswordCodec.h"
+#include "base/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +46,17 @@ std::vector<std::string> reference(const std::string &mode, const std::vector<st
 }
 
 const std::vector<std::string> kTexts = {
-    "a", "ab", "abc", "admin", "12345", "pass word with blanks",
-    "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c",  // UTF-8 bytes
+    "a",
+    "ab",
+    "abc",
+    "admin",
+    "12345",
+    "pass word with blanks",
+    "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c", // UTF-8 bytes
     std::string(200, 'x') + "!%~+[={}?",
 };
 
-}  // namespace
+} // namespace
 
 TEST(PasswordCodec, EncodesLikeTheReferenceAndDecodesBack)
 {
@@ -74,7 +79,8 @@ TEST(PasswordCodec, EncodesLikeTheReferenceAndDecodesBack)
 
 TEST(PasswordCodec, PaddingFollowsTheLength)
 {
-    struct Case {
+    struct Case
+    {
         std::string text;
         size_t length;
         size_t pads;
@@ -149,7 +155,7 @@ TEST(Base64, EncodesAndReportsTheNeededSize)
     EXPECT_STREQ(out, "aGVsbG8=");
     EXPECT_EQ(size, 8);
 
-    size = 8;  // one short of the terminating zero
+    size = 8; // one short of the terminating zero
     EXPECT_EQ(base64EncodeChecked(in, 5, out, size), -16);
     EXPECT_EQ(size, 9);
 
@@ -169,7 +175,8 @@ TEST(Base64, DecodesSkippingLineBreaksAndRefusesBadText)
     EXPECT_EQ(size, 5);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 5), "hello");
 
-    struct Bad {
+    struct Bad
+    {
         const char *text;
         int code;
     };
