@@ -1,9 +1,11 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StreamFormatRecords.h"
 
 template <class T>
 BaseDomain* domainCreate()
@@ -21,6 +23,8 @@ BaseDomain* domainCreateList()
 }
 
 #define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
+// A record whose element name is not its class name (protocol records drop the "Et").
+#define VM_DOMAIN_AS(Class, Name) Class::kTypeId, Name, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
 // A record written under a name that another record owns on reading.
 #define VM_DOMAIN_UNNAMED(Class, Name)                                                             \
     Class::kTypeId, Name, nullptr, false, &domainCreate<Class>, &domainCreateList<Class>
@@ -45,8 +49,46 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceSummaryInfo)},
     {VM_DOMAIN(HostNetwork)},
     {VM_DOMAIN(UserDefinedPTZ)},
+    {VM_DOMAIN_AS(EtResult, "Result")},
+    {VM_DOMAIN_UNNAMED(EtScheduleTime, "ScheduleTime")},
     {VM_DOMAIN(ChannelId)},
+    {VM_DOMAIN_AS(EtResultNumber, "ResultNumber")},
+    {VM_DOMAIN_AS(EtVideoStreamReq, "VideoStreamReq")},
+    {VM_DOMAIN_AS(EtMakeKeyFrame, "MakeKeyFrame")},
+    {VM_DOMAIN_AS(EtUserName, "UserName")},
+    {VM_DOMAIN_AS(EtTimeStmap, "TimeStmap")},
+    {VM_DOMAIN_AS(EtRS485ChannelClose, "RS485ChannelClose")},
+    {VM_DOMAIN_AS(EtRS485Data, "RS485Data")},
+    {VM_DOMAIN_AS(EtSecurity, "Security")},
+    {VM_DOMAIN_AS(EtSessionId, "SessionId")},
+    {VM_DOMAIN_AS(EtState, "State")},
+    {VM_DOMAIN_AS(EtSplitHead, "SplitHead")},
+    {VM_DOMAIN_AS(EtStreamURIReq, "StreamURIReq")},
+    {VM_DOMAIN_AS(EtStreamURIResp, "StreamURIResp")},
+    {VM_DOMAIN_AS(EtStringList, "StringList")},
+    {VM_DOMAIN_AS(EtSystemReq, "SystemReq")},
+    {VM_DOMAIN_AS(EtSystemResp, "SystemResp")},
+    {VM_DOMAIN_AS(EtTextFileData, "TextFileData")},
+    {VM_DOMAIN_AS(EtTextFileReadReq, "TextFileReadReq")},
+    {VM_DOMAIN_AS(EtTextFileWriteReq, "TextFileWriteReq")},
+    {VM_DOMAIN_AS(EtVideoEncodeFormat, "VideoEncodeFormat")},
+    {VM_DOMAIN_AS(EtVideoStreamRespParam, "VideoStreamRespParam")},
+    {VM_DOMAIN_AS(EtConsumerId, "ConsumerId")},
+    {VM_DOMAIN_AS(EtWebServerPort, "WebServerPort")},
+    {VM_DOMAIN_AS(EtDataChannelId, "DataChannelId")},
     {VM_DOMAIN(DeviceId)},
+    {VM_DOMAIN_AS(EtVideoOutSwitchFlag, "VideoOutSwitchFlag")},
+    {VM_DOMAIN_AS(EtWindowMode, "WindowMode")},
+    {VM_DOMAIN_AS(EtTotalFrames, "TotalFrames")},
+    {VM_DOMAIN_AS(EtScheme, "Scheme")},
+    {VM_DOMAIN_AS(EtSensorType, "SensorType")},
+    {VM_DOMAIN(VideoStreamParamReq)},
+    {VM_DOMAIN_AS(EtTimeZone, "TimeZone")},
+    {VM_DOMAIN_AS(EtVideoControl, "VideoControl")},
+    {VM_DOMAIN_AS(EtMotionDetectionStreamReq, "MotionDetectionStreamReq")},
+    {VM_DOMAIN(Protocol)},
+    {VM_DOMAIN(PackFormat)},
+    {VM_DOMAIN_AS(EtFaceDetectionStreamReq, "FaceDetectionStreamReq")},
     {VM_DOMAIN(Percent)},
     {VM_DOMAIN(ZQBool)},
     {VM_DOMAIN(ZQInterger)},
@@ -63,6 +105,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(GroupId)},
     {VM_DOMAIN(UserParamEvent)},
     {VM_DOMAIN(DeviceListInfo)},
+    {VM_DOMAIN(EtThermalOperation)},
 };
 
 const std::size_t kDomainCatalogueSize = sizeof(kDomainCatalogue) / sizeof(kDomainCatalogue[0]);

@@ -1,5 +1,10 @@
 #include "xml/DeviceSummaryInfoXml.h"
 #include "xml/DomainXmlFactory.h"
+#include "xml/EtResultXml.h"
+#include "xml/EtStreamURIReqXml.h"
+#include "xml/EtVideoStreamReqXml.h"
+#include "xml/InetAddrXml.h"
+#include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
 
 namespace
@@ -21,7 +26,48 @@ IDomainXml* createBaseDomainXml()
 // Every mapper the factory creates, in ascending type id order: type id, class name, creator.
 const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {0, "BaseDomainXml", &createBaseDomainXml},
+    {VM_MAPPER(InetAddrXml)},
+    {VM_MAPPER(UserParamXml)},
     {VM_MAPPER(DeviceSummaryInfoXml)},
+    {VM_MAPPER(EtResultXml)},
+    {VM_MAPPER(EtScheduleTimeXml)},
+    {VM_MAPPER(ChannelIdXml)},
+    {VM_MAPPER(EtResultNumberXml)},
+    {VM_MAPPER(EtVideoStreamReqXml)},
+    {VM_MAPPER(EtMakeKeyFrameXml)},
+    {VM_MAPPER(EtUserNameXml)},
+    {VM_MAPPER(EtTimeStmapXml)},
+    {VM_MAPPER(EtRS485ChannelCloseXml)},
+    {VM_MAPPER(EtRS485DataXml)},
+    {VM_MAPPER(EtSecurityXml)},
+    {VM_MAPPER(EtSessionIdXml)},
+    {VM_MAPPER(EtStateXml)},
+    {VM_MAPPER(EtSplitHeadXml)},
+    {VM_MAPPER(EtStreamURIReqXml)},
+    {VM_MAPPER(EtStreamURIRespXml)},
+    {VM_MAPPER(EtStringListXml)},
+    {VM_MAPPER(EtSystemReqXml)},
+    {VM_MAPPER(EtSystemRespXml)},
+    {VM_MAPPER(EtTextFileDataXml)},
+    {VM_MAPPER(EtTextFileReadReqXml)},
+    {VM_MAPPER(EtTextFileWriteReqXml)},
+    {VM_MAPPER(EtVideoEncodeFormatXml)},
+    {VM_MAPPER(EtVideoStreamRespParamXml)},
+    {VM_MAPPER(EtConsumerIdXml)},
+    {VM_MAPPER(EtWebServerPortXml)},
+    {VM_MAPPER(EtDataChannelIdXml)},
+    {VM_MAPPER(EtVideoOutSwitchFlagXml)},
+    {VM_MAPPER(EtWindowModeXml)},
+    {VM_MAPPER(EtTotalFramesXml)},
+    {VM_MAPPER(EtSchemeXml)},
+    {VM_MAPPER(EtSensorTypeXml)},
+    {VM_MAPPER(VideoStreamParamReqXml)},
+    {VM_MAPPER(EtTimeZoneXml)},
+    {VM_MAPPER(EtVideoControlXml)},
+    {VM_MAPPER(EtMotionDetectionStreamReqXml)},
+    {VM_MAPPER(ProtocolXml)},
+    {VM_MAPPER(PackFormatXml)},
+    {VM_MAPPER(EtFaceDetectionStreamReqXml)},
     {VM_MAPPER(PercentXml)},
     {VM_MAPPER(ZQBoolXml)},
     {VM_MAPPER(MonitorIDXml)},
@@ -35,6 +81,7 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(StreamIdXml)},
     {VM_MAPPER(QueryInfoTypeXml)},
     {VM_MAPPER(GroupIdXml)},
+    {VM_MAPPER(EtThermalOperationXml)},
 };
 
 const std::size_t kDomainXmlCatalogueSize = sizeof(kDomainXmlCatalogue) / sizeof(kDomainXmlCatalogue[0]);

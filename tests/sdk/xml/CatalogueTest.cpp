@@ -4,9 +4,11 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StreamFormatRecords.h"
 #include "xml/DomainXmlFactory.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,132 @@ const CatalogueRow kCatalogue[] = {
      "<QueryInfoType Type=\"3\" />\n", "", ""},
     {"GroupIdXml", 5095, "GroupId", "GroupId", VM_SAMPLE(GroupId, r.setId(8 + v)), "<GroupId Id=\"8\" />\n", "Id",
      ""},
+    {"InetAddrXml", 144, "InetAddr", "InetAddr",
+     VM_SAMPLE(InetAddr, r.setIP("10.1.2.3"); r.setPORT(uint16_t(8000 + v)); r.setIPProtoVer(1)),
+     "<InetAddr IP=\"10.1.2.3\" PORT=\"8000\" IPProtoVer=\"1\" />\n", "", ""},
+    {"UserParamXml", 367, "UserParam", "UserParam",
+     VM_SAMPLE(UserParam, r.setUserName("u" + std::to_string(v)); r.setPassword("cA=="); r.setDesc("d")),
+     "<UserParam UserName=\"u0\" Password=\"cA==\" Desc=\"d\" />\n", "", ""},
+    {"EtResultXml", 801, "Result", "EtResult", VM_SAMPLE(EtResult, r.setCode(-501 - v)), "<Result Code=\"-501\" />\n",
+     "", ""},
+    {"EtScheduleTimeXml", 805, "ScheduleTime", "EtScheduleTime",
+     VM_SAMPLE(EtScheduleTime, r.setWeekDay(1 + v); r.setStartTime(3600); r.setEndTime(7200)),
+     "<ScheduleTime WeekDay=\"1\" StartTime=\"3600\" EndTime=\"7200\" />\n", "", ""},
+    {"ChannelIdXml", 806, "ChannelId", "ChannelId", VM_SAMPLE(ChannelId, r.setId(2 + v)), "<ChannelId Id=\"2\" />\n",
+     "", ""},
+    {"EtResultNumberXml", 815, "ResultNumber", "EtResultNumber",
+     VM_SAMPLE(EtResultNumber, r.setTotalNumber(10 + v); r.setLeaveNumber(4)),
+     "<ResultNumber TotalNumber=\"10\" LeaveNumber=\"4\" />\n", "", ""},
+    {"EtVideoStreamReqXml", 823, "VideoStreamReq", "EtVideoStreamReq",
+     VM_SAMPLE(EtVideoStreamReq, r.setChannelID(1 + v); r.setStreamID(2); r.setStreamFormat(3); r.setDataChannelId(4)),
+     "<VideoStreamReq ChannelID=\"1\" StreamID=\"2\" StreamFormat=\"3\" DataChannelId=\"4\" />\n", "", ""},
+    {"EtMakeKeyFrameXml", 1002, "MakeKeyFrame", "EtMakeKeyFrame",
+     VM_SAMPLE(EtMakeKeyFrame, r.setCameraId(1 + v); r.setStreamId(2); r.setConsumerId(3)),
+     "<MakeKeyFrame CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" />\n", "", ""},
+    {"EtUserNameXml", 1006, "UserName", "EtUserName", VM_SAMPLE(EtUserName, r.setName("admin" + std::to_string(v))),
+     "<UserName Name=\"admin0\" />\n", "", ""},
+    {"EtTimeStmapXml", 1011, "TimeStmap", "EtTimeStmap", VM_SAMPLE(EtTimeStmap, r.setTimeStmap(1700000000 + v)),
+     "<TimeStmap TimeStmap=\"1700000000\" />\n", "", ""},
+    {"EtRS485ChannelCloseXml", 1018, "RS485ChannelClose", "EtRS485ChannelClose",
+     VM_SAMPLE(EtRS485ChannelClose, r.setComId(1 + v); r.setConsumerId(9)),
+     "<RS485ChannelClose ComId=\"1\" ConsumerId=\"9\" />\n", "", ""},
+    {"EtRS485DataXml", 1020, "RS485Data", "EtRS485Data", VM_SAMPLE(EtRS485Data, r.setDataLen(16 + v); r.setType(2)),
+     "<RS485Data DataLen=\"16\" Type=\"2\" />\n", "", ""},
+    {"EtSecurityXml", 1021, "Security", "EtSecurity",
+     VM_SAMPLE(EtSecurity, r.setSubCommandID(uint16_t(65535 - v)); r.setOperatorType(3)),
+     "<Security SubCommandID=\"65535\" OperatorType=\"3\" />\n", "", ""},
+    {"EtSessionIdXml", 1023, "SessionId", "EtSessionId", VM_SAMPLE(EtSessionId, r.setSessionId(305419896 + v)),
+     "<SessionId SessionId=\"305419896\" />\n", "", ""},
+    {"EtStateXml", 1024, "State", "EtState", VM_SAMPLE(EtState, r.setState(-1 - v)), "<State State=\"-1\" />\n", "",
+     ""},
+    {"EtSplitHeadXml", 1025, "SplitHead", "EtSplitHead", VM_SAMPLE(EtSplitHead, r.setSplitNum(4 + v)),
+     "<SplitHead SplitNum=\"4\" />\n", "", ""},
+    {"EtStreamURIReqXml", 1027, "StreamURIReq", "EtStreamURIReq",
+     VM_SAMPLE(EtStreamURIReq, r.getInetAddr().setIP("10.0.0.9"); r.getInetAddr().setPORT(554);
+               r.getInetAddr().setIPProtoVer(1); r.setUserName("u" + std::to_string(v)); r.setPassword("p");
+               r.setCameraID(1); r.setStreamID(2); r.setRtspTransferProtocol(1)),
+     "<StreamURIReq UserName=\"u0\" Password=\"p\" CameraID=\"1\" StreamID=\"2\" RtspTransferProtocol=\"1\">\n"
+     "\t<InetAddr IP=\"10.0.0.9\" PORT=\"554\" IPProtoVer=\"1\" />\n</StreamURIReq>\n",
+     "", ""},
+    {"EtStreamURIRespXml", 1028, "StreamURIResp", "EtStreamURIResp",
+     VM_SAMPLE(EtStreamURIResp, r.setStreamURI("rtsp://h/" + std::to_string(v))),
+     "<StreamURIResp StreamURI=\"rtsp://h/0\" />\n", "", ""},
+    {"EtStringListXml", 1029, "StringList", "EtStringList",
+     VM_SAMPLE(EtStringList, r.setStringList({"a" + std::to_string(v), "b"})),
+     "<StringList>\n\t<StringList>\n\t\t<String String=\"a0\" />\n\t\t<String String=\"b\" />\n\t</StringList>\n"
+     "</StringList>\n",
+     "", ""},
+    {"EtSystemReqXml", 1031, "SystemReq", "EtSystemReq",
+     VM_SAMPLE(EtSystemReq, r.setSystemCommand("reboot" + std::to_string(v))),
+     "<SystemReq SystemCommand=\"reboot0\" />\n", "", ""},
+    {"EtSystemRespXml", 1032, "SystemResp", "EtSystemResp",
+     VM_SAMPLE(EtSystemResp, r.setResponse("ok" + std::to_string(v))), "<SystemResp Response=\"ok0\" />\n", "", ""},
+    {"EtTextFileDataXml", 1033, "TextFileData", "EtTextFileData",
+     VM_SAMPLE(EtTextFileData, r.setFileData("data" + std::to_string(v))), "<TextFileData FileData=\"data0\" />\n",
+     "", ""},
+    {"EtTextFileReadReqXml", 1034, "TextFileReadReq", "EtTextFileReadReq",
+     VM_SAMPLE(EtTextFileReadReq, r.setFileName("a" + std::to_string(v) + ".cfg")),
+     "<TextFileReadReq FileName=\"a0.cfg\" />\n", "", ""},
+    {"EtTextFileWriteReqXml", 1035, "TextFileWriteReq", "EtTextFileWriteReq",
+     VM_SAMPLE(EtTextFileWriteReq, r.setFileName("b.cfg"); r.setFileData("k" + std::to_string(v))),
+     "<TextFileWriteReq FileName=\"b.cfg\" FileData=\"k0\" />\n", "", ""},
+    {"EtVideoEncodeFormatXml", 1046, "VideoEncodeFormat", "EtVideoEncodeFormat",
+     VM_SAMPLE(EtVideoEncodeFormat, r.setVideoEncodeFormat(1 + v)),
+     "<VideoEncodeFormat VideoEncodeFormat=\"1\" />\n", "", ""},
+    {"EtVideoStreamRespParamXml", 1048, "VideoStreamRespParam", "EtVideoStreamRespParam",
+     VM_SAMPLE(EtVideoStreamRespParam, r.setConsumerId(7 + v); r.getStreamAddr().setIP("10.0.0.2");
+               r.getStreamAddr().setPORT(9000); r.getStreamAddr().setIPProtoVer(1)),
+     "<VideoStreamRespParam ConsumerId=\"7\">\n\t<StreamAddr IP=\"10.0.0.2\" PORT=\"9000\" IPProtoVer=\"1\" />\n"
+     "</VideoStreamRespParam>\n",
+     "", ""},
+    {"EtConsumerIdXml", 1050, "ConsumerId", "EtConsumerId",
+     VM_SAMPLE(EtConsumerId, r.setId(5 + v); r.setDataChannelId(6); r.setCameraId(7); r.setStreamId(8)),
+     "<ConsumerId Id=\"5\" DataChannelId=\"6\" CameraId=\"7\" StreamId=\"8\" />\n", "", ""},
+    {"EtWebServerPortXml", 1052, "WebServerPort", "EtWebServerPort",
+     VM_SAMPLE(EtWebServerPort, r.setWebServerPort(uint16_t(8080 + v))),
+     "<WebServerPort WebServerPort=\"8080\" />\n", "", ""},
+    {"EtDataChannelIdXml", 1053, "DataChannelId", "EtDataChannelId", VM_SAMPLE(EtDataChannelId, r.setId(12 + v)),
+     "<DataChannelId Id=\"12\" />\n", "", ""},
+    {"EtVideoOutSwitchFlagXml", 1073, "VideoOutSwitchFlag", "EtVideoOutSwitchFlag",
+     VM_SAMPLE(EtVideoOutSwitchFlag, r.setFlag(v % 2 == 0); r.setShowIPFlag(true)),
+     "<VideoOutSwitchFlag Flag=\"true\" ShowIPFlag=\"true\" />\n", "", ""},
+    {"EtWindowModeXml", 1074, "WindowMode", "EtWindowMode", VM_SAMPLE(EtWindowMode, r.setMode(4 + v)),
+     "<WindowMode Mode=\"4\" />\n", "", ""},
+    {"EtTotalFramesXml", 1091, "TotalFrames", "EtTotalFrames", VM_SAMPLE(EtTotalFrames, r.setFrames(250 + v)),
+     "<TotalFrames Frames=\"250\" />\n", "", ""},
+    {"EtSchemeXml", 1102, "Scheme", "EtScheme", VM_SAMPLE(EtScheme, r.setScheme(2 + v)), "<Scheme Scheme=\"2\" />\n",
+     "", ""},
+    {"EtSensorTypeXml", 1103, "SensorType", "EtSensorType", VM_SAMPLE(EtSensorType, r.setSensorType(3 + v)),
+     "<SensorType SensorType=\"3\" />\n", "", ""},
+    {"VideoStreamParamReqXml", 1104, "VideoStreamParamReq", "VideoStreamParamReq",
+     VM_SAMPLE(VideoStreamParamReq, r.setChannelId(1 + v); r.setStreamId(2); r.setDataChannelId(3); r.setMode(2)),
+     "<VideoStreamParamReq ChannelId=\"1\" StreamId=\"2\" DataChannelId=\"3\" Mode=\"2\" />\n", "", ""},
+    {"EtTimeZoneXml", 1109, "TimeZone", "EtTimeZone", VM_SAMPLE(EtTimeZone, r.setTimeZone(-8 + v)),
+     "<TimeZone TimeZone=\"-8\" />\n", "", ""},
+    {"EtVideoControlXml", 1128, "VideoControl", "EtVideoControl",
+     VM_SAMPLE(EtVideoControl, r.setControllType(3 + v); r.setConsumerId(5); r.setTransferMode(1); r.setCameraID(2);
+               r.setStreamID(1)),
+     "<VideoControl ControllType=\"3\" ConsumerId=\"5\" TransferMode=\"1\" CameraID=\"2\" StreamID=\"1\" />\n", "",
+     ""},
+    {"EtMotionDetectionStreamReqXml", 1919, "MotionDetectionStreamReq", "EtMotionDetectionStreamReq",
+     VM_SAMPLE(EtMotionDetectionStreamReq, r.setCameraId(1 + v); r.setConsumerId(6)),
+     "<MotionDetectionStreamReq CameraId=\"1\" ConsumerId=\"6\" />\n", "", "CameraId ConsumerId"},
+    {"ProtocolXml", 1928, "Protocol", "Protocol", VM_SAMPLE(Protocol, r.setType(2 + v)), "<Protocol Type=\"2\" />\n",
+     "", ""},
+    {"PackFormatXml", 1929, "PackFormat", "PackFormat", VM_SAMPLE(PackFormat, r.setMode(2 + v)),
+     "<PackFormat Mode=\"2\" />\n", "", ""},
+    {"EtFaceDetectionStreamReqXml", 2051, "FaceDetectionStreamReq", "EtFaceDetectionStreamReq",
+     VM_SAMPLE(EtFaceDetectionStreamReq, r.setCameraId(1 + v); r.setStreamId(2); r.setConsumerId(3); r.setType(4);
+               r.setConsumerType(5)),
+     "<FaceDetectionStreamReq CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" Type=\"4\" ConsumerType=\"5\" />\n", "",
+     ""},
+    {"EtThermalOperationXml", 6407, "EtThermalOperation", "EtThermalOperation",
+     VM_SAMPLE(EtThermalOperation, r.setThermalMainOperationId(1 + v); r.setThermalSubOperationId(2);
+               r.setThermalOperationIdList({"t" + std::to_string(v), "u"})),
+     "<EtThermalOperation ThermalMainOperationId=\"1\" ThermalSubOperationId=\"2\">\n\t<ThermalOperationIdList>\n"
+     "\t\t<ThermalOperation ThermalOperation=\"t0\" />\n\t\t<ThermalOperation ThermalOperation=\"u\" />\n"
+     "\t</ThermalOperationIdList>\n</EtThermalOperation>\n",
+     "", ""},
 };
 
 std::string print(const Node& node)
@@ -344,8 +472,18 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
     {
         const Record item = row.sample(v);
         const std::string one = written(row.item, *item);
-        items += "\t" + one;
-        renamed += "<Foo" + std::to_string(v) + one.substr(1 + std::string(row.item).size());
+        // Items with children: every line one tab deeper, and the end tag renamed too.
+        for (std::size_t line = 0; line < one.size();)
+        {
+            const std::size_t end = one.find('\n', line) + 1;
+            items += "\t" + one.substr(line, end - line);
+            line = end;
+        }
+        std::string body = one.substr(1 + std::string(row.item).size());
+        const std::string endTag = "</" + std::string(row.item) + ">\n";
+        if (body.size() >= endTag.size() && body.compare(body.size() - endTag.size(), endTag.size(), endTag) == 0)
+            body.replace(body.size() - endTag.size(), endTag.size(), "</Foo" + std::to_string(v) + ">\n");
+        renamed += "<Foo" + std::to_string(v) + body;
     }
     const std::string expected = "<" + listName + ">\n" + items + "</" + listName + ">\n";
 

@@ -1,0 +1,65 @@
+#include "xml/EtResultXml.h"
+
+// One table per mapper: attributes in writing order, list item element name.
+
+namespace {
+using R1 = EtSplitHead;
+const XmlRow kSplitHeadRows[] = {xmlAttr("SplitNum", &R1::getSplitNum, &R1::setSplitNum)};
+const VM_XML_TABLE(kEtSplitHeadXml, "EtSplitHeadXml", EtSplitHead, "EtSplitHead", kSplitHeadRows);
+
+using R2 = EtSessionId;
+const XmlRow kSessionIdRows[] = {xmlAttr("SessionId", &R2::getSessionId, &R2::setSessionId)};
+const VM_XML_TABLE(kEtSessionIdXml, "EtSessionIdXml", EtSessionId, "EtSessionId", kSessionIdRows);
+
+using R3 = EtSensorType;
+const XmlRow kSensorTypeRows[] = {xmlAttr("SensorType", &R3::getSensorType, &R3::setSensorType)};
+const VM_XML_TABLE(kEtSensorTypeXml, "EtSensorTypeXml", EtSensorType, "EtSensorType", kSensorTypeRows);
+
+using R4 = EtSecurity;
+const XmlRow kSecurityRows[] = {xmlAttr("SubCommandID", &R4::getSubCommandID, &R4::setSubCommandID),
+                                xmlAttr("OperatorType", &R4::getOperatorType, &R4::setOperatorType)};
+const VM_XML_TABLE(kEtSecurityXml, "EtSecurityXml", EtSecurity, "EtSecurity", kSecurityRows);
+
+using R5 = EtScheme;
+const XmlRow kSchemeRows[] = {xmlAttr("Scheme", &R5::getScheme, &R5::setScheme)};
+const VM_XML_TABLE(kEtSchemeXml, "EtSchemeXml", EtScheme, "EtScheme", kSchemeRows);
+
+using R6 = EtScheduleTime;
+const XmlRow kScheduleTimeRows[] = {xmlAttr("WeekDay", &R6::getWeekDay, &R6::setWeekDay),
+                                    xmlAttr("StartTime", &R6::getStartTime, &R6::setStartTime),
+                                    xmlAttr("EndTime", &R6::getEndTime, &R6::setEndTime)};
+const VM_XML_TABLE(kEtScheduleTimeXml, "EtScheduleTimeXml", EtScheduleTime, "EtScheduleTime",
+                   kScheduleTimeRows);
+
+using R7 = EtRS485Data;
+const XmlRow kRS485DataRows[] = {xmlAttr("DataLen", &R7::getDataLen, &R7::setDataLen),
+                                 xmlAttr("Type", &R7::getType, &R7::setType)};
+const VM_XML_TABLE(kEtRS485DataXml, "EtRS485DataXml", EtRS485Data, "EtRS485Data", kRS485DataRows);
+
+using R8 = EtRS485ChannelClose;
+const XmlRow kRS485ChannelCloseRows[] = {xmlAttr("ComId", &R8::getComId, &R8::setComId),
+                                         xmlAttr("ConsumerId", &R8::getConsumerId, &R8::setConsumerId)};
+const VM_XML_TABLE(kEtRS485ChannelCloseXml, "EtRS485ChannelCloseXml", EtRS485ChannelClose,
+                   "EtRS485ChannelClose", kRS485ChannelCloseRows);
+
+using R9 = EtResultNumber;
+const XmlRow kResultNumberRows[] = {xmlAttr("TotalNumber", &R9::getTotalNumber, &R9::setTotalNumber),
+                                    xmlAttr("LeaveNumber", &R9::getLeaveNumber, &R9::setLeaveNumber)};
+const VM_XML_TABLE(kEtResultNumberXml, "EtResultNumberXml", EtResultNumber, "EtResultNumber",
+                   kResultNumberRows);
+
+using R10 = EtResult;
+const XmlRow kResultRows[] = {xmlAttr("Code", &R10::getCode, &R10::setCode)};
+const VM_XML_TABLE(kEtResultXml, "EtResultXml", EtResult, "EtResult", kResultRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(EtSplitHeadXml, kEtSplitHeadXml)
+VM_TABLE_MAPPER_DEFINE(EtSessionIdXml, kEtSessionIdXml)
+VM_TABLE_MAPPER_DEFINE(EtSensorTypeXml, kEtSensorTypeXml)
+VM_TABLE_MAPPER_DEFINE(EtSecurityXml, kEtSecurityXml)
+VM_TABLE_MAPPER_DEFINE(EtSchemeXml, kEtSchemeXml)
+VM_TABLE_MAPPER_DEFINE(EtScheduleTimeXml, kEtScheduleTimeXml)
+VM_TABLE_MAPPER_DEFINE(EtRS485DataXml, kEtRS485DataXml)
+VM_TABLE_MAPPER_DEFINE(EtRS485ChannelCloseXml, kEtRS485ChannelCloseXml)
+VM_TABLE_MAPPER_DEFINE(EtResultNumberXml, kEtResultNumberXml)
+VM_TABLE_MAPPER_DEFINE(EtResultXml, kEtResultXml)

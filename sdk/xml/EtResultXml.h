@@ -1,0 +1,58 @@
+#pragma once
+
+// Mappers of the result, session, counter, schedule and serial-data protocol records
+// (SplitHead to Result). All read leniently: a missing attribute reads as 0.
+
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
+class EtSplitHeadXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtSplitHead)
+};
+
+class EtSessionIdXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtSessionId)
+};
+
+class EtSensorTypeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtSensorType)
+};
+
+class EtSecurityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtSecurity)
+};
+
+class EtSchemeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtScheme)
+};
+
+// Also used by the record policy mapper for its schedule list.
+class EtScheduleTimeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtScheduleTime)
+};
+
+class EtRS485DataXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtRS485Data)
+};
+
+class EtRS485ChannelCloseXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtRS485ChannelClose)
+};
+
+class EtResultNumberXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtResultNumber)
+};
+
+class EtResultXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtResult)
+};

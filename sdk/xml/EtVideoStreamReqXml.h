@@ -1,0 +1,73 @@
+#pragma once
+
+// Mappers of the stream, window, port, video control, thermal and user-name protocol records
+// (ThermalOperation to UserName). EtMotionDetectionStreamReqXml is strict: a missing
+// "CameraId" or "ConsumerId" prints a failure line and fails the read.
+
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
+class EtThermalOperationXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtThermalOperation)
+};
+
+class EtFaceDetectionStreamReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtFaceDetectionStreamReq)
+};
+
+class EtMotionDetectionStreamReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtMotionDetectionStreamReq)
+};
+
+class EtWindowModeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtWindowMode)
+};
+
+class EtWebServerPortXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtWebServerPort)
+};
+
+class EtVideoStreamRespParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtVideoStreamRespParam)
+};
+
+class EtVideoStreamReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtVideoStreamReq)
+};
+
+class EtVideoOutSwitchFlagXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtVideoOutSwitchFlag)
+};
+
+class EtVideoEncodeFormatXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtVideoEncodeFormat)
+};
+
+class EtVideoControlXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtVideoControl)
+};
+
+class EtUserNameXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtUserName)
+};
+
+// The item table of the records whose only value is the int attribute "Mode"; the window
+// mode and the communication mode records share it.
+template <class R>
+const XmlTable &xmlModeOnlyTable()
+{
+    static const XmlRow rows[] = {xmlAttr("Mode", &R::getMode, &R::setMode)};
+    static const VM_XML_TABLE(table, "", R, "", rows);
+    return table;
+}
