@@ -6,6 +6,7 @@
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
+#include "domain/records/TimeRecords.h"
 
 template <class T>
 BaseDomain* domainCreate()
@@ -41,8 +42,13 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceInfoEx)},
     {VM_DOMAIN(InetAddr)},
     {VM_DOMAIN(PTZSpeed)},
+    {VM_DOMAIN(RebootTime)},
     {VM_DOMAIN(ZQString)},
+    {VM_DOMAIN(TimeRebootParam)},
     {VM_DOMAIN(TimeStruct)},
+    {VM_DOMAIN(TimeZoneAbility)},
+    {VM_DOMAIN(TimeZoneParam)},
+    {VM_DOMAIN(TimeZoneType)},
     {VM_DOMAIN(User)},
     {VM_DOMAIN(UserParam)},
     {VM_DOMAIN(Version)},

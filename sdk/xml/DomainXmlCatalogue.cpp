@@ -6,6 +6,7 @@
 #include "xml/InetAddrXml.h"
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
+#include "xml/TimeXml.h"
 
 namespace
 {
@@ -27,6 +28,12 @@ IDomainXml* createBaseDomainXml()
 const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {0, "BaseDomainXml", &createBaseDomainXml},
     {VM_MAPPER(InetAddrXml)},
+    {VM_MAPPER(RebootTimeXml)},
+    {VM_MAPPER(TimeRebootParamXml)},
+    {VM_MAPPER(TimeStructXml)},
+    {VM_MAPPER(TimeZoneAbilityXml)},
+    {VM_MAPPER(TimeZoneParamXml)},
+    {VM_MAPPER(TimeZoneTypeXml)},
     {VM_MAPPER(UserParamXml)},
     {VM_MAPPER(DeviceSummaryInfoXml)},
     {VM_MAPPER(EtResultXml)},
