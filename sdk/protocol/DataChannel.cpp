@@ -6,8 +6,7 @@
 #include "protocol/RecordRequest.h"
 #include "protocol/TransferFactoryMap.h"
 
-namespace
-{
+namespace {
 constexpr int kDataChannel = 12005;
 constexpr int kConnectTimeoutMs = 3000;
 constexpr int kReceiveTimeoutMs = 3000;
@@ -63,7 +62,8 @@ int openDataChannel(int transferType, const SafePointer<ICommandHeadParser> &par
 }
 
 int openDataChannelOnSession(int transferType, const SafePointer<ICommandHeadParser> &parser,
-                             const InetAddr &address, const SafePointer<SDKSession> &session, int &dataChannelId)
+                             const InetAddr &address, const SafePointer<SDKSession> &session,
+                             int &dataChannelId)
 {
     const DeviceInfoEx device = dataDevice(address);
     registerTransferFactories();
@@ -87,8 +87,9 @@ int openDataChannelOnSession(int transferType, const SafePointer<ICommandHeadPar
     return 0;
 }
 
-int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser> &parser, const InetAddr &address,
-                         SafePointer<ITransfer> &transfer, int &dataChannelId, int &packFormat)
+int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser> &parser,
+                         const InetAddr &address, SafePointer<ITransfer> &transfer, int &dataChannelId,
+                         int &packFormat)
 {
     const DeviceInfoEx device = dataDevice(address);
     registerTransferFactories();

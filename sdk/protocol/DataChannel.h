@@ -18,10 +18,12 @@ int openDataChannel(int transferType, const SafePointer<ICommandHeadParser> &par
 
 // The same on a session the caller gives (its transfer and device description are replaced).
 int openDataChannelOnSession(int transferType, const SafePointer<ICommandHeadParser> &parser,
-                             const InetAddr &address, const SafePointer<SDKSession> &session, int &dataChannelId);
+                             const InetAddr &address, const SafePointer<SDKSession> &session,
+                             int &dataChannelId);
 
 // A media data channel: asks with Protocol 1 and PackFormat 2; the reply's pack format (1 when
 // the reply has none) becomes the connection's read mode. A reply without EtResult counts as
 // success.
-int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser> &parser, const InetAddr &address,
-                         SafePointer<ITransfer> &transfer, int &dataChannelId, int &packFormat);
+int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser> &parser,
+                         const InetAddr &address, SafePointer<ITransfer> &transfer, int &dataChannelId,
+                         int &packFormat);

@@ -13,7 +13,8 @@ DeviceSessionManager *DeviceSessionManager::getInstance()
 
 DeviceSessionManager::DeviceSessionManager()
     : m_heartBeat(new GThread(function<int>(bind_funcobj(&DeviceSessionManager::sessionHeartBeat, this)),
-                              "SessionHeartBeatThread", function<int>(noOpCallback), function<int>(noOpCallback))),
+                              "SessionHeartBeatThread", function<int>(noOpCallback),
+                              function<int>(noOpCallback))),
       m_now(tickCount())
 {
     // The transfer factories must outlive the sessions this manager closes at unload.

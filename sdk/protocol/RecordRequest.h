@@ -8,8 +8,7 @@
 #include "domain/DomainContainer.h"
 #include "protocol/SDKSession.h"
 
-namespace recordrequest
-{
+namespace recordrequest {
 template <class... Inputs> DomainList copyRequests(const Inputs &...inputs)
 {
     return DomainList{SafePointer<BaseDomain>(new Inputs(inputs))...};
@@ -41,7 +40,8 @@ template <class I> int PARAM_I1_O0(const SafePointer<SDKSession> &session, int c
     return recordrequest::exchange(session, commandId, recordrequest::copyRequests(in));
 }
 
-template <class I, class O> int PARAM_I1_O1(const SafePointer<SDKSession> &session, int commandId, const I &in, O &out)
+template <class I, class O>
+int PARAM_I1_O1(const SafePointer<SDKSession> &session, int commandId, const I &in, O &out)
 {
     return recordrequest::exchange(session, commandId, recordrequest::copyRequests(in), out);
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace
-{
+namespace {
 // Columns: request command id, reply command id.
 const ReplyTableRow kRows[] = {
     {11004, 10000}, {30001, 30002}, {31001, 10000}, {31002, 31003}, {31004, 10000}, {15001, 15002},
@@ -112,8 +111,9 @@ struct SortedRows
             if (!seen)
                 rows[count++] = row;
         }
-        std::sort(rows.begin(), rows.begin() + count,
-                  [](const ReplyTableRow &x, const ReplyTableRow &y) { return x.requestCommandId < y.requestCommandId; });
+        std::sort(rows.begin(), rows.begin() + count, [](const ReplyTableRow &x, const ReplyTableRow &y) {
+            return x.requestCommandId < y.requestCommandId;
+        });
     }
 };
 
@@ -135,8 +135,9 @@ bool findReplyCommandId(int32_t requestCommandId, int32_t &replyCommandId)
     const SortedRows &sorted = sortedRows();
     const ReplyTableRow *begin = sorted.rows.data();
     const ReplyTableRow *end = begin + sorted.count;
-    const ReplyTableRow *it = std::lower_bound(
-        begin, end, requestCommandId, [](const ReplyTableRow &r, int32_t id) { return r.requestCommandId < id; });
+    const ReplyTableRow *it =
+        std::lower_bound(begin, end, requestCommandId,
+                         [](const ReplyTableRow &r, int32_t id) { return r.requestCommandId < id; });
     if (it == end || it->requestCommandId != requestCommandId)
         return false;
     replyCommandId = it->replyCommandId;

@@ -124,8 +124,8 @@ int SDKSession::sendBinaryRequest(ITransfer &transfer, int commandId, uint16_t s
     return transfer.sendCommand(message, m_connectAddress, kSendTimeoutMs);
 }
 
-int SDKSession::receiveBinaryResponse(ITransfer &transfer, int commandId, uint16_t sequence, uint8_t *replyBuffer,
-                                      int replyCapacity, int &replyLength)
+int SDKSession::receiveBinaryResponse(ITransfer &transfer, int commandId, uint16_t sequence,
+                                      uint8_t *replyBuffer, int replyCapacity, int &replyLength)
 {
     BinCommandParser parser;
     for (int strays = 0;;) {

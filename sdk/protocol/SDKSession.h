@@ -41,8 +41,8 @@ public:
     // The steps of an exchange; they take no lock and run inside one.
     int sendRequest(ITransfer &transfer, int commandId, uint16_t sequence, const DomainList &requests);
     int receiveResponse(ITransfer &transfer, int commandId, uint16_t sequence, DomainList &replies);
-    int sendBinaryRequest(ITransfer &transfer, int commandId, uint16_t sequence, int value, const uint8_t *bytes,
-                          int length);
+    int sendBinaryRequest(ITransfer &transfer, int commandId, uint16_t sequence, int value,
+                          const uint8_t *bytes, int length);
     int receiveBinaryResponse(ITransfer &transfer, int commandId, uint16_t sequence, uint8_t *replyBuffer,
                               int replyCapacity, int &replyLength);
 

@@ -9,8 +9,7 @@
 #include "protocol/TransferFactoryMap.h"
 #include "protocol/UserParamCodec.h"
 
-namespace
-{
+namespace {
 constexpr int kLogin = 11001;
 constexpr int kLogout = 11003;
 constexpr int kKeepAlive = 11007;

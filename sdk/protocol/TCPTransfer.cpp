@@ -6,8 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace
-{
+namespace {
 constexpr int kStreamSocket = 1;
 } // namespace
 
@@ -134,7 +133,8 @@ int TCPTransfer::receiveCommand(ByteBuffer &out, int timeoutMs, InetAddr &sender
     }
     const int headLength = m_headBytesRead;
     const int payloadLength = static_cast<const SDKCommandHeadInfo &>(*m_currentHead).getPayloadLength();
-    if (!out.alloc(headLength + payloadLength) || !out.append(m_headArea, static_cast<unsigned>(headLength))) {
+    if (!out.alloc(headLength + payloadLength) ||
+        !out.append(m_headArea, static_cast<unsigned>(headLength))) {
         m_headComplete = false;
         return -2;
     }

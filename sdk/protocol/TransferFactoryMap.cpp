@@ -54,8 +54,7 @@ void TransferFactoryMap::removeFactory(int type)
     m_factories.erase(it);
 }
 
-namespace
-{
+namespace {
 template <class Factory> ITransferFactory *registerOnce(int type)
 {
     static std::once_flag once;
@@ -84,7 +83,8 @@ void registerTransferFactories()
     registerTCPTransferFactory();
 }
 
-int createConnectedTransfer(const DeviceInfoEx &device, int transferType, ITransfer *&out, int connectTimeoutMs)
+int createConnectedTransfer(const DeviceInfoEx &device, int transferType, ITransfer *&out,
+                            int connectTimeoutMs)
 {
     ITransferFactory *factory = TransferFactoryMap::getInstance()->getFactory(transferType);
     if (!factory)

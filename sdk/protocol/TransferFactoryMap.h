@@ -60,7 +60,8 @@ void registerTransferFactories();
 // A transfer of the type, opened and connected to the device's connect address within the
 // time-out: 0, or -217 unknown type, -2 no transfer, -202 no socket, -204 no connection (the
 // transfer made is deleted).
-int createConnectedTransfer(const DeviceInfoEx &device, int transferType, ITransfer *&out, int connectTimeoutMs);
+int createConnectedTransfer(const DeviceInfoEx &device, int transferType, ITransfer *&out,
+                            int connectTimeoutMs);
 // The same; on success out is replaced by the new transfer, on failure it is unchanged.
 int createConnectedTransferRef(const DeviceInfoEx &device, int transferType, SafePointer<ITransfer> &out,
                                int connectTimeoutMs);

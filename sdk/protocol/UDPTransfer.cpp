@@ -3,8 +3,7 @@
 #include "base/DebugPrint.h"
 #include "base/Socket.h"
 
-namespace
-{
+namespace {
 constexpr int kDatagramSocket = 2;
 } // namespace
 
@@ -48,7 +47,8 @@ int UDPTransfer::receiveCommand(ByteBuffer &out, int timeoutMs, InetAddr &sender
         return -2;
     }
     InetAddr from;
-    const int got = m_socket->recvFrom(reinterpret_cast<char *>(out.getData()), kMaxDatagram, from, timeoutMs);
+    const int got =
+        m_socket->recvFrom(reinterpret_cast<char *>(out.getData()), kMaxDatagram, from, timeoutMs);
     if (got == -2)
         return -213;
     if (got < 0) {

@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 using Codec = bool (*)(const std::string &, std::string &);
 
 bool convert(UserParam &user, Codec codec)

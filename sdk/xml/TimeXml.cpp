@@ -1,7 +1,6 @@
 #include "xml/TimeXml.h"
 
-namespace
-{
+namespace {
 using TS = TimeStruct;
 const XmlRow kTimeStructRows[] = {
     xmlAttr("TimeZone", &TS::getTimeZone, &TS::setTimeZone),

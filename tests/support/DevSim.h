@@ -27,8 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace testsupport
-{
+namespace testsupport {
 class DevSim
 {
 public:
@@ -43,7 +42,8 @@ public:
         }
         m_folder = folder;
         m_logPath = m_folder + "/requests.jsonl";
-        std::vector<std::string> argv = {"python3", scriptPath(), "--host", host, "--port", "0", "--log", m_logPath};
+        std::vector<std::string> argv = {"python3", scriptPath(), "--host", host,
+                                         "--port",  "0",          "--log",  m_logPath};
         argv.insert(argv.end(), args.begin(), args.end());
         start(argv);
     }

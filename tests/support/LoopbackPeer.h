@@ -13,8 +13,7 @@
 #include <cstring>
 #include <string>
 
-namespace testsupport
-{
+namespace testsupport {
 class LoopbackPeer
 {
 public:
@@ -36,11 +35,12 @@ public:
             a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             length = sizeof *a;
         }
-        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(m_listener, 4) != 0)
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(m_listener, 4) != 0)
             return;
         ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
         m_port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6 *>(&address)->sin6_port
-                                         : reinterpret_cast<sockaddr_in *>(&address)->sin_port);
+                                          : reinterpret_cast<sockaddr_in *>(&address)->sin_port);
     }
 
     ~LoopbackPeer()
@@ -106,7 +106,8 @@ public:
         if (!read(head, 24, timeoutMs))
             return false;
         const auto *b = reinterpret_cast<const uint8_t *>(head.data());
-        const uint32_t length = (uint32_t(b[16]) << 24) | (uint32_t(b[17]) << 16) | (uint32_t(b[18]) << 8) | b[19];
+        const uint32_t length =
+            (uint32_t(b[16]) << 24) | (uint32_t(b[17]) << 16) | (uint32_t(b[18]) << 8) | b[19];
         return read(payload, length, timeoutMs);
     }
 

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport
-{
+namespace testsupport {
 struct Json
 {
     enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
@@ -28,7 +27,10 @@ struct Json
         const auto it = fields.find(key);
         return it == fields.end() ? none : it->second;
     }
-    int64_t asInt(int64_t fallback = 0) const { return kind == Number ? static_cast<int64_t>(number) : fallback; }
+    int64_t asInt(int64_t fallback = 0) const
+    {
+        return kind == Number ? static_cast<int64_t>(number) : fallback;
+    }
     const std::string &asText() const { return text; }
 
     // Parses a whole text; false (and out untouched) on any syntax error.
@@ -92,14 +94,30 @@ private:
                 return false;
             const char e = in[at++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 if (at + 4 > in.size())
                     return false;
@@ -107,7 +125,8 @@ private:
                 at += 4;
                 break;
             }
-            default: return false;
+            default:
+                return false;
             }
         }
         return false;

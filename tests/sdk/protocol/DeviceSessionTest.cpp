@@ -6,8 +6,8 @@
 #include "domain/records/ProtocolRecords.h"
 #include "protocol/DataChannel.h"
 #include "protocol/DeviceSessionManager.h"
-#include "protocol/SDK_DeviceSessionCreator.h"
 #include "protocol/SDKCommandHeadParser.h"
+#include "protocol/SDK_DeviceSessionCreator.h"
 #include "protocol/TransferFactoryMap.h"
 #include "protocol/UserParamCodec.h"
 #include "support/DevSim.h"
@@ -23,11 +23,11 @@
 using testsupport::DevSim;
 using testsupport::Json;
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 
-DeviceInfoEx deviceOf(const DevSim &sim, const std::string &user = "admin", const std::string &password = "admin")
+DeviceInfoEx deviceOf(const DevSim &sim, const std::string &user = "admin",
+                      const std::string &password = "admin")
 {
     DeviceInfoEx device;
     InetAddr address;
@@ -115,7 +115,8 @@ TEST_P(DeviceSession, LoginKeepAliveLogoutAsTheDeviceSeesThem)
         EXPECT_EQ(1, log[i]["proto"].asInt());
         EXPECT_FALSE(log[i].has("refused"));
         if (i > 0) {
-            EXPECT_EQ((log[i - 1]["seq"].asInt() + 1) % 65536, log[i]["seq"].asInt()) << "one sequence per request";
+            EXPECT_EQ((log[i - 1]["seq"].asInt() + 1) % 65536, log[i]["seq"].asInt())
+                << "one sequence per request";
         }
     }
     EXPECT_EQ(sessionId, log[0]["session"].asInt());
@@ -158,7 +159,8 @@ TEST_P(DeviceSession, RefusedLoginsGiveTheDevicesCodeAndRegisterNothing)
         auto sim = simulator(c.args);
         const size_t registered = DeviceSessionManager::getInstance()->sessionCount();
         int id = -1;
-        EXPECT_EQ(c.expected, SDK_DeviceSessionCreator::createSession(deviceOf(*sim, c.user, c.password), 3000, id));
+        EXPECT_EQ(c.expected,
+                  SDK_DeviceSessionCreator::createSession(deviceOf(*sim, c.user, c.password), 3000, id));
         EXPECT_EQ(-1, id);
         EXPECT_EQ(registered, DeviceSessionManager::getInstance()->sessionCount());
         // The connection is closed by the library.
@@ -223,8 +225,8 @@ TEST_P(DeviceSession, FaultSwitchesGiveTheirCodes)
         bool closed; // the library closed the connection
     };
     const Case keepAliveCases[] = {
-        {"silence:11007", -213, false},       {"close-mid-payload:11007", -212, true},
-        {"stray:11007=3", 0, false},          {"stray:11007=4", -501, false},
+        {"silence:11007", -213, false},        {"close-mid-payload:11007", -212, true},
+        {"stray:11007=3", 0, false},           {"stray:11007=4", -501, false},
         {"wrong-reply-id:11007", -501, false}, {"missing-result:11007", -501, false},
         {"bad-check:11007", -402, true},
     };
@@ -239,7 +241,8 @@ TEST_P(DeviceSession, FaultSwitchesGiveTheirCodes)
         const SafePointer<SDKSession> session = sessionOf(id);
         EXPECT_EQ(c.closed, session->getTransfer()->getSocket() == nullptr);
         if (c.closed) {
-            EXPECT_EQ(-4, SDK_DeviceSessionCreator::keepAliveSession(id)) << "no read of the same bytes again";
+            EXPECT_EQ(-4, SDK_DeviceSessionCreator::keepAliveSession(id))
+                << "no read of the same bytes again";
         }
         EXPECT_EQ(0, SDK_DeviceSessionCreator::destroySession(id));
         EXPECT_EQ(1u, commandsOf(*sim, 11007).size());
@@ -278,7 +281,8 @@ TEST_P(DeviceSession, HeartBeatPingsIdleSessionsAndDropsOneAfterThreeFailures)
 
     ASSERT_TRUE(sim->control(R"({"do": "fault", "spec": "silence:11007"})"));
     const size_t before = commandsOf(*sim, 11007).size();
-    ASSERT_TRUE(waitFor([&] { return manager->sessionCount() == 0; }, 10000)) << "dropped after three failures";
+    ASSERT_TRUE(waitFor([&] { return manager->sessionCount() == 0; }, 10000))
+        << "dropped after three failures";
     EXPECT_EQ(nullptr, session->getTransfer()->getSocket()) << "and closed";
     const std::vector<Json> pings = commandsOf(*sim, 11007);
     EXPECT_GE(pings.size(), before + 2);
@@ -306,7 +310,8 @@ TEST_P(DeviceSession, StoppingTheHeartBeatAndClosingASessionAreNotHeldUpByAPing)
     int id2 = 0;
     ASSERT_EQ(0, SDK_DeviceSessionCreator::createSession(deviceOf(*sim2), 20000, id2));
     const SafePointer<SDKSession> session = sessionOf(id2);
-    auto pending = std::async(std::launch::async, [id2] { return SDK_DeviceSessionCreator::keepAliveSession(id2); });
+    auto pending =
+        std::async(std::launch::async, [id2] { return SDK_DeviceSessionCreator::keepAliveSession(id2); });
     ASSERT_TRUE(waitFor([&] { return !commandsOf(*sim2, 11007).empty(); }, 5000));
     begin = Clock::now();
     session->close();
@@ -326,23 +331,25 @@ TEST_P(DeviceSession, DataChannels)
         SafePointer<ITransfer> transfer;
         int channel = 0;
         int packFormat = 0;
-        ASSERT_EQ(0, openMediaDataChannel(kTCPTransferType, SafePointer<ICommandHeadParser>(new SDKCommandHeadParser),
-                                          address, transfer, channel, packFormat));
+        ASSERT_EQ(0, openMediaDataChannel(kTCPTransferType,
+                                          SafePointer<ICommandHeadParser>(new SDKCommandHeadParser), address,
+                                          transfer, channel, packFormat));
         EXPECT_GT(channel, 0);
         EXPECT_EQ(std::string(framing) == "slice" ? 2 : 1, packFormat);
         EXPECT_NE(nullptr, transfer->getSocket()) << "open for the caller";
 
         SafePointer<ITransfer> plain;
         int plainChannel = 0;
-        ASSERT_EQ(0, openDataChannel(kTCPTransferType, SafePointer<ICommandHeadParser>(new SDKCommandHeadParser),
-                                     address, plain, plainChannel));
+        ASSERT_EQ(0,
+                  openDataChannel(kTCPTransferType, SafePointer<ICommandHeadParser>(new SDKCommandHeadParser),
+                                  address, plain, plainChannel));
         EXPECT_GT(plainChannel, channel);
 
         const SafePointer<SDKSession> session(new SDKSession);
         int sessionChannel = 0;
         ASSERT_EQ(0, openDataChannelOnSession(kTCPTransferType,
-                                              SafePointer<ICommandHeadParser>(new SDKCommandHeadParser), address,
-                                              session, sessionChannel));
+                                              SafePointer<ICommandHeadParser>(new SDKCommandHeadParser),
+                                              address, session, sessionChannel));
         EXPECT_GT(sessionChannel, plainChannel);
         InetAddr connect;
         EXPECT_EQ(0, getSessionConnectAddress(session, connect));

@@ -8,6 +8,7 @@
 #include "protocol/SDKCommandParser.h"
 #include "protocol/SDKSession.h"
 #include "protocol/TransferFactoryMap.h"
+#include "support/CommandBytes.h"
 #include "support/LoopbackPeer.h"
 
 #include <gtest/gtest.h>
@@ -18,57 +19,11 @@
 #include <string>
 #include <vector>
 
+using testsupport::binaryReply;
 using testsupport::LoopbackPeer;
+using testsupport::recordReply;
 
-namespace
-{
-std::string messageBytes(const SafePointer<CommandParam> &command, ICommandProtocolParser &parser)
-{
-    ByteBuffer out;
-    EXPECT_TRUE(parser.createCommand(command, out));
-    return std::string(reinterpret_cast<const char *>(out.getReadPtr()), out.getLength());
-}
-
-// A record reply; protocolType other than 1 is patched into the head afterwards.
-std::string recordReply(int32_t commandId, int32_t sessionId, uint16_t sequence, const DomainList &records,
-                        uint16_t protocolType = 1)
-{
-    auto *command = new SDKCommandParam;
-    SDKCommandHeadInfo head;
-    head.setCommandId(commandId);
-    head.setSessionId(sessionId);
-    head.setSequence(sequence);
-    command->setHead(head);
-    command->setDomains(records);
-    SDKCommandParser parser;
-    std::string bytes = messageBytes(SafePointer<CommandParam>(command), parser);
-    if (protocolType != 1) {
-        SDKCommandHeadInfo patched;
-        decodeHead(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size(), patched);
-        patched.setProtocolType(protocolType);
-        uint8_t raw[kCommandHeadLength];
-        encodeHeadBytes(patched, raw);
-        bytes.replace(0, kCommandHeadLength, reinterpret_cast<const char *>(raw), kCommandHeadLength);
-    }
-    return bytes;
-}
-
-std::string binaryReply(int32_t commandId, int32_t sessionId, uint16_t sequence, int32_t value,
-                        const std::string &data)
-{
-    auto *command = new BinCommandParam;
-    SDKCommandHeadInfo head;
-    head.setCommandId(commandId);
-    head.setSessionId(sessionId);
-    head.setSequence(sequence);
-    command->setHead(head);
-    command->setValue(value);
-    if (!data.empty())
-        command->setData(reinterpret_cast<const uint8_t *>(data.data()), static_cast<int32_t>(data.size()));
-    BinCommandParser parser;
-    return messageBytes(SafePointer<CommandParam>(command), parser);
-}
-
+namespace {
 SafePointer<BaseDomain> result(int code)
 {
     auto *r = new EtResult;
@@ -254,12 +209,14 @@ TEST_F(Exchange, UnparsableReplyAndProtocolTypeOfEveryReply)
     EXPECT_EQ(-213, exchange(
                         30001,
                         [](const SDKCommandHeadInfo &q) {
-                            return recordReply(30002, q.getSessionId(), uint16_t(q.getSequence() + 9), {result(0)}, 5);
+                            return recordReply(30002, q.getSessionId(), uint16_t(q.getSequence() + 9),
+                                               {result(0)}, 5);
                         },
                         replies));
     EXPECT_EQ(5, session.getProtocolType());
     exchange(
-        30001, [](const SDKCommandHeadInfo &q) { return recordReply(30002, q.getSessionId(), q.getSequence(), {}); },
+        30001,
+        [](const SDKCommandHeadInfo &q) { return recordReply(30002, q.getSessionId(), q.getSequence(), {}); },
         replies);
     EXPECT_EQ(1, lastRequest.getProtocolType());
 }
@@ -295,7 +252,9 @@ TEST_F(Exchange, BinaryExchange)
     };
     uint8_t buffer[100] = {};
     int length = -1;
-    auto reply = [&](const SDKCommandHeadInfo &q) { return binaryReply(33005, q.getSessionId(), q.getSequence(), 4, data); };
+    auto reply = [&](const SDKCommandHeadInfo &q) {
+        return binaryReply(33005, q.getSessionId(), q.getSequence(), 4, data);
+    };
     EXPECT_EQ(-10, run(reply, buffer, 50, length));
     EXPECT_EQ(3, lastRequest.getProtocolType());
     EXPECT_EQ(std::string("\x00\x00\x00\x09\x01\x02\x03", 7), lastPayload);
@@ -317,7 +276,8 @@ TEST_F(Exchange, BinaryExchange)
 
 TEST_F(Exchange, OneWayAndMissingTransfer)
 {
-    auto device = std::async(std::launch::async, [&] { return answer([](const SDKCommandHeadInfo &) { return std::string(); }); });
+    auto device = std::async(
+        std::launch::async, [&] { return answer([](const SDKCommandHeadInfo &) { return std::string(); }); });
     EXPECT_EQ(0, session.sendOneWay(13011, {}));
     EXPECT_TRUE(device.get());
     EXPECT_EQ(13011, lastRequest.getCommandId());
@@ -353,10 +313,10 @@ TEST(ReplyTable, RowsAndReplies)
         int32_t request;
         int32_t reply;
     };
-    const Case cases[] = {{11001, 11002}, {11003, 10000}, {11007, 10000}, {12005, 12006}, {30541, 30542},
-                          {15024, 10000}, {14006, 14006}, {15008, 15030}, {31041, 31026}, {32811, 32811},
-                          {34903, 34902}, {35033, 35035}, {43810, 43812}, {43860, 41025}, {60142, 60143},
-                          {60144, 10000}};
+    const Case cases[] = {{11001, 11002}, {11003, 10000}, {11007, 10000}, {12005, 12006},
+                          {30541, 30542}, {15024, 10000}, {14006, 14006}, {15008, 15030},
+                          {31041, 31026}, {32811, 32811}, {34903, 34902}, {35033, 35035},
+                          {43810, 43812}, {43860, 41025}, {60142, 60143}, {60144, 10000}};
     for (const Case &c : cases) {
         int32_t reply = 0;
         EXPECT_TRUE(findReplyCommandId(c.request, reply)) << c.request;

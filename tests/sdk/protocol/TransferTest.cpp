@@ -22,8 +22,7 @@
 
 using testsupport::LoopbackPeer;
 
-namespace
-{
+namespace {
 std::string headBytes(int32_t commandId, int32_t payloadLength, uint16_t sequence = 7)
 {
     SDKCommandHeadInfo head;
@@ -62,8 +61,8 @@ protected:
         registerTransferFactories();
         ASSERT_GT(peer.port(), 0);
         ITransfer *made = nullptr;
-        ASSERT_EQ(0, createConnectedTransfer(deviceAt(peer.host(), peer.port(), GetParam()), kTCPTransferType, made,
-                                             3000));
+        ASSERT_EQ(0, createConnectedTransfer(deviceAt(peer.host(), peer.port(), GetParam()), kTCPTransferType,
+                                             made, 3000));
         transfer.reset(static_cast<TCPTransfer *>(made));
         ASSERT_TRUE(transfer->setHeadParser(SafePointer<ICommandHeadParser>(createHeadParser(kSDKHeadType))));
         ASSERT_TRUE(peer.accept());

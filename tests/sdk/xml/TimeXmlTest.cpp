@@ -1,17 +1,16 @@
 // The login, stream-request and time mappers beyond what the catalogue checks for every
 // mapper: value widths and flags as devices send them, and the two lists.
 
+#include "xml/TimeXml.h"
 #include "domain/DomainContainer.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/TimeRecords.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/SessionCommandXml.h"
-#include "xml/TimeXml.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 using Node = SafePointer<DomainXmlNode>;
 
 Node parsed(const std::string &text)
@@ -74,7 +73,8 @@ TEST(TimeXml, ListsAreReplacedByWhatTheElementHolds)
     Node bare = parsed("<TimeZoneAbility />");
     ASSERT_TRUE(TimeZoneAbilityXml().parseDomainXmlNode(bare, ability));
     EXPECT_TRUE(ability.getTimeZoneTypeList().empty()) << "a missing list empties the record's";
-    EXPECT_EQ("<TimeZoneAbility>\n\t<TimeZoneTypeList />\n</TimeZoneAbility>\n", printed("TimeZoneAbility", ability));
+    EXPECT_EQ("<TimeZoneAbility>\n\t<TimeZoneTypeList />\n</TimeZoneAbility>\n",
+              printed("TimeZoneAbility", ability));
 
     TimeRebootParam reboot;
     Node node = parsed("<TimeRebootParam TimeRebootEnableFlag=\"true\"><RebootTimeList>"
