@@ -200,6 +200,28 @@ TEST_P(TcpFraming, SendsWholeMessagesAndKnowsThePeer)
     EXPECT_EQ(-210, result);
 }
 
+TEST_P(TcpFraming, ReceiveWithoutWaitingResumesAPartMessage)
+{
+    ByteBuffer out;
+    EXPECT_EQ(-238, transfer->receiveCommandNoWait(out)) << "nothing there";
+    const std::string message = headBytes(30542, 6) + "abcdef";
+    auto deliver = [&](size_t from, size_t count) {
+        ASSERT_TRUE(peer.send(message.substr(from, count)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    deliver(0, 10);
+    EXPECT_EQ(-238, transfer->receiveCommandNoWait(out)) << "inside the head";
+    deliver(10, 16);
+    EXPECT_EQ(-238, transfer->receiveCommandNoWait(out)) << "inside the payload";
+    deliver(26, 4);
+    ASSERT_EQ(0, transfer->receiveCommandNoWait(out));
+    EXPECT_EQ(message, bytesOf(out));
+    EXPECT_TRUE(transfer->isBetweenMessages());
+    peer.closeConnection();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(-212, transfer->receiveCommandNoWait(out));
+}
+
 TEST_P(TcpFraming, InterruptWakesABlockedReceive)
 {
     auto pending = std::async(std::launch::async, [&] {
