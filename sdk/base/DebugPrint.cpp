@@ -6,8 +6,9 @@
 
 DebugPrintState &debugPrintState()
 {
-    static DebugPrintState state;
-    return state;
+    // Never destroyed: threads stopped during static destruction may still print.
+    static DebugPrintState *state = new DebugPrintState;
+    return *state;
 }
 
 int debugPrint(int level, const char *file, const char *format, ...)

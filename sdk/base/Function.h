@@ -57,7 +57,8 @@ template <class R, class C> bind_funcobj0<R, C> bind_funcobj(R (C::*method)(), C
     return bind_funcobj0<R, C>(method, object);
 }
 
-template <class R, class C, class A> bind_funcobj1<R, C, A> bind_funcobj(R (C::*method)(A), C *object, A argument)
+template <class R, class C, class A>
+bind_funcobj1<R, C, A> bind_funcobj(R (C::*method)(A), C *object, A argument)
 {
     return bind_funcobj1<R, C, A>(method, object, argument);
 }
@@ -68,8 +69,8 @@ public:
     function(R (*plain)()) : m_callable(new function_obj<R, R (*)()>(plain)) {}
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, function>)
-    function(F binder) : m_callable(new function_obj<R, F>(binder))
+    requires(!std::is_same_v<std::decay_t<F>, function>) function(F binder)
+        : m_callable(new function_obj<R, F>(binder))
     {
     }
 

@@ -4,7 +4,6 @@
 #include "base/DebugPrint.h"
 #include "base/SystemRunningFlag.h"
 
-
 std::string intToString(int value)
 {
     std::string text;
@@ -63,16 +62,16 @@ bool GThread::start()
     try {
         result = m_setup();
     } catch (const std::exception &e) {
-        writeThreadException("thread(" + describe(currentThreadId()) + ") setup exception,massage[" + e.what() +
-                             "]");
+        writeThreadException("thread(" + describe(currentThreadId()) + ") setup exception,massage[" +
+                             e.what() + "]");
         return false;
     } catch (...) {
         writeThreadException("thread(" + describe(currentThreadId()) + ") setup exception,massage[unknown]");
         return false;
     }
     if (result != 0) {
-        writeThreadException("thread(" + describe(currentThreadId()) + ") setup failed. result= " +
-                             intToString(result));
+        writeThreadException("thread(" + describe(currentThreadId()) +
+                             ") setup failed. result= " + intToString(result));
         return false;
     }
     m_info->state = GThreadInfo::Started;
@@ -133,16 +132,17 @@ bool GThread::stop()
     try {
         result = m_teardown();
     } catch (const std::exception &e) {
-        writeThreadException("thread(" + describe(m_info->threadId) + ") teardown exception,massage[" + e.what() +
-                             "]");
+        writeThreadException("thread(" + describe(m_info->threadId) + ") teardown exception,massage[" +
+                             e.what() + "]");
         return false;
     } catch (...) {
-        writeThreadException("thread(" + describe(m_info->threadId) + ") teardown exception,massage[unknown]");
+        writeThreadException("thread(" + describe(m_info->threadId) +
+                             ") teardown exception,massage[unknown]");
         return false;
     }
     if (result != 0) {
-        writeThreadException("thread(" + describe(m_info->threadId) + ") teardown failed,result=" +
-                             intToString(result));
+        writeThreadException("thread(" + describe(m_info->threadId) +
+                             ") teardown failed,result=" + intToString(result));
         return false;
     }
     return true;

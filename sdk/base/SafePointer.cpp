@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <sched.h>
 
 namespace {
 std::string readableName(const std::type_info &type)
@@ -34,14 +35,22 @@ void safePointerReport(const std::string &typeName, const char *message)
 
 SafePointerNameMap::~SafePointerNameMap() = default;
 
-int *SafePointerNameMap::addName(const std::string &name)
+int SafePointerNameCount::total() const
+{
+    int sum = 0;
+    for (const Part &part : parts)
+        sum += part.value.load(std::memory_order_relaxed);
+    return sum;
+}
+
+SafePointerNameCount *SafePointerNameMap::addName(const std::string &name)
 {
     if (name.empty())
         return nullptr;
-    return &m_names.try_emplace(name, 0).first->second;
+    return &m_names.try_emplace(name).first->second;
 }
 
-int *SafePointerNameMap::findName(const std::string &name)
+SafePointerNameCount *SafePointerNameMap::findName(const std::string &name)
 {
     if (name.empty())
         return nullptr;
@@ -53,13 +62,14 @@ void SafePointerNameMap::report(std::string &text, int threshold) const
 {
     int sum = 0;
     for (const auto &entry : m_names)
-        sum += entry.second;
+        sum += entry.second.total();
     char piece[256];
     snprintf(piece, sizeof piece, "(NameMapSize=%d)(PointerCount=%d)", static_cast<int>(m_names.size()), sum);
     text += piece;
     for (const auto &entry : m_names) {
-        if (entry.second > threshold) {
-            snprintf(piece, sizeof piece, "(%s,%d)", entry.first.c_str(), entry.second);
+        const int count = entry.second.total();
+        if (count > threshold) {
+            snprintf(piece, sizeof piece, "(%s,%d)", entry.first.c_str(), count);
             text += piece;
         }
     }
@@ -72,80 +82,129 @@ SafePointerRegistry &SafePointerRegistry::instance()
     return *registry;
 }
 
-SafePointerRegistry::SafePointerRegistry() : m_freeHint(0)
+void SafePointerRegistry::PartLock::yieldOnce()
 {
-    m_entries.reserve(BlockSize);
-    for (uint32_t i = 0; i < BlockSize; ++i)
-        m_entries.push_back(new SafePointerRef(i));
-    m_bitmap.assign(BlockSize / 32, 0);
+    sched_yield();
 }
 
-uint32_t SafePointerRegistry::entryCount()
+SafePointerRegistry::SafePointerRegistry() : m_entryCount(0)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return static_cast<uint32_t>(m_entries.size());
+}
+
+bool SafePointerRegistry::reserveBlock()
+{
+    uint32_t count = m_entryCount.load(std::memory_order_relaxed);
+    do {
+        if (count > EntryLimit)
+            return false;
+    } while (!m_entryCount.compare_exchange_weak(count, count + BlockSize, std::memory_order_relaxed));
+    return true;
+}
+
+// A free slot of the shard (its lock held): the word of the slot freed last,
+// then the words after it, then those before it; a new block when all are
+// taken and the table may still grow. Null when none.
+SafePointerRef *SafePointerRegistry::takeSlot(Shard &shard, uint32_t number, bool mayGrow)
+{
+    const uint32_t words = static_cast<uint32_t>(shard.bitmap.size());
+    int64_t slot = -1;
+    if (words > 0) {
+        const uint32_t hintWord = shard.freeHint / 32;
+        if (shard.bitmap[hintWord] != 0xFFFFFFFFu) {
+            slot = hintWord * 32 + lowestClearBit(shard.bitmap[hintWord]);
+        } else {
+            for (uint32_t w = hintWord + 1; slot < 0 && w < words; ++w) {
+                if (shard.bitmap[w] != 0xFFFFFFFFu)
+                    slot = w * 32 + lowestClearBit(shard.bitmap[w]);
+            }
+            for (uint32_t w = 0; slot < 0 && w < hintWord; ++w) {
+                if (shard.bitmap[w] != 0xFFFFFFFFu)
+                    slot = w * 32 + lowestClearBit(shard.bitmap[w]);
+            }
+        }
+    }
+    if (slot < 0) {
+        if (!mayGrow || !reserveBlock())
+            return nullptr;
+        slot = static_cast<int64_t>(shard.entries.size());
+        for (uint32_t i = 0; i < BlockSize; ++i)
+            shard.entries.push_back(new SafePointerRef(number, static_cast<uint32_t>(slot) + i));
+        shard.bitmap.resize(shard.bitmap.size() + BlockSize / 32, 0);
+    }
+    shard.bitmap[slot / 32] |= 1u << (slot % 32);
+    return shard.entries[slot];
 }
 
 SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerTypeName &type)
 {
-    std::unique_lock<std::mutex> guard(m_lock);
-    const uint32_t words = static_cast<uint32_t>(m_bitmap.size());
-    const uint32_t hintWord = m_freeHint / 32;
-    int64_t slot = -1;
-    // The word of the slot freed last, then the words after it, then those before it.
-    if (m_bitmap[hintWord] != 0xFFFFFFFFu) {
-        slot = hintWord * 32 + lowestClearBit(m_bitmap[hintWord]);
-    } else {
-        for (uint32_t w = hintWord + 1; slot < 0 && w < words; ++w) {
-            if (m_bitmap[w] != 0xFFFFFFFFu)
-                slot = w * 32 + lowestClearBit(m_bitmap[w]);
-        }
-        for (uint32_t w = 0; slot < 0 && w < hintWord; ++w) {
-            if (m_bitmap[w] != 0xFFFFFFFFu)
-                slot = w * 32 + lowestClearBit(m_bitmap[w]);
+    static std::atomic<uint32_t> nextHome{0};
+    thread_local const uint32_t home = nextHome.fetch_add(1, std::memory_order_relaxed) % ShardCount;
+
+    SafePointerRef *entry = nullptr;
+    {
+        std::lock_guard<PartLock> guard(m_shards[home].lock);
+        entry = takeSlot(m_shards[home], home, true);
+        if (entry) {
+            entry->m_pointer.store(pointer, std::memory_order_relaxed);
+            entry->m_count.store(1, std::memory_order_relaxed);
         }
     }
-    if (slot < 0) {
-        if (m_entries.size() > EntryLimit) {
-            std::string text = "too much safe poniter";
+    // The table may not grow: any free slot in another part will do.
+    for (uint32_t i = 1; !entry && i < ShardCount; ++i) {
+        const uint32_t number = (home + i) % ShardCount;
+        std::lock_guard<PartLock> guard(m_shards[number].lock);
+        entry = takeSlot(m_shards[number], number, false);
+        if (entry) {
+            entry->m_pointer.store(pointer, std::memory_order_relaxed);
+            entry->m_count.store(1, std::memory_order_relaxed);
+        }
+    }
+    if (!entry) {
+        std::string text = "too much safe poniter";
+        {
+            std::lock_guard<std::mutex> guard(m_namesLock);
             m_names.report(text, 50);
-            guard.unlock();
-            throw ZQRuntimeError(text);
         }
-        slot = static_cast<int64_t>(m_entries.size());
-        for (uint32_t i = 0; i < BlockSize; ++i)
-            m_entries.push_back(new SafePointerRef(static_cast<uint32_t>(slot) + i));
-        m_bitmap.resize(m_bitmap.size() + BlockSize / 32, 0);
+        throw ZQRuntimeError(text);
     }
-    m_bitmap[slot / 32] |= 1u << (slot % 32);
-    SafePointerRef *entry = m_entries[slot];
-    entry->m_pointer.store(pointer, std::memory_order_relaxed);
-    entry->m_count.store(1, std::memory_order_relaxed);
-    if (!type.count)
-        type.count = m_names.addName(type.name);
-    if (type.count)
-        ++*type.count;
+
+    SafePointerNameCount *count = type.count.load(std::memory_order_acquire);
+    if (!count) {
+        std::lock_guard<std::mutex> guard(m_namesLock);
+        count = m_names.addName(type.name);
+        type.count.store(count, std::memory_order_release);
+    }
+    if (count)
+        count->add(entry->m_shard, 1);
     return entry;
 }
 
 void SafePointerRegistry::unregisterPointer(SafePointerRef *entry, SafePointerTypeName &type)
 {
-    std::unique_lock<std::mutex> guard(m_lock);
-    const uint32_t index = entry->m_index;
-    const uint32_t bit = 1u << (index % 32);
-    if (!(m_bitmap[index / 32] & bit)) {
-        char text[64];
-        snprintf(text, sizeof text, "double free poniter(0x%08x)",
-                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(entry->pointer())));
-        guard.unlock();
-        throw ZQRuntimeError(std::string(text));
+    {
+        Shard &shard = m_shards[entry->m_shard];
+        std::unique_lock<PartLock> guard(shard.lock);
+        const uint32_t index = entry->m_index;
+        const uint32_t bit = 1u << (index % 32);
+        if (!(shard.bitmap[index / 32] & bit)) {
+            char text[64];
+            snprintf(text, sizeof text, "double free poniter(0x%08x)",
+                     static_cast<unsigned>(reinterpret_cast<uintptr_t>(entry->pointer())));
+            guard.unlock();
+            throw ZQRuntimeError(std::string(text));
+        }
+        shard.bitmap[index / 32] &= ~bit;
+        entry->m_pointer.store(nullptr, std::memory_order_relaxed);
+        shard.freeHint = index;
     }
-    m_bitmap[index / 32] &= ~bit;
-    entry->m_pointer.store(nullptr, std::memory_order_relaxed);
-    m_freeHint = index;
     // A release through a type that was never registered leaves the counts alone.
-    if (!type.count)
-        type.count = m_names.findName(type.name);
-    if (type.count)
-        --*type.count;
+    SafePointerNameCount *count = type.count.load(std::memory_order_acquire);
+    if (!count) {
+        std::lock_guard<std::mutex> guard(m_namesLock);
+        count = m_names.findName(type.name);
+        if (count)
+            type.count.store(count, std::memory_order_release);
+    }
+    if (count)
+        count->add(entry->m_shard, -1);
 }

@@ -23,7 +23,10 @@
 class SafePointerRef
 {
 public:
-    explicit SafePointerRef(uint32_t index) : m_count(0), m_index(index), m_pointer(nullptr) {}
+    SafePointerRef(uint32_t shard, uint32_t index)
+        : m_count(0), m_shard(shard), m_index(index), m_pointer(nullptr)
+    {
+    }
 
     // Count 0 stays 0 and answers 0 (the object is being or has been
     // deleted); otherwise adds 1 and answers the new count.
@@ -40,15 +43,37 @@ public:
     int decRef() { return m_count.fetch_sub(1, std::memory_order_acq_rel) - 1; }
 
     int count() const { return m_count.load(std::memory_order_relaxed); }
+    // The entry's slot number within its part of the registry.
     uint32_t index() const { return m_index; }
+    uint32_t shard() const { return m_shard; }
     void *pointer() const { return m_pointer.load(std::memory_order_relaxed); }
 
 private:
     friend class SafePointerRegistry;
 
     std::atomic<int> m_count;
+    const uint32_t m_shard;
     const uint32_t m_index;
     std::atomic<void *> m_pointer;
+};
+
+// The live registrations of one type name, counted apart per registry part
+// so that threads registering in different parts do not share a counter.
+struct SafePointerNameCount
+{
+    static constexpr unsigned Parts = 16;
+    struct alignas(64) Part
+    {
+        std::atomic<int> value{0};
+    };
+
+    void add(unsigned part, int delta)
+    {
+        parts[part % Parts].value.fetch_add(delta, std::memory_order_relaxed);
+    }
+    int total() const;
+
+    Part parts[Parts];
 };
 
 // Live registrations per type name, in name order. A name stays once entered.
@@ -57,16 +82,16 @@ class SafePointerNameMap
 public:
     virtual ~SafePointerNameMap();
 
-    // The count cell of a name, entered with 0 when new; null for an empty name.
-    int *addName(const std::string &name);
-    // The count cell of a name already entered, else null.
-    int *findName(const std::string &name);
+    // The count of a name, entered with 0 when new; null for an empty name.
+    SafePointerNameCount *addName(const std::string &name);
+    // The count of a name already entered, else null.
+    SafePointerNameCount *findName(const std::string &name);
     // Appends "(NameMapSize=%d)(PointerCount=%d)" and "(%s,%d)" for every name
     // counting more than the threshold.
     void report(std::string &text, int threshold) const;
 
 private:
-    std::map<std::string, int> m_names;
+    std::map<std::string, SafePointerNameCount> m_names;
 };
 
 // The name under which a type is counted and reported, with its count cell
@@ -76,14 +101,20 @@ struct SafePointerTypeName
     explicit SafePointerTypeName(const std::type_info &type);
 
     std::string name;
-    int *count = nullptr;
+    std::atomic<SafePointerNameCount *> count{nullptr};
 };
 
+// The process-wide registry. Its table is split into parts, each with its own
+// lock, slot bitmap and free-slot hint; a thread registers in its own part
+// (and in the others only when its own is full), so threads that make and
+// release objects do not queue behind one lock. Entries are made 128 at a
+// time and never freed; the whole table holds at most 20096 of them.
 class SafePointerRegistry
 {
 public:
     static constexpr uint32_t BlockSize = 128;
     static constexpr uint32_t EntryLimit = 20000;
+    static constexpr uint32_t ShardCount = SafePointerNameCount::Parts;
 
     static SafePointerRegistry &instance();
 
@@ -93,16 +124,44 @@ public:
     // Frees the entry's slot; ZQRuntimeError when it is already free.
     void unregisterPointer(SafePointerRef *entry, SafePointerTypeName &type);
 
-    uint32_t entryCount();
+    uint32_t entryCount() const { return m_entryCount.load(std::memory_order_relaxed); }
 
 private:
-    SafePointerRegistry();
+    // A short lock for a part: held only for a bitmap scan, and nearly always
+    // taken by the one thread whose part it is.
+    class PartLock
+    {
+    public:
+        void lock()
+        {
+            while (m_taken.exchange(true, std::memory_order_acquire)) {
+                while (m_taken.load(std::memory_order_relaxed))
+                    yieldOnce();
+            }
+        }
+        void unlock() { m_taken.store(false, std::memory_order_release); }
 
-    std::vector<SafePointerRef *> m_entries;
-    std::vector<uint32_t> m_bitmap;
+    private:
+        static void yieldOnce();
+        std::atomic<bool> m_taken{false};
+    };
+
+    struct alignas(64) Shard
+    {
+        PartLock lock;
+        std::vector<SafePointerRef *> entries;
+        std::vector<uint32_t> bitmap;
+        uint32_t freeHint = 0;
+    };
+
+    SafePointerRegistry();
+    SafePointerRef *takeSlot(Shard &shard, uint32_t number, bool mayGrow);
+    bool reserveBlock();
+
+    Shard m_shards[ShardCount];
+    std::atomic<uint32_t> m_entryCount;
+    mutable std::mutex m_namesLock;
     SafePointerNameMap m_names;
-    std::mutex m_lock;
-    uint32_t m_freeHint;
 };
 
 class BaseSafePointer
@@ -197,8 +256,9 @@ public:
     [[noreturn]] static void report(const char *message);
     static SafePointerTypeName &typeName()
     {
-        static SafePointerTypeName name(typeid(T));
-        return name;
+        // Never destroyed: holders in static objects may be released after it.
+        static SafePointerTypeName *name = new SafePointerTypeName(typeid(T));
+        return *name;
     }
 
 private:
@@ -207,7 +267,10 @@ private:
 
     SafePointer(T *pointer, SafePointerRef *entry) : m_pointer(pointer), m_entry(entry) {}
 
-    static void *address(T *pointer) { return const_cast<void *>(static_cast<const volatile void *>(pointer)); }
+    static void *address(T *pointer)
+    {
+        return const_cast<void *>(static_cast<const volatile void *>(pointer));
+    }
 
     void inc_reference() const
     {

@@ -35,5 +35,6 @@ bool getSystemRunningFlag()
 
 void writeThreadException(const std::string &text)
 {
-    writeLog(threadLogPaths().threadException.c_str(), "ThreadException", text.c_str(), ThreadLogSizeLimit, 1);
+    writeLog(threadLogPaths().threadException.c_str(), "ThreadException", text.c_str(), ThreadLogSizeLimit,
+             1);
 }

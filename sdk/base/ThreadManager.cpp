@@ -19,8 +19,8 @@ std::string workerName(int number)
 } // namespace
 
 Thread::Thread(int number, ThreadManager *manager)
-    : m_number(number),
-      m_thread(new GThread(bind_funcobj(&Thread::work, this), workerName(number), noOpCallback, noOpCallback)),
+    : m_number(number), m_thread(new GThread(bind_funcobj(&Thread::work, this), workerName(number),
+                                             noOpCallback, noOpCallback)),
       m_state(Idle), m_manager(manager), m_job(nullptr)
 {
 }
@@ -90,7 +90,8 @@ int Thread::work()
                 std::string name = m_thread->name();
                 if (!name.empty() && name.back() == '\n')
                     name.pop_back();
-                writeThreadException("thread(" + name + "," + intToString(static_cast<int>(currentThreadId())) +
+                writeThreadException("thread(" + name + "," +
+                                     intToString(static_cast<int>(currentThreadId())) +
                                      ") running exception,message[" + failure + "]");
             }
         }
@@ -166,12 +167,21 @@ int ThreadManager::execute(std::vector<function<int>> &jobs)
             worker->assign(&jobs[next]);
             ++next;
         }
-        m_doneEvent->wait(WaitMilliseconds);
+        const bool signalled = m_doneEvent->wait(WaitMilliseconds);
         ScopedMutexLock lock(&m_poolMutex, __FILE__, __LINE__);
         if (m_doneCount == total)
             return m_failedCount > 0 ? JobFailed : 0;
         if (m_workers.empty())
             return JobFailed;
+        if (!signalled) {
+            // Nothing finished for a whole wait: when no worker runs any more
+            // (their loops ended), the remaining jobs would never be done.
+            bool anyRunning = false;
+            for (const auto &entry : m_workers)
+                anyRunning = anyRunning || entry.second->thread()->isRunning();
+            if (!anyRunning)
+                return JobFailed;
+        }
     }
 }
 
@@ -215,4 +225,11 @@ std::vector<int> ThreadManager::workerNumbers()
     for (const auto &entry : m_workers)
         numbers.push_back(entry.second->number());
     return numbers;
+}
+
+SafePointer<Thread> ThreadManager::worker(int number)
+{
+    ScopedMutexLock lock(&m_poolMutex, __FILE__, __LINE__);
+    auto it = m_workers.find(number);
+    return it == m_workers.end() ? SafePointer<Thread>() : it->second;
 }

@@ -64,7 +64,7 @@ public:
     // when the done event cannot be made.
     int init(int threadCount = 0);
     // Runs every job once on the workers: 0 when all returned, JobFailed when
-    // one threw (the others still ran) or when there are jobs but no workers.
+    // one threw (the others still ran) or when there are jobs but no running workers.
     int execute(std::vector<function<int>> &jobs);
     // Called by a worker after its job returned (failed: it threw).
     void jobDone(int number, bool failed = false);
@@ -73,6 +73,8 @@ public:
     int threadCount() const { return m_threadCount; }
     std::vector<int> idleList();
     std::vector<int> workerNumbers();
+    // The worker of that number, empty when there is none.
+    SafePointer<Thread> worker(int number);
 
 private:
     std::unique_ptr<AutoResetEvent> m_doneEvent;

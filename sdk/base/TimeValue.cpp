@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 
 TimeValue::TimeValue() : m_seconds(0), m_microseconds(0)
 {
@@ -48,11 +49,19 @@ void sleepFor(const TimeValue &span)
     }
 }
 
+void localTime(time_t t, struct tm *out)
+{
+    // One thread at a time re-reads the time zone and converts.
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
+    tzset();
+    localtime_r(&t, out);
+}
+
 void localSystemTime(SYSTEMTIME *out)
 {
-    const time_t now = time(nullptr);
     tm local{};
-    localtime_r(&now, &local);
+    localTime(time(nullptr), &local);
     out->wYear = static_cast<uint16_t>(local.tm_year + 1900);
     out->wMonth = static_cast<uint16_t>(local.tm_mon + 1);
     out->wDayOfWeek = static_cast<uint16_t>(local.tm_wday);
@@ -78,15 +87,15 @@ uint32_t secondsSince1970(uint32_t year, uint32_t month, uint32_t day, uint32_t 
 
 uint32_t systemTimeToSeconds(const SYSTEMTIME *time, uint32_t *seconds)
 {
-    *seconds = secondsSince1970(time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute, time->wSecond);
+    *seconds =
+        secondsSince1970(time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute, time->wSecond);
     return *seconds;
 }
 
 std::string &localTimeText(std::string &out, int style)
 {
-    const time_t now = time(nullptr);
     tm local{};
-    localtime_r(&now, &local);
+    localTime(time(nullptr), &local);
     char text[100] = {};
     if (style == 1) {
         snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,

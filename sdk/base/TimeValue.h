@@ -3,6 +3,7 @@
 #define MORVANE_BASE_TIMEVALUE_H
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 // A span of whole seconds and microseconds; neither part is negative.
@@ -45,6 +46,9 @@ struct SYSTEMTIME
     uint16_t wSecond;
     uint16_t wMilliseconds;
 };
+
+// The local time of t, with the time-zone settings read afresh.
+void localTime(time_t t, struct tm *out);
 
 void localSystemTime(SYSTEMTIME *out);
 // Seconds of local wall-clock time since 1970-01-01 (no time-zone correction).

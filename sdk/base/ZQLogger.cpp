@@ -1,6 +1,7 @@
 #include "base/ZQLogger.h"
 
 #include "base/DebugPrint.h"
+#include "base/TimeValue.h"
 
 #include <cstdio>
 #include <ctime>
@@ -10,18 +11,19 @@
 namespace {
 constexpr int AppendFlags = FileWrite | FileCreate; // "ab"
 
-// The time stamp of the current second, formatted once per second and thread.
+// The local time stamp of the current second, formatted once per second and thread.
 const std::string &timeStamp()
 {
     thread_local time_t lastSecond = -1;
     thread_local std::string text;
     const time_t now = time(nullptr);
     if (now != lastSecond) {
+        // Time-zone changes are seen from the next second on.
         tm local{};
-        localtime_r(&now, &local);
+        localTime(now, &local);
         char buffer[100] = {};
-        snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         text = buffer;
         lastSecond = now;
     }
@@ -30,7 +32,7 @@ const std::string &timeStamp()
 } // namespace
 
 ZQLogger::ZQLogger()
-    : m_fileCount(0), m_sizeLimit(0), m_rotationIndex(0), m_mark(0), m_size(0), m_device(0), m_inode(0)
+    : m_fileCount(0), m_sizeLimit(0), m_rotationIndex(0), m_mark(0), m_device(0), m_inode(0)
 {
 }
 
@@ -63,7 +65,6 @@ bool ZQLogger::openLog()
         close();
         return false;
     }
-    m_size = st.st_size;
     m_device = st.st_dev;
     m_inode = st.st_ino;
     return true;
@@ -71,9 +72,11 @@ bool ZQLogger::openLog()
 
 bool ZQLogger::rotate()
 {
-    if (m_size < 0)
+    // The file's own size: other writers may append to the same file.
+    const int64_t size = StdFile::size();
+    if (size < 0)
         return false;
-    if (static_cast<uint64_t>(m_size) < static_cast<uint32_t>(m_sizeLimit))
+    if (static_cast<uint64_t>(size) < static_cast<uint32_t>(m_sizeLimit))
         return true;
     close();
     const std::string rotated = rotatedName();
@@ -91,7 +94,12 @@ void ZQLogger::write(const char *name, const char *text)
     std::string line;
     const std::string &stamp = timeStamp();
     line.reserve(stamp.size() + 8 + 64);
-    line.append(stamp).append(",[").append(name ? name : "").append("] ").append(text ? text : "").append("\n");
+    line.append(stamp)
+        .append(",[")
+        .append(name ? name : "")
+        .append("] ")
+        .append(text ? text : "")
+        .append("\n");
 
     if (m_mark != InitialisedMark) {
         debugPrint(3, "ZQLogger.cpp", "Logger is not inition,%s", line.c_str());
@@ -114,10 +122,8 @@ void ZQLogger::write(const char *name, const char *text)
         m_mutex.unlock();
         return;
     }
-    const int written = StdFile::write(line.data(), static_cast<int>(line.size()));
+    StdFile::write(line.data(), static_cast<int>(line.size()));
     StdFile::flush();
-    if (written > 0)
-        m_size += written;
     m_mutex.unlock();
 }
 

@@ -37,9 +37,8 @@ private:
     int m_rotationIndex;
     OSMutex m_mutex;
     uint32_t m_mark;
-    // The open file's size and identity, so that a file moved or removed by
-    // another writer is reopened by its path.
-    int64_t m_size;
+    // The open file's identity, so that a file moved or removed by another
+    // writer is reopened by its path.
     dev_t m_device;
     ino_t m_inode;
 };

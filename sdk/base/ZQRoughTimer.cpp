@@ -5,7 +5,8 @@
 std::atomic<int> ZQRoughTimer::s_ticks{0};
 
 ZQRoughTimer::ZQRoughTimer()
-    : m_thread(new GThread(bind_funcobj(&ZQRoughTimer::tick, this), "ZQRoughTimer", noOpCallback, noOpCallback))
+    : m_thread(
+          new GThread(bind_funcobj(&ZQRoughTimer::tick, this), "ZQRoughTimer", noOpCallback, noOpCallback))
 {
     start();
 }

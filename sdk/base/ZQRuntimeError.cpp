@@ -8,7 +8,8 @@ ZQRuntimeError::ZQRuntimeError(const char *const &message) : m_message(message ?
 {
 }
 
-ZQRuntimeError::ZQRuntimeError(const ZQRuntimeError &other) : std::exception(other), m_message(other.m_message)
+ZQRuntimeError::ZQRuntimeError(const ZQRuntimeError &other)
+    : std::exception(other), m_message(other.m_message)
 {
 }
 

@@ -1,5 +1,7 @@
 // The library's thread base: a thread object with a pure run(), started and
-// stopped with fixed return codes.
+// stopped with fixed return codes. run() begins with notifyStarted() and ends
+// by testing its class's own stop flag; a derived class stops its thread in
+// its own destructor, since the base destructor only waits for it.
 #ifndef MORVANE_BASE_ZQTHREAD_H
 #define MORVANE_BASE_ZQTHREAD_H
 

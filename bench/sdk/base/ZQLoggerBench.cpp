@@ -24,7 +24,17 @@ void BM_RotatingLogLines(benchmark::State &state)
     for (auto _ : state)
         logger.write("Bench", "short line of text");
     state.SetItemsProcessed(state.iterations());
-    state.counters["rotated"] = std::filesystem::exists(path + ".1") ? 1 : 0;
+    // Rotation check: the log and its numbered files only, none beyond its limit by more than a line.
+    int files = 0;
+    int oversized = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        ++files;
+        if (entry.file_size() > (1u << 20) + 64)
+            ++oversized;
+    }
+    state.counters["files"] = files;
+    state.counters["oversized"] = oversized;
+    state.counters["rotated"] = std::filesystem::exists(path + ".4") ? 1 : 0;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RotatingLogLines)->MinTime(2.0);

@@ -54,7 +54,9 @@ TEST(TextConversionTest, GbkToWide)
 {
     std::wstring out;
     // "中文A" in code page 936.
-    EXPECT_EQ(3, gbkToWide(std::string("\xD6\xD0\xCE\xC4" "A"), out));
+    EXPECT_EQ(3, gbkToWide(std::string("\xD6\xD0\xCE\xC4"
+                                       "A"),
+                           out));
     EXPECT_EQ(L"\u4E2D\u6587A", out);
 
     // A lone lead byte at the end cannot be decoded.
@@ -76,7 +78,10 @@ TEST(TextConversionTest, Utf8AndWide)
     EXPECT_EQ("\xE4\xB8\xAD\xF0\x9F\x98\x80x\xC3\xA9", utf8);
 
     // Invalid UTF-8 becomes replacement characters, not lost text.
-    EXPECT_GT(utf8ToWide("a\xFF" "b\xC3", wide), 0);
+    EXPECT_GT(utf8ToWide("a\xFF"
+                         "b\xC3",
+                         wide),
+              0);
     EXPECT_EQ(L"a\uFFFDb\uFFFD", wide);
 
     // The result ends at its first null character.

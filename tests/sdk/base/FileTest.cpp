@@ -1,7 +1,7 @@
+#include "TempFolder.h"
 #include "base/SplitString.h"
 #include "base/StdFile.h"
 #include "base/WinFile.h"
-#include "TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@ TEST(StdFileTest, OpenFlagsToModes)
         const char *mode;
     };
     const Case cases[] = {
-        {0x01, "rb"},   {0x02, "ab"},   {0x22, "ab"},    {0x42, "wb"},    {0x04, "r+b"},
-        {0x44, "r+b"},  {0x24, "a+b"},  {0x64, "w+b"},   {0x03, nullptr}, {0x06, nullptr},
+        {0x01, "rb"},    {0x02, "ab"},    {0x22, "ab"},    {0x42, "wb"},    {0x04, "r+b"},
+        {0x44, "r+b"},   {0x24, "a+b"},   {0x64, "w+b"},   {0x03, nullptr}, {0x06, nullptr},
         {0x00, nullptr}, {0x20, nullptr}, {0x07, nullptr},
     };
     for (const Case &c : cases) {

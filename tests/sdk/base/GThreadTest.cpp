@@ -1,7 +1,7 @@
 #include "base/GThread.h"
+#include "TempFolder.h"
 #include "base/SystemRunningFlag.h"
 #include "base/ZQRuntimeError.h"
-#include "TempFolder.h"
 
 #include <atomic>
 #include <chrono>
@@ -201,15 +201,15 @@ TEST_F(GThreadTest, SleepPassesBetweenRunCalls)
     script.stopAfter = 2;
     SafePointer<GThread> thread(script.make("Sleeper"));
     thread->setSleepPasses(1);
-    thread->setSleepPassLength(TimeValue(0, 60000));
+    thread->setSleepPassLength(TimeValue(0, 150000));
     ASSERT_TRUE(thread->start());
     ASSERT_TRUE(eventually([&] { return !thread->isRunning(); }));
     ASSERT_EQ(3u, script.times.size());
     // Passes 0, 2 and 4 call; passes 1 and 3 sleep one pass each.
     for (int i = 1; i < 3; ++i) {
         const auto gap = script.times[i] - script.times[i - 1];
-        EXPECT_GE(gap, 60ms) << i;
-        EXPECT_LT(gap, 119ms) << "more than one sleep pass between calls " << i;
+        EXPECT_GE(gap, 150ms) << i;
+        EXPECT_LT(gap, 299ms) << "more than one sleep pass between calls " << i;
     }
     thread->stop();
 }
@@ -233,7 +233,8 @@ TEST_F(GThreadTest, RunExceptionEndsOnlyThatThread)
     EXPECT_TRUE(good->isRunning());
 
     const std::string log = exceptionLog();
-    const std::string expected = ",[ThreadException] thread(Bad," + std::to_string(bad->info()->threadId.load()) +
+    const std::string expected = ",[ThreadException] thread(Bad," +
+                                 std::to_string(bad->info()->threadId.load()) +
                                  ") running exception,message[Use NULL pointer ->]\n";
     EXPECT_NE(std::string::npos, log.find(expected)) << log;
     EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n'));
@@ -276,8 +277,8 @@ TEST_F(GThreadTest, SetupAndTeardownFailuresAreLogged)
         EXPECT_EQ(!setupFails, thread->isRunning());
         if (setupFails) {
             EXPECT_EQ(GThreadInfo::Stopped, thread->info()->state.load());
-            EXPECT_NE(std::string::npos,
-                      exceptionLog().find("thread(Failing," + std::to_string(currentThreadId()) + c.setupLine))
+            EXPECT_NE(std::string::npos, exceptionLog().find("thread(Failing," +
+                                                             std::to_string(currentThreadId()) + c.setupLine))
                 << exceptionLog();
         }
         EXPECT_EQ(c.teardownLine.empty(), thread->stop());
@@ -313,9 +314,10 @@ TEST_F(GThreadTest, ClearedRunningFlagEndsEveryLoop)
     testing::internal::CaptureStdout();
     setSystemRunningFlag(false, "library unload");
     const std::string banner = testing::internal::GetCapturedStdout();
-    EXPECT_EQ("\n~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~setSystemRunningFlag~~~~~~~~~~~~~~~~~~~~~~~~~~~ Flag=0 "
-              "Reason=library unload\n",
-              banner);
+    EXPECT_EQ(
+        "\n~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~setSystemRunningFlag~~~~~~~~~~~~~~~~~~~~~~~~~~~ Flag=0 "
+        "Reason=library unload\n",
+        banner);
     EXPECT_FALSE(getSystemRunningFlag());
     EXPECT_TRUE(eventually([&] { return !a->isRunning() && !b->isRunning(); }));
     const std::string reboot = TempFolder::read(folder.path("Reboot.log"));

@@ -24,6 +24,12 @@ struct Unrelated : Tracked
 struct LimitProbe
 {
 };
+struct FewProbe
+{
+};
+struct ManyProbe
+{
+};
 struct LeftBase
 {
     virtual ~LeftBase() {}
@@ -76,8 +82,10 @@ TEST_F(SafePointerTest, MisuseReportsArePrintedAndRaised)
     const Case cases[] = {
         {[&] { (void)empty->value; }, "SafePointer Report:Tracked Use NULL pointer ->"},
         {[&] { (void)(*empty).value; }, "SafePointer Report:Tracked Use NULL pointer *"},
-        {[&] { SafePointer<Tracked> p(static_cast<Tracked *>(nullptr)); }, "SafePointer Report:Tracked Construct from NULL original pointer"},
-        {[&] { SafePointer<Tracked> copy(empty); }, "SafePointer Report:Tracked Construct from NULL <T>pointer"},
+        {[&] { SafePointer<Tracked> p(static_cast<Tracked *>(nullptr)); },
+         "SafePointer Report:Tracked Construct from NULL original pointer"},
+        {[&] { SafePointer<Tracked> copy(empty); },
+         "SafePointer Report:Tracked Construct from NULL <T>pointer"},
         {[&] {
              SafePointer<TrackedChild> child;
              SafePointer<Tracked> base(child);
@@ -88,7 +96,8 @@ TEST_F(SafePointerTest, MisuseReportsArePrintedAndRaised)
              target = empty;
          },
          "SafePointer Report:Tracked Assigned NULL <T>pointer"},
-        {[&] { dynamic_pointer_cast<TrackedChild>(empty); }, "SafePointer Report:Tracked dynamic pointer cast NULL pointer"},
+        {[&] { dynamic_pointer_cast<TrackedChild>(empty); },
+         "SafePointer Report:Tracked dynamic pointer cast NULL pointer"},
     };
     for (const Case &c : cases) {
         const std::string printed = expectRaise(c.call, c.message);
@@ -229,6 +238,14 @@ TEST_F(SafePointerTest, EntryThatDoesNotHoldTheAddress)
 
 TEST_F(SafePointerTest, RegistryLimitNamesTheTypesThatFillIt)
 {
+    // Types holding more than 50 registrations are named in the report, in name order.
+    std::vector<SafePointer<ManyProbe>> many;
+    for (int i = 0; i < 60; ++i)
+        many.emplace_back(new ManyProbe);
+    std::vector<SafePointer<FewProbe>> few;
+    for (int i = 0; i < 50; ++i)
+        few.emplace_back(new FewProbe);
+
     std::vector<SafePointer<LimitProbe>> held;
     held.reserve(SafePointerRegistry::BlockSize * 160);
     LimitProbe *refused = nullptr;
@@ -244,10 +261,11 @@ TEST_F(SafePointerTest, RegistryLimitNamesTheTypesThatFillIt)
     }
     ASSERT_FALSE(error.empty()) << "the registry never filled";
     EXPECT_EQ(20096u, SafePointerRegistry::instance().entryCount());
-    const std::string counted = "(LimitProbe," + std::to_string(held.size()) + ")";
+    const std::string counted = "(LimitProbe," + std::to_string(held.size()) + ")(ManyProbe,60)";
     EXPECT_EQ(0u, error.rfind("too much safe poniter(NameMapSize=", 0)) << error;
     EXPECT_NE(std::string::npos, error.find(")(PointerCount=")) << error;
     EXPECT_NE(std::string::npos, error.find(counted)) << error;
+    EXPECT_EQ(std::string::npos, error.find("FewProbe")) << "50 registrations are not more than 50";
     delete refused; // not deleted by the refused registration
     held.clear();
     // After the registrations are gone, registering works again.

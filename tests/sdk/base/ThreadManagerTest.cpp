@@ -1,10 +1,12 @@
-#include "base/SystemRunningFlag.h"
 #include "base/ThreadManager.h"
 #include "TempFolder.h"
+#include "base/SystemRunningFlag.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +104,29 @@ TEST_F(ThreadManagerTest, StopAllEndsEveryWorker)
     EXPECT_TRUE(pool.idleList().empty());
     EXPECT_TRUE(pool.workerNumbers().empty());
     EXPECT_EQ(ThreadManager::JobFailed, pool.execute(jobs));
+}
+
+TEST_F(ThreadManagerTest, BatchFailsWhenTheWorkersHaveEnded)
+{
+    threadLogPaths().reboot = folder.path("Reboot.log");
+    ThreadManager pool;
+    ASSERT_EQ(0, pool.init(2));
+    testing::internal::CaptureStdout();
+    setSystemRunningFlag(false, "library unload");
+    // Each idle worker sees the flag within one wait of its event.
+    for (int number : pool.workerNumbers()) {
+        SafePointer<GThread> thread = pool.worker(number)->thread();
+        for (int i = 0; i < 500 && thread->isRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(thread->isRunning());
+    }
+    Counter counter;
+    std::vector<function<int>> jobs{function<int>(bind_funcobj(&Counter::job, &counter, 0))};
+    const int result = pool.execute(jobs);
+    setSystemRunningFlag(true, "test over");
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ThreadManager::JobFailed, result);
+    EXPECT_EQ(0, counter.calls.load());
 }
 
 TEST_F(ThreadManagerTest, WorkerThreadsEndWithStop)

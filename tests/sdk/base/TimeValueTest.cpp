@@ -1,10 +1,10 @@
-#include "base/HighResTimer.h"
 #include "base/TimeValue.h"
+#include "TextShape.h"
+#include "base/HighResTimer.h"
 
 #include <chrono>
 #include <ctime>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -103,10 +103,8 @@ TEST(TimeValueTest, LocalTimeAndItsTexts)
     EXPECT_EQ(0, now.wMilliseconds);
 
     std::string text;
-    EXPECT_TRUE(std::regex_match(localTimeText(text, 2), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")))
-        << text;
-    EXPECT_TRUE(std::regex_match(localTimeText(text, 1), std::regex(R"(\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2})")))
-        << text;
+    EXPECT_TRUE(hasShape(localTimeText(text, 2), "dddd-dd-dd dd:dd:dd")) << text;
+    EXPECT_TRUE(hasShape(localTimeText(text, 1), "dd/dd/dddd dd:dd:dd")) << text;
 }
 
 } // namespace

@@ -1,15 +1,14 @@
-#include "base/DebugPrint.h"
 #include "base/ZQLogger.h"
 #include "TempFolder.h"
+#include "TextShape.h"
+#include "base/DebugPrint.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
-
-const std::regex LinePattern(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\[([^\]]*)\] (.*))");
 
 // The lines of a log file, each checked against the line format.
 std::vector<std::pair<std::string, std::string>> logLines(const std::string &file)
@@ -21,9 +20,11 @@ std::vector<std::pair<std::string, std::string>> logLines(const std::string &fil
     while (start < content.size()) {
         const size_t end = content.find('\n', start);
         const std::string line = content.substr(start, end - start);
-        std::smatch m;
-        if (std::regex_match(line, m, LinePattern))
-            lines.emplace_back(m[1], m[2]);
+        // "YYYY-MM-DD hh:mm:ss,[name] text"
+        const size_t close = line.find("] ", 21);
+        if (line.size() > 21 && hasShape(line.substr(0, 21), "dddd-dd-dd dd:dd:dd,[") &&
+            close != std::string::npos)
+            lines.emplace_back(line.substr(21, close - 21), line.substr(close + 2));
         else
             ADD_FAILURE() << "badly formed line: " << line;
         start = end + 1;
@@ -156,6 +157,42 @@ TEST(ZQLoggerTest, FileMovedByAnotherWriterIsReopened)
     ASSERT_EQ(1u, logLines(path).size());
     EXPECT_EQ("three", logLines(path)[0].second);
     EXPECT_EQ(1u, logLines(path + ".moved").size());
+}
+
+TEST(ZQLoggerTest, LinesOfOtherWritersCountTowardsTheLimit)
+{
+    TempFolder folder;
+    const std::string path = folder.path("two.log");
+    ZQLogger logger;
+    logger.init(path.c_str(), 100, 2);
+    logger.write("Kept", "first");
+    writeLog(path.c_str(), "Other", std::string(120, 'o').c_str(), 100000, 1);
+    logger.write("Kept", "second");
+    ASSERT_EQ(1u, logLines(path).size());
+    EXPECT_EQ("second", logLines(path)[0].second);
+    EXPECT_EQ(2u, logLines(path + ".1").size());
+}
+
+TEST(ZQLoggerTest, ThreadsShareOneLoggerWithoutTornLines)
+{
+    TempFolder folder;
+    const std::string path = folder.path("threads.log");
+    ZQLogger logger;
+    logger.init(path.c_str(), 1 << 20, 2);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&logger, t] {
+            const std::string text = "worker " + std::to_string(t) + std::string(40, 'x');
+            for (int i = 0; i < 200; ++i)
+                logger.write("Worker", text.c_str());
+        });
+    }
+    for (auto &thread : threads)
+        thread.join();
+    const auto lines = logLines(path);
+    ASSERT_EQ(800u, lines.size());
+    for (const auto &line : lines)
+        EXPECT_EQ(48u, line.second.size()) << line.second;
 }
 
 TEST(ZQLoggerTest, LogFolderBesideTheExecutable)

@@ -1,10 +1,9 @@
 #include "base/ZQMutex.h"
 
 #include <atomic>
-#include <functional>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -53,7 +52,8 @@ TEST(ZQMutexTest, OwnerMayLockTwiceAndMustUnlockTwice)
     mutex.unlock(__FILE__, __LINE__);
 
     Contender other(mutex);
-    EXPECT_FALSE(other.obtainedWithin(std::chrono::milliseconds(50))) << "one unlock of two released the mutex";
+    EXPECT_FALSE(other.obtainedWithin(std::chrono::milliseconds(50)))
+        << "one unlock of two released the mutex";
     mutex.unlock(__FILE__, __LINE__);
     EXPECT_TRUE(other.obtainedWithin(std::chrono::seconds(5)));
 }
@@ -96,7 +96,10 @@ TEST(ZQMutexTest, UseOfInvalidMutexThrowsWithPlace)
             ADD_FAILURE() << "no exception for " << c.place;
         } catch (const std::runtime_error &e) {
             const std::string text = e.what();
-            EXPECT_TRUE(std::regex_match(text, std::regex("Mutex\\(0x[0-9a-f]+\\) not initialized\\(Key=0\\),.*")))
+            const size_t close = text.find(") not initialized(Key=0),");
+            EXPECT_EQ(0u, text.rfind("Mutex(0x", 0)) << text;
+            EXPECT_NE(std::string::npos, close) << text;
+            EXPECT_EQ(std::string::npos, text.substr(8, close - 8).find_first_not_of("0123456789abcdef"))
                 << text;
             EXPECT_EQ(c.place, text.substr(text.find("lock at line")));
         }

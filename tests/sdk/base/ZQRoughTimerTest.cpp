@@ -1,5 +1,5 @@
-#include "base/SlicePackBuffer.h"
 #include "base/ZQRoughTimer.h"
+#include "base/SlicePackBuffer.h"
 
 #include <chrono>
 #include <climits>
