@@ -8,6 +8,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -118,7 +119,8 @@ TEST(IPTool, HexLookingHostNamesAreResolved)
 
 TEST(IPTool, EnumeratesLocalAddressesOfOneVersion)
 {
-    std::set<std::string> v4, v6;
+    std::set<std::string> v4;
+    int v6 = 0;
     ifaddrs *list = nullptr;
     ASSERT_EQ(getifaddrs(&list), 0);
     for (ifaddrs *it = list; it; it = it->ifa_next) {
@@ -128,6 +130,9 @@ TEST(IPTool, EnumeratesLocalAddressesOfOneVersion)
         if (it->ifa_addr->sa_family == AF_INET) {
             inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(it->ifa_addr)->sin_addr, text, sizeof text);
             v4.insert(text);
+        } else if (it->ifa_addr->sa_family == AF_INET6 &&
+                   !IN6_IS_ADDR_LOOPBACK(&reinterpret_cast<sockaddr_in6 *>(it->ifa_addr)->sin6_addr)) {
+            ++v6;
         }
     }
     freeifaddrs(list);
@@ -147,16 +152,18 @@ TEST(IPTool, EnumeratesLocalAddressesOfOneVersion)
     EXPECT_FALSE(tool.getEnumIP(-1, out));
     EXPECT_FALSE(tool.getEnumIP(0, nullptr));
 
-    // IPv6: the list is replaced and never holds the loopback address.
+    // IPv6: the list is replaced, holds every address but the loopback one,
+    // link-local ones with their scope.
     ASSERT_TRUE(tool.enumIPList(2));
-    EXPECT_LE(tool.getEnumIPNum(), 30);
+    EXPECT_EQ(tool.getEnumIPNum(), std::min(v6, 30));
     for (int i = 0; i < tool.getEnumIPNum(); ++i) {
         ASSERT_TRUE(tool.getEnumIP(i, out));
-        EXPECT_STRNE(out, "::1");
         EXPECT_LE(std::strlen(out), 48u);
-        int version = 0;
-        EXPECT_EQ(v4.count(out), 0u) << out;
-        (void)version;
+        std::string address(out);
+        address = address.substr(0, address.find('%'));
+        in6_addr parsed{};
+        ASSERT_EQ(inet_pton(AF_INET6, address.c_str(), &parsed), 1) << out;
+        EXPECT_FALSE(IN6_IS_ADDR_LOOPBACK(&parsed)) << out;
     }
 
     IPTool copy;
