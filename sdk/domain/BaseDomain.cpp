@@ -4,11 +4,11 @@ BaseDomain::BaseDomain() : m_nTypeId(0)
 {
 }
 
-BaseDomain::BaseDomain(const BaseDomain&) : m_nTypeId(0)
+BaseDomain::BaseDomain(const BaseDomain &) : m_nTypeId(0)
 {
 }
 
-BaseDomain& BaseDomain::operator=(const BaseDomain&)
+BaseDomain &BaseDomain::operator=(const BaseDomain &)
 {
     return *this;
 }

@@ -12,13 +12,13 @@ public:
     static constexpr int kListTypeId = 99999;
 
     BaseDomain();
-    BaseDomain(const BaseDomain& other);
-    BaseDomain& operator=(const BaseDomain& other);
+    BaseDomain(const BaseDomain &other);
+    BaseDomain &operator=(const BaseDomain &other);
     virtual ~BaseDomain();
 
-    const int& getTypeId() const { return m_nTypeId; }
+    const int &getTypeId() const { return m_nTypeId; }
     // Equal when the two type ids are equal; nothing else is compared.
-    bool operator==(const BaseDomain& other) const { return m_nTypeId == other.m_nTypeId; }
+    bool operator==(const BaseDomain &other) const { return m_nTypeId == other.m_nTypeId; }
 
 protected:
     int m_nTypeId;
@@ -27,15 +27,14 @@ protected:
 // The small base of a record class: stamps the class's own type id in the default and copy
 // constructors, after the parent part has been built. The implicit copy and assignment of the
 // record then copy every value member in layout order, and the target keeps its id.
-template <int Id, class Parent = BaseDomain>
-class DomainRecord : public Parent
+template <int Id, class Parent = BaseDomain> class DomainRecord : public Parent
 {
 public:
     static constexpr int kTypeId = Id;
 
     DomainRecord() { this->m_nTypeId = Id; }
-    DomainRecord(const DomainRecord& other) : Parent(other) { this->m_nTypeId = Id; }
-    DomainRecord& operator=(const DomainRecord& other)
+    DomainRecord(const DomainRecord &other) : Parent(other) { this->m_nTypeId = Id; }
+    DomainRecord &operator=(const DomainRecord &other)
     {
         Parent::operator=(other);
         return *this;

@@ -4,12 +4,12 @@
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
 
-template <class T>
-BaseDomain* domainCreate()
+template <class T> BaseDomain *domainCreate()
 {
     if constexpr (std::is_default_constructible_v<T>)
         return new T();
@@ -17,17 +17,20 @@ BaseDomain* domainCreate()
         return new T(0);
 }
 
-template <class T>
-BaseDomain* domainCreateList()
+template <class T> BaseDomain *domainCreateList()
 {
     return new DomainVectorContainer<T>();
 }
 
 #define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
-// A record whose element name is not its class name (protocol records drop the "Et").
-#define VM_DOMAIN_AS(Class, Name) Class::kTypeId, Name, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
+// A record whose element name is not its class name ("Result" for EtResult), and one whose list
+// element name is not the element name followed by "List".
+#define VM_DOMAIN_NAMED(Class, Name)                                                                         \
+    Class::kTypeId, Name, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_LISTED(Class, Name, ListName)                                                              \
+    Class::kTypeId, Name, ListName, true, &domainCreate<Class>, &domainCreateList<Class>
 // A record written under a name that another record owns on reading.
-#define VM_DOMAIN_UNNAMED(Class, Name)                                                             \
+#define VM_DOMAIN_UNNAMED(Class, Name)                                                                       \
     Class::kTypeId, Name, nullptr, false, &domainCreate<Class>, &domainCreateList<Class>
 
 // Every record class the factories know, one row each, in type id order. A row gives the type
@@ -43,6 +46,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(InetAddr)},
     {VM_DOMAIN(PTZSpeed)},
     {VM_DOMAIN(RebootTime)},
+    {VM_DOMAIN(RS485Device)},
     {VM_DOMAIN(ZQString)},
     {VM_DOMAIN(TimeRebootParam)},
     {VM_DOMAIN(TimeStruct)},
@@ -55,46 +59,47 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceSummaryInfo)},
     {VM_DOMAIN(HostNetwork)},
     {VM_DOMAIN(UserDefinedPTZ)},
-    {VM_DOMAIN_AS(EtResult, "Result")},
+    {VM_DOMAIN_NAMED(EtResult, "Result")},
     {VM_DOMAIN_UNNAMED(EtScheduleTime, "ScheduleTime")},
     {VM_DOMAIN(ChannelId)},
-    {VM_DOMAIN_AS(EtResultNumber, "ResultNumber")},
-    {VM_DOMAIN_AS(EtVideoStreamReq, "VideoStreamReq")},
-    {VM_DOMAIN_AS(EtMakeKeyFrame, "MakeKeyFrame")},
-    {VM_DOMAIN_AS(EtUserName, "UserName")},
-    {VM_DOMAIN_AS(EtTimeStmap, "TimeStmap")},
-    {VM_DOMAIN_AS(EtRS485ChannelClose, "RS485ChannelClose")},
-    {VM_DOMAIN_AS(EtRS485Data, "RS485Data")},
-    {VM_DOMAIN_AS(EtSecurity, "Security")},
-    {VM_DOMAIN_AS(EtSessionId, "SessionId")},
-    {VM_DOMAIN_AS(EtState, "State")},
-    {VM_DOMAIN_AS(EtSplitHead, "SplitHead")},
-    {VM_DOMAIN_AS(EtStreamURIReq, "StreamURIReq")},
-    {VM_DOMAIN_AS(EtStreamURIResp, "StreamURIResp")},
-    {VM_DOMAIN_AS(EtStringList, "StringList")},
-    {VM_DOMAIN_AS(EtSystemReq, "SystemReq")},
-    {VM_DOMAIN_AS(EtSystemResp, "SystemResp")},
-    {VM_DOMAIN_AS(EtTextFileData, "TextFileData")},
-    {VM_DOMAIN_AS(EtTextFileReadReq, "TextFileReadReq")},
-    {VM_DOMAIN_AS(EtTextFileWriteReq, "TextFileWriteReq")},
-    {VM_DOMAIN_AS(EtVideoEncodeFormat, "VideoEncodeFormat")},
-    {VM_DOMAIN_AS(EtVideoStreamRespParam, "VideoStreamRespParam")},
-    {VM_DOMAIN_AS(EtConsumerId, "ConsumerId")},
-    {VM_DOMAIN_AS(EtWebServerPort, "WebServerPort")},
-    {VM_DOMAIN_AS(EtDataChannelId, "DataChannelId")},
+    {VM_DOMAIN_NAMED(EtResultNumber, "ResultNumber")},
+    {VM_DOMAIN_NAMED(EtVideoStreamReq, "VideoStreamReq")},
+    {VM_DOMAIN_NAMED(EtMakeKeyFrame, "MakeKeyFrame")},
+    {VM_DOMAIN_NAMED(EtUserName, "UserName")},
+    {VM_DOMAIN_NAMED(EtTimeStmap, "TimeStmap")},
+    {VM_DOMAIN_NAMED(EtRS485ChannelClose, "RS485ChannelClose")},
+    {VM_DOMAIN_NAMED(EtRS485ChannelReq, "RS485ChannelReq")},
+    {VM_DOMAIN_NAMED(EtRS485Data, "RS485Data")},
+    {VM_DOMAIN_NAMED(EtSecurity, "Security")},
+    {VM_DOMAIN_NAMED(EtSessionId, "SessionId")},
+    {VM_DOMAIN_NAMED(EtState, "State")},
+    {VM_DOMAIN_NAMED(EtSplitHead, "SplitHead")},
+    {VM_DOMAIN_NAMED(EtStreamURIReq, "StreamURIReq")},
+    {VM_DOMAIN_NAMED(EtStreamURIResp, "StreamURIResp")},
+    {VM_DOMAIN_NAMED(EtStringList, "StringList")},
+    {VM_DOMAIN_NAMED(EtSystemReq, "SystemReq")},
+    {VM_DOMAIN_NAMED(EtSystemResp, "SystemResp")},
+    {VM_DOMAIN_NAMED(EtTextFileData, "TextFileData")},
+    {VM_DOMAIN_NAMED(EtTextFileReadReq, "TextFileReadReq")},
+    {VM_DOMAIN_NAMED(EtTextFileWriteReq, "TextFileWriteReq")},
+    {VM_DOMAIN_NAMED(EtVideoEncodeFormat, "VideoEncodeFormat")},
+    {VM_DOMAIN_NAMED(EtVideoStreamRespParam, "VideoStreamRespParam")},
+    {VM_DOMAIN_NAMED(EtConsumerId, "ConsumerId")},
+    {VM_DOMAIN_NAMED(EtWebServerPort, "WebServerPort")},
+    {VM_DOMAIN_NAMED(EtDataChannelId, "DataChannelId")},
     {VM_DOMAIN(DeviceId)},
-    {VM_DOMAIN_AS(EtVideoOutSwitchFlag, "VideoOutSwitchFlag")},
-    {VM_DOMAIN_AS(EtWindowMode, "WindowMode")},
-    {VM_DOMAIN_AS(EtTotalFrames, "TotalFrames")},
-    {VM_DOMAIN_AS(EtScheme, "Scheme")},
-    {VM_DOMAIN_AS(EtSensorType, "SensorType")},
+    {VM_DOMAIN_NAMED(EtVideoOutSwitchFlag, "VideoOutSwitchFlag")},
+    {VM_DOMAIN_NAMED(EtWindowMode, "WindowMode")},
+    {VM_DOMAIN_NAMED(EtTotalFrames, "TotalFrames")},
+    {VM_DOMAIN_NAMED(EtScheme, "Scheme")},
+    {VM_DOMAIN_NAMED(EtSensorType, "SensorType")},
     {VM_DOMAIN(VideoStreamParamReq)},
-    {VM_DOMAIN_AS(EtTimeZone, "TimeZone")},
-    {VM_DOMAIN_AS(EtVideoControl, "VideoControl")},
-    {VM_DOMAIN_AS(EtMotionDetectionStreamReq, "MotionDetectionStreamReq")},
+    {VM_DOMAIN_NAMED(EtTimeZone, "TimeZone")},
+    {VM_DOMAIN_NAMED(EtVideoControl, "VideoControl")},
+    {VM_DOMAIN_NAMED(EtMotionDetectionStreamReq, "MotionDetectionStreamReq")},
     {VM_DOMAIN(Protocol)},
     {VM_DOMAIN(PackFormat)},
-    {VM_DOMAIN_AS(EtFaceDetectionStreamReq, "FaceDetectionStreamReq")},
+    {VM_DOMAIN_NAMED(EtFaceDetectionStreamReq, "FaceDetectionStreamReq")},
     {VM_DOMAIN(Percent)},
     {VM_DOMAIN(ZQBool)},
     {VM_DOMAIN(ZQInterger)},

@@ -7,15 +7,14 @@ DomainContainer::DomainContainer() : m_nElementType(0)
 
 DomainContainer::~DomainContainer() = default;
 
-bool findDomain(int typeId, int elementType, const std::vector<SafePointer<BaseDomain>>& records,
-                SafePointer<BaseDomain>& found)
+bool findDomain(int typeId, int elementType, const std::vector<SafePointer<BaseDomain>> &records,
+                SafePointer<BaseDomain> &found)
 {
-    for (const SafePointer<BaseDomain>& record : records)
-    {
+    for (const SafePointer<BaseDomain> &record : records) {
         if (record->getTypeId() != typeId)
             continue;
         if (typeId == BaseDomain::kListTypeId &&
-            static_cast<const DomainContainer&>(*record).getElementType() != elementType)
+            static_cast<const DomainContainer &>(*record).getElementType() != elementType)
             continue;
         found = record;
         return true;

@@ -13,7 +13,7 @@ public:
     DomainContainer();
     ~DomainContainer() override;
 
-    const int& getElementType() const { return m_nElementType; }
+    const int &getElementType() const { return m_nElementType; }
 
 protected:
     int m_nElementType;
@@ -21,8 +21,7 @@ protected:
 
 // A new record of class T with its defaults; ZQInterger, which has no constructor without
 // arguments, is made with the value 0.
-template <class T>
-T domainFreshRecord()
+template <class T> T domainFreshRecord()
 {
     if constexpr (std::is_default_constructible_v<T>)
         return T();
@@ -31,66 +30,62 @@ T domainFreshRecord()
 }
 
 // The type id of T, learned from one temporary T.
-template <class T>
-int domainElementTypeOf()
+template <class T> int domainElementTypeOf()
 {
     const T temporary = domainFreshRecord<T>();
     return temporary.getTypeId();
 }
 
-template <class T>
-class DomainVectorContainer : public DomainContainer
+template <class T> class DomainVectorContainer : public DomainContainer
 {
 public:
     DomainVectorContainer() { m_nElementType = domainElementTypeOf<T>(); }
-    explicit DomainVectorContainer(const std::vector<T>& items) : m_objDomainVector(items)
+    explicit DomainVectorContainer(const std::vector<T> &items) : m_objDomainVector(items)
     {
         m_nElementType = domainElementTypeOf<T>();
     }
     ~DomainVectorContainer() override = default;
 
     // Lists are never copied as records; only their element vectors are.
-    DomainVectorContainer(const DomainVectorContainer&) = delete;
-    DomainVectorContainer& operator=(const DomainVectorContainer&) = delete;
+    DomainVectorContainer(const DomainVectorContainer &) = delete;
+    DomainVectorContainer &operator=(const DomainVectorContainer &) = delete;
 
     std::vector<T> m_objDomainVector;
 };
 
 // The element type id of a record: its own id, or for a list the element type id.
-inline int domainElementTypeId(const BaseDomain& record, bool* isList = nullptr)
+inline int domainElementTypeId(const BaseDomain &record, bool *isList = nullptr)
 {
     const int id = record.getTypeId();
     const bool list = id == BaseDomain::kListTypeId;
     if (isList)
         *isList = list;
-    return list ? static_cast<const DomainContainer&>(record).getElementType() : id;
+    return list ? static_cast<const DomainContainer &>(record).getElementType() : id;
 }
 
 // The first record of `records`, in order, whose type id is `typeId` and, for a list
 // (99999), whose element type id is `elementType`. An empty pointer among the records raises
 // the smart pointer's misuse error.
-bool findDomain(int typeId, int elementType, const std::vector<SafePointer<BaseDomain>>& records,
-                SafePointer<BaseDomain>& found);
+bool findDomain(int typeId, int elementType, const std::vector<SafePointer<BaseDomain>> &records,
+                SafePointer<BaseDomain> &found);
 
 // Single-record form: copies the first record of T's type id into `item`.
-template <class T>
-bool findDomain(const std::vector<SafePointer<BaseDomain>>& records, T& item)
+template <class T> bool findDomain(const std::vector<SafePointer<BaseDomain>> &records, T &item)
 {
     SafePointer<BaseDomain> found;
     if (!findDomain(domainElementTypeOf<T>(), 0, records, found))
         return false;
-    item = static_cast<const T&>(*found);
+    item = static_cast<const T &>(*found);
     return true;
 }
 
 // List form: copies the items of the first list of T into `items` (replacing them); a failed
 // search leaves `items` untouched.
-template <class T>
-bool findDomain(const std::vector<SafePointer<BaseDomain>>& records, std::vector<T>& items)
+template <class T> bool findDomain(const std::vector<SafePointer<BaseDomain>> &records, std::vector<T> &items)
 {
     SafePointer<BaseDomain> found;
     if (!findDomain(BaseDomain::kListTypeId, domainElementTypeOf<T>(), records, found))
         return false;
-    items = static_cast<const DomainVectorContainer<T>&>(*found).m_objDomainVector;
+    items = static_cast<const DomainVectorContainer<T> &>(*found).m_objDomainVector;
     return true;
 }

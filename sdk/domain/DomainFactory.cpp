@@ -8,30 +8,28 @@
 #include <string_view>
 #include <vector>
 
-namespace
-{
-const char* kFileTag = "DomainFactory";
+namespace {
+const char *kFileTag = "DomainFactory";
 
 struct NameIndex
 {
-    std::vector<std::pair<std::string, const DomainCatalogueRow*>> single;
-    std::vector<std::pair<std::string, const DomainCatalogueRow*>> list;
+    std::vector<std::pair<std::string, const DomainCatalogueRow *>> single;
+    std::vector<std::pair<std::string, const DomainCatalogueRow *>> list;
 };
 
-const NameIndex& nameIndex()
+const NameIndex &nameIndex()
 {
     static const NameIndex index = [] {
         NameIndex built;
-        for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
-        {
-            const DomainCatalogueRow& row = kDomainCatalogue[i];
+        for (std::size_t i = 0; i < kDomainCatalogueSize; ++i) {
+            const DomainCatalogueRow &row = kDomainCatalogue[i];
             if (!row.byName)
                 continue;
             built.single.emplace_back(row.name, &row);
             built.list.emplace_back(row.listName ? std::string(row.listName) : std::string(row.name) + "List",
                                     &row);
         }
-        auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+        auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
         std::stable_sort(built.single.begin(), built.single.end(), byKey);
         std::stable_sort(built.list.begin(), built.list.end(), byKey);
         return built;
@@ -39,46 +37,45 @@ const NameIndex& nameIndex()
     return index;
 }
 
-const DomainCatalogueRow* find(const std::vector<std::pair<std::string, const DomainCatalogueRow*>>& rows,
-                               const std::string& name)
+const DomainCatalogueRow *find(const std::vector<std::pair<std::string, const DomainCatalogueRow *>> &rows,
+                               const std::string &name)
 {
     auto it = std::lower_bound(rows.begin(), rows.end(), name,
-                               [](const auto& row, const std::string& key) { return row.first < key; });
+                               [](const auto &row, const std::string &key) { return row.first < key; });
     return it != rows.end() && it->first == name ? it->second : nullptr;
 }
 } // namespace
 
-BaseDomain* DomainFactory::createSingleDomain(const std::string& name)
+BaseDomain *DomainFactory::createSingleDomain(const std::string &name)
 {
-    if (const DomainCatalogueRow* row = find(nameIndex().single, name))
+    if (const DomainCatalogueRow *row = find(nameIndex().single, name))
         return row->create();
     debugPrint(3, kFileTag, "DomainFactory not have Domain(%s)!! \n", name.c_str());
     return nullptr;
 }
 
-BaseDomain* DomainFactory::createListDomain(const std::string& name)
+BaseDomain *DomainFactory::createListDomain(const std::string &name)
 {
-    if (const DomainCatalogueRow* row = find(nameIndex().list, name))
+    if (const DomainCatalogueRow *row = find(nameIndex().list, name))
         return row->createList();
     debugPrint(3, kFileTag, "DomainFactory not have Domain(%s)!! \n", name.c_str());
     return nullptr;
 }
 
-BaseDomain* DomainFactory::createDomain(const std::string& name)
+BaseDomain *DomainFactory::createDomain(const std::string &name)
 {
     if (name.find("List") != std::string::npos)
-        if (BaseDomain* list = createListDomain(name))
+        if (BaseDomain *list = createListDomain(name))
             return list;
     return createSingleDomain(name);
 }
 
-bool DomainFactory::getDomainName(int typeId, std::string& name)
+bool DomainFactory::getDomainName(int typeId, std::string &name)
 {
-    const DomainNameRow* end = kDomainNameTable + kDomainNameTableSize;
-    const DomainNameRow* row = std::lower_bound(
-        kDomainNameTable, end, typeId, [](const DomainNameRow& r, int id) { return r.typeId < id; });
-    if (row == end || row->typeId != typeId)
-    {
+    const DomainNameRow *end = kDomainNameTable + kDomainNameTableSize;
+    const DomainNameRow *row = std::lower_bound(kDomainNameTable, end, typeId,
+                                                [](const DomainNameRow &r, int id) { return r.typeId < id; });
+    if (row == end || row->typeId != typeId) {
         debugPrint(3, kFileTag, "[%s %s %d] DomainFactory not have Domain(%d) !! Failed\n", kFileTag,
                    "getDomainName", __LINE__, typeId);
         return false;
@@ -87,7 +84,7 @@ bool DomainFactory::getDomainName(int typeId, std::string& name)
     return true;
 }
 
-bool DomainFactory::getDomainXmlNodeName(const BaseDomain& record, std::string& name)
+bool DomainFactory::getDomainXmlNodeName(const BaseDomain &record, std::string &name)
 {
     bool isList = false;
     const int typeId = domainElementTypeId(record, &isList);

@@ -5,7 +5,7 @@
 struct DomainNameRow
 {
     int typeId;
-    const char* name;
+    const char *name;
 };
 
 // 651 rows in ascending type id order; eight names stand in two rows.

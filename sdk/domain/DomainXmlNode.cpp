@@ -6,27 +6,30 @@
 
 #include <cstring>
 
-DomainXmlNode::DomainXmlNode(const std::string& name) : DomainXmlNode(name.c_str())
+namespace {
+constexpr std::size_t kParsePadding = 8;
+}
+
+DomainXmlNode::DomainXmlNode(const std::string &name) : DomainXmlNode(name.c_str())
 {
 }
 
-DomainXmlNode::DomainXmlNode(const char* name)
+DomainXmlNode::DomainXmlNode(const char *name)
 {
     auto element = std::make_unique<TiXmlElement>(name ? name : "");
     m_pobjElement = element.get();
     m_owner = std::move(element);
 }
 
-DomainXmlNode::DomainXmlNode(const TiXmlElement& element)
+DomainXmlNode::DomainXmlNode(const TiXmlElement &element)
 {
     m_owner.reset(element.Clone());
     m_pobjElement = m_owner ? m_owner->ToElement() : nullptr;
 }
 
-DomainXmlNode::DomainXmlNode(const DomainXmlNode& other)
+DomainXmlNode::DomainXmlNode(const DomainXmlNode &other)
 {
-    if (other.m_pobjElement)
-    {
+    if (other.m_pobjElement) {
         m_owner.reset(other.m_pobjElement->Clone());
         m_pobjElement = m_owner ? m_owner->ToElement() : nullptr;
     }
@@ -34,10 +37,10 @@ DomainXmlNode::DomainXmlNode(const DomainXmlNode& other)
 
 DomainXmlNode::~DomainXmlNode() = default;
 
-DomainXmlNode* DomainXmlNode::borrow(const TiXmlElement* element)
+DomainXmlNode *DomainXmlNode::borrow(const TiXmlElement *element)
 {
-    auto* node = new DomainXmlNode();
-    node->m_pobjElement = const_cast<TiXmlElement*>(element);
+    auto *node = new DomainXmlNode();
+    node->m_pobjElement = const_cast<TiXmlElement *>(element);
     node->m_bBorrowed = true;
     return node;
 }
@@ -46,8 +49,7 @@ bool DomainXmlNode::ensureOwned()
 {
     if (!m_pobjElement)
         return false;
-    if (m_bBorrowed)
-    {
+    if (m_bBorrowed) {
         m_owner.reset(m_pobjElement->Clone());
         m_pobjElement = m_owner ? m_owner->ToElement() : nullptr;
         m_bBorrowed = false;
@@ -55,7 +57,7 @@ bool DomainXmlNode::ensureOwned()
     return m_pobjElement != nullptr;
 }
 
-bool DomainXmlNode::getName(std::string& name) const
+bool DomainXmlNode::getName(std::string &name) const
 {
     if (!m_pobjElement)
         return false;
@@ -63,31 +65,31 @@ bool DomainXmlNode::getName(std::string& name) const
     return true;
 }
 
-bool DomainXmlNode::setProperty(const char* name, int value)
+bool DomainXmlNode::setProperty(const char *name, int value)
 {
     char text[16];
     xmlIntText(value, text);
-    return setProperty(name, static_cast<const char*>(text));
+    return setProperty(name, static_cast<const char *>(text));
 }
 
-bool DomainXmlNode::setProperty(const char* name, float value)
+bool DomainXmlNode::setProperty(const char *name, float value)
 {
     return setProperty(name, static_cast<double>(value));
 }
 
-bool DomainXmlNode::setProperty(const char* name, double value)
+bool DomainXmlNode::setProperty(const char *name, double value)
 {
     char text[kXmlRealTextSize];
     xmlRealText(value, text);
-    return setProperty(name, static_cast<const char*>(text));
+    return setProperty(name, static_cast<const char *>(text));
 }
 
-bool DomainXmlNode::setProperty(const char* name, bool value)
+bool DomainXmlNode::setProperty(const char *name, bool value)
 {
     return setProperty(name, value ? "true" : "false");
 }
 
-bool DomainXmlNode::setProperty(const char* name, const char* value)
+bool DomainXmlNode::setProperty(const char *name, const char *value)
 {
     if (!ensureOwned())
         return false;
@@ -95,16 +97,15 @@ bool DomainXmlNode::setProperty(const char* name, const char* value)
     return true;
 }
 
-bool DomainXmlNode::setProperty(const char* name, const std::string& value)
+bool DomainXmlNode::setProperty(const char *name, const std::string &value)
 {
     return setProperty(name, value.c_str());
 }
 
-bool DomainXmlNode::getProperty(const char* name, int& value) const
+bool DomainXmlNode::getProperty(const char *name, int &value) const
 {
-    const char* text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
-    if (!text)
-    {
+    const char *text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
+    if (!text) {
         value = 0;
         return false;
     }
@@ -112,98 +113,95 @@ bool DomainXmlNode::getProperty(const char* name, int& value) const
     return true;
 }
 
-bool DomainXmlNode::getProperty(const char* name, float& value) const
+bool DomainXmlNode::getProperty(const char *name, float &value) const
 {
-    const char* text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
+    const char *text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
     if (!text)
         return false;
     xmlFloatValue(text, value);
     return true;
 }
 
-bool DomainXmlNode::getProperty(const char* name, double& value) const
+bool DomainXmlNode::getProperty(const char *name, double &value) const
 {
-    const char* text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
+    const char *text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
     if (!text)
         return false;
     xmlDoubleValue(text, value);
     return true;
 }
 
-bool DomainXmlNode::getProperty(const char* name, bool& value) const
+bool DomainXmlNode::getProperty(const char *name, bool &value) const
 {
-    const char* text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
+    const char *text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
     if (!text)
         return false;
     xmlBoolValue(text, value);
     return true;
 }
 
-bool DomainXmlNode::getProperty(const char* name, std::string& value) const
+bool DomainXmlNode::getProperty(const char *name, std::string &value) const
 {
-    const char* text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
+    const char *text = m_pobjElement ? m_pobjElement->Attribute(name) : nullptr;
     if (!text)
         return false;
     value = text;
     return true;
 }
 
-bool DomainXmlNode::getConfigNode(const std::string& name, SafePointer<DomainXmlNode>& node) const
+bool DomainXmlNode::getConfigNode(const std::string &name, SafePointer<DomainXmlNode> &node) const
 {
     if (!m_pobjElement)
         return false;
-    const TiXmlElement* child = m_pobjElement->FirstChildElement(name.c_str());
+    const TiXmlElement *child = m_pobjElement->FirstChildElement(name.c_str());
     if (!child)
         return false;
     node = SafePointer<DomainXmlNode>(new DomainXmlNode(*child));
     return true;
 }
 
-bool DomainXmlNode::getConfigNodeList(const std::string& name, DomainXmlNodeList& nodes) const
+bool DomainXmlNode::getConfigNodeList(const std::string &name, DomainXmlNodeList &nodes) const
 {
     if (!m_pobjElement)
         return false;
     bool found = false;
-    for (const TiXmlElement* child = m_pobjElement->FirstChildElement(name.c_str()); child;
-         child = child->NextSiblingElement(name.c_str()))
-    {
+    for (const TiXmlElement *child = m_pobjElement->FirstChildElement(name.c_str()); child;
+         child = child->NextSiblingElement(name.c_str())) {
         nodes.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*child)));
         found = true;
     }
     return found;
 }
 
-bool DomainXmlNode::getChildNodeList(DomainXmlNodeList& nodes) const
+bool DomainXmlNode::getChildNodeList(DomainXmlNodeList &nodes) const
 {
     if (!m_pobjElement)
         return false;
     bool found = false;
-    for (const TiXmlElement* child = m_pobjElement->FirstChildElement(); child;
-         child = child->NextSiblingElement())
-    {
+    for (const TiXmlElement *child = m_pobjElement->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         nodes.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*child)));
         found = true;
     }
     return found;
 }
 
-void DomainXmlNode::addChildNode(const SafePointer<DomainXmlNode>& child)
+void DomainXmlNode::addChildNode(const SafePointer<DomainXmlNode> &child)
 {
-    const TiXmlElement* source = child->m_pobjElement;
+    const TiXmlElement *source = child->m_pobjElement;
     if (!source || !ensureOwned())
         return;
     // Cloned before linking, so appending a node to itself appends its state before the call.
-    TiXmlNode* copy = source->Clone();
+    TiXmlNode *copy = source->Clone();
     if (copy)
         m_pobjElement->LinkEndChild(copy);
 }
 
-void DomainXmlNode::adoptChildNode(const SafePointer<DomainXmlNode>& child)
+void DomainXmlNode::adoptChildNode(const SafePointer<DomainXmlNode> &child)
 {
-    DomainXmlNode& source = *child;
+    DomainXmlNode &source = *child;
     if (&source == this || source.m_bBorrowed || !source.m_pobjElement ||
-        source.m_owner.get() != source.m_pobjElement)
-    {
+        source.m_owner.get() != source.m_pobjElement) {
         addChildNode(child);
         return;
     }
@@ -213,9 +211,9 @@ void DomainXmlNode::adoptChildNode(const SafePointer<DomainXmlNode>& child)
     source.m_pobjElement = nullptr;
 }
 
-bool DomainXmlNode::print(const SafePointer<DomainXmlNode>& node, std::string& text)
+bool DomainXmlNode::print(const SafePointer<DomainXmlNode> &node, std::string &text)
 {
-    const DomainXmlNode& source = *node;
+    const DomainXmlNode &source = *node;
     TiXmlPrinter printer;
     printer.SetIndent("\t");
     printer.SetLineBreak("\n");
@@ -225,20 +223,25 @@ bool DomainXmlNode::print(const SafePointer<DomainXmlNode>& node, std::string& t
     return true;
 }
 
-bool DomainXmlNode::parse(const std::string& text, SafePointer<DomainXmlNode>& node)
+bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &node)
 {
     auto document = std::make_unique<TiXmlDocument>();
     // No row and column bookkeeping: nothing reads parse locations, and it costs a fifth of the
     // parse.
     document->SetTabSize(0);
-    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    // TinyXML's UTF-8 character stepping can jump up to three bytes past the terminating zero
+    // on a truncated multi-byte sequence; zero padding keeps it inside the buffer.
+    std::string padded;
+    padded.reserve(text.size() + kParsePadding);
+    padded.assign(text).append(kParsePadding, '\0');
+    document->Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document->Error())
         return false;
-    TiXmlElement* first = document->FirstChildElement();
+    TiXmlElement *first = document->FirstChildElement();
     if (!first)
         return false;
     // The node keeps the parsed document as the owner of the element instead of copying it.
-    auto* parsed = new DomainXmlNode();
+    auto *parsed = new DomainXmlNode();
     parsed->m_pobjElement = first;
     parsed->m_owner = std::move(document);
     node = SafePointer<DomainXmlNode>(parsed);

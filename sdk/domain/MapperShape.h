@@ -17,19 +17,17 @@
 
 // Calls `visit(context, child)` for every child element of `node`, in document order, with a
 // node that reads the child in place; stops at the first false. False for an empty handle.
-bool xmlVisitChildren(const SafePointer<DomainXmlNode>& node,
-                      bool (*visit)(void* context, SafePointer<DomainXmlNode>& child), void* context);
+bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
+                      bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context);
 
 // List writer: one item element per record, named itemName(); stops at the first failing item,
 // which is not appended.
 template <class M>
-bool xmlListWrite(M& mapper, const std::vector<typename M::Record>& records,
-                  SafePointer<DomainXmlNode>& node)
+bool xmlListWrite(M &mapper, const std::vector<typename M::Record> &records, SafePointer<DomainXmlNode> &node)
 {
     if (!node.get())
         return false;
-    for (const typename M::Record& record : records)
-    {
+    for (const typename M::Record &record : records) {
         SafePointer<DomainXmlNode> item(new DomainXmlNode(M::itemName()));
         if (!mapper.createDomainXmlNode(record, item))
             return false;
@@ -41,17 +39,17 @@ bool xmlListWrite(M& mapper, const std::vector<typename M::Record>& records,
 // List reader: one fresh record per child element, whatever its name, appended to `records`;
 // stops at the first failing item (the records read before stay).
 template <class M>
-bool xmlListRead(M& mapper, SafePointer<DomainXmlNode>& node, std::vector<typename M::Record>& records)
+bool xmlListRead(M &mapper, SafePointer<DomainXmlNode> &node, std::vector<typename M::Record> &records)
 {
     struct Context
     {
-        M& mapper;
-        std::vector<typename M::Record>& records;
+        M &mapper;
+        std::vector<typename M::Record> &records;
     } context{mapper, records};
     return xmlVisitChildren(
         node,
-        [](void* opaque, SafePointer<DomainXmlNode>& child) {
-            Context& c = *static_cast<Context*>(opaque);
+        [](void *opaque, SafePointer<DomainXmlNode> &child) {
+            Context &c = *static_cast<Context *>(opaque);
             typename M::Record fresh = domainFreshRecord<typename M::Record>();
             if (!c.mapper.parseDomainXmlNode(child, fresh))
                 return false;
@@ -62,33 +60,31 @@ bool xmlListRead(M& mapper, SafePointer<DomainXmlNode>& node, std::vector<typena
 }
 
 // Slot createDomainXmlNode: type test, then the list writer or the item writer.
-template <class M>
-bool xmlSlotWrite(M& mapper, const BaseDomain& record, SafePointer<DomainXmlNode>& node)
+template <class M> bool xmlSlotWrite(M &mapper, const BaseDomain &record, SafePointer<DomainXmlNode> &node)
 {
     using R = typename M::Record;
     bool isList = false;
     if (!IDomainXml::matchDomainType(record, M::typeId(), isList))
         return false;
     if (isList)
-        return xmlListWrite(mapper, static_cast<const DomainVectorContainer<R>&>(record).m_objDomainVector,
+        return xmlListWrite(mapper, static_cast<const DomainVectorContainer<R> &>(record).m_objDomainVector,
                             node);
-    return mapper.createDomainXmlNode(static_cast<const R&>(record), node);
+    return mapper.createDomainXmlNode(static_cast<const R &>(record), node);
 }
 
 // Slot parseDomainXmlNode: type test, then the item reader, or the list reader into a new
 // vector that replaces the list's items only when every item was read.
-template <class M>
-bool xmlSlotRead(M& mapper, SafePointer<DomainXmlNode>& node, BaseDomain& record)
+template <class M> bool xmlSlotRead(M &mapper, SafePointer<DomainXmlNode> &node, BaseDomain &record)
 {
     using R = typename M::Record;
     bool isList = false;
     if (!IDomainXml::matchDomainType(record, M::typeId(), isList))
         return false;
     if (!isList)
-        return mapper.parseDomainXmlNode(node, static_cast<R&>(record));
+        return mapper.parseDomainXmlNode(node, static_cast<R &>(record));
     std::vector<R> items;
     if (!xmlListRead(mapper, node, items))
         return false;
-    static_cast<DomainVectorContainer<R>&>(record).m_objDomainVector = std::move(items);
+    static_cast<DomainVectorContainer<R> &>(record).m_objDomainVector = std::move(items);
     return true;
 }

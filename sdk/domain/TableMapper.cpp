@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-XmlRow xmlrow::make(const char* name, XmlKind kind, XmlGetter get, XmlSetter set)
+XmlRow xmlrow::make(const char *name, XmlKind kind, XmlGetter get, XmlSetter set)
 {
     XmlRow row;
     row.name = name;
@@ -16,26 +16,26 @@ XmlRow xmlrow::make(const char* name, XmlKind kind, XmlGetter get, XmlSetter set
     return row;
 }
 
-void xmlPrintStrictFailure(const char* className, const char* attribute)
+void xmlPrintStrictFailure(const char *className, const char *attribute)
 {
     std::printf("%s::parseDomainXmlNode get %s failed \n", className, attribute);
 }
 
-void xmlPrintLoggedFailure(const char* attribute)
+void xmlPrintLoggedFailure(const char *attribute)
 {
     std::printf("getProperty get %s failed \n", attribute);
 }
 
-bool xmlVisitChildren(const SafePointer<DomainXmlNode>& node,
-                      bool (*visit)(void* context, SafePointer<DomainXmlNode>& child), void* context)
+bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
+                      bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context)
 {
     if (!node.get())
         return false;
-    const TiXmlElement* element = node->element();
+    const TiXmlElement *element = node->element();
     if (!element)
         return true;
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-    {
+    for (const TiXmlElement *child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         SafePointer<DomainXmlNode> view(DomainXmlNode::borrow(child));
         if (!visit(context, view))
             return false;
@@ -43,23 +43,21 @@ bool xmlVisitChildren(const SafePointer<DomainXmlNode>& node,
     return true;
 }
 
-namespace
-{
+namespace {
 // The first child element named `name`, read in place; an empty handle when there is none.
-SafePointer<DomainXmlNode> childView(const SafePointer<DomainXmlNode>& node, const char* name)
+SafePointer<DomainXmlNode> childView(const SafePointer<DomainXmlNode> &node, const char *name)
 {
-    const TiXmlElement* element = node->element();
-    const TiXmlElement* child = element ? element->FirstChildElement(name) : nullptr;
+    const TiXmlElement *element = node->element();
+    const TiXmlElement *child = element ? element->FirstChildElement(name) : nullptr;
     if (!child)
         return SafePointer<DomainXmlNode>();
     return SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
 }
 
-bool writeAttribute(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
+bool writeAttribute(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
 {
-    const XmlGetter& g = row.get;
-    switch (row.kind)
-    {
+    const XmlGetter &g = row.get;
+    switch (row.kind) {
     case XmlKind::Int32:
         return node.setProperty(row.name, static_cast<int>((r.*g.i32)()));
     case XmlKind::UInt32:
@@ -93,11 +91,10 @@ bool writeAttribute(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
 }
 
 // Stores an int read from an attribute into a field of the row's width (the low bits).
-void storeIntegral(const XmlRow& row, BaseDomain& r, int value)
+void storeIntegral(const XmlRow &row, BaseDomain &r, int value)
 {
-    const XmlSetter& s = row.set;
-    switch (row.kind)
-    {
+    const XmlSetter &s = row.set;
+    switch (row.kind) {
     case XmlKind::Int32:
         (r.*s.i32)(value);
         break;
@@ -125,19 +122,18 @@ void storeIntegral(const XmlRow& row, BaseDomain& r, int value)
 }
 
 // Reads one attribute row. Answers false only for a failing strict read.
-bool readAttribute(const XmlTable& table, const XmlRow& row, const DomainXmlNode& node, BaseDomain& r)
+bool readAttribute(const XmlTable &table, const XmlRow &row, const DomainXmlNode &node, BaseDomain &r)
 {
     if (row.read == XmlRead::NotRead)
         return true;
-    const char* shownName = row.message ? row.message : row.name;
-    const XmlSetter& s = row.set;
+    const char *shownName = row.message ? row.message : row.name;
+    const XmlSetter &s = row.set;
     // Reads the attribute into a preset local; on a miss decides by the style whether to
     // print, fail, store or keep. Answers whether to store the local.
     auto settle = [&](bool present) -> int {
         if (present)
             return 1;
-        switch (row.read)
-        {
+        switch (row.read) {
         case XmlRead::Optional:
             return 0;
         case XmlRead::Strict:
@@ -153,8 +149,7 @@ bool readAttribute(const XmlTable& table, const XmlRow& row, const DomainXmlNode
             return 1;
         }
     };
-    switch (row.kind)
-    {
+    switch (row.kind) {
     case XmlKind::Int32:
     case XmlKind::UInt32:
     case XmlKind::Int16:
@@ -207,8 +202,7 @@ bool readAttribute(const XmlTable& table, const XmlRow& row, const DomainXmlNode
         const int decision = settle(node.getProperty(row.name, value));
         if (decision < 0)
             return false;
-        if (decision > 0)
-        {
+        if (decision > 0) {
             if (row.kind == XmlKind::FixedText)
                 (r.*s.fixed)(value.c_str());
             else
@@ -221,22 +215,17 @@ bool readAttribute(const XmlTable& table, const XmlRow& row, const DomainXmlNode
     }
 }
 
-void writeValueList(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
+void writeValueList(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
 {
     SafePointer<DomainXmlNode> list(new DomainXmlNode(row.name));
-    if (row.kind == XmlKind::IntList)
-    {
-        for (int32_t value : (r.*row.get.ints)())
-        {
+    if (row.kind == XmlKind::IntList) {
+        for (int32_t value : (r.*row.get.ints)()) {
             SafePointer<DomainXmlNode> item(new DomainXmlNode(row.itemName));
             item->setProperty(row.itemName, static_cast<int>(value));
             list->adoptChildNode(item);
         }
-    }
-    else
-    {
-        for (const std::string& value : (r.*row.get.texts)())
-        {
+    } else {
+        for (const std::string &value : (r.*row.get.texts)()) {
             SafePointer<DomainXmlNode> item(new DomainXmlNode(row.itemName));
             item->setProperty(row.itemName, value);
             list->adoptChildNode(item);
@@ -247,26 +236,23 @@ void writeValueList(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
 
 // Kept when the list child is missing or holds no item of the item name; otherwise replaced by
 // the values of the items that carry the attribute, in document order.
-void readValueList(const XmlRow& row, const DomainXmlNode& node, BaseDomain& r)
+void readValueList(const XmlRow &row, const DomainXmlNode &node, BaseDomain &r)
 {
-    const TiXmlElement* element = node.element();
-    const TiXmlElement* list = element ? element->FirstChildElement(row.name) : nullptr;
-    const TiXmlElement* item = list ? list->FirstChildElement(row.itemName) : nullptr;
+    const TiXmlElement *element = node.element();
+    const TiXmlElement *list = element ? element->FirstChildElement(row.name) : nullptr;
+    const TiXmlElement *item = list ? list->FirstChildElement(row.itemName) : nullptr;
     if (!item)
         return;
-    if (row.kind == XmlKind::IntList)
-    {
+    if (row.kind == XmlKind::IntList) {
         std::vector<int32_t> values;
         for (; item; item = item->NextSiblingElement(row.itemName))
-            if (const char* text = item->Attribute(row.itemName))
+            if (const char *text = item->Attribute(row.itemName))
                 values.push_back(xmlIntValue(text));
         (r.*row.set.ints)(values);
-    }
-    else
-    {
+    } else {
         std::vector<std::string> values;
         for (; item; item = item->NextSiblingElement(row.itemName))
-            if (const char* text = item->Attribute(row.itemName))
+            if (const char *text = item->Attribute(row.itemName))
                 values.emplace_back(text);
         (r.*row.set.texts)(values);
     }
@@ -274,7 +260,7 @@ void readValueList(const XmlRow& row, const DomainXmlNode& node, BaseDomain& r)
 
 // Writes a nested record or list child. False only for a checked write whose nested writer
 // failed; the child is then not appended.
-bool writeNested(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
+bool writeNested(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
 {
     SafePointer<DomainXmlNode> child(new DomainXmlNode(row.name));
     const bool written = row.writeNested(row, r, child);
@@ -285,12 +271,11 @@ bool writeNested(const XmlRow& row, const BaseDomain& r, DomainXmlNode& node)
 }
 
 // Reads a nested record or list child by the row's child policy. False fails the item.
-bool readNested(const XmlRow& row, const SafePointer<DomainXmlNode>& node, BaseDomain& r)
+bool readNested(const XmlRow &row, const SafePointer<DomainXmlNode> &node, BaseDomain &r)
 {
     SafePointer<DomainXmlNode> child = childView(node, row.name);
     const bool found = child.get() != nullptr;
-    switch (row.child)
-    {
+    switch (row.child) {
     case XmlChild::Replace:
         row.readNested(row, child, r, true);
         return true;
@@ -310,7 +295,7 @@ bool readNested(const XmlRow& row, const SafePointer<DomainXmlNode>& node, BaseD
 }
 } // namespace
 
-bool xmlTableWrite(const XmlTable& table, const BaseDomain& record, XmlNodeRef node)
+bool xmlTableWrite(const XmlTable &table, const BaseDomain &record, XmlNodeRef node)
 {
     if (!node.get())
         return false;
@@ -318,12 +303,10 @@ bool xmlTableWrite(const XmlTable& table, const BaseDomain& record, XmlNodeRef n
         xmlTableWrite(*table.parent, record, node);
     else
         BaseDomainXml::writeBase(record, node);
-    DomainXmlNode& target = *node;
-    for (std::size_t i = 0; i < table.rowCount; ++i)
-    {
-        const XmlRow& row = table.rows[i];
-        switch (row.kind)
-        {
+    DomainXmlNode &target = *node;
+    for (std::size_t i = 0; i < table.rowCount; ++i) {
+        const XmlRow &row = table.rows[i];
+        switch (row.kind) {
         case XmlKind::Record:
         case XmlKind::List:
             if (!writeNested(row, record, target))
@@ -344,7 +327,7 @@ bool xmlTableWrite(const XmlTable& table, const BaseDomain& record, XmlNodeRef n
     return true;
 }
 
-bool xmlTableRead(const XmlTable& table, XmlNodeRef node, BaseDomain& record)
+bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record)
 {
     if (!node.get())
         return false;
@@ -352,12 +335,10 @@ bool xmlTableRead(const XmlTable& table, XmlNodeRef node, BaseDomain& record)
         xmlTableRead(*table.parent, node, record);
     else
         BaseDomainXml::readBase(node, record);
-    const DomainXmlNode& source = *node;
-    for (std::size_t i = 0; i < table.rowCount; ++i)
-    {
-        const XmlRow& row = table.rows[i];
-        switch (row.kind)
-        {
+    const DomainXmlNode &source = *node;
+    for (std::size_t i = 0; i < table.rowCount; ++i) {
+        const XmlRow &row = table.rows[i];
+        switch (row.kind) {
         case XmlKind::Record:
         case XmlKind::List:
             if (row.read != XmlRead::NotRead && !readNested(row, node, record))

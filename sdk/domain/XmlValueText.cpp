@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <locale.h>
 
-namespace
-{
+namespace {
 locale_t cLocale()
 {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -18,7 +17,7 @@ locale_t cLocale()
 }
 
 // The part of the text that "%f" would scan: blanks, then a number.
-bool startsWithNumber(const char* text, char*& end, double& value)
+bool startsWithNumber(const char *text, char *&end, double &value)
 {
     value = strtod_l(text, &end, cLocale());
     return end != text;
@@ -34,29 +33,26 @@ void xmlIntText(int value, char (&text)[16])
 void xmlRealText(double value, char (&text)[kXmlRealTextSize])
 {
     auto result = std::to_chars(text, text + sizeof(text) - 1, value, std::chars_format::fixed, 6);
-    if (result.ec != std::errc())
-    {
+    if (result.ec != std::errc()) {
         text[0] = '\0';
         return;
     }
     *result.ptr = '\0';
 }
 
-int xmlIntValue(const char* text)
+int xmlIntValue(const char *text)
 {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
     while (std::isspace(*p))
         ++p;
     bool negative = false;
-    if (*p == '+' || *p == '-')
-    {
+    if (*p == '+' || *p == '-') {
         negative = *p == '-';
         ++p;
     }
     long long magnitude = 0;
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    while (*p >= '0' && *p <= '9')
-    {
+    while (*p >= '0' && *p <= '9') {
         if (magnitude < limit)
             magnitude = magnitude * 10 + (*p - '0');
         if (magnitude > limit)
@@ -66,23 +62,23 @@ int xmlIntValue(const char* text)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-void xmlFloatValue(const char* text, float& value)
+void xmlFloatValue(const char *text, float &value)
 {
-    char* end = nullptr;
+    char *end = nullptr;
     const float scanned = strtof_l(text, &end, cLocale());
     if (end != text)
         value = scanned;
 }
 
-void xmlDoubleValue(const char* text, double& value)
+void xmlDoubleValue(const char *text, double &value)
 {
-    char* end = nullptr;
+    char *end = nullptr;
     double scanned = 0;
     if (startsWithNumber(text, end, scanned))
         value = scanned;
 }
 
-void xmlBoolValue(const char* text, bool& value)
+void xmlBoolValue(const char *text, bool &value)
 {
     DataConverter::toBool(text, value);
 }

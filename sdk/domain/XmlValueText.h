@@ -14,9 +14,9 @@ void xmlRealText(double value, char (&text)[kXmlRealTextSize]);
 
 // Leading blanks, an optional sign, then decimal digits up to the first other character; no
 // digits give 0, values beyond the 32-bit range give its nearest end.
-int xmlIntValue(const char* text);
+int xmlIntValue(const char *text);
 // The leading number of the text as "%f" / "%lf" scan it; no number leaves the value.
-void xmlFloatValue(const char* text, float& value);
-void xmlDoubleValue(const char* text, double& value);
+void xmlFloatValue(const char *text, float &value);
+void xmlDoubleValue(const char *text, double &value);
 // "true" or "false" in any letter case; any other text leaves the value.
-void xmlBoolValue(const char* text, bool& value);
+void xmlBoolValue(const char *text, bool &value);

@@ -17,7 +17,6 @@ static_assert(sizeof kXmlBodyDeclaration - 1 == kXmlBodyDeclarationLength);
 
 namespace {
 constexpr const char *kSource = "SDKNormalXmlBodyParser";
-constexpr size_t kTinyXmlPadding = 8;
 
 bool traceEnabled(int level)
 {
@@ -82,10 +81,7 @@ bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer &payload, DomainList &d
     const char *chars = reinterpret_cast<const char *>(payload.getReadPtr());
     if (chars == nullptr || payload.getLength() == 0)
         return false;
-    // TinyXML may step up to three bytes past the end of the text on a truncated UTF-8
-    // sequence; zero padding keeps every such step inside the buffer.
-    std::string text(chars, strnlen(chars, payload.getLength()));
-    text.append(kTinyXmlPadding, '\0');
+    const std::string text(chars, strnlen(chars, payload.getLength()));
     SafePointer<DomainXmlNode> root;
     if (!DomainXmlNode::parse(text, root))
         return false;

@@ -1,7 +1,6 @@
 #include "xml/DeviceSummaryInfoXml.h"
 
-namespace
-{
+namespace {
 using R = DeviceSummaryInfo;
 
 const XmlRow kRows[] = {

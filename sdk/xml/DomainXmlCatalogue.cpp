@@ -4,19 +4,18 @@
 #include "xml/EtStreamURIReqXml.h"
 #include "xml/EtVideoStreamReqXml.h"
 #include "xml/InetAddrXml.h"
+#include "xml/RS485DeviceXml.h"
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
 #include "xml/TimeXml.h"
 
-namespace
-{
-template <class M>
-IDomainXml* createMapper()
+namespace {
+template <class M> IDomainXml *createMapper()
 {
     return new M();
 }
 
-IDomainXml* createBaseDomainXml()
+IDomainXml *createBaseDomainXml()
 {
     return new BaseDomainXml();
 }
@@ -29,6 +28,7 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {0, "BaseDomainXml", &createBaseDomainXml},
     {VM_MAPPER(InetAddrXml)},
     {VM_MAPPER(RebootTimeXml)},
+    {VM_MAPPER(RS485DeviceXml)},
     {VM_MAPPER(TimeRebootParamXml)},
     {VM_MAPPER(TimeStructXml)},
     {VM_MAPPER(TimeZoneAbilityXml)},
@@ -45,6 +45,7 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(EtUserNameXml)},
     {VM_MAPPER(EtTimeStmapXml)},
     {VM_MAPPER(EtRS485ChannelCloseXml)},
+    {VM_MAPPER(EtRS485ChannelReqXml)},
     {VM_MAPPER(EtRS485DataXml)},
     {VM_MAPPER(EtSecurityXml)},
     {VM_MAPPER(EtSessionIdXml)},

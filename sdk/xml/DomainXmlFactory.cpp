@@ -5,26 +5,25 @@
 
 #include <algorithm>
 
-IDomainXml* DomainXmlFactory::createDomainXml(int typeId)
+IDomainXml *DomainXmlFactory::createDomainXml(int typeId)
 {
-    const DomainXmlCatalogueRow* end = kDomainXmlCatalogue + kDomainXmlCatalogueSize;
-    const DomainXmlCatalogueRow* row =
+    const DomainXmlCatalogueRow *end = kDomainXmlCatalogue + kDomainXmlCatalogueSize;
+    const DomainXmlCatalogueRow *row =
         std::lower_bound(kDomainXmlCatalogue, end, typeId,
-                         [](const DomainXmlCatalogueRow& r, int id) { return r.typeId < id; });
-    if (row == end || row->typeId != typeId)
-    {
+                         [](const DomainXmlCatalogueRow &r, int id) { return r.typeId < id; });
+    if (row == end || row->typeId != typeId) {
         debugPrint(3, "DomainXmlFactory", "DomainXmlFactory not have DomainXml(%d)!! \n", typeId);
         return nullptr;
     }
     return row->create();
 }
 
-bool DomainXmlFactory::domainToXmlNode(const std::string& name, const BaseDomain* record,
-                                       SafePointer<DomainXmlNode>& node)
+bool DomainXmlFactory::domainToXmlNode(const std::string &name, const BaseDomain *record,
+                                       SafePointer<DomainXmlNode> &node)
 {
     if (!record)
         return false;
-    IDomainXml* created = createDomainXml(domainElementTypeId(*record));
+    IDomainXml *created = createDomainXml(domainElementTypeId(*record));
     if (!created)
         return false;
     SafePointer<IDomainXml> mapper(created);
@@ -32,11 +31,12 @@ bool DomainXmlFactory::domainToXmlNode(const std::string& name, const BaseDomain
     return mapper->createDomainXmlNode(*record, node);
 }
 
-bool DomainXmlFactory::xmlNodeToDomain(SafePointer<DomainXmlNode>& node, std::string& name, BaseDomain* record)
+bool DomainXmlFactory::xmlNodeToDomain(SafePointer<DomainXmlNode> &node, std::string &name,
+                                       BaseDomain *record)
 {
     if (!record)
         return false;
-    IDomainXml* created = createDomainXml(domainElementTypeId(*record));
+    IDomainXml *created = createDomainXml(domainElementTypeId(*record));
     if (!created)
         return false;
     SafePointer<IDomainXml> mapper(created);

@@ -1,5 +1,7 @@
 #include "xml/EtResultXml.h"
 
+#include "xml/RS485DeviceXml.h"
+
 // One table per mapper: attributes in writing order, list item element name.
 
 namespace {
@@ -36,6 +38,14 @@ const XmlRow kRS485DataRows[] = {xmlAttr("DataLen", &R7::getDataLen, &R7::setDat
                                  xmlAttr("Type", &R7::getType, &R7::setType)};
 const VM_XML_TABLE(kEtRS485DataXml, "EtRS485DataXml", EtRS485Data, "EtRS485Data", kRS485DataRows);
 
+// The child is appended before "DataChannelId" is set, yet prints after the attributes.
+using ChannelReq = EtRS485ChannelReq;
+const XmlRow kRS485ChannelReqRows[] = {
+    xmlRecord<RS485DeviceXml>("RS485Device", &ChannelReq::getRS485Device, &ChannelReq::setRS485Device),
+    xmlAttr("DataChannelId", &ChannelReq::getDataChannelId, &ChannelReq::setDataChannelId)};
+const VM_XML_TABLE(kEtRS485ChannelReqXml, "EtRS485ChannelReqXml", EtRS485ChannelReq, "EtRS485ChannelReq",
+                   kRS485ChannelReqRows);
+
 using R8 = EtRS485ChannelClose;
 const XmlRow kRS485ChannelCloseRows[] = {xmlAttr("ComId", &R8::getComId, &R8::setComId),
                                          xmlAttr("ConsumerId", &R8::getConsumerId, &R8::setConsumerId)};
@@ -60,6 +70,7 @@ VM_TABLE_MAPPER_DEFINE(EtSecurityXml, kEtSecurityXml)
 VM_TABLE_MAPPER_DEFINE(EtSchemeXml, kEtSchemeXml)
 VM_TABLE_MAPPER_DEFINE(EtScheduleTimeXml, kEtScheduleTimeXml)
 VM_TABLE_MAPPER_DEFINE(EtRS485DataXml, kEtRS485DataXml)
+VM_TABLE_MAPPER_DEFINE(EtRS485ChannelReqXml, kEtRS485ChannelReqXml)
 VM_TABLE_MAPPER_DEFINE(EtRS485ChannelCloseXml, kEtRS485ChannelCloseXml)
 VM_TABLE_MAPPER_DEFINE(EtResultNumberXml, kEtResultNumberXml)
 VM_TABLE_MAPPER_DEFINE(EtResultXml, kEtResultXml)

@@ -42,6 +42,12 @@ class EtRS485DataXml : public IDomainXml
     VM_TABLE_MAPPER(EtRS485Data)
 };
 
+// The nested "RS485Device" child is kept when it is missing.
+class EtRS485ChannelReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtRS485ChannelReq)
+};
+
 class EtRS485ChannelCloseXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtRS485ChannelClose)

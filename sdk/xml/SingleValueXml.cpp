@@ -3,8 +3,7 @@
 // One table per mapper, in the order of the single-value mapper list: record, list item
 // element, attribute, reader style.
 
-namespace
-{
+namespace {
 const XmlRow kMonitorIDRows[] = {xmlAttr("MonitorID", &MonitorID::getMonitorID, &MonitorID::setMonitorID)};
 const VM_XML_TABLE(kMonitorIDXml, "MonitorIDXml", MonitorID, "MonitorID", kMonitorIDRows);
 
@@ -31,15 +30,12 @@ VM_TABLE_MAPPER_DEFINE(GroupIdXml, kGroupIdXml)
 
 // The "Type"-only and "Id"-only records share their item tables; each mapper keeps its own list
 // item element name.
-#define VM_SHARED_ITEM_MAPPER(MapperClass, SharedTable, ItemName)                                  \
-    namespace                                                                                      \
-    {                                                                                              \
-    const XmlTable k##MapperClass{#MapperClass,                                                    \
-                                  MapperClass::Record::kTypeId,                                    \
-                                  ItemName,                                                        \
-                                  SharedTable<MapperClass::Record>().rows,                         \
-                                  SharedTable<MapperClass::Record>().rowCount};                    \
-    }                                                                                              \
+#define VM_SHARED_ITEM_MAPPER(MapperClass, SharedTable, ItemName)                                            \
+    namespace {                                                                                              \
+    const XmlTable k##MapperClass{#MapperClass, MapperClass::Record::kTypeId, ItemName,                      \
+                                  SharedTable<MapperClass::Record>().rows,                                   \
+                                  SharedTable<MapperClass::Record>().rowCount};                              \
+    }                                                                                                        \
     VM_TABLE_MAPPER_DEFINE(MapperClass, k##MapperClass)
 
 VM_SHARED_ITEM_MAPPER(QueryInfoTypeXml, xmlTypeOnlyTable, "QueryInfoType")

@@ -75,42 +75,36 @@ class QueryHandleXml : public IDomainXml
 
 // The item writer and reader of every record whose only value is the int attribute "Id"
 // (read silently), and of those whose only value is the int attribute "Type".
-template <class R>
-const XmlTable& xmlIdOnlyTable()
+template <class R> const XmlTable &xmlIdOnlyTable()
 {
     static const XmlRow rows[] = {xmlAttr("Id", &R::getId, &R::setId)};
     static const VM_XML_TABLE(table, "", R, "", rows);
     return table;
 }
 
-template <class R>
-bool createIdOnlyNode(const R& record, SafePointer<DomainXmlNode>& node)
+template <class R> bool createIdOnlyNode(const R &record, SafePointer<DomainXmlNode> &node)
 {
     return xmlTableWrite(xmlIdOnlyTable<R>(), record, node);
 }
 
-template <class R>
-bool parseIdOnlyNode(SafePointer<DomainXmlNode>& node, R& record)
+template <class R> bool parseIdOnlyNode(SafePointer<DomainXmlNode> &node, R &record)
 {
     return xmlTableRead(xmlIdOnlyTable<R>(), node, record);
 }
 
-template <class R>
-const XmlTable& xmlTypeOnlyTable()
+template <class R> const XmlTable &xmlTypeOnlyTable()
 {
     static const XmlRow rows[] = {xmlAttr("Type", &R::getType, &R::setType)};
     static const VM_XML_TABLE(table, "", R, "", rows);
     return table;
 }
 
-template <class R>
-bool createTypeOnlyNode(const R& record, SafePointer<DomainXmlNode>& node)
+template <class R> bool createTypeOnlyNode(const R &record, SafePointer<DomainXmlNode> &node)
 {
     return xmlTableWrite(xmlTypeOnlyTable<R>(), record, node);
 }
 
-template <class R>
-bool parseTypeOnlyNode(SafePointer<DomainXmlNode>& node, R& record)
+template <class R> bool parseTypeOnlyNode(SafePointer<DomainXmlNode> &node, R &record)
 {
     return xmlTableRead(xmlTypeOnlyTable<R>(), node, record);
 }

@@ -28,8 +28,7 @@ class BenchDeviceXml : public IDomainXml
     VM_TABLE_MAPPER(DeviceBaseInfo)
 };
 
-namespace
-{
+namespace {
 const XmlRow kVersionRows[] = {
     xmlAttr("HardwareVer", &Version::getHardwareVer, &Version::setHardwareVer),
     xmlAttr("SoftwareVer", &Version::getSoftwareVer, &Version::setSoftwareVer),
@@ -83,10 +82,9 @@ VM_TABLE_MAPPER_DEFINE(BenchVersionXml, kVersionXml)
 VM_TABLE_MAPPER_DEFINE(BenchChannelXml, kChannelXml)
 VM_TABLE_MAPPER_DEFINE(BenchDeviceXml, kDeviceXml)
 
-namespace
-{
+namespace {
 using Node = SafePointer<DomainXmlNode>;
-const char* const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+const char *const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
 // One device with 64 channels and a list of 16 device summaries: about 540 attributes.
 struct Body
@@ -111,8 +109,7 @@ struct Body
         device.setState(1);
         device.getVersion().setHardwareVer("H1.2");
         device.getVersion().setSoftwareVer("S3.4.5 build 2024");
-        for (int i = 0; i < 64; ++i)
-        {
+        for (int i = 0; i < 64; ++i) {
             ChannelInfo channel;
             channel.setLocalChannelID(i);
             channel.setState(i % 3);
@@ -121,8 +118,7 @@ struct Body
             channel.setDeviceType(1);
             device.getChannelInfoList().push_back(channel);
         }
-        for (int i = 0; i < 16; ++i)
-        {
+        for (int i = 0; i < 16; ++i) {
             DeviceSummaryInfo summary;
             summary.setDeviceId("IPC-" + std::to_string(2000 + i));
             summary.setDeviceType(1);
@@ -143,12 +139,12 @@ struct Body
 
 // Records to body text. Each top-level element is handed over with adoptChildNode, since the
 // writer drops it right after.
-std::string writeBody(const Body& body)
+std::string writeBody(const Body &body)
 {
     Node root(new DomainXmlNode("Parameters"));
     root->setProperty("Version", 1);
     Node device(new DomainXmlNode("DeviceBaseInfo"));
-    BenchDeviceXml().createDomainXmlNode(static_cast<const BaseDomain&>(body.device), device);
+    BenchDeviceXml().createDomainXmlNode(static_cast<const BaseDomain &>(body.device), device);
     root->adoptChildNode(device);
     Node summaries;
     DomainXmlFactory::domainToXmlNode("DeviceSummaryInfoList", &body.summaries, summaries);
@@ -160,7 +156,7 @@ std::string writeBody(const Body& body)
 
 // Body text to records. The top-level elements are visited in place (xmlVisitChildren), as
 // nothing changes the parsed tree while they are read.
-std::size_t readBody(const std::string& text)
+std::size_t readBody(const std::string &text)
 {
     Node root;
     if (!DomainXmlNode::parse(text, root))
@@ -168,14 +164,13 @@ std::size_t readBody(const std::string& text)
     std::size_t read = 0;
     xmlVisitChildren(
         root,
-        [](void* context, Node& child) {
-            std::size_t& count = *static_cast<std::size_t*>(context);
+        [](void *context, Node &child) {
+            std::size_t &count = *static_cast<std::size_t *>(context);
             std::string name;
             child->getName(name);
-            if (name == "DeviceBaseInfo")
-            {
+            if (name == "DeviceBaseInfo") {
                 DeviceBaseInfo device;
-                count += BenchDeviceXml().parseDomainXmlNode(child, static_cast<BaseDomain&>(device));
+                count += BenchDeviceXml().parseDomainXmlNode(child, static_cast<BaseDomain &>(device));
                 return true;
             }
             std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(name));
@@ -187,22 +182,20 @@ std::size_t readBody(const std::string& text)
     return read;
 }
 
-void BM_MapperRoad(benchmark::State& state)
+void BM_MapperRoad(benchmark::State &state)
 {
     const Body body;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const std::string text = writeBody(body);
         benchmark::DoNotOptimize(readBody(text));
     }
 }
 BENCHMARK(BM_MapperRoad);
 
-void BM_RawTinyXml(benchmark::State& state)
+void BM_RawTinyXml(benchmark::State &state)
 {
     const std::string text = writeBody(Body());
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         TiXmlDocument document;
         document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
         TiXmlPrinter printer;
@@ -214,11 +207,10 @@ void BM_RawTinyXml(benchmark::State& state)
 BENCHMARK(BM_RawTinyXml);
 
 // The same without TinyXML's row and column bookkeeping, which DomainXmlNode::parse turns off.
-void BM_RawTinyXmlNoLocations(benchmark::State& state)
+void BM_RawTinyXmlNoLocations(benchmark::State &state)
 {
     const std::string text = writeBody(Body());
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         TiXmlDocument document;
         document.SetTabSize(0);
         document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
@@ -230,7 +222,7 @@ void BM_RawTinyXmlNoLocations(benchmark::State& state)
 }
 BENCHMARK(BM_RawTinyXmlNoLocations);
 
-void BM_MapperWriteOnly(benchmark::State& state)
+void BM_MapperWriteOnly(benchmark::State &state)
 {
     const Body body;
     for (auto _ : state)
@@ -238,7 +230,7 @@ void BM_MapperWriteOnly(benchmark::State& state)
 }
 BENCHMARK(BM_MapperWriteOnly);
 
-void BM_MapperReadOnly(benchmark::State& state)
+void BM_MapperReadOnly(benchmark::State &state)
 {
     const std::string text = writeBody(Body());
     for (auto _ : state)

@@ -1,12 +1,14 @@
 #include "domain/records/CoreDeviceRecords.h"
 
-bool InetAddr::operator==(const InetAddr& other) const
+#include "api/Morvane.h"
+
+bool InetAddr::operator==(const InetAddr &other) const
 {
     return BaseDomain::operator==(other) && IP == other.IP && PORT == other.PORT &&
            IPProtoVer == other.IPProtoVer;
 }
 
-bool DeviceSummaryInfo::operator==(const DeviceSummaryInfo& other) const
+bool DeviceSummaryInfo::operator==(const DeviceSummaryInfo &other) const
 {
     return BaseDomain::operator==(other) && m_DeviceId == other.m_DeviceId &&
            m_DeviceType == other.m_DeviceType && m_DeviceName == other.m_DeviceName &&
@@ -15,4 +17,28 @@ bool DeviceSummaryInfo::operator==(const DeviceSummaryInfo& other) const
            m_ManufacturerId == other.m_ManufacturerId && m_ProductModel == other.m_ProductModel &&
            m_SN == other.m_SN && m_SoftWareInfo == other.m_SoftWareInfo &&
            m_HardWareInfo == other.m_HardWareInfo;
+}
+
+bool DeviceInfoEx::getConnectAddr(InetAddr &address) const
+{
+    address = InetAddr();
+    IPTool tool;
+    bool resolved = false;
+    if (m_RouterMappingEnableFlag) {
+        resolved = tool.getInetAddr(m_RouterAddr.c_str(), address);
+        address.PORT = m_RouterMappingControlPort;
+    } else {
+        resolved = tool.getInetAddr(m_DeviceAddr.IP.c_str(), address);
+        address.PORT = m_DeviceAddr.PORT;
+    }
+    if (!resolved)
+        address.IPProtoVer = m_DeviceAddr.IPProtoVer;
+    return resolved;
+}
+
+InetAddr DeviceInfoEx::getConnectAddr() const
+{
+    InetAddr address;
+    getConnectAddr(address);
+    return address;
 }

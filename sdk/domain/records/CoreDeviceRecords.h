@@ -29,15 +29,15 @@ public:
     uint16_t PORT = 0;      // host byte order
     int32_t IPProtoVer = 0; // 1 IPv4, 2 IPv6
 
-    const std::string& getIP() const { return IP; }
-    void setIP(const std::string& value) { IP = value; }
+    const std::string &getIP() const { return IP; }
+    void setIP(const std::string &value) { IP = value; }
     uint16_t getPORT() const { return PORT; }
     void setPORT(uint16_t value) { PORT = value; }
     int32_t getIPProtoVer() const { return IPProtoVer; }
     void setIPProtoVer(int32_t value) { IPProtoVer = value; }
 
     // Same type id, then the texts byte for byte, the port and the protocol version.
-    bool operator==(const InetAddr& other) const;
+    bool operator==(const InetAddr &other) const;
 };
 
 class Version : public DomainRecord<368>
@@ -63,7 +63,7 @@ class DeviceBaseInfo : public DomainRecord<100>
     VM_TEXT(DeviceName)
 public:
     std::string getUUID() const { return m_UUID; } // a copy, not access to the stored text
-    void setUUID(const std::string& value) { m_UUID = value; }
+    void setUUID(const std::string &value) { m_UUID = value; }
 
 private:
     std::string m_UUID;
@@ -111,6 +111,14 @@ class DeviceInfoEx : public DomainRecord<106>
     VM_FIELD(uint16_t, RouterMappingRTSPPort)
     VM_FIELD(uint16_t, RouterMappingRTPPort)
     VM_FIELD(uint16_t, RouterMappingRTCPPort)
+public:
+    // The address and port the command connection to the device is opened on: `RouterAddr`
+    // with `RouterMappingControlPort` through a router, else `DeviceAddr`. The protocol
+    // version is the one the address text resolved to; `DeviceAddr`'s only when it did not
+    // resolve (the IP is then empty or partial and the connection attempt fails).
+    InetAddr getConnectAddr() const;
+    // The same, answering whether the address text resolved.
+    bool getConnectAddr(InetAddr &address) const;
 };
 
 class DeviceId : public DomainRecord<1069>
@@ -158,5 +166,5 @@ class DeviceSummaryInfo : public DomainRecord<409>
     VM_TEXT(HardWareInfo)
 public:
     // Same type id, then every field, stopping at the first difference.
-    bool operator==(const DeviceSummaryInfo& other) const;
+    bool operator==(const DeviceSummaryInfo &other) const;
 };

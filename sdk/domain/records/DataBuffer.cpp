@@ -37,14 +37,16 @@ bool DataBuffer::setData(const uint8_t *bytes, int32_t length)
 {
     if (bytes == nullptr || length <= 0)
         return false;
-    if (m_Data == nullptr || m_DataLength < length) {
+    if (m_Data != nullptr && m_DataLength >= length) {
+        std::memmove(m_Data, bytes, size_t(length));
+    } else {
         auto *block = new (std::nothrow) uint8_t[size_t(length)];
         if (block == nullptr)
             return false;
+        std::memcpy(block, bytes, size_t(length));
         delete[] m_Data;
         m_Data = block;
     }
-    std::memmove(m_Data, bytes, size_t(length));
     m_DataLength = length;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "domain/DomainField.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/DataBuffer.h"
+#include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 
@@ -180,6 +181,12 @@ class EtRS485ChannelClose : public DomainRecord<1018>
 {
     VM_FIELD(int32_t, ComId)
     VM_FIELD(int32_t, ConsumerId)
+};
+
+class EtRS485ChannelReq : public DomainRecord<1019>
+{
+    VM_VALUE(RS485Device, RS485Device)
+    VM_FIELD(int32_t, DataChannelId)
 };
 
 class EtRS485Data : public DomainRecord<1020>

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-ComData::ComData(const ComData& other) : DomainRecord(other)
+ComData::ComData(const ComData &other) : DomainRecord(other)
 {
     setData(other.m_Data, other.m_DataLength);
 }
 
-ComData& ComData::operator=(const ComData& other)
+ComData &ComData::operator=(const ComData &other)
 {
     if (this == &other)
         return *this;
@@ -22,12 +22,11 @@ ComData::~ComData()
     clear();
 }
 
-bool ComData::setData(const unsigned char* bytes, int32_t length)
+bool ComData::setData(const unsigned char *bytes, int32_t length)
 {
     if (bytes == nullptr || length <= 0)
         return false;
-    if (m_Data == nullptr || m_DataLength < length)
-    {
+    if (m_Data == nullptr || m_DataLength < length) {
         delete[] m_Data;
         m_Data = nullptr;
         m_DataLength = 0;

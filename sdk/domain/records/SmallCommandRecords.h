@@ -82,21 +82,21 @@ class ComData : public DomainRecord<80>
 {
 public:
     ComData() = default;
-    ComData(const ComData& other);
-    ComData& operator=(const ComData& other);
+    ComData(const ComData &other);
+    ComData &operator=(const ComData &other);
     ~ComData() override;
 
     int32_t getDataLength() const { return m_DataLength; }
-    const unsigned char* getData() const { return m_Data; }
-    unsigned char* getData() { return m_Data; }
+    const unsigned char *getData() const { return m_Data; }
+    unsigned char *getData() { return m_Data; }
 
     // False, changing nothing, for null bytes or a length of 0 or less. The buffer is kept
     // when it is large enough (its size is the current DataLength), else made anew.
-    bool setData(const unsigned char* bytes, int32_t length);
+    bool setData(const unsigned char *bytes, int32_t length);
 
 private:
     void clear();
 
     int32_t m_DataLength = 0;
-    unsigned char* m_Data = nullptr;
+    unsigned char *m_Data = nullptr;
 };

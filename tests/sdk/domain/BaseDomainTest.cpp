@@ -16,16 +16,16 @@ TEST(BaseDomainTest, IdIsFixedByClassAcrossCopyAndAssignment)
 
     TimeStruct time;
     InetAddr address;
-    static_cast<BaseDomain&>(time) = static_cast<const BaseDomain&>(address);
+    static_cast<BaseDomain &>(time) = static_cast<const BaseDomain &>(address);
     EXPECT_EQ(time.getTypeId(), 352);
     EXPECT_EQ(address.getTypeId(), 144);
 
     // Equality of the base compares the ids only.
     TimeStruct other;
     other.setYear(2024);
-    EXPECT_TRUE(static_cast<const BaseDomain&>(time) == other);
+    EXPECT_TRUE(static_cast<const BaseDomain &>(time) == other);
     DomainVectorContainer<TimeStruct> list;
-    EXPECT_FALSE(static_cast<const BaseDomain&>(list) == time);
+    EXPECT_FALSE(static_cast<const BaseDomain &>(list) == time);
 }
 
 TEST(BaseDomainTest, DeletingThroughTheBaseRunsTheRecordDestructor)
@@ -60,7 +60,7 @@ TEST(RecordTest, CopiesAreDeepAndKeepTheirOwnId)
     EXPECT_EQ(source.getChannelInfoList()[0].getChannelName(), "gate");
     EXPECT_EQ(source.getVersion().getSoftwareVer(), "2.1");
 
-    DeviceBaseInfo& alias = source;
+    DeviceBaseInfo &alias = source;
     source = alias;
     EXPECT_EQ(source.getDeviceId(), "dev-1");
 
@@ -131,7 +131,7 @@ TEST(ComDataTest, BufferIsReusedOnlyWhenLargeEnough)
     EXPECT_EQ(data.getData(), nullptr);
 
     ASSERT_TRUE(data.setData(bytes, 100));
-    const unsigned char* first = data.getData();
+    const unsigned char *first = data.getData();
     ASSERT_TRUE(data.setData(bytes + 1, 10));
     EXPECT_EQ(data.getData(), first);
     EXPECT_EQ(data.getDataLength(), 10);
@@ -148,7 +148,7 @@ TEST(ComDataTest, BufferIsReusedOnlyWhenLargeEnough)
     copy = empty;
     EXPECT_EQ(copy.getDataLength(), 0);
     EXPECT_EQ(copy.getData(), nullptr);
-    ComData& alias = copy;
+    ComData &alias = copy;
     copy = alias;
     EXPECT_EQ(copy.getTypeId(), 80);
 }
@@ -165,7 +165,7 @@ TEST(DomainContainerTest, ElementTypeIsLearnedFromTheElementClass)
 
     // Replacing the items or assigning the base part changes neither id.
     empty.m_objDomainVector = std::vector<ChannelInfo>(3);
-    static_cast<BaseDomain&>(empty) = TimeStruct();
+    static_cast<BaseDomain &>(empty) = TimeStruct();
     EXPECT_EQ(empty.getTypeId(), 99999);
     EXPECT_EQ(empty.getElementType(), 67);
 }
@@ -205,8 +205,7 @@ TEST(DomainContainerTest, FindDomainTellsListsFromSingleRecords)
     EXPECT_THROW(findDomain(records, addresses), ZQRuntimeError);
 }
 
-namespace
-{
+namespace {
 class ActionBase : public DomainRecord<5058>
 {
     VM_FIELD(int32_t, ActionType)
@@ -240,4 +239,44 @@ TEST(RecordTest, DerivedRecordsCarryTheirOwnIdAndKeepTheSourcesKind)
     base = action;
     EXPECT_EQ(base.getTypeId(), 5058);
     EXPECT_EQ(base.getShared(), 1);
+}
+
+TEST(DeviceInfoExTest, ConnectAddressTakesTheResolvedFamily)
+{
+    struct Case
+    {
+        bool router;
+        const char *deviceIp;
+        int deviceVersion;
+        const char *routerAddr;
+        bool resolved;
+        const char *ip;
+        uint16_t port;
+        int version;
+    };
+    const Case cases[] = {
+        {false, "10.0.0.5", 1, "", true, "10.0.0.5", 8000, 1},
+        {true, "10.0.0.5", 1, "fe80::1", true, "fe80::1", 9000, 2},
+        {false, "127.0.0.1", 2, "", true, "127.0.0.1", 8000, 1},
+        // Not resolvable: the device's own version stays, the IP is empty.
+        {false, "no-such-host.invalid", 2, "", false, "", 8000, 2},
+        {true, "10.0.0.5", 1, "", false, "", 9000, 1},
+    };
+    for (const Case &c : cases) {
+        DeviceInfoEx info;
+        info.getDeviceAddr().IP = c.deviceIp;
+        info.getDeviceAddr().PORT = 8000;
+        info.getDeviceAddr().IPProtoVer = c.deviceVersion;
+        info.setRouterMappingEnableFlag(c.router);
+        info.setRouterAddr(c.routerAddr);
+        info.setRouterMappingControlPort(9000);
+        info.setRouterMappingTCPAVPort(9001);
+        InetAddr address;
+        EXPECT_EQ(info.getConnectAddr(address), c.resolved) << c.deviceIp << c.routerAddr;
+        EXPECT_EQ(address.IP, c.ip);
+        EXPECT_EQ(address.PORT, c.port);
+        EXPECT_EQ(address.IPProtoVer, c.version) << c.deviceIp << c.routerAddr;
+        EXPECT_EQ(address.getTypeId(), 144);
+        EXPECT_TRUE(info.getConnectAddr() == address);
+    }
 }

@@ -1,6 +1,6 @@
+#include "domain/DomainFactory.h"
 #include "base/DebugPrint.h"
 #include "domain/DomainContainer.h"
-#include "domain/DomainFactory.h"
 #include "domain/DomainNameTable.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/SmallCommandRecords.h"
@@ -10,8 +10,7 @@
 #include <memory>
 #include <set>
 
-namespace
-{
+namespace {
 // Shows the factories' level-3 debug lines on standard output for one test.
 class DebugLines
 {
@@ -34,7 +33,7 @@ struct Created
     std::string lines;
 };
 
-Created create(const std::string& name)
+Created create(const std::string &name)
 {
     DebugLines debug;
     Created created;
@@ -43,9 +42,9 @@ Created create(const std::string& name)
     return created;
 }
 
-int elementType(const BaseDomain& record)
+int elementType(const BaseDomain &record)
 {
-    return static_cast<const DomainContainer&>(record).getElementType();
+    return static_cast<const DomainContainer &>(record).getElementType();
 }
 } // namespace
 
@@ -53,10 +52,8 @@ TEST(DomainNameTest, TableHasEveryRowOnceInIdOrder)
 {
     ASSERT_EQ(kDomainNameTableSize, 651u);
     std::set<std::string> names;
-    for (std::size_t i = 0; i < kDomainNameTableSize; ++i)
-    {
-        if (i > 0)
-        {
+    for (std::size_t i = 0; i < kDomainNameTableSize; ++i) {
+        if (i > 0) {
             EXPECT_LT(kDomainNameTable[i - 1].typeId, kDomainNameTable[i].typeId);
         }
         names.insert(kDomainNameTable[i].name);
@@ -66,14 +63,20 @@ TEST(DomainNameTest, TableHasEveryRowOnceInIdOrder)
 
 TEST(DomainNameTest, NamesByTypeId)
 {
-    const std::pair<int, const char*> cases[] = {
-        {801, "Result"},          {4600, "EtPTZLastStateConfig"}, {6407, "EtThermalOperation"},
-        {2001, "AbnormalSpeedAblity"}, {52, "BlindAreaInfoV2"},   {0, "BaseDomain"},
-        {409, "DeviceSummaryInfo"}, {802, "DeviceSummaryInfo"},   {5079, "AlarmOutId"},
-        {1106, "AlarmOutId"},     {1029, "StringList"},           {5352, "DeviceListInfo"},
-        {6460, "NVRThermalAlarmLinkage"}};
-    for (const auto& [id, expected] : cases)
-    {
+    const std::pair<int, const char *> cases[] = {{801, "Result"},
+                                                  {4600, "EtPTZLastStateConfig"},
+                                                  {6407, "EtThermalOperation"},
+                                                  {2001, "AbnormalSpeedAblity"},
+                                                  {52, "BlindAreaInfoV2"},
+                                                  {0, "BaseDomain"},
+                                                  {409, "DeviceSummaryInfo"},
+                                                  {802, "DeviceSummaryInfo"},
+                                                  {5079, "AlarmOutId"},
+                                                  {1106, "AlarmOutId"},
+                                                  {1029, "StringList"},
+                                                  {5352, "DeviceListInfo"},
+                                                  {6460, "NVRThermalAlarmLinkage"}};
+    for (const auto &[id, expected] : cases) {
         std::string name = "previous text";
         ASSERT_TRUE(DomainFactory::getDomainName(id, name)) << id;
         EXPECT_EQ(name, expected) << id;
@@ -82,8 +85,7 @@ TEST(DomainNameTest, NamesByTypeId)
 
 TEST(DomainNameTest, UnknownIdsLeaveTheTextAndPrintOneLine)
 {
-    for (int id : {99999, 39, 2036, -1})
-    {
+    for (int id : {99999, 39, 2036, -1}) {
         DebugLines debug;
         std::string name = "kept";
         EXPECT_FALSE(DomainFactory::getDomainName(id, name));
@@ -117,23 +119,25 @@ TEST(DomainFactoryTest, CreatesRecordsAndListsByElementName)
 {
     struct Case
     {
-        const char* name;
+        const char *name;
         int typeId;
         int elementType; // lists only
         int debugLines;
     };
-    const Case cases[] = {
-        {"HostNetwork", 410, 0, 0},   {"HostNetworkList", 99999, 410, 0}, {"BaseDomain", 0, 0, 0},
-        {"BaseDomainList", 99999, 0, 0}, {"ZQInterger", 5035, 0, 0},     {"TimeStructList", 99999, 352, 0},
-        // A single record whose name holds "List": the list table misses first.
-        {"DeviceListInfo", 5352, 0, 1}, {"DeviceListInfoList", 99999, 5352, 0}};
-    for (const Case& c : cases)
-    {
+    const Case cases[] = {{"HostNetwork", 410, 0, 0},
+                          {"HostNetworkList", 99999, 410, 0},
+                          {"BaseDomain", 0, 0, 0},
+                          {"BaseDomainList", 99999, 0, 0},
+                          {"ZQInterger", 5035, 0, 0},
+                          {"TimeStructList", 99999, 352, 0},
+                          // A single record whose name holds "List": the list table misses first.
+                          {"DeviceListInfo", 5352, 0, 1},
+                          {"DeviceListInfoList", 99999, 5352, 0}};
+    for (const Case &c : cases) {
         Created created = create(c.name);
         ASSERT_NE(created.record, nullptr) << c.name;
         EXPECT_EQ(created.record->getTypeId(), c.typeId) << c.name;
-        if (c.typeId == 99999)
-        {
+        if (c.typeId == 99999) {
             EXPECT_EQ(elementType(*created.record), c.elementType) << c.name;
         }
         std::size_t lines = 0;
@@ -143,15 +147,15 @@ TEST(DomainFactoryTest, CreatesRecordsAndListsByElementName)
         EXPECT_EQ(lines, static_cast<std::size_t>(c.debugLines)) << c.name << created.lines;
     }
     Created zq = create("ZQInterger");
-    EXPECT_EQ(static_cast<ZQInterger&>(*zq.record).getValue(), 0);
+    EXPECT_EQ(static_cast<ZQInterger &>(*zq.record).getValue(), 0);
 }
 
 TEST(DomainFactoryTest, UnknownNamesGiveNothing)
 {
     struct Case
     {
-        const char* name;
-        const char* lines;
+        const char *name;
+        const char *lines;
     };
     const Case cases[] = {
         {"", "DomainFactory not have Domain()!! \n"},
@@ -160,18 +164,15 @@ TEST(DomainFactoryTest, UnknownNamesGiveNothing)
         {"HostNet", "DomainFactory not have Domain(HostNet)!! \n"},
         {"HostNetworkX", "DomainFactory not have Domain(HostNetworkX)!! \n"},
         {"AVData", "DomainFactory not have Domain(AVData)!! \n"}};
-    for (const Case& c : cases)
-    {
+    for (const Case &c : cases) {
         Created created = create(c.name);
         EXPECT_EQ(created.record, nullptr) << c.name;
         EXPECT_EQ(created.lines, c.lines) << c.name;
     }
     // Names that belong to another record never create the one that only shares them.
-    for (const char* name : {"AlarmOutId", "AlarmOutIdList"})
-    {
+    for (const char *name : {"AlarmOutId", "AlarmOutIdList"}) {
         Created created = create(name);
-        if (created.record)
-        {
+        if (created.record) {
             const int id = created.record->getTypeId() == 99999 ? elementType(*created.record)
                                                                 : created.record->getTypeId();
             EXPECT_NE(id, 5079) << name;

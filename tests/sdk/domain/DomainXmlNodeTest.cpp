@@ -6,16 +6,15 @@
 #include <fstream>
 #include <string>
 
-namespace
-{
+namespace {
 using Node = SafePointer<DomainXmlNode>;
 
-Node makeNode(const char* name)
+Node makeNode(const char *name)
 {
     return Node(new DomainXmlNode(name));
 }
 
-std::string printed(const Node& node)
+std::string printed(const Node &node)
 {
     std::string text;
     EXPECT_TRUE(DomainXmlNode::print(node, text));
@@ -23,7 +22,7 @@ std::string printed(const Node& node)
 }
 
 // Runs the real xmllint over the text; true when it reports the text well-formed.
-bool xmllintAccepts(const std::string& text)
+bool xmllintAccepts(const std::string &text)
 {
     char path[] = "/tmp/domainxmlnodeXXXXXX";
     const int fd = mkstemp(path);
@@ -89,13 +88,17 @@ TEST(DomainXmlNodeTest, GettersByValueType)
     Node node = makeNode("R");
     struct IntCase
     {
-        const char* text;
+        const char *text;
         int expected;
     };
-    const IntCase ints[] = {{"12abc", 12}, {"abc", 0}, {" -7", -7}, {"+5", 5}, {"", 0},
-                            {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
-    for (const IntCase& c : ints)
-    {
+    const IntCase ints[] = {{"12abc", 12},
+                            {"abc", 0},
+                            {" -7", -7},
+                            {"+5", 5},
+                            {"", 0},
+                            {"99999999999", 2147483647},
+                            {"-99999999999", -2147483647 - 1}};
+    for (const IntCase &c : ints) {
         node->setProperty("I", c.text);
         int value = 42;
         EXPECT_TRUE(node->getProperty("I", value)) << c.text;
@@ -121,13 +124,13 @@ TEST(DomainXmlNodeTest, GettersByValueType)
 
     struct BoolCase
     {
-        const char* text;
+        const char *text;
         bool before;
         bool expected;
     };
-    const BoolCase bools[] = {{"TRUE", false, true}, {"False", true, false}, {"1", true, true}, {"1", false, false}};
-    for (const BoolCase& c : bools)
-    {
+    const BoolCase bools[] = {
+        {"TRUE", false, true}, {"False", true, false}, {"1", true, true}, {"1", false, false}};
+    for (const BoolCase &c : bools) {
         node->setProperty("B", c.text);
         bool value = c.before;
         EXPECT_TRUE(node->getProperty("B", value)) << c.text;
@@ -183,7 +186,9 @@ TEST(DomainXmlNodeTest, AppendingTwiceAndToItself)
     node->addChildNode(child);
     node->addChildNode(child);
     node->addChildNode(node);
-    EXPECT_EQ(printed(node), "<N>\n\t<C v=\"1\" />\n\t<C v=\"1\" />\n\t<N>\n\t\t<C v=\"1\" />\n\t\t<C v=\"1\" />\n\t</N>\n</N>\n");
+    EXPECT_EQ(
+        printed(node),
+        "<N>\n\t<C v=\"1\" />\n\t<C v=\"1\" />\n\t<N>\n\t\t<C v=\"1\" />\n\t\t<C v=\"1\" />\n\t</N>\n</N>\n");
     Node none;
     EXPECT_THROW(node->addChildNode(none), ZQRuntimeError);
 }
@@ -191,15 +196,14 @@ TEST(DomainXmlNodeTest, AppendingTwiceAndToItself)
 TEST(DomainXmlNodeTest, ParseTakesTheFirstElementAndRefusesBadTexts)
 {
     Node node = makeNode("untouched");
-    for (const char* bad : {"", "<?xml version=\"1.0\"?>", "<A><B></A>", "<A", "just text"})
-    {
+    for (const char *bad : {"", "<?xml version=\"1.0\"?>", "<A><B></A>", "<A", "just text"}) {
         EXPECT_FALSE(DomainXmlNode::parse(bad, node)) << bad;
         std::string name;
         node->getName(name);
         EXPECT_EQ(name, "untouched");
     }
-    ASSERT_TRUE(DomainXmlNode::parse("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<!-- c --><First a=\"1\"/><Second/>",
-                                     node));
+    ASSERT_TRUE(DomainXmlNode::parse(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<!-- c --><First a=\"1\"/><Second/>", node));
     std::string name;
     ASSERT_TRUE(node->getName(name));
     EXPECT_EQ(name, "First");
@@ -209,8 +213,7 @@ TEST(DomainXmlNodeTest, ParsesWhatItPrints)
 {
     Node root = makeNode("Parameters");
     root->setProperty("Version", 1);
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         Node item = makeNode("Item");
         item->setProperty("Index", i);
         item->setProperty("Name", std::string("n&<>'\"\t") + char('a' + i));
@@ -237,4 +240,32 @@ TEST(DomainXmlNodeTest, ParsesWhatItPrints)
     while (clean.find("&#x01;") != std::string::npos)
         clean.erase(clean.find("&#x01;"), 6);
     EXPECT_TRUE(xmllintAccepts("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n" + clean));
+}
+
+// A body found by fuzzing: it ends inside a multi-byte character, where TinyXML's character
+// stepping jumps past the terminating zero.
+const char kTruncatedCharacterBody[] =
+    "<\077xml versio-0\042\077>\015\012<Parameters Version=\0422\042>\012\011<DeviceSummaryInfo "
+    "Devi=\042x\042 />\012\011\377\377<\077xml versio-8\042\077>\015\012<Parameters Version=\042"
+    "2\042>\012\011<DeviceSummaryInfo Devi=\042x\042 />\012\011\377\377tLisameters2 Version=\042"
+    "2d=>\012\011<A\357\357\357\357\357\357\357\357\357\357rmOal\357utId Id=\0421\042 />0\201Lis"
+    "t>\012=\042ntList>\012\011<\042>\012\011<DeviceSummaryInfo Devi=\042x\042 />\012\011\377\377"
+    "tList>\012\011<SSoftWartaStreamIddex Id=\0427\042 />\012\011<A\357\357\357\357\357\357\357\357"
+    "\357\357rmOal\357utId Id=\0421\042 />0\201List>\012=\042ntList>\012\011<SSoftWartaStreamIdd"
+    "ex Id=\0427\042 />\012\011<A\357\357\357\357\357\357\357\357\357\357rmOal\357t>\012<SS\357\357"
+    "\357mOal\357utId Id=\0421\042 />0\201Li\357\357";
+
+TEST(DomainXmlNodeTest, TextsEndingInsideACharacterStayInsideTheText)
+{
+    const std::string texts[] = {std::string(kTruncatedCharacterBody, sizeof(kTruncatedCharacterBody) - 1),
+                                 "<A\xef\xef", "<A B=\"\xf0", "<A>\xef", "<\xf0\x9f"};
+    for (const std::string &text : texts) {
+        Node node;
+        DomainXmlNode::parse(text, node);
+        if (node.get()) {
+            std::string printed;
+            DomainXmlNode::print(node, printed);
+            EXPECT_FALSE(printed.empty());
+        }
+    }
 }

@@ -86,26 +86,25 @@ const XmlRow kDeviceRows[] = {
 };
 const VM_XML_TABLE(kDeviceXml, "DeviceXml", DeviceBaseInfo, "DeviceBaseInfo", kDeviceRows);
 
-namespace
-{
+namespace {
 
 // A mapper whose table is only a policy for each child, to be swapped per test.
 XmlRow g_policyRows[2];
 const XmlTable kPolicyXml{"PolicyXml", DeviceBaseInfo::kTypeId, "DeviceBaseInfo", g_policyRows, 2};
 
-Node node(const char* name)
+Node node(const char *name)
 {
     return Node(new DomainXmlNode(name));
 }
 
-std::string print(const Node& n)
+std::string print(const Node &n)
 {
     std::string text;
     DomainXmlNode::print(n, text);
     return text;
 }
 
-Node parse(const std::string& text)
+Node parse(const std::string &text)
 {
     Node parsed;
     EXPECT_TRUE(DomainXmlNode::parse(text, parsed)) << text;
@@ -126,8 +125,7 @@ DeviceBaseInfo sampleDevice()
     d.setUserID("admin");
     d.getVersion().setHardwareVer("hw");
     d.getVersion().setSoftwareVer("sw");
-    for (int i = 1; i <= 2; ++i)
-    {
+    for (int i = 1; i <= 2; ++i) {
         ChannelInfo c;
         c.setLocalChannelID(i);
         c.setChannelName("ch" + std::to_string(i));
@@ -136,7 +134,7 @@ DeviceBaseInfo sampleDevice()
     return d;
 }
 
-const char* const kDeviceText =
+const char *const kDeviceText =
     "<Device DeviceId=\"id-1\" DeviceName=\"gate\" UUID=\"u-9\" DeviceType=\"7\" DevicePort=\"65535\" "
     "IsFisheye=\"true\" State=\"705032704\" CameraNum=\"4\" UserID=\"admin\">\n"
     "\t<Version HardwareVer=\"hw\" SoftwareVer=\"sw\" />\n"
@@ -146,7 +144,7 @@ const char* const kDeviceText =
     "\t</ChannelInfoList>\n"
     "</Device>\n";
 
-std::string written(const DeviceBaseInfo& d)
+std::string written(const DeviceBaseInfo &d)
 {
     Node n = node("Device");
     DeviceXml mapper;
@@ -154,7 +152,7 @@ std::string written(const DeviceBaseInfo& d)
     return print(n);
 }
 
-std::string without(std::string text, const std::string& attribute)
+std::string without(std::string text, const std::string &attribute)
 {
     const std::size_t at = text.find(" " + attribute + "=\"");
     if (at != std::string::npos)
@@ -186,10 +184,11 @@ TEST(TableMapperTest, WritesEveryValueKindInRowOrder)
     WidthsXml mapper;
     ASSERT_TRUE(mapper.createDomainXmlNode(w, n));
     const std::string text = print(n);
-    EXPECT_EQ(text, "<Widths S8=\"-1\" U8=\"255\" S16=\"-2\" U16=\"65535\" U32=\"-294967296\" S64=\"-192522496\" "
-                    "F=\"0.500000\" D=\"-1.250000\" Code=\"abcde\">\n"
-                    "\t<Ints>\n\t\t<I I=\"3\" />\n\t\t<I I=\"-4\" />\n\t</Ints>\n"
-                    "\t<Texts>\n\t\t<T T=\"x\" />\n\t</Texts>\n</Widths>\n");
+    EXPECT_EQ(text,
+              "<Widths S8=\"-1\" U8=\"255\" S16=\"-2\" U16=\"65535\" U32=\"-294967296\" S64=\"-192522496\" "
+              "F=\"0.500000\" D=\"-1.250000\" Code=\"abcde\">\n"
+              "\t<Ints>\n\t\t<I I=\"3\" />\n\t\t<I I=\"-4\" />\n\t</Ints>\n"
+              "\t<Texts>\n\t\t<T T=\"x\" />\n\t</Texts>\n</Widths>\n");
 
     Widths back;
     ASSERT_TRUE(mapper.parseDomainXmlNode(n, back));
@@ -208,14 +207,13 @@ TEST(TableMapperTest, NarrowFieldsKeepTheLowBits)
 {
     struct Case
     {
-        const char* xml;
+        const char *xml;
         int u8, s8, u16;
     };
     const Case cases[] = {{"<W U8=\"300\" S8=\"200\" U16=\"70000\" />", 44, -56, 4464},
                           {"<W U8=\"-1\" S8=\"-1\" U16=\"-1\" />", 255, -1, 65535},
                           {"<W U8=\"256\" S8=\"12abc\" U16=\" 9\" />", 0, 12, 9}};
-    for (const Case& c : cases)
-    {
+    for (const Case &c : cases) {
         Node n = parse(c.xml);
         Widths w;
         WidthsXml mapper;
@@ -232,7 +230,8 @@ TEST(TableMapperTest, ValueListsAreKeptWithoutItemsAndSkipItemsWithoutAttribute)
     Widths w;
     w.setInts({1});
     w.setTexts({"old"});
-    Node n = parse("<W><Ints><Other I=\"5\"/></Ints><Texts><T/><T T=\"a\"/><X T=\"no\"/><T T=\"b\"/></Texts></W>");
+    Node n =
+        parse("<W><Ints><Other I=\"5\"/></Ints><Texts><T/><T T=\"a\"/><X T=\"no\"/><T T=\"b\"/></Texts></W>");
     ASSERT_TRUE(mapper.parseDomainXmlNode(n, w));
     EXPECT_EQ(w.getInts(), (std::vector<int32_t>{1}));
     EXPECT_EQ(w.getTexts(), (std::vector<std::string>{"a", "b"}));
@@ -262,10 +261,10 @@ TEST(TableMapperTest, MissingAttributesFollowTheirReadStyle)
 {
     struct Case
     {
-        const char* attribute;
+        const char *attribute;
         bool result;
-        const char* output;
-        const char* check; // the attribute as the record writes it afterwards
+        const char *output;
+        const char *check; // the attribute as the record writes it afterwards
     };
     const Case cases[] = {
         {"DeviceId", true, "", "DeviceId=\"\""},
@@ -276,8 +275,7 @@ TEST(TableMapperTest, MissingAttributesFollowTheirReadStyle)
         {"IsFisheye", true, "DeviceXml::parseDomainXmlNode get IsFisheye failed \n", "IsFisheye=\"false\""},
         {"CameraNum", false, "DeviceXml::parseDomainXmlNode get CameraNum failed \n", "CameraNum=\"1\""},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case &c : cases) {
         DeviceBaseInfo record;
         record.setDeviceName("before");
         record.setCameraNum(1);
@@ -290,8 +288,7 @@ TEST(TableMapperTest, MissingAttributesFollowTheirReadStyle)
         EXPECT_EQ(result, c.result) << c.attribute;
         const std::string after = written(record);
         EXPECT_NE(after.find(c.check), std::string::npos) << c.attribute << "\n" << after;
-        if (!c.result)
-        {
+        if (!c.result) {
             // Fields before the strict one hold their new values, later ones their old.
             EXPECT_NE(after.find("State=\"705032704\""), std::string::npos);
             EXPECT_NE(after.find("UserID=\"before\""), std::string::npos);
@@ -331,14 +328,15 @@ TEST(TableMapperTest, ChildPoliciesByTable)
     struct Case
     {
         XmlChild recordPolicy, listPolicy;
-        const char* xml;
+        const char *xml;
         bool result;
-        const char* version; // SoftwareVer after the read
+        const char *version; // SoftwareVer after the read
         std::size_t channels;
     };
-    const char* missing = "<D/>";
-    const char* failing = "<D><Version SoftwareVer=\"new\"/><L><C LocalChannelID=\"1\"/><C/></L></D>";
-    const char* good = "<D><Version HardwareVer=\"h\" SoftwareVer=\"new\"/><L><C LocalChannelID=\"1\"/></L></D>";
+    const char *missing = "<D/>";
+    const char *failing = "<D><Version SoftwareVer=\"new\"/><L><C LocalChannelID=\"1\"/><C/></L></D>";
+    const char *good =
+        "<D><Version HardwareVer=\"h\" SoftwareVer=\"new\"/><L><C LocalChannelID=\"1\"/></L></D>";
     const Case cases[] = {
         {XmlChild::Keep, XmlChild::Keep, missing, true, "sw", 2},
         {XmlChild::Keep, XmlChild::Keep, failing, true, "sw", 2},
@@ -351,10 +349,11 @@ TEST(TableMapperTest, ChildPoliciesByTable)
         {XmlChild::RequireAll, XmlChild::Keep, failing, false, "sw", 2},
         {XmlChild::RequireAll, XmlChild::RequireAll, good, true, "new", 1},
     };
-    for (const Case& c : cases)
-    {
-        g_policyRows[0] = xmlRecord<VersionStrictXml>("Version", &D::getVersion, &D::setVersion, c.recordPolicy);
-        g_policyRows[1] = xmlList<ChannelStrictXml>("L", &D::getChannelInfoList, &D::setChannelInfoList, c.listPolicy);
+    for (const Case &c : cases) {
+        g_policyRows[0] =
+            xmlRecord<VersionStrictXml>("Version", &D::getVersion, &D::setVersion, c.recordPolicy);
+        g_policyRows[1] =
+            xmlList<ChannelStrictXml>("L", &D::getChannelInfoList, &D::setChannelInfoList, c.listPolicy);
         DeviceBaseInfo record = sampleDevice();
         Node n = parse(c.xml);
         testing::internal::CaptureStdout();

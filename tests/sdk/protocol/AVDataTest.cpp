@@ -1,6 +1,7 @@
 // Media frame records: defaults, owned and attached buffers, copies.
 
 #include "domain/records/AVData.h"
+#include "domain/records/DataBuffer.h"
 #include "domain/records/StreamFormatRecords.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,35 @@ TEST(AVDataTest, VideoInfoKeepsBinaryParameterSets)
     VideoInfo copy(v);
     EXPECT_EQ(copy.getSPS_PPSData().size(), 8u);
     EXPECT_EQ(copy.getSPS_PPSData(), sets);
+}
+
+TEST(DataBufferTest, OwnsItsBlockAndCopiesDeeply)
+{
+    DataBuffer b;
+    EXPECT_EQ(b.getTypeId(), 416);
+    EXPECT_EQ(b.getData(), nullptr);
+    const uint8_t ten[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const uint8_t four[4] = {9, 9, 9, 9};
+    EXPECT_FALSE(b.setData(nullptr, 3));
+    EXPECT_FALSE(b.setData(ten, 0));
+    ASSERT_TRUE(b.setData(ten, 10));
+    const uint8_t *block = b.getData();
+    ASSERT_TRUE(b.setData(four, 4));
+    EXPECT_EQ(b.getData(), block);
+    EXPECT_EQ(b.getDataLength(), 4);
+    EXPECT_EQ(b.getData()[0], 9);
+    std::vector<uint8_t> twenty(20, 7);
+    ASSERT_TRUE(b.setData(twenty.data(), 20));
+    EXPECT_EQ(b.getDataLength(), 20);
+
+    DataBuffer copy(b);
+    EXPECT_NE(copy.getData(), b.getData());
+    b.getData()[0] = 1;
+    EXPECT_EQ(copy.getData()[0], 7);
+
+    copy = DataBuffer(); // an empty source empties the target
+    EXPECT_EQ(copy.getDataLength(), 0);
+    EXPECT_EQ(copy.getData(), nullptr);
 }
 
 } // namespace

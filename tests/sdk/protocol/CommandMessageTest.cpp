@@ -356,6 +356,12 @@ TEST(CommandMessageTest, ReplyBodiesAreReadLeniently)
     EXPECT_EQ(records[0]->getTypeId(), 801);
     EXPECT_EQ(records[1]->getTypeId(), 1023);
 
+    // "ScheduleTime" belongs to the device record of that name, never to the protocol twin.
+    records.clear();
+    ASSERT_TRUE(parseBody(body({"<ScheduleTime WeekDay=\"1\" StartTime=\"0\" EndTime=\"5\" />"}), records));
+    for (const SafePointer<BaseDomain> &record : records)
+        EXPECT_NE(record->getTypeId(), 805);
+
     // A known element whose strict mapper fails fails the whole body.
     records.clear();
     EXPECT_FALSE(

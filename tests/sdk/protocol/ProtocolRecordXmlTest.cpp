@@ -251,6 +251,20 @@ TEST(ProtocolRecordXmlTest, NestedAddressIsKeptWhenItsChildIsMissing)
     EXPECT_EQ(uris.m_objDomainVector[0].getInetAddr().getIP(), "");
 }
 
+TEST(ProtocolRecordXmlTest, SerialChannelRequestKeepsItsPortWhenTheChildIsMissing)
+{
+    EtRS485ChannelReq req;
+    req.getRS485Device().setComName("COM3");
+    ASSERT_TRUE((read<EtRS485ChannelReqXml>("<RS485ChannelReq DataChannelId=\"9\" />", req)));
+    EXPECT_EQ(req.getRS485Device().getComName(), "COM3");
+    EXPECT_EQ(req.getDataChannelId(), 9);
+    DomainVectorContainer<EtRS485ChannelReq> list;
+    ASSERT_TRUE((read<EtRS485ChannelReqXml>("<L><RS485ChannelReq DataChannelId=\"9\" /></L>", list)));
+    ASSERT_EQ(list.m_objDomainVector.size(), 1u);
+    EXPECT_EQ(list.m_objDomainVector[0].getRS485Device().getComName(), "");
+    EXPECT_EQ(list.m_objDomainVector[0].getDataChannelId(), 9);
+}
+
 TEST(ProtocolRecordXmlTest, StrictMotionDetectionRequestNamesTheMissingAttribute)
 {
     EtMotionDetectionStreamReq req;

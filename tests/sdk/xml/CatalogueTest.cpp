@@ -7,6 +7,7 @@
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
@@ -21,50 +22,54 @@
 #include <set>
 #include <sstream>
 
-namespace
-{
+namespace {
 using Node = SafePointer<DomainXmlNode>;
 using Record = std::unique_ptr<BaseDomain>;
 
 struct CatalogueRow
 {
-    const char* mapper;  // mapper class
+    const char *mapper;  // mapper class
     int typeId;          // record type id
-    const char* element; // element name of one record
-    const char* item;    // element name of a list item
+    const char *element; // element name of one record
+    const char *item;    // element name of a list item
     // A record with every field set; `variant` makes list items tell apart.
     Record (*sample)(int variant);
-    const char* printed; // sample(0) written under `element`
-    const char* logged;  // attributes whose absence prints the logged line (blank separated)
-    const char* strict;  // attributes whose absence fails the read
+    const char *printed; // sample(0) written under `element`
+    const char *logged;  // attributes whose absence prints the logged line (blank separated)
+    const char *strict;  // attributes whose absence fails the read
 };
 
-template <class R, class F>
-Record make(F&& fill)
+template <class R, class F> Record make(F &&fill)
 {
     auto record = std::make_unique<R>();
     fill(*record);
     return record;
 }
 
-#define VM_SAMPLE(R, body) [](int v) -> Record { return make<R>([v](R& r) { (void)v; (void)r; body; }); }
+#define VM_SAMPLE(R, body)                                                                                   \
+    [](int v) -> Record {                                                                                    \
+        return make<R>([v](R &r) {                                                                           \
+            (void)v;                                                                                         \
+            (void)r;                                                                                         \
+            body;                                                                                            \
+        });                                                                                                  \
+    }
 
 const CatalogueRow kCatalogue[] = {
     {"BaseDomainXml", 0, "BaseDomain", "BaseDomain", VM_SAMPLE(BaseDomain, ), "<BaseDomain />\n", "", ""},
     {"DeviceSummaryInfoXml", 409, "DeviceSummaryInfo", "DeviceSummaryInfo",
-     VM_SAMPLE(DeviceSummaryInfo,
-               r.setDeviceId("D" + std::to_string(v)); r.setDeviceType(3 + v); r.setDeviceName("gate");
-               r.setDeviceIP("10.0.0.2"); r.setDevicePort(65535); r.setMACAddr("00:11:22:33:44:55");
-               r.setManufacturerName("Mk"); r.setManufacturerId("M1"); r.setProductModel("PM");
-               r.setSN("S/N"); r.setSoftWareInfo("sw"); r.setHardWareInfo("hw")),
+     VM_SAMPLE(DeviceSummaryInfo, r.setDeviceId("D" + std::to_string(v)); r.setDeviceType(3 + v);
+               r.setDeviceName("gate"); r.setDeviceIP("10.0.0.2"); r.setDevicePort(65535);
+               r.setMACAddr("00:11:22:33:44:55"); r.setManufacturerName("Mk"); r.setManufacturerId("M1");
+               r.setProductModel("PM"); r.setSN("S/N"); r.setSoftWareInfo("sw"); r.setHardWareInfo("hw")),
      "<DeviceSummaryInfo DeviceId=\"D0\" DeviceType=\"3\" DeviceName=\"gate\" DeviceIP=\"10.0.0.2\" "
      "DevicePort=\"65535\" MACAddr=\"00:11:22:33:44:55\" ManufacturerName=\"Mk\" ManufacturerId=\"M1\" "
      "ProductModel=\"PM\" SN=\"S/N\" SoftWareInfo=\"sw\" HardWareInfo=\"hw\" />\n",
      "", ""},
     {"PercentXml", 5033, "Percent", "Percent", VM_SAMPLE(Percent, r.setPercent(55 + v)),
      "<Percent Percent=\"55\" />\n", "", ""},
-    {"ZQBoolXml", 5034, "ZQBool", "ZQBool", VM_SAMPLE(ZQBool, r.setBool(v % 2 == 0)), "<ZQBool Bool=\"true\" />\n",
-     "", ""},
+    {"ZQBoolXml", 5034, "ZQBool", "ZQBool", VM_SAMPLE(ZQBool, r.setBool(v % 2 == 0)),
+     "<ZQBool Bool=\"true\" />\n", "", ""},
     {"MonitorIDXml", 5048, "MonitorID", "MonitorID", VM_SAMPLE(MonitorID, r.setMonitorID(-3 - v)),
      "<MonitorID MonitorID=\"-3\" />\n", "", ""},
     {"ChannelNameXml", 5049, "ChannelName", "ChannelName",
@@ -74,63 +79,70 @@ const CatalogueRow kCatalogue[] = {
      "<QueryHandle Id=\"11\" />\n", "", ""},
     {"StartIndexXml", 5074, "StartIndex", "StartIndex", VM_SAMPLE(StartIndex, r.setId(7 + v)),
      "<StartIndex Id=\"7\" />\n", "", ""},
-    {"EndIndexXml", 5075, "EndIndex", "EndIndex", VM_SAMPLE(EndIndex, r.setId(9 + v)), "<EndIndex Id=\"9\" />\n", "",
-     ""},
+    {"EndIndexXml", 5075, "EndIndex", "EndIndex", VM_SAMPLE(EndIndex, r.setId(9 + v)),
+     "<EndIndex Id=\"9\" />\n", "", ""},
     {"AlarmOutIdXml", 5079, "AlarmOutId", "AlarmOutId", VM_SAMPLE(AlarmOutId, r.setId(2 + v)),
      "<AlarmOutId Id=\"2\" />\n", "", ""},
-    {"DiskIdXml", 5080, "DiskId", "DiskId", VM_SAMPLE(DiskId, r.setId(4 + v)), "<DiskId Id=\"4\" />\n", "", ""},
+    {"DiskIdXml", 5080, "DiskId", "DiskId", VM_SAMPLE(DiskId, r.setId(4 + v)), "<DiskId Id=\"4\" />\n", "",
+     ""},
     {"BeginIndexXml", 5083, "BeginIndex", "BeginIndex", VM_SAMPLE(BeginIndex, r.setId(1 + v)),
      "<BeginIndex Id=\"1\" />\n", "", ""},
-    {"StreamIdXml", 5084, "StreamId", "StreamId", VM_SAMPLE(StreamId, r.setId(v)), "<StreamId Id=\"0\" />\n", "", ""},
+    {"StreamIdXml", 5084, "StreamId", "StreamId", VM_SAMPLE(StreamId, r.setId(v)), "<StreamId Id=\"0\" />\n",
+     "", ""},
     {"QueryInfoTypeXml", 5090, "QueryInfoType", "QueryInfoType", VM_SAMPLE(QueryInfoType, r.setType(3 + v)),
      "<QueryInfoType Type=\"3\" />\n", "", ""},
-    {"GroupIdXml", 5095, "GroupId", "GroupId", VM_SAMPLE(GroupId, r.setId(8 + v)), "<GroupId Id=\"8\" />\n", "Id",
-     ""},
+    {"GroupIdXml", 5095, "GroupId", "GroupId", VM_SAMPLE(GroupId, r.setId(8 + v)), "<GroupId Id=\"8\" />\n",
+     "Id", ""},
     {"InetAddrXml", 144, "InetAddr", "InetAddr",
      VM_SAMPLE(InetAddr, r.setIP("10.1.2.3"); r.setPORT(uint16_t(8000 + v)); r.setIPProtoVer(1)),
      "<InetAddr IP=\"10.1.2.3\" PORT=\"8000\" IPProtoVer=\"1\" />\n", "", ""},
     {"UserParamXml", 367, "UserParam", "UserParam",
      VM_SAMPLE(UserParam, r.setUserName("u" + std::to_string(v)); r.setPassword("cA=="); r.setDesc("d")),
      "<UserParam UserName=\"u0\" Password=\"cA==\" Desc=\"d\" />\n", "", ""},
-    {"EtResultXml", 801, "Result", "EtResult", VM_SAMPLE(EtResult, r.setCode(-501 - v)), "<Result Code=\"-501\" />\n",
-     "", ""},
+    {"EtResultXml", 801, "Result", "EtResult", VM_SAMPLE(EtResult, r.setCode(-501 - v)),
+     "<Result Code=\"-501\" />\n", "", ""},
     {"EtScheduleTimeXml", 805, "ScheduleTime", "EtScheduleTime",
      VM_SAMPLE(EtScheduleTime, r.setWeekDay(1 + v); r.setStartTime(3600); r.setEndTime(7200)),
      "<ScheduleTime WeekDay=\"1\" StartTime=\"3600\" EndTime=\"7200\" />\n", "", ""},
-    {"ChannelIdXml", 806, "ChannelId", "ChannelId", VM_SAMPLE(ChannelId, r.setId(2 + v)), "<ChannelId Id=\"2\" />\n",
-     "", ""},
+    {"ChannelIdXml", 806, "ChannelId", "ChannelId", VM_SAMPLE(ChannelId, r.setId(2 + v)),
+     "<ChannelId Id=\"2\" />\n", "", ""},
     {"EtResultNumberXml", 815, "ResultNumber", "EtResultNumber",
      VM_SAMPLE(EtResultNumber, r.setTotalNumber(10 + v); r.setLeaveNumber(4)),
      "<ResultNumber TotalNumber=\"10\" LeaveNumber=\"4\" />\n", "", ""},
     {"EtVideoStreamReqXml", 823, "VideoStreamReq", "EtVideoStreamReq",
-     VM_SAMPLE(EtVideoStreamReq, r.setChannelID(1 + v); r.setStreamID(2); r.setStreamFormat(3); r.setDataChannelId(4)),
+     VM_SAMPLE(EtVideoStreamReq, r.setChannelID(1 + v); r.setStreamID(2); r.setStreamFormat(3);
+               r.setDataChannelId(4)),
      "<VideoStreamReq ChannelID=\"1\" StreamID=\"2\" StreamFormat=\"3\" DataChannelId=\"4\" />\n", "", ""},
     {"EtMakeKeyFrameXml", 1002, "MakeKeyFrame", "EtMakeKeyFrame",
      VM_SAMPLE(EtMakeKeyFrame, r.setCameraId(1 + v); r.setStreamId(2); r.setConsumerId(3)),
      "<MakeKeyFrame CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" />\n", "", ""},
-    {"EtUserNameXml", 1006, "UserName", "EtUserName", VM_SAMPLE(EtUserName, r.setName("admin" + std::to_string(v))),
-     "<UserName Name=\"admin0\" />\n", "", ""},
-    {"EtTimeStmapXml", 1011, "TimeStmap", "EtTimeStmap", VM_SAMPLE(EtTimeStmap, r.setTimeStmap(1700000000 + v)),
-     "<TimeStmap TimeStmap=\"1700000000\" />\n", "", ""},
+    {"EtUserNameXml", 1006, "UserName", "EtUserName",
+     VM_SAMPLE(EtUserName, r.setName("admin" + std::to_string(v))), "<UserName Name=\"admin0\" />\n", "", ""},
+    {"EtTimeStmapXml", 1011, "TimeStmap", "EtTimeStmap",
+     VM_SAMPLE(EtTimeStmap, r.setTimeStmap(1700000000 + v)), "<TimeStmap TimeStmap=\"1700000000\" />\n", "",
+     ""},
     {"EtRS485ChannelCloseXml", 1018, "RS485ChannelClose", "EtRS485ChannelClose",
      VM_SAMPLE(EtRS485ChannelClose, r.setComId(1 + v); r.setConsumerId(9)),
      "<RS485ChannelClose ComId=\"1\" ConsumerId=\"9\" />\n", "", ""},
-    {"EtRS485DataXml", 1020, "RS485Data", "EtRS485Data", VM_SAMPLE(EtRS485Data, r.setDataLen(16 + v); r.setType(2)),
-     "<RS485Data DataLen=\"16\" Type=\"2\" />\n", "", ""},
+    {"EtRS485DataXml", 1020, "RS485Data", "EtRS485Data",
+     VM_SAMPLE(EtRS485Data, r.setDataLen(16 + v); r.setType(2)), "<RS485Data DataLen=\"16\" Type=\"2\" />\n",
+     "", ""},
     {"EtSecurityXml", 1021, "Security", "EtSecurity",
      VM_SAMPLE(EtSecurity, r.setSubCommandID(uint16_t(65535 - v)); r.setOperatorType(3)),
      "<Security SubCommandID=\"65535\" OperatorType=\"3\" />\n", "", ""},
-    {"EtSessionIdXml", 1023, "SessionId", "EtSessionId", VM_SAMPLE(EtSessionId, r.setSessionId(305419896 + v)),
-     "<SessionId SessionId=\"305419896\" />\n", "", ""},
-    {"EtStateXml", 1024, "State", "EtState", VM_SAMPLE(EtState, r.setState(-1 - v)), "<State State=\"-1\" />\n", "",
+    {"EtSessionIdXml", 1023, "SessionId", "EtSessionId",
+     VM_SAMPLE(EtSessionId, r.setSessionId(305419896 + v)), "<SessionId SessionId=\"305419896\" />\n", "",
      ""},
+    {"EtStateXml", 1024, "State", "EtState", VM_SAMPLE(EtState, r.setState(-1 - v)),
+     "<State State=\"-1\" />\n", "", ""},
     {"EtSplitHeadXml", 1025, "SplitHead", "EtSplitHead", VM_SAMPLE(EtSplitHead, r.setSplitNum(4 + v)),
      "<SplitHead SplitNum=\"4\" />\n", "", ""},
     {"EtStreamURIReqXml", 1027, "StreamURIReq", "EtStreamURIReq",
      VM_SAMPLE(EtStreamURIReq, r.getInetAddr().setIP("10.0.0.9"); r.getInetAddr().setPORT(554);
                r.getInetAddr().setIPProtoVer(1); r.setUserName("u" + std::to_string(v)); r.setPassword("p");
                r.setCameraID(1); r.setStreamID(2); r.setRtspTransferProtocol(1)),
-     "<StreamURIReq UserName=\"u0\" Password=\"p\" CameraID=\"1\" StreamID=\"2\" RtspTransferProtocol=\"1\">\n"
+     "<StreamURIReq UserName=\"u0\" Password=\"p\" CameraID=\"1\" StreamID=\"2\" "
+     "RtspTransferProtocol=\"1\">\n"
      "\t<InetAddr IP=\"10.0.0.9\" PORT=\"554\" IPProtoVer=\"1\" />\n</StreamURIReq>\n",
      "", ""},
     {"EtStreamURIRespXml", 1028, "StreamURIResp", "EtStreamURIResp",
@@ -138,17 +150,19 @@ const CatalogueRow kCatalogue[] = {
      "<StreamURIResp StreamURI=\"rtsp://h/0\" />\n", "", ""},
     {"EtStringListXml", 1029, "StringList", "EtStringList",
      VM_SAMPLE(EtStringList, r.setStringList({"a" + std::to_string(v), "b"})),
-     "<StringList>\n\t<StringList>\n\t\t<String String=\"a0\" />\n\t\t<String String=\"b\" />\n\t</StringList>\n"
+     "<StringList>\n\t<StringList>\n\t\t<String String=\"a0\" />\n\t\t<String String=\"b\" "
+     "/>\n\t</StringList>\n"
      "</StringList>\n",
      "", ""},
     {"EtSystemReqXml", 1031, "SystemReq", "EtSystemReq",
      VM_SAMPLE(EtSystemReq, r.setSystemCommand("reboot" + std::to_string(v))),
      "<SystemReq SystemCommand=\"reboot0\" />\n", "", ""},
     {"EtSystemRespXml", 1032, "SystemResp", "EtSystemResp",
-     VM_SAMPLE(EtSystemResp, r.setResponse("ok" + std::to_string(v))), "<SystemResp Response=\"ok0\" />\n", "", ""},
-    {"EtTextFileDataXml", 1033, "TextFileData", "EtTextFileData",
-     VM_SAMPLE(EtTextFileData, r.setFileData("data" + std::to_string(v))), "<TextFileData FileData=\"data0\" />\n",
+     VM_SAMPLE(EtSystemResp, r.setResponse("ok" + std::to_string(v))), "<SystemResp Response=\"ok0\" />\n",
      "", ""},
+    {"EtTextFileDataXml", 1033, "TextFileData", "EtTextFileData",
+     VM_SAMPLE(EtTextFileData, r.setFileData("data" + std::to_string(v))),
+     "<TextFileData FileData=\"data0\" />\n", "", ""},
     {"EtTextFileReadReqXml", 1034, "TextFileReadReq", "EtTextFileReadReq",
      VM_SAMPLE(EtTextFileReadReq, r.setFileName("a" + std::to_string(v) + ".cfg")),
      "<TextFileReadReq FileName=\"a0.cfg\" />\n", "", ""},
@@ -161,7 +175,8 @@ const CatalogueRow kCatalogue[] = {
     {"EtVideoStreamRespParamXml", 1048, "VideoStreamRespParam", "EtVideoStreamRespParam",
      VM_SAMPLE(EtVideoStreamRespParam, r.setConsumerId(7 + v); r.getStreamAddr().setIP("10.0.0.2");
                r.getStreamAddr().setPORT(9000); r.getStreamAddr().setIPProtoVer(1)),
-     "<VideoStreamRespParam ConsumerId=\"7\">\n\t<StreamAddr IP=\"10.0.0.2\" PORT=\"9000\" IPProtoVer=\"1\" />\n"
+     "<VideoStreamRespParam ConsumerId=\"7\">\n\t<StreamAddr IP=\"10.0.0.2\" PORT=\"9000\" IPProtoVer=\"1\" "
+     "/>\n"
      "</VideoStreamRespParam>\n",
      "", ""},
     {"EtConsumerIdXml", 1050, "ConsumerId", "EtConsumerId",
@@ -170,8 +185,8 @@ const CatalogueRow kCatalogue[] = {
     {"EtWebServerPortXml", 1052, "WebServerPort", "EtWebServerPort",
      VM_SAMPLE(EtWebServerPort, r.setWebServerPort(uint16_t(8080 + v))),
      "<WebServerPort WebServerPort=\"8080\" />\n", "", ""},
-    {"EtDataChannelIdXml", 1053, "DataChannelId", "EtDataChannelId", VM_SAMPLE(EtDataChannelId, r.setId(12 + v)),
-     "<DataChannelId Id=\"12\" />\n", "", ""},
+    {"EtDataChannelIdXml", 1053, "DataChannelId", "EtDataChannelId",
+     VM_SAMPLE(EtDataChannelId, r.setId(12 + v)), "<DataChannelId Id=\"12\" />\n", "", ""},
     {"EtVideoOutSwitchFlagXml", 1073, "VideoOutSwitchFlag", "EtVideoOutSwitchFlag",
      VM_SAMPLE(EtVideoOutSwitchFlag, r.setFlag(v % 2 == 0); r.setShowIPFlag(true)),
      "<VideoOutSwitchFlag Flag=\"true\" ShowIPFlag=\"true\" />\n", "", ""},
@@ -179,36 +194,52 @@ const CatalogueRow kCatalogue[] = {
      "<WindowMode Mode=\"4\" />\n", "", ""},
     {"EtTotalFramesXml", 1091, "TotalFrames", "EtTotalFrames", VM_SAMPLE(EtTotalFrames, r.setFrames(250 + v)),
      "<TotalFrames Frames=\"250\" />\n", "", ""},
-    {"EtSchemeXml", 1102, "Scheme", "EtScheme", VM_SAMPLE(EtScheme, r.setScheme(2 + v)), "<Scheme Scheme=\"2\" />\n",
-     "", ""},
+    {"EtSchemeXml", 1102, "Scheme", "EtScheme", VM_SAMPLE(EtScheme, r.setScheme(2 + v)),
+     "<Scheme Scheme=\"2\" />\n", "", ""},
     {"EtSensorTypeXml", 1103, "SensorType", "EtSensorType", VM_SAMPLE(EtSensorType, r.setSensorType(3 + v)),
      "<SensorType SensorType=\"3\" />\n", "", ""},
     {"VideoStreamParamReqXml", 1104, "VideoStreamParamReq", "VideoStreamParamReq",
-     VM_SAMPLE(VideoStreamParamReq, r.setChannelId(1 + v); r.setStreamId(2); r.setDataChannelId(3); r.setMode(2)),
+     VM_SAMPLE(VideoStreamParamReq, r.setChannelId(1 + v); r.setStreamId(2); r.setDataChannelId(3);
+               r.setMode(2)),
      "<VideoStreamParamReq ChannelId=\"1\" StreamId=\"2\" DataChannelId=\"3\" Mode=\"2\" />\n", "", ""},
     {"EtTimeZoneXml", 1109, "TimeZone", "EtTimeZone", VM_SAMPLE(EtTimeZone, r.setTimeZone(-8 + v)),
      "<TimeZone TimeZone=\"-8\" />\n", "", ""},
     {"EtVideoControlXml", 1128, "VideoControl", "EtVideoControl",
-     VM_SAMPLE(EtVideoControl, r.setControllType(3 + v); r.setConsumerId(5); r.setTransferMode(1); r.setCameraID(2);
-               r.setStreamID(1)),
-     "<VideoControl ControllType=\"3\" ConsumerId=\"5\" TransferMode=\"1\" CameraID=\"2\" StreamID=\"1\" />\n", "",
-     ""},
+     VM_SAMPLE(EtVideoControl, r.setControllType(3 + v); r.setConsumerId(5); r.setTransferMode(1);
+               r.setCameraID(2); r.setStreamID(1)),
+     "<VideoControl ControllType=\"3\" ConsumerId=\"5\" TransferMode=\"1\" CameraID=\"2\" StreamID=\"1\" "
+     "/>\n",
+     "", ""},
     {"EtMotionDetectionStreamReqXml", 1919, "MotionDetectionStreamReq", "EtMotionDetectionStreamReq",
      VM_SAMPLE(EtMotionDetectionStreamReq, r.setCameraId(1 + v); r.setConsumerId(6)),
      "<MotionDetectionStreamReq CameraId=\"1\" ConsumerId=\"6\" />\n", "", "CameraId ConsumerId"},
-    {"ProtocolXml", 1928, "Protocol", "Protocol", VM_SAMPLE(Protocol, r.setType(2 + v)), "<Protocol Type=\"2\" />\n",
-     "", ""},
+    {"ProtocolXml", 1928, "Protocol", "Protocol", VM_SAMPLE(Protocol, r.setType(2 + v)),
+     "<Protocol Type=\"2\" />\n", "", ""},
     {"PackFormatXml", 1929, "PackFormat", "PackFormat", VM_SAMPLE(PackFormat, r.setMode(2 + v)),
      "<PackFormat Mode=\"2\" />\n", "", ""},
     {"EtFaceDetectionStreamReqXml", 2051, "FaceDetectionStreamReq", "EtFaceDetectionStreamReq",
-     VM_SAMPLE(EtFaceDetectionStreamReq, r.setCameraId(1 + v); r.setStreamId(2); r.setConsumerId(3); r.setType(4);
-               r.setConsumerType(5)),
-     "<FaceDetectionStreamReq CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" Type=\"4\" ConsumerType=\"5\" />\n", "",
-     ""},
+     VM_SAMPLE(EtFaceDetectionStreamReq, r.setCameraId(1 + v); r.setStreamId(2); r.setConsumerId(3);
+               r.setType(4); r.setConsumerType(5)),
+     "<FaceDetectionStreamReq CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" Type=\"4\" ConsumerType=\"5\" "
+     "/>\n",
+     "", ""},
+    {"RS485DeviceXml", 298, "RS485Device", "RS485Device",
+     VM_SAMPLE(RS485Device, r.setComId(1 + v); r.setComName("COM" + std::to_string(v)); r.setBaudRate(9600);
+               r.setDataBits(8); r.setStopBits(1); r.setParity(2); r.setFlowControl(3)),
+     "<RS485Device ComId=\"1\" ComName=\"COM0\" BaudRate=\"9600\" DataBits=\"8\" StopBits=\"1\" Parity=\"2\" "
+     "FlowControl=\"3\" />\n",
+     "", ""},
+    {"EtRS485ChannelReqXml", 1019, "RS485ChannelReq", "EtRS485ChannelReq",
+     VM_SAMPLE(EtRS485ChannelReq, r.getRS485Device().setComId(2); r.getRS485Device().setComName("COM2");
+               r.getRS485Device().setBaudRate(4800); r.setDataChannelId(6 + v)),
+     "<RS485ChannelReq DataChannelId=\"6\">\n\t<RS485Device ComId=\"2\" ComName=\"COM2\" BaudRate=\"4800\" "
+     "DataBits=\"0\" StopBits=\"0\" Parity=\"0\" FlowControl=\"0\" />\n</RS485ChannelReq>\n",
+     "", ""},
     {"EtThermalOperationXml", 6407, "EtThermalOperation", "EtThermalOperation",
      VM_SAMPLE(EtThermalOperation, r.setThermalMainOperationId(1 + v); r.setThermalSubOperationId(2);
                r.setThermalOperationIdList({"t" + std::to_string(v), "u"})),
-     "<EtThermalOperation ThermalMainOperationId=\"1\" ThermalSubOperationId=\"2\">\n\t<ThermalOperationIdList>\n"
+     "<EtThermalOperation ThermalMainOperationId=\"1\" "
+     "ThermalSubOperationId=\"2\">\n\t<ThermalOperationIdList>\n"
      "\t\t<ThermalOperation ThermalOperation=\"t0\" />\n\t\t<ThermalOperation ThermalOperation=\"u\" />\n"
      "\t</ThermalOperationIdList>\n</EtThermalOperation>\n",
      "", ""},
@@ -254,21 +285,21 @@ const CatalogueRow kCatalogue[] = {
      "", ""},
 };
 
-std::string print(const Node& node)
+std::string print(const Node &node)
 {
     std::string text;
     DomainXmlNode::print(node, text);
     return text;
 }
 
-Node parse(const std::string& text)
+Node parse(const std::string &text)
 {
     Node node;
     EXPECT_TRUE(DomainXmlNode::parse(text, node)) << text;
     return node;
 }
 
-const DomainCatalogueRow* recordRow(int typeId)
+const DomainCatalogueRow *recordRow(int typeId)
 {
     for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
         if (kDomainCatalogue[i].typeId == typeId)
@@ -278,25 +309,25 @@ const DomainCatalogueRow* recordRow(int typeId)
 
 Record freshRecord(int typeId)
 {
-    const DomainCatalogueRow* row = recordRow(typeId);
+    const DomainCatalogueRow *row = recordRow(typeId);
     return Record(row ? row->create() : nullptr);
 }
 
 Record freshList(int typeId)
 {
-    const DomainCatalogueRow* row = recordRow(typeId);
+    const DomainCatalogueRow *row = recordRow(typeId);
     return Record(row ? row->createList() : nullptr);
 }
 
 // Writes a record (or list) under `name` through the mapper factory.
-std::string written(const std::string& name, const BaseDomain& record)
+std::string written(const std::string &name, const BaseDomain &record)
 {
     Node node;
     EXPECT_TRUE(DomainXmlFactory::domainToXmlNode(name, &record, node)) << name;
     return node.get() ? print(node) : std::string();
 }
 
-std::vector<std::string> words(const char* text)
+std::vector<std::string> words(const char *text)
 {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -305,22 +336,21 @@ std::vector<std::string> words(const char* text)
     return out;
 }
 
-bool contains(const char* list, const std::string& word)
+bool contains(const char *list, const std::string &word)
 {
-    for (const std::string& w : words(list))
+    for (const std::string &w : words(list))
         if (w == word)
             return true;
     return false;
 }
 
 // The attributes of the first start tag, in order, with their texts.
-std::vector<std::pair<std::string, std::string>> attributes(const std::string& printed)
+std::vector<std::pair<std::string, std::string>> attributes(const std::string &printed)
 {
     std::vector<std::pair<std::string, std::string>> out;
     const std::string tag = printed.substr(0, printed.find('>'));
     std::size_t at = tag.find(' ');
-    while (at != std::string::npos)
-    {
+    while (at != std::string::npos) {
         const std::size_t eq = tag.find("=\"", at);
         if (eq == std::string::npos)
             break;
@@ -334,18 +364,18 @@ std::vector<std::pair<std::string, std::string>> attributes(const std::string& p
 }
 
 // The text a silent read leaves in a field whose attribute was missing.
-std::string zeroText(const std::string& sampleText)
+std::string zeroText(const std::string &sampleText)
 {
     if (sampleText == "true" || sampleText == "false")
         return "false";
-    char* end = nullptr;
+    char *end = nullptr;
     std::strtod(sampleText.c_str(), &end);
     if (sampleText.empty() || *end != '\0')
         return "";
     return sampleText.find('.') != std::string::npos ? "0.000000" : "0";
 }
 
-bool xmllintAccepts(const std::string& text)
+bool xmllintAccepts(const std::string &text)
 {
     char path[] = "/tmp/catalogueXXXXXX";
     const int fd = mkstemp(path);
@@ -360,7 +390,7 @@ class CatalogueTest : public testing::TestWithParam<CatalogueRow>
 {
 };
 
-std::string rowName(const testing::TestParamInfo<CatalogueRow>& info)
+std::string rowName(const testing::TestParamInfo<CatalogueRow> &info)
 {
     return info.param.mapper;
 }
@@ -369,23 +399,20 @@ std::string rowName(const testing::TestParamInfo<CatalogueRow>& info)
 TEST(CatalogueTableTest, CoversEveryMapperAndRecordOfTheFactories)
 {
     std::set<int> rows;
-    for (const CatalogueRow& row : kCatalogue)
+    for (const CatalogueRow &row : kCatalogue)
         rows.insert(row.typeId);
     ASSERT_EQ(rows.size(), std::size(kCatalogue));
     ASSERT_EQ(kDomainXmlCatalogueSize, std::size(kCatalogue));
-    for (std::size_t i = 0; i < kDomainXmlCatalogueSize; ++i)
-    {
-        const DomainXmlCatalogueRow& mapper = kDomainXmlCatalogue[i];
-        if (i > 0)
-        {
+    for (std::size_t i = 0; i < kDomainXmlCatalogueSize; ++i) {
+        const DomainXmlCatalogueRow &mapper = kDomainXmlCatalogue[i];
+        if (i > 0) {
             EXPECT_LT(kDomainXmlCatalogue[i - 1].typeId, mapper.typeId);
         }
         EXPECT_TRUE(rows.count(mapper.typeId)) << mapper.mapperName;
     }
     // Every record of the record factory that travels as XML has its element name.
-    for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
-    {
-        const DomainCatalogueRow& record = kDomainCatalogue[i];
+    for (std::size_t i = 0; i < kDomainCatalogueSize; ++i) {
+        const DomainCatalogueRow &record = kDomainCatalogue[i];
         std::string name;
         ASSERT_TRUE(DomainFactory::getDomainName(record.typeId, name)) << record.name;
         EXPECT_EQ(name, record.name);
@@ -396,7 +423,7 @@ TEST(CatalogueTableTest, CoversEveryMapperAndRecordOfTheFactories)
 
 TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
     ASSERT_NE(mapper, nullptr);
     bool named = false;
@@ -408,19 +435,16 @@ TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
     std::string name;
     ASSERT_TRUE(DomainFactory::getDomainName(row.typeId, name));
     EXPECT_EQ(name, row.element);
-    const DomainCatalogueRow* record = recordRow(row.typeId);
+    const DomainCatalogueRow *record = recordRow(row.typeId);
     ASSERT_NE(record, nullptr);
     Record single(DomainFactory::createDomain(row.element));
     Record list(DomainFactory::createDomain(std::string(row.element) + "List"));
-    if (record->byName)
-    {
+    if (record->byName) {
         ASSERT_NE(single, nullptr);
         EXPECT_EQ(single->getTypeId(), row.typeId);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(domainElementTypeId(*list), row.typeId);
-    }
-    else
-    {
+    } else {
         EXPECT_TRUE(single == nullptr || single->getTypeId() != row.typeId);
         EXPECT_TRUE(list == nullptr || domainElementTypeId(*list) != row.typeId);
     }
@@ -428,7 +452,7 @@ TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
 
 TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     const Record sample = row.sample(0);
     EXPECT_EQ(sample->getTypeId(), row.typeId);
     const std::string text = written(row.element, *sample);
@@ -447,9 +471,8 @@ TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
 
 TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
 {
-    const CatalogueRow& row = GetParam();
-    for (const auto& [attribute, value] : attributes(row.printed))
-    {
+    const CatalogueRow &row = GetParam();
+    for (const auto &[attribute, value] : attributes(row.printed)) {
         std::string text = row.printed;
         text.erase(text.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
         Record record = row.sample(0);
@@ -458,24 +481,26 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
         testing::internal::CaptureStdout();
         const bool read = DomainXmlFactory::xmlNodeToDomain(node, name, record.get());
         const std::string output = testing::internal::GetCapturedStdout();
-        if (contains(row.strict, attribute))
-        {
+        if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
-            EXPECT_EQ(output, std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
+            EXPECT_EQ(output,
+                      std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
             continue;
         }
         EXPECT_TRUE(read) << attribute;
-        EXPECT_EQ(output, contains(row.logged, attribute) ? "getProperty get " + attribute + " failed \n" : "")
+        EXPECT_EQ(output,
+                  contains(row.logged, attribute) ? "getProperty get " + attribute + " failed \n" : "")
             << attribute;
         const std::string after = written(row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + zeroText(value) + "\""), std::string::npos)
-            << attribute << "\n" << after;
+            << attribute << "\n"
+            << after;
     }
 }
 
 TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
     ASSERT_NE(mapper, nullptr);
     Record other = row.typeId == 0 ? Record(new TimeStruct) : Record(new BaseDomain);
@@ -506,27 +531,26 @@ TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
 
 TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
 {
-    const CatalogueRow& row = GetParam();
+    const CatalogueRow &row = GetParam();
     const std::string listName = std::string(row.element) + "List";
     std::string name;
 
     // Three items as the list writer names them, and the same items under other names.
     std::string items;
     std::string renamed;
-    for (int v = 1; v <= 3; ++v)
-    {
+    for (int v = 1; v <= 3; ++v) {
         const Record item = row.sample(v);
         const std::string one = written(row.item, *item);
         // Items with children: every line one tab deeper, and the end tag renamed too.
-        for (std::size_t line = 0; line < one.size();)
-        {
+        for (std::size_t line = 0; line < one.size();) {
             const std::size_t end = one.find('\n', line) + 1;
             items += "\t" + one.substr(line, end - line);
             line = end;
         }
         std::string body = one.substr(1 + std::string(row.item).size());
         const std::string endTag = "</" + std::string(row.item) + ">\n";
-        if (body.size() >= endTag.size() && body.compare(body.size() - endTag.size(), endTag.size(), endTag) == 0)
+        if (body.size() >= endTag.size() &&
+            body.compare(body.size() - endTag.size(), endTag.size(), endTag) == 0)
             body.replace(body.size() - endTag.size(), endTag.size(), "</Foo" + std::to_string(v) + ">\n");
         renamed += "<Foo" + std::to_string(v) + body;
     }
@@ -542,10 +566,9 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
 
     // A failing item leaves the list as it was.
     const std::vector<std::string> strict = words(row.strict);
-    if (!strict.empty())
-    {
+    if (!strict.empty()) {
         std::string bad = row.printed;
-        for (const auto& [attribute, value] : attributes(row.printed))
+        for (const auto &[attribute, value] : attributes(row.printed))
             if (attribute == strict.front())
                 bad.erase(bad.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
         Node failing = parse("<L>" + std::string(row.printed) + bad + "</L>");
@@ -567,8 +590,7 @@ TEST(MessageBodyTest, APrintedBodyWithEverySampleIsWellFormed)
 {
     Node root(new DomainXmlNode("Parameters"));
     root->setProperty("Version", 1);
-    for (const CatalogueRow& row : kCatalogue)
-    {
+    for (const CatalogueRow &row : kCatalogue) {
         const Record sample = row.sample(0);
         Node node;
         ASSERT_TRUE(DomainXmlFactory::domainToXmlNode(row.element, sample.get(), node));

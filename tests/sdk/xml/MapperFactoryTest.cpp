@@ -11,18 +11,17 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 using Node = SafePointer<DomainXmlNode>;
 
-std::string print(const Node& node)
+std::string print(const Node &node)
 {
     std::string text;
     DomainXmlNode::print(node, text);
     return text;
 }
 
-Node parse(const std::string& text)
+Node parse(const std::string &text)
 {
     Node node;
     EXPECT_TRUE(DomainXmlNode::parse(text, node));
@@ -48,18 +47,37 @@ private:
 TEST(DomainXmlFactoryTest, MapperByTypeId)
 {
     std::unique_ptr<IDomainXml> base(DomainXmlFactory::createDomainXml(0));
-    EXPECT_NE(dynamic_cast<BaseDomainXml*>(base.get()), nullptr);
+    EXPECT_NE(dynamic_cast<BaseDomainXml *>(base.get()), nullptr);
     std::unique_ptr<IDomainXml> summary(DomainXmlFactory::createDomainXml(409));
-    EXPECT_NE(dynamic_cast<DeviceSummaryInfoXml*>(summary.get()), nullptr);
+    EXPECT_NE(dynamic_cast<DeviceSummaryInfoXml *>(summary.get()), nullptr);
     std::unique_ptr<IDomainXml> alarmOut(DomainXmlFactory::createDomainXml(5079));
-    EXPECT_NE(dynamic_cast<AlarmOutIdXml*>(alarmOut.get()), nullptr);
+    EXPECT_NE(dynamic_cast<AlarmOutIdXml *>(alarmOut.get()), nullptr);
 
-    for (int id : {99999, 39, 2036, 80})
-    {
+    for (int id : {99999, 39, 2036, 80}) {
         DebugLines debug;
         EXPECT_EQ(DomainXmlFactory::createDomainXml(id), nullptr);
         EXPECT_EQ(debug.take(), "DomainXmlFactory not have DomainXml(" + std::to_string(id) + ")!! \n");
     }
+}
+
+TEST(DomainXmlFactoryTest, InterfaceDefaultsRefuseAndTheTypeTestReadsListElements)
+{
+    class Refusing : public IDomainXml
+    {
+    };
+    Refusing mapper;
+    Node node(new DomainXmlNode("N"));
+    BaseDomain record;
+    EXPECT_FALSE(mapper.createDomainXmlNode(record, node));
+    EXPECT_FALSE(mapper.parseDomainXmlNode(node, record));
+
+    DomainVectorContainer<Percent> list;
+    bool isList = false;
+    EXPECT_TRUE(IDomainXml::matchDomainType(list, 5033, isList));
+    EXPECT_TRUE(isList);
+    EXPECT_FALSE(IDomainXml::matchDomainType(list, 99999, isList));
+    EXPECT_FALSE(IDomainXml::matchDomainType(record, 5033, isList));
+    EXPECT_FALSE(isList);
 }
 
 TEST(DomainXmlFactoryTest, ConversionsPickTheMapperByTheRecordsOwnId)
@@ -69,7 +87,8 @@ TEST(DomainXmlFactoryTest, ConversionsPickTheMapperByTheRecordsOwnId)
     list.m_objDomainVector[1].setId(7);
     Node node = parse("<old/>");
     ASSERT_TRUE(DomainXmlFactory::domainToXmlNode("StartIndexList", &list, node));
-    EXPECT_EQ(print(node), "<StartIndexList>\n\t<StartIndex Id=\"0\" />\n\t<StartIndex Id=\"7\" />\n</StartIndexList>\n");
+    EXPECT_EQ(print(node),
+              "<StartIndexList>\n\t<StartIndex Id=\"0\" />\n\t<StartIndex Id=\"7\" />\n</StartIndexList>\n");
 
     // No mapper: false before touching the handle.
     Node untouched;
@@ -100,8 +119,7 @@ TEST(SingleValueXmlTest, ReadStylesAndValueForms)
     EXPECT_EQ(groups.m_objDomainVector[2].getId(), 0);
 
     ZQBoolXml boolMapper;
-    for (const auto& [text, expected] : {std::pair{"TRUE", true}, std::pair{"1", false}})
-    {
+    for (const auto &[text, expected] : {std::pair{"TRUE", true}, std::pair{"1", false}}) {
         ZQBool flag;
         flag.setBool(!expected);
         Node node = parse(std::string("<ZQBool Bool=\"") + text + "\"/>");
@@ -153,6 +171,6 @@ TEST(DeviceSummaryInfoXmlTest, PortWidthAndMissingFields)
     };
     Unmapped other;
     Node empty(new DomainXmlNode("E"));
-    EXPECT_FALSE(mapper.createDomainXmlNode(static_cast<const BaseDomain&>(other), empty));
+    EXPECT_FALSE(mapper.createDomainXmlNode(static_cast<const BaseDomain &>(other), empty));
     EXPECT_EQ(print(empty), "<E />\n");
 }

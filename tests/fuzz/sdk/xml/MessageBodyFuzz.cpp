@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(reinterpret_cast<const char *>(data), size);
     SafePointer<DomainXmlNode> root;
     if (!DomainXmlNode::parse(text, root))
         return 0;
@@ -21,16 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     DomainXmlNodeList children;
     root->getChildNodeList(children);
-    for (SafePointer<DomainXmlNode>& child : children)
-    {
+    for (SafePointer<DomainXmlNode> &child : children) {
         std::string name;
         child->getName(name);
         std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(name));
         if (!record || !DomainXmlFactory::xmlNodeToDomain(child, name, record.get()))
             continue;
         SafePointer<DomainXmlNode> written;
-        if (DomainXmlFactory::domainToXmlNode(name, record.get(), written))
-        {
+        if (DomainXmlFactory::domainToXmlNode(name, record.get(), written)) {
             DomainXmlNode::print(written, printed);
             SafePointer<DomainXmlNode> again;
             DomainXmlNode::parse(printed, again);

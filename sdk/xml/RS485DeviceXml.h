@@ -1,0 +1,10 @@
+#pragma once
+
+#include "domain/TableMapper.h"
+#include "domain/records/SerialPortRecords.h"
+
+// One RS-485 port; silent reader. Also nested by the RS-485 channel request.
+class RS485DeviceXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RS485Device)
+};
