@@ -45,6 +45,13 @@ DomainXmlNode *DomainXmlNode::borrow(const TiXmlElement *element)
     return node;
 }
 
+void DomainXmlNode::reborrow(const TiXmlElement *element)
+{
+    m_owner.reset();
+    m_pobjElement = const_cast<TiXmlElement *>(element);
+    m_bBorrowed = true;
+}
+
 bool DomainXmlNode::ensureOwned()
 {
     if (!m_pobjElement)

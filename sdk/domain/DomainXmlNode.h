@@ -80,6 +80,8 @@ public:
     // takes a copy of its own on its first change. Valid only while the tree that holds
     // `element` is neither changed nor deleted.
     static DomainXmlNode *borrow(const TiXmlElement *element);
+    // Makes this node a borrowed view of another element, dropping what it held.
+    void reborrow(const TiXmlElement *element);
     const TiXmlElement *element() const { return m_pobjElement; }
 
 private:

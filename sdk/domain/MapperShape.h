@@ -17,6 +17,8 @@
 
 // Calls `visit(context, child)` for every child element of `node`, in document order, with a
 // node that reads the child in place; stops at the first false. False for an empty handle.
+// The child handle is valid during its call only and is re-pointed to the next child: copy
+// the node (new DomainXmlNode(*child)) to keep it.
 bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
                       bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context);
 

@@ -34,9 +34,14 @@ bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
     const TiXmlElement *element = node->element();
     if (!element)
         return true;
+    // One view node serves every child in turn.
+    SafePointer<DomainXmlNode> view;
     for (const TiXmlElement *child = element->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
-        SafePointer<DomainXmlNode> view(DomainXmlNode::borrow(child));
+        if (view.get())
+            view->reborrow(child);
+        else
+            view = SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
         if (!visit(context, view))
             return false;
     }
