@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <future>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -320,6 +321,35 @@ TEST_P(DeviceSession, StoppingTheHeartBeatAndClosingASessionAreNotHeldUpByAPing)
     EXPECT_LT(Clock::now() - begin, std::chrono::seconds(1));
     DeviceSessionManager::getInstance()->removeSession(id);
     DeviceSessionManager::getInstance()->removeSession(id2);
+}
+
+TEST_P(DeviceSession, ThreadsSharingASessionExchangeOneAtATime)
+{
+    auto sim = simulator();
+    int id = 0;
+    ASSERT_EQ(0, SDK_DeviceSessionCreator::createSession(deviceOf(*sim), 3000, id));
+    constexpr int kThreads = 4;
+    constexpr int kEach = 25;
+    std::vector<std::future<int>> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.push_back(std::async(std::launch::async, [id] {
+            int failures = 0;
+            for (int i = 0; i < kEach; ++i)
+                failures += SDK_DeviceSessionCreator::keepAliveSession(id) != 0;
+            return failures;
+        }));
+    }
+    for (auto &w : workers)
+        EXPECT_EQ(0, w.get());
+    EXPECT_EQ(0, SDK_DeviceSessionCreator::destroySession(id));
+    const std::vector<Json> pings = commandsOf(*sim, 11007);
+    ASSERT_EQ(static_cast<size_t>(kThreads * kEach), pings.size());
+    std::set<int64_t> sequences;
+    for (const Json &ping : pings) {
+        EXPECT_FALSE(ping.has("refused"));
+        sequences.insert(ping["seq"].asInt());
+    }
+    EXPECT_EQ(pings.size(), sequences.size()) << "every request has its own sequence";
 }
 
 TEST_P(DeviceSession, DataChannels)
