@@ -203,7 +203,6 @@ TEST_P(DeviceSession, NoDeviceListening)
         auto sim = simulator();
         port = sim->port();
     }
-    DevSim gone(GetParam());
     DeviceInfoEx device;
     InetAddr address;
     address.setIP(GetParam());
@@ -306,7 +305,9 @@ TEST_P(DeviceSession, StoppingTheHeartBeatAndClosingASessionAreNotHeldUpByAPing)
     EXPECT_LT(Clock::now() - begin, std::chrono::seconds(1));
     EXPECT_FALSE(manager->isHeartBeatRunning());
 
-    // An exchange blocked on a silent device ends when the session is closed.
+    // An exchange blocked on a silent device ends when the session is closed. (The heartbeat,
+    // started again by the next registration, stays asleep.)
+    manager->setHeartBeatTiming({60000, 60000});
     auto sim2 = simulator({"--fault", "silence:11007"});
     int id2 = 0;
     ASSERT_EQ(0, SDK_DeviceSessionCreator::createSession(deviceOf(*sim2), 20000, id2));
