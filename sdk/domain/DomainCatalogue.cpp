@@ -7,6 +7,7 @@
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
+#include "domain/records/TimeRecords.h"
 
 template <class T> BaseDomain *domainCreate()
 {
@@ -44,9 +45,14 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceInfoEx)},
     {VM_DOMAIN(InetAddr)},
     {VM_DOMAIN(PTZSpeed)},
+    {VM_DOMAIN(RebootTime)},
     {VM_DOMAIN(RS485Device)},
     {VM_DOMAIN(ZQString)},
+    {VM_DOMAIN(TimeRebootParam)},
     {VM_DOMAIN(TimeStruct)},
+    {VM_DOMAIN(TimeZoneAbility)},
+    {VM_DOMAIN(TimeZoneParam)},
+    {VM_DOMAIN(TimeZoneType)},
     {VM_DOMAIN(User)},
     {VM_DOMAIN(UserParam)},
     {VM_DOMAIN(Version)},

@@ -7,6 +7,7 @@
 #include "xml/RS485DeviceXml.h"
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
+#include "xml/TimeXml.h"
 
 namespace {
 template <class M> IDomainXml *createMapper()
@@ -26,7 +27,13 @@ IDomainXml *createBaseDomainXml()
 const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {0, "BaseDomainXml", &createBaseDomainXml},
     {VM_MAPPER(InetAddrXml)},
+    {VM_MAPPER(RebootTimeXml)},
     {VM_MAPPER(RS485DeviceXml)},
+    {VM_MAPPER(TimeRebootParamXml)},
+    {VM_MAPPER(TimeStructXml)},
+    {VM_MAPPER(TimeZoneAbilityXml)},
+    {VM_MAPPER(TimeZoneParamXml)},
+    {VM_MAPPER(TimeZoneTypeXml)},
     {VM_MAPPER(UserParamXml)},
     {VM_MAPPER(DeviceSummaryInfoXml)},
     {VM_MAPPER(EtResultXml)},

@@ -10,6 +10,7 @@
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
+#include "domain/records/TimeRecords.h"
 #include "xml/DomainXmlFactory.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,46 @@ const CatalogueRow kCatalogue[] = {
      "\t\t<ThermalOperation ThermalOperation=\"t0\" />\n\t\t<ThermalOperation ThermalOperation=\"u\" />\n"
      "\t</ThermalOperationIdList>\n</EtThermalOperation>\n",
      "", ""},
+    {"TimeStructXml", 352, "TimeStruct", "TimeStruct",
+     VM_SAMPLE(TimeStruct, r.setTimeZone(-480); r.setDaylightSavingTime(1); r.setYear(2024); r.setMonth(2);
+               r.setDay(29); r.setDayOfWeek(4); r.setHour(23); r.setMinute(59); r.setSecond(59);
+               r.setMilliseconds(999 + v)),
+     "<TimeStruct TimeZone=\"-480\" DaylightSavingTime=\"1\" Year=\"2024\" Month=\"2\" Day=\"29\" DayOfWeek=\"4\" "
+     "Hour=\"23\" Minute=\"59\" Second=\"59\" Milliseconds=\"999\" />\n",
+     "", ""},
+    {"TimeZoneTypeXml", 355, "TimeZoneType", "TimeZoneType",
+     VM_SAMPLE(TimeZoneType, r.setTimeZoneID(8 + v); r.setTimeZoneName("Beijing"); r.setSTDTimeZoneAbbreviation("CST");
+               r.setDSTTimeZoneAbbreviation("CDT")),
+     "<TimeZoneType TimeZoneID=\"8\" TimeZoneName=\"Beijing\" STDTimeZoneAbbreviation=\"CST\" "
+     "DSTTimeZoneAbbreviation=\"CDT\" />\n",
+     "", ""},
+    {"TimeZoneParamXml", 354, "TimeZoneParam", "TimeZoneParam",
+     VM_SAMPLE(TimeZoneParam, r.setTimeZone(480 + v); r.setDSTOpenFlag(true); r.setDSTOffset(60); r.setBeginMonth(3);
+               r.setBeginWeekly(2); r.setBeginWeekDays(0); r.setBeginTime(7200); r.setEndMonth(11);
+               r.setEndWeekly(1); r.setEndWeekDays(6); r.setEndTime(3600)),
+     "<TimeZoneParam TimeZone=\"480\" DSTOpenFlag=\"true\" DSTOffset=\"60\" BeginMonth=\"3\" BeginWeekly=\"2\" "
+     "BeginWeekDays=\"0\" BeginTime=\"7200\" EndMonth=\"11\" EndWeekly=\"1\" EndWeekDays=\"6\" EndTime=\"3600\" />\n",
+     "", ""},
+    {"TimeZoneAbilityXml", 353, "TimeZoneAbility", "TimeZoneAbility",
+     VM_SAMPLE(TimeZoneAbility, TimeZoneType a; a.setTimeZoneID(1 + v); a.setTimeZoneName("UTC"); TimeZoneType b;
+               b.setTimeZoneID(8); r.setTimeZoneTypeList({a, b})),
+     "<TimeZoneAbility>\n\t<TimeZoneTypeList>\n"
+     "\t\t<TimeZoneType TimeZoneID=\"1\" TimeZoneName=\"UTC\" STDTimeZoneAbbreviation=\"\" "
+     "DSTTimeZoneAbbreviation=\"\" />\n"
+     "\t\t<TimeZoneType TimeZoneID=\"8\" TimeZoneName=\"\" STDTimeZoneAbbreviation=\"\" "
+     "DSTTimeZoneAbbreviation=\"\" />\n"
+     "\t</TimeZoneTypeList>\n</TimeZoneAbility>\n",
+     "", ""},
+    {"RebootTimeXml", 268, "RebootTime", "RebootTime",
+     VM_SAMPLE(RebootTime, r.setMonth(1 + v); r.setDay(2); r.setWeekday(3); r.setSecond(3600)),
+     "<RebootTime Month=\"1\" Day=\"2\" Weekday=\"3\" Second=\"3600\" />\n", "", ""},
+    {"TimeRebootParamXml", 351, "TimeRebootParam", "TimeRebootParam",
+     VM_SAMPLE(TimeRebootParam, RebootTime t; t.setWeekday(1 + v); t.setSecond(7200); r.setTimeRebootEnableFlag(true);
+               r.setRebootTimeList({t})),
+     "<TimeRebootParam TimeRebootEnableFlag=\"true\">\n\t<RebootTimeList>\n"
+     "\t\t<RebootTime Month=\"0\" Day=\"0\" Weekday=\"1\" Second=\"7200\" />\n"
+     "\t</RebootTimeList>\n</TimeRebootParam>\n",
+     "", ""},
 };
 
 std::string print(const Node &node)
@@ -463,7 +504,11 @@ TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
     std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
     ASSERT_NE(mapper, nullptr);
     Record other = row.typeId == 0 ? Record(new TimeStruct) : Record(new BaseDomain);
-    DomainVectorContainer<TimeStruct> otherList;
+    // A list of another record type (TimeStruct has a mapper of its own).
+    DomainVectorContainer<TimeStruct> timeList;
+    DomainVectorContainer<Version> versionList;
+    BaseDomain& otherList =
+        row.typeId == TimeStruct::kTypeId ? static_cast<BaseDomain&>(versionList) : static_cast<BaseDomain&>(timeList);
 
     Node node(new DomainXmlNode(row.element));
     EXPECT_FALSE(mapper->createDomainXmlNode(*other, node));

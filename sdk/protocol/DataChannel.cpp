@@ -1,0 +1,119 @@
+#include "protocol/DataChannel.h"
+
+#include "domain/records/ProtocolRecords.h"
+#include "domain/records/StreamFormatRecords.h"
+#include "protocol/DeviceConnectAddress.h"
+#include "protocol/RecordRequest.h"
+#include "protocol/TransferFactoryMap.h"
+
+namespace {
+constexpr int kDataChannel = 12005;
+constexpr int kConnectTimeoutMs = 3000;
+constexpr int kReceiveTimeoutMs = 3000;
+constexpr int kMediaReceiveBuffer = 262144;
+
+DeviceInfoEx dataDevice(const InetAddr &address)
+{
+    DeviceInfoEx device;
+    device.setDeviceAddr(address);
+    return device;
+}
+
+SafePointer<SDKSession> temporarySession(const SafePointer<ITransfer> &transfer, const DeviceInfoEx &device)
+{
+    const SafePointer<SDKSession> session(new SDKSession);
+    session->setTransfer(transfer);
+    session->setDeviceInfo(device);
+    session->setReceiveTimeout(kReceiveTimeoutMs);
+    return session;
+}
+} // namespace
+
+int getSessionConnectAddress(const SafePointer<SDKSession> &session, InetAddr &out)
+{
+    if (!session.get())
+        return -4;
+    const DeviceInfoEx device = session->getDeviceInfo();
+    out = deviceConnectAddress(device);
+    return 0;
+}
+
+int openDataChannel(int transferType, const SafePointer<ICommandHeadParser> &parser, const InetAddr &address,
+                    SafePointer<ITransfer> &transfer, int &dataChannelId)
+{
+    const DeviceInfoEx device = dataDevice(address);
+    registerTransferFactories();
+    SafePointer<ITransfer> made;
+    const int connected = createConnectedTransferRef(device, transferType, made, kConnectTimeoutMs);
+    if (connected != 0)
+        return connected;
+    made->setHeadParser(parser);
+    const SafePointer<SDKSession> session = temporarySession(made, device);
+    EtDataChannelId channel;
+    const int result = PARAM_I0_O1(session, kDataChannel, channel);
+    if (result != 0) {
+        session->close();
+        return result;
+    }
+    dataChannelId = channel.getId();
+    made->extensionHook2();
+    transfer = made;
+    return 0;
+}
+
+int openDataChannelOnSession(int transferType, const SafePointer<ICommandHeadParser> &parser,
+                             const InetAddr &address, const SafePointer<SDKSession> &session,
+                             int &dataChannelId)
+{
+    const DeviceInfoEx device = dataDevice(address);
+    registerTransferFactories();
+    SafePointer<ITransfer> made;
+    const int connected = createConnectedTransferRef(device, transferType, made, kConnectTimeoutMs);
+    if (connected != 0)
+        return connected;
+    if (!session.get())
+        return -4;
+    made->setHeadParser(parser);
+    session->setTransfer(made);
+    session->setDeviceInfo(device);
+    EtDataChannelId channel;
+    const int result = PARAM_I0_O1(session, kDataChannel, channel);
+    if (result != 0) {
+        session->close();
+        return result;
+    }
+    dataChannelId = channel.getId();
+    made->extensionHook2();
+    return 0;
+}
+
+int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser> &parser,
+                         const InetAddr &address, SafePointer<ITransfer> &transfer, int &dataChannelId,
+                         int &packFormat)
+{
+    const DeviceInfoEx device = dataDevice(address);
+    registerTransferFactories();
+    SafePointer<ITransfer> made;
+    const int connected = createConnectedTransferRef(device, transferType, made, kConnectTimeoutMs);
+    if (connected != 0)
+        return connected;
+    made->setReceiveBufferSize(kMediaReceiveBuffer);
+    made->setHeadParser(parser);
+    const SafePointer<SDKSession> session = temporarySession(made, device);
+    Protocol protocol;
+    protocol.setType(1);
+    PackFormat requested;
+    requested.setMode(2);
+    EtDataChannelId channel;
+    PackFormat replied;
+    const int result = PARAM_I2_O2(session, kDataChannel, protocol, requested, channel, replied);
+    if (result != 0 && result != -501) {
+        session->close();
+        return result;
+    }
+    dataChannelId = channel.getId();
+    packFormat = replied.getMode();
+    made->extensionHook2();
+    transfer = made;
+    return 0;
+}

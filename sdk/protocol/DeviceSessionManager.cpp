@@ -1,0 +1,147 @@
+#include "protocol/DeviceSessionManager.h"
+
+#include "base/TimeValue.h"
+#include "protocol/SDK_DeviceSessionCreator.h"
+#include "protocol/TransferFactoryMap.h"
+
+#include <chrono>
+
+DeviceSessionManager *DeviceSessionManager::getInstance()
+{
+    return instance();
+}
+
+DeviceSessionManager::DeviceSessionManager()
+    : m_heartBeat(new GThread(function<int>(bind_funcobj(&DeviceSessionManager::sessionHeartBeat, this)),
+                              "SessionHeartBeatThread", function<int>(noOpCallback),
+                              function<int>(noOpCallback))),
+      m_now(tickCount())
+{
+    // The transfer factories must outlive the sessions this manager closes at unload.
+    TransferFactoryMap::getInstance();
+}
+
+DeviceSessionManager::~DeviceSessionManager()
+{
+    stopHeartBeat();
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    m_workList.clear();
+    m_registry.clear();
+}
+
+void DeviceSessionManager::addSession(int id, const SafePointer<SDKSession> &session)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_heartBeat->isRunning()) {
+        {
+            std::lock_guard<std::mutex> guard(m_wakeLock);
+            m_stopping = false;
+        }
+        m_heartBeat->start();
+    }
+    m_registry.emplace(id, session);
+}
+
+bool DeviceSessionManager::getSession(int id, SafePointer<SDKSession> &out)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    const auto it = m_registry.find(id);
+    if (it == m_registry.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void DeviceSessionManager::removeSession(int id)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    m_registry.erase(id);
+}
+
+size_t DeviceSessionManager::sessionCount()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    return m_registry.size();
+}
+
+void DeviceSessionManager::setHeartBeatTiming(const HeartBeatTiming &timing)
+{
+    std::lock_guard<std::mutex> guard(m_wakeLock);
+    m_timing = timing;
+    ++m_timingGeneration;
+    m_wake.notify_all();
+}
+
+void DeviceSessionManager::stopHeartBeat()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        m_stopping = true;
+        // A ping waits on its connection for up to the receive time-out: wake it.
+        if (m_pinging) {
+            const SafePointer<ITransfer> transfer = m_pinging->getTransfer();
+            if (transfer.get())
+                transfer->interrupt();
+        }
+        m_wake.notify_all();
+    }
+    m_heartBeat->stop();
+}
+
+bool DeviceSessionManager::isHeartBeatRunning()
+{
+    return m_heartBeat->isRunning();
+}
+
+int DeviceSessionManager::sessionHeartBeat()
+{
+    if (m_workList.empty()) {
+        std::unique_lock<std::mutex> guard(m_wakeLock);
+        const auto sleep = std::chrono::milliseconds(m_timing.sleepMs);
+        const unsigned generation = m_timingGeneration;
+        // New periods start a new sleep.
+        if (m_wake.wait_for(guard, sleep, [&] { return m_stopping || m_timingGeneration != generation; }))
+            return 0;
+        guard.unlock();
+        m_now = tickCount();
+        refill();
+        return 0;
+    }
+    const SafePointer<SDKSession> session = m_workList.front().second;
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        if (m_stopping)
+            return 0;
+        m_pinging = session.get();
+    }
+    const int result = SDK_DeviceSessionCreator::keepAlive(session);
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        m_pinging = nullptr;
+    }
+    session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
+    session->setLastKeepAlive(static_cast<int32_t>(m_now));
+    m_workList.pop_front();
+    return 0;
+}
+
+void DeviceSessionManager::refill()
+{
+    uint32_t idleMs;
+    {
+        std::lock_guard<std::mutex> guard(m_wakeLock);
+        idleMs = m_timing.idleMs;
+    }
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    for (auto it = m_registry.begin(); it != m_registry.end();) {
+        SDKSession &session = *it->second;
+        if (session.getKeepAliveFailures() < kFailureLimit) {
+            if (m_now - static_cast<uint32_t>(session.getLastKeepAlive()) > idleMs)
+                m_workList.emplace_back(it->first, it->second);
+            ++it;
+        } else {
+            session.close();
+            it = m_registry.erase(it);
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The registry of logged-in sessions by internal session id, with its keep-alive thread
+// "SessionHeartBeatThread": every refill (after a sleep while nothing waits) it queues the
+// sessions whose last ping is older than the idle period, pings them one by one with 11007, and
+// closes and drops a session whose pings failed three times in a row.
+//
+// Lock order: the manager's lock before a session's lock. The manager's lock is never held
+// during a ping.
+
+#include "base/GThread.h"
+#include "base/SafePointer.h"
+#include "base/Singlton.h"
+#include "base/ZQMutex.h"
+#include "protocol/SDKSession.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <utility>
+
+struct HeartBeatTiming
+{
+    // Sleep while no session waits for a ping.
+    int sleepMs = 3000;
+    // A session is pinged when its last ping is older than this.
+    uint32_t idleMs = 60000;
+};
+
+class DeviceSessionManager : public Singlton<DeviceSessionManager>
+{
+public:
+    static constexpr int kFailureLimit = 3;
+
+    static DeviceSessionManager *getInstance();
+
+    DeviceSessionManager();
+    ~DeviceSessionManager() override;
+
+    // Starts the heartbeat thread when it is not running, then registers the session; an id
+    // already present keeps its old session.
+    void addSession(int id, const SafePointer<SDKSession> &session);
+    bool getSession(int id, SafePointer<SDKSession> &out);
+    void removeSession(int id);
+    size_t sessionCount();
+
+    // The heartbeat's periods (tests shorten them).
+    void setHeartBeatTiming(const HeartBeatTiming &timing);
+    // Stops the heartbeat promptly: its sleep is cut short and a ping in progress is woken.
+    void stopHeartBeat();
+    bool isHeartBeatRunning();
+
+    // One pass of the heartbeat thread; always 0.
+    int sessionHeartBeat();
+
+private:
+    void refill();
+
+    ZQMutex m_lock;
+    std::map<int, SafePointer<SDKSession>> m_registry;
+    SafePointer<GThread> m_heartBeat;
+    uint32_t m_now;
+    std::deque<std::pair<int, SafePointer<SDKSession>>> m_workList;
+
+    // The heartbeat's sleep and stop signal, its periods, and the session it is pinging.
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    unsigned m_timingGeneration = 0;
+    HeartBeatTiming m_timing;
+    SDKSession *m_pinging = nullptr;
+};
