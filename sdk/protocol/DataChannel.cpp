@@ -2,7 +2,6 @@
 
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/StreamFormatRecords.h"
-#include "protocol/DeviceConnectAddress.h"
 #include "protocol/RecordRequest.h"
 #include "protocol/TransferFactoryMap.h"
 
@@ -34,7 +33,7 @@ int getSessionConnectAddress(const SafePointer<SDKSession> &session, InetAddr &o
     if (!session.get())
         return -4;
     const DeviceInfoEx device = session->getDeviceInfo();
-    out = deviceConnectAddress(device);
+    out = device.getConnectAddr();
     return 0;
 }
 

@@ -1,7 +1,6 @@
 #include "protocol/SDKSession.h"
 
 #include "domain/records/ProtocolRecords.h"
-#include "protocol/DeviceConnectAddress.h"
 #include "protocol/ReplyTable.h"
 #include "protocol/SDKCommandParser.h"
 #include "protocol/TransferFactoryMap.h"
@@ -188,5 +187,5 @@ void SDKSession::close()
 void SDKSession::setDeviceInfo(const DeviceInfoEx &device)
 {
     m_device = device;
-    m_connectAddress = deviceConnectAddress(device);
+    m_connectAddress = device.getConnectAddr();
 }

@@ -1,6 +1,5 @@
 #include "protocol/TransferFactoryMap.h"
 
-#include "protocol/DeviceConnectAddress.h"
 #include "protocol/TCPTransfer.h"
 #include "protocol/UDPTransfer.h"
 
@@ -90,7 +89,7 @@ int createConnectedTransfer(const DeviceInfoEx &device, int transferType, ITrans
     if (!factory)
         return -217;
     // The socket family follows the address the connection goes to.
-    const InetAddr address = deviceConnectAddress(device);
+    const InetAddr address = device.getConnectAddr();
     ITransfer *transfer = factory->createTransfer(address.getIPProtoVer());
     if (!transfer)
         return -2;

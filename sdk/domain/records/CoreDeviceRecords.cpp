@@ -31,8 +31,11 @@ bool DeviceInfoEx::getConnectAddr(InetAddr &address) const
         resolved = tool.getInetAddr(m_DeviceAddr.IP.c_str(), address);
         address.PORT = m_DeviceAddr.PORT;
     }
-    if (!resolved)
+    if (!resolved) {
+        // No half-resolved text: an unresolvable name gives an empty address.
+        address.IP.clear();
         address.IPProtoVer = m_DeviceAddr.IPProtoVer;
+    }
     return resolved;
 }
 
