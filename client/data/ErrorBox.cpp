@@ -1,0 +1,10 @@
+#include "data/ErrorBox.h"
+
+#include "foundation/OperatorMessage.h"
+#include "foundation/TConfig.h"
+
+void ShowErrorBox(const QString &Text)
+{
+    OperatorMessage::Show(OperatorMessage::Icon::Error, OperatorMessage::Buttons::Ok,
+                          GetConfig()->Software().SoftwareName, Text);
+}

@@ -1,0 +1,4 @@
+#include "data/ProgramFlags.h"
+
+std::atomic<bool> AppExiting{false};
+bool YwTablesPending = false;

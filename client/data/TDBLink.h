@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class IniFile;
+
+// The database link settings.
+struct RDBConfig
+{
+    int DBType = 0; // 0 embedded data file (SQLite), 1 database server (PostgreSQL)
+    QString AccessFile;
+    QString SQLUserCode;
+    QString SQLPassword; // deciphered
+    QString SQLServerName;
+    QString SQLDataBase;
+    bool SQLindentify = false; // true: log in with user and password; false: no stored password
+};
+
+// The link settings in "DataConfig.ini" beside the program, section "System". The server
+// password is kept in the AES text form; the file is created readable by its owner only.
+// Connections are made from separate values (host, database, user, password), never from a
+// spliced connection string.
+class TDBLink
+{
+public:
+    // Reads "DataConfig.ini" in DataPath (the program folder when empty).
+    explicit TDBLink(const QString &DataPath = QString());
+    ~TDBLink();
+    TDBLink(const TDBLink &) = delete;
+    TDBLink &operator=(const TDBLink &) = delete;
+
+    // Writes the seven link keys (the password enciphered) and takes AData as the current
+    // settings. False when the file cannot be written.
+    bool SaveConfig(const RDBConfig &AData);
+
+    // The connection texts in the installation's traditional form. They are descriptions
+    // only (and hold the password): never log or show them; connections are made by
+    // ApplyConnection from separate values.
+    QString MakeAccessConstr(const RDBConfig &AData) const;
+    QString MakeSQLConstr(const RDBConfig &AData) const;
+    QString GetConnectString() const { return ConnectString(); }
+    QString ConnectString() const { return DBType() == 1 ? FSQLConStr : FAccessConStr; }
+    QString SQLConStr() const { return FSQLConStr; }
+    QString AccessConStr() const { return FAccessConStr; }
+
+    // The data file of AData: AccessFile when a file of that name exists, else the name
+    // below the program folder.
+    QString AccessPath(const RDBConfig &AData) const;
+    // Sets driver-independent connection values of AData on db (created with the matching
+    // driver by AddDatabase): data file path, or server host, port, database, user, password.
+    void ApplyConnection(QSqlDatabase &db, const RDBConfig &AData, int ConnectTimeout) const;
+    // A new named connection for AData with its values set (not opened).
+    QSqlDatabase AddDatabase(const RDBConfig &AData, const QString &ConnectionName, int ConnectTimeout) const;
+
+    int GetDBType() const { return DBType(); }
+    int DBType() const { return FRDBConfig.DBType; }
+    const RDBConfig &DBConif() const { return FRDBConfig; }
+    QString DataPath() const { return FDataPath; }
+
+    // Installation settings kept in the same section:
+    // "PasswordHash" (default 1): operator passwords are stored hashed; 0 keeps plain values
+    // for installations whose other programs read them.
+    bool HashPasswords() const { return FHashPasswords; }
+    // "AdminPassword" (default "admin"): first password of the administrator account of a
+    // new database.
+    QString AdminPassword() const { return FAdminPassword; }
+    // "PasswordKey": key text of the stored server password.
+    QString KeyText() const { return FKeyText; }
+    // "DataFilePassword": password of the data file in the traditional connection text
+    // (the embedded SQLite file has none).
+    QString DataFilePassword() const { return FDataFilePassword; }
+
+    static const QString DefaultKeyText;
+    static const QString DefaultDataFilePassword;
+    static const QString EmptyPasswordText;
+
+private:
+    void readConfig();
+    void makeConStrs();
+
+    std::unique_ptr<IniFile> FINIFile;
+    QString FDataPath;
+    RDBConfig FRDBConfig;
+    QString FSQLConStr;
+    QString FAccessConStr;
+    QString AccessProvider;
+    QString SQLProvider;
+    QString SQLWinProvider;
+    bool FHashPasswords = true;
+    QString FAdminPassword;
+    QString FKeyText;
+    QString FDataFilePassword;
+};
+
+// The program-wide link settings, created on first use.
+TDBLink *GetDBLink();
+// Frees them (the next GetDBLink reads the file again).
+void FreeDBLink();

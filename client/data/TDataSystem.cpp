@@ -1,0 +1,555 @@
+#include "data/TDataSystem.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <stdexcept>
+
+#include "data/ErrorBox.h"
+#include "data/TAllLog.h"
+#include "data/TDBSchema.h"
+#include "data/TDataSystemConfig.h"
+#include "data/TPasswordHash.h"
+#include "data/TUser.h"
+#include "foundation/DateTimeValue.h"
+
+namespace {
+
+// A statement that failed; caught by the operation that ran it.
+class TDBError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const QString kClassName = QStringLiteral("TDataSystem");
+const QString kUserKQPower = QStringLiteral("11111111111111111111111111111111111000000000000000");
+const QString kUserColumns = QStringLiteral("UserID, UserCode, UserName, UserPassWord, PowerStr");
+
+bool isUniqueViolation(const QSqlError &e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("19");
+}
+
+} // namespace
+
+TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner)
+    : QObject(AOwner), FConfig(Link.DBConif()), FHashPasswords(Link.HashPasswords()),
+      FAdminPassword(Link.AdminPassword())
+{
+    FConnName = QStringLiteral("TDataSystem-%1").arg(quintptr(this), 0, 16);
+    Link.AddDatabase(FConfig, FConnName, FConnectTimeout);
+}
+
+TDataSystem::~TDataSystem()
+{
+    Disconnect();
+    QSqlDatabase::removeDatabase(FConnName);
+}
+
+QSqlDatabase TDataSystem::ADOConnection() const
+{
+    return QSqlDatabase::database(FConnName, false);
+}
+
+bool TDataSystem::Connected() const
+{
+    return ADOConnection().isOpen();
+}
+
+void TDataSystem::Disconnect()
+{
+    FLogInsert.reset();
+    QSqlDatabase db = ADOConnection();
+    if (db.isOpen())
+        db.close();
+}
+
+bool TDataSystem::Connect(QString *Error)
+{
+    QSqlDatabase db = ADOConnection();
+    if (db.isOpen())
+        return true;
+    if (FConfig.DBType == 1) {
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(FConnectTimeout));
+    }
+    if (!db.open()) {
+        if (Error)
+            *Error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
+    bool ok = true;
+    if (FConfig.DBType == 1) {
+        ok = q.exec(QStringLiteral("set statement_timeout = 60000"));
+    } else {
+        // Write-ahead journal (readers never wait for a writer) and foreign keys.
+        ok = q.exec(QStringLiteral("pragma journal_mode = wal")) &&
+             q.exec(QStringLiteral("pragma synchronous = normal")) &&
+             q.exec(QStringLiteral("pragma foreign_keys = on"));
+    }
+    QString err;
+    if (!ok)
+        err = q.lastError().text();
+    else
+        ok = TDBSchema::Upgrade(
+            db, FConfig.DBType, [this] { return StoredPassword(FAdminPassword); }, &err);
+    if (!ok) {
+        db.close();
+        if (Error)
+            *Error = err;
+        return false;
+    }
+    return true;
+}
+
+void TDataSystem::ensureConnected()
+{
+    QString err;
+    if (!Connect(&err))
+        throw TDBError(err.toStdString());
+}
+
+QSqlQuery TDataSystem::prepare(const QString &sql)
+{
+    ensureConnected();
+    QSqlQuery q(ADOConnection());
+    if (!q.prepare(sql))
+        throw TDBError(q.lastError().text().toStdString());
+    return q;
+}
+
+void TDataSystem::exec(QSqlQuery &q)
+{
+    if (!q.exec())
+        throw TDBError(q.lastError().text().toStdString());
+}
+
+void TDataSystem::exec(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec(sql))
+        throw TDBError(q.lastError().text().toStdString());
+}
+
+QString TDataSystem::StoredPassword(const QString &Password) const
+{
+    if (!FHashPasswords || TPasswordHash::IsHash(Password))
+        return Password;
+    return TPasswordHash::Make(Password);
+}
+
+bool TDataSystem::TestDBLink()
+{
+    Disconnect();
+    FConnectTimeout = 6;
+    QString err;
+    if (Connect(&err))
+        return true;
+    ShowErrorBox(err);
+    return false;
+}
+
+int TDataSystem::Login(const QString &UserCode, const QString &Password, QString &PowerStr, QString &UserName,
+                       int &UserID)
+{
+    PowerStr.clear();
+    UserName.clear();
+    try {
+        QSqlQuery t =
+            prepare(QStringLiteral("select ") + kUserColumns + QStringLiteral(" from TUser order by UserID"));
+        exec(t);
+        if (!TDataSystemConfig::LookTable(QStringLiteral("UserCode"), UserCode, t))
+            return 6;
+        const QString stored = t.value(3).toString();
+        if (!TPasswordHash::Verify(Password, stored))
+            return 7;
+        const int id = t.value(0).toInt();
+        const QString power = t.value(4).toString();
+        const QString name = t.value(2).toString();
+        if (FHashPasswords && !TPasswordHash::IsHash(stored)) {
+            // A plain value from before hashing: accepted once, stored hashed from now on.
+            QSqlQuery u = prepare(QStringLiteral("update TUser set UserPassWord = :p where UserID = :id"));
+            u.bindValue(QStringLiteral(":p"), TPasswordHash::Make(Password));
+            u.bindValue(QStringLiteral(":id"), id);
+            exec(u);
+        }
+        UserID = id;
+        PowerStr = power;
+        UserName = name;
+        return 0;
+    } catch (const std::exception &) {
+        return 8;
+    }
+}
+
+int TDataSystem::codeOperation(const char *FunName, const std::function<int()> &op)
+{
+    try {
+        return op();
+    } catch (const std::exception &e) {
+        LogSoftInfo(QString::fromStdString(e.what()), kClassName, QString::fromLatin1(FunName));
+        return 8;
+    }
+}
+
+bool TDataSystem::isDuplicate(const QString &UserCode, int OwnUserID)
+{
+    // User codes are unique without regard to case, the same rule as the login look-up.
+    QSqlQuery t = prepare(QStringLiteral("select UserID, UserCode from TUser order by UserID"));
+    exec(t);
+    for (bool ok = t.first(); ok; ok = t.next()) {
+        if (t.value(1).toString().compare(UserCode, Qt::CaseInsensitive) == 0 &&
+            t.value(0).toInt() != OwnUserID)
+            return true;
+    }
+    return false;
+}
+
+int TDataSystem::AddUser(RUser &AData)
+{
+    return codeOperation("AddUser", [&] {
+        if (isDuplicate(AData.UserCode, 0))
+            return 5;
+        const QString stored = StoredPassword(AData.PassWord);
+        QSqlQuery q = prepare(
+            QStringLiteral("insert into TUser (UserCode, UserName, PowerStr, UserPassWord, UserKQPower) "
+                           "values (:UserCode, :UserName, :PowerStr, :UserPassWord, :UserKQPower) "
+                           "returning UserID"));
+        q.bindValue(QStringLiteral(":UserCode"), AData.UserCode);
+        q.bindValue(QStringLiteral(":UserName"), AData.UserName);
+        q.bindValue(QStringLiteral(":PowerStr"), AData.PowerStr);
+        q.bindValue(QStringLiteral(":UserPassWord"), stored);
+        q.bindValue(QStringLiteral(":UserKQPower"), kUserKQPower);
+        if (!q.exec()) {
+            if (isUniqueViolation(q.lastError()))
+                return 5;
+            throw TDBError(q.lastError().text().toStdString());
+        }
+        if (!q.next())
+            throw TDBError("the new account's UserID was not returned");
+        AData.UserID = q.value(0).toInt();
+        AData.PassWord = stored;
+        return 0;
+    });
+}
+
+int TDataSystem::EditUser(RUser &AData)
+{
+    return codeOperation("EditUser", [&] {
+        if (isDuplicate(AData.UserCode, AData.UserID))
+            return 5;
+        const QString stored = StoredPassword(AData.PassWord);
+        QSqlQuery q = prepare(QStringLiteral("update TUser set UserCode = :UserCode, UserName = :UserName, "
+                                             "UserPassWord = :UserPassWord where UserID = :UserID"));
+        q.bindValue(QStringLiteral(":UserCode"), AData.UserCode);
+        q.bindValue(QStringLiteral(":UserName"), AData.UserName);
+        q.bindValue(QStringLiteral(":UserPassWord"), stored);
+        q.bindValue(QStringLiteral(":UserID"), AData.UserID);
+        if (!q.exec()) {
+            if (isUniqueViolation(q.lastError()))
+                return 5;
+            throw TDBError(q.lastError().text().toStdString());
+        }
+        if (q.numRowsAffected() < 1)
+            return 3;
+        AData.PassWord = stored;
+        return 0;
+    });
+}
+
+int TDataSystem::DelUser(const RUser &AData)
+{
+    return codeOperation("DelUser", [&] {
+        QSqlQuery q = prepare(QStringLiteral("delete from TUser where UserID = :UserID"));
+        q.bindValue(QStringLiteral(":UserID"), AData.UserID);
+        exec(q);
+        return q.numRowsAffected() < 1 ? 3 : 0;
+    });
+}
+
+int TDataSystem::SetPower(const RUser &AData)
+{
+    return codeOperation("SetPower", [&] {
+        QSqlQuery q = prepare(QStringLiteral("update TUser set PowerStr = :PowerStr where UserID = :UserID"));
+        q.bindValue(QStringLiteral(":PowerStr"), AData.PowerStr);
+        q.bindValue(QStringLiteral(":UserID"), AData.UserID);
+        exec(q);
+        return q.numRowsAffected() < 1 ? 3 : 0;
+    });
+}
+
+int TDataSystem::SetPassword(int UserID, const QString &Password)
+{
+    return codeOperation("SetPassword", [&] {
+        QSqlQuery q = prepare(QStringLiteral("update TUser set Password = :Password where UserID = :UserID"));
+        q.bindValue(QStringLiteral(":Password"), StoredPassword(Password));
+        q.bindValue(QStringLiteral(":UserID"), UserID);
+        exec(q);
+        return q.numRowsAffected() < 1 ? 3 : 0;
+    });
+}
+
+std::optional<QSqlQuery> TDataSystem::GetUserDataSet()
+{
+    try {
+        QSqlQuery q =
+            prepare(QStringLiteral("select UserID, UserCode, UserName, UserPassWord, PowerStr, UserKQPower, "
+                                   "Password from TUser order by UserID"));
+        exec(q);
+        return q;
+    } catch (const std::exception &e) {
+        LogSoftInfo(QString::fromStdString(e.what()), kClassName, QStringLiteral("GetUserDataSet"));
+        return std::nullopt;
+    }
+}
+
+bool TDataSystem::UserPower(int, int ActID, const QString &Power)
+{
+    return GetDataSystemConfig()->UserHasPower(ActID, Power);
+}
+
+std::optional<QSqlQuery> TDataSystem::GetPowerTree()
+{
+    try {
+        QSqlQuery q = prepare(QStringLiteral("select * from TPowerTree"));
+        exec(q);
+        return q;
+    } catch (const std::exception &e) {
+        LogSoftInfo(QString::fromStdString(e.what()), kClassName, QStringLiteral("GetPowerTree"));
+        return std::nullopt;
+    }
+}
+
+std::optional<QSqlQuery> TDataSystem::linkRows(const QString &all, const QString &one, int UserID,
+                                               const char *FunName)
+{
+    try {
+        QSqlQuery q = prepare(UserID <= 0 ? all : one);
+        if (UserID > 0)
+            q.bindValue(QStringLiteral(":UserID"), UserID);
+        exec(q);
+        return q;
+    } catch (const std::exception &e) {
+        LogSoftInfo(QString::fromStdString(e.what()), kClassName, QString::fromLatin1(FunName));
+        return std::nullopt;
+    }
+}
+
+bool TDataSystem::linkChange(const QString &sql, int UserID, int OtherID, const char *OtherName,
+                             const char *FunName)
+{
+    try {
+        QSqlQuery q = prepare(sql);
+        q.bindValue(QStringLiteral(":UserID"), UserID);
+        if (OtherName)
+            q.bindValue(QLatin1Char(':') + QLatin1String(OtherName), OtherID);
+        exec(q);
+        return true;
+    } catch (const std::exception &e) {
+        LogSoftInfo(QString::fromStdString(e.what()), kClassName, QString::fromLatin1(FunName));
+        return false;
+    }
+}
+
+std::optional<QSqlQuery> TDataSystem::GetUserArea(int UserID)
+{
+    return linkRows(QStringLiteral("Select AreaID,UserID  from   TUserArea "),
+                    QStringLiteral("Select  AreaID   from  TUserArea   where UserID = :UserID "), UserID,
+                    "GetUserArea");
+}
+
+bool TDataSystem::AddUserArea(int UserID, int AreaID)
+{
+    return linkChange(QStringLiteral("insert into TUserArea(UserID,AreaID) values(:UserID,:AreaID)"), UserID,
+                      AreaID, "AreaID", "AddUserArea");
+}
+
+bool TDataSystem::DelUserArea(int UserID)
+{
+    return linkChange(QStringLiteral("delete from TUserArea where UserID = :UserID"), UserID, 0, nullptr,
+                      "DelUserArea");
+}
+
+std::optional<QSqlQuery> TDataSystem::GetUserDept(int UserID)
+{
+    return linkRows(QStringLiteral("Select   DeptID,UserID  from   TUserDept "),
+                    QStringLiteral("Select  DeptID   from  TUserDept   where UserID = :UserID "), UserID,
+                    "GetUserDept");
+}
+
+bool TDataSystem::AddUserDept(int UserID, int DeptID)
+{
+    return linkChange(QStringLiteral("insert into TUserDept(UserID,DeptID) values(:UserID,:DeptID)"), UserID,
+                      DeptID, "DeptID", "AddUserDept");
+}
+
+bool TDataSystem::DelUserDept(int UserID)
+{
+    return linkChange(QStringLiteral("delete from TUserDept where UserID = :UserID"), UserID, 0, nullptr,
+                      "DelUserDept");
+}
+
+std::optional<QSqlQuery> TDataSystem::GetUSerControl(int UserID)
+{
+    return linkRows(QStringLiteral("Select ControlID,UserID from TUserController "),
+                    QStringLiteral("Select ControlID from  TUserController   where UserID = :UserID "),
+                    UserID, "GetUSerControl");
+}
+
+bool TDataSystem::AddUserControl(int UserID, int ControlID)
+{
+    return linkChange(
+        QStringLiteral("insert into TUserController(UserID,ControlID) values(:UserID,:ControlID)"), UserID,
+        ControlID, "ControlID", " AddUserControl");
+}
+
+bool TDataSystem::DelUserControl(int UserID)
+{
+    return linkChange(QStringLiteral("delete from TUserController where UserID = :UserID"), UserID, 0,
+                      nullptr, " DelUserControl");
+}
+
+// The door links of an operator; in place of the server database's procedure "GetUserDoor;1".
+std::optional<QSqlQuery> TDataSystem::GetUserDoor(int UserID)
+{
+    if (FConfig.DBType != 1)
+        return std::nullopt;
+    try {
+        QSqlQuery q = prepare(QStringLiteral("select UserID, DoorID from TUserDoor where UserID = :UserID"));
+        q.bindValue(QStringLiteral(":UserID"), UserID);
+        exec(q);
+        return q;
+    } catch (const std::exception &e) {
+        LogSoftInfo(QString::fromStdString(e.what()), kClassName, QStringLiteral("GetDoorListSet"));
+        return std::nullopt;
+    }
+}
+
+bool TDataSystem::AddUserDoor(int UserID, int DoorID)
+{
+    if (FConfig.DBType != 1)
+        return false;
+    return linkChange(QStringLiteral("insert into TUserDoor(UserID,DoorID) values(:UserID,:DoorID)"), UserID,
+                      DoorID, "DoorID", " AddUserDoor");
+}
+
+bool TDataSystem::DeleteUserDoor(int UserID)
+{
+    return linkChange(QStringLiteral("delete from TUserDoor where UserID = :UserID"), UserID, 0, nullptr,
+                      "DelUserDoor");
+}
+
+bool TDataSystem::DelUserDoor(int UserID)
+{
+    if (FConfig.DBType != 1)
+        return false;
+    return DeleteUserDoor(UserID);
+}
+
+int TDataSystem::Log(const RLog &AData)
+{
+    return DoLog(AData);
+}
+
+int TDataSystem::DoLog(const RLog &AData)
+{
+    std::unique_lock<std::timed_mutex> lock(SaveCS, std::chrono::milliseconds(1000));
+    if (!lock.owns_lock())
+        return 8;
+    try {
+        ensureConnected();
+        if (!FLogInsert) {
+            QSqlQuery q(ADOConnection());
+            if (!q.prepare(
+                    QStringLiteral("INSERT into  TLog ( LogDateTime, UserCode,Event,msg,Result,Computer)"
+                                   "values(:LogDateTime,:UserCode,:Event,:msg,:Result,:Computer)")))
+                throw TDBError(q.lastError().text().toStdString());
+            FLogInsert = q;
+        }
+        QSqlQuery &q = *FLogInsert;
+        q.bindValue(0, DateTimeValue::ToQt(AData.LogTime));
+        q.bindValue(1, AData.UserCode);
+        q.bindValue(2, AData.Title);
+        q.bindValue(3, AData.Msg);
+        q.bindValue(4, AData.Return);
+        q.bindValue(5, AData.Computer);
+        exec(q);
+        q.finish();
+        return 0;
+    } catch (const std::exception &) {
+        // The next operation connects again; this failure is not logged again.
+        Disconnect();
+        return 8;
+    }
+}
+
+int TDataSystem::DoLog(const QString &UserCode, const QString &Event, const QString &msg)
+{
+    if (AllLog)
+        AllLog->AddLog(UserCode, Event, msg);
+    else
+        DoLog(TAllLog::MakeEntry(UserCode, Event, msg));
+    return 0;
+}
+
+int TDataSystem::DoLog(const QString &Event, const QString &msg)
+{
+    if (AllLog)
+        AllLog->AddLog(Event, msg);
+    else
+        DoLog(TAllLog::MakeEntry(CurUser ? CurUser->Data().UserCode : QString(), Event, msg));
+    return 0;
+}
+
+void TDataSystem::LogSoftInfo(const QString &ErrMsg, const QString &ClassName, const QString &FunName)
+{
+    // Before the first login there is no operator name to put in front.
+    QString title = ClassName + u'.' + FunName;
+    if (CurUser)
+        title = CurUser->Data().UserName + u' ' + title;
+    DoLog(QStringLiteral("System"), title, ErrMsg);
+}
+
+std::optional<QSqlQuery> TDataSystem::GetLogDataSet(const RLogSQL &AData, const QVariantMap &Binds)
+{
+    try {
+        QString sql =
+            QStringLiteral("select  * from TLog  where LogDateTime >=:vFrmTime and LogDateTime <=:vToTime ");
+        // Bracketed, so an "or" in the condition cannot widen the time window.
+        if (!AData.SQLWhere.isEmpty())
+            sql += QStringLiteral(" and (") + AData.SQLWhere + u')';
+        QSqlQuery q = prepare(sql);
+        q.bindValue(QStringLiteral(":vFrmTime"), DateTimeValue::ToQt(AData.FrmTime));
+        q.bindValue(QStringLiteral(":vToTime"), DateTimeValue::ToQt(AData.ToTime));
+        for (auto it = Binds.cbegin(); it != Binds.cend(); ++it)
+            q.bindValue(it.key(), it.value());
+        exec(q);
+        return q;
+    } catch (const std::exception &e) {
+        LogSoftInfo(QString::fromStdString(e.what()), kClassName, QStringLiteral("GetLogDataSet"));
+        return std::nullopt;
+    }
+}
+
+int TDataSystem::ClearLog(int LogID)
+{
+    try {
+        QSqlQuery q = prepare(QStringLiteral("delete From TLog where LogID = :LogID"));
+        q.bindValue(QStringLiteral(":LogID"), LogID);
+        exec(q);
+        return 0;
+    } catch (const std::exception &) {
+        return 8;
+    }
+}
+
+TDataSystem *GetDataSystem()
+{
+    static QPointer<TDataSystem> instance;
+    if (!instance)
+        instance = new TDataSystem(*GetDBLink(), QCoreApplication::instance());
+    return instance;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantMap>
+
+#include <mutex>
+#include <optional>
+
+#include "data/TDBLink.h"
+#include "foundation/UDataType.h"
+
+// The client's main data module: owns the main database connection and the operations on
+// operator accounts, on the operators' area, department, controller and door links, and on
+// the operation log table. An operation that fails on the database reports it through its
+// own result (code 8, false, or no result set) and, unless said otherwise, writes an
+// operation log entry through LogSoftInfo.
+//
+// Result codes: 0 done, 3 the row to change was not found, 5 the user code already belongs
+// to another account, 6 no account with this user code, 7 wrong password, 8 failure.
+// Every text value reaches the database as a bound parameter.
+//
+// All operations run on the thread that created the module (the user-interface thread).
+class TDataSystem : public QObject
+{
+    Q_OBJECT
+public:
+    // Takes the connection settings of the link settings; does not connect yet (the first
+    // operation that needs the database connects).
+    explicit TDataSystem(const TDBLink &Link, QObject *AOwner = nullptr);
+    ~TDataSystem() override;
+
+    // The main connection, which the other data modules use for their statements. It may
+    // be closed; Connect opens it.
+    QSqlDatabase ADOConnection() const;
+    // Opens the connection when it is closed; a new database gets its schema, an older one
+    // is upgraded. False with the reason in Error when it cannot be opened.
+    bool Connect(QString *Error = nullptr);
+    bool Connected() const;
+    void Disconnect();
+    // 0 embedded SQLite data file, 1 PostgreSQL server.
+    int GetDBType() const { return FConfig.DBType; }
+
+    // Reconnects with a 6 s time-out; on failure shows the reason in an error box.
+    bool TestDBLink();
+    int Login(const QString &UserCode, const QString &Password, QString &PowerStr, QString &UserName,
+              int &UserID);
+
+    int AddUser(RUser &AData);
+    int EditUser(RUser &AData);
+    int DelUser(const RUser &AData);
+    int SetPower(const RUser &AData);
+    int SetPassword(int UserID, const QString &Password);
+    std::optional<QSqlQuery> GetUserDataSet();
+    bool UserPower(int UserID, int ActID, const QString &Power);
+    std::optional<QSqlQuery> GetPowerTree();
+
+    std::optional<QSqlQuery> GetUserArea(int UserID);
+    bool AddUserArea(int UserID, int AreaID);
+    bool DelUserArea(int UserID);
+    std::optional<QSqlQuery> GetUserDept(int UserID);
+    bool AddUserDept(int UserID, int DeptID);
+    bool DelUserDept(int UserID);
+    std::optional<QSqlQuery> GetUSerControl(int UserID);
+    bool AddUserControl(int UserID, int ControlID);
+    bool DelUserControl(int UserID);
+    // Server database only: the data file answers none / false without touching it.
+    std::optional<QSqlQuery> GetUserDoor(int UserID);
+    bool AddUserDoor(int UserID, int DoorID);
+    bool DelUserDoor(int UserID);
+    // In place of the server database's procedure "DeleteUserDoor;1" (any engine).
+    bool DeleteUserDoor(int UserID);
+
+    int Log(const RLog &AData);
+    int DoLog(const RLog &AData);
+    int DoLog(const QString &UserCode, const QString &Event, const QString &msg);
+    int DoLog(const QString &Event, const QString &msg);
+    void LogSoftInfo(const QString &ErrMsg, const QString &ClassName, const QString &FunName);
+
+    // Log rows of the time window; AData.SQLWhere is an extra condition built by the calling
+    // code, whose values come through Binds (placeholder name to value), never spliced in.
+    std::optional<QSqlQuery> GetLogDataSet(const RLogSQL &AData, const QVariantMap &Binds = {});
+    int ClearLog(int LogID);
+
+    // Stored form of a password as typed: a hash unless the installation keeps plain values.
+    QString StoredPassword(const QString &Password) const;
+
+private:
+    void ensureConnected();
+    QSqlQuery prepare(const QString &sql);
+    void exec(QSqlQuery &q);
+    void exec(QSqlQuery &q, const QString &sql);
+    std::optional<QSqlQuery> linkRows(const QString &all, const QString &one, int UserID,
+                                      const char *FunName);
+    bool linkChange(const QString &sql, int UserID, int OtherID, const char *OtherName, const char *FunName);
+    bool isDuplicate(const QString &UserCode, int OwnUserID);
+    int codeOperation(const char *FunName, const std::function<int()> &op);
+
+    RDBConfig FConfig;
+    QString FDataFile;
+    bool FHashPasswords = true;
+    QString FAdminPassword;
+    QString FConnName;
+    int FConnectTimeout = 30;
+    std::timed_mutex SaveCS;
+    std::optional<QSqlQuery> FLogInsert;
+};
+
+TDataSystem *GetDataSystem();

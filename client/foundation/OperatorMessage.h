@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Message boxes shown to the operator. Tests (and windowless runs) replace the handler to see
+// the texts instead of a box.
+class OperatorMessage
+{
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    enum class Buttons { Ok, YesNo };
+
+    // Gives true for OK or Yes.
+    using Handler = std::function<bool(Icon icon, Buttons buttons, const QString &caption, const QString &text)>;
+
+    static bool Show(Icon icon, Buttons buttons, const QString &caption, const QString &text);
+    // An empty handler restores the message box.
+    static void SetHandler(Handler handler);
+};

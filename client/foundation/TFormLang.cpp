@@ -1,0 +1,290 @@
+#include "foundation/TFormLang.h"
+
+#include "foundation/OperatorMessage.h"
+#include "foundation/TLangType.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramPath.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMutex>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+
+TFormLang::TFormLang(const QString &name) : FFileName(name.isEmpty() ? QStringLiteral("FormLanguage") : name) {}
+
+TFormLang::~TFormLang() = default;
+
+void TFormLang::open()
+{
+    const QString folder = GetLangType()->LanguagePath();
+    ProgramPath::MakeFolder(folder);
+    FSaveInifiles = std::make_unique<IniFile>(folder + '/' + FFileName + QStringLiteral(".ini"));
+}
+
+void TFormLang::refresh()
+{
+    FPairs.clear();
+    open();
+    IniFile::Batch batch(*FSaveInifiles);
+    const auto values = FSaveInifiles->ReadSectionValues(FFileName);
+    for (const auto &p : values)
+        FPairs.append(TConfigPair{FFileName, p.first, p.second});
+    for (int i = 0; i < BuiltInCount; ++i)
+        GetLanguageStr(i);
+}
+
+void TFormLang::refreshX()
+{
+    FPairs.clear();
+    open();
+}
+
+QString TFormLang::LanguageStr(const QString &key, const QString &def)
+{
+    for (const TConfigPair &p : std::as_const(FPairs)) {
+        if (p.Key == key)
+            return p.Value;
+    }
+    if (!FSaveInifiles)
+        return def;
+    // A translated entry whose key differs only in letter case is kept, not overwritten.
+    const QString marker = QString::fromLatin1(MissingMarker);
+    QString value = FSaveInifiles->ReadString(FFileName, key, marker);
+    if (value == marker) {
+        FSaveInifiles->WriteString(FFileName, key, def);
+        value = def;
+    }
+    FPairs.append(TConfigPair{FFileName, key, value});
+    return value;
+}
+
+QString TFormLang::GetLanguageStr(int number, const QString &current)
+{
+    if (number < 0 || number >= BuiltInCount)
+        return current;
+    const BuiltInPair &p = BuiltIn[size_t(number)];
+    return GetLanguageStr(QString::fromUtf8(p.Key), QString::fromUtf8(p.Default), current);
+}
+
+QString TFormLang::GetLanguageStr(const QString &key, const QString &def, const QString &current)
+{
+    if (key.isEmpty())
+        return current;
+    return LanguageStr(key, def);
+}
+
+void TFormLang::writeCaption(const QString &section, const QString &key, const QString &caption)
+{
+    const QString t = caption.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || !FSaveInifiles)
+        return;
+    FSaveInifiles->WriteString(section, key, caption);
+}
+
+QString TFormLang::GetStr(const QString &section, const QString &name, const QString &def)
+{
+    if (!FSaveInifiles)
+        return def;
+    const QString marker = QString::fromLatin1(MissingMarker);
+    const QString v = FSaveInifiles->ReadString(section, name, marker);
+    if (v != marker)
+        return v;
+    writeCaption(section, name, def);
+    return def;
+}
+
+
+void TFormLang::LoadCaption(QWidget *form, bool isFrame)
+{
+    if (form == nullptr || !FSaveInifiles)
+        return;
+    const QString section = QString::fromLatin1(form->metaObject()->className());
+    IniFile::Batch batch(*FSaveInifiles);
+    const QString marker = QString::fromLatin1(MissingMarker);
+    // Sets the caption from the key when present, else writes the current caption back.
+    auto applyCaption = [&](TFormLang &, const QString &sect, const QString &key, auto get, auto set) {
+        const QString v = FSaveInifiles->ReadString(sect, key, marker);
+        if (v == marker)
+            writeCaption(sect, key, get());
+        else
+            set(v);
+    };
+    if (!isFrame) {
+        applyCaption(
+            *this, section, QStringLiteral("Caption"), [&] { return form->windowTitle(); },
+            [&](const QString &v) { form->setWindowTitle(v); });
+    }
+    const auto children = form->findChildren<QObject *>();
+    for (QObject *obj : children) {
+        const QString key = obj->objectName();
+        if (key.isEmpty())
+            continue;
+        if (auto *a = qobject_cast<QAction *>(obj)) {
+            if (a->isVisible() && !a->isSeparator())
+                applyCaption(
+                    *this, section, key, [&] { return a->text(); }, [&](const QString &v) { a->setText(v); });
+            continue;
+        }
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (w == nullptr)
+            continue;
+        const bool visible = w->isVisibleTo(form);
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            applyCaption(
+                *this, section, key, [&] { return label->text(); },
+                [&](const QString &v) {
+                    label->setText(v);
+                    label->setToolTip(v);
+                });
+            continue;
+        }
+        if (!visible)
+            continue;
+        if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)) {
+            if (isFrame && qobject_cast<QRadioButton *>(w))
+                continue;
+            auto *b = static_cast<QAbstractButton *>(w);
+            applyCaption(
+                *this, section, key, [&] { return b->text(); },
+                [&](const QString &v) {
+                    b->setText(v);
+                    b->setToolTip(v);
+                });
+        } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+            applyCaption(
+                *this, section, key, [&] { return b->text(); },
+                [&](const QString &v) {
+                    b->setText(v);
+                    b->setToolTip(v);
+                });
+        } else if (auto *t = qobject_cast<QToolButton *>(w)) {
+            if (t->defaultAction() == nullptr)
+                applyCaption(
+                    *this, section, key, [&] { return t->text(); }, [&](const QString &v) { t->setText(v); });
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            applyCaption(
+                *this, section, key, [&] { return g->title(); }, [&](const QString &v) { g->setTitle(v); });
+        }
+        // A page of a tab widget: its tab's text.
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+            const int i = tabs->indexOf(w);
+            if (i >= 0 && tabs->isTabVisible(i))
+                applyCaption(
+                    *this, section, key, [&] { return tabs->tabText(i); },
+                    [&](const QString &v) { tabs->setTabText(i, v); });
+        }
+    }
+}
+
+void TFormLang::LoadVTV(const QString &section, QTreeView *tree)
+{
+    if (tree == nullptr || tree->model() == nullptr || !FSaveInifiles)
+        return;
+    QAbstractItemModel *m = tree->model();
+    IniFile::Batch batch(*FSaveInifiles);
+    for (int i = 0; i < m->columnCount(); ++i) {
+        const QString key = tree->objectName() + QString::number(i);
+        const QString v = FSaveInifiles->ReadString(section, key, QString());
+        if (!v.isEmpty()) {
+            m->setHeaderData(i, Qt::Horizontal, v, Qt::DisplayRole);
+            m->setHeaderData(i, Qt::Horizontal, v, Qt::ToolTipRole);
+        } else {
+            FSaveInifiles->WriteString(section, key, m->headerData(i, Qt::Horizontal).toString());
+        }
+    }
+}
+
+QString TFormLang::GetVTVColumnCaption(const QString &section, const QTreeView *tree, int column) const
+{
+    if (tree == nullptr || !FSaveInifiles)
+        return QString();
+    return FSaveInifiles->ReadString(section, tree->objectName() + QString::number(column), QString());
+}
+
+bool TFormLang::AskToDelete(const QString &kind, const QString &name)
+{
+    return OperatorMessage::Show(OperatorMessage::Icon::Question, OperatorMessage::Buttons::YesNo, QString(),
+                                 GetLanguageStr(0) + ' ' + kind + ' ' + name + '?');
+}
+
+bool TFormLang::AskToDo(const QString &action, const QString &name)
+{
+    return OperatorMessage::Show(OperatorMessage::Icon::Question, OperatorMessage::Buttons::YesNo, QString(),
+                                 GetLanguageStr(1) + action + GetLanguageStr(2) + ' ' + name + '?');
+}
+
+void TFormLang::AskToDoFinish(const QString &action, const QString &name)
+{
+    OperatorMessage::Show(OperatorMessage::Icon::None, OperatorMessage::Buttons::Ok, QString(),
+                          action + name + GetLanguageStr(5));
+}
+
+QString TFormLang::EmpSex(int sex)
+{
+    const size_t i = sex == 0 ? 0 : 1;
+    return LanguageStr(QString::fromUtf8(SexLetter[i]), QString::fromUtf8(SexText[i]));
+}
+
+void TFormLang::ShowSex(bool withAll, QComboBox *box)
+{
+    if (box == nullptr)
+        return;
+    box->clear();
+    if (withAll)
+        box->addItem(GetLanguageStr(7), -1);
+    box->addItem(EmpSex(0), 0);
+    box->addItem(EmpSex(1), 1);
+    box->setCurrentIndex(0);
+}
+
+void TFormLang::ShowBool(bool withAll, QComboBox *box)
+{
+    if (box == nullptr)
+        return;
+    box->clear();
+    if (withAll)
+        box->addItem(GetLanguageStr(7), -1);
+    for (int v = 0; v < 2; ++v)
+        box->addItem(LanguageStr(QStringLiteral("BooleanStr%1").arg(v), QString::fromUtf8(YesNoText[size_t(v)])), v);
+    box->setCurrentIndex(0);
+}
+
+namespace {
+QMutex g_storesMutex;
+TFormLang *g_app = nullptr;
+TFormLang *g_form = nullptr;
+}  // namespace
+
+TFormLang *GetAppLanguage()
+{
+    QMutexLocker lock(&g_storesMutex);
+    if (g_app == nullptr)
+        g_app = new TFormLang(QStringLiteral("Application"));
+    return g_app;
+}
+
+TFormLang *GetFormLanguage()
+{
+    QMutexLocker lock(&g_storesMutex);
+    if (g_form == nullptr)
+        g_form = new TFormLang(QStringLiteral("FormLanguage"));
+    return g_form;
+}
+
+void FreeLanguages()
+{
+    QMutexLocker lock(&g_storesMutex);
+    delete g_app;
+    delete g_form;
+    g_app = nullptr;
+    g_form = nullptr;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "foundation/UDataType.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class IniFile;
+class QComboBox;
+class QTreeView;
+class QWidget;
+
+// One language file of the active language: "Application" (general texts, with the built-in
+// table of keys and default texts) or "FormLanguage" (captions of forms and their components).
+// A key the file lacks is written back with its default text when first asked for, so a new
+// language's files fill themselves with every key the program uses.
+class TFormLang
+{
+public:
+    struct BuiltInPair
+    {
+        const char *Key;
+        const char *Default;
+    };
+    static constexpr int BuiltInCount = 504;
+    static const std::array<BuiltInPair, BuiltInCount> BuiltIn;
+
+    // The marker default that tells a missing caption key from a present one.
+    static constexpr const char *MissingMarker = "E8785A7D";
+
+    explicit TFormLang(const QString &name);
+    ~TFormLang();
+
+    QString FileName() const { return FFileName; }
+    const QList<TConfigPair> &Pairs() const { return FPairs; }
+
+    // Opens the store's file in the active language's folder, loads its section and writes
+    // every missing built-in key (the "Application" store).
+    void refresh();
+    // Opens the store's file and loads nothing; captions are read on demand ("FormLanguage").
+    void refreshX();
+
+    QString LanguageStr(const QString &key, const QString &def);
+    QString LangStr(const QString &key, const QString &def) { return LanguageStr(key, def); }
+    QString GetLanguage(const QString &key, const QString &def) { return LanguageStr(key, def); }
+    // The built-in pair of that number. A pair without a key (and a number outside the table)
+    // gives current unchanged and writes nothing.
+    QString GetLanguageStr(int number, const QString &current = QString());
+    QString GetLanguageStr(const QString &key, const QString &def, const QString &current);
+
+    // The caption of a component from the file; a missing key gets def written back (unless def
+    // is blank or "-") and gives def.
+    QString GetStr(const QString &section, const QString &name, const QString &def);
+
+    // Sets the captions of a form (or frame) and its components from the section named after its
+    // class; missing keys get the current captions written back.
+    void LoadCaption(QWidget *form, bool isFrame = false);
+    // Column captions of a tree grid: key tree name + column index.
+    void LoadVTV(const QString &section, QTreeView *tree);
+    QString GetVTVColumnCaption(const QString &section, const QTreeView *tree, int column) const;
+
+    bool AskToDelete(const QString &kind, const QString &name);
+    bool AskToDo(const QString &action, const QString &name);
+    void AskToDoFinish(const QString &action, const QString &name);
+
+    QString GetOKFailStr(bool ok) { return GetLanguageStr(ok ? 5 : 6); }
+    QString BoolStr(bool v) { return GetLanguageStr(v ? 3 : 4); }
+    QString BoolStrTrue(bool v) { return v ? GetLanguageStr(3) : QString(); }
+    static QString Bool2Str(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+    QString EmpSex(int sex);
+    void ShowSex(bool withAll, QComboBox *box);
+    void ShowBool(bool withAll, QComboBox *box);
+
+private:
+    void open();
+    void writeCaption(const QString &section, const QString &key, const QString &caption);
+
+    QString FFileName;
+    std::unique_ptr<IniFile> FSaveInifiles;
+    QList<TConfigPair> FPairs;
+};
+
+// The program-wide stores "Application" and "FormLanguage", created on first use.
+TFormLang *GetAppLanguage();
+TFormLang *GetFormLanguage();
+void FreeLanguages();

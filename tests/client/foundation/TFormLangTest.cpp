@@ -1,0 +1,285 @@
+#include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
+#include "foundation/OperatorMessage.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramPath.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+class TFrmLangProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    TFrmLangProbe()
+    {
+        setWindowTitle("Probe");
+        auto *lay = new QVBoxLayout(this);
+        auto *ok = new QPushButton("OK", this);
+        ok->setObjectName("btnOK");
+        lay->addWidget(ok);
+        auto *label = new QLabel("Hidden label", this);
+        label->setObjectName("lblHidden");
+        label->hide();
+        auto *check = new QCheckBox("Hidden check", this);
+        check->setObjectName("chkHidden");
+        check->hide();
+        auto *blank = new QPushButton("  ", this);
+        blank->setObjectName("btnBlank");
+        lay->addWidget(blank);
+        auto *sep = new QAction("-", this);
+        sep->setObjectName("mnuSep");
+        auto *item = new QAction("Open", this);
+        item->setObjectName("mnuOpen");
+        auto *tabs = new QTabWidget(this);
+        auto *page = new QWidget;
+        page->setObjectName("tabGeneral");
+        tabs->addTab(page, "General");
+        lay->addWidget(tabs);
+    }
+};
+
+namespace {
+
+class LangTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    void SetUp() override
+    {
+        ProgramPath::SetFolder(dir.path());
+        FreeLanguages();
+        FreeLangType();
+    }
+    void TearDown() override
+    {
+        FreeLanguages();
+        FreeLangType();
+        OperatorMessage::SetHandler(nullptr);
+    }
+    void writeFile(const QString &rel, const QByteArray &text)
+    {
+        const QString p = dir.path() + '/' + rel;
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QString appIni(int lang = 0) const
+    {
+        return dir.path() + QStringLiteral("/Language/Language%1/Application.ini").arg(lang);
+    }
+};
+
+TEST_F(LangTest, RefreshWritesEveryBuiltInKeyOnceAndTheFirstPairWins)
+{
+    TFormLang *app = GetAppLanguage();
+    app->refresh();
+    std::set<QString> expected;
+    for (const auto &p : TFormLang::BuiltIn)
+        if (*p.Key)
+            expected.insert(QString::fromUtf8(p.Key));
+    IniFile ini(appIni());
+    const QStringList keys = ini.ReadSection("Application");
+    EXPECT_EQ(size_t(keys.size()), expected.size());
+    EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()), expected);
+    EXPECT_EQ(app->GetLanguageStr(127), QStringLiteral("以太网"));  // pair 126 wrote TCPIP first
+    EXPECT_EQ(app->GetLanguageStr(126), QStringLiteral("以太网"));
+    EXPECT_EQ(app->GetLanguageStr(495), QStringLiteral("成功！"));
+    EXPECT_EQ(app->GetOKFailStr(false), QStringLiteral("失败"));
+    EXPECT_EQ(app->BoolStr(true), QStringLiteral("是"));
+    EXPECT_EQ(app->BoolStrTrue(false), QString());
+    EXPECT_EQ(TFormLang::Bool2Str(true), "1");
+
+    // A second start reads the file and writes nothing new.
+    FreeLanguages();
+    QFile f(appIni());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray first = f.readAll();
+    f.close();
+    GetAppLanguage()->refresh();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), first);
+    EXPECT_EQ(GetAppLanguage()->Pairs().size(), keys.size());
+}
+
+TEST_F(LangTest, MissingKeysAreWrittenBackWithTheirDefault)
+{
+    writeFile("config/LanguageConfig.ini", "[DefaultLang]\nDefaultLang=2\n");
+    TFormLang *app = GetAppLanguage();
+    app->refresh();
+    // Not in the file: written with its default, and the default is given at once.
+    EXPECT_EQ(app->LanguageStr("StartForm0", QStringLiteral("设备管理")), QStringLiteral("设备管理"));
+    EXPECT_EQ(app->LanguageStr("StartForm0", "other"), QStringLiteral("设备管理"));
+    IniFile ini(appIni(2));
+    EXPECT_EQ(ini.ReadString("Application", "StartForm0", ""), QStringLiteral("设备管理"));
+}
+
+TEST_F(LangTest, EmptyKeyLeavesTheCallersTextAndWritesNothing)
+{
+    TFormLang *app = GetAppLanguage();
+    app->refreshX();
+    EXPECT_EQ(app->GetLanguageStr(491, "kept"), "kept");
+    EXPECT_EQ(app->GetLanguageStr(55, "unused"), "unused");
+    EXPECT_EQ(app->GetLanguageStr(504, "outside"), "outside");
+    EXPECT_FALSE(QFile::exists(appIni()));
+}
+
+TEST_F(LangTest, ATranslationWhoseKeyDiffersInCaseIsKept)
+{
+    writeFile("Language/Language0/Application.ini", "[Application]\ntcpip=Ethernet\nrsi_str5=Duplicate!\n");
+    TFormLang *app = GetAppLanguage();
+    app->refresh();
+    EXPECT_EQ(app->GetLanguageStr(126), "Ethernet");
+    EXPECT_EQ(app->LanguageStr("RSI_STR5", "默认"), "Duplicate!");
+    IniFile ini(appIni());
+    EXPECT_EQ(ini.ReadString("Application", "TCPIP", ""), "Ethernet");
+    const QStringList keys = ini.ReadSection("Application");
+    EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
+                            [](const QString &k) { return k.compare("TCPIP", Qt::CaseInsensitive) == 0; }),
+              1);
+}
+
+TEST_F(LangTest, LanguageList)
+{
+    EXPECT_EQ(GetLangType()->DefaultLang(), 0);
+    EXPECT_EQ(GetLangType()->Count(), 0);
+    FreeLangType();
+    writeFile("config/LanguageConfig.ini",
+              "[DefaultLang]\nDefaultLang=2\n[DefaultLangType]\nDefaultLangType=1\n"
+              "[Language]\n1=中文\nx=Broken\n2=English\n3=\n[LeftToRight]\n2=0\n");
+    TLangType *t = GetLangType();
+    EXPECT_EQ(t->DefaultLang(), 2);
+    EXPECT_EQ(t->DefaultLangType(), 1);
+    ASSERT_EQ(t->Count(), 3);  // the entry whose key is not a number is left out
+    EXPECT_EQ(t->Items()[0], (RLanguageType{0, QStringLiteral("中文"), true}));
+    EXPECT_EQ(t->Items()[1], (RLanguageType{1, "English", false}));
+    EXPECT_EQ(t->Items()[2].index, 2);
+    EXPECT_EQ(t->LanguagePath(), dir.path() + "/Language/Language2");
+    t->SetDefaultLang(1);
+    t->EditLanguageType({1, "Deutsch", true});
+    FreeLangType();
+    t = GetLangType();
+    EXPECT_EQ(t->DefaultLang(), 1);
+    EXPECT_EQ(t->Items()[1], (RLanguageType{1, "Deutsch", true}));
+
+    QMenu menu;
+    int picked = -1;
+    t->ShowInMenu(&menu, [&](int i) { picked = i; });
+    ASSERT_EQ(menu.actions().size(), 3);
+    EXPECT_TRUE(menu.actions()[1]->isChecked());
+    EXPECT_FALSE(menu.actions()[0]->isChecked());
+    menu.actions()[2]->trigger();
+    EXPECT_EQ(picked, 2);
+    QStandardItemModel model;
+    t->ShowInVTV(&model);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.item(1)->text(), "Deutsch");
+    EXPECT_TRUE(model.item(1)->isCheckable());
+    EXPECT_EQ(model.item(1)->data(Qt::UserRole).toInt(), 1);
+}
+
+TEST_F(LangTest, CaptionsLoadAndMissingOnesAreWrittenBack)
+{
+    TFormLang *forms = GetFormLanguage();
+    forms->refreshX();
+    {
+        TFrmLangProbe form;
+        forms->LoadCaption(&form);
+    }
+    const QString file = dir.path() + "/Language/Language0/FormLanguage.ini";
+    IniFile ini(file);
+    EXPECT_EQ(ini.ReadSection("TFrmLangProbe"),
+              QStringList({"Caption", "btnOK", "lblHidden", "mnuOpen", "tabGeneral"}));
+    // Separators, blank and hidden captions are never written.
+    ini.WriteString("TFrmLangProbe", "Caption", "探针");
+    ini.WriteString("TFrmLangProbe", "btnOK", "确定");
+    ini.WriteString("TFrmLangProbe", "mnuOpen", "打开");
+    ini.WriteString("TFrmLangProbe", "tabGeneral", "常规");
+    TFrmLangProbe form;
+    forms->LoadCaption(&form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("探针"));
+    EXPECT_EQ(form.findChild<QPushButton *>("btnOK")->text(), QStringLiteral("确定"));
+    EXPECT_EQ(form.findChild<QPushButton *>("btnOK")->toolTip(), QStringLiteral("确定"));
+    EXPECT_EQ(form.findChild<QAction *>("mnuOpen")->text(), QStringLiteral("打开"));
+    EXPECT_EQ(form.findChild<QTabWidget *>()->tabText(0), QStringLiteral("常规"));
+
+    EXPECT_EQ(forms->GetStr("TFrmX", "lbl", "-"), "-");
+    EXPECT_EQ(forms->GetStr("TFrmX", "lbl2", "Text"), "Text");
+    EXPECT_EQ(ini.ReadSection("TFrmX"), QStringList({"lbl2"}));
+}
+
+TEST_F(LangTest, TreeColumnCaptions)
+{
+    TFormLang *forms = GetFormLanguage();
+    forms->refreshX();
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels({"Name", "", "Card"});
+    QTreeView tree;
+    tree.setObjectName("vtvEmp");
+    tree.setModel(&model);
+    forms->LoadVTV("TFrmEmp", &tree);
+    IniFile ini(dir.path() + "/Language/Language0/FormLanguage.ini");
+    EXPECT_EQ(ini.ReadSection("TFrmEmp"), QStringList({"vtvEmp0", "vtvEmp1", "vtvEmp2"}));
+    ini.WriteString("TFrmEmp", "vtvEmp2", "卡号");
+    forms->LoadVTV("TFrmEmp", &tree);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("卡号"));
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("卡号"));
+    EXPECT_EQ(forms->GetVTVColumnCaption("TFrmEmp", &tree, 2), QStringLiteral("卡号"));
+    EXPECT_EQ(forms->GetVTVColumnCaption("TFrmEmp", &tree, 7), QString());
+}
+
+TEST_F(LangTest, QuestionsAndChoiceLists)
+{
+    TFormLang *app = GetAppLanguage();
+    app->refresh();
+    QString seen;
+    OperatorMessage::SetHandler([&](OperatorMessage::Icon icon, OperatorMessage::Buttons b, const QString &,
+                                    const QString &text) {
+        seen = text;
+        return icon == OperatorMessage::Icon::Question && b == OperatorMessage::Buttons::YesNo;
+    });
+    EXPECT_TRUE(app->AskToDelete("门", "Front"));
+    EXPECT_EQ(seen, QStringLiteral("是否确认删除 门 Front?"));
+    EXPECT_TRUE(app->AskToDo("开门", "Front"));
+    EXPECT_EQ(seen, QStringLiteral("是否确认开门,目标 Front?"));
+
+    QComboBox box;
+    app->ShowSex(true, &box);
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("全部"));
+    EXPECT_EQ(box.itemData(0).toInt(), -1);
+    EXPECT_EQ(box.itemText(2), QStringLiteral("女"));
+    EXPECT_EQ(box.currentIndex(), 0);
+    app->ShowBool(false, &box);
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("是"));
+    EXPECT_EQ(box.itemData(1).toInt(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "TFormLangTest.moc"
