@@ -241,8 +241,9 @@ bool TDataSystem::CampDataBase()
     if (FConfig.DBType == 1) {
         // The server keeps its own files; compaction is a vacuum of the database.
         try {
-            QSqlQuery q = prepare(QStringLiteral("vacuum"));
-            exec(q);
+            ensureConnected();
+            QSqlQuery q(ADOConnection());
+            exec(q, QStringLiteral("vacuum"));
             return true;
         } catch (const std::exception &e) {
             ShowErrorBox(TDataOp::Message(e));
