@@ -387,6 +387,28 @@ TEST_P(MDHardwareTest, PullCommandsAreQueuedReadPerControllerAndFinishedOnce)
     EXPECT_FALSE(none->next());
 }
 
+// A failed read of the queue is logged, and the next call works on a fresh connection.
+TEST_P(MDHardwareTest, FailedPullReadIsLoggedAndTheNextCallWorks)
+{
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("drop view VPullCmdGrp")));
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TPullCmd rename to TPullCmdAway")));
+    env.ClosePeer();
+    EXPECT_FALSE(hw->GetPullCmdGrpDataSet().has_value());
+    EXPECT_FALSE(hw->DeletePullCmd(1, 0));
+    EXPECT_EQ(hw->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 8);
+    EXPECT_EQ(logTitles(), (QStringList{QStringLiteral("TMDHardware.GetPullCmdGrpDataSet"),
+                                        QStringLiteral("TMDHardware.DeletePullCmd"),
+                                        QStringLiteral("TMDHardware.Pull_AddEmpCtrol")}));
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TPullCmdAway rename to TPullCmd")));
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("create view VPullCmdGrp as select ControlID, count(*) as Num from "
+                                            "TPullCmd where Finished <> 1 group by ControlID")));
+    env.ClosePeer();
+    EXPECT_EQ(hw->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 0);
+    auto rows = hw->GetPullCmdGrpDataSet();
+    ASSERT_TRUE(rows && rows->next());
+    EXPECT_EQ(TDataOp::Field(*rows, QStringLiteral("Num")).toInt(), 1);
+}
+
 TEST_P(MDHardwareTest, CommandTable)
 {
     const TDateTime t = DateTimeValue::FromQt(QDateTime(QDate(2026, 5, 1), QTime(9, 0, 0)));
