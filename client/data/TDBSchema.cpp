@@ -63,9 +63,13 @@ TDBSchema::Steps TDBSchema::Parse(const QString &text)
 int TDBSchema::Version(QSqlDatabase &db, int DBType)
 {
     QSqlQuery q(db);
+    // On the server the catalog itself is read with the statement's snapshot: a name look-up
+    // could answer from a cache that does not yet know a table another console has just made.
     const QString exists =
         DBType == 1
-            ? QStringLiteral("select to_regclass('tschemaversion') is not null")
+            ? QStringLiteral("select count(*) from pg_catalog.pg_class c join pg_catalog.pg_namespace n "
+                             "on n.oid = c.relnamespace "
+                             "where c.relname = 'tschemaversion' and n.nspname = current_schema()")
             : QStringLiteral(
                   "select count(*) from sqlite_master where type = 'table' and name = 'TSchemaVersion'");
     if (!q.exec(exists) || !q.next())

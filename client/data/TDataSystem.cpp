@@ -31,7 +31,7 @@ const QString kUserColumns = QStringLiteral("UserID, UserCode, UserName, UserPas
 bool isUniqueViolation(const QSqlError &e)
 {
     const QString code = e.nativeErrorCode();
-    return code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("19");
+    return code == QLatin1String("23505") || code == QLatin1String("2067");
 }
 
 } // namespace
@@ -128,12 +128,6 @@ void TDataSystem::exec(QSqlQuery &q)
         throw TDBError(q.lastError().text().toStdString());
 }
 
-void TDataSystem::exec(QSqlQuery &q, const QString &sql)
-{
-    if (!q.exec(sql))
-        throw TDBError(q.lastError().text().toStdString());
-}
-
 QString TDataSystem::StoredPassword(const QString &Password) const
 {
     if (!FHashPasswords || TPasswordHash::IsHash(Password))
@@ -170,11 +164,14 @@ int TDataSystem::Login(const QString &UserCode, const QString &Password, QString
         const QString power = t.value(4).toString();
         const QString name = t.value(2).toString();
         if (FHashPasswords && !TPasswordHash::IsHash(stored)) {
-            // A plain value from before hashing: accepted once, stored hashed from now on.
-            QSqlQuery u = prepare(QStringLiteral("update TUser set UserPassWord = :p where UserID = :id"));
-            u.bindValue(QStringLiteral(":p"), TPasswordHash::Make(Password));
-            u.bindValue(QStringLiteral(":id"), id);
-            exec(u);
+            // A plain value from before hashing: accepted once, stored hashed from now on. When
+            // the rewrite fails the login still stands and the next one tries again.
+            QSqlQuery u(ADOConnection());
+            if (u.prepare(QStringLiteral("update TUser set UserPassWord = :p where UserID = :id"))) {
+                u.bindValue(QStringLiteral(":p"), TPasswordHash::Make(Password));
+                u.bindValue(QStringLiteral(":id"), id);
+                u.exec();
+            }
         }
         UserID = id;
         PowerStr = power;

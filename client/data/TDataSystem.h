@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -114,7 +115,6 @@ private:
     void ensureConnected();
     QSqlQuery prepare(const QString &sql);
     void exec(QSqlQuery &q);
-    void exec(QSqlQuery &q, const QString &sql);
     std::optional<QSqlQuery> linkRows(const QString &all, const QString &one, int UserID,
                                       const char *FunName);
     bool linkChange(const QString &sql, int UserID, int OtherID, const char *OtherName, const char *FunName);

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QMutex>
+#include <mutex>
 
 namespace {
 
-QMutex g_handlerMutex;
+std::mutex g_handlerMutex;
 OperatorMessage::Handler g_handler;
 
 bool showBox(OperatorMessage::Icon icon, OperatorMessage::Buttons buttons, const QString &caption,
@@ -44,7 +44,7 @@ bool OperatorMessage::Show(Icon icon, Buttons buttons, const QString &caption, c
 {
     Handler h;
     {
-        QMutexLocker lock(&g_handlerMutex);
+        std::lock_guard<std::mutex> lock(g_handlerMutex);
         h = g_handler;
     }
     if (h)
@@ -54,6 +54,6 @@ bool OperatorMessage::Show(Icon icon, Buttons buttons, const QString &caption, c
 
 void OperatorMessage::SetHandler(Handler handler)
 {
-    QMutexLocker lock(&g_handlerMutex);
+    std::lock_guard<std::mutex> lock(g_handlerMutex);
     g_handler = std::move(handler);
 }

@@ -6,7 +6,8 @@
 #include "platform/ProgramPath.h"
 
 #include <QLoggingCategory>
-#include <QMutex>
+#include <mutex>
+#include <shared_mutex>
 
 #include <sys/utsname.h>
 
@@ -78,7 +79,7 @@ TConfig::~TConfig() = default;
 void TConfig::readAll()
 {
     IniFile &ini = *FINIFile;
-    QWriteLocker lock(&m_lock);
+    std::unique_lock<std::shared_mutex> lock(m_lock);
 
     FControlPanelHeigh = ini.ReadInteger(kConfig, "ControlPanelHeigh", 200);
     FDebugLiveForm = ini.ReadInteger(kConfig, "DebugLiveForm", 0);
@@ -278,7 +279,7 @@ QString TConfig::ExePath() const
 #define VM_GETTER(Type, Name)                                                                                    \
     Type TConfig::Name() const                                                                                   \
     {                                                                                                            \
-        QReadLocker lock(&m_lock);                                                                               \
+        std::shared_lock<std::shared_mutex> lock(m_lock);                                                                               \
         return F##Name;                                                                                          \
     }
 
@@ -326,7 +327,7 @@ VM_GETTER(QString, DataPasswordKeyText)
 void TConfig::SetRunConfig(const RRunConfig &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FRunConfig = value;
     }
     IniFile &ini = *FINIFile;
@@ -354,7 +355,7 @@ void TConfig::SetRunConfig(const RRunConfig &value)
 void TConfig::SetEmpTimeStamp(const RRunConfig &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FRunConfig = value;
     }
     IniFile::Batch batch(*FINIFile);
@@ -365,7 +366,7 @@ void TConfig::SetEmpTimeStamp(const RRunConfig &value)
 void TConfig::SetSoftware(const RSoftware &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FSoftware = value;
     }
     const QString s = QStringLiteral("CLIENT");
@@ -392,7 +393,7 @@ static void writeEmpColor(IniFile &ini, const QString &prefix, const REmpColor &
 void TConfig::SetEmpColor(const REmpColor &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FEmpColor = value;
     }
     writeEmpColor(*FINIFile, QString(), value);
@@ -401,7 +402,7 @@ void TConfig::SetEmpColor(const REmpColor &value)
 void TConfig::SetEmpBeforeColor(const REmpColor &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FEmpBeforeColor = value;
     }
     writeEmpColor(*FINIFile, QStringLiteral("Font"), value);
@@ -410,7 +411,7 @@ void TConfig::SetEmpBeforeColor(const REmpColor &value)
 void TConfig::SetConfigColor(const RConfigColor &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FConfigColor = value;
     }
     const QString s = QStringLiteral("AcsColor");
@@ -424,7 +425,7 @@ void TConfig::SetConfigColor(const RConfigColor &value)
 void TConfig::SetColorLineSelect(TColor value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FColorLineSelect = value;
     }
     FINIFile->WriteInteger("AcsColor", "ColorLineSelect", value);
@@ -433,7 +434,7 @@ void TConfig::SetColorLineSelect(TColor value)
 void TConfig::SetLogRecColor(const RShowColor &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FLogRecColor = value;
     }
     IniFile::Batch batch(*FINIFile);
@@ -444,7 +445,7 @@ void TConfig::SetLogRecColor(const RShowColor &value)
 void TConfig::SetLogErrRecColor(const RShowColor &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FLogErrRecColor = value;
     }
     IniFile::Batch batch(*FINIFile);
@@ -455,7 +456,7 @@ void TConfig::SetLogErrRecColor(const RShowColor &value)
 void TConfig::SetKQColor(const RKQColor &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FKQColor = value;
     }
     IniFile::Batch batch(*FINIFile);
@@ -466,7 +467,7 @@ void TConfig::SetKQColor(const RKQColor &value)
 void TConfig::SetMapColor(const RMapColor &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FMapColor = value;
     }
     IniFile::Batch batch(*FINIFile);
@@ -478,7 +479,7 @@ void TConfig::SetMapColor(const RMapColor &value)
 void TConfig::SetMainFormSize(const RMainFormSize &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FMainFormSize = value;
     }
     const QString s = QStringLiteral("MainFormSize");
@@ -493,7 +494,7 @@ void TConfig::SetMainFormSize(const RMainFormSize &value)
 void TConfig::SetMapMain(const RMapMain &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FMapMain = value;
     }
     IniFile::Batch batch(*FINIFile);
@@ -507,7 +508,7 @@ void TConfig::SetMapMain(const RMapMain &value)
 void TConfig::SetEmpPhotoDir(const REmpPhotoDir &value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FEmpPhotoDir = value;
     }
     IniFile::Batch batch(*FINIFile);
@@ -519,7 +520,7 @@ void TConfig::SetEmpPhotoDir(const REmpPhotoDir &value)
 void TConfig::SetReaderDataFormat(qint32 value)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
         FReaderDataFormat = value;
         FCardMast = CardMastOf(value);
     }
@@ -530,7 +531,7 @@ void TConfig::SetReaderDataFormat(qint32 value)
     void TConfig::Set##Name(Type value)                                                                          \
     {                                                                                                            \
         {                                                                                                        \
-            QWriteLocker lock(&m_lock);                                                                          \
+            std::unique_lock<std::shared_mutex> lock(m_lock);                                                                          \
             F##Name = value;                                                                                     \
         }                                                                                                        \
         FINIFile->Write(kConfig, QStringLiteral(#Name), value);                                                  \
@@ -624,13 +625,13 @@ int TConfig::GetOSVer()
 }
 
 namespace {
-QMutex g_configMutex;
+std::mutex g_configMutex;
 TConfig *g_config = nullptr;
 }  // namespace
 
 TConfig *GetConfig()
 {
-    QMutexLocker lock(&g_configMutex);
+    std::lock_guard<std::mutex> lock(g_configMutex);
     if (g_config == nullptr)
         g_config = new TConfig();
     return g_config;
@@ -638,7 +639,7 @@ TConfig *GetConfig()
 
 void FreeConfig()
 {
-    QMutexLocker lock(&g_configMutex);
+    std::lock_guard<std::mutex> lock(g_configMutex);
     TConfig *c = g_config;
     g_config = nullptr;
     delete c;

@@ -3,7 +3,7 @@
 #include "foundation/UDataType.h"
 #include "foundation/UDataTypeMap.h"
 
-#include <QReadWriteLock>
+#include <shared_mutex>
 #include <QString>
 
 #include <array>
@@ -294,7 +294,7 @@ private:
 
     std::unique_ptr<IniFile> FINIFile;
     QString FExePath;
-    mutable QReadWriteLock m_lock;
+    mutable std::shared_mutex m_lock;
 
     RRunConfig FRunConfig;
     RFormShow FFormShow;

@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMutex>
+#include <mutex>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -210,6 +210,34 @@ QString TFormLang::GetVTVColumnCaption(const QString &section, const QTreeView *
     return FSaveInifiles->ReadString(section, tree->objectName() + QString::number(column), QString());
 }
 
+void TFormLang::ShowVTVColumnCaption(const QString &section, const QTreeView *tree,
+                                     QList<RHeadData> &editor) const
+{
+    for (int i = 0; i < editor.size(); ++i)
+        editor[i].Caption = GetVTVColumnCaption(section, tree, i);
+}
+
+void TFormLang::SaveVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor)
+{
+    if (tree == nullptr || !FSaveInifiles)
+        return;
+    IniFile::Batch batch(*FSaveInifiles);
+    for (int i = 0; i < editor.size(); ++i)
+        FSaveInifiles->WriteString(section, tree->objectName() + QString::number(i), editor[i].Caption);
+    ApplyVTVColumnCaption(section, tree, editor);
+}
+
+void TFormLang::ApplyVTVColumnCaption(const QString &, QTreeView *tree, const QList<RHeadData> &editor)
+{
+    if (tree == nullptr || tree->model() == nullptr)
+        return;
+    QAbstractItemModel *m = tree->model();
+    for (int i = 0; i < editor.size() && i < m->columnCount(); ++i) {
+        m->setHeaderData(i, Qt::Horizontal, editor[i].Caption, Qt::DisplayRole);
+        m->setHeaderData(i, Qt::Horizontal, editor[i].Caption, Qt::ToolTipRole);
+    }
+}
+
 bool TFormLang::AskToDelete(const QString &kind, const QString &name)
 {
     return OperatorMessage::Show(OperatorMessage::Icon::Question, OperatorMessage::Buttons::YesNo, QString(),
@@ -259,14 +287,14 @@ void TFormLang::ShowBool(bool withAll, QComboBox *box)
 }
 
 namespace {
-QMutex g_storesMutex;
+std::mutex g_storesMutex;
 TFormLang *g_app = nullptr;
 TFormLang *g_form = nullptr;
 }  // namespace
 
 TFormLang *GetAppLanguage()
 {
-    QMutexLocker lock(&g_storesMutex);
+    std::lock_guard<std::mutex> lock(g_storesMutex);
     if (g_app == nullptr)
         g_app = new TFormLang(QStringLiteral("Application"));
     return g_app;
@@ -274,7 +302,7 @@ TFormLang *GetAppLanguage()
 
 TFormLang *GetFormLanguage()
 {
-    QMutexLocker lock(&g_storesMutex);
+    std::lock_guard<std::mutex> lock(g_storesMutex);
     if (g_form == nullptr)
         g_form = new TFormLang(QStringLiteral("FormLanguage"));
     return g_form;
@@ -282,7 +310,7 @@ TFormLang *GetFormLanguage()
 
 void FreeLanguages()
 {
-    QMutexLocker lock(&g_storesMutex);
+    std::lock_guard<std::mutex> lock(g_storesMutex);
     delete g_app;
     delete g_form;
     g_app = nullptr;

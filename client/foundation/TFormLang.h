@@ -61,6 +61,12 @@ public:
     // Column captions of a tree grid: key tree name + column index.
     void LoadVTV(const QString &section, QTreeView *tree);
     QString GetVTVColumnCaption(const QString &section, const QTreeView *tree, int column) const;
+    // The column caption editor: entry i of editor stands for column i of the tree.
+    // Show reads each column's caption from the file into the entry; Save writes every entry's
+    // caption to the file and onto its column (caption and hint); Apply sets the columns only.
+    void ShowVTVColumnCaption(const QString &section, const QTreeView *tree, QList<RHeadData> &editor) const;
+    void SaveVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor);
+    void ApplyVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor);
 
     bool AskToDelete(const QString &kind, const QString &name);
     bool AskToDo(const QString &action, const QString &name);

@@ -6,7 +6,7 @@
 #include <QActionGroup>
 #include <QLoggingCategory>
 #include <QMenu>
-#include <QMutex>
+#include <mutex>
 #include <QStandardItemModel>
 
 Q_LOGGING_CATEGORY(lcLanguage, "velmora.language")
@@ -105,13 +105,13 @@ void TLangType::ShowInVTV(QStandardItemModel *model) const
 }
 
 namespace {
-QMutex g_langMutex;
+std::mutex g_langMutex;
 TLangType *g_langType = nullptr;
 }  // namespace
 
 TLangType *GetLangType()
 {
-    QMutexLocker lock(&g_langMutex);
+    std::lock_guard<std::mutex> lock(g_langMutex);
     if (g_langType == nullptr)
         g_langType = new TLangType();
     return g_langType;
@@ -119,7 +119,7 @@ TLangType *GetLangType()
 
 void FreeLangType()
 {
-    QMutexLocker lock(&g_langMutex);
+    std::lock_guard<std::mutex> lock(g_langMutex);
     TLangType *t = g_langType;
     g_langType = nullptr;
     delete t;

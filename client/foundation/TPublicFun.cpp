@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QMutex>
+#include <mutex>
 
 #include <algorithm>
 #include <cerrno>
@@ -355,13 +355,13 @@ void TPublicFun::NextYear(TDateTime &F, TDateTime &T, const QDate &today)
 }
 
 namespace {
-QMutex g_funMutex;
+std::mutex g_funMutex;
 TPublicFun *g_fun = nullptr;
 }  // namespace
 
 TPublicFun *GetPublicFun()
 {
-    QMutexLocker lock(&g_funMutex);
+    std::lock_guard<std::mutex> lock(g_funMutex);
     if (g_fun == nullptr)
         g_fun = new TPublicFun();
     return g_fun;
@@ -369,7 +369,7 @@ TPublicFun *GetPublicFun()
 
 void FreePublicFun()
 {
-    QMutexLocker lock(&g_funMutex);
+    std::lock_guard<std::mutex> lock(g_funMutex);
     delete g_fun;
     g_fun = nullptr;
 }

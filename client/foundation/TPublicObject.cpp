@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QMutex>
+#include <mutex>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
@@ -406,13 +406,13 @@ bool TPublicObject::DoTRSIX(QSqlQuery *DataSet)
 }
 
 namespace {
-QMutex g_publicMutex;
+std::mutex g_publicMutex;
 TPublicObject *g_public = nullptr;
 }  // namespace
 
 TPublicObject *GetPublicObject()
 {
-    QMutexLocker lock(&g_publicMutex);
+    std::lock_guard<std::mutex> lock(g_publicMutex);
     if (g_public == nullptr)
         g_public = new TPublicObject();
     return g_public;
@@ -420,7 +420,7 @@ TPublicObject *GetPublicObject()
 
 void FreePublicObject()
 {
-    QMutexLocker lock(&g_publicMutex);
+    std::lock_guard<std::mutex> lock(g_publicMutex);
     delete g_public;
     g_public = nullptr;
 }

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
@@ -47,13 +52,71 @@ QString oneLine(QString value)
     return value;
 }
 
+// Folder locks of this process: re-entrant per thread, one flock (between processes) per folder.
+struct FolderLock
+{
+    std::thread::id owner;
+    int depth = 0;
+    int fd = -1;
+};
+std::mutex g_folderLocksMutex;
+std::condition_variable g_folderLocksFree;
+std::map<QString, FolderLock> g_folderLocks;
+
+bool lockFolder(const QString &dir)
+{
+    const std::thread::id me = std::this_thread::get_id();
+    std::unique_lock<std::mutex> lk(g_folderLocksMutex);
+    for (;;) {
+        auto it = g_folderLocks.find(dir);
+        if (it == g_folderLocks.end())
+            break;
+        if (it->second.owner == me) {
+            ++it->second.depth;
+            return true;
+        }
+        g_folderLocksFree.wait(lk);
+    }
+    g_folderLocks[dir] = FolderLock{me, 1, -1};
+    lk.unlock();
+    int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd >= 0 && ::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    lk.lock();
+    if (fd < 0) {
+        g_folderLocks.erase(dir);
+        g_folderLocksFree.notify_all();
+        return false;
+    }
+    g_folderLocks[dir].fd = fd;
+    return true;
+}
+
+void unlockFolder(const QString &dir)
+{
+    std::lock_guard<std::mutex> lk(g_folderLocksMutex);
+    auto it = g_folderLocks.find(dir);
+    if (it == g_folderLocks.end() || --it->second.depth > 0)
+        return;
+    if (it->second.fd >= 0) {
+        ::flock(it->second.fd, LOCK_UN);
+        ::close(it->second.fd);
+    }
+    g_folderLocks.erase(it);
+    g_folderLocksFree.notify_all();
+}
+
 }  // namespace
 
 IniFile::IniFile(const QString &fileName) : m_name(QString(fileName).replace('\\', '/')) {}
 
 IniFile::~IniFile()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth > 0) {
         m_batchDepth = 1;
         EndUpdate();
@@ -67,14 +130,14 @@ QString IniFile::FileName() const
 
 QString IniFile::DiskFileName() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     return m_resolved;
 }
 
 void IniFile::SetNewFileMode(mode_t mode)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_newMode = mode;
 }
 
@@ -217,7 +280,7 @@ int IniFile::findKey(int header, const QString &key) const
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     int k = findKey(findSection(section), key);
     if (k < 0)
@@ -286,7 +349,7 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool def) con
 
 QStringList IniFile::ReadSections() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     QStringList out;
     for (const Line &l : m_lines) {
@@ -307,7 +370,7 @@ QStringList IniFile::ReadSection(const QString &section) const
 
 QList<IniFile::Pair> IniFile::ReadSectionValues(const QString &section) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     QList<Pair> out;
     int h = findSection(section);
@@ -323,14 +386,14 @@ QList<IniFile::Pair> IniFile::ReadSectionValues(const QString &section) const
 
 bool IniFile::SectionExists(const QString &section) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     return findSection(section) >= 0;
 }
 
 bool IniFile::ValueExists(const QString &section, const QString &key) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     refresh();
     return findKey(findSection(section), key) >= 0;
 }
@@ -342,26 +405,19 @@ bool IniFile::lockAndLoad()
     if (!ProgramPath::MakeFolder(dir))
         return false;
     m_resolved = ProgramPath::Resolve(m_name);
-    m_lockFd = ::open(QFile::encodeName(QFileInfo(m_resolved).absolutePath()).constData(),
-                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lockFd < 0)
+    const QString folder = QFileInfo(m_resolved).absolutePath();
+    if (!lockFolder(folder))
         return false;
-    while (::flock(m_lockFd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            unlock();
-            return false;
-        }
-    }
+    m_lockDir = folder;
     loadFromDisk();
     return true;
 }
 
 void IniFile::unlock()
 {
-    if (m_lockFd >= 0) {
-        ::flock(m_lockFd, LOCK_UN);
-        ::close(m_lockFd);
-        m_lockFd = -1;
+    if (!m_lockDir.isEmpty()) {
+        unlockFolder(m_lockDir);
+        m_lockDir.clear();
     }
 }
 
@@ -416,7 +472,7 @@ bool IniFile::save()
 
 template <class F> bool IniFile::change(F &&f)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth > 0) {
         if (f())
             m_dirty = true;
@@ -511,7 +567,7 @@ bool IniFile::EraseSection(const QString &section)
 
 void IniFile::BeginUpdate()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth++ == 0) {
         m_dirty = false;
         m_batchOk = lockAndLoad();
@@ -522,7 +578,7 @@ void IniFile::BeginUpdate()
 
 bool IniFile::EndUpdate()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_batchDepth == 0)
         return true;
     if (--m_batchDepth > 0)

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QPair>
-#include <QRecursiveMutex>
+#include <mutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,7 +14,10 @@
 // - section and key names are matched without regard to letter case or surrounding blanks;
 // - every write reaches the disk at once: the file is read, changed and replaced atomically while
 //   a lock on its folder is held, so two objects or two programs on one file never lose each
-//   other's keys; BeginUpdate/EndUpdate (or a Batch) gather many writes into one replacement;
+//   other's keys; BeginUpdate/EndUpdate (or a Batch) gather many writes into one replacement.
+//   The folder lock is re-entrant within a thread (a batch may write other files of its folder);
+//   another object writing the same file inside a running batch of this thread is overwritten
+//   when the batch ends;
 // - a missing file reads as empty and is created, with its folders, by the first write;
 // - sections, keys and pairs are listed in file order (duplicates too; the first one wins on
 //   lookup); a new key goes to the end of its section, a new section to the end of the file, and
@@ -112,7 +115,7 @@ private:
     static QString unquote(const QString &value);
     static Line parseLine(const QString &raw);
 
-    mutable QRecursiveMutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     QString m_name;
     mutable QString m_resolved;
     mutable QVector<Line> m_lines;
@@ -125,5 +128,5 @@ private:
     int m_batchDepth = 0;
     bool m_dirty = false;
     bool m_batchOk = true;
-    int m_lockFd = -1;
+    QString m_lockDir;  // the folder locked for the current write, empty when none
 };

@@ -2,14 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
+#include <mutex>
 #include <QStringList>
 
 #include <unistd.h>
 
 namespace {
 
-QMutex g_folderMutex;
+std::mutex g_folderMutex;
 QString g_folder;
 
 QString exeFolder()
@@ -35,7 +35,7 @@ QString normalise(QString path)
 
 QString ProgramPath::Folder()
 {
-    QMutexLocker lock(&g_folderMutex);
+    std::lock_guard<std::mutex> lock(g_folderMutex);
     if (g_folder.isEmpty())
         g_folder = exeFolder();
     return g_folder;
@@ -46,7 +46,7 @@ void ProgramPath::SetFolder(const QString &folder)
     QString f = normalise(folder);
     if (!f.isEmpty() && !f.endsWith('/'))
         f += '/';
-    QMutexLocker lock(&g_folderMutex);
+    std::lock_guard<std::mutex> lock(g_folderMutex);
     g_folder = f;
 }
 

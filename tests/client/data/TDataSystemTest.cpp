@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QSqlRecord>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "DataTestEnv.h"
 #include "data/TDBSchema.h"
 #include "data/TPasswordHash.h"
@@ -464,6 +468,83 @@ TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
     EXPECT_EQ(boxes.size(), 1);
     RUser u = makeUser(QStringLiteral("x"));
     EXPECT_EQ(ds->AddUser(u), 8);
+}
+
+// Two consoles opening the same new database at once: one creates the schema, the other
+// finds it made; neither fails and nothing is created twice.
+class SchemaRaceTest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SchemaRaceTest, ConcurrentFirstOpensCreateTheSchemaOnce)
+{
+    DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    const RDBConfig config = GetDBLink()->DBConif();
+    constexpr int kOpeners = 4;
+    std::atomic<int> ready{0};
+    QStringList errors[kOpeners];
+    bool ok[kOpeners] = {};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kOpeners; ++i) {
+        threads.emplace_back([&, i] {
+            const QString name = QStringLiteral("race%1").arg(i);
+            {
+                QSqlDatabase db = GetDBLink()->AddDatabase(config, name, 10);
+                if (!db.open()) {
+                    errors[i] << db.lastError().text();
+                } else {
+                    ++ready;
+                    while (ready < kOpeners)
+                        std::this_thread::yield();
+                    QString err;
+                    ok[i] = TDBSchema::Upgrade(
+                        db, GetParam(), [] { return QStringLiteral("first"); }, &err);
+                    if (!ok[i])
+                        errors[i] << err;
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    }
+    for (auto &t : threads)
+        t.join();
+    for (int i = 0; i < kOpeners; ++i)
+        EXPECT_TRUE(ok[i]) << errors[i].join(u' ').toStdString();
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TUser")).toInt(), 1);
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TSchemaVersion")).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SchemaRaceTest, ::testing::Values(0, 1),
+                         [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
+
+// Server login values reach the server as values: a user name with a quote, a blank and a
+// semicolon logs in as exactly that role.
+TEST(DataSystemServer, LoginValuesWithQuotesAndSemicolons)
+{
+    DataEnv env;
+    ASSERT_TRUE(env.Start(1));
+    const QString role = QStringLiteral("we'ird; user=x");
+    const QString quoted = QStringLiteral("\"we'ird; user=x\"");
+    const QString dbName = GetDBLink()->DBConif().SQLDataBase;
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("drop role if exists ") + quoted));
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("create role ") + quoted + QStringLiteral(" login")));
+    ASSERT_TRUE(
+        env.PeerExec(QStringLiteral("alter database ") + dbName + QStringLiteral(" owner to ") + quoted));
+    env.ClosePeer();
+    RDBConfig c = GetDBLink()->DBConif();
+    c.SQLUserCode = role;
+    c.SQLPassword = QStringLiteral("p'w; host=elsewhere");
+    ASSERT_TRUE(GetDBLink()->SaveConfig(c));
+    FreeDBLink();
+    TDataSystem *ds = GetDataSystem();
+    QString err;
+    ASSERT_TRUE(ds->Connect(&err)) << err.toStdString();
+    QSqlQuery q(ds->ADOConnection());
+    ASSERT_TRUE(q.exec(QStringLiteral("select current_user, current_database()")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), role);
+    EXPECT_EQ(q.value(1).toString(), dbName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DataSystemTest, ::testing::Values(0, 1),

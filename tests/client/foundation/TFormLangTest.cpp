@@ -243,6 +243,23 @@ TEST_F(LangTest, TreeColumnCaptions)
     EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("卡号"));
     EXPECT_EQ(forms->GetVTVColumnCaption("TFrmEmp", &tree, 2), QStringLiteral("卡号"));
     EXPECT_EQ(forms->GetVTVColumnCaption("TFrmEmp", &tree, 7), QString());
+
+    // The column caption editor: one entry per column, and one more than the tree has.
+    QList<RHeadData> editor(4);
+    forms->ShowVTVColumnCaption("TFrmEmp", &tree, editor);
+    EXPECT_EQ(editor[0].Caption, "Name");
+    EXPECT_EQ(editor[2].Caption, QStringLiteral("卡号"));
+    EXPECT_EQ(editor[3].Caption, "");
+    editor[0].Caption = QStringLiteral("姓名");
+    editor[3].Caption = "extra";
+    forms->SaveVTVColumnCaption("TFrmEmp", &tree, editor);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("姓名"));
+    EXPECT_EQ(ini.ReadString("TFrmEmp", "vtvEmp0", ""), QStringLiteral("姓名"));
+    EXPECT_EQ(ini.ReadString("TFrmEmp", "vtvEmp3", ""), "extra");
+    editor[1].Caption = "Applied";
+    forms->ApplyVTVColumnCaption("TFrmEmp", &tree, editor);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Applied");
+    EXPECT_EQ(ini.ReadString("TFrmEmp", "vtvEmp1", "missing"), "");  // the file is not written
 }
 
 TEST_F(LangTest, QuestionsAndChoiceLists)

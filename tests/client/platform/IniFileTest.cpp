@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,6 +201,43 @@ TEST_F(IniFileTest, BatchWritesOnceAtTheEnd)
         EXPECT_FALSE(QFile::exists(p));                    // nothing on disk yet
     }
     EXPECT_EQ(other.ReadSection("S").size(), 300);
+}
+
+TEST_F(IniFileTest, ABatchMayWriteOtherFilesOfItsFolder)
+{
+    IniFile a(path("a.ini"));
+    IniFile b(path("b.ini"));
+    {
+        IniFile::Batch batch(a);
+        a.WriteString("S", "A", "1");
+        EXPECT_TRUE(b.WriteString("S", "B", "2"));  // same folder, same thread: no deadlock
+        a.WriteString("S", "A2", "3");
+    }
+    EXPECT_EQ(IniFile(path("a.ini")).ReadSection("S"), QStringList({"A", "A2"}));
+    EXPECT_EQ(IniFile(path("b.ini")).ReadString("S", "B", ""), "2");
+}
+
+TEST_F(IniFileTest, ThreadsWritingOneFileLoseNoKey)
+{
+    const QString p = path("threads.ini");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([p, t] {
+            IniFile ini(p);
+            for (int i = 0; i < 25; ++i) {
+                if (i % 5 == 0) {
+                    IniFile::Batch batch(ini);
+                    ini.WriteInteger("S", QString("T%1B%2").arg(t).arg(i), i);
+                    ini.WriteInteger("S", QString("T%1C%2").arg(t).arg(i), i);
+                } else {
+                    ini.WriteInteger("S", QString("T%1K%2").arg(t).arg(i), i);
+                }
+            }
+        });
+    }
+    for (std::thread &th : threads)
+        th.join();
+    EXPECT_EQ(IniFile(p).ReadSection("S").size(), 4 * (20 + 10));
 }
 
 TEST_F(IniFileTest, NewFileModeAppliesToCreatedFileOnly)
