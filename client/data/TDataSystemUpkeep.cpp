@@ -242,8 +242,10 @@ bool TDataSystem::CampDataBase()
         // The server keeps its own files; compaction is a vacuum of the database.
         try {
             ensureConnected();
+            // Not a statement the server prepares: run as it stands.
             QSqlQuery q(ADOConnection());
-            exec(q, QStringLiteral("vacuum"));
+            if (!q.exec(QStringLiteral("vacuum")))
+                throw TDataError(q.lastError().text());
             return true;
         } catch (const std::exception &e) {
             ShowErrorBox(TDataOp::Message(e));
