@@ -12,7 +12,7 @@ struct RControlType
 {
     qint32 index = 0;
     QString Name;
-    qint32 ControlType = 0;  // TControlType for a controller model, TCameraType for a camera family
+    qint32 ControlType = 0; // TControlType for a controller model, TCameraType for a camera family
     bool Visible = false;
 };
 

@@ -207,7 +207,8 @@ int TDataSystem::AddMapCountTemp(const REventDsp &AData)
             field = QStringLiteral("out");
         else if (AData.Event.EventType == 11)
             field = QStringLiteral("in");
-        q.bindValue(QStringLiteral(":MapObjID"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+        q.bindValue(QStringLiteral(":MapObjID"),
+                    QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
         q.bindValue(QStringLiteral(":isAlarm"), AData.IsAlarm);
         q.bindValue(QStringLiteral(":EmpID"), AData.Emp.EmployeeID);
         q.bindValue(QStringLiteral(":EventType"), int(AData.Event.EventType));
@@ -228,7 +229,8 @@ int TDataSystem::AddMapCountTemp(const REventDsp &AData)
 int TDataSystem::RemoveMapCountTemp(const REventDsp &AData)
 {
     return codeOperation("RemoveMapCountTemp", [&] {
-        QSqlQuery q = prepare(QStringLiteral("delete from TMapCountTemp where EmpID=:EmpID and ByGroup=:ByGroup"));
+        QSqlQuery q =
+            prepare(QStringLiteral("delete from TMapCountTemp where EmpID=:EmpID and ByGroup=:ByGroup"));
         q.bindValue(QStringLiteral(":EmpID"), AData.Emp.EmployeeID);
         q.bindValue(QStringLiteral(":ByGroup"), QStringLiteral("EmpID"));
         exec(q);
@@ -288,8 +290,9 @@ bool TDataSystem::CampDataBase()
     // A journal left beside the data file belongs to a connection still open elsewhere; the
     // file is then not replaced.
     const QString wal = info.absoluteFilePath() + QStringLiteral("-wal");
-    if (QFileInfo(wal).size() > 0 || std::rename(QFile::encodeName(temp).constData(),
-                                                  QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    if (QFileInfo(wal).size() > 0 ||
+        std::rename(QFile::encodeName(temp).constData(),
+                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         QFile::remove(temp);
         return false;
     }

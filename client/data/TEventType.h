@@ -56,7 +56,8 @@ public:
 
 private:
     bool inIndex(int index) const { return index >= 0 && index < size(); }
-    void fill(bool ShowV, int Ty, bool ShowAll, const TSelectedFilterS *SelList, QStandardItemModel *VTV) const;
+    void fill(bool ShowV, int Ty, bool ShowAll, const TSelectedFilterS *SelList,
+              QStandardItemModel *VTV) const;
 
     std::unique_ptr<IniFile> FIniFile;
 };

@@ -16,7 +16,8 @@ const QString kClassName = QStringLiteral("TMDCard");
 
 const QString kEmpColumns = QStringLiteral(
     "EmployeeID, EmployeeCode, EmployeeName, EnglishName, CardNo, pin, EmpEnable, Sex, Birthday, PersonCode, "
-    "Home, Phone, Email, Car, JobID, DeptID, %1, RegDate, EndDate, ACCESSID, Deleted, Leave, LeaveDate, BeKQ, "
+    "Home, Phone, Email, Car, JobID, DeptID, %1, RegDate, EndDate, ACCESSID, Deleted, Leave, LeaveDate, "
+    "BeKQ, "
     "Password, MapID, XPoint, YPoint, MapVisible, OwnerDoor, LastEventID, Event2EmpID, Status, ShowCardNo, "
     "Note1, Note2, Note3, Note4, Note5, \"TimeStamp\"");
 
@@ -121,7 +122,8 @@ std::optional<QSqlQuery> TMDCard::dataSet(const QString &sql, const QVariantMap 
         return q;
     } catch (const std::exception &e) {
         if (logged)
-            log(withStatement ? TDataOp::Message(e) + u' ' + sql : TDataOp::Message(e), QString::fromLatin1(FunName));
+            log(withStatement ? TDataOp::Message(e) + u' ' + sql : TDataOp::Message(e),
+                QString::fromLatin1(FunName));
         return std::nullopt;
     }
 }
@@ -135,8 +137,8 @@ int TMDCard::claimDeletedRow(REmployee &AData)
     for (int attempt = 0; attempt < 5; ++attempt) {
         QSqlDatabase c = db();
         qint32 id = 0;
-        const QString pick =
-            QStringLiteral("select EmployeeID from TEmployee where Deleted = true order by EmployeeID limit 1");
+        const QString pick = QStringLiteral(
+            "select EmployeeID from TEmployee where Deleted = true order by EmployeeID limit 1");
         try {
             QSqlQuery q = TDataOp::Run(c, pick);
             id = q.next() ? q.value(0).toInt() : 0;
@@ -148,8 +150,9 @@ int TMDCard::claimDeletedRow(REmployee &AData)
         TDataTransaction t(c);
         QSqlQuery q = TDataOp::Prepare(
             c, QStringLiteral("update TEmployee set ") + empAssignments() +
-                   QStringLiteral(", CardNo = '0', pin = '', Password = '', Photo = null, LastEventID = 0, "
-                                  "\"TimeStamp\" = :TimeStamp where EmployeeID = :EmployeeID and Deleted = true"));
+                   QStringLiteral(
+                       ", CardNo = '0', pin = '', Password = '', Photo = null, LastEventID = 0, "
+                       "\"TimeStamp\" = :TimeStamp where EmployeeID = :EmployeeID and Deleted = true"));
         bindEmployee(q, AData);
         q.bindValue(QStringLiteral(":TimeStamp"), TDataOp::Time(AData.TimeStamp));
         q.bindValue(QStringLiteral(":EmployeeID"), id);
@@ -175,9 +178,10 @@ int TMDCard::AddEmployee(REmployee &AData)
             AData.LastEventID = 0;
             return 0;
         }
-        QSqlQuery q = TDataOp::Prepare(db(), QStringLiteral("insert into TEmployee (") + empInsertColumns(false) +
-                                                 QStringLiteral(") values (") + empInsertColumns(true) +
-                                                 QStringLiteral(") returning EmployeeID"));
+        QSqlQuery q =
+            TDataOp::Prepare(db(), QStringLiteral("insert into TEmployee (") + empInsertColumns(false) +
+                                       QStringLiteral(") values (") + empInsertColumns(true) +
+                                       QStringLiteral(") returning EmployeeID"));
         bindEmployee(q, AData);
         TDataOp::Exec(q);
         const qint32 id = q.next() ? q.value(0).toInt() : 0;
@@ -192,9 +196,10 @@ int TMDCard::AddEmployee(REmployee &AData)
 int TMDCard::EditEmployee(const REmployee &AData)
 {
     return code("EditEmpX", [&] {
-        QSqlQuery q = TDataOp::Prepare(db(), QStringLiteral("update TEmployee set ") + empAssignments() +
-                                                 QStringLiteral(", \"TimeStamp\" = :TimeStamp where EmployeeID = "
-                                                                ":EmployeeID"));
+        QSqlQuery q =
+            TDataOp::Prepare(db(), QStringLiteral("update TEmployee set ") + empAssignments() +
+                                       QStringLiteral(", \"TimeStamp\" = :TimeStamp where EmployeeID = "
+                                                      ":EmployeeID"));
         bindEmployee(q, AData);
         q.bindValue(QStringLiteral(":TimeStamp"), TDataOp::Time(AData.TimeStamp));
         q.bindValue(QStringLiteral(":EmployeeID"), AData.EmployeeID);
@@ -221,19 +226,20 @@ int TMDCard::DelEmployee(const REmpData &AData)
             throw TDataError(QStringLiteral("no employee"));
         QSqlDatabase c = db();
         TDataTransaction t(c);
-        TDataOp::Run(c,
-                     QStringLiteral("update TEmployee set EmployeeName = :EmployeeName, EmployeeCode = :EmployeeCode, "
-                                    "Deleted = :Deleted, CardNo = :cardno, Home = '', Phone = '', Car = '', "
-                                    "Email = '', Note1 = '', Note2 = '', Note3 = '', Note4 = '', Photo = null, "
-                                    "pin = '', Password = '', Personcode = :Personcode, \"TimeStamp\" = :vTimeStamp "
-                                    "WHERE  EmployeeID= :EmployeeID"),
-                     {{"EmployeeName", QString()},
-                      {"EmployeeCode", QString()},
-                      {"Deleted", true},
-                      {"cardno", QStringLiteral("0")},
-                      {"Personcode", QString()},
-                      {"vTimeStamp", TDataOp::Time(AData.Emp.TimeStamp)},
-                      {"EmployeeID", id}});
+        TDataOp::Run(
+            c,
+            QStringLiteral("update TEmployee set EmployeeName = :EmployeeName, EmployeeCode = :EmployeeCode, "
+                           "Deleted = :Deleted, CardNo = :cardno, Home = '', Phone = '', Car = '', "
+                           "Email = '', Note1 = '', Note2 = '', Note3 = '', Note4 = '', Photo = null, "
+                           "pin = '', Password = '', Personcode = :Personcode, \"TimeStamp\" = :vTimeStamp "
+                           "WHERE  EmployeeID= :EmployeeID"),
+            {{"EmployeeName", QString()},
+             {"EmployeeCode", QString()},
+             {"Deleted", true},
+             {"cardno", QStringLiteral("0")},
+             {"Personcode", QString()},
+             {"vTimeStamp", TDataOp::Time(AData.Emp.TimeStamp)},
+             {"EmployeeID", id}});
         TDataOp::Run(c, QStringLiteral("delete from TEmpAccess where EmployeeID = :EmployeeID"),
                      {{"EmployeeID", id}});
         t.Commit();
@@ -246,14 +252,15 @@ int TMDCard::SetEmployeeCard(qint32 EmployeeID, const QString &CardNo, const QSt
 {
     return code("SetEmployeeCard", [&] {
         const QString pin = (GetDBType() != 1 && PIN.isEmpty()) ? QStringLiteral("0") : PIN;
-        TDataOp::Run(db(),
-                     QStringLiteral("update TEmployee set CardNo = :CardNo,PIN=:PIN, \"TimeStamp\"=:TimeStamp,"
-                                    "EndDate=:EndDate  WHERE   EmployeeID =  :EmployeeID"),
-                     {{"CardNo", CardNo},
-                      {"PIN", pin},
-                      {"TimeStamp", TDataOp::Time(TimeStamp)},
-                      {"EndDate", TDataOp::Time(EndDate)},
-                      {"EmployeeID", EmployeeID}});
+        TDataOp::Run(
+            db(),
+            QStringLiteral("update TEmployee set CardNo = :CardNo,PIN=:PIN, \"TimeStamp\"=:TimeStamp,"
+                           "EndDate=:EndDate  WHERE   EmployeeID =  :EmployeeID"),
+            {{"CardNo", CardNo},
+             {"PIN", pin},
+             {"TimeStamp", TDataOp::Time(TimeStamp)},
+             {"EndDate", TDataOp::Time(EndDate)},
+             {"EmployeeID", EmployeeID}});
         return 0;
     });
 }
@@ -262,12 +269,13 @@ int TMDCard::SetEnableEmployee(qint32 EmployeeID, bool Enable, TDateTime TimeSta
 {
     return code("SetEnableEmployee", [&] {
         const bool reset = Enable && GetConfig()->OEMConfig().EmpEventCheck;
-        TDataOp::Run(db(),
-                     reset ? QStringLiteral("update TEmployee set EmpEnable = :EmpEnable,\"TimeStamp\"=:TimeStamp,"
-                                            "LastEventID=0 WHERE EmployeeID= :EmployeeID")
-                           : QStringLiteral("update TEmployee set EmpEnable = :EmpEnable,\"TimeStamp\"=:TimeStamp   "
-                                            "WHERE   EmployeeID =  :EmployeeID"),
-                     {{"EmpEnable", Enable}, {"TimeStamp", TDataOp::Time(TimeStamp)}, {"EmployeeID", EmployeeID}});
+        TDataOp::Run(
+            db(),
+            reset ? QStringLiteral("update TEmployee set EmpEnable = :EmpEnable,\"TimeStamp\"=:TimeStamp,"
+                                   "LastEventID=0 WHERE EmployeeID= :EmployeeID")
+                  : QStringLiteral("update TEmployee set EmpEnable = :EmpEnable,\"TimeStamp\"=:TimeStamp   "
+                                   "WHERE   EmployeeID =  :EmployeeID"),
+            {{"EmpEnable", Enable}, {"TimeStamp", TDataOp::Time(TimeStamp)}, {"EmployeeID", EmployeeID}});
         return 0;
     });
 }
@@ -275,10 +283,11 @@ int TMDCard::SetEnableEmployee(qint32 EmployeeID, bool Enable, TDateTime TimeSta
 int TMDCard::SetEmployeeAccess(qint32 EmployeeID, qint32 AccessID, TDateTime TimeStamp)
 {
     return code("ADOQEditAccess", [&] {
-        TDataOp::Run(db(),
-                     QStringLiteral("update TEmployee set AccessID = :AccessID,\"TimeStamp\"=:TimeStamp WHERE   "
-                                    "EmployeeID =  :EmployeeID"),
-                     {{"AccessID", AccessID}, {"TimeStamp", TDataOp::Time(TimeStamp)}, {"EmployeeID", EmployeeID}});
+        TDataOp::Run(
+            db(),
+            QStringLiteral("update TEmployee set AccessID = :AccessID,\"TimeStamp\"=:TimeStamp WHERE   "
+                           "EmployeeID =  :EmployeeID"),
+            {{"AccessID", AccessID}, {"TimeStamp", TDataOp::Time(TimeStamp)}, {"EmployeeID", EmployeeID}});
         return 0;
     });
 }
@@ -286,7 +295,9 @@ int TMDCard::SetEmployeeAccess(qint32 EmployeeID, qint32 AccessID, TDateTime Tim
 int TMDCard::SetEmpDept(qint32 EmployeeID, qint32 DeptID, TDateTime)
 {
     return code("SetEmpDept", [&] {
-        TDataOp::Run(db(), QStringLiteral("update TEmployee set DeptID=%1 WHERE EmployeeID=%2").arg(DeptID).arg(EmployeeID));
+        TDataOp::Run(
+            db(),
+            QStringLiteral("update TEmployee set DeptID=%1 WHERE EmployeeID=%2").arg(DeptID).arg(EmployeeID));
         return 0;
     });
 }
@@ -294,7 +305,9 @@ int TMDCard::SetEmpDept(qint32 EmployeeID, qint32 DeptID, TDateTime)
 int TMDCard::SetEmpJob(qint32 EmployeeID, qint32 JobID, TDateTime)
 {
     return code("SetEmpJob", [&] {
-        TDataOp::Run(db(), QStringLiteral("update TEmployee set JobID=%1 WHERE EmployeeID=%2").arg(JobID).arg(EmployeeID));
+        TDataOp::Run(
+            db(),
+            QStringLiteral("update TEmployee set JobID=%1 WHERE EmployeeID=%2").arg(JobID).arg(EmployeeID));
         return 0;
     });
 }
@@ -303,8 +316,9 @@ int TMDCard::SetESDEmployee(qint32 EmployeeID, qint32 Value, TDateTime)
 {
     return code("SetESDEmployee", [&] {
         // Note3 is a text column; the value is an integer written in decimal.
-        TDataOp::Run(db(),
-                     QStringLiteral("update TEmployee set note3='%1' WHERE EmployeeID=%2").arg(Value).arg(EmployeeID));
+        TDataOp::Run(
+            db(),
+            QStringLiteral("update TEmployee set note3='%1' WHERE EmployeeID=%2").arg(Value).arg(EmployeeID));
         return 0;
     });
 }
@@ -312,7 +326,8 @@ int TMDCard::SetESDEmployee(qint32 EmployeeID, qint32 Value, TDateTime)
 int TMDCard::SetEmpKQ(qint32 EmployeeID, bool BeKQ)
 {
     return code("SetEmpKQ", [&] {
-        TDataOp::Run(db(), QStringLiteral("update TEmployee set BeKQ=  :BeKQ WHERE   EmployeeID =  :EmployeeID"),
+        TDataOp::Run(db(),
+                     QStringLiteral("update TEmployee set BeKQ=  :BeKQ WHERE   EmployeeID =  :EmployeeID"),
                      {{"BeKQ", BeKQ}, {"EmployeeID", EmployeeID}});
         return 0;
     });
@@ -321,8 +336,9 @@ int TMDCard::SetEmpKQ(qint32 EmployeeID, bool BeKQ)
 int TMDCard::EmpEndDate(qint32 EmployeeID, TDateTime EndDate)
 {
     return code("EmpEndDate ", [&] {
-        TDataOp::Run(db(), QStringLiteral("update TEmployee set EndDate = :Enddate WHERE   EmployeeID =  :EmployeeID"),
-                     {{"Enddate", TDataOp::Time(EndDate)}, {"EmployeeID", EmployeeID}});
+        TDataOp::Run(
+            db(), QStringLiteral("update TEmployee set EndDate = :Enddate WHERE   EmployeeID =  :EmployeeID"),
+            {{"Enddate", TDataOp::Time(EndDate)}, {"EmployeeID", EmployeeID}});
         return 0;
     });
 }
@@ -352,9 +368,10 @@ int TMDCard::ResetCardstatus(qint32 EmployeeID, TDateTime TimeStamp)
 int TMDCard::EditEmployeePhoto(qint32 EmployeeID, const QByteArray &Photo)
 {
     return code("EditEmployeePhoto", [&] {
-        TDataOp::Run(db(), QStringLiteral("update TEmployee Set Photo = :Photo where EmployeeID=:EmployeeID"),
-                     {{"Photo", Photo.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(Photo)},
-                      {"EmployeeID", EmployeeID}});
+        TDataOp::Run(
+            db(), QStringLiteral("update TEmployee Set Photo = :Photo where EmployeeID=:EmployeeID"),
+            {{"Photo", Photo.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(Photo)},
+             {"EmployeeID", EmployeeID}});
         return 0;
     });
 }
@@ -374,7 +391,8 @@ int TMDCard::GetEmpPhoto(qint32 EmployeeID, QByteArray &Photo)
 int TMDCard::SetEmpChangeClear(qint32 EmpID)
 {
     return code("SetEmpChangeClear", [&] {
-        TDataOp::Run(db(), QStringLiteral("update TEmployee set \"TimeStamp\"=null WHERE EmployeeID=%1").arg(EmpID));
+        TDataOp::Run(
+            db(), QStringLiteral("update TEmployee set \"TimeStamp\"=null WHERE EmployeeID=%1").arg(EmpID));
         return 0;
     });
 }
@@ -384,11 +402,11 @@ int TMDCard::SetEmpChangeClear(qint32 EmpID)
 bool TMDCard::checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName)
 {
     try {
-        QSqlQuery q = TDataOp::Run(db(),
-                                   QStringLiteral("select count(*) from TEmployee where Deleted = false and ") +
-                                       QLatin1String(column) +
-                                       QStringLiteral(" = :Value and EmployeeID <> :EmployeeID"),
-                                   {{"Value", value}, {"EmployeeID", EmployeeID}});
+        QSqlQuery q = TDataOp::Run(
+            db(),
+            QStringLiteral("select count(*) from TEmployee where Deleted = false and ") +
+                QLatin1String(column) + QStringLiteral(" = :Value and EmployeeID <> :EmployeeID"),
+            {{"Value", value}, {"EmployeeID", EmployeeID}});
         if (!q.next())
             throw TDataError(QStringLiteral("no count"));
         return q.value(0).toInt() > 0;
@@ -400,7 +418,8 @@ bool TMDCard::checkEmpValue(const char *column, const QVariant &value, qint32 Em
 
 bool TMDCard::CheckCard(qint32 EmployeeID, const QString &CardNo)
 {
-    return checkEmpValue("CardNo", GetConfig()->SaveInputCard(CardNo).value_or(CardNo), EmployeeID, "CheckCard");
+    return checkEmpValue("CardNo", GetConfig()->SaveInputCard(CardNo).value_or(CardNo), EmployeeID,
+                         "CheckCard");
 }
 
 bool TMDCard::CheckCode(qint32 EmployeeID, const QString &Code)
@@ -458,21 +477,24 @@ std::optional<QSqlQuery> TMDCard::GetEmployeeDataSet(const QString &Where, const
 {
     const QString where = Where.trimmed().isEmpty() ? QString() : u'(' + Where + u')';
     const QString order = Order.trimmed().isEmpty() ? QStringLiteral("EmployeeID") : Order;
-    return dataSet(TDataSystemConfig::FormatQuryStr(QStringLiteral("select  *  from  VEmployee"), where, order), Binds,
-                   "GetEmployeeDataSet", true);
+    return dataSet(
+        TDataSystemConfig::FormatQuryStr(QStringLiteral("select  *  from  VEmployee"), where, order), Binds,
+        "GetEmployeeDataSet", true);
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmpChangeDataSet()
 {
     if (GetDBType() != 1)
         return std::nullopt;
-    const QString photo = GetConfig()->RunConfig().LargeImage ? QStringLiteral("null as Photo") : QStringLiteral("Photo");
+    const QString photo =
+        GetConfig()->RunConfig().LargeImage ? QStringLiteral("null as Photo") : QStringLiteral("Photo");
     QString columns = kEmpColumns.arg(photo);
     columns.replace(QStringLiteral("Status, ShowCardNo"), QStringLiteral("Status, TimeStampx, ShowCardNo"));
-    return dataSet(QStringLiteral("SELECT ") + columns +
-                       QStringLiteral(" from TEmployee where \"TimeStamp\" is not null order by \"TimeStamp\", "
-                                      "EmployeeID limit 5"),
-                   {}, "GetEmpChangeDataSet", true);
+    return dataSet(
+        QStringLiteral("SELECT ") + columns +
+            QStringLiteral(" from TEmployee where \"TimeStamp\" is not null order by \"TimeStamp\", "
+                           "EmployeeID limit 5"),
+        {}, "GetEmpChangeDataSet", true);
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmpChangeDataSet1()

@@ -19,23 +19,26 @@ QSqlQuery RefreshEvent(const QSqlDatabase &db, qint32 EventID)
 
 std::optional<QSqlQuery> TMDCard::GetEmpAcs()
 {
-    return dataSet(QStringLiteral(" select * from TempAccess order by EmployeeID,AreaID,controlID,DoorID,DoorIndex,"
-                                  "TZitem,AccessNID "),
-                   {}, "GetEmpAcs", true);
+    return dataSet(
+        QStringLiteral(" select * from TempAccess order by EmployeeID,AreaID,controlID,DoorID,DoorIndex,"
+                       "TZitem,AccessNID "),
+        {}, "GetEmpAcs", true);
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmpAcs(qint32 EmployeeID)
 {
-    return dataSet(QStringLiteral(" select * from TempAccess where EmployeeID =:EmployeeID order by AreaID,controlID,"
-                                  "DoorID,DoorIndex,TZitem,AccessNID"),
-                   {{QStringLiteral(":EmployeeID"), EmployeeID}}, "GetEmpAcs", true);
+    return dataSet(
+        QStringLiteral(" select * from TempAccess where EmployeeID =:EmployeeID order by AreaID,controlID,"
+                       "DoorID,DoorIndex,TZitem,AccessNID"),
+        {{QStringLiteral(":EmployeeID"), EmployeeID}}, "GetEmpAcs", true);
 }
 
 std::optional<QSqlQuery> TMDCard::GetOneEmpAcs(qint32 EmployeeID)
 {
-    return dataSet(QStringLiteral(" select * from TempAccess where EmployeeID = :EmployeeID order by EmployeeID,"
-                                  "controlID,DoorAddress,item "),
-                   {{QStringLiteral(":EmployeeID"), EmployeeID}}, "GetOneEmpAcs", true);
+    return dataSet(
+        QStringLiteral(" select * from TempAccess where EmployeeID = :EmployeeID order by EmployeeID,"
+                       "controlID,DoorAddress,item "),
+        {{QStringLiteral(":EmployeeID"), EmployeeID}}, "GetOneEmpAcs", true);
 }
 
 int TMDCard::DelEmpAcsAll(qint32 EmpID, TDateTime)
@@ -61,7 +64,8 @@ int TMDCard::DelAllEmpAcsAll()
 namespace {
 
 const QString kAcsInsert = QStringLiteral(
-    " Insert into TEmpAccess(EmployeeID,AreaID,ControlID,DoorID,DoorIndex,TZItem,AccessNID,Type,STDoor) Values "
+    " Insert into TEmpAccess(EmployeeID,AreaID,ControlID,DoorID,DoorIndex,TZItem,AccessNID,Type,STDoor) "
+    "Values "
     "(:EmployeeID,:AreaID,:ControlID,:DoorID,:DoorIndex,:TZItem,:AccessNID,:Type,:STDoor)");
 
 void insertAcs(QSqlQuery &q, qint32 EmployeeID, const RAcsItem &i)
@@ -121,8 +125,9 @@ bool TMDCard::DelEmpACS(qint32 EmployeeID, qint32 ControlID, qint32 DoorAddress,
 {
     return code("DelEmpACS", [&] {
                TDataOp::Run(db(),
-                            QStringLiteral(" delete from  TEmpAccess where   EmployeeID =  :EmployeeID and ControlID = "
-                                           ":ControlID and DoorAddress=:DoorAddress and Item=:TZIndex"),
+                            QStringLiteral(
+                                " delete from  TEmpAccess where   EmployeeID =  :EmployeeID and ControlID = "
+                                ":ControlID and DoorAddress=:DoorAddress and Item=:TZIndex"),
                             {{"EmployeeID", EmployeeID},
                              {"ControlID", ControlID},
                              {"DoorAddress", DoorAddress},
@@ -160,22 +165,23 @@ int TMDCard::AddDept(RDeptData &AData)
 int TMDCard::EditDept(const RDeptData &AData)
 {
     return code("EditDept", [&] {
-        return changed(TDataOp::Run(db(),
-                                    QStringLiteral("update TDeptA set DeptLevel = :DeptLevel, UpDeptID = :UpDeptID, "
-                                                   "DeptName = :DeptName, DeptNote = :DeptNote where DeptID = :id"),
-                                    {{"DeptLevel", AData.DeptLevel},
-                                     {"UpDeptID", AData.UpDeptID},
-                                     {"DeptName", AData.DeptName},
-                                     {"DeptNote", AData.DeptNote},
-                                     {"id", AData.DeptID}}));
+        return changed(
+            TDataOp::Run(db(),
+                         QStringLiteral("update TDeptA set DeptLevel = :DeptLevel, UpDeptID = :UpDeptID, "
+                                        "DeptName = :DeptName, DeptNote = :DeptNote where DeptID = :id"),
+                         {{"DeptLevel", AData.DeptLevel},
+                          {"UpDeptID", AData.UpDeptID},
+                          {"DeptName", AData.DeptName},
+                          {"DeptNote", AData.DeptNote},
+                          {"id", AData.DeptID}}));
     });
 }
 
 int TMDCard::DelDept(const RDeptData &AData)
 {
     return code("DelDept", [&] {
-        return changed(
-            TDataOp::Run(db(), QStringLiteral("delete from TDeptA where DeptID = :id"), {{"id", AData.DeptID}}));
+        return changed(TDataOp::Run(db(), QStringLiteral("delete from TDeptA where DeptID = :id"),
+                                    {{"id", AData.DeptID}}));
     });
 }
 
@@ -197,7 +203,8 @@ int TMDCard::AddJob(RJobData &AData)
 int TMDCard::EditJob(const RJobData &AData)
 {
     return code("EditJob", [&] {
-        return changed(TDataOp::Run(db(), QStringLiteral("update TJob set JobName = :JobName where JobID = :id"),
+        return changed(TDataOp::Run(db(),
+                                    QStringLiteral("update TJob set JobName = :JobName where JobID = :id"),
                                     {{"JobName", AData.JobName}, {"id", AData.ID}}));
     });
 }
@@ -205,7 +212,8 @@ int TMDCard::EditJob(const RJobData &AData)
 int TMDCard::DelJob(const RJobData &AData)
 {
     return code("DelJob", [&] {
-        return changed(TDataOp::Run(db(), QStringLiteral("delete from TJob where JobID = :id"), {{"id", AData.ID}}));
+        return changed(
+            TDataOp::Run(db(), QStringLiteral("delete from TJob where JobID = :id"), {{"id", AData.ID}}));
     });
 }
 
@@ -219,8 +227,9 @@ int TMDCard::AddHolidy(RHoliday &AData)
     return code("AddHolidy", [&] {
         AData.HolidayID = TDataOp::InsertReturning(
             db(),
-            QStringLiteral("insert into THoliday (HolidayName, HolidayNote, FrmTime, ToTime, \"Group\") values "
-                           "(:HolidayName, :HolidayNote, :FrmTime, :ToTime, :Group) returning HolidayID"),
+            QStringLiteral(
+                "insert into THoliday (HolidayName, HolidayNote, FrmTime, ToTime, \"Group\") values "
+                "(:HolidayName, :HolidayNote, :FrmTime, :ToTime, :Group) returning HolidayID"),
             {{"HolidayName", AData.HolidayName},
              {"HolidayNote", AData.HolidayNote},
              {"FrmTime", TDataOp::Time(AData.FrmTime)},
@@ -233,16 +242,17 @@ int TMDCard::AddHolidy(RHoliday &AData)
 int TMDCard::EditHoliday(const RHoliday &AData)
 {
     return code("EditHoliday", [&] {
-        return changed(TDataOp::Run(db(),
-                                    QStringLiteral("update THoliday set HolidayName = :HolidayName, HolidayNote = "
-                                                   ":HolidayNote, FrmTime = :FrmTime, ToTime = :ToTime, \"Group\" = "
-                                                   ":Group where HolidayID = :id"),
-                                    {{"HolidayName", AData.HolidayName},
-                                     {"HolidayNote", AData.HolidayNote},
-                                     {"FrmTime", TDataOp::Time(AData.FrmTime)},
-                                     {"ToTime", TDataOp::Time(AData.ToTime)},
-                                     {"Group", AData.Group},
-                                     {"id", AData.HolidayID}}));
+        return changed(
+            TDataOp::Run(db(),
+                         QStringLiteral("update THoliday set HolidayName = :HolidayName, HolidayNote = "
+                                        ":HolidayNote, FrmTime = :FrmTime, ToTime = :ToTime, \"Group\" = "
+                                        ":Group where HolidayID = :id"),
+                         {{"HolidayName", AData.HolidayName},
+                          {"HolidayNote", AData.HolidayNote},
+                          {"FrmTime", TDataOp::Time(AData.FrmTime)},
+                          {"ToTime", TDataOp::Time(AData.ToTime)},
+                          {"Group", AData.Group},
+                          {"id", AData.HolidayID}}));
     });
 }
 
@@ -256,7 +266,8 @@ int TMDCard::DelHoliday(const RHoliday &AData)
 
 std::optional<QSqlQuery> TMDCard::GetHolidayDataSet()
 {
-    return dataSet(QStringLiteral("select * from THoliday order by HolidayID"), {}, "GetHolidayDataSet", false);
+    return dataSet(QStringLiteral("select * from THoliday order by HolidayID"), {}, "GetHolidayDataSet",
+                   false);
 }
 
 int TMDCard::AddHouse(RHouseData &AData)
@@ -264,10 +275,11 @@ int TMDCard::AddHouse(RHouseData &AData)
     return code("AddHouse", [&] {
         AData.ID = TDataOp::InsertReturning(
             db(),
-            QStringLiteral("insert into THouse (Name, LandlordID, builderID, HouseType, HouseTy, Housesize, RegName, "
-                           "RegDate, manager, HouseCode, Code, Address) values (:Name, :LandlordID, :builderID, "
-                           ":HouseType, :HouseTy, :Housesize, :RegName, :RegDate, :manager, :HouseCode, :Code, "
-                           ":Address) returning HouseID"),
+            QStringLiteral(
+                "insert into THouse (Name, LandlordID, builderID, HouseType, HouseTy, Housesize, RegName, "
+                "RegDate, manager, HouseCode, Code, Address) values (:Name, :LandlordID, :builderID, "
+                ":HouseType, :HouseTy, :Housesize, :RegName, :RegDate, :manager, :HouseCode, :Code, "
+                ":Address) returning HouseID"),
             {{"Name", AData.Name},
              {"LandlordID", AData.LandlordID},
              {"builderID", AData.builderID},
@@ -289,10 +301,11 @@ int TMDCard::EditHouse(const RHouseData &AData)
     return code("EditHouse", [&] {
         return changed(TDataOp::Run(
             db(),
-            QStringLiteral("update THouse set Name = :Name, LandlordID = :LandlordID, builderID = :builderID, "
-                           "HouseType = :HouseType, HouseTy = :HouseTy, Housesize = :Housesize, RegName = :RegName, "
-                           "RegDate = :RegDate, manager = :manager, HouseCode = :HouseCode, Code = :Code, "
-                           "Address = :Address where HouseID = :id"),
+            QStringLiteral(
+                "update THouse set Name = :Name, LandlordID = :LandlordID, builderID = :builderID, "
+                "HouseType = :HouseType, HouseTy = :HouseTy, Housesize = :Housesize, RegName = :RegName, "
+                "RegDate = :RegDate, manager = :manager, HouseCode = :HouseCode, Code = :Code, "
+                "Address = :Address where HouseID = :id"),
             {{"Name", AData.Name},
              {"LandlordID", AData.LandlordID},
              {"builderID", AData.builderID},
@@ -319,7 +332,8 @@ int TMDCard::DelHouse(const RHouseData &AData)
 
 std::optional<QSqlQuery> TMDCard::GetHouseDataSet()
 {
-    return dataSet(QStringLiteral("select * from THouse order by HouseID"), {}, "GetHouseDataSet", false, false);
+    return dataSet(QStringLiteral("select * from THouse order by HouseID"), {}, "GetHouseDataSet", false,
+                   false);
 }
 
 int TMDCard::AddLandlord(RLandlordData &AData)
@@ -341,30 +355,31 @@ int TMDCard::AddLandlord(RLandlordData &AData)
 int TMDCard::EditLandlord(const RLandlordData &AData)
 {
     return code("EditLandlord", [&] {
-        return changed(TDataOp::Run(db(),
-                                    QStringLiteral("update TLandlord set Name = :Name, Phone = :Phone, PerCode = "
-                                                   ":PerCode, Moble = :Moble, Home = :Home where LandlordID = :id"),
-                                    {{"Name", AData.Name},
-                                     {"Phone", AData.Phone},
-                                     {"PerCode", AData.PerCode},
-                                     {"Moble", AData.Moble},
-                                     {"Home", AData.Home},
-                                     {"id", AData.ID}}));
+        return changed(
+            TDataOp::Run(db(),
+                         QStringLiteral("update TLandlord set Name = :Name, Phone = :Phone, PerCode = "
+                                        ":PerCode, Moble = :Moble, Home = :Home where LandlordID = :id"),
+                         {{"Name", AData.Name},
+                          {"Phone", AData.Phone},
+                          {"PerCode", AData.PerCode},
+                          {"Moble", AData.Moble},
+                          {"Home", AData.Home},
+                          {"id", AData.ID}}));
     });
 }
 
 int TMDCard::DelLandlord(const RLandlordData &AData)
 {
     return code("DelLandlord", [&] {
-        return changed(
-            TDataOp::Run(db(), QStringLiteral("delete from TLandlord where LandlordID = :id"), {{"id", AData.ID}}));
+        return changed(TDataOp::Run(db(), QStringLiteral("delete from TLandlord where LandlordID = :id"),
+                                    {{"id", AData.ID}}));
     });
 }
 
 std::optional<QSqlQuery> TMDCard::GetLandlordDataSet()
 {
-    return dataSet(QStringLiteral("select * from TLandlord order by LandlordID"), {}, "GetLandlordDataSet", false,
-                   false);
+    return dataSet(QStringLiteral("select * from TLandlord order by LandlordID"), {}, "GetLandlordDataSet",
+                   false, false);
 }
 
 // Event polls
@@ -385,27 +400,30 @@ std::optional<QSqlQuery> TMDCard::GetLastAlarmEvent(const REventDsp &Event)
 {
     if (GetDBType() != 1)
         return std::nullopt;
-    return dataSet(Event.EventID != 0
-                       ? QStringLiteral("select  *  from  TAlarm  where eventid> %1 order by EventID").arg(Event.EventID)
-                       : QStringLiteral("select *  from  TAlarm order by eventid DESC limit 1"),
-                   {}, "GetLastAlarmEvent", false, false);
+    return dataSet(
+        Event.EventID != 0
+            ? QStringLiteral("select  *  from  TAlarm  where eventid> %1 order by EventID").arg(Event.EventID)
+            : QStringLiteral("select *  from  TAlarm order by eventid DESC limit 1"),
+        {}, "GetLastAlarmEvent", false, false);
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmpLastEvent(const REventDsp &Event)
 {
     if (GetDBType() != 1)
         return std::nullopt;
-    return dataSet(Event.EventID != 0
-                       ? QStringLiteral("select  *  from  VEvent  where eventid> %1 order by EventID").arg(Event.EventID)
-                       : QStringLiteral("select *  from  VEvent order by eventid DESC limit 1"),
-                   {}, "GetEmpLastEvent", false, false);
+    return dataSet(
+        Event.EventID != 0
+            ? QStringLiteral("select  *  from  VEvent  where eventid> %1 order by EventID").arg(Event.EventID)
+            : QStringLiteral("select *  from  VEvent order by eventid DESC limit 1"),
+        {}, "GetEmpLastEvent", false, false);
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmpLastEventDataSet()
 {
     if (GetDBType() != 1)
         return std::nullopt;
-    return dataSet(QStringLiteral("select  EmployeeID, EventID, EventTime, CardNo, ControlID, DoorID, EventType from  "
-                                  "VEmpLastEvent order by eventtime,EmployeeID"),
-                   {}, "GetEmpLastEventDataSet", true);
+    return dataSet(
+        QStringLiteral("select  EmployeeID, EventID, EventTime, CardNo, ControlID, DoorID, EventType from  "
+                       "VEmpLastEvent order by eventtime,EmployeeID"),
+        {}, "GetEmpLastEventDataSet", true);
 }

@@ -15,8 +15,8 @@ namespace {
 
 const QString kClassName = QStringLiteral("TMDEvent");
 
-const QString kCardEventESD = QStringLiteral(
-    "EventID,EventTime,CardNo,EventType,ControlID,DoorID,EmployeeID,PhotoFileName,ESDValue");
+const QString kCardEventESD =
+    QStringLiteral("EventID,EventTime,CardNo,EventType,ControlID,DoorID,EmployeeID,PhotoFileName,ESDValue");
 const QString kCardEventNote = QStringLiteral(
     "EventID,EventTime,CardNo,EventType,ControlID,DoorID,EmployeeID,PhotoFileName,ArformTime,Note,UserID");
 const QString kCardEventPlain =
@@ -65,7 +65,8 @@ qint32 InsertCardEvent(const QSqlDatabase &db, qint32 DoorID, qint32 ControlID, 
 }
 
 qint32 InsertCardEventESD(const QSqlDatabase &db, qint32 DoorID, qint32 ControlID, const QString &CardNo,
-                          TDateTime EventTime, qint32 EventType, const QString &PhotoFileName, qint32 ESDValue)
+                          TDateTime EventTime, qint32 EventType, const QString &PhotoFileName,
+                          qint32 ESDValue)
 {
     return insertCardEvent(db, DoorID, ControlID, CardNo, EventTime, EventType, PhotoFileName, ESDValue);
 }
@@ -75,8 +76,9 @@ qint32 InsertAlarmEvent(const QSqlDatabase &db, qint32 DoorID, qint32 ControlID,
 {
     return TDataOp::InsertReturning(
         db,
-        QStringLiteral("insert into TAlarm (ControlID, DoorID, EventTime, AlarmType, PhotoFileName) "
-                       "values (:ControlID, :DoorID, :EventTime, :EventType, :PhotoFileName) returning EventID"),
+        QStringLiteral(
+            "insert into TAlarm (ControlID, DoorID, EventTime, AlarmType, PhotoFileName) "
+            "values (:ControlID, :DoorID, :EventTime, :EventType, :PhotoFileName) returning EventID"),
         {{"ControlID", ControlID},
          {"DoorID", DoorID},
          {"EventTime", TDataOp::Time(EventTime)},
@@ -184,24 +186,26 @@ std::optional<QSqlQuery> TMDEvent::GetCardEvent(const RQury &QData, const QVaria
 std::optional<QSqlQuery> TMDEvent::GetCardEventPrev(const QString &Card, qint32)
 {
     // Newest first; EventID breaks ties between events of the same second.
-    const QString sql = QStringLiteral(" select ") + columnList() +
-                        QStringLiteral(" from VEvent where CardNo=:Card order by EventTime desc, EventID desc "
-                                       "limit 2");
+    const QString sql =
+        QStringLiteral(" select ") + columnList() +
+        QStringLiteral(" from VEvent where CardNo=:Card order by EventTime desc, EventID desc "
+                       "limit 2");
     return query(sql, {{QStringLiteral(":Card"), Card}}, "GetCardEvent");
 }
 
 std::optional<QSqlQuery> TMDEvent::GetAlarmEvent(const RQury &QData, const QVariantMap &Binds)
 {
     const QString sql = withCondition(
-        QStringLiteral("select  * from VAlarm where EventTime >=:vFrmTime and EventTime <=:vToTime "), QData.Where);
+        QStringLiteral("select  * from VAlarm where EventTime >=:vFrmTime and EventTime <=:vToTime "),
+        QData.Where);
     QVariantMap binds = Binds;
     binds.insert(QStringLiteral(":vFrmTime"), TDataOp::Time(QData.FrmTime));
     binds.insert(QStringLiteral(":vToTime"), TDataOp::Time(QData.ToTime));
     return query(sql, binds, "GetAlarmEvent");
 }
 
-std::optional<QSqlQuery> TMDEvent::GetCardEventFirtLast(const QString &WSQL, TDateTime FrmTime, TDateTime ToTime,
-                                                        const QVariantMap &Binds)
+std::optional<QSqlQuery> TMDEvent::GetCardEventFirtLast(const QString &WSQL, TDateTime FrmTime,
+                                                        TDateTime ToTime, const QVariantMap &Binds)
 {
     if (FDBType != 1)
         return std::nullopt;
@@ -221,13 +225,14 @@ bool TMDEvent::DelEvent(qint32 EventID)
 
 bool TMDEvent::EditEventNote(qint32 UserID, qint32 EventID, const QString &Note, bool)
 {
-    return change(QStringLiteral("update TEvent set UserID = :vUserID, ArformTime = :vNoteTime, Note = :vNote "
-                                 "WHERE EventID = :vEventID"),
-                  {{QStringLiteral(":vUserID"), UserID},
-                   {QStringLiteral(":vNoteTime"), TDataOp::Time(DateTimeValue::Now())},
-                   {QStringLiteral(":vNote"), Note.left(100)},
-                   {QStringLiteral(":vEventID"), EventID}},
-                  "EditEventNote");
+    return change(
+        QStringLiteral("update TEvent set UserID = :vUserID, ArformTime = :vNoteTime, Note = :vNote "
+                       "WHERE EventID = :vEventID"),
+        {{QStringLiteral(":vUserID"), UserID},
+         {QStringLiteral(":vNoteTime"), TDataOp::Time(DateTimeValue::Now())},
+         {QStringLiteral(":vNote"), Note.left(100)},
+         {QStringLiteral(":vEventID"), EventID}},
+        "EditEventNote");
 }
 
 bool TMDEvent::EditAlarmNote(qint32 UserID, qint32 EventID, const QString &Note, bool)
@@ -258,19 +263,20 @@ int TMDEvent::AddOneCardEvent(quint8 ESD, quint8 ESDResult, const QString &CardN
             else
                 InsertCardEvent(c, DoorID, ControlID, card, EventTime, EventType, PhotoFileName);
         } else {
-            TDataOp::Run(c,
-                         QStringLiteral("insert into  TEvent  ( EmployeeID , ControlID , DoorID , EventTime,  "
-                                        "CardNo  ,  EventType,PhotoFileName, ESDValue  )values ( :EmployeeID , "
-                                        ":ControlID ,  :DoorID  ,:EventTime , :CardNo, :EventType,:PhotoFileName, "
-                                        ":ESDValue)"),
-                         {{"EmployeeID", EmployeeID},
-                          {"ControlID", ControlID},
-                          {"DoorID", DoorID},
-                          {"EventTime", TDataOp::Time(EventTime)},
-                          {"CardNo", card},
-                          {"EventType", EventType},
-                          {"PhotoFileName", PhotoFileName},
-                          {"ESDValue", esdValue}});
+            TDataOp::Run(
+                c,
+                QStringLiteral("insert into  TEvent  ( EmployeeID , ControlID , DoorID , EventTime,  "
+                               "CardNo  ,  EventType,PhotoFileName, ESDValue  )values ( :EmployeeID , "
+                               ":ControlID ,  :DoorID  ,:EventTime , :CardNo, :EventType,:PhotoFileName, "
+                               ":ESDValue)"),
+                {{"EmployeeID", EmployeeID},
+                 {"ControlID", ControlID},
+                 {"DoorID", DoorID},
+                 {"EventTime", TDataOp::Time(EventTime)},
+                 {"CardNo", card},
+                 {"EventType", EventType},
+                 {"PhotoFileName", PhotoFileName},
+                 {"ESDValue", esdValue}});
         }
         return 0;
     } catch (const std::exception &e) {
@@ -288,15 +294,16 @@ int TMDEvent::AddOneAlarmEvent(qint32 ControlID, qint32 DoorID, qint32 EventType
         if (FDBType == 1) {
             InsertAlarmEvent(c, DoorID, ControlID, EventTime, EventType, PhotoFileName);
         } else {
-            TDataOp::Run(c,
-                         QStringLiteral("   insert into  TAlarm  (ControlID ,  DoorID  ,   EventTime, "
-                                        "AlarmType,PhotoFileName  )   values (:ControlID  ,:DoorID ,:EventTime , "
-                                        ":EventType,:PhotoFileName)"),
-                         {{"ControlID", ControlID},
-                          {"DoorID", DoorID},
-                          {"EventTime", TDataOp::Time(EventTime)},
-                          {"EventType", EventType},
-                          {"PhotoFileName", PhotoFileName}});
+            TDataOp::Run(
+                c,
+                QStringLiteral("   insert into  TAlarm  (ControlID ,  DoorID  ,   EventTime, "
+                               "AlarmType,PhotoFileName  )   values (:ControlID  ,:DoorID ,:EventTime , "
+                               ":EventType,:PhotoFileName)"),
+                {{"ControlID", ControlID},
+                 {"DoorID", DoorID},
+                 {"EventTime", TDataOp::Time(EventTime)},
+                 {"EventType", EventType},
+                 {"PhotoFileName", PhotoFileName}});
         }
         return 0;
     } catch (const std::exception &e) {

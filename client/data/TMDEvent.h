@@ -44,8 +44,9 @@ public:
     bool EditEventNote(qint32 UserID, qint32 EventID, const QString &Note, bool isAlarm);
     bool EditAlarmNote(qint32 UserID, qint32 EventID, const QString &Note, bool isAlarm);
 
-    int AddOneCardEvent(quint8 ESD, quint8 ESDResult, const QString &CardNo, qint32 EmployeeID, qint32 ControlID,
-                        qint32 DoorID, qint32 EventType, TDateTime EventTime, const QString &PhotoFileName);
+    int AddOneCardEvent(quint8 ESD, quint8 ESDResult, const QString &CardNo, qint32 EmployeeID,
+                        qint32 ControlID, qint32 DoorID, qint32 EventType, TDateTime EventTime,
+                        const QString &PhotoFileName);
     int AddOneAlarmEvent(qint32 ControlID, qint32 DoorID, qint32 EventType, TDateTime EventTime,
                          const QString &PhotoFileName);
 
@@ -71,6 +72,7 @@ extern TMDEvent *MDEvent;
 qint32 InsertCardEvent(const QSqlDatabase &db, qint32 DoorID, qint32 ControlID, const QString &CardNo,
                        TDateTime EventTime, qint32 EventType, const QString &PhotoFileName);
 qint32 InsertCardEventESD(const QSqlDatabase &db, qint32 DoorID, qint32 ControlID, const QString &CardNo,
-                          TDateTime EventTime, qint32 EventType, const QString &PhotoFileName, qint32 ESDValue);
+                          TDateTime EventTime, qint32 EventType, const QString &PhotoFileName,
+                          qint32 ESDValue);
 qint32 InsertAlarmEvent(const QSqlDatabase &db, qint32 DoorID, qint32 ControlID, TDateTime EventTime,
                         qint32 EventType, const QString &PhotoFileName);

@@ -14,14 +14,16 @@ namespace {
 const QString kClassName = QStringLiteral("TMDHardware");
 
 const QString kControlColumns = QStringLiteral(
-    "NetID, AreaID, Name, Serial, Enable, DuressPIN, Type, LocalSetup, www, IP, Port, ByIP, LockEach, FireTime, "
+    "NetID, AreaID, Name, Serial, Enable, DuressPIN, Type, LocalSetup, www, IP, Port, ByIP, LockEach, "
+    "FireTime, "
     "AlarmTime, AlarmMast, \"Group\", TimeTamp, Output, Input, is16, FloorDelay, OpenTime, CloseTime, "
     "OtherFunction, FuntionMast");
 
-const QString kDoorColumns = QStringLiteral(
-    "ControlID, DoorName, DoorSerial, DoorAddress, OpenTime, CloseOutTime, DoorAlerm2Long, PassBack, DoorEnable, "
-    "DoorVisible, isKQ, MapID, XPoint, YPoint, MapVisible, isRepast, isMainDoor, ReaderIn, ReaderOut, MCardsOpen, "
-    "MCardsOpenInOut, AlarmMast, AlarmTime");
+const QString kDoorColumns = QStringLiteral("ControlID, DoorName, DoorSerial, DoorAddress, OpenTime, "
+                                            "CloseOutTime, DoorAlerm2Long, PassBack, DoorEnable, "
+                                            "DoorVisible, isKQ, MapID, XPoint, YPoint, MapVisible, isRepast, "
+                                            "isMainDoor, ReaderIn, ReaderOut, MCardsOpen, "
+                                            "MCardsOpenInOut, AlarmMast, AlarmTime");
 
 // ":A, :B, ..." for a column list (quotes dropped from the placeholder names).
 QString placeholders(const QString &columns)
@@ -126,9 +128,9 @@ void bindDoorTimer(QSqlQuery &q, const RDoorTimer &t)
     q.bindValue(QStringLiteral(":Group"), qint32(quint32(t.Group & 0xFFFFFFFFu)));
 }
 
-const QString kDoorTimeColumns = QStringLiteral(
-    "DoorTimeName, FrmTime, ToTime, EndDate, Week1, Week2, Week3, Week4, Week5, Week6, Week7, Holiday, Indetify, "
-    "Deleted, PassBack, Month, \"Group\"");
+const QString kDoorTimeColumns = QStringLiteral("DoorTimeName, FrmTime, ToTime, EndDate, Week1, Week2, "
+                                                "Week3, Week4, Week5, Week6, Week7, Holiday, Indetify, "
+                                                "Deleted, PassBack, Month, \"Group\"");
 
 } // namespace
 
@@ -204,8 +206,9 @@ int TMDHardware::AddControl(RControl &AData)
 {
     return code("AddControl", [&] {
         QSqlDatabase c = db();
-        QSqlQuery dup = TDataOp::Run(c, QStringLiteral("select ControlID from TControl where Serial = :Serial"),
-                                     {{"Serial", AData.SerialNo}});
+        QSqlQuery dup =
+            TDataOp::Run(c, QStringLiteral("select ControlID from TControl where Serial = :Serial"),
+                         {{"Serial", AData.SerialNo}});
         if (dup.next()) {
             log(QStringLiteral("Serial is same!"), QStringLiteral("AddControl"));
             return 5;
@@ -229,12 +232,15 @@ int TMDHardware::EditControl(const RControl &AData)
     return code("EditControl", [&] {
         QSqlDatabase c = db();
         QSqlQuery dup = TDataOp::Run(
-            c, QStringLiteral("select ControlID from TControl where Serial = :Serial and ControlID <> :ControlID"),
+            c,
+            QStringLiteral(
+                "select ControlID from TControl where Serial = :Serial and ControlID <> :ControlID"),
             {{"Serial", AData.SerialNo}, {"ControlID", AData.ControlID}});
         if (dup.next())
             return 5;
-        QSqlQuery q = TDataOp::Prepare(c, QStringLiteral("update TControl set ") + assignments(kControlColumns) +
-                                              QStringLiteral(" where ControlID = :ControlID"));
+        QSqlQuery q =
+            TDataOp::Prepare(c, QStringLiteral("update TControl set ") + assignments(kControlColumns) +
+                                    QStringLiteral(" where ControlID = :ControlID"));
         bindControl(q, AData, AData.ByIP ? 0 : AData.NetID);
         q.bindValue(QStringLiteral(":ControlID"), AData.ControlID);
         TDataOp::Exec(q);
@@ -254,7 +260,8 @@ void TMDHardware::deleteDoors(qint32 ControlID)
         throw TDataStepError(QStringLiteral("DelDoorTimeX"), TDataOp::Message(e));
     }
     try {
-        TDataOp::Run(c, QStringLiteral("delete from TDoor where ControlID= :ControlID"), {{"ControlID", ControlID}});
+        TDataOp::Run(c, QStringLiteral("delete from TDoor where ControlID= :ControlID"),
+                     {{"ControlID", ControlID}});
     } catch (const std::exception &e) {
         throw TDataStepError(QStringLiteral("DelDoor"), TDataOp::Message(e));
     }
@@ -294,10 +301,11 @@ int TMDHardware::SetControlEnable(qint32 ControlID, bool Enable)
 int TMDHardware::EditControlMap(qint32 ControlID, qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID)
 {
     return code("EditControlMap", [&] {
-        QSqlQuery q = TDataOp::Run(db(),
-                                   QStringLiteral("update TControl set XPoint = :x, YPoint = :y, MapID = :m, "
-                                                  "MapVisible = :v where ControlID = :id"),
-                                   {{"x", XPoint}, {"y", YPoint}, {"m", MapID}, {"v", MapVisible}, {"id", ControlID}});
+        QSqlQuery q =
+            TDataOp::Run(db(),
+                         QStringLiteral("update TControl set XPoint = :x, YPoint = :y, MapID = :m, "
+                                        "MapVisible = :v where ControlID = :id"),
+                         {{"x", XPoint}, {"y", YPoint}, {"m", MapID}, {"v", MapVisible}, {"id", ControlID}});
         return q.numRowsAffected() < 1 ? 3 : 0;
     });
 }
@@ -315,7 +323,9 @@ void TMDHardware::UpdateStatus(qint32 ControlID, quint8 DoorStatus, bool online,
         TDataOp::Run(db(),
                      QStringLiteral("update tcontrol set dooropen = :DoorStatus,online = :online,Enable = "
                                     ":ControlEnable where controlID= :ControlID"),
-                     {{"DoorStatus", int(DoorStatus)}, {"online", online}, {"ControlEnable", Enable},
+                     {{"DoorStatus", int(DoorStatus)},
+                      {"online", online},
+                      {"ControlEnable", Enable},
                       {"ControlID", ControlID}});
         done = true;
     } catch (const std::exception &e) {
@@ -331,11 +341,14 @@ void TMDHardware::UpdateStatus32(qint32 ControlID, bool online, bool Enable, qin
         return;
     isExtdoing = true;
     try {
-        TDataOp::Run(db(),
-                     QStringLiteral("update tcontrol set dooropen = :DoorStatus,online = :online,controlEnable = "
-                                    ":ControlEnable where controlID= :ControlID"),
-                     {{"DoorStatus", DoorStatus}, {"online", online}, {"ControlEnable", Enable},
-                      {"ControlID", ControlID}});
+        TDataOp::Run(
+            db(),
+            QStringLiteral("update tcontrol set dooropen = :DoorStatus,online = :online,controlEnable = "
+                           ":ControlEnable where controlID= :ControlID"),
+            {{"DoorStatus", DoorStatus},
+             {"online", online},
+             {"ControlEnable", Enable},
+             {"ControlID", ControlID}});
         done = true;
     } catch (const std::exception &e) {
         done = false;
@@ -387,10 +400,11 @@ std::optional<QSqlQuery> TMDHardware::GetDoorDataSet(qint32 ControlID)
 int TMDHardware::EditDoorMap(qint32 DoorID, qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID)
 {
     return code("EditDoorMap", [&] {
-        QSqlQuery q = TDataOp::Run(db(),
-                                   QStringLiteral("update TDoor set XPoint = :x, YPoint = :y, MapID = :m, "
-                                                  "MapVisible = :v where DoorID = :id"),
-                                   {{"x", XPoint}, {"y", YPoint}, {"m", MapID}, {"v", MapVisible}, {"id", DoorID}});
+        QSqlQuery q =
+            TDataOp::Run(db(),
+                         QStringLiteral("update TDoor set XPoint = :x, YPoint = :y, MapID = :m, "
+                                        "MapVisible = :v where DoorID = :id"),
+                         {{"x", XPoint}, {"y", YPoint}, {"m", MapID}, {"v", MapVisible}, {"id", DoorID}});
         return q.numRowsAffected() < 1 ? 3 : 0;
     });
 }
@@ -401,9 +415,10 @@ int TMDHardware::AddStEx(qint32 ControlID, qint32 First)
         try {
             TDataOp::InsertReturning(
                 db(),
-                QStringLiteral("insert into TDoor (ControlID, DoorAddress, DoorName, DoorSerial, OpenTime, ShutTime, "
-                               "DoorAlerm2Long, PassBack, DoorEnable, MCardsOpen, MCardsOpenInOut) values "
-                               "(:ControlID, :A, :Name, '', 5, 5, false, true, true, 0, 3) returning DoorID"),
+                QStringLiteral(
+                    "insert into TDoor (ControlID, DoorAddress, DoorName, DoorSerial, OpenTime, ShutTime, "
+                    "DoorAlerm2Long, PassBack, DoorEnable, MCardsOpen, MCardsOpenInOut) values "
+                    "(:ControlID, :A, :Name, '', 5, 5, false, true, true, 0, 3) returning DoorID"),
                 {{"ControlID", ControlID}, {"A", a}, {"Name", QString::number(a)}});
         } catch (const std::exception &e) {
             log(TDataOp::Message(e), QStringLiteral("AddDoor"));
@@ -437,9 +452,10 @@ bool TMDHardware::DelSTEx(qint32 ControlID)
 int TMDHardware::AddDoorTime(RDoorTimer &AData)
 {
     return code("AddDoorTime", [&] {
-        QSqlQuery q = TDataOp::Prepare(db(), QStringLiteral("insert into TDoorTime (DoorID, Item, ") +
-                                                 kDoorTimeColumns + QStringLiteral(") values (:DoorID, :Item, ") +
-                                                 placeholders(kDoorTimeColumns) + QStringLiteral(") returning ID"));
+        QSqlQuery q =
+            TDataOp::Prepare(db(), QStringLiteral("insert into TDoorTime (DoorID, Item, ") +
+                                       kDoorTimeColumns + QStringLiteral(") values (:DoorID, :Item, ") +
+                                       placeholders(kDoorTimeColumns) + QStringLiteral(") returning ID"));
         q.bindValue(QStringLiteral(":DoorID"), AData.DoorID);
         q.bindValue(QStringLiteral(":Item"), AData.Item);
         bindDoorTimer(q, AData);
@@ -456,8 +472,9 @@ int TMDHardware::AddDoorTime(RDoorTimer &AData)
 int TMDHardware::EditDoorTime(const RDoorTimer &AData)
 {
     return code("EditDoorTime", [&] {
-        QSqlQuery q = TDataOp::Prepare(db(), QStringLiteral("update TDoorTime set ") +
-                                                 assignments(kDoorTimeColumns) + QStringLiteral(" where ID = :ID"));
+        QSqlQuery q =
+            TDataOp::Prepare(db(), QStringLiteral("update TDoorTime set ") + assignments(kDoorTimeColumns) +
+                                       QStringLiteral(" where ID = :ID"));
         bindDoorTimer(q, AData);
         q.bindValue(QStringLiteral(":ID"), AData.ID);
         TDataOp::Exec(q);
@@ -495,7 +512,9 @@ bool TMDHardware::UpdateDoorStatus(qint32 EmpID, qint32 ControlID, qint32 DoorID
         TDataOp::Run(db(),
                      QStringLiteral("insert into TDoorStatus(DoorStatus,ControlID,DoorID,EmployeeID)      "
                                     "values(:DoorStatus,:ControlID,:DoorID,:EmpID)"),
-                     {{"DoorStatus", DoorStatus & 0xFF}, {"ControlID", ControlID}, {"DoorID", DoorID},
+                     {{"DoorStatus", DoorStatus & 0xFF},
+                      {"ControlID", ControlID},
+                      {"DoorID", DoorID},
                       {"EmpID", EmpID}});
     } catch (const std::exception &e) {
         ok = false;

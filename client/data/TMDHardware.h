@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -73,17 +73,17 @@ public:
     bool DeletePullCmdX(const QString &IDStr);
 
     // Command table
-    bool AddCmd(qint32 Command, TDateTime CmdTime, qint32 UserID, const QString &UserCode, const QString &FromIP,
-                const QString &FromComputer, const QString &ToComputer, qint32 ToType, qint32 ToID,
-                const QString &CmdInfo1, const QString &CmdInfo2, const QString &CmdInfo3, const QString &CmdInfo4,
-                const QString &TodoOther, qint32 &CommandID);
+    bool AddCmd(qint32 Command, TDateTime CmdTime, qint32 UserID, const QString &UserCode,
+                const QString &FromIP, const QString &FromComputer, const QString &ToComputer, qint32 ToType,
+                qint32 ToID, const QString &CmdInfo1, const QString &CmdInfo2, const QString &CmdInfo3,
+                const QString &CmdInfo4, const QString &TodoOther, qint32 &CommandID);
     qint32 GetCommandID(const QString &FromComputer, qint32 Command, TDateTime CmdTime);
     bool DelCmd(qint32 CmdID);
     std::optional<QSqlQuery> GetCommand();
     void UpdateCmd(qint32 CommandID, qint32 DoStatus, qint32 ResultType, const QString &ResultStr,
                    TDateTime FinishTime, bool &done);
-    void GetCmdStatus(qint32 CmdID, qint32 &DoStatus, qint32 &Result, QString &ResultStr, TDateTime &FinishTime,
-                      bool &done);
+    void GetCmdStatus(qint32 CmdID, qint32 &DoStatus, qint32 &Result, QString &ResultStr,
+                      TDateTime &FinishTime, bool &done);
 
     // Access levels
     int AddAccess(RAccess &AData);
@@ -118,8 +118,8 @@ public:
     int Del485Reader(const RYwBaseData<RReader485> &AData);
 
     std::optional<QSqlQuery> GetActionDataSet();
-    int AddAction(RYwBaseData<RAction> &AData, qint32 ControlID, quint8 Item, bool Enable, const QString &Name,
-                  const RAction &Data);
+    int AddAction(RYwBaseData<RAction> &AData, qint32 ControlID, quint8 Item, bool Enable,
+                  const QString &Name, const RAction &Data);
     int EditAction(const RYwBaseData<RAction> &AData);
     int DelAction(const RYwBaseData<RAction> &AData);
 
@@ -136,8 +136,8 @@ public:
     int DelTimerAction(const RYwBaseData<RTimerAction> &AData);
 
     std::optional<QSqlQuery> GetSensorDataSet();
-    int AddSensor(RYwBaseData<RSensor> &AData, qint32 ControlID, quint8 Item, bool Enable, const QString &Name,
-                  const RSensor &Data);
+    int AddSensor(RYwBaseData<RSensor> &AData, qint32 ControlID, quint8 Item, bool Enable,
+                  const QString &Name, const RSensor &Data);
     int EditSensor(const RYwBaseData<RSensor> &AData);
     int DelSensor(const RYwBaseData<RSensor> &AData);
 

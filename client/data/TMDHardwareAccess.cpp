@@ -21,8 +21,9 @@ int TMDHardware::AddAccess(RAccess &AData)
 int TMDHardware::EditAccess(const RAccess &AData)
 {
     return code("EditAccessDelete", [&] {
-        QSqlQuery q = TDataOp::Run(db(), QStringLiteral("update TACCESS set AccessName = :n where AccessID = :id"),
-                                   {{"n", AData.AccessName}, {"id", AData.AccessID}});
+        QSqlQuery q =
+            TDataOp::Run(db(), QStringLiteral("update TACCESS set AccessName = :n where AccessID = :id"),
+                         {{"n", AData.AccessName}, {"id", AData.AccessID}});
         return q.numRowsAffected() < 1 ? 3 : 0;
     });
 }
@@ -33,8 +34,8 @@ int TMDHardware::DelAccess(qint32 AccessID)
         QSqlDatabase c = db();
         // The level and its items go together or not at all.
         TDataTransaction t(c);
-        QSqlQuery found =
-            TDataOp::Run(c, QStringLiteral("select AccessID from TACCESS where AccessID = :id"), {{"id", AccessID}});
+        QSqlQuery found = TDataOp::Run(c, QStringLiteral("select AccessID from TACCESS where AccessID = :id"),
+                                       {{"id", AccessID}});
         if (!found.next())
             return 3;
         found.finish();
@@ -62,19 +63,20 @@ int TMDHardware::DelAccessDetailAll(qint32 AccessID)
 int TMDHardware::AddAccessOneItem(const RAcsItem &AData)
 {
     return code("AddAccessOneGrpDetail", [&] {
-        TDataOp::Run(db(),
-                     QStringLiteral("insert into TAccessItems (AccessID, AreaID, ControlID, DoorID, TzItem, "
-                                    "DoorIndex, AccessNID, STDoor, Type) values (:AccessID, :AreaID, :ControlID, "
-                                    ":DoorID, :TzItem, :DoorIndex, :AccessNID, :STDoor, :Type)"),
-                     {{"AccessID", AData.AccessID},
-                      {"AreaID", AData.AreaID},
-                      {"ControlID", AData.ControlID},
-                      {"DoorID", AData.DoorID},
-                      {"TzItem", AData.TZItem},
-                      {"DoorIndex", AData.DoorIndex},
-                      {"AccessNID", AData.AccessNID},
-                      {"STDoor", AData.STDoor},
-                      {"Type", int(AData.AcsType)}});
+        TDataOp::Run(
+            db(),
+            QStringLiteral("insert into TAccessItems (AccessID, AreaID, ControlID, DoorID, TzItem, "
+                           "DoorIndex, AccessNID, STDoor, Type) values (:AccessID, :AreaID, :ControlID, "
+                           ":DoorID, :TzItem, :DoorIndex, :AccessNID, :STDoor, :Type)"),
+            {{"AccessID", AData.AccessID},
+             {"AreaID", AData.AreaID},
+             {"ControlID", AData.ControlID},
+             {"DoorID", AData.DoorID},
+             {"TzItem", AData.TZItem},
+             {"DoorIndex", AData.DoorIndex},
+             {"AccessNID", AData.AccessNID},
+             {"STDoor", AData.STDoor},
+             {"Type", int(AData.AcsType)}});
         return 0;
     });
 }
@@ -93,9 +95,10 @@ std::optional<QSqlQuery> TMDHardware::GetAllAccessItemDataSet()
 
 std::optional<QSqlQuery> TMDHardware::GetAccessItemDataSet(qint32 AccessID)
 {
-    return dataSet(QStringLiteral("Select  *   from VACCESSDetail\nwhere ACCESSID =  :ACCESSID\norder by AccessID, "
-                                  "ControlID,DoorID, DoorAddress ,Item"),
-                   "GetAccessItemDataSet", AccessID, "ACCESSID");
+    return dataSet(
+        QStringLiteral("Select  *   from VACCESSDetail\nwhere ACCESSID =  :ACCESSID\norder by AccessID, "
+                       "ControlID,DoorID, DoorAddress ,Item"),
+        "GetAccessItemDataSet", AccessID, "ACCESSID");
 }
 
 // Serial nets
@@ -104,14 +107,15 @@ int TMDHardware::AddCOM(RCOM &AData)
 {
     return code("AddNetCOM", [&] {
         QSqlDatabase c = db();
-        QSqlQuery dup =
-            TDataOp::Run(c, QStringLiteral("select NetID from TNet where COMName = :c"), {{"c", AData.COMName}});
+        QSqlQuery dup = TDataOp::Run(c, QStringLiteral("select NetID from TNet where COMName = :c"),
+                                     {{"c", AData.COMName}});
         if (dup.next())
             return 8;
         AData.NetID = TDataOp::InsertReturning(
             c,
-            QStringLiteral("insert into TNet (NetName, COMName, BaudRate, Enable, Computer) values (:NetName, "
-                           ":COMName, :BaudRate, :Enable, :Computer) returning NetID"),
+            QStringLiteral(
+                "insert into TNet (NetName, COMName, BaudRate, Enable, Computer) values (:NetName, "
+                ":COMName, :BaudRate, :Enable, :Computer) returning NetID"),
             {{"NetName", AData.NetName},
              {"COMName", AData.COMName},
              {"BaudRate", AData.Rate},
@@ -124,15 +128,16 @@ int TMDHardware::AddCOM(RCOM &AData)
 int TMDHardware::EditCOM(const RCOM &AData)
 {
     return code("EditCOM", [&] {
-        QSqlQuery q = TDataOp::Run(db(),
-                                   QStringLiteral("update TNet set NetName = :NetName, COMName = :COMName, BaudRate = "
-                                                  ":BaudRate, Enable = :Enable, Computer = :Computer where NetID = :id"),
-                                   {{"NetName", AData.NetName},
-                                    {"COMName", AData.COMName},
-                                    {"BaudRate", AData.Rate},
-                                    {"Enable", AData.Enable},
-                                    {"Computer", AData.Computer},
-                                    {"id", AData.NetID}});
+        QSqlQuery q = TDataOp::Run(
+            db(),
+            QStringLiteral("update TNet set NetName = :NetName, COMName = :COMName, BaudRate = "
+                           ":BaudRate, Enable = :Enable, Computer = :Computer where NetID = :id"),
+            {{"NetName", AData.NetName},
+             {"COMName", AData.COMName},
+             {"BaudRate", AData.Rate},
+             {"Enable", AData.Enable},
+             {"Computer", AData.Computer},
+             {"id", AData.NetID}});
         return q.numRowsAffected() < 1 ? 3 : 0;
     });
 }
@@ -152,8 +157,9 @@ int TMDHardware::GetCOM(qint32 &NetID, QString &NetName, QString &COMName, bool 
     NetName.clear();
     COMName.clear();
     return code("GetCOM", [&] {
-        QSqlQuery q = TDataOp::Run(db(), QStringLiteral("select NetName, COMName, Enable, NetID, BaudRate from TNet "
-                                                        "order by NetID"));
+        QSqlQuery q =
+            TDataOp::Run(db(), QStringLiteral("select NetName, COMName, Enable, NetID, BaudRate from TNet "
+                                              "order by NetID"));
         if (!q.next())
             return 3;
         NetName = q.value(0).toString();
@@ -172,10 +178,11 @@ int TMDHardware::AddVideo(RCameraInfo &AData)
     return code("AddVideo", [&] {
         AData.VideoID = TDataOp::InsertReturning(
             db(),
-            QStringLiteral("insert into TVideo (username, password, VideoType, connectType, ip, Port, subnet, "
-                           "gateway, mac, FileName, VideoName, Enable) values (:username, :password, :VideoType, "
-                           ":connectType, :ip, :Port, :subnet, :gateway, :mac, :FileName, :VideoName, :Enable) "
-                           "returning VideoID"),
+            QStringLiteral(
+                "insert into TVideo (username, password, VideoType, connectType, ip, Port, subnet, "
+                "gateway, mac, FileName, VideoName, Enable) values (:username, :password, :VideoType, "
+                ":connectType, :ip, :Port, :subnet, :gateway, :mac, :FileName, :VideoName, :Enable) "
+                "returning VideoID"),
             {{"username", AData.UserName},
              {"password", AData.PassWord},
              {"VideoType", int(AData.VideoType)},
@@ -197,10 +204,11 @@ int TMDHardware::EditVideo(const RCameraInfo &AData)
     return code("EditVideo", [&] {
         QSqlQuery q = TDataOp::Run(
             db(),
-            QStringLiteral("update TVideo set username = :username, password = :password, VideoType = :VideoType, "
-                           "connectType = :connectType, ip = :ip, Port = :Port, subnet = :subnet, gateway = :gateway, "
-                           "mac = :mac, FileName = :FileName, VideoName = :VideoName, Location = :Location, "
-                           "Enable = :Enable where VideoID = :VideoID"),
+            QStringLiteral(
+                "update TVideo set username = :username, password = :password, VideoType = :VideoType, "
+                "connectType = :connectType, ip = :ip, Port = :Port, subnet = :subnet, gateway = :gateway, "
+                "mac = :mac, FileName = :FileName, VideoName = :VideoName, Location = :Location, "
+                "Enable = :Enable where VideoID = :VideoID"),
             {{"username", AData.UserName},
              {"password", AData.PassWord},
              {"VideoType", int(AData.VideoType)},

@@ -15,9 +15,10 @@ qint32 Pull_AddEmpCtrl(const QSqlDatabase &db, qint32 EmployeeID, qint32 Control
         throw TDataError(QStringLiteral("the frame is longer than 2048 hexadecimal digits"));
     return TDataOp::InsertReturning(
         db,
-        QStringLiteral("insert into TPullCmd (EmployeeID, ControlID, DoorAddress, DataIndex, Command, Priority, "
-                       "CmdHex, Finished, Result) values (:EmployeeID, :ControlID, :DoorAddress, :DataIndex, "
-                       ":Command, :Priority, :CmdHex, 0, 0) returning ID"),
+        QStringLiteral(
+            "insert into TPullCmd (EmployeeID, ControlID, DoorAddress, DataIndex, Command, Priority, "
+            "CmdHex, Finished, Result) values (:EmployeeID, :ControlID, :DoorAddress, :DataIndex, "
+            ":Command, :Priority, :CmdHex, 0, 0) returning ID"),
         {{"EmployeeID", EmployeeID},
          {"ControlID", ControlID},
          {"DoorAddress", DoorAddress},
@@ -29,8 +30,9 @@ qint32 Pull_AddEmpCtrl(const QSqlDatabase &db, qint32 EmployeeID, qint32 Control
 
 QSqlQuery QueryVScanPullCmd(const QSqlDatabase &db)
 {
-    return TDataOp::Run(db, QStringLiteral("select ID, EmployeeID, ControlID, DoorAddress, DataIndex, Command, "
-                                           "Priority, CmdHex from VScanPullCmd order by ControlID, Priority desc, ID"));
+    return TDataOp::Run(
+        db, QStringLiteral("select ID, EmployeeID, ControlID, DoorAddress, DataIndex, Command, "
+                           "Priority, CmdHex from VScanPullCmd order by ControlID, Priority desc, ID"));
 }
 
 int Pull_CmdDel(const QSqlDatabase &db, const QString &IDStr)
@@ -135,10 +137,11 @@ bool TMDHardware::AddCmd(qint32 Command, TDateTime CmdTime, qint32 UserID, const
         // The new row's key comes from the insert itself.
         CommandID = TDataOp::InsertReturning(
             db(),
-            QStringLiteral("Insert into TCommand(Command,CmdTime,UserID,UserCode,FromIP,FromComputer,ToComputer,"
-                           "ToType,ToID,CmdInfo1,CmdInfo2,CmdInfo3,CmdInfo4,TodoOther)Values (:Command, :CmdTime, "
-                           ":UserID, :UserCode, :FromIP, :FromComputer, :ToComputer, :ToType, :ToID, :CmdInfo1, "
-                           ":CmdInfo2, :CmdInfo3, :CmdInfo4, :TodoOther) returning CommandID"),
+            QStringLiteral(
+                "Insert into TCommand(Command,CmdTime,UserID,UserCode,FromIP,FromComputer,ToComputer,"
+                "ToType,ToID,CmdInfo1,CmdInfo2,CmdInfo3,CmdInfo4,TodoOther)Values (:Command, :CmdTime, "
+                ":UserID, :UserCode, :FromIP, :FromComputer, :ToComputer, :ToType, :ToID, :CmdInfo1, "
+                ":CmdInfo2, :CmdInfo3, :CmdInfo4, :TodoOther) returning CommandID"),
             {{"Command", Command},
              {"CmdTime", TDataOp::Time(CmdTime)},
              {"UserID", UserID},
@@ -164,12 +167,11 @@ bool TMDHardware::AddCmd(qint32 Command, TDateTime CmdTime, qint32 UserID, const
 qint32 TMDHardware::GetCommandID(const QString &FromComputer, qint32 Command, TDateTime CmdTime)
 {
     try {
-        QSqlQuery q = TDataOp::Run(db(),
-                                   QStringLiteral("select CommandID From TCommand where FromComputer= :FromComputer "
-                                                  "and command=:command and cmdTime =:CmdTime order by CommandID"),
-                                   {{"FromComputer", FromComputer},
-                                    {"command", Command},
-                                    {"CmdTime", TDataOp::Time(CmdTime)}});
+        QSqlQuery q = TDataOp::Run(
+            db(),
+            QStringLiteral("select CommandID From TCommand where FromComputer= :FromComputer "
+                           "and command=:command and cmdTime =:CmdTime order by CommandID"),
+            {{"FromComputer", FromComputer}, {"command", Command}, {"CmdTime", TDataOp::Time(CmdTime)}});
         return q.next() ? q.value(0).toInt() : 0;
     } catch (const std::exception &e) {
         FDS->Disconnect();
@@ -194,7 +196,8 @@ bool TMDHardware::DelCmd(qint32 CmdID)
 std::optional<QSqlQuery> TMDHardware::GetCommand()
 {
     try {
-        return TDataOp::Run(db(), QStringLiteral(" select * From TCommand where  DoStatus = 0 order by commandID"));
+        return TDataOp::Run(db(),
+                            QStringLiteral(" select * From TCommand where  DoStatus = 0 order by commandID"));
     } catch (const std::exception &e) {
         FDS->Disconnect();
         log(TDataOp::Message(e), QStringLiteral("GetCommand"));
@@ -208,25 +211,27 @@ void TMDHardware::UpdateCmd(qint32 CommandID, qint32 DoStatus, qint32 ResultType
     try {
         if (DoStatus == 100 && ResultType == 100) {
             // The command waits again, as command 9.
-            TDataOp::Run(db(),
-                         QStringLiteral(" update TCommand Set command = :command,DoStatus = :DoStatus,Result = "
-                                        ":ResultType,ResultStr = :ResultStr,FinishTime=:FinishTime where "
-                                        "CommandID= :CommandID"),
-                         {{"command", 9},
-                          {"DoStatus", 0},
-                          {"ResultType", 0},
-                          {"ResultStr", ResultStr.left(200)},
-                          {"FinishTime", TDataOp::Time(FinishTime)},
-                          {"CommandID", CommandID}});
+            TDataOp::Run(
+                db(),
+                QStringLiteral(" update TCommand Set command = :command,DoStatus = :DoStatus,Result = "
+                               ":ResultType,ResultStr = :ResultStr,FinishTime=:FinishTime where "
+                               "CommandID= :CommandID"),
+                {{"command", 9},
+                 {"DoStatus", 0},
+                 {"ResultType", 0},
+                 {"ResultStr", ResultStr.left(200)},
+                 {"FinishTime", TDataOp::Time(FinishTime)},
+                 {"CommandID", CommandID}});
         } else {
-            TDataOp::Run(db(),
-                         QStringLiteral(" update TCommand Set DoStatus = :DoStatus,Result = :ResultType,ResultStr = "
-                                        ":ResultStr,FinishTime=:FinishTime where CommandID= :CommandID"),
-                         {{"DoStatus", DoStatus},
-                          {"ResultType", ResultType},
-                          {"ResultStr", ResultStr.left(200)},
-                          {"FinishTime", TDataOp::Time(FinishTime)},
-                          {"CommandID", CommandID}});
+            TDataOp::Run(
+                db(),
+                QStringLiteral(" update TCommand Set DoStatus = :DoStatus,Result = :ResultType,ResultStr = "
+                               ":ResultStr,FinishTime=:FinishTime where CommandID= :CommandID"),
+                {{"DoStatus", DoStatus},
+                 {"ResultType", ResultType},
+                 {"ResultStr", ResultStr.left(200)},
+                 {"FinishTime", TDataOp::Time(FinishTime)},
+                 {"CommandID", CommandID}});
         }
         done = true;
     } catch (const std::exception &e) {

@@ -150,8 +150,9 @@ int TMDHardware::ywInsert(const char *table, const char *FunName, const TColumns
             names << c.first;
             params << u':' + c.first;
         }
-        QSqlQuery q = TDataOp::Prepare(db(), QStringLiteral("insert into %1 (%2) values (%3) returning ID")
-                                                 .arg(QLatin1String(table), names.join(u','), params.join(u',')));
+        QSqlQuery q =
+            TDataOp::Prepare(db(), QStringLiteral("insert into %1 (%2) values (%3) returning ID")
+                                       .arg(QLatin1String(table), names.join(u','), params.join(u',')));
         for (const auto &c : cols)
             q.bindValue(u':' + c.first, c.second);
         TDataOp::Exec(q);
@@ -171,7 +172,8 @@ int TMDHardware::ywUpdate(const char *table, const char *FunName, qint32 ID, con
         for (const auto &c : cols)
             sets << c.first + QStringLiteral(" = :") + c.first;
         QSqlQuery q = TDataOp::Prepare(
-            db(), QStringLiteral("update %1 set %2 where ID = :ID").arg(QLatin1String(table), sets.join(u',')));
+            db(),
+            QStringLiteral("update %1 set %2 where ID = :ID").arg(QLatin1String(table), sets.join(u',')));
         for (const auto &c : cols)
             q.bindValue(u':' + c.first, c.second);
         q.bindValue(QStringLiteral(":ID"), ID);
@@ -200,8 +202,9 @@ int TMDHardware::Add485Reader(RYwBaseData<RReader485> &AData, qint32 ControlID, 
 
 int TMDHardware::Edit485Reader(const RYwBaseData<RReader485> &AData)
 {
-    return ywUpdate("T485Reader", "Edit485Reader", AData.ID,
-                    {{QStringLiteral("serial"), AData.Data.serial}, {QStringLiteral("Enable"), AData.Enable}});
+    return ywUpdate(
+        "T485Reader", "Edit485Reader", AData.ID,
+        {{QStringLiteral("serial"), AData.Data.serial}, {QStringLiteral("Enable"), AData.Enable}});
 }
 
 int TMDHardware::Del485Reader(const RYwBaseData<RReader485> &AData)
@@ -244,7 +247,8 @@ std::optional<QSqlQuery> TMDHardware::GetReadActionDataSet()
 int TMDHardware::AddReadAction(RYwBaseData<RReadAction> &AData, qint32 ControlID, quint8 Item, bool Enable,
                                const QString &Name, const RReadAction &Data)
 {
-    return ywInsert("TYWReaderAct", "AddReadAction", head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
+    return ywInsert("TYWReaderAct", "AddReadAction", head(ControlID, Item, Enable, Name) + columns(Data),
+                    AData.ID);
 }
 
 int TMDHardware::EditReadAction(const RYwBaseData<RReadAction> &AData)
@@ -269,7 +273,8 @@ std::optional<QSqlQuery> TMDHardware::GetTimerActionDataSet()
 int TMDHardware::AddTimerAction(RYwBaseData<RTimerAction> &AData, qint32 ControlID, quint8 Item, bool Enable,
                                 const QString &Name, const RTimerAction &Data)
 {
-    return ywInsert("TYWTimerAct", "AddTimerAction", head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
+    return ywInsert("TYWTimerAct", "AddTimerAction", head(ControlID, Item, Enable, Name) + columns(Data),
+                    AData.ID);
 }
 
 int TMDHardware::EditTimerAction(const RYwBaseData<RTimerAction> &AData)
@@ -319,7 +324,8 @@ std::optional<QSqlQuery> TMDHardware::GetCardMastDataSet()
 int TMDHardware::AddCardMast(RYwBaseData<RCardMast> &AData, qint32 ControlID, quint8 Item, bool Enable,
                              const QString &Name, const RCardMast &Data)
 {
-    return ywInsert("TYWCardMast", "AddCardMast", head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
+    return ywInsert("TYWCardMast", "AddCardMast", head(ControlID, Item, Enable, Name) + columns(Data),
+                    AData.ID);
 }
 
 int TMDHardware::EditCardMast(const RYwBaseData<RCardMast> &AData)
@@ -344,7 +350,8 @@ std::optional<QSqlQuery> TMDHardware::GetYWSystemDataSet()
 int TMDHardware::AddYWSystem(RYwBaseData<RYWSystem> &AData, qint32 ControlID, quint8 Item, bool Enable,
                              const QString &Name, const RYWSystem &Data)
 {
-    return ywInsert("TYWSystem", "ADOTYWSystem", head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
+    return ywInsert("TYWSystem", "ADOTYWSystem", head(ControlID, Item, Enable, Name) + columns(Data),
+                    AData.ID);
 }
 
 int TMDHardware::EditYWSystem(const RYwBaseData<RYWSystem> &AData)

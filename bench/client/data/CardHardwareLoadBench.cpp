@@ -37,8 +37,9 @@ struct Installation
         QSqlDatabase db = GetDataSystem()->ADOConnection();
         db.transaction();
         QSqlQuery e(db);
-        e.prepare(QStringLiteral("insert into TEmployee (EmployeeCode, EmployeeName, CardNo, pin, DeptID, JobID, "
-                                 "RegDate, EndDate, Note1) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        e.prepare(
+            QStringLiteral("insert into TEmployee (EmployeeCode, EmployeeName, CardNo, pin, DeptID, JobID, "
+                           "RegDate, EndDate, Note1) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const QDateTime reg = QDateTime::currentDateTime();
         for (int i = 1; i <= kEmployees; ++i) {
             e.bindValue(0, QStringLiteral("E%1").arg(i, 6, 10, QLatin1Char('0')));
@@ -54,7 +55,8 @@ struct Installation
                 qFatal("employee insert failed");
         }
         QSqlQuery d(db);
-        d.prepare(QStringLiteral("insert into TDoor (ControlID, DoorName, DoorAddress, OpenTime) values (?, ?, ?, 5)"));
+        d.prepare(QStringLiteral(
+            "insert into TDoor (ControlID, DoorName, DoorAddress, OpenTime) values (?, ?, ?, 5)"));
         for (int i = 0; i < kDoors; ++i) {
             d.bindValue(0, 1 + i / 4);
             d.bindValue(1, QStringLiteral("Door %1").arg(i));

@@ -102,11 +102,12 @@ TEST_F(ControlTypeTest, EsdTypesAndResults)
         const char *name;
     } cases[] = {{"7", 0, "Hand ok"}, {"x", 3, "Fail"}, {"3", 0, "Foot ok"}, {"", 1, "Pass"}, {"4", 9, ""}};
     for (const Case &c : cases)
-        EXPECT_EQ(esd.GetResultStr(QLatin1String(c.type), c.raw), QString::fromUtf8(c.name)) << c.type << c.raw;
-    const int table[][3] = {{3, 0, 6},  {3, 1, 5},  {3, 2, 4},  {4, 0, 2},  {4, 4, 1},  {5, 0, 17}, {5, 1, 16},
-                            {5, 4, 15}, {5, 5, 18}, {6, 0, 21}, {6, 2, 20}, {6, 4, 19}, {6, 6, 22}, {7, 0, 14},
-                            {7, 1, 8},  {7, 2, 10}, {7, 3, 12}, {7, 4, 9},  {7, 5, 13}, {7, 6, 11}, {7, 7, 7},
-                            {7, 8, 8},  {4, 1, 1},  {2, 0, 0}};
+        EXPECT_EQ(esd.GetResultStr(QLatin1String(c.type), c.raw), QString::fromUtf8(c.name))
+            << c.type << c.raw;
+    const int table[][3] = {{3, 0, 6},  {3, 1, 5},  {3, 2, 4},  {4, 0, 2},  {4, 4, 1},  {5, 0, 17},
+                            {5, 1, 16}, {5, 4, 15}, {5, 5, 18}, {6, 0, 21}, {6, 2, 20}, {6, 4, 19},
+                            {6, 6, 22}, {7, 0, 14}, {7, 1, 8},  {7, 2, 10}, {7, 3, 12}, {7, 4, 9},
+                            {7, 5, 13}, {7, 6, 11}, {7, 7, 7},  {7, 8, 8},  {4, 1, 1},  {2, 0, 0}};
     for (const auto &row : table)
         EXPECT_EQ(TAllESDType::ResultCode(row[0], row[1]), row[2]) << row[0] << ' ' << row[1];
     EXPECT_EQ(TAllESDType::GetEsd(QStringLiteral("12")), 12);

@@ -49,9 +49,10 @@ protected:
             QStringList langs;
             for (int l = 0; l < 6; ++l)
                 langs << QStringLiteral("'L%1-%2'").arg(l).arg(i);
-            env.PeerExec(QStringLiteral("insert into TEventType (EventID, Level, Event, Visible, Alarm, affirm, Event0, "
-                                        "Event1, Event2, Event3, Event4, Event5) values (%1, %2, 'cur-%1', %3, %4, "
-                                        "false, %5)")
+            env.PeerExec(QStringLiteral(
+                             "insert into TEventType (EventID, Level, Event, Visible, Alarm, affirm, Event0, "
+                             "Event1, Event2, Event3, Event4, Event5) values (%1, %2, 'cur-%1', %3, %4, "
+                             "false, %5)")
                              .arg(i)
                              .arg(i % 3)
                              .arg(i % 4 != 0 ? QStringLiteral("true") : QStringLiteral("false"))
@@ -124,15 +125,19 @@ TEST_P(UpkeepTest, EventPurgeCountersAndCompaction)
     EXPECT_EQ(ds->AddMapCountTemp(e), 0);
     EXPECT_EQ(count(QStringLiteral("select count(distinct MapObjID) from TMapCountTemp")), 3);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TMapCountTemp where Field is null")), 2);
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select Field from TMapCountTemp where EventType = 11")).toString(),
-              QStringLiteral("in"));
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select ByGroup from TMapCountTemp")).toString(), QStringLiteral("EmpID"));
+    EXPECT_EQ(
+        env.PeerValue(QStringLiteral("select Field from TMapCountTemp where EventType = 11")).toString(),
+        QStringLiteral("in"));
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select ByGroup from TMapCountTemp")).toString(),
+              QStringLiteral("EmpID"));
     EXPECT_EQ(ds->RemoveMapCountTemp(e), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TMapCountTemp")), 0);
 
     env.ClosePeer();
     const auto inode = [this] {
-        struct stat st{};
+        struct stat st
+        {
+        };
         return ::stat(QFile::encodeName(env.Folder() + QStringLiteral("/VQData.mdb")).constData(), &st) == 0
                    ? st.st_ino
                    : ino_t(0);
@@ -200,7 +205,8 @@ TEST_P(UpkeepTest, EventTypeTableAndList)
     IniFile ini(ProgramPath::File(QStringLiteral("config/EventTypeConfig.ini")));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("EventTypeBeforeColor"), QStringLiteral("12"), 0), 255);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("EventTypeBackColor"), QStringLiteral("12"), 0), 65280);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("SoundFile"), QStringLiteral("12"), {}), QStringLiteral("wav/alarm.wav"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("SoundFile"), QStringLiteral("12"), {}),
+              QStringLiteral("wav/alarm.wav"));
     types->Refresh();
     EXPECT_EQ(types->GetEvent(12).BackColor, 65280);
     EXPECT_TRUE(types->GetEvent(12).TTS);
@@ -221,12 +227,15 @@ TEST_P(UpkeepTest, EventTypeTableAndList)
         int index;
         bool ok;
         QString text;
-    } langs[] = {{2, true, QStringLiteral("L2-9")}, {9, true, QStringLiteral("L5-9")},
-                 {0, true, QStringLiteral("L0-9")}, {-1, false, QStringLiteral("L0-9")}};
+    } langs[] = {{2, true, QStringLiteral("L2-9")},
+                 {9, true, QStringLiteral("L5-9")},
+                 {0, true, QStringLiteral("L0-9")},
+                 {-1, false, QStringLiteral("L0-9")}};
     for (const Lang &l : langs) {
         EXPECT_EQ(types->EditEventLanguage(l.index), l.ok) << l.index;
         EXPECT_EQ(types->GetEvent(9).EventCH, l.text) << l.index;
-        EXPECT_EQ(env.PeerValue(QStringLiteral("select Event from TEventType where EventID = 9")).toString(), l.text)
+        EXPECT_EQ(env.PeerValue(QStringLiteral("select Event from TEventType where EventID = 9")).toString(),
+                  l.text)
             << l.index;
     }
     EXPECT_TRUE(types->EditEventLanguageS(7));
@@ -239,7 +248,7 @@ TEST_P(UpkeepTest, EventTypeTableAndList)
         const REventType t = types->GetEvent(model.item(r)->data(Qt::UserRole + 1).toInt());
         EXPECT_TRUE(t.Alarm && t.Visible) << r;
     }
-    EXPECT_EQ(model.rowCount(), 26);  // multiples of 3 below 104 that are not multiples of 4
+    EXPECT_EQ(model.rowCount(), 26); // multiples of 3 below 104 that are not multiples of 4
     TSelectedFilterS sel;
     sel.append(RFilterItem{});
     RFilterItem six;
@@ -249,7 +258,7 @@ TEST_P(UpkeepTest, EventTypeTableAndList)
     ASSERT_EQ(model.rowCount(), 105);
     EXPECT_EQ(model.item(0)->data(Qt::UserRole + 1).toInt(), -1);
     EXPECT_EQ(model.item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(model.item(7)->checkState(), Qt::Checked);  // type 6
+    EXPECT_EQ(model.item(7)->checkState(), Qt::Checked); // type 6
     EXPECT_EQ(model.item(8)->checkState(), Qt::Unchecked);
 }
 
@@ -261,8 +270,8 @@ TEST(EventTypeSets, FixedClassifications)
         const bool out = QList<int>{10, 15, 21, 23, 25, 27, 63, 69}.contains(v);
         EXPECT_EQ(TEventType::CheckEventIn(v), in) << v;
         EXPECT_EQ(TEventType::CheckEventOut(v), out) << v;
-        EXPECT_EQ(TEventType::CheckEventInOut(v), v == 0 || (v >= 10 && v <= 16) || (v >= 20 && v <= 27) ||
-                                                      v == 62 || v == 63)
+        EXPECT_EQ(TEventType::CheckEventInOut(v),
+                  v == 0 || (v >= 10 && v <= 16) || (v >= 20 && v <= 27) || v == 62 || v == 63)
             << v;
     }
     int refused = 0;

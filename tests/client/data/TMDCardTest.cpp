@@ -77,14 +77,17 @@ protected:
     void refuseTZ99()
     {
         if (GetParam() == 1) {
-            ASSERT_TRUE(env.PeerExec(QStringLiteral(
-                "create function refuse99() returns trigger language plpgsql as $$ begin if new.TZItem = 99 then "
-                "raise exception 'refused'; end if; return new; end $$")));
-            ASSERT_TRUE(env.PeerExec(QStringLiteral("create trigger t99 before insert on TEmpAccess for each row "
-                                                    "execute function refuse99()")));
+            ASSERT_TRUE(
+                env.PeerExec(QStringLiteral("create function refuse99() returns trigger language plpgsql as "
+                                            "$$ begin if new.TZItem = 99 then "
+                                            "raise exception 'refused'; end if; return new; end $$")));
+            ASSERT_TRUE(
+                env.PeerExec(QStringLiteral("create trigger t99 before insert on TEmpAccess for each row "
+                                            "execute function refuse99()")));
         } else {
-            ASSERT_TRUE(env.PeerExec(QStringLiteral("create trigger t99 before insert on TEmpAccess when "
-                                                    "new.TZItem = 99 begin select raise(abort, 'refused'); end")));
+            ASSERT_TRUE(
+                env.PeerExec(QStringLiteral("create trigger t99 before insert on TEmpAccess when "
+                                            "new.TZItem = 99 begin select raise(abort, 'refused'); end")));
         }
         env.ClosePeer();
     }
@@ -103,10 +106,11 @@ TEST_P(MDCardTest, NewEmployeesTakeDeletedRowsCleanOrGetTheNextID)
     ASSERT_EQ(card->SetEmpAccSelf({item(1), item(2)}, a, 0), 0);
     ASSERT_EQ(card->EditEmployeePhoto(a, QByteArray("\xFF\xD8jpeg", 6)), 0);
     ASSERT_TRUE(env.PeerExec(QStringLiteral("update TEmployee set LastEventID = 77, Password = 'pw' where "
-                                            "EmployeeID = %1").arg(a)));
+                                            "EmployeeID = %1")
+                                 .arg(a)));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("insert into TKQInfo (EmployeeID) values (%1)").arg(a)));
-    ASSERT_TRUE(InsertCardEvent(ds->ADOConnection(), 1, 1, QStringLiteral("00012345"), DateTimeValue::Now(), 0,
-                                QString()) > 0);
+    ASSERT_TRUE(InsertCardEvent(ds->ADOConnection(), 1, 1, QStringLiteral("00012345"), DateTimeValue::Now(),
+                                0, QString()) > 0);
     EXPECT_EQ(count(QStringLiteral("select EmployeeID from TEvent")), a);
 
     REmpData d;
@@ -116,8 +120,10 @@ TEST_P(MDCardTest, NewEmployeesTakeDeletedRowsCleanOrGetTheNextID)
     EXPECT_EQ(count(QStringLiteral("select count(*) from TKQInfo")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TEmpAccess")), 0);
     QSqlQuery q(env.Peer());
-    ASSERT_TRUE(q.exec(QStringLiteral("select Deleted, CardNo, EmployeeName, EmployeeCode, PersonCode, pin, Password, "
-                                      "Photo, Note4 from TEmployee where EmployeeID = %1").arg(a)) &&
+    ASSERT_TRUE(q.exec(QStringLiteral(
+                           "select Deleted, CardNo, EmployeeName, EmployeeCode, PersonCode, pin, Password, "
+                           "Photo, Note4 from TEmployee where EmployeeID = %1")
+                           .arg(a)) &&
                 q.next());
     EXPECT_TRUE(q.value(0).toBool());
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("0"));
@@ -132,9 +138,11 @@ TEST_P(MDCardTest, NewEmployeesTakeDeletedRowsCleanOrGetTheNextID)
     ASSERT_EQ(card->AddEmployee(c), 0);
     EXPECT_EQ(c.EmployeeID, a);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TEmployee")), 2);
-    ASSERT_TRUE(q.exec(QStringLiteral("select Deleted, CardNo, pin, LastEventID, EmployeeCode, Photo from TEmployee "
-                                      "where EmployeeID = %1").arg(a)) &&
-                q.next());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("select Deleted, CardNo, pin, LastEventID, EmployeeCode, Photo from TEmployee "
+                              "where EmployeeID = %1")
+                   .arg(a)) &&
+        q.next());
     EXPECT_FALSE(q.value(0).toBool());
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("0"));
     EXPECT_TRUE(q.value(2).toString().isEmpty());
@@ -152,7 +160,8 @@ TEST_P(MDCardTest, EmployeeFieldUpdates)
     e.EmployeeID = a;
     e.TimeStamp = DateTimeValue::FromQt(QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
     EXPECT_EQ(card->EditEmployee(e), 0);
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select EmployeeCode from TEmployee")).toString(), QStringLiteral("A2"));
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select EmployeeCode from TEmployee")).toString(),
+              QStringLiteral("A2"));
 
     // The data file keeps an empty PIN as "0"; the server keeps it empty.
     EXPECT_EQ(card->SetEmployeeCard(a, QStringLiteral("123"), QString(), 0, 0), 0);
@@ -233,8 +242,9 @@ TEST_P(MDCardTest, UniquenessChecksCountOnlyOtherUndeletedEmployees)
     REmpData d;
     d.Emp.EmployeeID = gone;
     ASSERT_EQ(card->DelEmployee(d), 0);
-    ASSERT_TRUE(env.PeerExec(QStringLiteral("update TEmployee set CardNo = '1003', pin = '3333' where EmployeeID = %1")
-                                 .arg(gone)));
+    ASSERT_TRUE(env.PeerExec(
+        QStringLiteral("update TEmployee set CardNo = '1003', pin = '3333' where EmployeeID = %1")
+            .arg(gone)));
     struct Case
     {
         const char *what;
@@ -262,7 +272,8 @@ TEST_P(MDCardTest, UniquenessChecksCountOnlyOtherUndeletedEmployees)
     env.ClosePeer();
     EXPECT_TRUE(card->CheckCode(a, QStringLiteral("Z")));
     EXPECT_TRUE(card->CheckPIN(a, QStringLiteral("9999")));
-    EXPECT_EQ(logTitles(), (QStringList{QStringLiteral("TMDCard.CheckCode"), QStringLiteral("TMDCard.CheckPIN")}));
+    EXPECT_EQ(logTitles(),
+              (QStringList{QStringLiteral("TMDCard.CheckCode"), QStringLiteral("TMDCard.CheckPIN")}));
 }
 
 TEST_P(MDCardTest, AccessRowsAreReplacedAllOrNothing)
@@ -276,7 +287,8 @@ TEST_P(MDCardTest, AccessRowsAreReplacedAllOrNothing)
         tz << TDataOp::Field(*rows, QStringLiteral("TZItem")).toInt();
     rows.reset();
     EXPECT_EQ(tz, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(count(QStringLiteral("select Type from TEmpAccess where EmployeeID = %1").arg(b)), int(AsReaderTZ));
+    EXPECT_EQ(count(QStringLiteral("select Type from TEmpAccess where EmployeeID = %1").arg(b)),
+              int(AsReaderTZ));
 
     refuseTZ99();
     EXPECT_EQ(card->SetEmpAccSelf({item(5), item(6), item(99)}, a, 0), 8);
@@ -293,8 +305,10 @@ TEST_P(MDCardTest, AccessRowsAreReplacedAllOrNothing)
     EXPECT_EQ(card->DelEmpAcsAll(b, 0), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TEmpAccess")), 0);
     ASSERT_EQ(card->AddEmpAcsOne(b, item(7)), 0);
-    ASSERT_TRUE(env.PeerExec(QStringLiteral("insert into TEmpAccess (EmployeeID, ControlID, DoorAddress, Item) values "
-                                            "(%1, 1, 2, 3)").arg(a)));
+    ASSERT_TRUE(env.PeerExec(
+        QStringLiteral("insert into TEmpAccess (EmployeeID, ControlID, DoorAddress, Item) values "
+                       "(%1, 1, 2, 3)")
+            .arg(a)));
     EXPECT_TRUE(card->DelEmpACS(a, 1, 2, 3));
     EXPECT_EQ(count(QStringLiteral("select count(*) from TEmpAccess where EmployeeID = %1").arg(a)), 0);
     EXPECT_EQ(card->DelAllEmpAcsAll(), 0);
@@ -361,8 +375,10 @@ TEST_P(MDCardTest, EmployeeListConditionsTakeTypedTextOnlyAsValues)
     add(QStringLiteral("B"));
     // A bound value, and a value quoted by the where-clause helper, find the row and nothing else.
     for (const auto &[where, binds] :
-         {std::pair{QStringLiteral("EmployeeName = :name"), QVariantMap{{QStringLiteral(":name"), e.EmployeeName}}},
-          std::pair{QStringLiteral("EmployeeName = ") + TPublicObject::QuotedStr(e.EmployeeName), QVariantMap{}}}) {
+         {std::pair{QStringLiteral("EmployeeName = :name"),
+                    QVariantMap{{QStringLiteral(":name"), e.EmployeeName}}},
+          std::pair{QStringLiteral("EmployeeName = ") + TPublicObject::QuotedStr(e.EmployeeName),
+                    QVariantMap{}}}) {
         auto rows = card->GetEmployeeDataSet(where, QString(), binds);
         ASSERT_TRUE(rows.has_value()) << where.toStdString();
         ASSERT_TRUE(rows->next());

@@ -84,11 +84,13 @@ TEST(MDConcurrencyTest, TwoConsolesAddEmployeesAndPullCommandsAtOnce)
     EXPECT_EQ(ids.size(), 2 * rounds);
     // Every new employee has its own row: the deleted rows were reused, the rest appended.
     EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TEmployee")).toInt(), kDeleted + 2 * rounds);
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TEmployee where Deleted = true")).toInt(), 0);
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TEmployee where Deleted = true")).toInt(),
+              0);
     EXPECT_EQ(env.PeerValue(QStringLiteral("select count(distinct EmployeeCode) from TEmployee")).toInt(),
               kDeleted + 2 * rounds);
     EXPECT_EQ(env.PeerValue(QStringLiteral("select count(distinct ID) from TPullCmd")).toInt(), 2 * rounds);
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TPullCmd where ControlID = 2")).toInt(), rounds);
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TPullCmd where ControlID = 2")).toInt(),
+              rounds);
 }
 
 } // namespace

@@ -57,12 +57,14 @@ TEST_P(MDEventTest, CardEventsAreStoredAndReadByWindowAndCard)
     ASSERT_EQ(card.AddEmployee(e), 0);
     ASSERT_EQ(card.SetEmployeeCard(e.EmployeeID, QStringLiteral("123456"), QString(), 0, 0), 0);
 
-    ASSERT_EQ(ev->AddOneCardEvent(0, 0, QStringLiteral("123456"), e.EmployeeID, 1, 2, 11, at(3, 9), "p1.jpg"), 0);
+    ASSERT_EQ(ev->AddOneCardEvent(0, 0, QStringLiteral("123456"), e.EmployeeID, 1, 2, 11, at(3, 9), "p1.jpg"),
+              0);
     ASSERT_EQ(ev->AddOneCardEvent(0, 0, QStringLiteral("123456"), e.EmployeeID, 1, 2, 10, at(3, 17), {}), 0);
     ASSERT_EQ(ev->AddOneCardEvent(0, 0, QStringLiteral("777"), 0, 1, 3, 5, at(3, 12), {}), 0);
     ASSERT_EQ(ev->AddOneCardEvent(0, 0, QStringLiteral("123456"), e.EmployeeID, 1, 2, 11, at(4, 9), {}), 0);
     // The employee is found by the card on both engines.
-    EXPECT_EQ(count(QStringLiteral("select count(*) from TEvent where EmployeeID = %1").arg(e.EmployeeID)), 3);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TEvent where EmployeeID = %1").arg(e.EmployeeID)),
+              3);
 
     RQury day;
     day.FrmTime = at(3, 0);
@@ -121,8 +123,9 @@ TEST_P(MDEventTest, EsdValueAndAlarms)
     EXPECT_EQ(column(ev->GetAlarmEvent(day), "AlarmType"), QList<int>{30});
     const int alarm = count(QStringLiteral("select min(EventID) from TAlarm"));
     EXPECT_TRUE(ev->EditAlarmNote(2, alarm, QStringLiteral("checked"), true));
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select Note from TAlarm where EventID = %1").arg(alarm)).toString(),
-              QStringLiteral("checked"));
+    EXPECT_EQ(
+        env.PeerValue(QStringLiteral("select Note from TAlarm where EventID = %1").arg(alarm)).toString(),
+        QStringLiteral("checked"));
 }
 
 TEST_P(MDEventTest, FailingInsertClosesTheEventConnectionAndLogs)
@@ -133,7 +136,9 @@ TEST_P(MDEventTest, FailingInsertClosesTheEventConnectionAndLogs)
     EXPECT_FALSE(ev->Connected());
     EXPECT_EQ(env.PeerValue(QStringLiteral("select Event from TLog")).toString(),
               QStringLiteral("TMDEvent.AddOneCardEvent"));
-    EXPECT_TRUE(env.PeerValue(QStringLiteral("select msg from TLog")).toString().contains(QStringLiteral(" HelpContext:")));
+    EXPECT_TRUE(env.PeerValue(QStringLiteral("select msg from TLog"))
+                    .toString()
+                    .contains(QStringLiteral(" HelpContext:")));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TEventAway rename to TEvent")));
     env.ClosePeer();
     EXPECT_EQ(ev->AddOneCardEvent(0, 0, QStringLiteral("1"), 0, 1, 1, 0, at(1, 1), {}), 0);

@@ -83,7 +83,8 @@ TEST_P(MDHardwareTest, ControllersKeepTheirSerialNumbersUnique)
     EXPECT_EQ(hw->AddControl(dup), 5);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TControl")), 1);
     EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDHardware.AddControl")});
-    EXPECT_EQ(env.PeerValue(QStringLiteral("select msg from TLog")).toString(), QStringLiteral("Serial is same!"));
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select msg from TLog")).toString(),
+              QStringLiteral("Serial is same!"));
 
     RControl b = makeControl(QStringLiteral("S-200"));
     ASSERT_EQ(hw->AddControl(b), 0);
@@ -371,7 +372,8 @@ TEST_P(MDHardwareTest, PullCommandsAreQueuedReadPerControllerAndFinishedOnce)
 
     ASSERT_TRUE(hw->DeletePullCmd(ids[0], 255));
     EXPECT_EQ(count(QStringLiteral("select Result from TPullCmd where ID = %1").arg(ids[0])), 255);
-    const QVariant runTime = env.PeerValue(QStringLiteral("select RunTime from TPullCmd where ID = %1").arg(ids[0]));
+    const QVariant runTime =
+        env.PeerValue(QStringLiteral("select RunTime from TPullCmd where ID = %1").arg(ids[0]));
     EXPECT_FALSE(runTime.isNull());
     // A second finish changes nothing and still reports done.
     EXPECT_TRUE(hw->DeletePullCmd(ids[0], 7));
@@ -400,8 +402,9 @@ TEST_P(MDHardwareTest, FailedPullReadIsLoggedAndTheNextCallWorks)
                                         QStringLiteral("TMDHardware.DeletePullCmd"),
                                         QStringLiteral("TMDHardware.Pull_AddEmpCtrol")}));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TPullCmdAway rename to TPullCmd")));
-    ASSERT_TRUE(env.PeerExec(QStringLiteral("create view VPullCmdGrp as select ControlID, count(*) as Num from "
-                                            "TPullCmd where Finished <> 1 group by ControlID")));
+    ASSERT_TRUE(
+        env.PeerExec(QStringLiteral("create view VPullCmdGrp as select ControlID, count(*) as Num from "
+                                    "TPullCmd where Finished <> 1 group by ControlID")));
     env.ClosePeer();
     EXPECT_EQ(hw->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 0);
     auto rows = hw->GetPullCmdGrpDataSet();
@@ -413,10 +416,12 @@ TEST_P(MDHardwareTest, CommandTable)
 {
     const TDateTime t = DateTimeValue::FromQt(QDateTime(QDate(2026, 5, 1), QTime(9, 0, 0)));
     qint32 id1 = 0, id2 = 0;
-    ASSERT_TRUE(hw->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"), QStringLiteral("pc1"),
-                           QStringLiteral("srv"), 1, 2, QStringLiteral("a"), {}, {}, {}, {}, id1));
-    ASSERT_TRUE(hw->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"), QStringLiteral("pc1"),
-                           QStringLiteral("srv"), 1, 2, QStringLiteral("b"), {}, {}, {}, {}, id2));
+    ASSERT_TRUE(hw->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"),
+                           QStringLiteral("pc1"), QStringLiteral("srv"), 1, 2, QStringLiteral("a"), {}, {},
+                           {}, {}, id1));
+    ASSERT_TRUE(hw->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"),
+                           QStringLiteral("pc1"), QStringLiteral("srv"), 1, 2, QStringLiteral("b"), {}, {},
+                           {}, {}, id2));
     EXPECT_GT(id2, id1);
     EXPECT_EQ(hw->GetCommandID(QStringLiteral("pc1"), 5, t), id1);
     EXPECT_EQ(hw->GetCommandID(QStringLiteral("pc2"), 5, t), 0);

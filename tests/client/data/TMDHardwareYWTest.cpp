@@ -30,7 +30,7 @@ protected:
         if (!rows)
             return QSqlQuery();
         EXPECT_TRUE(rows->next());
-        return *rows;
+        return std::move(*rows);
     }
     static QVariant f(const QSqlQuery &q, const char *name) { return TDataOp::Field(q, QLatin1String(name)); }
 
