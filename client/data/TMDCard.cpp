@@ -9,6 +9,9 @@
 #include "data/TDataSystem.h"
 #include "data/TDataSystemConfig.h"
 #include "foundation/TConfig.h"
+#include "platform/ProgramPath.h"
+
+#include <QFile>
 
 namespace {
 
@@ -53,6 +56,18 @@ void bindEmployee(QSqlQuery &q, const REmployee &e)
     q.bindValue(QStringLiteral(":RegDate"), TDataOp::Time(e.RegDate));
     q.bindValue(QStringLiteral(":EndDate"), TDataOp::Time(e.EndDate));
     q.bindValue(QStringLiteral(":Deleted"), e.Deleted);
+}
+
+// Photo files named by the employee ID belong to the row's former holder; a new employee taking
+// over the row must not show them.
+void removeIdPhotoFiles(qint32 id)
+{
+    const REmpPhotoDir dir = GetConfig()->EmpPhotoDir();
+    if (dir.FileNameType != 0 || dir.FileDir.isEmpty())
+        return;
+    const QString name = QString::number(id) + QStringLiteral(".jpg");
+    QFile::remove(ProgramPath::Resolve(dir.FileDir + u'/' + name));
+    QFile::remove(ProgramPath::Resolve(dir.FileDir + QStringLiteral("/ID/") + name));
 }
 
 QString empAssignments()
@@ -171,6 +186,7 @@ int TMDCard::AddEmployee(REmployee &AData)
     return code("AddEmpX", [&] {
         const qint32 reused = claimDeletedRow(AData);
         if (reused > 0) {
+            removeIdPhotoFiles(reused);
             AData.EmployeeID = reused;
             AData.CardNo.clear();
             AData.PIN.clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlRecord>
 
 #include "DataTestEnv.h"
@@ -133,7 +134,19 @@ TEST_P(MDCardTest, NewEmployeesTakeDeletedRowsCleanOrGetTheNextID)
     EXPECT_TRUE(q.value(8).toString().isEmpty());
     q.finish();
 
-    // The next employee takes the deleted row, without anything of its former holder.
+    // The next employee takes the deleted row, without anything of its former holder, photo
+    // files named by the ID included.
+    const QString photoDir = env.Folder() + QStringLiteral("/Photo");
+    ASSERT_TRUE(ProgramPath::MakeFolder(photoDir + QStringLiteral("/ID")));
+    setConfig(QStringLiteral("EmpPhotoDir"), QStringLiteral("FileDir"), photoDir);
+    setConfig(QStringLiteral("EmpPhotoDir"), QStringLiteral("FileNameType"), QStringLiteral("0"));
+    const QStringList photos{photoDir + QStringLiteral("/%1.jpg").arg(a),
+                             photoDir + QStringLiteral("/ID/%1.jpg").arg(a),
+                             photoDir + QStringLiteral("/%1.jpg").arg(b)};
+    for (const QString &f : photos) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     REmployee c = makeEmp(QStringLiteral("C"));
     ASSERT_EQ(card->AddEmployee(c), 0);
     EXPECT_EQ(c.EmployeeID, a);
@@ -150,6 +163,9 @@ TEST_P(MDCardTest, NewEmployeesTakeDeletedRowsCleanOrGetTheNextID)
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("C"));
     EXPECT_TRUE(q.value(5).isNull());
     q.finish();
+    EXPECT_FALSE(QFile::exists(photos[0]));
+    EXPECT_FALSE(QFile::exists(photos[1]));
+    EXPECT_TRUE(QFile::exists(photos[2]));
     EXPECT_EQ(add(QStringLiteral("D")), b + 1);
 }
 
