@@ -88,6 +88,29 @@ public:
     // Stored form of a password as typed: a hash unless the installation keeps plain values.
     QString StoredPassword(const QString &Password) const;
 
+    // Areas, company, event type table, event purge, map counter rows and data file upkeep
+    // (TDataSystemUpkeep.cpp).
+    int AddArea(RAreaData &AData);
+    int EditArea(const RAreaData &AData);
+    int DelArea(const RAreaData &AData);
+    std::optional<QSqlQuery> GetAreaDataSet();
+    bool EditCompany(const QString &CompName, TDateTime CC);
+    std::optional<QSqlQuery> GetCompany();
+    std::optional<QSqlQuery> GetEventTypeDataSet();
+    // Copies language column Event<index> into Event; indexes above 5 count as 5, a negative
+    // index is refused (8).
+    int EditEventType(int index);
+    int EditEventType(const REventType &Data);
+    bool SetLanguage(int type);
+    bool DeleteCardEvent(TDateTime Before);
+    bool DeleteAlarmEvent(TDateTime Before);
+    int AddMapCountTemp(const REventDsp &AData);
+    int RemoveMapCountTemp(const REventDsp &AData);
+    // Compacts the data file into a new file beside it and puts that in its place; the data
+    // file stays as it was unless the compacted copy is complete. The server database is
+    // vacuumed in place.
+    bool CampDataBase();
+
 private:
     void ensureConnected();
     QSqlQuery prepare(const QString &sql);

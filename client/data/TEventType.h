@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+#include "foundation/UDataType.h"
+#include "foundation/UDataTypeMap.h"
+
+class IniFile;
+class QStandardItemModel;
+
+// The program-wide list of event types, indexed by type number: texts, level and flags from
+// table TEventType, colours and sound settings from config/EventTypeConfig.ini below the
+// program folder (keys are the list positions in decimal).
+class TEventType : public QList<REventType>
+{
+public:
+    TEventType();
+    ~TEventType();
+    TEventType(const TEventType &) = delete;
+    TEventType &operator=(const TEventType &) = delete;
+
+    // Reloads the list from the table and the settings file.
+    void Refresh();
+    // The type at position TypeID; a record with EventID -1 unless 0 <= TypeID < count.
+    REventType GetEvent(int TypeID) const;
+    QString GetEventTypeCH(int index) const;
+    QString EventTypeCH(int index) const { return GetEventTypeCH(index); }
+
+    bool EditEventType(const REventType &AData);
+    bool EditEventSoundfile(const REventType &AData);
+    bool EditEventTypeColor(const REventType &AData);
+    // Makes language index's texts the current ones in the table and the list; indexes above 5
+    // count as 5; a negative index changes nothing and answers false.
+    bool EditEventLanguage(int index);
+    bool EditEventLanguageS(int index);
+
+    bool CheckCardEventCanUp(int Event, TDateTime EventTime) const;
+    static bool CheckEventIn(int EventID);
+    static bool CheckEventOut(int EventID);
+    static bool CheckEventInOut(int EventID);
+
+    // Fills VTV with one checkable row per shown type: text EventCH, Qt::UserRole the EventID,
+    // Qt::UserRole + 1 the list position (-1 for the "all" row). Ty 1 leaves out alarms, Ty 2
+    // keeps only alarms; ShowV false leaves out hidden types.
+    void ShowInVTV(bool ShowV, int Ty, QStandardItemModel *VTV) const;
+    // As above with an "all" row first when ShowAll, and check marks from SelList (ObjectID 0
+    // the "all" row, any other the type number plus one).
+    void ShowInVTV(bool ShowV, int Ty, bool ShowAll, const TSelectedFilterS &SelList,
+                   QStandardItemModel *VTV) const;
+
+    static const qint32 DefaultBeforeColor = 1254;
+    static const qint32 DefaultBackColor = 3587;
+
+private:
+    bool inIndex(int index) const { return index >= 0 && index < size(); }
+    void fill(bool ShowV, int Ty, bool ShowAll, const TSelectedFilterS *SelList,
+              QStandardItemModel *VTV) const;
+
+    std::unique_ptr<IniFile> FIniFile;
+};
+
+TEventType *GetEventType();
+void FreeEventType();
