@@ -1,5 +1,8 @@
 #include "data/TDataSystem.h"
 
+#include <chrono>
+#include <thread>
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSqlError>
@@ -453,9 +456,15 @@ int TDataSystem::Log(const RLog &AData)
 
 int TDataSystem::DoLog(const RLog &AData)
 {
-    std::unique_lock<std::timed_mutex> lock(SaveCS, std::chrono::milliseconds(1000));
-    if (!lock.owns_lock())
-        return 8;
+    // Waits up to a second for the log lock. Polling a plain mutex keeps the lock
+    // visible to the thread sanitizer, which does not see timed pthread locks.
+    std::unique_lock<std::mutex> lock(SaveCS, std::defer_lock);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    while (!lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return 8;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     try {
         ensureConnected();
         if (!FLogInsert) {

@@ -127,7 +127,7 @@ private:
     QString FAdminPassword;
     QString FConnName;
     int FConnectTimeout = 30;
-    std::timed_mutex SaveCS;
+    std::mutex SaveCS;
     std::optional<QSqlQuery> FLogInsert;
 };
 

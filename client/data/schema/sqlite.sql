@@ -75,7 +75,7 @@ VALUES (1, 'admin', 'admin', :AdminPassword,
         'FFFEFFFEFFFEFFFEFFFEFFFEFFFEFFFEFFFEFFFEFFFE0000000000000000',
         '11111111111111111111111111111111111000000000000000');
 
--- @version 12
+-- @version 2
 -- Areas, company, event types, card events and alarms, map counters.
 CREATE TABLE TArea (
     AreaID      INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -552,6 +552,22 @@ INSTANTIATE_TEST_SUITE_P(Engines, DataSystemTest, ::testing::Values(0, 1),
 
 } // namespace
 
+// Each step takes the database from the version before it, so the versions of
+// both engines run 1, 2, 3 ... without a gap and the two files keep step.
+TEST(SchemaSteps, VersionsAreConsecutiveAndEqualOnBothEngines)
+{
+    const auto lite = TDBSchema::Parse(TDBSchema::SchemaText(0));
+    const auto pg = TDBSchema::Parse(TDBSchema::SchemaText(1));
+    ASSERT_FALSE(lite.isEmpty());
+    EXPECT_EQ(lite.keys(), pg.keys());
+    int expected = 1;
+    for (int v : lite.keys()) {
+        EXPECT_EQ(v, expected++) << "schema step numbers must not leave gaps";
+        EXPECT_FALSE(lite.value(v).isEmpty());
+        EXPECT_FALSE(pg.value(v).isEmpty());
+    }
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
