@@ -1,8 +1,11 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZRecords.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
@@ -44,7 +47,18 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(DeviceBaseInfo)},
     {VM_DOMAIN(DeviceInfoEx)},
     {VM_DOMAIN(InetAddr)},
+    {VM_DOMAIN(LogRequestParam)},
+    {VM_DOMAIN(PTZKeeper)},
+    {VM_DOMAIN_LISTED(PTZNorth, "PTZNorth", "PTZNorthV2List")},
+    {VM_DOMAIN(PTZOperationInfo)},
+    {VM_DOMAIN(PTZPointParam)},
+    {VM_DOMAIN(PTZPreset)},
+    {VM_DOMAIN(PTZScan)},
     {VM_DOMAIN(PTZSpeed)},
+    {VM_DOMAIN(PTZTour)},
+    {VM_DOMAIN(PTZTourPoint)},
+    {VM_DOMAIN_LISTED(PTZTraceCmdItem, "PTZTraceCmdItem", "PTZTraceCmdItemV1List")},
+    {VM_DOMAIN(PTZTrack)},
     {VM_DOMAIN(RebootTime)},
     {VM_DOMAIN(RS485Device)},
     {VM_DOMAIN(ZQString)},
@@ -77,6 +91,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_NAMED(EtStreamURIReq, "StreamURIReq")},
     {VM_DOMAIN_NAMED(EtStreamURIResp, "StreamURIResp")},
     {VM_DOMAIN_NAMED(EtStringList, "StringList")},
+    {VM_DOMAIN_NAMED(EtSystemLogCollect, "SystemLogCollect")},
     {VM_DOMAIN_NAMED(EtSystemReq, "SystemReq")},
     {VM_DOMAIN_NAMED(EtSystemResp, "SystemResp")},
     {VM_DOMAIN_NAMED(EtTextFileData, "TextFileData")},
@@ -100,6 +115,8 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(Protocol)},
     {VM_DOMAIN(PackFormat)},
     {VM_DOMAIN_NAMED(EtFaceDetectionStreamReq, "FaceDetectionStreamReq")},
+    {VM_DOMAIN(EtPTZLastStateConfig)},
+    {VM_DOMAIN(EtPTZUserConfig)},
     {VM_DOMAIN(Percent)},
     {VM_DOMAIN(ZQBool)},
     {VM_DOMAIN(ZQInterger)},

@@ -4,6 +4,9 @@
 #include "xml/EtStreamURIReqXml.h"
 #include "xml/EtVideoStreamReqXml.h"
 #include "xml/InetAddrXml.h"
+#include "xml/LogRequestParamXml.h"
+#include "xml/PTZOperationInfoXml.h"
+#include "xml/PTZPresetXml.h"
 #include "xml/RS485DeviceXml.h"
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
@@ -27,6 +30,18 @@ IDomainXml *createBaseDomainXml()
 const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {0, "BaseDomainXml", &createBaseDomainXml},
     {VM_MAPPER(InetAddrXml)},
+    {VM_MAPPER(LogRequestParamXml)},
+    {VM_MAPPER(PTZKeeperXml)},
+    {VM_MAPPER(PTZNorthXml)},
+    {VM_MAPPER(PTZOperationInfoXml)},
+    {VM_MAPPER(PTZPointParamXml)},
+    {VM_MAPPER(PTZPresetXml)},
+    {VM_MAPPER(PTZScanXml)},
+    {VM_MAPPER(PTZSpeedXml)},
+    {VM_MAPPER(PTZTourXml)},
+    {VM_MAPPER(PTZTourPointXml)},
+    {VM_MAPPER(PTZTraceCmdItemXml)},
+    {VM_MAPPER(PTZTrackXml)},
     {VM_MAPPER(RebootTimeXml)},
     {VM_MAPPER(RS485DeviceXml)},
     {VM_MAPPER(TimeRebootParamXml)},
@@ -54,6 +69,7 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(EtStreamURIReqXml)},
     {VM_MAPPER(EtStreamURIRespXml)},
     {VM_MAPPER(EtStringListXml)},
+    {VM_MAPPER(EtSystemLogCollectXml)},
     {VM_MAPPER(EtSystemReqXml)},
     {VM_MAPPER(EtSystemRespXml)},
     {VM_MAPPER(EtTextFileDataXml)},
@@ -76,6 +92,8 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(ProtocolXml)},
     {VM_MAPPER(PackFormatXml)},
     {VM_MAPPER(EtFaceDetectionStreamReqXml)},
+    {VM_MAPPER(EtPTZLastStateConfigXml)},
+    {VM_MAPPER(EtPTZUserConfigXml)},
     {VM_MAPPER(PercentXml)},
     {VM_MAPPER(ZQBoolXml)},
     {VM_MAPPER(MonitorIDXml)},

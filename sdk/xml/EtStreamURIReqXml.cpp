@@ -1,6 +1,7 @@
 #include "xml/EtStreamURIReqXml.h"
 
 #include "xml/InetAddrXml.h"
+#include "xml/LogRequestParamXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.
 
@@ -38,6 +39,14 @@ const XmlRow kSystemReqRows[] = {
     xmlAttr("SystemCommand", &EtSystemReq::getSystemCommand, &EtSystemReq::setSystemCommand)};
 const VM_XML_TABLE(kEtSystemReqXml, "EtSystemReqXml", EtSystemReq, "EtSystemReq", kSystemReqRows);
 
+using LogCollect = EtSystemLogCollect;
+const XmlRow kSystemLogCollectRows[] = {
+    xmlRecord<LogRequestParamXml>("LogRequestParam", &LogCollect::getLogRequestParam,
+                                  &LogCollect::setLogRequestParam),
+    xmlAttr("SystemLogPath", &LogCollect::getSystemLogPath, &LogCollect::setSystemLogPath)};
+const VM_XML_TABLE(kEtSystemLogCollectXml, "EtSystemLogCollectXml", EtSystemLogCollect, "EtSystemLogCollect",
+                   kSystemLogCollectRows);
+
 // The record's element "StringList" holds a child "StringList" with one "String" per text.
 const XmlRow kStringListRows[] = {
     xmlValues("StringList", "String", &EtStringList::getStringList, &EtStringList::setStringList)};
@@ -72,6 +81,7 @@ VM_TABLE_MAPPER_DEFINE(EtTextFileReadReqXml, kEtTextFileReadReqXml)
 VM_TABLE_MAPPER_DEFINE(EtTextFileDataXml, kEtTextFileDataXml)
 VM_TABLE_MAPPER_DEFINE(EtSystemRespXml, kEtSystemRespXml)
 VM_TABLE_MAPPER_DEFINE(EtSystemReqXml, kEtSystemReqXml)
+VM_TABLE_MAPPER_DEFINE(EtSystemLogCollectXml, kEtSystemLogCollectXml)
 VM_TABLE_MAPPER_DEFINE(EtStringListXml, kEtStringListXml)
 VM_TABLE_MAPPER_DEFINE(EtStreamURIRespXml, kEtStreamURIRespXml)
 VM_TABLE_MAPPER_DEFINE(EtStreamURIReqXml, kEtStreamURIReqXml)

@@ -2,7 +2,8 @@
 
 // Mappers of the time, text-file, system, stream-address and state protocol records
 // (TotalFrames to State). All read leniently: a missing attribute reads as 0 or empty, a
-// missing child leaves its field as it was.
+// missing child leaves its field as it was (the system log collection's "LogRequestParam",
+// the stream URI request's "InetAddr").
 
 #include "domain/TableMapper.h"
 #include "domain/records/ProtocolRecords.h"
@@ -45,6 +46,11 @@ class EtSystemRespXml : public IDomainXml
 class EtSystemReqXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtSystemReq)
+};
+
+class EtSystemLogCollectXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtSystemLogCollect)
 };
 
 class EtStringListXml : public IDomainXml

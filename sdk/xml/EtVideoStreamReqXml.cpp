@@ -1,6 +1,8 @@
 #include "xml/EtVideoStreamReqXml.h"
 
 #include "xml/InetAddrXml.h"
+#include "xml/PTZOperationInfoXml.h"
+#include "xml/PTZPresetXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.
 
@@ -14,6 +16,43 @@ const XmlRow kThermalOperationRows[] = {
               &Thermal::setThermalOperationIdList)};
 const VM_XML_TABLE(kEtThermalOperationXml, "EtThermalOperationXml", EtThermalOperation, "EtThermalOperation",
                    kThermalOperationRows);
+
+// Strict both ways. A failing nested record read keeps the field and goes on.
+using LastState = EtPTZLastStateConfig;
+const XmlRow kPTZLastStateConfigRows[] = {
+    xmlAttr("PTZOperateID", &LastState::getPTZOperateID, &LastState::setPTZOperateID).readAs(XmlRead::Strict),
+    xmlRecord<PTZOperationInfoXml>("PTZOperationInfo", &LastState::getPTZOperationInfo,
+                                   &LastState::setPTZOperationInfo, XmlChild::Require)
+        .checked()};
+const VM_XML_TABLE(kEtPTZLastStateConfigXml, "EtPTZLastStateConfigXml", EtPTZLastStateConfig,
+                   "PTZLastStateConfig", kPTZLastStateConfigRows, nullptr, nullptr, nullptr, true);
+
+using UserConfig = EtPTZUserConfig;
+const XmlRow kPTZUserConfigRows[] = {
+    xmlAttr("VerticalMaxPositionNum", &UserConfig::getVerticalMaxPositionNum,
+            &UserConfig::setVerticalMaxPositionNum)
+        .readAs(XmlRead::Strict),
+    xmlRecord<PTZNorthXml>("PTZNorth", &UserConfig::getPTZNorth, &UserConfig::setPTZNorth, XmlChild::Require)
+        .checked(),
+    xmlRecord<PTZKeeperXml>("PTZKeeper", &UserConfig::getPTZKeeper, &UserConfig::setPTZKeeper,
+                            XmlChild::Require)
+        .checked(),
+    xmlRecord<PTZSpeedXml>("PTZSpeed", &UserConfig::getPTZSpeed, &UserConfig::setPTZSpeed, XmlChild::Require)
+        .checked(),
+    xmlList<PTZPresetXml>("PresetList", &UserConfig::getPresetList, &UserConfig::setPresetList,
+                          XmlChild::Require)
+        .checked(),
+    xmlList<PTZTourXml>("PTZTourParamList", &UserConfig::getPTZTourParamList,
+                        &UserConfig::setPTZTourParamList, XmlChild::Require)
+        .checked(),
+    xmlList<PTZScanXml>("PTZScanList", &UserConfig::getPTZScanList, &UserConfig::setPTZScanList,
+                        XmlChild::Require)
+        .checked(),
+    xmlList<PTZTrackXml>("PTZTraceList", &UserConfig::getPTZTraceList, &UserConfig::setPTZTraceList,
+                         XmlChild::Require)
+        .checked()};
+const VM_XML_TABLE(kEtPTZUserConfigXml, "EtPTZUserConfigXml", EtPTZUserConfig, "PTZUserConfig",
+                   kPTZUserConfigRows, nullptr, nullptr, nullptr, true);
 
 using Face = EtFaceDetectionStreamReq;
 const XmlRow kFaceDetectionStreamReqRows[] = {
@@ -88,6 +127,8 @@ const VM_XML_TABLE(kEtUserNameXml, "EtUserNameXml", EtUserName, "EtUserName", kU
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(EtThermalOperationXml, kEtThermalOperationXml)
+VM_TABLE_MAPPER_DEFINE(EtPTZLastStateConfigXml, kEtPTZLastStateConfigXml)
+VM_TABLE_MAPPER_DEFINE(EtPTZUserConfigXml, kEtPTZUserConfigXml)
 VM_TABLE_MAPPER_DEFINE(EtFaceDetectionStreamReqXml, kEtFaceDetectionStreamReqXml)
 VM_TABLE_MAPPER_DEFINE(EtMotionDetectionStreamReqXml, kEtMotionDetectionStreamReqXml)
 VM_TABLE_MAPPER_DEFINE(EtWindowModeXml, kEtWindowModeXml)

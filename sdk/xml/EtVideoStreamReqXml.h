@@ -2,7 +2,10 @@
 
 // Mappers of the stream, window, port, video control, thermal and user-name protocol records
 // (ThermalOperation to UserName). EtMotionDetectionStreamReqXml is strict: a missing
-// "CameraId" or "ConsumerId" prints a failure line and fails the read.
+// "CameraId" or "ConsumerId" prints a failure line and fails the read. The two PTZ
+// configuration mappers are strict too: a missing "PTZOperateID" or "VerticalMaxPositionNum"
+// prints and fails, a missing child fails without a line, a failing nested list fails the read,
+// and a nested write that fails is not appended and fails the write.
 
 #include "domain/TableMapper.h"
 #include "domain/records/ProtocolRecords.h"
@@ -10,6 +13,16 @@
 class EtThermalOperationXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtThermalOperation)
+};
+
+class EtPTZLastStateConfigXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtPTZLastStateConfig)
+};
+
+class EtPTZUserConfigXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtPTZUserConfig)
 };
 
 class EtFaceDetectionStreamReqXml : public IDomainXml

@@ -7,11 +7,22 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/DataBuffer.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZRecords.h"
+#include "domain/records/QueryResultRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
+#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/WorkStateRecords.h"
 
 #include <cstdint>
 #include <string>
@@ -118,6 +129,11 @@ class EtVideoStreamReq : public DomainRecord<823>
     VM_FIELD(int32_t, DataChannelId)
 };
 
+class EtLogReq : public DomainRecord<1001>
+{
+    VM_VALUE(::LogRequestParam, LogRequestParam)
+};
+
 class EtMakeKeyFrame : public DomainRecord<1002>
 {
     VM_FIELD(int32_t, CameraId)
@@ -138,6 +154,12 @@ class EtUserName : public DomainRecord<1006>
     VM_TEXT(Name)
 };
 
+class EtPrivateLiveVideoLayoutSet : public DomainRecord<1007>
+{
+    VM_VALUE(std::vector<LiveVideoLayout>, LiveVideoLayoutList)
+    VM_TEXT(UserName)
+};
+
 class EtPTZChannelReq : public DomainRecord<1008>
 {
     VM_FIELD(int32_t, CameraId)
@@ -154,6 +176,12 @@ class EtPTZOperation : public DomainRecord<1009>
 public:
     // Equal when type ids, CameraId, PTZId and both texts (byte for byte) are equal.
     bool operator==(const EtPTZOperation &other) const;
+};
+
+class EtRecordOpen : public DomainRecord<1010>
+{
+    VM_VALUE(::RecordInfo, RecordInfo)
+    VM_FIELD(int32_t, Mode)
 };
 
 class EtTimeStmap : public DomainRecord<1011>
@@ -175,6 +203,26 @@ class EtRecordSegmentFirstTimeStampResp : public DomainRecord<1013>
 class EtRecordServiceState : public DomainRecord<1014>
 {
     VM_FIELD(int32_t, RecordServiceState)
+};
+
+// Named "RecordState" in a body; that name creates the device record RecordState on reading.
+class EtRecordState : public DomainRecord<1015>
+{
+    VM_TEXT(DeviceId)
+    VM_VALUE(std::vector<RecordState>, RecordStateList)
+};
+
+class EtRegister : public DomainRecord<1016>
+{
+    VM_VALUE(::DeviceSummaryInfo, DeviceSummaryInfo)
+    VM_VALUE(::DeviceAccessParam, DeviceAccessParam)
+};
+
+class EtRegisterResp : public DomainRecord<1017>
+{
+    VM_VALUE(::HeartbeatParam, HeartbeatParam)
+    VM_TEXT(DeviceId)
+    VM_FIELD(uint8_t, CommunicationVerifyCode)
 };
 
 class EtRS485ChannelClose : public DomainRecord<1018>
@@ -242,6 +290,12 @@ class EtStringList : public DomainRecord<1029>
     VM_VALUE(std::vector<std::string>, StringList)
 };
 
+class EtSystemLogCollect : public DomainRecord<1030>
+{
+    VM_VALUE(::LogRequestParam, LogRequestParam)
+    VM_TEXT(SystemLogPath)
+};
+
 class EtSystemReq : public DomainRecord<1031>
 {
     VM_TEXT(SystemCommand)
@@ -301,6 +355,12 @@ class EtWebServerPort : public DomainRecord<1052>
 class EtDataChannelId : public DomainRecord<1053>
 {
     VM_FIELD(int32_t, Id)
+};
+
+class EtAlarmLogCollect : public DomainRecord<1054>
+{
+    VM_TEXT(AlarmLogPath)
+    VM_VALUE(::AlarmInfoExQueryParam, AlarmInfoExQueryParam)
 };
 
 class EtAlarmOut : public DomainRecord<1055>
@@ -374,6 +434,12 @@ class EtConfigureDeviceTimeReq : public DomainRecord<1070>
 {
     VM_FIELD(int32_t, High32)
     VM_FIELD(int32_t, Low32)
+};
+
+class EtConfigureVideoEncodeQualityReq : public DomainRecord<1071>
+{
+    VM_VALUE(std::vector<VideoEncodeQuality>, VideoEncodeQualityList)
+    VM_FIELD(int32_t, ConsumerId)
 };
 
 class EtVideoOutSwitchFlag : public DomainRecord<1073>
@@ -477,6 +543,14 @@ class EtFileTimeLengthResp : public DomainRecord<1090>
 class EtTotalFrames : public DomainRecord<1091>
 {
     VM_FIELD(int32_t, Frames)
+};
+
+class EtHeartbeatReq : public DomainRecord<1092>
+{
+    VM_TEXT(DeviceId)
+    VM_FIELD(int32_t, DeviceType)
+    VM_TEXT(CommunicationVerifyCode)
+    VM_VALUE(::DeviceWorkState, DeviceWorkState)
 };
 
 class EtIntelligenceAnalyseStreamReq : public DomainRecord<1093>
@@ -635,6 +709,28 @@ class EtFaceDetectionStreamReq : public DomainRecord<2051>
     VM_FIELD(int32_t, ConsumerId)
     VM_FIELD(int32_t, Type)
     VM_FIELD(int32_t, ConsumerType)
+};
+
+// The last PTZ state; named "EtPTZLastStateConfig" alone and "PTZLastStateConfig" as a
+// list item.
+class EtPTZLastStateConfig : public DomainRecord<4600>
+{
+    VM_FIELD(int32_t, PTZOperateID)
+    VM_VALUE(::PTZOperationInfo, PTZOperationInfo)
+};
+
+// The PTZ settings of a user; named "EtPTZUserConfig" alone and "PTZUserConfig" as a list
+// item.
+class EtPTZUserConfig : public DomainRecord<4601>
+{
+    VM_FIELD(int32_t, VerticalMaxPositionNum)
+    VM_VALUE(::PTZNorth, PTZNorth)
+    VM_VALUE(::PTZKeeper, PTZKeeper)
+    VM_VALUE(::PTZSpeed, PTZSpeed)
+    VM_VALUE(std::vector<PTZPreset>, PresetList)
+    VM_VALUE(std::vector<PTZTour>, PTZTourParamList)
+    VM_VALUE(std::vector<PTZScan>, PTZScanList)
+    VM_VALUE(std::vector<PTZTrack>, PTZTraceList)
 };
 
 class EtThermalOperation : public DomainRecord<6407>

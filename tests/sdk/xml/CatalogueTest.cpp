@@ -4,8 +4,11 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZRecords.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
@@ -55,6 +58,21 @@ template <class R, class F> Record make(F &&fill)
         });                                                                                                  \
     }
 
+// A TimeStruct child with only its year, month and day set, and a new PTZOperationInfo child,
+// each under `tabs` of indent.
+#define VM_DATE_TEXT(tabs, name, day)                                                                        \
+    tabs "<" name " TimeZone=\"0\" DaylightSavingTime=\"0\" Year=\"2024\" Month=\"1\" Day=\"" day "\" "      \
+         "DayOfWeek=\"0\" Hour=\"0\" Minute=\"0\" Second=\"0\" Milliseconds=\"0\" />\n"
+#define VM_NEW_OPERATION_TEXT(tabs)                                                                          \
+    tabs "<PTZOperationInfo CommonID=\"0\" PanSpeed=\"0\" TiltSpeed=\"0\" ZoomSpeedValue=\"0\" "             \
+         "FocusSpeedValue=\"0\" DirectionValue=\"0\" StopTime=\"0\" Type=\"0\" PTZVersion=\"\" "             \
+         "MCUTemperature=\"0.000000\" VerticalMaxPosition=\"0\">\n" tabs                                     \
+         "\t<PTZPointParamV2 PanPosion=\"0\" TiltPosion=\"0\" ZoomValue=\"0\" DZoomValue=\"0\" "             \
+         "DayFocusValue=\"0\" NightFocusValue=\"0\" PTZID=\"0\" />\n" tabs "\t<AlarmIOStateList>\n" tabs     \
+         "\t\t<AlarmIOState AlarmIOState=\"0\" />\n" tabs "\t\t<AlarmIOState AlarmIOState=\"0\" />\n" tabs   \
+         "\t\t<AlarmIOState AlarmIOState=\"0\" />\n" tabs "\t</AlarmIOStateList>\n" tabs                     \
+         "</PTZOperationInfo>\n"
+
 const CatalogueRow kCatalogue[] = {
     {"BaseDomainXml", 0, "BaseDomain", "BaseDomain", VM_SAMPLE(BaseDomain, ), "<BaseDomain />\n", "", ""},
     {"DeviceSummaryInfoXml", 409, "DeviceSummaryInfo", "DeviceSummaryInfo",
@@ -96,6 +114,109 @@ const CatalogueRow kCatalogue[] = {
     {"InetAddrXml", 144, "InetAddr", "InetAddr",
      VM_SAMPLE(InetAddr, r.setIP("10.1.2.3"); r.setPORT(uint16_t(8000 + v)); r.setIPProtoVer(1)),
      "<InetAddr IP=\"10.1.2.3\" PORT=\"8000\" IPProtoVer=\"1\" />\n", "", ""},
+    {"LogRequestParamXml", 171, "LogRequestParam", "LogRequestParam",
+     VM_SAMPLE(LogRequestParam, r.setDeviceId("D" + std::to_string(v)); r.setDeviceIp("10.0.0.3");
+               r.setCameraId(2); r.setUserName("admin"); r.setSelectMode(1); r.setMajorType(3);
+               r.setMinorType(4); r.getStartTime().setYear(2024); r.getStartTime().setMonth(1);
+               r.getStartTime().setDay(2); r.getEndTime().setYear(2024); r.getEndTime().setMonth(1);
+               r.getEndTime().setDay(3)),
+     "<LogRequestParam DeviceId=\"D0\" DeviceIp=\"10.0.0.3\" CameraId=\"2\" UserName=\"admin\" "
+     "SelectMode=\"1\" MajorType=\"3\" MinorType=\"4\">\n" //
+     VM_DATE_TEXT("\t", "StartTime", "2")                  //
+     VM_DATE_TEXT("\t", "EndTime", "3")                    //
+     "</LogRequestParam>\n",
+     "", ""},
+    {"PTZKeeperXml", 239, "PTZKeeper", "PTZKeeper",
+     VM_SAMPLE(PTZKeeper, r.setStatusId(1 + v); r.setKeeperType(2); r.setKeeperIdFromType(3);
+               r.setWaitTime(60)),
+     "<PTZKeeper StatusId=\"1\" KeeperType=\"2\" KeeperIdFromType=\"3\" WaitTime=\"60\" />\n", "", ""},
+    {"PTZNorthXml", 242, "PTZNorth", "PTZNorth", VM_SAMPLE(PTZNorth, r.setNorthPos(900 + v)),
+     "<PTZNorth NorthPos=\"900\" />\n", "", ""},
+    {"PTZOperationInfoXml", 243, "PTZOperationInfo", "PTZOperationInfo",
+     // The alarm I/O states stay 0: the reader takes them from another form than the writer's.
+     VM_SAMPLE(PTZOperationInfo, r.setCommonID(1 + v); r.setPanSpeed(2); r.setTiltSpeed(3);
+               r.setZoomSpeedValue(4); r.setFocusSpeedValue(5); r.setDirectionValue(6); r.setStopTime(7);
+               r.setType(8); r.getPTZPointParamV2().setPanPosion(10); r.getPTZPointParamV2().setPTZID(1);
+               r.setPTZVersion("V1.2"); r.setMCUTemperature(36.5); r.setVerticalMaxPosition(90)),
+     "<PTZOperationInfo CommonID=\"1\" PanSpeed=\"2\" TiltSpeed=\"3\" ZoomSpeedValue=\"4\" "
+     "FocusSpeedValue=\"5\" DirectionValue=\"6\" StopTime=\"7\" Type=\"8\" PTZVersion=\"V1.2\" "
+     "MCUTemperature=\"36.500000\" VerticalMaxPosition=\"90\">\n"
+     "\t<PTZPointParamV2 PanPosion=\"10\" TiltPosion=\"0\" ZoomValue=\"0\" DZoomValue=\"0\" "
+     "DayFocusValue=\"0\" NightFocusValue=\"0\" PTZID=\"1\" />\n"
+     "\t<AlarmIOStateList>\n"
+     "\t\t<AlarmIOState AlarmIOState=\"0\" />\n"
+     "\t\t<AlarmIOState AlarmIOState=\"0\" />\n"
+     "\t\t<AlarmIOState AlarmIOState=\"0\" />\n"
+     "\t</AlarmIOStateList>\n"
+     "</PTZOperationInfo>\n",
+     "", ""},
+    {"PTZPointParamXml", 247, "PTZPointParam", "PTZPointParam",
+     VM_SAMPLE(PTZPointParam, r.setPanPosion(100 + v); r.setTiltPosion(200); r.setZoomValue(3);
+               r.setDZoomValue(4); r.setDayFocusValue(5); r.setNightFocusValue(6); r.setPTZID(9)),
+     "<PTZPointParam PanPosion=\"100\" TiltPosion=\"200\" ZoomValue=\"3\" DZoomValue=\"4\" "
+     "DayFocusValue=\"5\" NightFocusValue=\"6\" PTZID=\"9\" />\n",
+     "", ""},
+    {"PTZPresetXml", 248, "PTZPreset", "PTZPreset",
+     VM_SAMPLE(PTZPreset, r.setPresetId(1 + v); r.setPresetName("Gate"); r.setDNMode(2);
+               r.getPTZOperationInfo().setCommonID(5)),
+     "<PTZPreset PresetId=\"1\" PresetName=\"Gate\" DNMode=\"2\">\n"
+     "\t<PTZOperationInfo CommonID=\"5\" PanSpeed=\"0\" TiltSpeed=\"0\" ZoomSpeedValue=\"0\" "
+     "FocusSpeedValue=\"0\" DirectionValue=\"0\" StopTime=\"0\" Type=\"0\" PTZVersion=\"\" "
+     "MCUTemperature=\"0.000000\" VerticalMaxPosition=\"0\">\n"
+     "\t\t<PTZPointParamV2 PanPosion=\"0\" TiltPosion=\"0\" ZoomValue=\"0\" DZoomValue=\"0\" "
+     "DayFocusValue=\"0\" NightFocusValue=\"0\" PTZID=\"0\" />\n"
+     "\t\t<AlarmIOStateList>\n"
+     "\t\t\t<AlarmIOState AlarmIOState=\"0\" />\n"
+     "\t\t\t<AlarmIOState AlarmIOState=\"0\" />\n"
+     "\t\t\t<AlarmIOState AlarmIOState=\"0\" />\n"
+     "\t\t</AlarmIOStateList>\n"
+     "\t</PTZOperationInfo>\n"
+     "</PTZPreset>\n",
+     "", ""},
+    {"PTZScanXml", 251, "PTZScan", "PTZScan",
+     VM_SAMPLE(PTZScan, PTZPreset p; p.setPresetId(3); r.setScanId(1 + v); r.setScanName("S");
+               r.setPTZPresetV2List({p})),
+     "<PTZScan ScanId=\"1\" ScanName=\"S\">\n"
+     "\t<PTZPresetV2List>\n"
+     "\t\t<PTZPreset PresetId=\"3\" PresetName=\"\" DNMode=\"0\">\n" //
+     VM_NEW_OPERATION_TEXT("\t\t\t")                                 //
+     "\t\t</PTZPreset>\n"
+     "\t</PTZPresetV2List>\n"
+     "</PTZScan>\n",
+     "", ""},
+    {"PTZSpeedXml", 253, "PTZSpeed", "PTZSpeed", VM_SAMPLE(PTZSpeed, r.setChannelId(1 + v); r.setSpeed(64)),
+     "<PTZSpeed ChannelId=\"1\" Speed=\"64\" />\n", "", ""},
+    {"PTZTourXml", 258, "PTZTour", "PTZTour",
+     VM_SAMPLE(PTZTour, PTZTourPoint a; a.setPresetId(1); a.setSpeedValue(2); a.setStopTime(3);
+               PTZTourPoint b; b.setPresetId(4); b.setSpeedValue(5); b.setStopTime(6); r.setTourId(1 + v);
+               r.setTourName("T"); r.setPTZTourPointV2List({a, b})),
+     "<PTZTour TourId=\"1\" TourName=\"T\">\n"
+     "\t<PTZTourPointV2List>\n"
+     "\t\t<PTZTourPoint PresetId=\"1\" SpeedValue=\"2\" StopTime=\"3\" />\n"
+     "\t\t<PTZTourPoint PresetId=\"4\" SpeedValue=\"5\" StopTime=\"6\" />\n"
+     "\t</PTZTourPointV2List>\n"
+     "</PTZTour>\n",
+     "", ""},
+    {"PTZTourPointXml", 263, "PTZTourPoint", "PTZTourPoint",
+     VM_SAMPLE(PTZTourPoint, r.setPresetId(1 + v); r.setSpeedValue(2); r.setStopTime(3)),
+     "<PTZTourPoint PresetId=\"1\" SpeedValue=\"2\" StopTime=\"3\" />\n", "", ""},
+    {"PTZTraceCmdItemXml", 265, "PTZTraceCmdItem", "PTZTraceCmdItem",
+     VM_SAMPLE(PTZTraceCmdItem, r.setPTStatus(1 + v); r.setIntervalTime(2); r.setCmdID(3); r.setPanSpeed(4);
+               r.setTiltSpeed(5); r.setZoomSpeed(6); r.setPanSteps(7); r.setTiltSteps(8); r.setZoomPos(9)),
+     "<PTZTraceCmdItem PTStatus=\"1\" IntervalTime=\"2\" CmdID=\"3\" PanSpeed=\"4\" TiltSpeed=\"5\" "
+     "ZoomSpeed=\"6\" PanSteps=\"7\" TiltSteps=\"8\" ZoomPos=\"9\" />\n",
+     "", ""},
+    {"PTZTrackXml", 267, "PTZTrack", "PTZTrack",
+     VM_SAMPLE(PTZTrack, PTZTraceCmdItem c; c.setPTStatus(1); c.setCmdID(3); c.setZoomPos(9); r.setID(1 + v);
+               r.setName("Tr"); r.setStartPanPos(10); r.setStartTiltPos(20); r.setStartZoomPos(30);
+               r.setCmdItemList({c})),
+     "<PTZTrack ID=\"1\" Name=\"Tr\" StartPanPos=\"10\" StartTiltPos=\"20\" StartZoomPos=\"30\">\n"
+     "\t<CmdItemList>\n"
+     "\t\t<PTZTraceCmdItem PTStatus=\"1\" IntervalTime=\"0\" CmdID=\"3\" PanSpeed=\"0\" TiltSpeed=\"0\" "
+     "ZoomSpeed=\"0\" PanSteps=\"0\" TiltSteps=\"0\" ZoomPos=\"9\" />\n"
+     "\t</CmdItemList>\n"
+     "</PTZTrack>\n",
+     "", ""},
     {"UserParamXml", 367, "UserParam", "UserParam",
      VM_SAMPLE(UserParam, r.setUserName("u" + std::to_string(v)); r.setPassword("cA=="); r.setDesc("d")),
      "<UserParam UserName=\"u0\" Password=\"cA==\" Desc=\"d\" />\n", "", ""},
@@ -153,6 +274,19 @@ const CatalogueRow kCatalogue[] = {
      "<StringList>\n\t<StringList>\n\t\t<String String=\"a0\" />\n\t\t<String String=\"b\" "
      "/>\n\t</StringList>\n"
      "</StringList>\n",
+     "", ""},
+    {"EtSystemLogCollectXml", 1030, "SystemLogCollect", "EtSystemLogCollect",
+     VM_SAMPLE(EtSystemLogCollect, LogRequestParam &p = r.getLogRequestParam(); p.setDeviceId("D1");
+               p.setCameraId(2); p.getStartTime().setYear(2024); p.getStartTime().setMonth(1);
+               p.getStartTime().setDay(5); p.getEndTime().setYear(2024); p.getEndTime().setMonth(1);
+               p.getEndTime().setDay(6); r.setSystemLogPath("/var/log/" + std::to_string(v))),
+     "<SystemLogCollect SystemLogPath=\"/var/log/0\">\n"
+     "\t<LogRequestParam DeviceId=\"D1\" DeviceIp=\"\" CameraId=\"2\" UserName=\"\" SelectMode=\"0\" "
+     "MajorType=\"0\" MinorType=\"0\">\n"   //
+     VM_DATE_TEXT("\t\t", "StartTime", "5") //
+     VM_DATE_TEXT("\t\t", "EndTime", "6")   //
+     "\t</LogRequestParam>\n"
+     "</SystemLogCollect>\n",
      "", ""},
     {"EtSystemReqXml", 1031, "SystemReq", "EtSystemReq",
      VM_SAMPLE(EtSystemReq, r.setSystemCommand("reboot" + std::to_string(v))),
@@ -223,6 +357,46 @@ const CatalogueRow kCatalogue[] = {
      "<FaceDetectionStreamReq CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" Type=\"4\" ConsumerType=\"5\" "
      "/>\n",
      "", ""},
+    {"EtPTZLastStateConfigXml", 4600, "EtPTZLastStateConfig", "PTZLastStateConfig",
+     VM_SAMPLE(EtPTZLastStateConfig, r.setPTZOperateID(3 + v)),
+     "<EtPTZLastStateConfig PTZOperateID=\"3\">\n" //
+     VM_NEW_OPERATION_TEXT("\t")                   //
+     "</EtPTZLastStateConfig>\n",
+     "", "PTZOperateID"},
+    {"EtPTZUserConfigXml", 4601, "EtPTZUserConfig", "PTZUserConfig",
+     VM_SAMPLE(EtPTZUserConfig, PTZPreset p; p.setPresetId(2); p.setPresetName("P2"); PTZTour t;
+               t.setTourId(1); t.setTourName("T1"); PTZScan s; s.setScanId(1); s.setScanName("S1");
+               PTZTrack k; k.setID(1); k.setName("K1"); r.setVerticalMaxPositionNum(5 + v);
+               r.getPTZNorth().setNorthPos(90); r.getPTZKeeper().setStatusId(1);
+               r.getPTZKeeper().setKeeperType(2); r.getPTZKeeper().setKeeperIdFromType(3);
+               r.getPTZKeeper().setWaitTime(4); r.getPTZSpeed().setChannelId(1); r.setPresetList({p});
+               r.setPTZTourParamList({t}); r.setPTZScanList({s}); r.setPTZTraceList({k})),
+     "<EtPTZUserConfig VerticalMaxPositionNum=\"5\">\n"
+     "\t<PTZNorth NorthPos=\"90\" />\n"
+     "\t<PTZKeeper StatusId=\"1\" KeeperType=\"2\" KeeperIdFromType=\"3\" WaitTime=\"4\" />\n"
+     "\t<PTZSpeed ChannelId=\"1\" Speed=\"32\" />\n"
+     "\t<PresetList>\n"
+     "\t\t<PTZPreset PresetId=\"2\" PresetName=\"P2\" DNMode=\"0\">\n" //
+     VM_NEW_OPERATION_TEXT("\t\t\t")                                   //
+     "\t\t</PTZPreset>\n"
+     "\t</PresetList>\n"
+     "\t<PTZTourParamList>\n"
+     "\t\t<PTZTour TourId=\"1\" TourName=\"T1\">\n"
+     "\t\t\t<PTZTourPointV2List />\n"
+     "\t\t</PTZTour>\n"
+     "\t</PTZTourParamList>\n"
+     "\t<PTZScanList>\n"
+     "\t\t<PTZScan ScanId=\"1\" ScanName=\"S1\">\n"
+     "\t\t\t<PTZPresetV2List />\n"
+     "\t\t</PTZScan>\n"
+     "\t</PTZScanList>\n"
+     "\t<PTZTraceList>\n"
+     "\t\t<PTZTrack ID=\"1\" Name=\"K1\" StartPanPos=\"0\" StartTiltPos=\"0\" StartZoomPos=\"0\">\n"
+     "\t\t\t<CmdItemList />\n"
+     "\t\t</PTZTrack>\n"
+     "\t</PTZTraceList>\n"
+     "</EtPTZUserConfig>\n",
+     "", "VerticalMaxPositionNum"},
     {"RS485DeviceXml", 298, "RS485Device", "RS485Device",
      VM_SAMPLE(RS485Device, r.setComId(1 + v); r.setComName("COM" + std::to_string(v)); r.setBaudRate(9600);
                r.setDataBits(8); r.setStopBits(1); r.setParity(2); r.setFlowControl(3)),
@@ -438,7 +612,8 @@ TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
     const DomainCatalogueRow *record = recordRow(row.typeId);
     ASSERT_NE(record, nullptr);
     Record single(DomainFactory::createDomain(row.element));
-    Record list(DomainFactory::createDomain(std::string(row.element) + "List"));
+    Record list(DomainFactory::createDomain(record->listName ? std::string(record->listName)
+                                                             : std::string(row.element) + "List"));
     if (record->byName) {
         ASSERT_NE(single, nullptr);
         EXPECT_EQ(single->getTypeId(), row.typeId);

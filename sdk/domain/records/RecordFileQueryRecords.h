@@ -1,0 +1,24 @@
+#pragma once
+
+// Record file, record query and log query records.
+
+#include "domain/BaseDomain.h"
+#include "domain/DomainField.h"
+#include "domain/records/CoreDeviceRecords.h"
+
+#include <cstdint>
+#include <string>
+
+// A request for device log entries: device, camera, user, log types and a time range.
+class LogRequestParam : public DomainRecord<171>
+{
+    VM_TEXT(DeviceId)
+    VM_TEXT(DeviceIp)
+    VM_FIELD(int32_t, CameraId)
+    VM_TEXT(UserName)
+    VM_FIELD(int32_t, SelectMode)
+    VM_FIELD(int32_t, MajorType)
+    VM_FIELD(int32_t, MinorType)
+    VM_VALUE(TimeStruct, StartTime)
+    VM_VALUE(TimeStruct, EndTime)
+};

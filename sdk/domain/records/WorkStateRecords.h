@@ -1,0 +1,43 @@
+#pragma once
+
+// Device work state and statistics records.
+
+#include "domain/BaseDomain.h"
+#include "domain/DomainField.h"
+#include "domain/records/AlarmInOutRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+
+#include <cstdint>
+#include <vector>
+
+class CpuStatistic : public DomainRecord<84>
+{
+    VM_FIELD(float, CpuPercent) // processor load
+    VM_FIELD(uint8_t, CpuStatus)
+};
+
+class MemStatistic : public DomainRecord<181>
+{
+    VM_FIELD(int32_t, MemTotalSize)
+    VM_FIELD(int32_t, MemFreeSize)
+};
+
+// One disk.
+class DiskStatistic : public DomainRecord<127>
+{
+    VM_FIELD(int32_t, DiskId)
+    VM_FIELD(int32_t, DiskTotalSize)
+    VM_FIELD(int32_t, DiskFreeSize)
+    VM_FIELD(uint8_t, DiskStatus)
+};
+
+// How a device is working: processor, memory, disks, video channels, alarm inputs and outputs.
+class DeviceWorkState : public DomainRecord<122>
+{
+    VM_VALUE(::CpuStatistic, CpuStatistic)
+    VM_VALUE(::MemStatistic, MemStatistic)
+    VM_VALUE(std::vector<DiskStatistic>, DiskStatisticList)
+    VM_VALUE(std::vector<VideoChannelStatistic>, VideoChannelStatisticList)
+    VM_VALUE(std::vector<AlarmInStatistic>, AlarmInStatisticList)
+    VM_VALUE(std::vector<AlarmOutStatistic>, AlarmOutStatisticList)
+};

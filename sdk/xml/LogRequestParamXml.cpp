@@ -1,0 +1,21 @@
+#include "xml/LogRequestParamXml.h"
+
+#include "xml/TimeXml.h"
+
+namespace {
+using R = LogRequestParam;
+const XmlRow kRows[] = {
+    xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
+    xmlAttr("DeviceIp", &R::getDeviceIp, &R::setDeviceIp),
+    xmlAttr("CameraId", &R::getCameraId, &R::setCameraId),
+    xmlAttr("UserName", &R::getUserName, &R::setUserName),
+    xmlAttr("SelectMode", &R::getSelectMode, &R::setSelectMode),
+    xmlAttr("MajorType", &R::getMajorType, &R::setMajorType),
+    xmlAttr("MinorType", &R::getMinorType, &R::setMinorType),
+    xmlRecord<TimeStructXml>("StartTime", &R::getStartTime, &R::setStartTime),
+    xmlRecord<TimeStructXml>("EndTime", &R::getEndTime, &R::setEndTime),
+};
+const VM_XML_TABLE(kTable, "LogRequestParamXml", LogRequestParam, "LogRequestParam", kRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(LogRequestParamXml, kTable)

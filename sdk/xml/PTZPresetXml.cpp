@@ -1,0 +1,89 @@
+#include "xml/PTZPresetXml.h"
+
+#include "xml/PTZOperationInfoXml.h"
+
+// One table per mapper: attributes and children in writing order, list item element name.
+
+namespace {
+using Preset = PTZPreset;
+const XmlRow kPresetRows[] = {
+    xmlAttr("PresetId", &Preset::getPresetId, &Preset::setPresetId),
+    xmlAttr("PresetName", &Preset::getPresetName, &Preset::setPresetName),
+    xmlAttr("DNMode", &Preset::getDNMode, &Preset::setDNMode),
+    xmlRecord<PTZOperationInfoXml>("PTZOperationInfo", &Preset::getPTZOperationInfo,
+                                   &Preset::setPTZOperationInfo),
+};
+const VM_XML_TABLE(kPTZPresetXml, "PTZPresetXml", PTZPreset, "PTZPreset", kPresetRows);
+
+using Tour = PTZTour;
+const XmlRow kTourRows[] = {
+    xmlAttr("TourId", &Tour::getTourId, &Tour::setTourId),
+    xmlAttr("TourName", &Tour::getTourName, &Tour::setTourName),
+    xmlList<PTZTourPointXml>("PTZTourPointV2List", &Tour::getPTZTourPointV2List,
+                             &Tour::setPTZTourPointV2List),
+};
+const VM_XML_TABLE(kPTZTourXml, "PTZTourXml", PTZTour, "PTZTour", kTourRows);
+
+using Point = PTZTourPoint;
+const XmlRow kTourPointRows[] = {
+    xmlAttr("PresetId", &Point::getPresetId, &Point::setPresetId),
+    xmlAttr("SpeedValue", &Point::getSpeedValue, &Point::setSpeedValue),
+    xmlAttr("StopTime", &Point::getStopTime, &Point::setStopTime),
+};
+const VM_XML_TABLE(kPTZTourPointXml, "PTZTourPointXml", PTZTourPoint, "PTZTourPoint", kTourPointRows);
+
+using Scan = PTZScan;
+const XmlRow kScanRows[] = {
+    xmlAttr("ScanId", &Scan::getScanId, &Scan::setScanId),
+    xmlAttr("ScanName", &Scan::getScanName, &Scan::setScanName),
+    xmlList<PTZPresetXml>("PTZPresetV2List", &Scan::getPTZPresetV2List, &Scan::setPTZPresetV2List),
+};
+const VM_XML_TABLE(kPTZScanXml, "PTZScanXml", PTZScan, "PTZScan", kScanRows);
+
+using Track = PTZTrack;
+const XmlRow kTrackRows[] = {
+    xmlAttr("ID", &Track::getID, &Track::setID),
+    xmlAttr("Name", &Track::getName, &Track::setName),
+    xmlAttr("StartPanPos", &Track::getStartPanPos, &Track::setStartPanPos),
+    xmlAttr("StartTiltPos", &Track::getStartTiltPos, &Track::setStartTiltPos),
+    xmlAttr("StartZoomPos", &Track::getStartZoomPos, &Track::setStartZoomPos),
+    xmlList<PTZTraceCmdItemXml>("CmdItemList", &Track::getCmdItemList, &Track::setCmdItemList),
+};
+const VM_XML_TABLE(kPTZTrackXml, "PTZTrackXml", PTZTrack, "PTZTrack", kTrackRows);
+
+using Cmd = PTZTraceCmdItem;
+const XmlRow kTraceCmdItemRows[] = {
+    xmlAttr("PTStatus", &Cmd::getPTStatus, &Cmd::setPTStatus),
+    xmlAttr("IntervalTime", &Cmd::getIntervalTime, &Cmd::setIntervalTime),
+    xmlAttr("CmdID", &Cmd::getCmdID, &Cmd::setCmdID),
+    xmlAttr("PanSpeed", &Cmd::getPanSpeed, &Cmd::setPanSpeed),
+    xmlAttr("TiltSpeed", &Cmd::getTiltSpeed, &Cmd::setTiltSpeed),
+    xmlAttr("ZoomSpeed", &Cmd::getZoomSpeed, &Cmd::setZoomSpeed),
+    xmlAttr("PanSteps", &Cmd::getPanSteps, &Cmd::setPanSteps),
+    xmlAttr("TiltSteps", &Cmd::getTiltSteps, &Cmd::setTiltSteps),
+    xmlAttr("ZoomPos", &Cmd::getZoomPos, &Cmd::setZoomPos),
+};
+const VM_XML_TABLE(kPTZTraceCmdItemXml, "PTZTraceCmdItemXml", PTZTraceCmdItem, "PTZTraceCmdItem",
+                   kTraceCmdItemRows);
+
+using Keeper = PTZKeeper;
+const XmlRow kKeeperRows[] = {
+    xmlAttr("StatusId", &Keeper::getStatusId, &Keeper::setStatusId),
+    xmlAttr("KeeperType", &Keeper::getKeeperType, &Keeper::setKeeperType),
+    xmlAttr("KeeperIdFromType", &Keeper::getKeeperIdFromType, &Keeper::setKeeperIdFromType),
+    xmlAttr("WaitTime", &Keeper::getWaitTime, &Keeper::setWaitTime),
+};
+const VM_XML_TABLE(kPTZKeeperXml, "PTZKeeperXml", PTZKeeper, "PTZKeeper", kKeeperRows);
+
+const XmlRow kNorthRows[] = {xmlAttr("NorthPos", &PTZNorth::getNorthPos, &PTZNorth::setNorthPos)};
+const VM_XML_TABLE(kPTZNorthXml, "PTZNorthXml", PTZNorth, "PTZNorth", kNorthRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(PTZPresetXml, kPTZPresetXml)
+VM_TABLE_MAPPER_DEFINE(PTZTourXml, kPTZTourXml)
+VM_TABLE_MAPPER_DEFINE(PTZTourPointXml, kPTZTourPointXml)
+VM_TABLE_MAPPER_DEFINE(PTZScanXml, kPTZScanXml)
+VM_TABLE_MAPPER_DEFINE(PTZTrackXml, kPTZTrackXml)
+VM_TABLE_MAPPER_DEFINE(PTZTraceCmdItemXml, kPTZTraceCmdItemXml)
+VM_TABLE_MAPPER_DEFINE(PTZKeeperXml, kPTZKeeperXml)
+VM_TABLE_MAPPER_DEFINE(PTZNorthXml, kPTZNorthXml)

@@ -1,0 +1,50 @@
+#pragma once
+
+// Mappers of the stored PTZ programs: presets, tours and their stops, scans, tracks and their
+// command items, the keeper setting and the north position. All read silently; a preset's
+// "PTZOperationInfo" is kept when missing, while a missing list child ("PTZTourPointV2List",
+// "PTZPresetV2List", "CmdItemList") empties its list.
+
+#include "domain/TableMapper.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZRecords.h"
+
+class PTZPresetXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZPreset)
+};
+
+class PTZTourXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZTour)
+};
+
+class PTZTourPointXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZTourPoint)
+};
+
+class PTZScanXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZScan)
+};
+
+class PTZTrackXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZTrack)
+};
+
+class PTZTraceCmdItemXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZTraceCmdItem)
+};
+
+class PTZKeeperXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZKeeper)
+};
+
+class PTZNorthXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZNorth)
+};
