@@ -89,42 +89,11 @@ QString empInsertColumns(bool params)
 } // namespace
 
 TMDCard::TMDCard(QObject *AOwner, TDataSystem *DataSystem)
-    : QObject(AOwner), FDS(DataSystem ? DataSystem : GetDataSystem())
+    : QObject(AOwner), TDataModule(DataSystem, kClassName)
 {
 }
 
 TMDCard::~TMDCard() = default;
-
-int TMDCard::GetDBType() const
-{
-    return FDS->GetDBType();
-}
-
-QSqlDatabase TMDCard::db()
-{
-    QString err;
-    if (!FDS->Connect(&err))
-        throw TDataError(err);
-    return FDS->ADOConnection();
-}
-
-void TMDCard::log(const QString &msg, const QString &FunName) const
-{
-    FDS->LogSoftInfo(msg, kClassName, FunName);
-}
-
-int TMDCard::code(const char *FunName, const std::function<int()> &op)
-{
-    try {
-        return op();
-    } catch (const TDataStepError &e) {
-        log(TDataOp::Message(e), e.Step);
-        return 8;
-    } catch (const std::exception &e) {
-        log(TDataOp::Message(e), QString::fromLatin1(FunName));
-        return 8;
-    }
-}
 
 std::optional<QSqlQuery> TMDCard::dataSet(const QString &sql, const QVariantMap &binds, const char *FunName,
                                           bool withStatement, bool logged)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "data/TDataModule.h"
 #include "foundation/UDataType.h"
 
 class TDataSystem;
@@ -23,7 +24,7 @@ class TDataSystem;
 // run in one transaction.
 //
 // Not for use from two threads at once (one connection, shared by the modules).
-class TMDCard : public QObject
+class TMDCard : public QObject, public TDataModule
 {
     Q_OBJECT
 public:
@@ -117,18 +118,13 @@ public:
     std::optional<QSqlQuery> GetEmpLastEvent(const REventDsp &Event);
     std::optional<QSqlQuery> GetEmpLastEventDataSet();
 
-    int GetDBType() const;
 
 private:
-    QSqlDatabase db();
-    void log(const QString &msg, const QString &FunName) const;
-    int code(const char *FunName, const std::function<int()> &op);
     std::optional<QSqlQuery> dataSet(const QString &sql, const QVariantMap &binds, const char *FunName,
                                      bool withStatement, bool logged = true);
     bool checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName);
     int claimDeletedRow(REmployee &AData);
 
-    TDataSystem *FDS = nullptr;
 };
 
 TMDCard *GetMDCard();

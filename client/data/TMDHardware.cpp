@@ -135,43 +135,12 @@ const QString kDoorTimeColumns = QStringLiteral("DoorTimeName, FrmTime, ToTime, 
 } // namespace
 
 TMDHardware::TMDHardware(QObject *AOwner, TDataSystem *DataSystem)
-    : QObject(AOwner), FDS(DataSystem ? DataSystem : GetDataSystem())
+    : QObject(AOwner), TDataModule(DataSystem, kClassName)
 {
     FDS->Connect();
 }
 
 TMDHardware::~TMDHardware() = default;
-
-int TMDHardware::GetDBType() const
-{
-    return FDS->GetDBType();
-}
-
-QSqlDatabase TMDHardware::db()
-{
-    QString err;
-    if (!FDS->Connect(&err))
-        throw TDataError(err);
-    return FDS->ADOConnection();
-}
-
-void TMDHardware::log(const QString &msg, const QString &FunName) const
-{
-    FDS->LogSoftInfo(msg, kClassName, FunName);
-}
-
-int TMDHardware::code(const char *FunName, const std::function<int()> &op)
-{
-    try {
-        return op();
-    } catch (const TDataStepError &e) {
-        log(TDataOp::Message(e), e.Step);
-        return 8;
-    } catch (const std::exception &e) {
-        log(TDataOp::Message(e), QString::fromLatin1(FunName));
-        return 8;
-    }
-}
 
 std::optional<QSqlQuery> TMDHardware::dataSet(const QString &sql, const char *FunName, qint32 key,
                                               const char *keyName)

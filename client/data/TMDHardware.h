@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "data/RYwBaseData.h"
+#include "data/TDataModule.h"
 #include "foundation/UDataType.h"
 #include "foundation/UDataTypeMap.h"
 #include "foundation/UYWDatatype.h"
@@ -26,7 +27,7 @@ class TDataSystem;
 // operation's name). Changes of several rows run in one transaction.
 //
 // Not for use from two threads at once (one connection, shared by the modules).
-class TMDHardware : public QObject
+class TMDHardware : public QObject, public TDataModule
 {
     Q_OBJECT
 public:
@@ -153,13 +154,8 @@ public:
     int EditYWSystem(const RYwBaseData<RYWSystem> &AData);
     int DelYWSystem(const RYwBaseData<RYWSystem> &AData);
 
-    // The database type of the link settings: 0 data file, 1 server.
-    int GetDBType() const;
 
 private:
-    QSqlDatabase db();
-    void log(const QString &msg, const QString &FunName) const;
-    int code(const char *FunName, const std::function<int()> &op);
     std::optional<QSqlQuery> dataSet(const QString &sql, const char *FunName, qint32 key = 0,
                                      const char *keyName = nullptr);
     int deleteRow(const char *table, const char *keyColumn, qint32 key, const char *FunName);
@@ -168,7 +164,6 @@ private:
     int ywInsert(const char *table, const char *FunName, const TColumns &cols, qint32 &newID);
     int ywUpdate(const char *table, const char *FunName, qint32 ID, const TColumns &cols);
 
-    TDataSystem *FDS = nullptr;
     bool isExtdoing = false;
 };
 
