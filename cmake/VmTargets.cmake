@@ -83,9 +83,13 @@ function(vm_add_gtests)
     endif()
     target_include_directories(${tgt} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${tgt} PRIVATE ${folderlib} ${A_LIBS} GTest::gtest GTest::gmock)
-    # A test file with its own main() (Qt tests need an application object) gets no gtest_main.
+    # The client's tests get a main() with a Qt application object; a file with
+    # its own main() gets none.
     file(STRINGS ${src} own_main REGEX "^int main\\(")
-    if(NOT own_main)
+    if(own_main)
+    elseif(rel MATCHES "^client/")
+      target_link_libraries(${tgt} PRIVATE vm_qt_test_main)
+    else()
       target_link_libraries(${tgt} PRIVATE GTest::gtest_main)
     endif()
     set(props LABELS "${rel}")

@@ -13,12 +13,3 @@ TEST(TFrmLiveEventMain, ConstructsAndShowsOffscreen)
     EXPECT_EQ(w.objectName(), QStringLiteral("FrmLiveEventMain"));
     EXPECT_FALSE(w.grab().isNull());
 }
-
-int main(int argc, char **argv)
-{
-    // The tests run without a desktop.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

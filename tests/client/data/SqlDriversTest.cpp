@@ -53,10 +53,3 @@ TEST(SqlDrivers, SqliteOpensFileDatabase)
     QSqlDatabase::removeDatabase(QStringLiteral("lite"));
     EXPECT_TRUE(QFile::exists(file));
 }
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -92,10 +92,3 @@ TEST(DataSystemConfig, LookTableIgnoresCaseLookDataExistDoesNot)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -567,10 +567,3 @@ TEST(SchemaSteps, VersionsAreConsecutiveAndEqualOnBothEngines)
         EXPECT_FALSE(pg.value(v).isEmpty());
     }
 }
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -452,10 +452,3 @@ INSTANTIATE_TEST_SUITE_P(Engines, MDCardTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -94,10 +94,3 @@ TEST(MDConcurrencyTest, TwoConsolesAddEmployeesAndPullCommandsAtOnce)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -607,11 +607,3 @@ TEST(StyleApplication, StyleMenu)
     s->SetActMenu(&act);
     EXPECT_FALSE(act.isVisible());
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

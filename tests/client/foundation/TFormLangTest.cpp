@@ -292,11 +292,5 @@ TEST_F(LangTest, QuestionsAndChoiceLists)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
 
 #include "TFormLangTest.moc"

@@ -139,11 +139,3 @@ TEST(TFrmEditHeadData, EditsOneColumn)
     EXPECT_EQ(o.grid.Model()->Column(2).Width, 75);
     EXPECT_FALSE(o.grid.Model()->Column(2).Visible);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -285,11 +285,3 @@ TEST(TKVBEditFrm, DemoDialogRendersInTheStyleColours)
 }
 
 #include "TKVBEditFrmTest.moc"
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

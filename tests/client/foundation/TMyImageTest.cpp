@@ -121,11 +121,3 @@ TEST(TMyImage, FileSignaturesAndJpegConversion)
     EXPECT_EQ(Probe(f.Path(QStringLiteral("cap2.jpg"))), QStringLiteral("mjpeg,320,240"));
     EXPECT_EQ(Probe(f.Path(QStringLiteral("photo.jpg"))), QStringLiteral("mjpeg,64,48"));
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

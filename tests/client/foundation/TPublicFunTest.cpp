@@ -207,10 +207,3 @@ TEST(TPaceLabelTest, ShownLabelsAreSpacedEvenly)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -104,11 +104,3 @@ TEST(TPublicFunUI, TreeGridHelpers)
     TPublicFunUI::DoHeaderClick(&vtv, {-1, mbLeft});
     EXPECT_EQ(m->SortColumn, -1);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

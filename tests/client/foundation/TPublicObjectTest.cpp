@@ -248,10 +248,3 @@ TEST_F(PublicObjectTest, ResultCodesShownToTheOperator)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -175,11 +175,3 @@ TEST(TreeHelpers, ExpandCheckAndSortByHeaderClicks)
     EXPECT_EQ(m->SortColumn, -1);
     EXPECT_EQ(m->MainColumn, 0);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -223,11 +223,3 @@ TEST(TVirtualStringTree, ViewFollowsTheModel)
     vtv.collapse(m.IndexOf(top));
     EXPECT_FALSE(top->Expanded);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
