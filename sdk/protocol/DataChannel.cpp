@@ -18,6 +18,33 @@ DeviceInfoEx dataDevice(const InetAddr &address)
     return device;
 }
 
+// A new connection to the device's address, carrying the given head parser.
+int connectDataTransfer(int transferType, const SafePointer<ICommandHeadParser> &parser,
+                        const DeviceInfoEx &device, SafePointer<ITransfer> &made, int receiveBufferSize = 0)
+{
+    registerTransferFactories();
+    const int connected = createConnectedTransferRef(device, transferType, made, kConnectTimeoutMs);
+    if (connected != 0)
+        return connected;
+    if (receiveBufferSize > 0)
+        made->setReceiveBufferSize(receiveBufferSize);
+    made->setHeadParser(parser);
+    return 0;
+}
+
+// Asks for a data channel over the session; a refusal closes the session.
+int requestDataChannel(const SafePointer<SDKSession> &session, int &dataChannelId)
+{
+    EtDataChannelId channel;
+    const int result = PARAM_I0_O1(session, kDataChannel, channel);
+    if (result != 0) {
+        session->close();
+        return result;
+    }
+    dataChannelId = channel.getId();
+    return 0;
+}
+
 SafePointer<SDKSession> temporarySession(const SafePointer<ITransfer> &transfer, const DeviceInfoEx &device)
 {
     const SafePointer<SDKSession> session(new SDKSession);
@@ -41,20 +68,11 @@ int openDataChannel(int transferType, const SafePointer<ICommandHeadParser> &par
                     SafePointer<ITransfer> &transfer, int &dataChannelId)
 {
     const DeviceInfoEx device = dataDevice(address);
-    registerTransferFactories();
     SafePointer<ITransfer> made;
-    const int connected = createConnectedTransferRef(device, transferType, made, kConnectTimeoutMs);
-    if (connected != 0)
+    if (const int connected = connectDataTransfer(transferType, parser, device, made); connected != 0)
         return connected;
-    made->setHeadParser(parser);
-    const SafePointer<SDKSession> session = temporarySession(made, device);
-    EtDataChannelId channel;
-    const int result = PARAM_I0_O1(session, kDataChannel, channel);
-    if (result != 0) {
-        session->close();
+    if (const int result = requestDataChannel(temporarySession(made, device), dataChannelId); result != 0)
         return result;
-    }
-    dataChannelId = channel.getId();
     made->extensionHook2();
     transfer = made;
     return 0;
@@ -65,23 +83,15 @@ int openDataChannelOnSession(int transferType, const SafePointer<ICommandHeadPar
                              int &dataChannelId)
 {
     const DeviceInfoEx device = dataDevice(address);
-    registerTransferFactories();
     SafePointer<ITransfer> made;
-    const int connected = createConnectedTransferRef(device, transferType, made, kConnectTimeoutMs);
-    if (connected != 0)
+    if (const int connected = connectDataTransfer(transferType, parser, device, made); connected != 0)
         return connected;
     if (!session.get())
         return -4;
-    made->setHeadParser(parser);
     session->setTransfer(made);
     session->setDeviceInfo(device);
-    EtDataChannelId channel;
-    const int result = PARAM_I0_O1(session, kDataChannel, channel);
-    if (result != 0) {
-        session->close();
+    if (const int result = requestDataChannel(session, dataChannelId); result != 0)
         return result;
-    }
-    dataChannelId = channel.getId();
     made->extensionHook2();
     return 0;
 }
@@ -91,13 +101,10 @@ int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser>
                          int &packFormat)
 {
     const DeviceInfoEx device = dataDevice(address);
-    registerTransferFactories();
     SafePointer<ITransfer> made;
-    const int connected = createConnectedTransferRef(device, transferType, made, kConnectTimeoutMs);
-    if (connected != 0)
+    if (const int connected = connectDataTransfer(transferType, parser, device, made, kMediaReceiveBuffer);
+        connected != 0)
         return connected;
-    made->setReceiveBufferSize(kMediaReceiveBuffer);
-    made->setHeadParser(parser);
     const SafePointer<SDKSession> session = temporarySession(made, device);
     Protocol protocol;
     protocol.setType(1);
