@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MapperText.h"
+
 #include <cstdio>
 #include <string>
 
@@ -34,15 +36,7 @@ template <class M, class R> bool read(const std::string &text, R &record, std::s
     return ok;
 }
 
-template <class M, class R> std::string write(const R &record, const char *name)
-{
-    NodePtr node(new DomainXmlNode(name));
-    M mapper;
-    EXPECT_TRUE(mapper.createDomainXmlNode(static_cast<const BaseDomain &>(record), node));
-    std::string text;
-    DomainXmlNode::print(node, text);
-    return text;
-}
+using vmtest::write;
 
 // A node whose element was handed to another node: setting an attribute on it fails.
 NodePtr nodeWithoutElement()

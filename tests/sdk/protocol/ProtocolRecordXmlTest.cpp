@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MapperText.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,28 +20,14 @@ namespace {
 
 using NodePtr = SafePointer<DomainXmlNode>;
 
-template <class M, class R> std::string write(const R &record, const char *name)
-{
-    NodePtr node(new DomainXmlNode(name));
-    M mapper;
-    EXPECT_TRUE(mapper.createDomainXmlNode(static_cast<const BaseDomain &>(record), node));
-    std::string text;
-    DomainXmlNode::print(node, text);
-    return text;
-}
+using vmtest::write;
+using vmtest::read;
 
 NodePtr node(const std::string &text)
 {
     NodePtr n;
     EXPECT_TRUE(DomainXmlNode::parse(text, n)) << text;
     return n;
-}
-
-template <class M, class R> bool read(const std::string &text, R &record)
-{
-    NodePtr n = node(text);
-    M mapper;
-    return mapper.parseDomainXmlNode(n, static_cast<BaseDomain &>(record));
 }
 
 // Runs f and returns what it printed on standard output.

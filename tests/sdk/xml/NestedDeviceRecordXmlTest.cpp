@@ -10,29 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MapperText.h"
+
 #include <array>
 #include <string>
 
 namespace {
 using NodePtr = SafePointer<DomainXmlNode>;
 
-template <class M, class R> std::string write(const R &record, const char *name)
-{
-    NodePtr node(new DomainXmlNode(name));
-    M mapper;
-    EXPECT_TRUE(mapper.createDomainXmlNode(static_cast<const BaseDomain &>(record), node));
-    std::string text;
-    DomainXmlNode::print(node, text);
-    return text;
-}
-
-template <class M, class R> bool read(const std::string &text, R &record)
-{
-    NodePtr node;
-    EXPECT_TRUE(DomainXmlNode::parse(text, node)) << text;
-    M mapper;
-    return mapper.parseDomainXmlNode(node, static_cast<BaseDomain &>(record));
-}
+using vmtest::write;
+using vmtest::read;
 
 std::array<uint8_t, 3> states(const PTZOperationInfo &info)
 {
