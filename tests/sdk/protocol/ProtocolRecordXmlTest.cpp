@@ -23,13 +23,6 @@ using NodePtr = SafePointer<DomainXmlNode>;
 using vmtest::write;
 using vmtest::read;
 
-NodePtr node(const std::string &text)
-{
-    NodePtr n;
-    EXPECT_TRUE(DomainXmlNode::parse(text, n)) << text;
-    return n;
-}
-
 // Runs f and returns what it printed on standard output.
 template <class F> std::string stdoutOf(F f)
 {
