@@ -361,13 +361,13 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"Time", "时间"},                                         // 356
     {"Cardno1", "卡号1"},                                     // 357
     {"HouseName", "房屋名称"},                                // 358
-    {"Saved", "已保存"},                                      // 359
-    {"AccessfileNotExist", "数据文件不存在!"},                // 360
-    {"NoSQLDBName", "没有输入数据库名称!"},                   // 361
-    {"NoSQLComputer", "没有输入服务器名称!"},                 // 362
-    {"NoSQLUserName", "没有输入用户名!"},                     // 363
-    {"SQLConnectOK", "SQL Server数据库连接成功!"},            // 364
-    {"AccessConnectOK", "数据文件连接成功!"},                 // 365
+    {"Saved", "保存完毕！"},                                      // 359
+    {"AccessfileNotExist", "Access数据库文件名称不存在！"},                // 360
+    {"NoSQLDBName", "没有输入SQL数据库名称！"},                   // 361
+    {"NoSQLComputer", "请输入要连接的SQL Server所在的电脑名称！"},                 // 362
+    {"NoSQLUserName", "没有用户名称！"},                     // 363
+    {"SQLConnectOK", "连接成功！"},            // 364
+    {"AccessConnectOK", "连接成功！"},                 // 365
     {"EditUserA", "编辑操作员"},                              // 366
     {"CodeisNul", "编号不能为空!"},                           // 367
     {"CoderepeatErr", "编号重复!"},                           // 368
