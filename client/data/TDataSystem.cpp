@@ -40,7 +40,7 @@ bool isUniqueViolation(const QSqlError &e)
 } // namespace
 
 TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner)
-    : QObject(AOwner), FConfig(Link.DBConif()), FHashPasswords(Link.HashPasswords()),
+    : QObject(AOwner), FLink(&Link), FConfig(Link.DBConif()), FHashPasswords(Link.HashPasswords()),
       FAdminPassword(Link.AdminPassword())
 {
     FConnName = QStringLiteral("TDataSystem-%1").arg(quintptr(this), 0, 16);
@@ -142,6 +142,11 @@ bool TDataSystem::TestDBLink()
 {
     Disconnect();
     FConnectTimeout = 6;
+    // The link settings as they are now: the operator may just have changed them
+    // in the link dialog.
+    FConfig = FLink->DBConif();
+    QSqlDatabase::removeDatabase(FConnName);
+    FLink->AddDatabase(FConfig, FConnName, FConnectTimeout);
     QString err;
     if (Connect(&err))
         return true;

@@ -121,6 +121,7 @@ private:
     bool isDuplicate(const QString &UserCode, int OwnUserID);
     int codeOperation(const char *FunName, const std::function<int()> &op);
 
+    const TDBLink *FLink = nullptr; // the settings; the link dialog may change them
     RDBConfig FConfig;
     QString FDataFile;
     bool FHashPasswords = true;

@@ -447,11 +447,11 @@ TEST_P(DataSystemTest, SchemaUpgradeRunsOnlyTheNewSteps)
     EXPECT_FALSE(q.exec(QStringLiteral("select count(*) from TUpgradeProbe2")));
 }
 
-TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
+TEST_P(DataSystemTest, TestDBLinkTakesTheCurrentSettingsAndReportsAnUnreachableDatabase)
 {
     EXPECT_TRUE(ds->TestDBLink());
-    delete ds;
-    RDBConfig c = GetDBLink()->DBConif();
+    const RDBConfig good = GetDBLink()->DBConif();
+    RDBConfig c = good;
     if (GetParam() == 1)
         c.SQLDataBase = QStringLiteral("no_such_database_here");
     else
@@ -463,11 +463,14 @@ TEST_P(DataSystemTest, TestDBLinkReportsAnUnreachableDatabase)
             boxes << t;
             return true;
         });
-    ds = GetDataSystem();
+    // The same data system: the test takes the settings as saved just now.
     EXPECT_FALSE(ds->TestDBLink());
     EXPECT_EQ(boxes.size(), 1);
     RUser u = makeUser(QStringLiteral("x"));
     EXPECT_EQ(ds->AddUser(u), 8);
+    ASSERT_TRUE(GetDBLink()->SaveConfig(good));
+    EXPECT_TRUE(ds->TestDBLink());
+    EXPECT_EQ(boxes.size(), 1);
 }
 
 // Two consoles opening the same new database at once: one creates the schema, the other
