@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -136,6 +137,16 @@ public:
             return {};
         }
         return q.value(0);
+    }
+    // The titles of the log rows, oldest first, read on the peer connection.
+    QStringList LogTitles()
+    {
+        QSqlQuery q(Peer());
+        QStringList out;
+        if (q.exec(QStringLiteral("select Event from TLog order by LogID")))
+            while (q.next())
+                out << q.value(0).toString();
+        return out;
     }
     bool PeerExec(const QString &sql)
     {

@@ -56,15 +56,6 @@ protected:
     void TearDown() override { delete hw; }
 
     int count(const QString &sql) { return env.PeerValue(sql).toInt(); }
-    QStringList logTitles()
-    {
-        QSqlQuery q(env.Peer());
-        QStringList out;
-        if (q.exec(QStringLiteral("select Event from TLog order by LogID")))
-            while (q.next())
-                out << q.value(0).toString();
-        return out;
-    }
 
     DataEnv env;
     TMDHardware *hw = nullptr;
@@ -82,7 +73,7 @@ TEST_P(MDHardwareTest, ControllersKeepTheirSerialNumbersUnique)
     RControl dup = makeControl(QStringLiteral("S-100"));
     EXPECT_EQ(hw->AddControl(dup), 5);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TControl")), 1);
-    EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDHardware.AddControl")});
+    EXPECT_EQ(env.LogTitles(), QStringList{QStringLiteral("TMDHardware.AddControl")});
     EXPECT_EQ(env.PeerValue(QStringLiteral("select msg from TLog")).toString(),
               QStringLiteral("Serial is same!"));
 
@@ -96,7 +87,7 @@ TEST_P(MDHardwareTest, ControllersKeepTheirSerialNumbersUnique)
     EXPECT_EQ(count(QStringLiteral("select NetID from TControl where ControlID = %1").arg(a.ControlID)), 0);
     b.SerialNo = QStringLiteral("S-100");
     EXPECT_EQ(hw->EditControl(b), 5);
-    EXPECT_EQ(logTitles().size(), 1);
+    EXPECT_EQ(env.LogTitles().size(), 1);
     RControl ghost = makeControl(QStringLiteral("S-300"));
     ghost.ControlID = 999;
     EXPECT_EQ(hw->EditControl(ghost), 3);
@@ -143,7 +134,7 @@ TEST_P(MDHardwareTest, DeletingAControllerTakesItsDoorsAndTimeZonesAlongAllOrNot
     EXPECT_EQ(hw->DelControl(b.ControlID), 8);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TControl")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoor")), 2);
-    EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDHardware.DelDoorTimeX")});
+    EXPECT_EQ(env.LogTitles(), QStringList{QStringLiteral("TMDHardware.DelDoorTimeX")});
     EXPECT_FALSE(hw->DelSTEx(b.ControlID));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TDoorTimeAway rename to TDoorTime")));
     env.ClosePeer();
@@ -286,7 +277,7 @@ TEST_P(MDHardwareTest, AccessLevelsWithTheirItems)
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TAccessItems rename to TAccessItemsAway")));
     env.ClosePeer();
     EXPECT_EQ(hw->DelAccess(a.AccessID), 8);
-    EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDHardware.DelAccessDetailAll")});
+    EXPECT_EQ(env.LogTitles(), QStringList{QStringLiteral("TMDHardware.DelAccessDetailAll")});
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TAccessItemsAway rename to TAccessItems")));
     env.ClosePeer();
     EXPECT_EQ(count(QStringLiteral("select count(*) from TAccessItems")), 3);
@@ -312,7 +303,7 @@ TEST_P(MDHardwareTest, SerialNetsAndVideoDevices)
     ASSERT_EQ(hw->AddCOM(n), 0);
     RCOM same = n;
     EXPECT_EQ(hw->AddCOM(same), 8);
-    EXPECT_TRUE(logTitles().isEmpty());
+    EXPECT_TRUE(env.LogTitles().isEmpty());
     RCOM other = n;
     other.COMName = QStringLiteral("TTYS0");
     EXPECT_EQ(hw->AddCOM(other), 0);
@@ -398,9 +389,9 @@ TEST_P(MDHardwareTest, FailedPullReadIsLoggedAndTheNextCallWorks)
     EXPECT_FALSE(hw->GetPullCmdGrpDataSet().has_value());
     EXPECT_FALSE(hw->DeletePullCmd(1, 0));
     EXPECT_EQ(hw->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 8);
-    EXPECT_EQ(logTitles(), (QStringList{QStringLiteral("TMDHardware.GetPullCmdGrpDataSet"),
-                                        QStringLiteral("TMDHardware.DeletePullCmd"),
-                                        QStringLiteral("TMDHardware.Pull_AddEmpCtrol")}));
+    EXPECT_EQ(env.LogTitles(), (QStringList{QStringLiteral("TMDHardware.GetPullCmdGrpDataSet"),
+                                            QStringLiteral("TMDHardware.DeletePullCmd"),
+                                            QStringLiteral("TMDHardware.Pull_AddEmpCtrol")}));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TPullCmdAway rename to TPullCmd")));
     ASSERT_TRUE(
         env.PeerExec(QStringLiteral("create view VPullCmdGrp as select ControlID, count(*) as Num from "
