@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
 #include <unistd.h>
 
 #include "data/TAllLog.h"
@@ -189,6 +190,23 @@ private:
     QTemporaryDir FDir;
     int FDBType = 0;
     QString FPgName, FPgServer, FPgUser, FPgAdminDb;
+};
+
+// The fixture of one data module's tests: a fresh database on the engine the test parameter
+// names, the main data module connected, and a module M made over it.
+template <class M> class DataModuleTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.Start(GetParam()));
+        ASSERT_TRUE(GetDataSystem()->Connect());
+        module = std::make_unique<M>(nullptr, GetDataSystem());
+    }
+    void TearDown() override { module.reset(); }
+
+    DataEnv env;
+    std::unique_ptr<M> module;
 };
 
 } // namespace vmtest
