@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -25,6 +28,20 @@ protected:
     void log(const QString &msg, const QString &FunName) const;
     // Runs op; an exception is logged under the failing step (or FunName) and gives 8.
     int code(const char *FunName, const std::function<int()> &op);
+
+    // Column name and value of a row; a quoted name ("Group") is bound without its quotes.
+    using TColumns = QList<QPair<QString, QVariant>>;
+    // The plain add, edit and delete by key of one table row, each an operation of its own
+    // run through code() under FunName. Table and column names are fixed names from the
+    // calling code; every value is bound.
+    // Inserts cols and writes the key column's new value into newID: 0, or 8.
+    int insertRow(const char *FunName, const char *table, const char *keyColumn, const TColumns &cols,
+                  qint32 &newID);
+    // Sets cols on the row whose keyColumn is key: 0, 3 when no row changed, or 8.
+    int updateRow(const char *FunName, const char *table, const char *keyColumn, qint32 key,
+                  const TColumns &cols);
+    // Deletes the row whose keyColumn is key: 0, 3 when no row was deleted, or 8.
+    int deleteRow(const char *FunName, const char *table, const char *keyColumn, qint32 key);
 
     TDataSystem *FDS = nullptr;
 

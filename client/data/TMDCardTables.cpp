@@ -140,49 +140,59 @@ bool TMDCard::DelEmpACS(qint32 EmployeeID, qint32 ControlID, qint32 DoorAddress,
 
 namespace {
 
-int changed(const QSqlQuery &q)
+using TColumns = QList<QPair<QString, QVariant>>;
+
+TColumns deptColumns(const RDeptData &d)
 {
-    return q.numRowsAffected() < 1 ? 3 : 0;
+    return {{QStringLiteral("DeptLevel"), d.DeptLevel},
+            {QStringLiteral("UpDeptID"), d.UpDeptID},
+            {QStringLiteral("DeptName"), d.DeptName},
+            {QStringLiteral("DeptNote"), d.DeptNote}};
+}
+
+TColumns holidayColumns(const RHoliday &h)
+{
+    return {{QStringLiteral("HolidayName"), h.HolidayName},
+            {QStringLiteral("HolidayNote"), h.HolidayNote},
+            {QStringLiteral("FrmTime"), TDataOp::Time(h.FrmTime)},
+            {QStringLiteral("ToTime"), TDataOp::Time(h.ToTime)},
+            {QStringLiteral("\"Group\""), h.Group}};
+}
+
+TColumns houseColumns(const RHouseData &h)
+{
+    return {{QStringLiteral("Name"), h.Name},           {QStringLiteral("LandlordID"), h.LandlordID},
+            {QStringLiteral("builderID"), h.builderID}, {QStringLiteral("HouseType"), h.HouseType},
+            {QStringLiteral("HouseTy"), h.HouseTy},     {QStringLiteral("Housesize"), h.size},
+            {QStringLiteral("RegName"), h.RegName},     {QStringLiteral("RegDate"), TDataOp::Time(h.RegDate)},
+            {QStringLiteral("manager"), h.manager},     {QStringLiteral("HouseCode"), h.HouseCode},
+            {QStringLiteral("Code"), h.Code},           {QStringLiteral("Address"), h.Address}};
+}
+
+TColumns landlordColumns(const RLandlordData &l)
+{
+    return {{QStringLiteral("Name"), l.Name},
+            {QStringLiteral("Phone"), l.Phone},
+            {QStringLiteral("PerCode"), l.PerCode},
+            {QStringLiteral("Moble"), l.Moble},
+            {QStringLiteral("Home"), l.Home}};
 }
 
 } // namespace
 
 int TMDCard::AddDept(RDeptData &AData)
 {
-    return code("AddDept", [&] {
-        AData.DeptID = TDataOp::InsertReturning(
-            db(),
-            QStringLiteral("insert into TDeptA (DeptLevel, UpDeptID, DeptName, DeptNote) values (:DeptLevel, "
-                           ":UpDeptID, :DeptName, :DeptNote) returning DeptID"),
-            {{"DeptLevel", AData.DeptLevel},
-             {"UpDeptID", AData.UpDeptID},
-             {"DeptName", AData.DeptName},
-             {"DeptNote", AData.DeptNote}});
-        return 0;
-    });
+    return insertRow("AddDept", "TDeptA", "DeptID", deptColumns(AData), AData.DeptID);
 }
 
 int TMDCard::EditDept(const RDeptData &AData)
 {
-    return code("EditDept", [&] {
-        return changed(
-            TDataOp::Run(db(),
-                         QStringLiteral("update TDeptA set DeptLevel = :DeptLevel, UpDeptID = :UpDeptID, "
-                                        "DeptName = :DeptName, DeptNote = :DeptNote where DeptID = :id"),
-                         {{"DeptLevel", AData.DeptLevel},
-                          {"UpDeptID", AData.UpDeptID},
-                          {"DeptName", AData.DeptName},
-                          {"DeptNote", AData.DeptNote},
-                          {"id", AData.DeptID}}));
-    });
+    return updateRow("EditDept", "TDeptA", "DeptID", AData.DeptID, deptColumns(AData));
 }
 
 int TMDCard::DelDept(const RDeptData &AData)
 {
-    return code("DelDept", [&] {
-        return changed(TDataOp::Run(db(), QStringLiteral("delete from TDeptA where DeptID = :id"),
-                                    {{"id", AData.DeptID}}));
-    });
+    return deleteRow("DelDept", "TDeptA", "DeptID", AData.DeptID);
 }
 
 std::optional<QSqlQuery> TMDCard::GetDeptDataSet()
@@ -192,29 +202,17 @@ std::optional<QSqlQuery> TMDCard::GetDeptDataSet()
 
 int TMDCard::AddJob(RJobData &AData)
 {
-    return code("AddJob", [&] {
-        AData.ID = TDataOp::InsertReturning(
-            db(), QStringLiteral("insert into TJob (JobName) values (:JobName) returning JobID"),
-            {{"JobName", AData.JobName}});
-        return 0;
-    });
+    return insertRow("AddJob", "TJob", "JobID", {{QStringLiteral("JobName"), AData.JobName}}, AData.ID);
 }
 
 int TMDCard::EditJob(const RJobData &AData)
 {
-    return code("EditJob", [&] {
-        return changed(TDataOp::Run(db(),
-                                    QStringLiteral("update TJob set JobName = :JobName where JobID = :id"),
-                                    {{"JobName", AData.JobName}, {"id", AData.ID}}));
-    });
+    return updateRow("EditJob", "TJob", "JobID", AData.ID, {{QStringLiteral("JobName"), AData.JobName}});
 }
 
 int TMDCard::DelJob(const RJobData &AData)
 {
-    return code("DelJob", [&] {
-        return changed(
-            TDataOp::Run(db(), QStringLiteral("delete from TJob where JobID = :id"), {{"id", AData.ID}}));
-    });
+    return deleteRow("DelJob", "TJob", "JobID", AData.ID);
 }
 
 std::optional<QSqlQuery> TMDCard::GetJobDataSet()
@@ -224,44 +222,17 @@ std::optional<QSqlQuery> TMDCard::GetJobDataSet()
 
 int TMDCard::AddHolidy(RHoliday &AData)
 {
-    return code("AddHolidy", [&] {
-        AData.HolidayID = TDataOp::InsertReturning(
-            db(),
-            QStringLiteral(
-                "insert into THoliday (HolidayName, HolidayNote, FrmTime, ToTime, \"Group\") values "
-                "(:HolidayName, :HolidayNote, :FrmTime, :ToTime, :Group) returning HolidayID"),
-            {{"HolidayName", AData.HolidayName},
-             {"HolidayNote", AData.HolidayNote},
-             {"FrmTime", TDataOp::Time(AData.FrmTime)},
-             {"ToTime", TDataOp::Time(AData.ToTime)},
-             {"Group", AData.Group}});
-        return 0;
-    });
+    return insertRow("AddHolidy", "THoliday", "HolidayID", holidayColumns(AData), AData.HolidayID);
 }
 
 int TMDCard::EditHoliday(const RHoliday &AData)
 {
-    return code("EditHoliday", [&] {
-        return changed(
-            TDataOp::Run(db(),
-                         QStringLiteral("update THoliday set HolidayName = :HolidayName, HolidayNote = "
-                                        ":HolidayNote, FrmTime = :FrmTime, ToTime = :ToTime, \"Group\" = "
-                                        ":Group where HolidayID = :id"),
-                         {{"HolidayName", AData.HolidayName},
-                          {"HolidayNote", AData.HolidayNote},
-                          {"FrmTime", TDataOp::Time(AData.FrmTime)},
-                          {"ToTime", TDataOp::Time(AData.ToTime)},
-                          {"Group", AData.Group},
-                          {"id", AData.HolidayID}}));
-    });
+    return updateRow("EditHoliday", "THoliday", "HolidayID", AData.HolidayID, holidayColumns(AData));
 }
 
 int TMDCard::DelHoliday(const RHoliday &AData)
 {
-    return code("DelHoliday", [&] {
-        return changed(TDataOp::Run(db(), QStringLiteral("delete from THoliday where HolidayID = :id"),
-                                    {{"id", AData.HolidayID}}));
-    });
+    return deleteRow("DelHoliday", "THoliday", "HolidayID", AData.HolidayID);
 }
 
 std::optional<QSqlQuery> TMDCard::GetHolidayDataSet()
@@ -272,62 +243,17 @@ std::optional<QSqlQuery> TMDCard::GetHolidayDataSet()
 
 int TMDCard::AddHouse(RHouseData &AData)
 {
-    return code("AddHouse", [&] {
-        AData.ID = TDataOp::InsertReturning(
-            db(),
-            QStringLiteral(
-                "insert into THouse (Name, LandlordID, builderID, HouseType, HouseTy, Housesize, RegName, "
-                "RegDate, manager, HouseCode, Code, Address) values (:Name, :LandlordID, :builderID, "
-                ":HouseType, :HouseTy, :Housesize, :RegName, :RegDate, :manager, :HouseCode, :Code, "
-                ":Address) returning HouseID"),
-            {{"Name", AData.Name},
-             {"LandlordID", AData.LandlordID},
-             {"builderID", AData.builderID},
-             {"HouseType", AData.HouseType},
-             {"HouseTy", AData.HouseTy},
-             {"Housesize", AData.size},
-             {"RegName", AData.RegName},
-             {"RegDate", TDataOp::Time(AData.RegDate)},
-             {"manager", AData.manager},
-             {"HouseCode", AData.HouseCode},
-             {"Code", AData.Code},
-             {"Address", AData.Address}});
-        return 0;
-    });
+    return insertRow("AddHouse", "THouse", "HouseID", houseColumns(AData), AData.ID);
 }
 
 int TMDCard::EditHouse(const RHouseData &AData)
 {
-    return code("EditHouse", [&] {
-        return changed(TDataOp::Run(
-            db(),
-            QStringLiteral(
-                "update THouse set Name = :Name, LandlordID = :LandlordID, builderID = :builderID, "
-                "HouseType = :HouseType, HouseTy = :HouseTy, Housesize = :Housesize, RegName = :RegName, "
-                "RegDate = :RegDate, manager = :manager, HouseCode = :HouseCode, Code = :Code, "
-                "Address = :Address where HouseID = :id"),
-            {{"Name", AData.Name},
-             {"LandlordID", AData.LandlordID},
-             {"builderID", AData.builderID},
-             {"HouseType", AData.HouseType},
-             {"HouseTy", AData.HouseTy},
-             {"Housesize", AData.size},
-             {"RegName", AData.RegName},
-             {"RegDate", TDataOp::Time(AData.RegDate)},
-             {"manager", AData.manager},
-             {"HouseCode", AData.HouseCode},
-             {"Code", AData.Code},
-             {"Address", AData.Address},
-             {"id", AData.ID}}));
-    });
+    return updateRow("EditHouse", "THouse", "HouseID", AData.ID, houseColumns(AData));
 }
 
 int TMDCard::DelHouse(const RHouseData &AData)
 {
-    return code("DelHouse", [&] {
-        return changed(
-            TDataOp::Run(db(), QStringLiteral("delete from THouse where HouseID = :id"), {{"id", AData.ID}}));
-    });
+    return deleteRow("DelHouse", "THouse", "HouseID", AData.ID);
 }
 
 std::optional<QSqlQuery> TMDCard::GetHouseDataSet()
@@ -338,42 +264,17 @@ std::optional<QSqlQuery> TMDCard::GetHouseDataSet()
 
 int TMDCard::AddLandlord(RLandlordData &AData)
 {
-    return code("AddLandlord", [&] {
-        AData.ID = TDataOp::InsertReturning(
-            db(),
-            QStringLiteral("insert into TLandlord (Name, Phone, PerCode, Moble, Home) values (:Name, :Phone, "
-                           ":PerCode, :Moble, :Home) returning LandlordID"),
-            {{"Name", AData.Name},
-             {"Phone", AData.Phone},
-             {"PerCode", AData.PerCode},
-             {"Moble", AData.Moble},
-             {"Home", AData.Home}});
-        return 0;
-    });
+    return insertRow("AddLandlord", "TLandlord", "LandlordID", landlordColumns(AData), AData.ID);
 }
 
 int TMDCard::EditLandlord(const RLandlordData &AData)
 {
-    return code("EditLandlord", [&] {
-        return changed(
-            TDataOp::Run(db(),
-                         QStringLiteral("update TLandlord set Name = :Name, Phone = :Phone, PerCode = "
-                                        ":PerCode, Moble = :Moble, Home = :Home where LandlordID = :id"),
-                         {{"Name", AData.Name},
-                          {"Phone", AData.Phone},
-                          {"PerCode", AData.PerCode},
-                          {"Moble", AData.Moble},
-                          {"Home", AData.Home},
-                          {"id", AData.ID}}));
-    });
+    return updateRow("EditLandlord", "TLandlord", "LandlordID", AData.ID, landlordColumns(AData));
 }
 
 int TMDCard::DelLandlord(const RLandlordData &AData)
 {
-    return code("DelLandlord", [&] {
-        return changed(TDataOp::Run(db(), QStringLiteral("delete from TLandlord where LandlordID = :id"),
-                                    {{"id", AData.ID}}));
-    });
+    return deleteRow("DelLandlord", "TLandlord", "LandlordID", AData.ID);
 }
 
 std::optional<QSqlQuery> TMDCard::GetLandlordDataSet()

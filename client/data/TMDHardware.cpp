@@ -13,17 +13,13 @@ namespace {
 
 const QString kClassName = QStringLiteral("TMDHardware");
 
+using TColumns = QList<QPair<QString, QVariant>>;
+
 const QString kControlColumns = QStringLiteral(
     "NetID, AreaID, Name, Serial, Enable, DuressPIN, Type, LocalSetup, www, IP, Port, ByIP, LockEach, "
     "FireTime, "
     "AlarmTime, AlarmMast, \"Group\", TimeTamp, Output, Input, is16, FloorDelay, OpenTime, CloseTime, "
     "OtherFunction, FuntionMast");
-
-const QString kDoorColumns = QStringLiteral("ControlID, DoorName, DoorSerial, DoorAddress, OpenTime, "
-                                            "CloseOutTime, DoorAlerm2Long, PassBack, DoorEnable, "
-                                            "DoorVisible, isKQ, MapID, XPoint, YPoint, MapVisible, isRepast, "
-                                            "isMainDoor, ReaderIn, ReaderOut, MCardsOpen, "
-                                            "MCardsOpenInOut, AlarmMast, AlarmTime");
 
 // ":A, :B, ..." for a column list (quotes dropped from the placeholder names).
 QString placeholders(const QString &columns)
@@ -80,57 +76,62 @@ void bindControl(QSqlQuery &q, const RControl &c, qint32 netID)
     q.bindValue(QStringLiteral(":FuntionMast"), ControlFunToByte(c.ControlFun));
 }
 
-void bindDoor(QSqlQuery &q, const RDoor &d)
+// Where a controller or door is drawn on a map.
+TColumns mapColumns(qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID)
 {
-    q.bindValue(QStringLiteral(":ControlID"), d.ControlID);
-    q.bindValue(QStringLiteral(":DoorName"), d.DoorName);
-    q.bindValue(QStringLiteral(":DoorSerial"), d.Serial);
-    q.bindValue(QStringLiteral(":DoorAddress"), d.Address);
-    q.bindValue(QStringLiteral(":OpenTime"), d.OpenTime);
-    q.bindValue(QStringLiteral(":CloseOutTime"), d.CloseOutTime);
-    q.bindValue(QStringLiteral(":DoorAlerm2Long"), d.TooLongAlarm);
-    q.bindValue(QStringLiteral(":PassBack"), d.PassBack);
-    q.bindValue(QStringLiteral(":DoorEnable"), d.DoorEnable);
-    q.bindValue(QStringLiteral(":DoorVisible"), d.DoorVisible);
-    q.bindValue(QStringLiteral(":isKQ"), d.isKQ);
-    q.bindValue(QStringLiteral(":MapID"), d.MapID);
-    q.bindValue(QStringLiteral(":XPoint"), d.XPoint);
-    q.bindValue(QStringLiteral(":YPoint"), d.YPoint);
-    q.bindValue(QStringLiteral(":MapVisible"), d.MapVisible);
-    q.bindValue(QStringLiteral(":isRepast"), d.isRepast);
-    q.bindValue(QStringLiteral(":isMainDoor"), d.isMainDoor);
-    q.bindValue(QStringLiteral(":ReaderIn"), d.ReaderIn);
-    q.bindValue(QStringLiteral(":ReaderOut"), d.ReaderOut);
-    q.bindValue(QStringLiteral(":MCardsOpen"), d.CardsOpen);
-    q.bindValue(QStringLiteral(":MCardsOpenInOut"), int(d.CardsOpenInOut));
-    q.bindValue(QStringLiteral(":AlarmMast"), d.AlarmMast);
-    q.bindValue(QStringLiteral(":AlarmTime"), d.AlarmTime);
+    return {{QStringLiteral("XPoint"), XPoint},
+            {QStringLiteral("YPoint"), YPoint},
+            {QStringLiteral("MapID"), MapID},
+            {QStringLiteral("MapVisible"), MapVisible}};
 }
 
-void bindDoorTimer(QSqlQuery &q, const RDoorTimer &t)
+TColumns doorColumns(const RDoor &d)
 {
-    q.bindValue(QStringLiteral(":DoorTimeName"), t.AName);
-    q.bindValue(QStringLiteral(":FrmTime"), double(t.FromTime));
-    q.bindValue(QStringLiteral(":ToTime"), double(t.ToTime));
-    q.bindValue(QStringLiteral(":EndDate"), TDataOp::Time(t.EndDate));
-    q.bindValue(QStringLiteral(":Week1"), t.Week1);
-    q.bindValue(QStringLiteral(":Week2"), t.week2);
-    q.bindValue(QStringLiteral(":Week3"), t.week3);
-    q.bindValue(QStringLiteral(":Week4"), t.week4);
-    q.bindValue(QStringLiteral(":Week5"), t.week5);
-    q.bindValue(QStringLiteral(":Week6"), t.week6);
-    q.bindValue(QStringLiteral(":Week7"), t.week7);
-    q.bindValue(QStringLiteral(":Holiday"), t.Holiday);
-    q.bindValue(QStringLiteral(":Indetify"), int(t.Indetify));
-    q.bindValue(QStringLiteral(":Deleted"), t.Deleted);
-    q.bindValue(QStringLiteral(":PassBack"), t.PassBack);
-    q.bindValue(QStringLiteral(":Month"), t.month);
-    q.bindValue(QStringLiteral(":Group"), qint32(quint32(t.Group & 0xFFFFFFFFu)));
+    return {{QStringLiteral("ControlID"), d.ControlID},
+            {QStringLiteral("DoorName"), d.DoorName},
+            {QStringLiteral("DoorSerial"), d.Serial},
+            {QStringLiteral("DoorAddress"), d.Address},
+            {QStringLiteral("OpenTime"), d.OpenTime},
+            {QStringLiteral("CloseOutTime"), d.CloseOutTime},
+            {QStringLiteral("DoorAlerm2Long"), d.TooLongAlarm},
+            {QStringLiteral("PassBack"), d.PassBack},
+            {QStringLiteral("DoorEnable"), d.DoorEnable},
+            {QStringLiteral("DoorVisible"), d.DoorVisible},
+            {QStringLiteral("isKQ"), d.isKQ},
+            {QStringLiteral("MapID"), d.MapID},
+            {QStringLiteral("XPoint"), d.XPoint},
+            {QStringLiteral("YPoint"), d.YPoint},
+            {QStringLiteral("MapVisible"), d.MapVisible},
+            {QStringLiteral("isRepast"), d.isRepast},
+            {QStringLiteral("isMainDoor"), d.isMainDoor},
+            {QStringLiteral("ReaderIn"), d.ReaderIn},
+            {QStringLiteral("ReaderOut"), d.ReaderOut},
+            {QStringLiteral("MCardsOpen"), d.CardsOpen},
+            {QStringLiteral("MCardsOpenInOut"), int(d.CardsOpenInOut)},
+            {QStringLiteral("AlarmMast"), d.AlarmMast},
+            {QStringLiteral("AlarmTime"), d.AlarmTime}};
 }
 
-const QString kDoorTimeColumns = QStringLiteral("DoorTimeName, FrmTime, ToTime, EndDate, Week1, Week2, "
-                                                "Week3, Week4, Week5, Week6, Week7, Holiday, Indetify, "
-                                                "Deleted, PassBack, Month, \"Group\"");
+TColumns doorTimeColumns(const RDoorTimer &t)
+{
+    return {{QStringLiteral("DoorTimeName"), t.AName},
+            {QStringLiteral("FrmTime"), double(t.FromTime)},
+            {QStringLiteral("ToTime"), double(t.ToTime)},
+            {QStringLiteral("EndDate"), TDataOp::Time(t.EndDate)},
+            {QStringLiteral("Week1"), t.Week1},
+            {QStringLiteral("Week2"), t.week2},
+            {QStringLiteral("Week3"), t.week3},
+            {QStringLiteral("Week4"), t.week4},
+            {QStringLiteral("Week5"), t.week5},
+            {QStringLiteral("Week6"), t.week6},
+            {QStringLiteral("Week7"), t.week7},
+            {QStringLiteral("Holiday"), t.Holiday},
+            {QStringLiteral("Indetify"), int(t.Indetify)},
+            {QStringLiteral("Deleted"), t.Deleted},
+            {QStringLiteral("PassBack"), t.PassBack},
+            {QStringLiteral("Month"), t.month},
+            {QStringLiteral("\"Group\""), qint32(quint32(t.Group & 0xFFFFFFFFu))}};
+}
 
 } // namespace
 
@@ -156,17 +157,6 @@ std::optional<QSqlQuery> TMDHardware::dataSet(const QString &sql, const char *Fu
             log(TDataOp::Message(e), QString::fromLatin1(FunName));
         return std::nullopt;
     }
-}
-
-int TMDHardware::deleteRow(const char *table, const char *keyColumn, qint32 key, const char *FunName)
-{
-    return code(FunName, [&] {
-        QSqlQuery q = TDataOp::Run(db(),
-                                   QStringLiteral("delete from %1 where %2 = :key")
-                                       .arg(QLatin1String(table), QLatin1String(keyColumn)),
-                                   {{"key", key}});
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
 }
 
 // Controllers
@@ -259,24 +249,14 @@ std::optional<QSqlQuery> TMDHardware::GetControlDataSet()
 
 int TMDHardware::SetControlEnable(qint32 ControlID, bool Enable)
 {
-    return code("SetControlEnable", [&] {
-        QSqlQuery q =
-            TDataOp::Run(db(), QStringLiteral("update TControl set ControlEnable = :e where ControlID = :id"),
-                         {{"e", Enable}, {"id", ControlID}});
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("SetControlEnable", "TControl", "ControlID", ControlID,
+                     {{QStringLiteral("ControlEnable"), Enable}});
 }
 
 int TMDHardware::EditControlMap(qint32 ControlID, qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID)
 {
-    return code("EditControlMap", [&] {
-        QSqlQuery q =
-            TDataOp::Run(db(),
-                         QStringLiteral("update TControl set XPoint = :x, YPoint = :y, MapID = :m, "
-                                        "MapVisible = :v where ControlID = :id"),
-                         {{"x", XPoint}, {"y", YPoint}, {"m", MapID}, {"v", MapVisible}, {"id", ControlID}});
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("EditControlMap", "TControl", "ControlID", ControlID,
+                     mapColumns(XPoint, YPoint, MapVisible, MapID));
 }
 
 void TMDHardware::UpdateStatus(qint32 ControlID, quint8 DoorStatus, bool online, bool Enable, bool &done)
@@ -331,31 +311,12 @@ void TMDHardware::UpdateStatus32(qint32 ControlID, bool online, bool Enable, qin
 
 int TMDHardware::AddDoor(RDoor &AData)
 {
-    return code("AddDoor", [&] {
-        QSqlQuery q = TDataOp::Prepare(db(), QStringLiteral("insert into TDoor (") + kDoorColumns +
-                                                 QStringLiteral(") values (") + placeholders(kDoorColumns) +
-                                                 QStringLiteral(") returning DoorID"));
-        bindDoor(q, AData);
-        TDataOp::Exec(q);
-        const qint32 id = q.next() ? q.value(0).toInt() : 0;
-        q.finish();
-        if (id <= 0)
-            throw TDataError(QStringLiteral("the database gave no DoorID"));
-        AData.DoorID = id;
-        return 0;
-    });
+    return insertRow("AddDoor", "TDoor", "DoorID", doorColumns(AData), AData.DoorID);
 }
 
 int TMDHardware::EditDoor(const RDoor &AData)
 {
-    return code("EditDoor", [&] {
-        QSqlQuery q = TDataOp::Prepare(db(), QStringLiteral("update TDoor set ") + assignments(kDoorColumns) +
-                                                 QStringLiteral(" where DoorID = :DoorID"));
-        bindDoor(q, AData);
-        q.bindValue(QStringLiteral(":DoorID"), AData.DoorID);
-        TDataOp::Exec(q);
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("EditDoor", "TDoor", "DoorID", AData.DoorID, doorColumns(AData));
 }
 
 std::optional<QSqlQuery> TMDHardware::GetDoorDataSet(qint32 ControlID)
@@ -368,14 +329,7 @@ std::optional<QSqlQuery> TMDHardware::GetDoorDataSet(qint32 ControlID)
 
 int TMDHardware::EditDoorMap(qint32 DoorID, qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID)
 {
-    return code("EditDoorMap", [&] {
-        QSqlQuery q =
-            TDataOp::Run(db(),
-                         QStringLiteral("update TDoor set XPoint = :x, YPoint = :y, MapID = :m, "
-                                        "MapVisible = :v where DoorID = :id"),
-                         {{"x", XPoint}, {"y", YPoint}, {"m", MapID}, {"v", MapVisible}, {"id", DoorID}});
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("EditDoorMap", "TDoor", "DoorID", DoorID, mapColumns(XPoint, YPoint, MapVisible, MapID));
 }
 
 int TMDHardware::AddStEx(qint32 ControlID, qint32 First)
@@ -420,35 +374,16 @@ bool TMDHardware::DelSTEx(qint32 ControlID)
 
 int TMDHardware::AddDoorTime(RDoorTimer &AData)
 {
-    return code("AddDoorTime", [&] {
-        QSqlQuery q =
-            TDataOp::Prepare(db(), QStringLiteral("insert into TDoorTime (DoorID, Item, ") +
-                                       kDoorTimeColumns + QStringLiteral(") values (:DoorID, :Item, ") +
-                                       placeholders(kDoorTimeColumns) + QStringLiteral(") returning ID"));
-        q.bindValue(QStringLiteral(":DoorID"), AData.DoorID);
-        q.bindValue(QStringLiteral(":Item"), AData.Item);
-        bindDoorTimer(q, AData);
-        TDataOp::Exec(q);
-        const qint32 id = q.next() ? q.value(0).toInt() : 0;
-        q.finish();
-        if (id <= 0)
-            throw TDataError(QStringLiteral("the database gave no ID"));
-        AData.ID = id;
-        return 0;
-    });
+    return insertRow(
+        "AddDoorTime", "TDoorTime", "ID",
+        TColumns{{QStringLiteral("DoorID"), AData.DoorID}, {QStringLiteral("Item"), AData.Item}} +
+            doorTimeColumns(AData),
+        AData.ID);
 }
 
 int TMDHardware::EditDoorTime(const RDoorTimer &AData)
 {
-    return code("EditDoorTime", [&] {
-        QSqlQuery q =
-            TDataOp::Prepare(db(), QStringLiteral("update TDoorTime set ") + assignments(kDoorTimeColumns) +
-                                       QStringLiteral(" where ID = :ID"));
-        bindDoorTimer(q, AData);
-        q.bindValue(QStringLiteral(":ID"), AData.ID);
-        TDataOp::Exec(q);
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("EditDoorTime", "TDoorTime", "ID", AData.ID, doorTimeColumns(AData));
 }
 
 int TMDHardware::DelDoorTime(const RDoorTimer &AData)

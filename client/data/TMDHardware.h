@@ -154,15 +154,10 @@ public:
     int EditYWSystem(const RYwBaseData<RYWSystem> &AData);
     int DelYWSystem(const RYwBaseData<RYWSystem> &AData);
 
-
 private:
     std::optional<QSqlQuery> dataSet(const QString &sql, const char *FunName, qint32 key = 0,
                                      const char *keyName = nullptr);
-    int deleteRow(const char *table, const char *keyColumn, qint32 key, const char *FunName);
     void deleteDoors(qint32 ControlID);
-    using TColumns = QList<QPair<QString, QVariant>>;
-    int ywInsert(const char *table, const char *FunName, const TColumns &cols, qint32 &newID);
-    int ywUpdate(const char *table, const char *FunName, qint32 ID, const TColumns &cols);
 
     bool isExtdoing = false;
 };

@@ -10,22 +10,14 @@
 
 int TMDHardware::AddAccess(RAccess &AData)
 {
-    return code("AddAccess", [&] {
-        AData.AccessID = TDataOp::InsertReturning(
-            db(), QStringLiteral("insert into TACCESS (AccessName) values (:AccessName) returning AccessID"),
-            {{"AccessName", AData.AccessName}});
-        return 0;
-    });
+    return insertRow("AddAccess", "TACCESS", "AccessID", {{QStringLiteral("AccessName"), AData.AccessName}},
+                     AData.AccessID);
 }
 
 int TMDHardware::EditAccess(const RAccess &AData)
 {
-    return code("EditAccessDelete", [&] {
-        QSqlQuery q =
-            TDataOp::Run(db(), QStringLiteral("update TACCESS set AccessName = :n where AccessID = :id"),
-                         {{"n", AData.AccessName}, {"id", AData.AccessID}});
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("EditAccessDelete", "TACCESS", "AccessID", AData.AccessID,
+                     {{QStringLiteral("AccessName"), AData.AccessName}});
 }
 
 int TMDHardware::DelAccess(qint32 AccessID)
@@ -127,24 +119,17 @@ int TMDHardware::AddCOM(RCOM &AData)
 
 int TMDHardware::EditCOM(const RCOM &AData)
 {
-    return code("EditCOM", [&] {
-        QSqlQuery q = TDataOp::Run(
-            db(),
-            QStringLiteral("update TNet set NetName = :NetName, COMName = :COMName, BaudRate = "
-                           ":BaudRate, Enable = :Enable, Computer = :Computer where NetID = :id"),
-            {{"NetName", AData.NetName},
-             {"COMName", AData.COMName},
-             {"BaudRate", AData.Rate},
-             {"Enable", AData.Enable},
-             {"Computer", AData.Computer},
-             {"id", AData.NetID}});
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("EditCOM", "TNet", "NetID", AData.NetID,
+                     {{QStringLiteral("NetName"), AData.NetName},
+                      {QStringLiteral("COMName"), AData.COMName},
+                      {QStringLiteral("BaudRate"), AData.Rate},
+                      {QStringLiteral("Enable"), AData.Enable},
+                      {QStringLiteral("Computer"), AData.Computer}});
 }
 
 int TMDHardware::DelCOM(const RCOM &AData)
 {
-    return deleteRow("TNet", "NetID", AData.NetID, "DeleteNet");
+    return deleteRow("DeleteNet", "TNet", "NetID", AData.NetID);
 }
 
 std::optional<QSqlQuery> TMDHardware::GetCOMDataSet()
@@ -173,63 +158,41 @@ int TMDHardware::GetCOM(qint32 &NetID, QString &NetName, QString &COMName, bool 
 
 // Video devices
 
+namespace {
+
+// The columns of a video device both the add and the edit write; only the edit writes Location.
+QList<QPair<QString, QVariant>> videoColumns(const RCameraInfo &v)
+{
+    return {{QStringLiteral("username"), v.UserName},
+            {QStringLiteral("password"), v.PassWord},
+            {QStringLiteral("VideoType"), int(v.VideoType)},
+            {QStringLiteral("connectType"), int(v.ConnectType)},
+            {QStringLiteral("ip"), v.IP},
+            {QStringLiteral("Port"), v.Port},
+            {QStringLiteral("subnet"), v.subnet},
+            {QStringLiteral("gateway"), v.gateway},
+            {QStringLiteral("mac"), v.mac},
+            {QStringLiteral("FileName"), v.FileName},
+            {QStringLiteral("VideoName"), v.VideoName},
+            {QStringLiteral("Enable"), v.Enable}};
+}
+
+} // namespace
+
 int TMDHardware::AddVideo(RCameraInfo &AData)
 {
-    return code("AddVideo", [&] {
-        AData.VideoID = TDataOp::InsertReturning(
-            db(),
-            QStringLiteral(
-                "insert into TVideo (username, password, VideoType, connectType, ip, Port, subnet, "
-                "gateway, mac, FileName, VideoName, Enable) values (:username, :password, :VideoType, "
-                ":connectType, :ip, :Port, :subnet, :gateway, :mac, :FileName, :VideoName, :Enable) "
-                "returning VideoID"),
-            {{"username", AData.UserName},
-             {"password", AData.PassWord},
-             {"VideoType", int(AData.VideoType)},
-             {"connectType", int(AData.ConnectType)},
-             {"ip", AData.IP},
-             {"Port", AData.Port},
-             {"subnet", AData.subnet},
-             {"gateway", AData.gateway},
-             {"mac", AData.mac},
-             {"FileName", AData.FileName},
-             {"VideoName", AData.VideoName},
-             {"Enable", AData.Enable}});
-        return 0;
-    });
+    return insertRow("AddVideo", "TVideo", "VideoID", videoColumns(AData), AData.VideoID);
 }
 
 int TMDHardware::EditVideo(const RCameraInfo &AData)
 {
-    return code("EditVideo", [&] {
-        QSqlQuery q = TDataOp::Run(
-            db(),
-            QStringLiteral(
-                "update TVideo set username = :username, password = :password, VideoType = :VideoType, "
-                "connectType = :connectType, ip = :ip, Port = :Port, subnet = :subnet, gateway = :gateway, "
-                "mac = :mac, FileName = :FileName, VideoName = :VideoName, Location = :Location, "
-                "Enable = :Enable where VideoID = :VideoID"),
-            {{"username", AData.UserName},
-             {"password", AData.PassWord},
-             {"VideoType", int(AData.VideoType)},
-             {"connectType", int(AData.ConnectType)},
-             {"ip", AData.IP},
-             {"Port", AData.Port},
-             {"subnet", AData.subnet},
-             {"gateway", AData.gateway},
-             {"mac", AData.mac},
-             {"FileName", AData.FileName},
-             {"VideoName", AData.VideoName},
-             {"Location", AData.Location},
-             {"Enable", AData.Enable},
-             {"VideoID", AData.VideoID}});
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
+    return updateRow("EditVideo", "TVideo", "VideoID", AData.VideoID,
+                     videoColumns(AData) + TColumns{{QStringLiteral("Location"), AData.Location}});
 }
 
 int TMDHardware::DelVideo(const RCameraInfo &AData)
 {
-    return deleteRow("TVideo", "VideoID", AData.VideoID, "DelVideo");
+    return deleteRow("DelVideo", "TVideo", "VideoID", AData.VideoID);
 }
 
 std::optional<QSqlQuery> TMDHardware::GetVideoDataSet()

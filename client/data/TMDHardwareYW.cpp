@@ -140,47 +140,14 @@ TColumns columns(const RYWSystem &d)
     return c;
 }
 
+// What every edit but the 485 reader's writes: the entry's name, its switch and its values.
+template <class T> TColumns edited(const RYwBaseData<T> &AData)
+{
+    return TColumns{{QStringLiteral("Name"), AData.Name}, {QStringLiteral("Enable"), AData.Enable}} +
+           columns(AData.Data);
+}
+
 } // namespace
-
-int TMDHardware::ywInsert(const char *table, const char *FunName, const TColumns &cols, qint32 &newID)
-{
-    return code(FunName, [&] {
-        QStringList names, params;
-        for (const auto &c : cols) {
-            names << c.first;
-            params << u':' + c.first;
-        }
-        QSqlQuery q =
-            TDataOp::Prepare(db(), QStringLiteral("insert into %1 (%2) values (%3) returning ID")
-                                       .arg(QLatin1String(table), names.join(u','), params.join(u',')));
-        for (const auto &c : cols)
-            q.bindValue(u':' + c.first, c.second);
-        TDataOp::Exec(q);
-        const qint32 id = q.next() ? q.value(0).toInt() : 0;
-        q.finish();
-        if (id <= 0)
-            throw TDataError(QStringLiteral("the database gave no ID"));
-        newID = id;
-        return 0;
-    });
-}
-
-int TMDHardware::ywUpdate(const char *table, const char *FunName, qint32 ID, const TColumns &cols)
-{
-    return code(FunName, [&] {
-        QStringList sets;
-        for (const auto &c : cols)
-            sets << c.first + QStringLiteral(" = :") + c.first;
-        QSqlQuery q = TDataOp::Prepare(
-            db(),
-            QStringLiteral("update %1 set %2 where ID = :ID").arg(QLatin1String(table), sets.join(u',')));
-        for (const auto &c : cols)
-            q.bindValue(u':' + c.first, c.second);
-        q.bindValue(QStringLiteral(":ID"), ID);
-        TDataOp::Exec(q);
-        return q.numRowsAffected() < 1 ? 3 : 0;
-    });
-}
 
 // T485Reader
 
@@ -192,24 +159,24 @@ std::optional<QSqlQuery> TMDHardware::Get485ReaderDataSet()
 int TMDHardware::Add485Reader(RYwBaseData<RReader485> &AData, qint32 ControlID, quint8 Item, bool Enable,
                               const QString &serial)
 {
-    return ywInsert("T485Reader", "Add485Reader",
-                    {{QStringLiteral("ControlID"), ControlID},
-                     {QStringLiteral("Item"), int(Item)},
-                     {QStringLiteral("Enable"), Enable},
-                     {QStringLiteral("serial"), serial}},
-                    AData.ID);
+    return insertRow("Add485Reader", "T485Reader", "ID",
+                     {{QStringLiteral("ControlID"), ControlID},
+                      {QStringLiteral("Item"), int(Item)},
+                      {QStringLiteral("Enable"), Enable},
+                      {QStringLiteral("serial"), serial}},
+                     AData.ID);
 }
 
 int TMDHardware::Edit485Reader(const RYwBaseData<RReader485> &AData)
 {
-    return ywUpdate(
-        "T485Reader", "Edit485Reader", AData.ID,
+    return updateRow(
+        "Edit485Reader", "T485Reader", "ID", AData.ID,
         {{QStringLiteral("serial"), AData.Data.serial}, {QStringLiteral("Enable"), AData.Enable}});
 }
 
 int TMDHardware::Del485Reader(const RYwBaseData<RReader485> &AData)
 {
-    return deleteRow("T485Reader", "ID", AData.ID, "Del485Reader");
+    return deleteRow("Del485Reader", "T485Reader", "ID", AData.ID);
 }
 
 // TYWAction
@@ -222,19 +189,18 @@ std::optional<QSqlQuery> TMDHardware::GetActionDataSet()
 int TMDHardware::AddAction(RYwBaseData<RAction> &AData, qint32 ControlID, quint8 Item, bool Enable,
                            const QString &Name, const RAction &Data)
 {
-    return ywInsert("TYWAction", "AddAction", head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
+    return insertRow("AddAction", "TYWAction", "ID", head(ControlID, Item, Enable, Name) + columns(Data),
+                     AData.ID);
 }
 
 int TMDHardware::EditAction(const RYwBaseData<RAction> &AData)
 {
-    return ywUpdate("TYWAction", "EditAction", AData.ID,
-                    TColumns{{QStringLiteral("Name"), AData.Name}, {QStringLiteral("Enable"), AData.Enable}} +
-                        columns(AData.Data));
+    return updateRow("EditAction", "TYWAction", "ID", AData.ID, edited(AData));
 }
 
 int TMDHardware::DelAction(const RYwBaseData<RAction> &AData)
 {
-    return deleteRow("TYWAction", "ID", AData.ID, "DelAction");
+    return deleteRow("DelAction", "TYWAction", "ID", AData.ID);
 }
 
 // TYWReaderAct
@@ -247,20 +213,18 @@ std::optional<QSqlQuery> TMDHardware::GetReadActionDataSet()
 int TMDHardware::AddReadAction(RYwBaseData<RReadAction> &AData, qint32 ControlID, quint8 Item, bool Enable,
                                const QString &Name, const RReadAction &Data)
 {
-    return ywInsert("TYWReaderAct", "AddReadAction", head(ControlID, Item, Enable, Name) + columns(Data),
-                    AData.ID);
+    return insertRow("AddReadAction", "TYWReaderAct", "ID",
+                     head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
 }
 
 int TMDHardware::EditReadAction(const RYwBaseData<RReadAction> &AData)
 {
-    return ywUpdate("TYWReaderAct", "EditReadAction", AData.ID,
-                    TColumns{{QStringLiteral("Name"), AData.Name}, {QStringLiteral("Enable"), AData.Enable}} +
-                        columns(AData.Data));
+    return updateRow("EditReadAction", "TYWReaderAct", "ID", AData.ID, edited(AData));
 }
 
 int TMDHardware::DelReadAction(const RYwBaseData<RReadAction> &AData)
 {
-    return deleteRow("TYWReaderAct", "ID", AData.ID, "DelReadAction");
+    return deleteRow("DelReadAction", "TYWReaderAct", "ID", AData.ID);
 }
 
 // TYWTimerAct
@@ -273,20 +237,18 @@ std::optional<QSqlQuery> TMDHardware::GetTimerActionDataSet()
 int TMDHardware::AddTimerAction(RYwBaseData<RTimerAction> &AData, qint32 ControlID, quint8 Item, bool Enable,
                                 const QString &Name, const RTimerAction &Data)
 {
-    return ywInsert("TYWTimerAct", "AddTimerAction", head(ControlID, Item, Enable, Name) + columns(Data),
-                    AData.ID);
+    return insertRow("AddTimerAction", "TYWTimerAct", "ID",
+                     head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
 }
 
 int TMDHardware::EditTimerAction(const RYwBaseData<RTimerAction> &AData)
 {
-    return ywUpdate("TYWTimerAct", "EditTimerAction", AData.ID,
-                    TColumns{{QStringLiteral("Name"), AData.Name}, {QStringLiteral("Enable"), AData.Enable}} +
-                        columns(AData.Data));
+    return updateRow("EditTimerAction", "TYWTimerAct", "ID", AData.ID, edited(AData));
 }
 
 int TMDHardware::DelTimerAction(const RYwBaseData<RTimerAction> &AData)
 {
-    return deleteRow("TYWTimerAct", "ID", AData.ID, "DelTimerAction");
+    return deleteRow("DelTimerAction", "TYWTimerAct", "ID", AData.ID);
 }
 
 // TYWSensor
@@ -299,19 +261,18 @@ std::optional<QSqlQuery> TMDHardware::GetSensorDataSet()
 int TMDHardware::AddSensor(RYwBaseData<RSensor> &AData, qint32 ControlID, quint8 Item, bool Enable,
                            const QString &Name, const RSensor &Data)
 {
-    return ywInsert("TYWSensor", "AddSensor", head(ControlID, Item, Enable, Name) + columns(Data), AData.ID);
+    return insertRow("AddSensor", "TYWSensor", "ID", head(ControlID, Item, Enable, Name) + columns(Data),
+                     AData.ID);
 }
 
 int TMDHardware::EditSensor(const RYwBaseData<RSensor> &AData)
 {
-    return ywUpdate("TYWSensor", "EditSensor", AData.ID,
-                    TColumns{{QStringLiteral("Name"), AData.Name}, {QStringLiteral("Enable"), AData.Enable}} +
-                        columns(AData.Data));
+    return updateRow("EditSensor", "TYWSensor", "ID", AData.ID, edited(AData));
 }
 
 int TMDHardware::DelSensor(const RYwBaseData<RSensor> &AData)
 {
-    return deleteRow("TYWSensor", "ID", AData.ID, "DelSensor");
+    return deleteRow("DelSensor", "TYWSensor", "ID", AData.ID);
 }
 
 // TYWCardMast
@@ -324,20 +285,18 @@ std::optional<QSqlQuery> TMDHardware::GetCardMastDataSet()
 int TMDHardware::AddCardMast(RYwBaseData<RCardMast> &AData, qint32 ControlID, quint8 Item, bool Enable,
                              const QString &Name, const RCardMast &Data)
 {
-    return ywInsert("TYWCardMast", "AddCardMast", head(ControlID, Item, Enable, Name) + columns(Data),
-                    AData.ID);
+    return insertRow("AddCardMast", "TYWCardMast", "ID", head(ControlID, Item, Enable, Name) + columns(Data),
+                     AData.ID);
 }
 
 int TMDHardware::EditCardMast(const RYwBaseData<RCardMast> &AData)
 {
-    return ywUpdate("TYWCardMast", "EditCardMast", AData.ID,
-                    TColumns{{QStringLiteral("Name"), AData.Name}, {QStringLiteral("Enable"), AData.Enable}} +
-                        columns(AData.Data));
+    return updateRow("EditCardMast", "TYWCardMast", "ID", AData.ID, edited(AData));
 }
 
 int TMDHardware::DelCardMast(const RYwBaseData<RCardMast> &AData)
 {
-    return deleteRow("TYWCardMast", "ID", AData.ID, "DelCardMast");
+    return deleteRow("DelCardMast", "TYWCardMast", "ID", AData.ID);
 }
 
 // TYWSystem
@@ -350,20 +309,18 @@ std::optional<QSqlQuery> TMDHardware::GetYWSystemDataSet()
 int TMDHardware::AddYWSystem(RYwBaseData<RYWSystem> &AData, qint32 ControlID, quint8 Item, bool Enable,
                              const QString &Name, const RYWSystem &Data)
 {
-    return ywInsert("TYWSystem", "ADOTYWSystem", head(ControlID, Item, Enable, Name) + columns(Data),
-                    AData.ID);
+    return insertRow("ADOTYWSystem", "TYWSystem", "ID", head(ControlID, Item, Enable, Name) + columns(Data),
+                     AData.ID);
 }
 
 int TMDHardware::EditYWSystem(const RYwBaseData<RYWSystem> &AData)
 {
-    return ywUpdate("TYWSystem", "EditYWSystem", AData.ID,
-                    TColumns{{QStringLiteral("Name"), AData.Name},
-                             {QStringLiteral("Enable"), AData.Enable},
-                             {QStringLiteral("OutNodeMast"), BytesToHexText(AData.Data.OutNodeMast)}} +
-                        columns(AData.Data));
+    return updateRow("EditYWSystem", "TYWSystem", "ID", AData.ID,
+                     edited(AData) +
+                         TColumns{{QStringLiteral("OutNodeMast"), BytesToHexText(AData.Data.OutNodeMast)}});
 }
 
 int TMDHardware::DelYWSystem(const RYwBaseData<RYWSystem> &AData)
 {
-    return deleteRow("TYWSystem", "ID", AData.ID, "DelYWSystem");
+    return deleteRow("DelYWSystem", "TYWSystem", "ID", AData.ID);
 }

@@ -9,13 +9,12 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include "BenchApp.h"
 #include "data/TDataOp.h"
 #include "data/TDataSystem.h"
 #include "data/TMDCard.h"
 #include "data/TMDHardware.h"
 #include "foundation/DateTimeValue.h"
-#include "foundation/OperatorMessage.h"
-#include "platform/ProgramPath.h"
 
 namespace {
 
@@ -26,12 +25,7 @@ struct Installation
 {
     Installation()
     {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char *argv[] = {name, nullptr};
-        app = new QCoreApplication(argc, argv);
-        ProgramPath::SetFolder(dir.path());
-        OperatorMessage::SetHandler([](auto, auto, const QString &, const QString &) { return true; });
+        app = StartBenchApp(dir.path());
         if (!GetDataSystem()->Connect())
             qFatal("no database");
         QSqlDatabase db = GetDataSystem()->ADOConnection();

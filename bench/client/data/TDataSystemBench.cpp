@@ -8,11 +8,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "BenchApp.h"
 #include "data/TAllLog.h"
 #include "data/TAllUser.h"
 #include "data/TDataSystem.h"
-#include "foundation/OperatorMessage.h"
-#include "platform/ProgramPath.h"
 
 namespace {
 
@@ -21,12 +20,7 @@ struct Installation
 {
     Installation()
     {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char *argv[] = {name, nullptr};
-        app = new QCoreApplication(argc, argv);
-        ProgramPath::SetFolder(dir.path());
-        OperatorMessage::SetHandler([](auto, auto, const QString &, const QString &) { return true; });
+        app = StartBenchApp(dir.path());
         AllUser = new TAllUser;
         AllLog = new TAllLog(dir.path());
         RUser u;

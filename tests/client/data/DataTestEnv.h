@@ -9,9 +9,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
 #include <unistd.h>
 
 #include "data/TAllLog.h"
@@ -137,6 +139,16 @@ public:
         }
         return q.value(0);
     }
+    // The titles of the log rows, oldest first, read on the peer connection.
+    QStringList LogTitles()
+    {
+        QSqlQuery q(Peer());
+        QStringList out;
+        if (q.exec(QStringLiteral("select Event from TLog order by LogID")))
+            while (q.next())
+                out << q.value(0).toString();
+        return out;
+    }
     bool PeerExec(const QString &sql)
     {
         QSqlQuery q(Peer());
@@ -178,6 +190,23 @@ private:
     QTemporaryDir FDir;
     int FDBType = 0;
     QString FPgName, FPgServer, FPgUser, FPgAdminDb;
+};
+
+// The fixture of one data module's tests: a fresh database on the engine the test parameter
+// names, the main data module connected, and a module M made over it.
+template <class M> class DataModuleTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.Start(GetParam()));
+        ASSERT_TRUE(GetDataSystem()->Connect());
+        module = std::make_unique<M>(nullptr, GetDataSystem());
+    }
+    void TearDown() override { module.reset(); }
+
+    DataEnv env;
+    std::unique_ptr<M> module;
 };
 
 } // namespace vmtest

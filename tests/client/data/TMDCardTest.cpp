@@ -54,15 +54,6 @@ protected:
     void TearDown() override { delete card; }
 
     int count(const QString &sql) { return env.PeerValue(sql).toInt(); }
-    QStringList logTitles()
-    {
-        QSqlQuery q(env.Peer());
-        QStringList out;
-        if (q.exec(QStringLiteral("select Event from TLog order by LogID")))
-            while (q.next())
-                out << q.value(0).toString();
-        return out;
-    }
     void setConfig(const QString &section, const QString &key, const QString &value)
     {
         IniFile(ProgramPath::Folder() + QStringLiteral("Config.ini")).WriteString(section, key, value);
@@ -281,14 +272,14 @@ TEST_P(MDCardTest, UniquenessChecksCountOnlyOtherUndeletedEmployees)
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.check(), c.taken) << c.what;
-    EXPECT_TRUE(logTitles().isEmpty());
+    EXPECT_TRUE(env.LogTitles().isEmpty());
 
     // A database that cannot answer never gives "free".
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TEmployee rename to TEmployeeAway")));
     env.ClosePeer();
     EXPECT_TRUE(card->CheckCode(a, QStringLiteral("Z")));
     EXPECT_TRUE(card->CheckPIN(a, QStringLiteral("9999")));
-    EXPECT_EQ(logTitles(),
+    EXPECT_EQ(env.LogTitles(),
               (QStringList{QStringLiteral("TMDCard.CheckCode"), QStringLiteral("TMDCard.CheckPIN")}));
 }
 
@@ -310,7 +301,7 @@ TEST_P(MDCardTest, AccessRowsAreReplacedAllOrNothing)
     EXPECT_EQ(card->SetEmpAccSelf({item(5), item(6), item(99)}, a, 0), 8);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TEmpAccess where EmployeeID = %1").arg(a)), 3);
     EXPECT_EQ(count(QStringLiteral("select min(TZItem) from TEmpAccess where EmployeeID = %1").arg(a)), 1);
-    EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDCard.AddEmpAcsOne")});
+    EXPECT_EQ(env.LogTitles(), QStringList{QStringLiteral("TMDCard.AddEmpAcsOne")});
 
     EXPECT_EQ(card->SetEmpAccSelf({}, a, 0), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TEmpAccess where EmployeeID = %1").arg(a)), 0);

@@ -11,8 +11,6 @@
 #include "data/TMDHardware.h"
 #include "foundation/DateTimeValue.h"
 
-using vmtest::DataEnv;
-
 namespace {
 
 RControl makeControl(const QString &serial)
@@ -44,95 +42,75 @@ RDoor makeDoor(qint32 controlID, qint32 address)
     return d;
 }
 
-class MDHardwareTest : public ::testing::TestWithParam<int>
+class MDHardwareTest : public vmtest::DataModuleTest<TMDHardware>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(env.Start(GetParam()));
-        ASSERT_TRUE(GetDataSystem()->Connect());
-        hw = new TMDHardware(nullptr, GetDataSystem());
-    }
-    void TearDown() override { delete hw; }
-
     int count(const QString &sql) { return env.PeerValue(sql).toInt(); }
-    QStringList logTitles()
-    {
-        QSqlQuery q(env.Peer());
-        QStringList out;
-        if (q.exec(QStringLiteral("select Event from TLog order by LogID")))
-            while (q.next())
-                out << q.value(0).toString();
-        return out;
-    }
-
-    DataEnv env;
-    TMDHardware *hw = nullptr;
 };
 
 TEST_P(MDHardwareTest, ControllersKeepTheirSerialNumbersUnique)
 {
     RControl a = makeControl(QStringLiteral("S-100"));
-    ASSERT_EQ(hw->AddControl(a), 0);
+    ASSERT_EQ(module->AddControl(a), 0);
     EXPECT_GT(a.ControlID, 0);
     EXPECT_EQ(count(QStringLiteral("select NetID from TControl")), 4);
     EXPECT_EQ(count(QStringLiteral("select FuntionMast from TControl")), ControlFunToByte(a.ControlFun));
     EXPECT_FALSE(env.PeerValue(QStringLiteral("select TimeTamp from TControl")).isNull());
 
     RControl dup = makeControl(QStringLiteral("S-100"));
-    EXPECT_EQ(hw->AddControl(dup), 5);
+    EXPECT_EQ(module->AddControl(dup), 5);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TControl")), 1);
-    EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDHardware.AddControl")});
+    EXPECT_EQ(env.LogTitles(), QStringList{QStringLiteral("TMDHardware.AddControl")});
     EXPECT_EQ(env.PeerValue(QStringLiteral("select msg from TLog")).toString(),
               QStringLiteral("Serial is same!"));
 
     RControl b = makeControl(QStringLiteral("S-200"));
-    ASSERT_EQ(hw->AddControl(b), 0);
+    ASSERT_EQ(module->AddControl(b), 0);
     EXPECT_NE(b.ControlID, a.ControlID);
     // Keeping its own serial is no duplicate; taking another's is (and is not logged).
     a.ByIP = true;
     a.ControlName = QStringLiteral("renamed");
-    EXPECT_EQ(hw->EditControl(a), 0);
+    EXPECT_EQ(module->EditControl(a), 0);
     EXPECT_EQ(count(QStringLiteral("select NetID from TControl where ControlID = %1").arg(a.ControlID)), 0);
     b.SerialNo = QStringLiteral("S-100");
-    EXPECT_EQ(hw->EditControl(b), 5);
-    EXPECT_EQ(logTitles().size(), 1);
+    EXPECT_EQ(module->EditControl(b), 5);
+    EXPECT_EQ(env.LogTitles().size(), 1);
     RControl ghost = makeControl(QStringLiteral("S-300"));
     ghost.ControlID = 999;
-    EXPECT_EQ(hw->EditControl(ghost), 3);
+    EXPECT_EQ(module->EditControl(ghost), 3);
 
-    auto rows = hw->GetControlDataSet();
+    auto rows = module->GetControlDataSet();
     ASSERT_TRUE(rows.has_value());
     QStringList names;
     while (rows->next())
         names << TDataOp::Field(*rows, QStringLiteral("Name")).toString();
     EXPECT_EQ(names, (QStringList{QStringLiteral("renamed"), QStringLiteral("Gate S-200")}));
 
-    EXPECT_EQ(hw->SetControlEnable(a.ControlID, false), 0);
-    EXPECT_EQ(hw->SetControlEnable(999, false), 3);
-    EXPECT_EQ(hw->EditControlMap(a.ControlID, 10, 20, true, 2), 0);
+    EXPECT_EQ(module->SetControlEnable(a.ControlID, false), 0);
+    EXPECT_EQ(module->SetControlEnable(999, false), 3);
+    EXPECT_EQ(module->EditControlMap(a.ControlID, 10, 20, true, 2), 0);
     EXPECT_EQ(count(QStringLiteral("select YPoint from TControl where ControlID = %1").arg(a.ControlID)), 20);
 }
 
 TEST_P(MDHardwareTest, DeletingAControllerTakesItsDoorsAndTimeZonesAlongAllOrNothing)
 {
     RControl a = makeControl(QStringLiteral("A")), b = makeControl(QStringLiteral("B"));
-    ASSERT_EQ(hw->AddControl(a), 0);
-    ASSERT_EQ(hw->AddControl(b), 0);
+    ASSERT_EQ(module->AddControl(a), 0);
+    ASSERT_EQ(module->AddControl(b), 0);
     for (qint32 ctl : {a.ControlID, b.ControlID}) {
         for (int addr = 1; addr <= 2; ++addr) {
             RDoor d = makeDoor(ctl, addr);
-            ASSERT_EQ(hw->AddDoor(d), 0);
+            ASSERT_EQ(module->AddDoor(d), 0);
             RDoorTimer t;
             t.DoorID = d.DoorID;
             t.Item = 1;
-            ASSERT_EQ(hw->AddDoorTime(t), 0);
+            ASSERT_EQ(module->AddDoorTime(t), 0);
         }
     }
-    EXPECT_EQ(hw->DelControl(999), 3);
+    EXPECT_EQ(module->DelControl(999), 3);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoor")), 4);
 
-    EXPECT_EQ(hw->DelControl(a.ControlID), 0);
+    EXPECT_EQ(module->DelControl(a.ControlID), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TControl")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoor")), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoorTime")), 2);
@@ -140,42 +118,42 @@ TEST_P(MDHardwareTest, DeletingAControllerTakesItsDoorsAndTimeZonesAlongAllOrNot
     // A failing step rolls the whole delete back and reports 8 under the step's name.
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TDoorTime rename to TDoorTimeAway")));
     env.ClosePeer();
-    EXPECT_EQ(hw->DelControl(b.ControlID), 8);
+    EXPECT_EQ(module->DelControl(b.ControlID), 8);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TControl")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoor")), 2);
-    EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDHardware.DelDoorTimeX")});
-    EXPECT_FALSE(hw->DelSTEx(b.ControlID));
+    EXPECT_EQ(env.LogTitles(), QStringList{QStringLiteral("TMDHardware.DelDoorTimeX")});
+    EXPECT_FALSE(module->DelSTEx(b.ControlID));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TDoorTimeAway rename to TDoorTime")));
     env.ClosePeer();
-    EXPECT_TRUE(hw->DelSTEx(b.ControlID));
+    EXPECT_TRUE(module->DelSTEx(b.ControlID));
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoor")), 0);
 }
 
 TEST_P(MDHardwareTest, DoorsAndTheirTimeZones)
 {
     RDoor d1 = makeDoor(1, 1), d2 = makeDoor(2, 1);
-    ASSERT_EQ(hw->AddDoor(d1), 0);
-    ASSERT_EQ(hw->AddDoor(d2), 0);
+    ASSERT_EQ(module->AddDoor(d1), 0);
+    ASSERT_EQ(module->AddDoor(d2), 0);
     for (int id : {0, -1}) {
-        auto all = hw->GetDoorDataSet(id);
+        auto all = module->GetDoorDataSet(id);
         int n = 0;
         while (all && all->next())
             ++n;
         EXPECT_EQ(n, 2) << id;
     }
-    auto one = hw->GetDoorDataSet(2);
+    auto one = module->GetDoorDataSet(2);
     ASSERT_TRUE(one && one->next());
     EXPECT_EQ(TDataOp::Field(*one, QStringLiteral("DoorID")).toInt(), d2.DoorID);
     EXPECT_EQ(TDataOp::Field(*one, QStringLiteral("MCardsOpenInOut")).toInt(), 3);
     EXPECT_FALSE(one->next());
     d1.DoorName = QStringLiteral("Main");
     d1.ControlID = 7;
-    EXPECT_EQ(hw->EditDoor(d1), 0);
+    EXPECT_EQ(module->EditDoor(d1), 0);
     EXPECT_EQ(count(QStringLiteral("select ControlID from TDoor where DoorID = %1").arg(d1.DoorID)), 7);
     RDoor ghost = makeDoor(1, 9);
     ghost.DoorID = 999;
-    EXPECT_EQ(hw->EditDoor(ghost), 3);
-    EXPECT_EQ(hw->EditDoorMap(999, 1, 1, true, 1), 3);
+    EXPECT_EQ(module->EditDoor(ghost), 3);
+    EXPECT_EQ(module->EditDoorMap(999, 1, 1, true, 1), 3);
 
     // A new time zone stores the record as given (the weekdays too), and PassBack.
     RDoorTimer t;
@@ -192,8 +170,8 @@ TEST_P(MDHardwareTest, DoorsAndTheirTimeZones)
     t.month = 0xFFF;
     t.Indetify = is_CardPIN;
     t.Group = 0x1'0000'0005ULL;
-    ASSERT_EQ(hw->AddDoorTime(t), 0);
-    auto rows = hw->GetDoorTimeByDoor(d1.DoorID);
+    ASSERT_EQ(module->AddDoorTime(t), 0);
+    auto rows = module->GetDoorTimeByDoor(d1.DoorID);
     ASSERT_TRUE(rows && rows->next());
     EXPECT_EQ(TDataOp::Field(*rows, QStringLiteral("ID")).toInt(), t.ID);
     EXPECT_TRUE(TDataOp::Field(*rows, QStringLiteral("Week1")).toBool());
@@ -207,19 +185,19 @@ TEST_P(MDHardwareTest, DoorsAndTheirTimeZones)
 
     t.week7 = true;
     t.AName = QStringLiteral("Office 2");
-    EXPECT_EQ(hw->EditDoorTime(t), 0);
+    EXPECT_EQ(module->EditDoorTime(t), 0);
     t.Deleted = true;
-    EXPECT_EQ(hw->DelDoorTime(t), 0);
-    auto all = hw->GetDoorTimeAll();
+    EXPECT_EQ(module->DelDoorTime(t), 0);
+    auto all = module->GetDoorTimeAll();
     ASSERT_TRUE(all && all->next());
     EXPECT_TRUE(TDataOp::Field(*all, QStringLiteral("Deleted")).toBool());
     EXPECT_TRUE(TDataOp::Field(*all, QStringLiteral("Week7")).toBool());
     EXPECT_EQ(TDataOp::Field(*all, QStringLiteral("DoorTimeName")).toString(), QStringLiteral("Office 2"));
     RDoorTimer ghostTime;
     ghostTime.ID = 999;
-    EXPECT_EQ(hw->EditDoorTime(ghostTime), 3);
+    EXPECT_EQ(module->EditDoorTime(ghostTime), 3);
 
-    EXPECT_EQ(hw->AddStEx(5, 32), 0);
+    EXPECT_EQ(module->AddStEx(5, 32), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoor where ControlID = 5")), 32);
     EXPECT_EQ(count(QStringLiteral("select min(DoorAddress) from TDoor where ControlID = 5")), 33);
     EXPECT_EQ(count(QStringLiteral("select MCardsOpenInOut from TDoor where DoorAddress = 64")), 3);
@@ -227,18 +205,18 @@ TEST_P(MDHardwareTest, DoorsAndTheirTimeZones)
 
 TEST_P(MDHardwareTest, StatusWrites)
 {
-    EXPECT_TRUE(hw->UpdateDoorStatus(4, 1, 2, 258));
+    EXPECT_TRUE(module->UpdateDoorStatus(4, 1, 2, 258));
     EXPECT_EQ(count(QStringLiteral("select DoorStatus from TDoorStatus")), 2);
 
     RControl c = makeControl(QStringLiteral("X"));
-    ASSERT_EQ(hw->AddControl(c), 0);
+    ASSERT_EQ(module->AddControl(c), 0);
     bool done = false;
-    hw->UpdateStatus(c.ControlID, 5, true, true, done);
+    module->UpdateStatus(c.ControlID, 5, true, true, done);
     EXPECT_TRUE(done);
     // Only the server database takes the controller status; the data file reports done.
     EXPECT_EQ(count(QStringLiteral("select dooropen from TControl")), GetParam() == 1 ? 5 : 0);
     done = false;
-    hw->UpdateStatus32(c.ControlID, true, false, 77, done);
+    module->UpdateStatus32(c.ControlID, true, false, 77, done);
     EXPECT_TRUE(done);
     EXPECT_EQ(count(QStringLiteral("select dooropen from TControl")), 77);
 }
@@ -247,12 +225,12 @@ TEST_P(MDHardwareTest, AccessLevelsWithTheirItems)
 {
     RAccess a;
     a.AccessName = QStringLiteral("Staff");
-    ASSERT_EQ(hw->AddAccess(a), 0);
+    ASSERT_EQ(module->AddAccess(a), 0);
     RAccess empty;
     empty.AccessName = QStringLiteral("Empty");
-    ASSERT_EQ(hw->AddAccess(empty), 0);
+    ASSERT_EQ(module->AddAccess(empty), 0);
     RDoor d = makeDoor(1, 4);
-    ASSERT_EQ(hw->AddDoor(d), 0);
+    ASSERT_EQ(module->AddDoor(d), 0);
     for (int tz = 1; tz <= 3; ++tz) {
         RAcsItem i;
         i.AccessID = a.AccessID;
@@ -261,36 +239,36 @@ TEST_P(MDHardwareTest, AccessLevelsWithTheirItems)
         i.TZItem = tz;
         i.AcsType = AsSTTZ;
         i.STDoor = QStringLiteral("0101");
-        ASSERT_EQ(hw->AddAccessOneItem(i), 0);
+        ASSERT_EQ(module->AddAccessOneItem(i), 0);
     }
     {
         // Result sets are read at once and let go (an open one holds its read snapshot).
-        auto detail = hw->GetAccessItemDataSet(a.AccessID);
+        auto detail = module->GetAccessItemDataSet(a.AccessID);
         ASSERT_TRUE(detail && detail->next());
         EXPECT_EQ(TDataOp::Field(*detail, QStringLiteral("DoorAddress")).toInt(), 4);
         EXPECT_EQ(TDataOp::Field(*detail, QStringLiteral("Item")).toInt(), 1);
-        auto items = hw->GetAllAccessItemDataSet();
+        auto items = module->GetAllAccessItemDataSet();
         ASSERT_TRUE(items && items->next());
         EXPECT_EQ(TDataOp::Field(*items, QStringLiteral("Type")).toInt(), int(AsSTTZ));
     }
 
     a.AccessName = QStringLiteral("Staff 2");
-    EXPECT_EQ(hw->EditAccess(a), 0);
+    EXPECT_EQ(module->EditAccess(a), 0);
     RAccess ghost;
     ghost.AccessID = 999;
-    EXPECT_EQ(hw->EditAccess(ghost), 3);
-    EXPECT_EQ(hw->DelAccess(999), 3);
-    EXPECT_EQ(hw->DelAccess(empty.AccessID), 0);
+    EXPECT_EQ(module->EditAccess(ghost), 3);
+    EXPECT_EQ(module->DelAccess(999), 3);
+    EXPECT_EQ(module->DelAccess(empty.AccessID), 0);
 
     // Items and level go together: a failing item delete keeps both.
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TAccessItems rename to TAccessItemsAway")));
     env.ClosePeer();
-    EXPECT_EQ(hw->DelAccess(a.AccessID), 8);
-    EXPECT_EQ(logTitles(), QStringList{QStringLiteral("TMDHardware.DelAccessDetailAll")});
+    EXPECT_EQ(module->DelAccess(a.AccessID), 8);
+    EXPECT_EQ(env.LogTitles(), QStringList{QStringLiteral("TMDHardware.DelAccessDetailAll")});
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TAccessItemsAway rename to TAccessItems")));
     env.ClosePeer();
     EXPECT_EQ(count(QStringLiteral("select count(*) from TAccessItems")), 3);
-    EXPECT_EQ(hw->DelAccess(a.AccessID), 0);
+    EXPECT_EQ(module->DelAccess(a.AccessID), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TAccessItems")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TACCESS")), 0);
 }
@@ -301,7 +279,7 @@ TEST_P(MDHardwareTest, SerialNetsAndVideoDevices)
     QString name = QStringLiteral("x"), port = QStringLiteral("y");
     bool enable = false;
     qint64 rate = 0;
-    EXPECT_EQ(hw->GetCOM(netID, name, port, enable, rate), 3);
+    EXPECT_EQ(module->GetCOM(netID, name, port, enable, rate), 3);
     EXPECT_TRUE(name.isEmpty() && port.isEmpty());
 
     RCOM n;
@@ -309,20 +287,20 @@ TEST_P(MDHardwareTest, SerialNetsAndVideoDevices)
     n.COMName = QStringLiteral("ttyS0");
     n.Rate = 9600;
     n.Enable = true;
-    ASSERT_EQ(hw->AddCOM(n), 0);
+    ASSERT_EQ(module->AddCOM(n), 0);
     RCOM same = n;
-    EXPECT_EQ(hw->AddCOM(same), 8);
-    EXPECT_TRUE(logTitles().isEmpty());
+    EXPECT_EQ(module->AddCOM(same), 8);
+    EXPECT_TRUE(env.LogTitles().isEmpty());
     RCOM other = n;
     other.COMName = QStringLiteral("TTYS0");
-    EXPECT_EQ(hw->AddCOM(other), 0);
-    EXPECT_EQ(hw->GetCOM(netID, name, port, enable, rate), 0);
+    EXPECT_EQ(module->AddCOM(other), 0);
+    EXPECT_EQ(module->GetCOM(netID, name, port, enable, rate), 0);
     EXPECT_EQ(netID, n.NetID);
     EXPECT_EQ(rate, 9600);
     n.Rate = 19200;
-    EXPECT_EQ(hw->EditCOM(n), 0);
-    EXPECT_EQ(hw->DelCOM(other), 0);
-    EXPECT_EQ(hw->DelCOM(other), 3);
+    EXPECT_EQ(module->EditCOM(n), 0);
+    EXPECT_EQ(module->DelCOM(other), 0);
+    EXPECT_EQ(module->DelCOM(other), 3);
 
     RCameraInfo v;
     v.VideoName = QStringLiteral("Lobby");
@@ -330,26 +308,26 @@ TEST_P(MDHardwareTest, SerialNetsAndVideoDevices)
     v.PassWord = QStringLiteral("p@ss'word");
     v.Location = QStringLiteral("Hall");
     v.Port = 8000;
-    ASSERT_EQ(hw->AddVideo(v), 0);
+    ASSERT_EQ(module->AddVideo(v), 0);
     EXPECT_TRUE(env.PeerValue(QStringLiteral("select Location from TVideo")).toString().isEmpty());
-    EXPECT_EQ(hw->EditVideo(v), 0);
-    auto rows = hw->GetVideoDataSet();
+    EXPECT_EQ(module->EditVideo(v), 0);
+    auto rows = module->GetVideoDataSet();
     ASSERT_TRUE(rows && rows->next());
     EXPECT_EQ(TDataOp::Field(*rows, QStringLiteral("Location")).toString(), QStringLiteral("Hall"));
     EXPECT_EQ(TDataOp::Field(*rows, QStringLiteral("password")).toString(), QStringLiteral("p@ss'word"));
-    EXPECT_EQ(hw->DelVideo(v), 0);
-    EXPECT_EQ(hw->EditVideo(v), 3);
+    EXPECT_EQ(module->DelVideo(v), 0);
+    EXPECT_EQ(module->EditVideo(v), 3);
 }
 
 TEST_P(MDHardwareTest, PullCommandsAreQueuedReadPerControllerAndFinishedOnce)
 {
     const QString frame = QStringLiteral("7E0102A0FF0D");
-    ASSERT_EQ(hw->Pull_AddEmpCtrol(11, 1, 0, 0, 98, 0, frame), 0);
-    ASSERT_EQ(hw->Pull_AddEmpCtrol(11, 1, 0, 0, 102, 10, frame), 0);
-    ASSERT_EQ(hw->Pull_AddEmpCtrol(0, 2, 3, 4, 13, 9, frame), 0);
-    EXPECT_EQ(hw->Pull_AddEmpCtrol(0, 2, 0, 0, 13, 9, QString(2050, u'A')), 8);
+    ASSERT_EQ(module->Pull_AddEmpCtrol(11, 1, 0, 0, 98, 0, frame), 0);
+    ASSERT_EQ(module->Pull_AddEmpCtrol(11, 1, 0, 0, 102, 10, frame), 0);
+    ASSERT_EQ(module->Pull_AddEmpCtrol(0, 2, 3, 4, 13, 9, frame), 0);
+    EXPECT_EQ(module->Pull_AddEmpCtrol(0, 2, 0, 0, 13, 9, QString(2050, u'A')), 8);
 
-    auto groups = hw->GetPullCmdGrpDataSet();
+    auto groups = module->GetPullCmdGrpDataSet();
     ASSERT_TRUE(groups.has_value());
     QList<QPair<int, int>> counts;
     while (groups->next())
@@ -367,24 +345,24 @@ TEST_P(MDHardwareTest, PullCommandsAreQueuedReadPerControllerAndFinishedOnce)
         EXPECT_EQ(TDataOp::Field(scan, QStringLiteral("CmdHex")).toString(), frame);
     }
     EXPECT_EQ(commands, (QList<int>{102, 98, 13}));
-    auto x = hw->GetPullCmdDataSetX();
+    auto x = module->GetPullCmdDataSetX();
     EXPECT_EQ(x.has_value(), GetParam() == 1);
 
-    ASSERT_TRUE(hw->DeletePullCmd(ids[0], 255));
+    ASSERT_TRUE(module->DeletePullCmd(ids[0], 255));
     EXPECT_EQ(count(QStringLiteral("select Result from TPullCmd where ID = %1").arg(ids[0])), 255);
     const QVariant runTime =
         env.PeerValue(QStringLiteral("select RunTime from TPullCmd where ID = %1").arg(ids[0]));
     EXPECT_FALSE(runTime.isNull());
     // A second finish changes nothing and still reports done.
-    EXPECT_TRUE(hw->DeletePullCmd(ids[0], 7));
+    EXPECT_TRUE(module->DeletePullCmd(ids[0], 7));
     EXPECT_EQ(count(QStringLiteral("select Result from TPullCmd where ID = %1").arg(ids[0])), 255);
 
-    EXPECT_TRUE(hw->DeletePullCmdX(QStringLiteral("%1,%2,").arg(ids[1]).arg(ids[2])));
+    EXPECT_TRUE(module->DeletePullCmdX(QStringLiteral("%1,%2,").arg(ids[1]).arg(ids[2])));
     EXPECT_EQ(count(QStringLiteral("select count(*) from TPullCmd where Finished <> 1")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from TPullCmd")), 3);
     // A text that is not a list of IDs is refused.
-    EXPECT_FALSE(hw->DeletePullCmdX(QStringLiteral("1) or (1=1")));
-    auto none = hw->GetPullCmdDataSet();
+    EXPECT_FALSE(module->DeletePullCmdX(QStringLiteral("1) or (1=1")));
+    auto none = module->GetPullCmdDataSet();
     ASSERT_TRUE(none.has_value());
     EXPECT_FALSE(none->next());
 }
@@ -395,19 +373,19 @@ TEST_P(MDHardwareTest, FailedPullReadIsLoggedAndTheNextCallWorks)
     ASSERT_TRUE(env.PeerExec(QStringLiteral("drop view VPullCmdGrp")));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TPullCmd rename to TPullCmdAway")));
     env.ClosePeer();
-    EXPECT_FALSE(hw->GetPullCmdGrpDataSet().has_value());
-    EXPECT_FALSE(hw->DeletePullCmd(1, 0));
-    EXPECT_EQ(hw->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 8);
-    EXPECT_EQ(logTitles(), (QStringList{QStringLiteral("TMDHardware.GetPullCmdGrpDataSet"),
-                                        QStringLiteral("TMDHardware.DeletePullCmd"),
-                                        QStringLiteral("TMDHardware.Pull_AddEmpCtrol")}));
+    EXPECT_FALSE(module->GetPullCmdGrpDataSet().has_value());
+    EXPECT_FALSE(module->DeletePullCmd(1, 0));
+    EXPECT_EQ(module->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 8);
+    EXPECT_EQ(env.LogTitles(), (QStringList{QStringLiteral("TMDHardware.GetPullCmdGrpDataSet"),
+                                            QStringLiteral("TMDHardware.DeletePullCmd"),
+                                            QStringLiteral("TMDHardware.Pull_AddEmpCtrol")}));
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TPullCmdAway rename to TPullCmd")));
     ASSERT_TRUE(
         env.PeerExec(QStringLiteral("create view VPullCmdGrp as select ControlID, count(*) as Num from "
                                     "TPullCmd where Finished <> 1 group by ControlID")));
     env.ClosePeer();
-    EXPECT_EQ(hw->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 0);
-    auto rows = hw->GetPullCmdGrpDataSet();
+    EXPECT_EQ(module->Pull_AddEmpCtrol(0, 1, 0, 0, 13, 9, QStringLiteral("00")), 0);
+    auto rows = module->GetPullCmdGrpDataSet();
     ASSERT_TRUE(rows && rows->next());
     EXPECT_EQ(TDataOp::Field(*rows, QStringLiteral("Num")).toInt(), 1);
 }
@@ -416,22 +394,22 @@ TEST_P(MDHardwareTest, CommandTable)
 {
     const TDateTime t = DateTimeValue::FromQt(QDateTime(QDate(2026, 5, 1), QTime(9, 0, 0)));
     qint32 id1 = 0, id2 = 0;
-    ASSERT_TRUE(hw->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"),
-                           QStringLiteral("pc1"), QStringLiteral("srv"), 1, 2, QStringLiteral("a"), {}, {},
-                           {}, {}, id1));
-    ASSERT_TRUE(hw->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"),
-                           QStringLiteral("pc1"), QStringLiteral("srv"), 1, 2, QStringLiteral("b"), {}, {},
-                           {}, {}, id2));
+    ASSERT_TRUE(module->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"),
+                               QStringLiteral("pc1"), QStringLiteral("srv"), 1, 2, QStringLiteral("a"), {},
+                               {}, {}, {}, id1));
+    ASSERT_TRUE(module->AddCmd(5, t, 1, QStringLiteral("admin"), QStringLiteral("10.0.0.1"),
+                               QStringLiteral("pc1"), QStringLiteral("srv"), 1, 2, QStringLiteral("b"), {},
+                               {}, {}, {}, id2));
     EXPECT_GT(id2, id1);
-    EXPECT_EQ(hw->GetCommandID(QStringLiteral("pc1"), 5, t), id1);
-    EXPECT_EQ(hw->GetCommandID(QStringLiteral("pc2"), 5, t), 0);
+    EXPECT_EQ(module->GetCommandID(QStringLiteral("pc1"), 5, t), id1);
+    EXPECT_EQ(module->GetCommandID(QStringLiteral("pc2"), 5, t), 0);
 
     bool done = false;
-    hw->UpdateCmd(id1, 100, 100, QStringLiteral("again"), t, done);
+    module->UpdateCmd(id1, 100, 100, QStringLiteral("again"), t, done);
     EXPECT_TRUE(done);
     EXPECT_EQ(count(QStringLiteral("select Command from TCommand where CommandID = %1").arg(id1)), 9);
-    hw->UpdateCmd(id2, 2, 0, QStringLiteral("ok"), t, done);
-    auto waiting = hw->GetCommand();
+    module->UpdateCmd(id2, 2, 0, QStringLiteral("ok"), t, done);
+    auto waiting = module->GetCommand();
     ASSERT_TRUE(waiting && waiting->next());
     EXPECT_EQ(TDataOp::Field(*waiting, QStringLiteral("CommandID")).toInt(), id1);
     EXPECT_FALSE(waiting->next());
@@ -440,17 +418,17 @@ TEST_P(MDHardwareTest, CommandTable)
     QString text = QStringLiteral("old");
     TDateTime finish = 0;
     done = false;
-    hw->GetCmdStatus(id2, status, result, text, finish, done);
+    module->GetCmdStatus(id2, status, result, text, finish, done);
     EXPECT_TRUE(done);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(text, QStringLiteral("ok"));
     EXPECT_DOUBLE_EQ(finish, t);
     done = false;
     status = -1;
-    hw->GetCmdStatus(999, status, result, text, finish, done);
+    module->GetCmdStatus(999, status, result, text, finish, done);
     EXPECT_FALSE(done);
     EXPECT_EQ(status, -1);
-    EXPECT_TRUE(hw->DelCmd(id1));
+    EXPECT_TRUE(module->DelCmd(id1));
     EXPECT_EQ(count(QStringLiteral("select count(*) from TCommand")), 1);
 }
 

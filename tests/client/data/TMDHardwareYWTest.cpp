@@ -8,21 +8,11 @@
 #include "data/TDataOp.h"
 #include "data/TMDHardware.h"
 
-using vmtest::DataEnv;
-
 namespace {
 
-class MDHardwareYWTest : public ::testing::TestWithParam<int>
+class MDHardwareYWTest : public vmtest::DataModuleTest<TMDHardware>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(env.Start(GetParam()));
-        ASSERT_TRUE(GetDataSystem()->Connect());
-        hw = new TMDHardware(nullptr, GetDataSystem());
-    }
-    void TearDown() override { delete hw; }
-
     // The only row of a table's read-all result.
     QSqlQuery onlyRow(std::optional<QSqlQuery> rows)
     {
@@ -41,9 +31,6 @@ protected:
             a[i] = quint8(from + i);
         return a;
     }
-
-    DataEnv env;
-    TMDHardware *hw = nullptr;
 };
 
 TEST_P(MDHardwareYWTest, SensorsStoreNodesAsHexText)
@@ -53,9 +40,9 @@ TEST_P(MDHardwareYWTest, SensorsStoreNodesAsHexText)
     s.Data.OrInOut = true;
     s.Data.InNode = counting<16>(1);
     s.Data.OutNode = counting<8>(0xA0);
-    ASSERT_EQ(hw->AddSensor(s, 7, quint8(300), true, QStringLiteral("Sensor"), s.Data), 0);
+    ASSERT_EQ(module->AddSensor(s, 7, quint8(300), true, QStringLiteral("Sensor"), s.Data), 0);
     EXPECT_GT(s.ID, 0);
-    QSqlQuery r = onlyRow(hw->GetSensorDataSet());
+    QSqlQuery r = onlyRow(module->GetSensorDataSet());
     EXPECT_EQ(f(r, "InNode").toString(), QStringLiteral("0102030405060708090A0B0C0D0E0F10"));
     EXPECT_EQ(f(r, "OutNode").toString(), QStringLiteral("A0A1A2A3A4A5A6A7"));
     EXPECT_EQ(f(r, "Item").toInt(), 44);
@@ -67,14 +54,14 @@ TEST_P(MDHardwareYWTest, SensorsStoreNodesAsHexText)
 
     s.Name = QStringLiteral("Renamed");
     s.Data.InNode[0] = 0xFF;
-    EXPECT_EQ(hw->EditSensor(s), 0);
-    r = onlyRow(hw->GetSensorDataSet());
+    EXPECT_EQ(module->EditSensor(s), 0);
+    r = onlyRow(module->GetSensorDataSet());
     EXPECT_EQ(f(r, "Name").toString(), QStringLiteral("Renamed"));
     EXPECT_TRUE(f(r, "InNode").toString().startsWith(QStringLiteral("FF02")));
     r = QSqlQuery();
-    EXPECT_EQ(hw->DelSensor(s), 0);
-    EXPECT_EQ(hw->DelSensor(s), 3);
-    EXPECT_EQ(hw->EditSensor(s), 3);
+    EXPECT_EQ(module->DelSensor(s), 0);
+    EXPECT_EQ(module->DelSensor(s), 3);
+    EXPECT_EQ(module->EditSensor(s), 3);
     EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TYWSensor")).toInt(), 0);
 }
 
@@ -99,8 +86,8 @@ TEST_P(MDHardwareYWTest, ReaderActionKeepsEachEventGroupInItsOwnColumns)
     d.Record6 = false, d.EventType6 = 16, d.NextActEnble6 = true, d.NextActIndex6 = 26;
     d.Record7 = true, d.EventType7 = 255, d.NextActEnble7 = false, d.NextActIndex7 = 27;
     RYwBaseData<RReadAction> e;
-    ASSERT_EQ(hw->AddReadAction(e, 1, 2, true, QStringLiteral("Entry"), d), 0);
-    QSqlQuery r = onlyRow(hw->GetReadActionDataSet());
+    ASSERT_EQ(module->AddReadAction(e, 1, 2, true, QStringLiteral("Entry"), d), 0);
+    QSqlQuery r = onlyRow(module->GetReadActionDataSet());
     EXPECT_EQ(f(r, "TZList").toInt(), 0x7FFF0001);
     EXPECT_EQ(f(r, "OpenTime").toInt(), 65535);
     EXPECT_TRUE(f(r, "Passback").toBool());
@@ -116,7 +103,7 @@ TEST_P(MDHardwareYWTest, ReaderActionKeepsEachEventGroupInItsOwnColumns)
     r = QSqlQuery();
     e.Data = d;
     e.Data.EventType7 = 1;
-    EXPECT_EQ(hw->EditReadAction(e), 0);
+    EXPECT_EQ(module->EditReadAction(e), 0);
     EXPECT_EQ(env.PeerValue(QStringLiteral("select EventType7 from TYWReaderAct")).toInt(), 1);
 }
 
@@ -128,29 +115,29 @@ TEST_P(MDHardwareYWTest, ActionsTimerActionsCardMasksAndReadersRoundTrip)
     a.ONode = counting<8>(1);
     a.NextActIndex = 7;
     RYwBaseData<RAction> ea;
-    ASSERT_EQ(hw->AddAction(ea, 1, 1, true, QStringLiteral("A"), a), 0);
-    QSqlQuery r = onlyRow(hw->GetActionDataSet());
+    ASSERT_EQ(module->AddAction(ea, 1, 1, true, QStringLiteral("A"), a), 0);
+    QSqlQuery r = onlyRow(module->GetActionDataSet());
     EXPECT_EQ(f(r, "Tiger").toInt(), 200);
     EXPECT_EQ(f(r, "ONode").toString(), QStringLiteral("0102030405060708"));
     r = QSqlQuery();
     ea.Data = a;
     ea.Data.Tiger = 1;
-    EXPECT_EQ(hw->EditAction(ea), 0);
-    EXPECT_EQ(hw->DelAction(ea), 0);
+    EXPECT_EQ(module->EditAction(ea), 0);
+    EXPECT_EQ(module->DelAction(ea), 0);
 
     RTimerAction t;
     t.Times = 60000;
     t.TimerSeconds = 3600;
     t.Step = 4;
     RYwBaseData<RTimerAction> et;
-    ASSERT_EQ(hw->AddTimerAction(et, 1, 0, false, QStringLiteral("T"), t), 0);
-    r = onlyRow(hw->GetTimerActionDataSet());
+    ASSERT_EQ(module->AddTimerAction(et, 1, 0, false, QStringLiteral("T"), t), 0);
+    r = onlyRow(module->GetTimerActionDataSet());
     EXPECT_EQ(f(r, "Times").toInt(), 60000);
     EXPECT_FALSE(f(r, "Enable").toBool());
     r = QSqlQuery();
     et.Data = t;
-    EXPECT_EQ(hw->EditTimerAction(et), 0);
-    EXPECT_EQ(hw->DelTimerAction(et), 0);
+    EXPECT_EQ(module->EditTimerAction(et), 0);
+    EXPECT_EQ(module->DelTimerAction(et), 0);
 
     RCardMast m;
     m.bitLen = 34;
@@ -158,25 +145,25 @@ TEST_P(MDHardwareYWTest, ActionsTimerActionsCardMasksAndReadersRoundTrip)
     m.OddMast = 0x1FFFE0000LL;
     m.CardMast = -1;
     RYwBaseData<RCardMast> em;
-    ASSERT_EQ(hw->AddCardMast(em, 1, 0, true, QStringLiteral("W34"), m), 0);
-    r = onlyRow(hw->GetCardMastDataSet());
+    ASSERT_EQ(module->AddCardMast(em, 1, 0, true, QStringLiteral("W34"), m), 0);
+    r = onlyRow(module->GetCardMastDataSet());
     EXPECT_EQ(f(r, "OddMast").toLongLong(), 0x1FFFE0000LL);
     EXPECT_EQ(f(r, "CardMast").toLongLong(), -1);
     r = QSqlQuery();
     em.Data = m;
-    EXPECT_EQ(hw->EditCardMast(em), 0);
-    EXPECT_EQ(hw->DelCardMast(em), 0);
+    EXPECT_EQ(module->EditCardMast(em), 0);
+    EXPECT_EQ(module->DelCardMast(em), 0);
 
     RYwBaseData<RReader485> rd;
-    ASSERT_EQ(hw->Add485Reader(rd, 3, 1, true, QStringLiteral("SN-01")), 0);
+    ASSERT_EQ(module->Add485Reader(rd, 3, 1, true, QStringLiteral("SN-01")), 0);
     rd.Data.serial = QStringLiteral("SN-02");
     rd.Enable = false;
-    EXPECT_EQ(hw->Edit485Reader(rd), 0);
-    r = onlyRow(hw->Get485ReaderDataSet());
+    EXPECT_EQ(module->Edit485Reader(rd), 0);
+    r = onlyRow(module->Get485ReaderDataSet());
     EXPECT_EQ(f(r, "serial").toString(), QStringLiteral("SN-02"));
     EXPECT_FALSE(f(r, "Enable").toBool());
     r = QSqlQuery();
-    EXPECT_EQ(hw->Del485Reader(rd), 0);
+    EXPECT_EQ(module->Del485Reader(rd), 0);
 }
 
 TEST_P(MDHardwareYWTest, SystemSettingsWriteTheOutputMaskOnlyOnEdit)
@@ -189,8 +176,8 @@ TEST_P(MDHardwareYWTest, SystemSettingsWriteTheOutputMaskOnlyOnEdit)
     s.UseAES = true;
     s.AESPin = QStringLiteral("1234567890ABCDEF");
     RYwBaseData<RYWSystem> e;
-    ASSERT_EQ(hw->AddYWSystem(e, 1, 0, true, QStringLiteral("Sys"), s), 0);
-    QSqlQuery r = onlyRow(hw->GetYWSystemDataSet());
+    ASSERT_EQ(module->AddYWSystem(e, 1, 0, true, QStringLiteral("Sys"), s), 0);
+    QSqlQuery r = onlyRow(module->GetYWSystemDataSet());
     EXPECT_EQ(f(r, "OutNodeMast").toString(), QStringLiteral("FFFFFFFFFFFFFFFF"));
     EXPECT_TRUE(f(r, "Temp1Enable").toBool());
     EXPECT_EQ(f(r, "Temp4Down").toInt(), -20);
@@ -198,12 +185,12 @@ TEST_P(MDHardwareYWTest, SystemSettingsWriteTheOutputMaskOnlyOnEdit)
     EXPECT_EQ(f(r, "AESPin").toString(), s.AESPin);
     r = QSqlQuery();
     e.Data = s;
-    EXPECT_EQ(hw->EditYWSystem(e), 0);
+    EXPECT_EQ(module->EditYWSystem(e), 0);
     EXPECT_EQ(env.PeerValue(QStringLiteral("select OutNodeMast from TYWSystem")).toString(),
               QStringLiteral("1112131415161718"));
     RYwBaseData<RYWSystem> ghost;
     ghost.ID = 999;
-    EXPECT_EQ(hw->EditYWSystem(ghost), 3);
+    EXPECT_EQ(module->EditYWSystem(ghost), 3);
     EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TYWSystem")).toInt(), 1);
 }
 
