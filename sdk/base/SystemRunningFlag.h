@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "base/ZQLogger.h"
+
 // Prints the flag banner with the reason to standard output; when the flag is
 // false, also writes the reason to the reboot log ("SystemStop"); then stores it.
 void setSystemRunningFlag(bool flag, const std::string &reason);
@@ -17,12 +19,12 @@ bool getSystemRunningFlag();
 // stop after a failure, and nothing may be created while the library goes away.
 void clearSystemRunningFlagForUnload();
 
-// Where the thread-exception and reboot logs are written. A line is dropped
-// when the log's folder does not exist.
+// Where the thread-exception and reboot logs are written: the library's log
+// folder beside the executable. A line is dropped when that folder does not exist.
 struct ThreadLogPaths
 {
-    std::string threadException = "./mnt/mtd/log/ThreadException.log";
-    std::string reboot = "/mnt/mtd/log/Reboot.log";
+    std::string threadException = libraryLogPath("ThreadException.log");
+    std::string reboot = libraryLogPath("Reboot.log");
 };
 ThreadLogPaths &threadLogPaths();
 
