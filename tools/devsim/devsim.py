@@ -62,8 +62,8 @@ FAULTS = {
 
 
 class Fault:
-    def __init__(self, spec):
-        name, _, value = spec.partition("=")
+    def __init__(self, switch):
+        name, _, value = switch.partition("=")
         name, _, cmd = name.partition(":")
         if name not in FAULTS:
             raise ValueError("unknown fault %r (known: %s)" % (name, ", ".join(sorted(FAULTS))))
@@ -75,7 +75,6 @@ class Fault:
                 raise ValueError("refuse-login needs a negative code, e.g. refuse-login=-508")
         if name in ("stream-stop", "stream-close") and (self.value is None or self.value < 0):
             raise ValueError("%s needs a frame count, e.g. %s=30" % (name, name))
-        self.spec = spec
 
     def applies(self, cmd):
         return self.cmd is None or self.cmd == cmd
@@ -205,7 +204,7 @@ class Device:
             self.stopping.set()
             return {}
         if do == "fault":
-            f = Fault(req["spec"])
+            f = Fault(req["switch"])
             with self.lock:
                 self.faults.append(f)
             return {}

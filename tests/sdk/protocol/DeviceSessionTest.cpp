@@ -279,7 +279,7 @@ TEST_P(DeviceSession, HeartBeatPingsIdleSessionsAndDropsOneAfterThreeFailures)
     }
     EXPECT_EQ(0, session->getKeepAliveFailures());
 
-    ASSERT_TRUE(sim->control(R"({"do": "fault", "spec": "silence:11007"})"));
+    ASSERT_TRUE(sim->control(R"({"do": "fault", "switch": "silence:11007"})"));
     const size_t before = commandsOf(*sim, 11007).size();
     ASSERT_TRUE(waitFor([&] { return manager->sessionCount() == 0; }, 10000))
         << "dropped after three failures";

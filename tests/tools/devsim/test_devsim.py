@@ -417,8 +417,8 @@ class FaultTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.sim.stop()
 
-    def with_fault(self, spec):
-        self.sim.control(do="fault", spec=spec)
+    def with_fault(self, switch):
+        self.sim.control(do="fault", switch=switch)
         self.addCleanup(self.sim.control, do="clear-faults")
         c = Client(self.sim.port)
         self.addCleanup(c.close)
@@ -441,9 +441,9 @@ class FaultTest(unittest.TestCase):
                  ("missing-result:11001", lambda r: r.cmd == 11002 and r.code is None
                   and r.el("SessionId") is not None),
                  ("bad-check:11001", lambda r: not r.check_ok and r.cmd == 11002)]
-        for spec, ok in cases:
-            with self.subTest(spec):
-                c = self.with_fault(spec)
+        for switch, ok in cases:
+            with self.subTest(switch):
+                c = self.with_fault(switch)
                 r = c.login()
                 self.assertTrue(ok(r), (r.cmd, r.payload))
                 self.sim.control(do="clear-faults")
