@@ -8,6 +8,7 @@
 // VM_DEVSIM may name another devsim.py; the default is the one beside this source tree.
 
 #include "support/MiniJson.h"
+#include "support/TestEnv.h"
 
 #include <cerrno>
 #include <chrono>
@@ -146,11 +147,7 @@ private:
     {
         if (const char *path = std::getenv("VM_DEVSIM"))
             return path;
-        std::string here = __FILE__;
-        const std::string tail = "tests/support/DevSim.h";
-        if (here.size() >= tail.size() && here.compare(here.size() - tail.size(), tail.size(), tail) == 0)
-            return here.substr(0, here.size() - tail.size()) + "tools/devsim/devsim.py";
-        return "tools/devsim/devsim.py";
+        return ::vmtest::sourcePath("tools/devsim/devsim.py");
     }
 
     void start(const std::vector<std::string> &argv)

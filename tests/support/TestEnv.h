@@ -13,6 +13,16 @@ inline std::string envOrEmpty(const char *name)
     return v ? std::string(v) : std::string();
 }
 
+// The source tree's root, given to every test as VM_SOURCE_DIR (vm_add_gtests),
+// so that no test depends on how its own path was compiled in.
+inline std::string sourcePath(const std::string &relative)
+{
+    std::string root = envOrEmpty("VM_SOURCE_DIR");
+    if (root.empty())
+        root = ".";
+    return root + "/" + relative;
+}
+
 }  // namespace vmtest
 
 // Declares std::string `var` holding the environment variable `name`; fails the

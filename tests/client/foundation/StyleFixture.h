@@ -9,6 +9,7 @@
 #include "foundation/TLangType.h"
 #include "foundation/TMyImage.h"
 #include "platform/ProgramPath.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -54,7 +55,7 @@ public:
 private:
     void CopyFixtures()
     {
-        const QString src = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures"));
+        const QString src = QString::fromStdString(::vmtest::sourcePath("tests/client/foundation/fixtures"));
         QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();

@@ -2,6 +2,7 @@
 // the base64 helpers under it.
 #include "base/PasswordCodec.h"
 #include "base/Base64.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ std::string hex(const std::string &bytes)
 // Runs data/password_codec.py with a mode and arguments; one output line each.
 std::vector<std::string> reference(const std::string &mode, const std::vector<std::string> &args)
 {
-    const auto script = std::filesystem::path(__FILE__).parent_path() / "data" / "password_codec.py";
+    const auto script = std::filesystem::path(::vmtest::sourcePath("tests/sdk/base/data/password_codec.py"));
     std::string cmd = "python3 '" + script.string() + "' " + mode;
     for (const auto &a : args)
         cmd += " '" + a + "'";
