@@ -220,7 +220,7 @@ TEST_P(DataSystemTest, AddEditDeleteAccounts)
     int rows = 0;
     while (set->next())
         ++rows;
-    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(rows, 3);
 }
 
 TEST_P(DataSystemTest, DuplicateUserCodeIsRefusedByTheDatabaseToo)
