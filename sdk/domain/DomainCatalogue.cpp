@@ -1,6 +1,11 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/AudioTypeRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServerRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZRecords.h"
 #include "domain/records/ProtocolRecords.h"
@@ -9,6 +14,7 @@
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
 
@@ -41,11 +47,23 @@ template <class T> BaseDomain *domainCreateList()
 // the name creates it, and its two creators.
 const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(BaseDomain)},
+    {VM_DOMAIN(AudioAbility)},
+    {VM_DOMAIN(AudioDecodeType)},
+    {VM_DOMAIN(AudioEncodeQuality)},
+    {VM_DOMAIN(AudioEncodeType)},
+    {VM_DOMAIN(AudioExAbility)},
+    {VM_DOMAIN(AudioInfo)},
+    {VM_DOMAIN(AudioInType)},
+    {VM_DOMAIN(AudioOutType)},
+    {VM_DOMAIN(AVStreamMulticastAddr)},
+    {VM_DOMAIN(AVStreamParam)},
     {VM_DOMAIN(CameraInfo)},
     {VM_DOMAIN(ChannelInfo)},
     {VM_DOMAIN(DetectionArea)},
     {VM_DOMAIN(DeviceBaseInfo)},
     {VM_DOMAIN(DeviceInfoEx)},
+    {VM_DOMAIN(ExternInterface)},
+    {VM_DOMAIN(HeartbeatParam)},
     {VM_DOMAIN(InetAddr)},
     {VM_DOMAIN(LogRequestParam)},
     {VM_DOMAIN(PTZKeeper)},
@@ -77,10 +95,15 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_UNNAMED(EtScheduleTime, "ScheduleTime")},
     {VM_DOMAIN(ChannelId)},
     {VM_DOMAIN_NAMED(EtResultNumber, "ResultNumber")},
+    {VM_DOMAIN_NAMED(EtAddressReq, "AddressReq")},
+    {VM_DOMAIN_NAMED(EtDataChannelReq, "DataChannelReq")},
     {VM_DOMAIN_NAMED(EtVideoStreamReq, "VideoStreamReq")},
+    {VM_DOMAIN_NAMED(EtLogReq, "LogReq")},
     {VM_DOMAIN_NAMED(EtMakeKeyFrame, "MakeKeyFrame")},
+    {VM_DOMAIN_NAMED(EtMicrophoneReq, "MicrophoneReq")},
     {VM_DOMAIN_NAMED(EtUserName, "UserName")},
     {VM_DOMAIN_NAMED(EtTimeStmap, "TimeStmap")},
+    {VM_DOMAIN_NAMED(EtBeginTime, "BeginTime")},
     {VM_DOMAIN_NAMED(EtRS485ChannelClose, "RS485ChannelClose")},
     {VM_DOMAIN_NAMED(EtRS485ChannelReq, "RS485ChannelReq")},
     {VM_DOMAIN_NAMED(EtRS485Data, "RS485Data")},
@@ -88,6 +111,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_NAMED(EtSessionId, "SessionId")},
     {VM_DOMAIN_NAMED(EtState, "State")},
     {VM_DOMAIN_NAMED(EtSplitHead, "SplitHead")},
+    {VM_DOMAIN_NAMED(EtCameraId, "CameraId")},
     {VM_DOMAIN_NAMED(EtStreamURIReq, "StreamURIReq")},
     {VM_DOMAIN_NAMED(EtStreamURIResp, "StreamURIResp")},
     {VM_DOMAIN_NAMED(EtStringList, "StringList")},
@@ -102,14 +126,26 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_NAMED(EtConsumerId, "ConsumerId")},
     {VM_DOMAIN_NAMED(EtWebServerPort, "WebServerPort")},
     {VM_DOMAIN_NAMED(EtDataChannelId, "DataChannelId")},
+    {VM_DOMAIN_NAMED(EtAudioStreamReq, "AudioStreamReq")},
+    {VM_DOMAIN_NAMED(EtBroadcastResp, "BroadcastResp")},
+    {VM_DOMAIN_NAMED(EtChangePasswordReq, "ChangePasswordReq")},
+    {VM_DOMAIN_NAMED(EtCOMCloseReq, "COMCloseReq")},
     {VM_DOMAIN(DeviceId)},
     {VM_DOMAIN_NAMED(EtVideoOutSwitchFlag, "VideoOutSwitchFlag")},
     {VM_DOMAIN_NAMED(EtWindowMode, "WindowMode")},
+    {VM_DOMAIN_NAMED(EtDecoderReq, "DecoderReq")},
     {VM_DOMAIN_NAMED(EtTotalFrames, "TotalFrames")},
+    {VM_DOMAIN_NAMED(EtIntelligenceAnalyseStreamReq, "IntelligenceAnalyseStreamReq")},
+    {VM_DOMAIN_NAMED(EtInterPhoneReq, "InterPhoneReq")},
+    {VM_DOMAIN_NAMED(EtInterPhoneResp, "InterPhoneResp")},
+    {VM_DOMAIN_NAMED(EtAdapterType, "AdapterType")},
+    {VM_DOMAIN_NAMED(EtComId, "ComId")},
     {VM_DOMAIN_NAMED(EtScheme, "Scheme")},
     {VM_DOMAIN_NAMED(EtSensorType, "SensorType")},
     {VM_DOMAIN(VideoStreamParamReq)},
     {VM_DOMAIN_NAMED(EtTimeZone, "TimeZone")},
+    {VM_DOMAIN_NAMED(EtDataLength, "DataLength")},
+    {VM_DOMAIN_NAMED(EtDataLengthEx, "DataLengthEx")},
     {VM_DOMAIN_NAMED(EtVideoControl, "VideoControl")},
     {VM_DOMAIN_NAMED(EtMotionDetectionStreamReq, "MotionDetectionStreamReq")},
     {VM_DOMAIN(Protocol)},
