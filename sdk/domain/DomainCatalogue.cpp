@@ -3,17 +3,23 @@
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/AudioTypeRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
 #include "domain/records/DiskResourceRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/NetworkServerRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/PrivilegeLanguageRecords.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
@@ -58,13 +64,23 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(AVStreamMulticastAddr)},
     {VM_DOMAIN(AVStreamParam)},
     {VM_DOMAIN(CameraInfo)},
+    {VM_DOMAIN(CashRegistersParam)},
     {VM_DOMAIN(ChannelInfo)},
+    {VM_DOMAIN(ColorParam)},
     {VM_DOMAIN(DetectionArea)},
     {VM_DOMAIN(DeviceBaseInfo)},
     {VM_DOMAIN(DeviceInfoEx)},
     {VM_DOMAIN(ExternInterface)},
     {VM_DOMAIN(HeartbeatParam)},
+    {VM_DOMAIN(ImageFormat)},
     {VM_DOMAIN(InetAddr)},
+    {VM_DOMAIN(InterPhoneRequestInfo)},
+    {VM_DOMAIN(IPAddrSegment)},
+    {VM_DOMAIN(IPFilterParam)},
+    {VM_DOMAIN(IRPowerItem)},
+    {VM_DOMAIN(IRPowerParamV2)},
+    {VM_DOMAIN(LanguageAbility)},
+    {VM_DOMAIN(LanguageType)},
     {VM_DOMAIN(LogRequestParam)},
     {VM_DOMAIN(PTZKeeper)},
     {VM_DOMAIN_LISTED(PTZNorth, "PTZNorth", "PTZNorthV2List")},
@@ -78,7 +94,11 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_LISTED(PTZTraceCmdItem, "PTZTraceCmdItem", "PTZTraceCmdItemV1List")},
     {VM_DOMAIN(PTZTrack)},
     {VM_DOMAIN(RebootTime)},
+    {VM_DOMAIN(RS232DeviceInfo)},
+    {VM_DOMAIN(RS232Param)},
     {VM_DOMAIN(RS485Device)},
+    {VM_DOMAIN(RS485DeviceInfo)},
+    {VM_DOMAIN(RS485Info)},
     {VM_DOMAIN(ZQString)},
     {VM_DOMAIN(TimeRebootParam)},
     {VM_DOMAIN(TimeStruct)},

@@ -1,4 +1,5 @@
 #include "xml/AudioInfoXml.h"
+#include "xml/CashRegistersParamXml.h"
 #include "xml/DeviceSummaryInfoXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/EtAudioStreamReqXml.h"
@@ -8,10 +9,12 @@
 #include "xml/EtStreamURIReqXml.h"
 #include "xml/EtVideoStreamReqXml.h"
 #include "xml/HostNetworkXml.h"
+#include "xml/IPFilterParamXml.h"
 #include "xml/InetAddrXml.h"
 #include "xml/LogRequestParamXml.h"
 #include "xml/PTZOperationInfoXml.h"
 #include "xml/PTZPresetXml.h"
+#include "xml/RS232ParamXml.h"
 #include "xml/RS485DeviceXml.h"
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
@@ -44,9 +47,19 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(AudioOutTypeXml)},
     {VM_MAPPER(AVStreamMulticastAddrXml)},
     {VM_MAPPER(AVStreamParamXml)},
+    {VM_MAPPER(CashRegistersParamXml)},
+    {VM_MAPPER(ColorParamXml)},
     {VM_MAPPER(ExternInterfaceXml)},
     {VM_MAPPER(HeartbeatParamXml)},
+    {VM_MAPPER(ImageFormatXml)},
     {VM_MAPPER(InetAddrXml)},
+    {VM_MAPPER(InterPhoneRequestInfoXml)},
+    {VM_MAPPER(IPAddrSegmentXml)},
+    {VM_MAPPER(IPFilterParamXml)},
+    {VM_MAPPER(IRPowerItemXml)},
+    {VM_MAPPER(IRPowerParamV2Xml)},
+    {VM_MAPPER(LanguageAbilityXml)},
+    {VM_MAPPER(LanguageTypeXml)},
     {VM_MAPPER(LogRequestParamXml)},
     {VM_MAPPER(PTZKeeperXml)},
     {VM_MAPPER(PTZNorthXml)},
@@ -60,7 +73,11 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(PTZTraceCmdItemXml)},
     {VM_MAPPER(PTZTrackXml)},
     {VM_MAPPER(RebootTimeXml)},
+    {VM_MAPPER(RS232DeviceInfoXml)},
+    {VM_MAPPER(RS232ParamXml)},
     {VM_MAPPER(RS485DeviceXml)},
+    {VM_MAPPER(RS485DeviceInfoXml)},
+    {VM_MAPPER(RS485InfoXml)},
     {VM_MAPPER(TimeRebootParamXml)},
     {VM_MAPPER(TimeStructXml)},
     {VM_MAPPER(TimeZoneAbilityXml)},

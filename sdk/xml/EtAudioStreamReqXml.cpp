@@ -10,8 +10,9 @@ namespace {
 const XmlRow kComIdRows[] = {xmlAttr("ComId", &EtComId::getComId, &EtComId::setComId)};
 const VM_XML_TABLE(kEtComIdXml, "EtComIdXml", EtComId, "EtComId", kComIdRows);
 
-const XmlRow kCOMCloseReqRows[] = {xmlAttr("ComId", &EtCOMCloseReq::getComId, &EtCOMCloseReq::setComId),
-                                   xmlAttr("ComType", &EtCOMCloseReq::getComType, &EtCOMCloseReq::setComType)};
+const XmlRow kCOMCloseReqRows[] = {
+    xmlAttr("ComId", &EtCOMCloseReq::getComId, &EtCOMCloseReq::setComId),
+    xmlAttr("ComType", &EtCOMCloseReq::getComType, &EtCOMCloseReq::setComType)};
 const VM_XML_TABLE(kEtCOMCloseReqXml, "EtCOMCloseReqXml", EtCOMCloseReq, "EtCOMCloseReq", kCOMCloseReqRows);
 
 using Password = EtChangePasswordReq;
@@ -32,15 +33,17 @@ const XmlRow kBroadcastRespRows[] = {
 const VM_XML_TABLE(kEtBroadcastRespXml, "EtBroadcastRespXml", EtBroadcastResp, "EtBroadcastResp",
                    kBroadcastRespRows);
 
-const XmlRow kBeginTimeRows[] = {xmlAttr("BeginTime", &EtBeginTime::getBeginTime, &EtBeginTime::setBeginTime)};
+const XmlRow kBeginTimeRows[] = {
+    xmlAttr("BeginTime", &EtBeginTime::getBeginTime, &EtBeginTime::setBeginTime)};
 const VM_XML_TABLE(kEtBeginTimeXml, "EtBeginTimeXml", EtBeginTime, "EtBeginTime", kBeginTimeRows);
 
 using Audio = EtAudioStreamReq;
-const XmlRow kAudioStreamReqRows[] = {xmlAttr("CameraId", &Audio::getCameraId, &Audio::setCameraId),
-                                      xmlAttr("StreamId", &Audio::getStreamId, &Audio::setStreamId),
-                                      xmlAttr("OldStreamId", &Audio::getOldStreamId, &Audio::setOldStreamId),
-                                      xmlAttr("ConsumerId", &Audio::getConsumerId, &Audio::setConsumerId),
-                                      xmlAttr("DataChannelId", &Audio::getDataChannelId, &Audio::setDataChannelId)};
+const XmlRow kAudioStreamReqRows[] = {
+    xmlAttr("CameraId", &Audio::getCameraId, &Audio::setCameraId),
+    xmlAttr("StreamId", &Audio::getStreamId, &Audio::setStreamId),
+    xmlAttr("OldStreamId", &Audio::getOldStreamId, &Audio::setOldStreamId),
+    xmlAttr("ConsumerId", &Audio::getConsumerId, &Audio::setConsumerId),
+    xmlAttr("DataChannelId", &Audio::getDataChannelId, &Audio::setDataChannelId)};
 const VM_XML_TABLE(kEtAudioStreamReqXml, "EtAudioStreamReqXml", EtAudioStreamReq, "EtAudioStreamReq",
                    kAudioStreamReqRows);
 

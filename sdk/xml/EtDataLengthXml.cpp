@@ -4,8 +4,9 @@
 
 namespace {
 using ChannelReq = EtDataChannelReq;
-const XmlRow kDataChannelReqRows[] = {xmlAttr("ChannelID", &ChannelReq::getChannelID, &ChannelReq::setChannelID),
-                                      xmlAttr("LinkMode", &ChannelReq::getLinkMode, &ChannelReq::setLinkMode)};
+const XmlRow kDataChannelReqRows[] = {
+    xmlAttr("ChannelID", &ChannelReq::getChannelID, &ChannelReq::setChannelID),
+    xmlAttr("LinkMode", &ChannelReq::getLinkMode, &ChannelReq::setLinkMode)};
 const VM_XML_TABLE(kEtDataChannelReqXml, "EtDataChannelReqXml", EtDataChannelReq, "EtDataChannelReq",
                    kDataChannelReqRows);
 

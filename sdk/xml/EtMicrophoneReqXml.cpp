@@ -42,8 +42,8 @@ const VM_XML_TABLE(kEtIntelligenceAnalyseStreamReqXml, "EtIntelligenceAnalyseStr
                    EtIntelligenceAnalyseStreamReq, "EtIntelligenceAnalyseStreamReq",
                    kIntelligenceAnalyseStreamReqRows);
 
-const XmlRow kLogReqRows[] = {
-    xmlRecord<LogRequestParamXml>("LogRequestParam", &EtLogReq::getLogRequestParam, &EtLogReq::setLogRequestParam)};
+const XmlRow kLogReqRows[] = {xmlRecord<LogRequestParamXml>("LogRequestParam", &EtLogReq::getLogRequestParam,
+                                                            &EtLogReq::setLogRequestParam)};
 const VM_XML_TABLE(kEtLogReqXml, "EtLogReqXml", EtLogReq, "EtLogReq", kLogReqRows);
 } // namespace
 

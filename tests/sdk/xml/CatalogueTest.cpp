@@ -6,17 +6,23 @@
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/AudioTypeRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
 #include "domain/records/DiskResourceRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/NetworkServerRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/PrivilegeLanguageRecords.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
@@ -598,6 +604,68 @@ const CatalogueRow kCatalogue[] = {
     {"EtDataLengthExXml", 1127, "DataLengthEx", "EtDataLengthEx",
      VM_SAMPLE(EtDataLengthEx, r.setDataLength(int64_t(4096) + v)), "<DataLengthEx DataLength=\"4096\" />\n", "",
      ""},
+    {"CashRegistersParamXml", 66, "CashRegistersParam", "CashRegistersParam",
+     VM_SAMPLE(CashRegistersParam, r.setEnableFlag(true); r.setOSDTopX(10 + v); r.setOSDTopY(20); r.setOSDLanguage(1);
+               r.setModel(3); r.setOSDCameraList({2, 5}); r.getExternInterface().setInterfaceType(1)),
+     "<CashRegistersParam EnableFlag=\"true\" OSDTopX=\"10\" OSDTopY=\"20\" OSDLanguage=\"1\" Model=\"3\">\n"
+     "\t<OSDCameraList>\n\t\t<OSDCamera OSDCamera=\"2\" />\n\t\t<OSDCamera OSDCamera=\"5\" />\n\t</OSDCameraList>\n"
+     "\t<ExternInterface InterfaceType=\"1\">\n\t\t<RS485Device ComId=\"0\" ComName=\"\" BaudRate=\"0\" "
+     "DataBits=\"0\" StopBits=\"0\" Parity=\"0\" FlowControl=\"0\" />\n\t</ExternInterface>\n"
+     "</CashRegistersParam>\n",
+     "", ""},
+    {"ColorParamXml", 79, "ColorParam", "ColorParam",
+     VM_SAMPLE(ColorParam, r.setRed(255 - v); r.setGreen(128); r.setBlue(1); r.setAlpha(50)),
+     "<ColorParam Red=\"255\" Green=\"128\" Blue=\"1\" Alpha=\"50\" />\n", "", ""},
+    {"ImageFormatXml", 143, "ImageFormat", "ImageFormat",
+     VM_SAMPLE(ImageFormat, r.setImageFormatId(1 + v); r.setImageFormatName("JPEG")),
+     "<ImageFormat ImageFormatId=\"1\" ImageFormatName=\"JPEG\" />\n", "", ""},
+    {"InterPhoneRequestInfoXml", 146, "InterPhoneRequestInfo", "InterPhoneRequestInfo",
+     VM_SAMPLE(InterPhoneRequestInfo, r.setDecodeType(102 + v); r.setDataChannelId(4)),
+     "<InterPhoneRequestInfo DecodeType=\"102\" DataChannelId=\"4\" />\n", "", ""},
+    {"IPAddrSegmentXml", 147, "IPAddrSegment", "IPAddrSegment",
+     VM_SAMPLE(IPAddrSegment, r.setIPProVer(1 + v); r.setBeginIP("10.0.0.1"); r.setEndIP("10.0.0.9")),
+     "<IPAddrSegment IPProVer=\"1\" BeginIP=\"10.0.0.1\" EndIP=\"10.0.0.9\" />\n", "", ""},
+    {"IPFilterParamXml", 150, "IPFilterParam", "IPFilterParam",
+     VM_SAMPLE(IPFilterParam, IPAddrSegment a; a.setIPProVer(2); a.setBeginIP("fe80::1"); a.setEndIP("fe80::9");
+               r.setEnableFlag(true); r.setFilterType(1 + v); r.setIPAddrList({a})),
+     "<IPFilterParam EnableFlag=\"true\" FilterType=\"1\">\n\t<IPAddrList>\n"
+     "\t\t<IPAddrSegment IPProVer=\"2\" BeginIP=\"fe80::1\" EndIP=\"fe80::9\" />\n\t</IPAddrList>\n"
+     "</IPFilterParam>\n",
+     "", ""},
+    {"IRPowerItemXml", 151, "IRPowerItem", "IRPowerItem",
+     VM_SAMPLE(IRPowerItem, r.setZoomUp(10 + v); r.setFarIrPower(3); r.setMidIrPower(2); r.setNearIrPower(1)),
+     "<IRPowerItem ZoomUp=\"10\" FarIrPower=\"3\" MidIrPower=\"2\" NearIrPower=\"1\" />\n", "", ""},
+    {"IRPowerParamV2Xml", 152, "IRPowerParamV2", "IRPowerParamV2",
+     VM_SAMPLE(IRPowerParamV2, IRPowerItem a; a.setZoomUp(1 + v); a.setNearIrPower(4); r.setIrPowerList({a, a})),
+     "<IRPowerParamV2>\n\t<IrPowerList>\n"
+     "\t\t<IRPowerItem ZoomUp=\"1\" FarIrPower=\"0\" MidIrPower=\"0\" NearIrPower=\"4\" />\n"
+     "\t\t<IRPowerItem ZoomUp=\"1\" FarIrPower=\"0\" MidIrPower=\"0\" NearIrPower=\"4\" />\n"
+     "\t</IrPowerList>\n</IRPowerParamV2>\n",
+     "", ""},
+    {"LanguageAbilityXml", 157, "LanguageAbility", "LanguageAbility",
+     VM_SAMPLE(LanguageAbility, LanguageType a; a.setLanguageID(1 + v); a.setLanguageName("English"); LanguageType b;
+               b.setLanguageID(2); b.setLanguageName("中文"); r.setLanguageTypeList({a, b})),
+     "<LanguageAbility>\n\t<LanguageTypeList>\n"
+     "\t\t<LanguageType LanguageID=\"1\" LanguageName=\"English\" />\n"
+     "\t\t<LanguageType LanguageID=\"2\" LanguageName=\"中文\" />\n"
+     "\t</LanguageTypeList>\n</LanguageAbility>\n",
+     "", ""},
+    {"LanguageTypeXml", 158, "LanguageType", "LanguageType",
+     VM_SAMPLE(LanguageType, r.setLanguageID(1 + v); r.setLanguageName("English")),
+     "<LanguageType LanguageID=\"1\" LanguageName=\"English\" />\n", "", ""},
+    {"RS232DeviceInfoXml", 296, "RS232DeviceInfo", "RS232DeviceInfo",
+     VM_SAMPLE(RS232DeviceInfo, r.setName("keyboard"); r.setComId(1 + v)),
+     "<RS232DeviceInfo Name=\"keyboard\" ComId=\"1\" />\n", "", ""},
+    {"RS232ParamXml", 297, "RS232Param", "RS232Param",
+     VM_SAMPLE(RS232Param, r.setComId(1 + v); r.setFunction(2); r.setBaudRate(115200); r.setDataBits(8);
+               r.setStopBits(1); r.setParity(0)),
+     "<RS232Param ComId=\"1\" Function=\"2\" BaudRate=\"115200\" DataBits=\"8\" StopBits=\"1\" Parity=\"0\" />\n", "",
+     ""},
+    {"RS485DeviceInfoXml", 299, "RS485DeviceInfo", "RS485DeviceInfo",
+     VM_SAMPLE(RS485DeviceInfo, r.setName("dome"); r.setComId(2 + v)),
+     "<RS485DeviceInfo Name=\"dome\" ComId=\"2\" />\n", "", ""},
+    {"RS485InfoXml", 300, "RS485Info", "RS485Info", VM_SAMPLE(RS485Info, r.setDataLen(64 + v); r.setType(2)),
+     "<RS485Info DataLen=\"64\" Type=\"2\" />\n", "", ""},
     {"TimeStructXml", 352, "TimeStruct", "TimeStruct",
      VM_SAMPLE(TimeStruct, r.setTimeZone(-480); r.setDaylightSavingTime(1); r.setYear(2024); r.setMonth(2);
                r.setDay(29); r.setDayOfWeek(4); r.setHour(23); r.setMinute(59); r.setSecond(59);
