@@ -123,14 +123,12 @@ void TDebug::run()
     }
 }
 
-bool TDebug::event(QEvent *e)
+void TDebug::customEvent(QEvent *)
 {
-    if (e->type() == WM_DEBUGDRAIN) {
-        FPosted = false;
-        Drain();
-        return true;
-    }
-    return QObject::event(e);
+    // The event itself is not read: it was made on the queue thread, and only Qt's event queue
+    // orders that write before this call.
+    FPosted = false;
+    Drain();
 }
 
 void TDebug::Drain()

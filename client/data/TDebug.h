@@ -60,7 +60,8 @@ public:
     TSaveLog OnSaveLog;
 
 protected:
-    bool event(QEvent *e) override;
+    // Event 1025 is the only custom event posted to the queue object.
+    void customEvent(QEvent *e) override;
 
 private:
     struct RQueued
