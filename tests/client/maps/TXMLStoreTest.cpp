@@ -169,6 +169,44 @@ TEST(TXMLStoreTest, Utf8FileIsWrittenBackAsUtf16)
     EXPECT_EQ(again.MapList()[0].Top, 9);
 }
 
+// Characters XML does not allow are left out on writing, so the file stays readable.
+TEST(TXMLStoreTest, CharactersXmlDoesNotAllowAreNotWritten)
+{
+    MapFolder dir;
+    {
+        TXMLMap maps;
+        RMapData m{0, QStringLiteral("A") + QChar(0x01) + QStringLiteral("B") + QChar(0xFFFF) + QChar(0xD800) +
+                          QStringLiteral("C\t😀"),
+                   QString(), 0, 0, false, 0};
+        maps.AddMap(m);
+    }
+    EXPECT_EQ(XmllintComplaint(dir.Path("Map/Map.xml")), QString());
+    TXMLMap again;
+    ASSERT_TRUE(again.GetMapDataSet());
+    EXPECT_EQ(again.MapList()[0].MapName, QStringLiteral("ABC\t😀"));
+}
+
+// A file the reader accepts is written back in a form it reads again: processing instructions
+// (here one whose target the writer could not reproduce, found by fuzzing) are dropped.
+TEST(TXMLStoreTest, ProcessingInstructionsAreDroppedOnReading)
+{
+    MapFolder dir;
+    const QByteArray odd = QByteArray::fromBase64(
+        "//48AD8AeAAANgAgImYAAD8APgAKADwAUgBvAG8AdAA+AAoAIAAAbgA1NDXKAHMAdAA+AAoAPAAvAFIAbwBvAHQAPgAKAA==");
+    dir.Write("Map/Map.xml", odd);
+    {
+        TXMLMap maps;
+        EXPECT_FALSE(maps.GetMapDataSet());
+        RMapData m{0, QStringLiteral("new"), QString(), 0, 0, false, 0};
+        maps.AddMap(m);
+    }
+    EXPECT_FALSE(QFile::exists(dir.Path("Map/Map.xml.bad")));
+    EXPECT_EQ(XmllintComplaint(dir.Path("Map/Map.xml")), QString());
+    TXMLMap again;
+    ASSERT_TRUE(again.GetMapDataSet());
+    EXPECT_EQ(again.MapList()[0].MapName, QStringLiteral("new"));
+}
+
 // Elements without a usable ID, or repeating one, are skipped; other elements are read.
 TEST(TXMLStoreTest, ReaderSkipsItemsWithoutUsableID)
 {
