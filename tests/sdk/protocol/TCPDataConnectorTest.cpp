@@ -541,16 +541,14 @@ TEST_F(ConnectorTest, SenderToleratesFiveTimeouts)
     std::vector<uint8_t> bytes(6000, 'd');
     AVData frame;
     frame.setDataPointer(bytes.data(), int32_t(bytes.size()));
+    // While the kernel still moves queued bytes to the peer a send can succeed between
+    // time-outs and start the count again; what matters is that five in a row answer 0.
     int sentFrames = 0;
-    while (sender.getConsecutiveTimeouts() == 0 && sentFrames < 10000) {
+    while (sender.getConsecutiveTimeouts() < 5 && sentFrames < 10000) {
         ASSERT_EQ(0, sender.sendFrame(frame));
         ++sentFrames;
     }
-    ASSERT_EQ(sender.getConsecutiveTimeouts(), 1);
-    for (int i = 2; i <= 5; ++i) {
-        EXPECT_EQ(0, sender.sendFrame(frame));
-        EXPECT_EQ(sender.getConsecutiveTimeouts(), i);
-    }
+    ASSERT_EQ(sender.getConsecutiveTimeouts(), 5);
     EXPECT_EQ(-210, sender.sendFrame(frame));
     EXPECT_EQ(-210, sender.sendFrame(frame));
 
