@@ -40,7 +40,7 @@ inline const std::vector<Clip> &table()
         {"h264-high-b", "-c:v libx264 -profile:v high -bf 2 -pix_fmt yuv420p -x264-params keyint=10:min-keyint=10:scenecut=0:repeat-headers=1:log-level=error", "h264", "yuv420p", true, 1},
         {"h265-8bit", "-c:v libx265 -pix_fmt yuv420p -x265-params keyint=10:min-keyint=10:scenecut=0:repeat-headers=1:log-level=error", "hevc", "yuv420p", true, 7},
         {"h265-10bit", "-c:v libx265 -pix_fmt yuv420p10le -x265-params keyint=10:min-keyint=10:scenecut=0:repeat-headers=1:log-level=error", "hevc", "yuv420p10le", false, 7},
-        {"mjpeg-420", "-c:v mjpeg -pix_fmt yuvj420p -q:v 3", "mjpeg", "yuvj420p", true, 2},
+        {"mjpeg-420", "-c:v mjpeg -pix_fmt yuvj420p -q:v 3", "mjpeg", "yuvj420p", false, 2},
         {"mjpeg-422", "-c:v mjpeg -pix_fmt yuvj422p -q:v 3", "mjpeg", "yuvj422p", false, 2},
         {"mpeg4", "-c:v mpeg4 -g 10 -q:v 3 -f m4v", "m4v", "yuv420p", true, 0},
     };
@@ -86,8 +86,10 @@ inline std::string make(const Clip &c, int width = kWidth, int height = kHeight,
                                            std::to_string(height) + "-" + std::to_string(frames) + "." + c.extension);
     static std::map<std::string, bool> made;
     if (!made[path]) {
-        run("ffmpeg -v error -nostdin -f lavfi -i " + source + "=size=" + std::to_string(width) + "x" +
-            std::to_string(height) + ":rate=25 -frames:v " + std::to_string(frames) + " " + c.encoder + " -y " + path);
+        // The test pattern comes in even sizes: odd ones are scaled from the next even one.
+        run("ffmpeg -v error -nostdin -f lavfi -i " + source + "=size=" + std::to_string(width + width % 2) + "x" +
+            std::to_string(height + height % 2) + ":rate=25 -vf scale=" + std::to_string(width) + ":" +
+            std::to_string(height) + " -frames:v " + std::to_string(frames) + " " + c.encoder + " -y " + path);
         made[path] = true;
     }
     return path;
