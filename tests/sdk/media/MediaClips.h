@@ -86,8 +86,10 @@ inline const std::string &folder()
     return path;
 }
 
-// Runs command writing into a temporary name, then moves it to path (unless
-// another process already made it).
+// Runs command writing into a temporary name, then links it in as path. The
+// first process to finish wins; a later one keeps the first file, so a clip and
+// the references made from it always belong together (encoders need not be
+// deterministic).
 inline void makeOnce(const std::string &path, const std::string &commandWithTarget)
 {
     if (std::filesystem::exists(path))
@@ -96,7 +98,9 @@ inline void makeOnce(const std::string &path, const std::string &commandWithTarg
     std::string command = commandWithTarget;
     command.replace(command.find("@OUT@"), 5, tmp);
     run(command);
-    std::filesystem::rename(tmp, path);
+    std::error_code ignored;
+    std::filesystem::create_hard_link(tmp, path, ignored);
+    std::filesystem::remove(tmp, ignored);
 }
 
 inline std::string make(const Clip &c, int width = kWidth, int height = kHeight, int frames = kFrames)
