@@ -11,11 +11,40 @@
 
 TXMLFile::TXMLFile(const QString &AFileName) : FFileName(AFileName) {}
 
+namespace {
+// The declaration every store file is written with; a file read in another encoding (an older
+// UTF-8 file) gets it in place of its own, since it is written back as UTF-16.
+void SetDeclaration(QDomDocument &ADoc)
+{
+    const QDomProcessingInstruction decl = ADoc.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-16\""));
+    const QDomNode first = ADoc.firstChild();
+    if (first.isProcessingInstruction() && first.toProcessingInstruction().target() == QLatin1String("xml"))
+        ADoc.replaceChild(decl, first);
+    else
+        ADoc.insertBefore(decl, first);
+}
+
+// Processing instructions carry nothing for the stores, and the reader lets through targets
+// that could not be written back: they are dropped when a file is read.
+void DropProcessingInstructions(QDomNode ANode)
+{
+    QDomNode child = ANode.firstChild();
+    while (!child.isNull()) {
+        const QDomNode next = child.nextSibling();
+        if (child.isProcessingInstruction())
+            ANode.removeChild(child);
+        else
+            DropProcessingInstructions(child);
+        child = next;
+    }
+}
+} // namespace
+
 QDomDocument TXMLFile::NewDocument()
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"utf-16\"")));
+    SetDeclaration(doc);
     doc.appendChild(doc.createElement(QLatin1String(RootName)));
     return doc;
 }
@@ -42,9 +71,25 @@ bool TXMLFile::Parse(const QByteArray &ABytes, QDomDocument &ADoc, QString *AErr
 
 QByteArray TXMLFile::Serialize(const QDomDocument &ADoc)
 {
+    // Characters XML does not allow (control characters, U+FFFE, U+FFFF, unpaired surrogates)
+    // are left out, so that what is written can always be read again: a text typed with one,
+    // or one the lenient reader let through, would otherwise make the whole file unreadable.
+    const QString text = ADoc.toString(2);
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            clean += text[i];
+            clean += text[++i];
+            continue;
+        }
+        if ((c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF || QChar::isSurrogate(c))
+            continue;
+        clean += text[i];
+    }
     QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    QByteArray bytes = encoder.encode(ADoc.toString(2));
-    return bytes;
+    return encoder.encode(clean);
 }
 
 bool TXMLFile::LoadFromBytes(const QByteArray &ABytes, QString *AError)
@@ -53,6 +98,10 @@ bool TXMLFile::LoadFromBytes(const QByteArray &ABytes, QString *AError)
     FLoadFailed = !Parse(ABytes, FDoc, AError);
     if (FLoadFailed)
         FDoc = NewDocument();
+    else {
+        DropProcessingInstructions(FDoc);
+        SetDeclaration(FDoc);
+    }
     return !FLoadFailed;
 }
 

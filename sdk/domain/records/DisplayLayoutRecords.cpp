@@ -1,0 +1,17 @@
+// Copy and list code of the records of DisplayLayoutRecords.h, generated once here.
+#include "domain/records/DisplayLayoutRecords.h"
+
+VM_RECORD_DEFINE(LiveVideoChannel)
+VM_RECORD_DEFINE(LayoutWindow)
+VM_RECORD_DEFINE(LayoutModel)
+VM_RECORD_DEFINE(LayoutAbility)
+VM_RECORD_DEFINE(LayoutVDRectInfo)
+VM_RECORD_DEFINE(CanvasProper)
+VM_RECORD_DEFINE(SubWinDecodingAbility)
+VM_RECORD_DEFINE(LayoutDecodingAbility)
+VM_RECORD_DEFINE(DecodingAbility)
+VM_RECORD_DEFINE(MonitorResolution)
+VM_RECORD_DEFINE(MonitorAbility)
+VM_RECORD_DEFINE(MonitorTypeAbility)
+VM_RECORD_DEFINE(WebAbility)
+VM_RECORD_DEFINE(MessageMediaPlayerEvent)
