@@ -5,11 +5,15 @@
 
 #include <chrono>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 TControlStatus *ControlStatusThread = nullptr;
 
 TControlStatus::TControlStatus()
 {
-    start(QThread::IdlePriority);
+    start();
 }
 
 TControlStatus::~TControlStatus()
@@ -54,6 +58,9 @@ void TControlStatus::deliver(const RControlStatusDsp &AData)
 
 void TControlStatus::run()
 {
+    // Idle priority as nice 19: the scheduler's idle class could starve the thread for good
+    // on a busy machine.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 19);
     while (!isInterruptionRequested()) {
         RControlStatusDsp item;
         {

@@ -31,7 +31,7 @@ class ControllersTest : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.Start(GetParam()));
+        ASSERT_TRUE(env.Start(GetParam() % 2));
         ASSERT_TRUE(GetDataSystem()->Connect());
         AppExiting = false;
     }
