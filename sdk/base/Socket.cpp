@@ -498,6 +498,9 @@ int Socket::send(const char *data, int len, int timeout)
         return -1;
     const ssize_t n = ::send(handle, data, (size_t)len, MSG_NOSIGNAL);
     if (n < 0) {
+        // The send time-out expired with nothing sent: the connection is still usable.
+        if (wouldBlock(errno))
+            return -2;
         reportError("send");
         return -1;
     }

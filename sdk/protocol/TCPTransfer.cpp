@@ -47,10 +47,9 @@ int TCPTransfer::sendCommand(ByteBuffer &message, const InetAddr &, int timeoutM
         return -4;
     const int length = static_cast<int>(message.getLength());
     const int sent = m_socket->send(reinterpret_cast<const char *>(message.getReadPtr()), length, timeoutMs);
+    if (sent == -2)
+        return -211;
     if (sent < 0) {
-        const int error = m_socket->getLastError();
-        if (error == EAGAIN || error == EWOULDBLOCK)
-            return -211;
         debugPrint(3, "TCPTransfer", "[%s %s %d] m_pobjSocket->send() nRet=%d Failed\n", "TCPTransfer",
                    "TCPTransfer::sendCommand", __LINE__, sent);
         return -210;

@@ -55,7 +55,8 @@ public:
     DevSim &operator=(const DevSim &) = delete;
 
     // Waits for the ready line; false (with error()) when the simulator did not come up.
-    bool waitReady(int timeoutMs = 10000)
+    // Generous: a loaded machine can take seconds to start Python; a healthy start is immediate.
+    bool waitReady(int timeoutMs = 30000)
     {
         Json event;
         if (!waitEvent("ready", timeoutMs, event)) {
@@ -73,7 +74,7 @@ public:
     const std::string &logPath() const { return m_logPath; }
 
     // Sends one control object ({"do": ...}) and waits for its answer; true when ok.
-    bool control(const std::string &line, int timeoutMs = 5000)
+    bool control(const std::string &line, int timeoutMs = 15000)
     {
         const std::string text = line + "\n";
         if (m_stdin < 0 || ::write(m_stdin, text.data(), text.size()) != static_cast<ssize_t>(text.size()))

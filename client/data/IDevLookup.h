@@ -1,0 +1,63 @@
+#pragma once
+// The one look-up through which the event road and the maps reach controllers, doors,
+// employees and the operator's areas, and hand controller states to controller objects.
+// The data layer answers it from table rows (TDevLookupRows) until the managers of the
+// access-control records register their own answer with SetDevLookup.
+
+#include <QString>
+
+#include "foundation/UDataType.h"
+
+class IDevLookup
+{
+public:
+    virtual ~IDevLookup();
+
+    // Records are owned by the look-up and stay valid until it is refreshed or freed (both on
+    // the user-interface thread). Readers on other threads take no lock: the lists change
+    // only on the user-interface thread.
+
+    // The controller with that ControlID; none when absent or while the program is exiting.
+    virtual const RControl *GetControlByID(qint32 ID) const = 0;
+    // The door with that DoorID; none when absent.
+    virtual const RDoor *GetDoorByID(qint32 ID) const = 0;
+    // The door of that controller at address DoorItem (a negative DoorItem counts as 0).
+    virtual const RDoor *GetDoorByID(qint32 ControlID, qint32 DoorItem) const = 0;
+    // May the logged-in operator see controllers (and their doors and events) of that area.
+    virtual bool AreaInUser(qint32 AreaID) const = 0;
+    // The names of the areas from the top level down to AreaID, joined by "|"; empty when
+    // the area is unknown.
+    virtual QString AreaPath(qint32 AreaID) const = 0;
+
+    // The employee with that EmployeeID, deleted ones included; none when absent.
+    virtual const REmployee *GetEmployeeByIndex(qint32 ID) const = 0;
+    // The first employee that is not deleted and whose CardNo (display form) equals Card.
+    virtual const REmployee *GetEmployeeByCard(const QString &Card) const = 0;
+    // Reloads from the database the employee whose stored card is CardNo (display form);
+    // none when no row holds it. The answer may be a deleted employee.
+    virtual const REmployee *RefreshEmpFrmDBbyCard(const QString &CardNo) = 0;
+    // Reloads the employee's photo before his event is shown; frees it after the dispatch.
+    virtual void RefreshPhoto(qint32 EmployeeID) = 0;
+    virtual void FreePhoto(qint32 EmployeeID) = 0;
+    // Tells the employee which event is his last one (the start-up replay).
+    virtual void SetLastEventDsp(qint32 EmployeeID, const REventDsp &Value) = 0;
+
+    // Hands a controller state to its controller object; false when there is none (the
+    // caller skips the row).
+    virtual bool SendStatus(const RControlStatusDsp &AStatus) = 0;
+
+    // The name to show for a door: empty for an empty Name; for the single-gate controller
+    // type (10) the side of the gate named by Address; otherwise Name.
+    static QString GetGataName(int controlType, int Address, const QString &Name);
+    // A gate door's name is a JSON object {"In": ..., "Out": ...}: Address 0 gives "In", any
+    // other "Out"; a Name that is not such an object is given back as it is.
+    static QString GetGataName(int Address, const QString &Name);
+};
+
+// The program-wide look-up: the one registered with SetDevLookup, else the rows stand-in
+// (created on first use, loaded from the database at that moment).
+IDevLookup *GetDevLookup();
+// Registers the managers' look-up (not owned; nullptr goes back to the stand-in).
+void SetDevLookup(IDevLookup *Lookup);
+// Frees the stand-in (the next GetDevLookup loads a new one).
+void FreeDevLookup();

@@ -1,0 +1,34 @@
+// Hands a decoded FFmpeg frame out as an 8-bit I420 picture: 4:2:0 8-bit planes
+// as they are, every other layout (4:2:2, 10-bit, NV12) converted with swscale.
+#ifndef MORVANE_MEDIA_PICTURECONVERTER_H
+#define MORVANE_MEDIA_PICTURECONVERTER_H
+
+#include "media/IDecoder.h"
+
+#include <vector>
+
+struct AVFrame;
+struct SwsContext;
+
+class PictureConverter
+{
+public:
+    // The scaler flags of the conversion.
+    static const int kSwsFlags;
+
+    PictureConverter() = default;
+    ~PictureConverter();
+    PictureConverter(const PictureConverter &) = delete;
+    PictureConverter &operator=(const PictureConverter &) = delete;
+
+    // Fills picture (pointing into the frame or into this converter's planes,
+    // valid until the next call); false for a frame it cannot convert.
+    bool toI420(const AVFrame *frame, DecodedPicture *picture);
+    void reset();
+
+private:
+    SwsContext *m_sws = nullptr;
+    std::vector<uint8_t> m_planes;
+};
+
+#endif
