@@ -214,6 +214,8 @@ void TAllArea::RefreshAreaAll()
     const QList<RAreaData> orphans = AttachInPasses<TArea, RAreaData>(
         this, rows, [](const RAreaData &r) { return r.UpAreaID; },
         [](const RAreaData &r) { return r.AreaID; });
+    FIndex.clear();
+    reindex(this);
     for (const RAreaData &r : orphans)
         qCWarning(lcArea) << "area" << r.AreaID << "left out: its parent area" << r.UpAreaID << "does not exist";
 }
@@ -226,12 +228,29 @@ void TAllArea::DoMakeUserAreaX(const TUser *USer)
     MakeUserAreaX(USer, FData.UserPower);
 }
 
+void TAllArea::reindex(const TArea *node)
+{
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        const TArea *c = node->Child(i);
+        if (!FIndex.contains(c->Data().AreaID))
+            FIndex.insert(c->Data().AreaID, c);
+        reindex(c);
+    }
+}
+
+const TArea *TAllArea::find(qint32 ID) const
+{
+    if (ID == 0 || ID == -1)
+        return this;
+    if (const TArea *a = FIndex.value(ID, nullptr))
+        return a;
+    return GetObj(ID, 0);
+}
+
 bool TAllArea::AreaInUser(qint32 AreaID) const
 {
     std::shared_lock lock(FLock);
-    if (AreaID == 0)
-        return FData.UserPower;
-    if (const TArea *a = GetObj(AreaID, 0))
+    if (const TArea *a = find(AreaID))
         return a->Data().UserPower;
     return FData.UserPower;
 }
@@ -241,7 +260,7 @@ bool TAllArea::AreaInOther(qint32 SourcID, qint32 DecID) const
     if (DecID == 0)
         return true;
     std::shared_lock lock(FLock);
-    const TArea *a = GetObj(DecID, 0);
+    const TArea *a = find(DecID);
     if (!a)
         return true;
     return a->AreaIn(SourcID);

@@ -4,6 +4,7 @@
 // doors and events asks, the area selection filter, area paths for the event lists, and the
 // fillers of tree grids, combo boxes and menus. The root node is the manager itself.
 
+#include <QHash>
 #include <QString>
 
 #include <shared_mutex>
@@ -96,7 +97,12 @@ public:
     std::shared_mutex &Lock() const { return FLock; }
 
 private:
+    // The node of an ID (first in depth-first order); areas added later are found by a walk.
+    const TArea *find(qint32 ID) const;
+    void reindex(const TArea *node);
+
     mutable std::shared_mutex FLock;
+    QHash<qint32, const TArea *> FIndex;
     int FListener = 0;
 };
 

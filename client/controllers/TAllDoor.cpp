@@ -48,10 +48,22 @@ QString TDoor::GetGataName(int Address, const QString &Name)
 
 // TAllShowDoor
 
+void TAllShowDoor::reindex()
+{
+    FIDs.resize(FItems.size());
+    FKeys.resize(FItems.size());
+    for (qsizetype i = 0; i < FItems.size(); ++i) {
+        FIDs[i] = FItems[i]->Data().DoorID;
+        FKeys[i] = key(FItems[i]->Data().ControlID, FItems[i]->Data().Address);
+    }
+}
+
 void TAllShowDoor::Append(TDoor *door)
 {
     std::unique_lock lock(FLock);
     AddObj(0, door);
+    FIDs.append(door->Data().DoorID);
+    FKeys.append(key(door->Data().ControlID, door->Data().Address));
 }
 
 void TAllShowDoor::Clear()
@@ -59,15 +71,14 @@ void TAllShowDoor::Clear()
     std::unique_lock lock(FLock);
     FItems.clear();
     FNewObject = nullptr;
+    reindex();
 }
 
 TDoor *TAllShowDoor::GetDoorByID(qint32 ID) const
 {
     std::shared_lock lock(FLock);
-    for (TDoor *d : FItems)
-        if (d->Data().DoorID == ID)
-            return d;
-    return nullptr;
+    const qsizetype i = FIDs.indexOf(ID);
+    return i < 0 ? nullptr : FItems[i];
 }
 
 TDoor *TAllShowDoor::GetDoorByID(qint32 ControlID, qint32 DoorItem) const
@@ -75,10 +86,8 @@ TDoor *TAllShowDoor::GetDoorByID(qint32 ControlID, qint32 DoorItem) const
     if (DoorItem < 0)
         DoorItem = 0;
     std::shared_lock lock(FLock);
-    for (TDoor *d : FItems)
-        if (d->Data().ControlID == ControlID && d->Data().Address == DoorItem)
-            return d;
-    return nullptr;
+    const qsizetype i = FKeys.indexOf(key(ControlID, DoorItem));
+    return i < 0 ? nullptr : FItems[i];
 }
 
 QString TAllShowDoor::GetDoorNameByID(qint32 ID) const
@@ -194,6 +203,7 @@ void TAllDoor::ClearAllData()
     qDeleteAll(FItems);
     FItems.clear();
     FNewObject = nullptr;
+    reindex();
 }
 
 void TAllDoor::InitAllData()
@@ -236,6 +246,7 @@ void TAllDoor::InitAllData()
     }
     std::unique_lock lock(FLock);
     FItems = items;
+    reindex();
 }
 
 bool TAllDoor::AddDoor(RDoor &Data)
@@ -344,4 +355,5 @@ void TAllDoor::Truncate(int Count)
     while (FItems.size() > Count)
         delete FItems.takeLast();
     FNewObject = FItems.isEmpty() ? nullptr : FItems.last();
+    reindex();
 }

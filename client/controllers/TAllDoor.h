@@ -5,6 +5,7 @@
 // tree grid fillers, and a door command run over a list of doors (alarm linkage).
 
 #include <QString>
+#include <QVector>
 
 #include <shared_mutex>
 
@@ -54,7 +55,14 @@ public:
     void Clear();
 
 protected:
+    // Call with the lock held after every change of FItems.
+    void reindex();
+    static qint64 key(qint32 ControlID, qint32 Address) { return (qint64(ControlID) << 32) | quint32(Address); }
+
     mutable std::shared_mutex FLock;
+    // Per list entry, in list order: the DoorID, and the controller with the address.
+    QVector<qint32> FIDs;
+    QVector<qint64> FKeys;
 };
 
 class TAllDoor : public TAllShowDoor

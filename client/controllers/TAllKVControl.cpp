@@ -32,18 +32,22 @@ std::function<TKVControl *(const RControl &)> TAllKVControl::FaceControlClass;
 
 // TAllShowKVControl
 
+void TAllShowKVControl::reindex()
+{
+    FIDs.resize(FItems.size());
+    for (qsizetype i = 0; i < FItems.size(); ++i)
+        FIDs[i] = FItems[i]->Data().ControlID;
+}
+
 TKVControl *TAllShowKVControl::GetControlByID(qint32 ID) const
 {
     if (AppExiting)
         return nullptr;
     std::shared_lock lock(FLock);
-    for (TKVControl *c : FItems) {
-        if (AppExiting)
-            return nullptr;
-        if (c->Data().ControlID == ID)
-            return c;
-    }
-    return nullptr;
+    const qsizetype i = FIDs.indexOf(ID);
+    if (i < 0 || AppExiting)
+        return nullptr;
+    return FItems[i];
 }
 
 TKVControl *TAllShowKVControl::GetControlBySerial(const QString &ID) const
@@ -60,10 +64,7 @@ TKVControl *TAllShowKVControl::GetControlBySerial(const QString &ID) const
 bool TAllShowKVControl::isExist(qint32 ID) const
 {
     std::shared_lock lock(FLock);
-    for (const TKVControl *c : FItems)
-        if (c->Data().ControlID == ID)
-            return true;
-    return false;
+    return FIDs.contains(ID);
 }
 
 int TAllShowKVControl::GetCOMmaxNum(qint32 COM) const
@@ -85,6 +86,7 @@ void TAllShowKVControl::Append(TKVControl *c)
 {
     std::unique_lock lock(FLock);
     AddObj(0, c);
+    reindex();
 }
 
 void TAllShowKVControl::Clear()
@@ -92,6 +94,7 @@ void TAllShowKVControl::Clear()
     std::unique_lock lock(FLock);
     FItems.clear();
     FNewObject = nullptr;
+    reindex();
 }
 
 void TAllShowKVControl::ShowInVTV(bool ShowAll, const TSelectedFilterS &SelList, TVTVModel *VTV) const
@@ -148,6 +151,7 @@ void TAllKVControl::ClearAllData()
         std::unique_lock lock(FLock);
         items = std::exchange(FItems, {});
         FNewObject = nullptr;
+        reindex();
     }
     qDeleteAll(items);
 }
@@ -240,6 +244,7 @@ void TAllKVControl::InitAllData()
     {
         std::unique_lock lock(FLock);
         FItems = items;
+        reindex();
     }
     ResetAddress();
 }
@@ -335,7 +340,9 @@ bool TAllKVControl::DeleteControl(TKVControl *Obj)
     Obj->StopTCP();
     const int code = hw()->DelControl(Obj->Data().ControlID);
     std::unique_lock lock(FLock);
-    return DelObj(code, Obj);
+    const bool ok = DelObj(code, Obj);
+    reindex();
+    return ok;
 }
 
 void TAllKVControl::AddShowControl(qint32 AreaID, const QString &Qury)

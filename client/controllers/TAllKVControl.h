@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -44,7 +45,12 @@ public:
     void ShowInVTV(bool ShowAll, TVTVModel *VTV) const;
 
 protected:
+    // Call with the lock held after every change of FItems.
+    void reindex();
+
     mutable std::shared_mutex FLock;
+    // The ControlID of each list entry, in list order: lookups scan this.
+    QVector<qint32> FIDs;
 };
 
 class TAllKVControl : public QObject, public TAllShowKVControl

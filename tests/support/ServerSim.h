@@ -30,7 +30,8 @@ public:
                     {QString::fromStdString(sourcePath("tools/serversim/serversim.py")), QStringLiteral("--host"), host,
                      QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), FLog,
                      QStringLiteral("--rules"), FRules});
-        if (!FProc.waitForStarted(5000) || !FProc.waitForReadyRead(5000)) {
+        // Python can take long to start on a busy machine.
+        if (!FProc.waitForStarted(30000) || !FProc.waitForReadyRead(30000)) {
             ADD_FAILURE() << "serversim did not start: " << FProc.readAllStandardError().toStdString();
             return;
         }
