@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QSqlQuery>
+
+#include "controllers/TColumns.h"
 #include <QSqlRecord>
 
 #include <mutex>
@@ -195,14 +197,15 @@ void TAllArea::RefreshAreaAll()
     try {
         if (auto q = GetDataSystem()->GetAreaDataSet()) {
             int i = 0;
+            TColumns v(*q);
             while (q->next()) {
                 RAreaData r;
                 r.index = i++;
-                r.AreaID = q->value(QStringLiteral("AreaID")).toInt();
-                r.UpAreaID = q->value(QStringLiteral("UpAreaID")).toInt();
-                r.AreaName = q->value(QStringLiteral("AreaName")).toString();
-                r.AreaAddress = q->value(QStringLiteral("AreaAddress")).toString();
-                r.AreaNote = q->value(QStringLiteral("AreaNote")).toString();
+                r.AreaID = v("AreaID").toInt();
+                r.UpAreaID = v("UpAreaID").toInt();
+                r.AreaName = v("AreaName").toString();
+                r.AreaAddress = v("AreaAddress").toString();
+                r.AreaNote = v("AreaNote").toString();
                 rows.append(r);
             }
         }

@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include <chrono>
 #include <dlfcn.h>
 
@@ -126,15 +128,16 @@ void TAllCOM::InitAllData()
     ClearAllData();
     if (auto q = GetMDHardware()->GetCOMDataSet()) {
         int i = 0;
+        TColumns v(*q);
         while (q->next()) {
             RCOM c;
             c.Item = i++;
-            c.NetID = q->value(QStringLiteral("NetID")).toInt();
-            c.NetName = q->value(QStringLiteral("NetName")).toString();
-            c.COMName = q->value(QStringLiteral("COMName")).toString();
-            c.Rate = q->value(QStringLiteral("BaudRate")).toInt();
-            c.Enable = q->value(QStringLiteral("Enable")).toBool();
-            c.Computer = q->value(QStringLiteral("Computer")).toString();
+            c.NetID = v("NetID").toInt();
+            c.NetName = v("NetName").toString();
+            c.COMName = v("COMName").toString();
+            c.Rate = v("BaudRate").toInt();
+            c.Enable = v("Enable").toBool();
+            c.Computer = v("Computer").toString();
             auto *net = new TCOM(c, FMachine);
             net->Open();
             FItems.append(net);

@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include <mutex>
 
 #include "controllers/TAllArea.h"
@@ -161,14 +163,15 @@ void TAllDept::RefreshDeptAll()
     try {
         if (auto q = GetMDCard()->GetDeptDataSet()) {
             int i = 0;
+            TColumns v(*q);
             while (q->next()) {
                 RDeptData r;
                 r.index = i++;
-                r.DeptID = q->value(QStringLiteral("DeptID")).toInt();
-                r.DeptLevel = q->value(QStringLiteral("DeptLevel")).toInt();
-                r.UpDeptID = q->value(QStringLiteral("UpDeptID")).toInt();
-                r.DeptName = q->value(QStringLiteral("DeptName")).toString();
-                r.DeptNote = q->value(QStringLiteral("DeptNote")).toString();
+                r.DeptID = v("DeptID").toInt();
+                r.DeptLevel = v("DeptLevel").toInt();
+                r.UpDeptID = v("UpDeptID").toInt();
+                r.DeptName = v("DeptName").toString();
+                r.DeptNote = v("DeptNote").toString();
                 rows.append(r);
             }
         }

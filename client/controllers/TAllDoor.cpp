@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include <mutex>
 
 #include "controllers/TAllArea.h"
@@ -212,31 +214,32 @@ void TAllDoor::InitAllData()
     QList<TDoor *> items;
     try {
         if (auto q = hw()->GetDoorDataSet(0)) {
+            TColumns v(*q);
             while (q->next()) {
                 RDoor d;
-                d.DoorID = q->value(QStringLiteral("DoorID")).toInt();
-                d.ControlID = q->value(QStringLiteral("ControlID")).toInt();
-                d.DoorName = q->value(QStringLiteral("DoorName")).toString();
-                d.Address = q->value(QStringLiteral("DoorAddress")).toInt();
-                d.OpenTime = q->value(QStringLiteral("OpenTime")).toInt();
-                d.CloseOutTime = q->value(QStringLiteral("CloseOutTime")).toInt();
-                d.TooLongAlarm = q->value(QStringLiteral("DoorAlerm2Long")).toBool();
-                d.PassBack = q->value(QStringLiteral("PassBack")).toBool();
-                d.DoorEnable = q->value(QStringLiteral("DoorEnable")).toBool();
-                d.DoorVisible = q->value(QStringLiteral("DoorVisible")).toBool();
-                d.isKQ = q->value(QStringLiteral("isKQ")).toBool();
-                d.MapID = q->value(QStringLiteral("MapID")).toInt();
-                d.XPoint = q->value(QStringLiteral("XPoint")).toInt();
-                d.YPoint = q->value(QStringLiteral("YPoint")).toInt();
-                d.MapVisible = q->value(QStringLiteral("MapVisible")).toBool();
-                d.isRepast = q->value(QStringLiteral("isRepast")).toBool();
-                d.isMainDoor = q->value(QStringLiteral("isMainDoor")).toBool();
-                d.ReaderIn = q->value(QStringLiteral("ReaderIn")).toString();
-                d.ReaderOut = q->value(QStringLiteral("ReaderOut")).toString();
-                d.CardsOpen = q->value(QStringLiteral("MCardsOpen")).toInt();
-                d.CardsOpenInOut = quint8(q->value(QStringLiteral("MCardsOpenInOut")).toInt());
-                d.AlarmMast = q->value(QStringLiteral("AlarmMast")).toInt();
-                d.AlarmTime = q->value(QStringLiteral("AlarmTime")).toInt();
+                d.DoorID = v("DoorID").toInt();
+                d.ControlID = v("ControlID").toInt();
+                d.DoorName = v("DoorName").toString();
+                d.Address = v("DoorAddress").toInt();
+                d.OpenTime = v("OpenTime").toInt();
+                d.CloseOutTime = v("CloseOutTime").toInt();
+                d.TooLongAlarm = v("DoorAlerm2Long").toBool();
+                d.PassBack = v("PassBack").toBool();
+                d.DoorEnable = v("DoorEnable").toBool();
+                d.DoorVisible = v("DoorVisible").toBool();
+                d.isKQ = v("isKQ").toBool();
+                d.MapID = v("MapID").toInt();
+                d.XPoint = v("XPoint").toInt();
+                d.YPoint = v("YPoint").toInt();
+                d.MapVisible = v("MapVisible").toBool();
+                d.isRepast = v("isRepast").toBool();
+                d.isMainDoor = v("isMainDoor").toBool();
+                d.ReaderIn = v("ReaderIn").toString();
+                d.ReaderOut = v("ReaderOut").toString();
+                d.CardsOpen = v("MCardsOpen").toInt();
+                d.CardsOpenInOut = quint8(v("MCardsOpenInOut").toInt());
+                d.AlarmMast = v("AlarmMast").toInt();
+                d.AlarmTime = v("AlarmTime").toInt();
                 if (AllKVControl && AllKVControl->isExist(d.ControlID))
                     items.append(new TDoor(d));
             }

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include <mutex>
 
 #include "data/TDataOp.h"
@@ -44,29 +46,30 @@ void TAllDoorTimer::InitAllData()
     QList<TDoorTimer *> items;
     if (auto q = hw()->GetDoorTimeAll()) {
         int i = 0;
+        TColumns v(*q);
         while (q->next()) {
             RDoorTimer t;
             t.index = i++;
-            t.ID = q->value(QStringLiteral("ID")).toInt();
-            t.DoorID = q->value(QStringLiteral("DoorID")).toInt();
-            t.Item = q->value(QStringLiteral("Item")).toInt();
-            t.AName = q->value(QStringLiteral("DoorTimeName")).toString();
-            t.FromTime = q->value(QStringLiteral("FrmTime")).toDouble();
-            t.ToTime = q->value(QStringLiteral("ToTime")).toDouble();
-            t.EndDate = TDataOp::TimeOf(q->value(QStringLiteral("EndDate")));
-            t.Week1 = q->value(QStringLiteral("Week1")).toBool();
-            t.week2 = q->value(QStringLiteral("Week2")).toBool();
-            t.week3 = q->value(QStringLiteral("Week3")).toBool();
-            t.week4 = q->value(QStringLiteral("Week4")).toBool();
-            t.week5 = q->value(QStringLiteral("Week5")).toBool();
-            t.week6 = q->value(QStringLiteral("Week6")).toBool();
-            t.week7 = q->value(QStringLiteral("Week7")).toBool();
-            t.Holiday = q->value(QStringLiteral("Holiday")).toBool();
-            t.Deleted = q->value(QStringLiteral("Deleted")).toBool();
-            t.PassBack = q->value(QStringLiteral("PassBack")).toBool();
-            t.Indetify = TIndefityType(q->value(QStringLiteral("Indetify")).toInt());
-            t.month = q->value(QStringLiteral("Month")).toInt();
-            t.Group = quint64(q->value(QStringLiteral("Group")).toLongLong());
+            t.ID = v("ID").toInt();
+            t.DoorID = v("DoorID").toInt();
+            t.Item = v("Item").toInt();
+            t.AName = v("DoorTimeName").toString();
+            t.FromTime = v("FrmTime").toDouble();
+            t.ToTime = v("ToTime").toDouble();
+            t.EndDate = TDataOp::TimeOf(v("EndDate"));
+            t.Week1 = v("Week1").toBool();
+            t.week2 = v("Week2").toBool();
+            t.week3 = v("Week3").toBool();
+            t.week4 = v("Week4").toBool();
+            t.week5 = v("Week5").toBool();
+            t.week6 = v("Week6").toBool();
+            t.week7 = v("Week7").toBool();
+            t.Holiday = v("Holiday").toBool();
+            t.Deleted = v("Deleted").toBool();
+            t.PassBack = v("PassBack").toBool();
+            t.Indetify = TIndefityType(v("Indetify").toInt());
+            t.month = v("Month").toInt();
+            t.Group = quint64(v("Group").toLongLong());
             items.append(new TDoorTimer(t));
         }
     }

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include <limits>
 #include <mutex>
 
@@ -184,36 +186,36 @@ TKVControl *TAllKVControl::CreateControl(const RControl &AData)
 }
 
 namespace {
-RControl controlFromRow(const QSqlQuery &q, int index)
+RControl controlFromRow(TColumns &v, int index)
 {
     RControl c;
     c.index = index;
-    c.ControlID = q.value(QStringLiteral("ControlID")).toInt();
-    c.AreaID = q.value(QStringLiteral("AreaID")).toInt();
-    c.ControlName = q.value(QStringLiteral("Name")).toString();
-    c.SerialNo = q.value(QStringLiteral("Serial")).toString();
-    c.DuressPIN = q.value(QStringLiteral("DuressPIN")).toString();
-    c.Enabled = q.value(QStringLiteral("Enable")).toBool();
-    c.ByIP = q.value(QStringLiteral("ByIP")).toBool();
-    c.ControlType = TControlType(q.value(QStringLiteral("Type")).toInt());
-    c.LocalSetup = q.value(QStringLiteral("LocalSetup")).toString();
-    c.www = q.value(QStringLiteral("www")).toString();
-    c.IP = q.value(QStringLiteral("IP")).toString();
-    c.Port = q.value(QStringLiteral("Port")).toInt();
-    c.LockEach = q.value(QStringLiteral("LockEach")).toInt();
-    c.FireTime = q.value(QStringLiteral("FireTime")).toInt();
-    c.AlarmTime = q.value(QStringLiteral("AlarmTime")).toInt();
-    c.NetID = q.value(QStringLiteral("NetID")).toInt();
-    c.AlarmMast = q.value(QStringLiteral("AlarmMast")).toInt();
-    c.Group = q.value(QStringLiteral("Group")).toInt();
-    c.Output = q.value(QStringLiteral("Output")).toString();
-    c.Input = q.value(QStringLiteral("Input")).toString();
-    c.is16 = q.value(QStringLiteral("is16")).toBool();
-    c.FloorDelay = q.value(QStringLiteral("FloorDelay")).toInt();
-    c.OpenTime = q.value(QStringLiteral("OpenTime")).toInt();
-    c.CloseTime = q.value(QStringLiteral("CloseTime")).toInt();
-    c.OtherFunction = q.value(QStringLiteral("OtherFunction")).toInt();
-    c.ControlFun = ByteToControlFun(q.value(QStringLiteral("FuntionMast")).toInt());
+    c.ControlID = v("ControlID").toInt();
+    c.AreaID = v("AreaID").toInt();
+    c.ControlName = v("Name").toString();
+    c.SerialNo = v("Serial").toString();
+    c.DuressPIN = v("DuressPIN").toString();
+    c.Enabled = v("Enable").toBool();
+    c.ByIP = v("ByIP").toBool();
+    c.ControlType = TControlType(v("Type").toInt());
+    c.LocalSetup = v("LocalSetup").toString();
+    c.www = v("www").toString();
+    c.IP = v("IP").toString();
+    c.Port = v("Port").toInt();
+    c.LockEach = v("LockEach").toInt();
+    c.FireTime = v("FireTime").toInt();
+    c.AlarmTime = v("AlarmTime").toInt();
+    c.NetID = v("NetID").toInt();
+    c.AlarmMast = v("AlarmMast").toInt();
+    c.Group = v("Group").toInt();
+    c.Output = v("Output").toString();
+    c.Input = v("Input").toString();
+    c.is16 = v("is16").toBool();
+    c.FloorDelay = v("FloorDelay").toInt();
+    c.OpenTime = v("OpenTime").toInt();
+    c.CloseTime = v("CloseTime").toInt();
+    c.OtherFunction = v("OtherFunction").toInt();
+    c.ControlFun = ByteToControlFun(v("FuntionMast").toInt());
     return c;
 }
 } // namespace
@@ -225,8 +227,9 @@ void TAllKVControl::InitAllData()
     try {
         if (auto q = hw()->GetControlDataSet()) {
             int i = 0;
+            TColumns v(*q);
             while (q->next()) {
-                const RControl c = controlFromRow(*q, i++);
+                const RControl c = controlFromRow(v, i++);
                 if (AllCOM && !AllCOM->Exits(c.NetID)) {
                     qCInfo(lcKV) << "controller" << c.ControlID << "left out: serial net" << c.NetID
                                  << "is not configured";

@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include <algorithm>
 
 #include "data/TMDHardware.h"
@@ -28,23 +30,26 @@ TMDHardware *TAllPullCmd::hw() const
 void TAllPullCmd::Refresh()
 {
     QHash<qint32, int> counts;
-    if (auto q = hw()->GetPullCmdGrpDataSet())
+    if (auto q = hw()->GetPullCmdGrpDataSet()) {
+        TColumns v(*q);
         while (q->next())
-            counts.insert(q->value(QStringLiteral("ControlID")).toInt(), q->value(QStringLiteral("Num")).toInt());
+            counts.insert(v("ControlID").toInt(), v("Num").toInt());
+    }
     QHash<qint32, QList<RPullCmd>> queues;
     int skipped = 0;
     const bool cipher = TKVTcpData::CipherOn();
     if (auto q = hw()->GetPullCmdDataSet()) {
+        TColumns v(*q);
         while (q->next()) {
             RPullCmd r;
-            r.ID = q->value(QStringLiteral("ID")).toInt();
-            r.EmployeeID = q->value(QStringLiteral("EmployeeID")).toInt();
-            r.ControlID = q->value(QStringLiteral("ControlID")).toInt();
-            r.DoorAddress = q->value(QStringLiteral("DoorAddress")).toInt();
-            r.DataIndex = q->value(QStringLiteral("DataIndex")).toInt();
-            r.Command = q->value(QStringLiteral("Command")).toInt();
-            r.Priority = q->value(QStringLiteral("Priority")).toInt();
-            if (!TKVTcpData::ReadHexFrame(q->value(QStringLiteral("CmdHex")).toString(), cipher, r.Frame)) {
+            r.ID = v("ID").toInt();
+            r.EmployeeID = v("EmployeeID").toInt();
+            r.ControlID = v("ControlID").toInt();
+            r.DoorAddress = v("DoorAddress").toInt();
+            r.DataIndex = v("DataIndex").toInt();
+            r.Command = v("Command").toInt();
+            r.Priority = v("Priority").toInt();
+            if (!TKVTcpData::ReadHexFrame(v("CmdHex").toString(), cipher, r.Frame)) {
                 ++skipped;
                 qCWarning(lcPull) << "pull command" << r.ID << "for controller" << r.ControlID
                                   << "skipped: its text is not a controller frame";

@@ -2,6 +2,8 @@
 #include "controllers/TAllYWTables.h"
 
 #include <QSqlQuery>
+
+#include "controllers/TColumns.h"
 #include <QVariant>
 
 #include <optional>
@@ -92,18 +94,19 @@ void load(TYwTable<T> &table, std::optional<QSqlQuery> q, const RCol<T> (&cols)[
     table.Rows.clear();
     if (!q)
         return;
+    TColumns v(*q);
     while (q->next()) {
         RYwBaseData<T> r;
-        r.ID = q->value(QStringLiteral("ID")).toInt();
-        r.ControlID = q->value(QStringLiteral("ControlID")).toInt();
-        r.index = q->value(QStringLiteral("Item")).toInt();
-        r.Enable = q->value(QStringLiteral("Enable")).toBool();
+        r.ID = v("ID").toInt();
+        r.ControlID = v("ControlID").toInt();
+        r.index = v("Item").toInt();
+        r.Enable = v("Enable").toBool();
         if (hasName)
-            r.Name = q->value(QStringLiteral("Name")).toString();
+            r.Name = v("Name").toString();
         for (const RCol<T> &c : cols) {
-            const QVariant v = q->value(QLatin1String(c.Name));
-            if (!v.isNull())
-                c.Read(r.Data, v);
+            const QVariant value = v(c.Name);
+            if (!value.isNull())
+                c.Read(r.Data, value);
         }
         table.Rows.append(r);
     }

@@ -11,7 +11,7 @@
 
 TControlStatus *ControlStatusThread = nullptr;
 
-TControlStatus::TControlStatus()
+TControlStatus::TControlStatus(int Niceness) : FNiceness(Niceness)
 {
     start();
 }
@@ -60,7 +60,7 @@ void TControlStatus::run()
 {
     // Idle priority as nice 19: the scheduler's idle class could starve the thread for good
     // on a busy machine.
-    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 19);
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), FNiceness);
     while (!isInterruptionRequested()) {
         RControlStatusDsp item;
         {

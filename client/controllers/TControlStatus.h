@@ -20,8 +20,9 @@ class TControlStatus : public QThread
 public:
     using THandler = std::function<void(const RControlStatusDsp &)>;
 
-    // Create on the user-interface thread: the hand-over runs there.
-    TControlStatus();
+    // Create on the user-interface thread: the hand-over runs there. The thread runs at the
+    // given nice value (19: idle priority; tests that count on timely hand-overs pass 0).
+    explicit TControlStatus(int Niceness = 19);
     // Sets the exit flag, lets a waiting hand-over finish, stops the thread and waits for it;
     // never blocks on a hand-over in progress.
     ~TControlStatus() override;
@@ -45,6 +46,7 @@ private:
     std::condition_variable FWake;
     std::deque<RControlStatusDsp> FQueue;
     std::atomic<bool> FExit{false};
+    int FNiceness = 19;
 };
 
 // The program-wide status thread, made by the start-up step "loadingQurey"; none before.

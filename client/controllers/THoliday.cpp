@@ -3,6 +3,8 @@
 
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include "data/TDataOp.h"
 #include "data/TMDCard.h"
 #include "foundation/ShowObjInVTV.h"
@@ -13,14 +15,15 @@ void THoliday::InitAllData()
     ClearAllData();
     try {
         if (auto q = GetMDCard()->GetHolidayDataSet()) {
+            TColumns v(*q);
             while (q->next()) {
                 RHoliday h;
-                h.HolidayID = q->value(QStringLiteral("HolidayID")).toInt();
-                h.HolidayName = q->value(QStringLiteral("HolidayName")).toString();
-                h.HolidayNote = q->value(QStringLiteral("HolidayNote")).toString();
-                h.FrmTime = TDataOp::TimeOf(q->value(QStringLiteral("FrmTime")));
-                h.ToTime = TDataOp::TimeOf(q->value(QStringLiteral("ToTime")));
-                h.Group = q->value(QStringLiteral("Group")).toInt();
+                h.HolidayID = v("HolidayID").toInt();
+                h.HolidayName = v("HolidayName").toString();
+                h.HolidayNote = v("HolidayNote").toString();
+                h.FrmTime = TDataOp::TimeOf(v("FrmTime"));
+                h.ToTime = TDataOp::TimeOf(v("ToTime"));
+                h.Group = v("Group").toInt();
                 FItems.append(h);
             }
         }

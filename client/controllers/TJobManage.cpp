@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QSqlQuery>
 
+#include "controllers/TColumns.h"
+
 #include "data/TMDCard.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TPublicFun.h"
@@ -32,11 +34,12 @@ void TJobManage::InitAllData()
     try {
         if (auto q = GetMDCard()->GetJobDataSet()) {
             int i = 0;
+            TColumns v(*q);
             while (q->next()) {
                 RJobData r;
                 r.index = i++;
-                r.ID = q->value(QStringLiteral("JobID")).toInt();
-                r.JobName = q->value(QStringLiteral("JobName")).toString();
+                r.ID = v("JobID").toInt();
+                r.JobName = v("JobName").toString();
                 FItems.append(new TJob(r));
             }
         }

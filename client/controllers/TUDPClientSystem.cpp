@@ -5,7 +5,6 @@
 #include <QHostInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QNetworkDatagram>
 #include <QUdpSocket>
 
 #include <mutex>
@@ -145,14 +144,18 @@ bool TUDPClientSystem::Exchange(const QJsonObject &msg, int &code)
     QDeadlineTimer deadline(timeoutMs.load());
     for (;;) {
         while (sock.hasPendingDatagrams()) {
-            const QNetworkDatagram d = sock.receiveDatagram();
-            if (d.senderPort() != port || plain(d.senderAddress()) != want)
+            QByteArray data(int(qMax<qint64>(sock.pendingDatagramSize(), 0)), Qt::Uninitialized);
+            QHostAddress from;
+            quint16 fromPort = 0;
+            const qint64 n = sock.readDatagram(data.data(), data.size(), &from, &fromPort);
+            if (n < 0 || fromPort != port || plain(from) != want)
                 continue; // not the server: ignored
+            data.truncate(int(n));
             bool valid = false;
-            code = ReplyCode(d.data(), &valid);
+            code = ReplyCode(data, &valid);
             if (!valid)
                 qCWarning(lcUdp).noquote() << "the server program answered" << msg.value(QLatin1String("Cmd")).toString()
-                                           << "with a datagram that is not a result:" << d.data().left(200).toHex();
+                                           << "with a datagram that is not a result:" << data.left(200).toHex();
             return code == -1;
         }
         const qint64 left = deadline.remainingTime();

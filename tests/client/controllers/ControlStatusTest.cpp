@@ -37,7 +37,7 @@ template <class P> bool until(P pred)
 
 TEST(ControlStatus, EqualStateDroppedWithinFiveTicks)
 {
-    ControlStatusThread = new TControlStatus();
+    ControlStatusThread = new TControlStatus(0);
     QList<int> seen;
     ControlStatusThread->OnEventMap = [&](const RControlStatusDsp &s) { seen.append(s.index); };
     RControl r;
@@ -64,7 +64,7 @@ TEST(ControlStatus, EqualStateDroppedWithinFiveTicks)
 
 TEST(ControlStatus, QueueKeepsOrderAndHandlerOrder)
 {
-    TControlStatus q;
+    TControlStatus q(0);
     QStringList calls;
     QList<int> perThread[3];
     q.OnEvent = [&](const RControlStatusDsp &s) {
