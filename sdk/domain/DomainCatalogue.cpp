@@ -1,14 +1,26 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/AudioTypeRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServerRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/PrivilegeLanguageRecords.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
 
@@ -41,12 +53,34 @@ template <class T> BaseDomain *domainCreateList()
 // the name creates it, and its two creators.
 const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(BaseDomain)},
+    {VM_DOMAIN(AudioAbility)},
+    {VM_DOMAIN(AudioDecodeType)},
+    {VM_DOMAIN(AudioEncodeQuality)},
+    {VM_DOMAIN(AudioEncodeType)},
+    {VM_DOMAIN(AudioExAbility)},
+    {VM_DOMAIN(AudioInfo)},
+    {VM_DOMAIN(AudioInType)},
+    {VM_DOMAIN(AudioOutType)},
+    {VM_DOMAIN(AVStreamMulticastAddr)},
+    {VM_DOMAIN(AVStreamParam)},
     {VM_DOMAIN(CameraInfo)},
+    {VM_DOMAIN(CashRegistersParam)},
     {VM_DOMAIN(ChannelInfo)},
+    {VM_DOMAIN(ColorParam)},
     {VM_DOMAIN(DetectionArea)},
     {VM_DOMAIN(DeviceBaseInfo)},
     {VM_DOMAIN(DeviceInfoEx)},
+    {VM_DOMAIN(ExternInterface)},
+    {VM_DOMAIN(HeartbeatParam)},
+    {VM_DOMAIN(ImageFormat)},
     {VM_DOMAIN(InetAddr)},
+    {VM_DOMAIN(InterPhoneRequestInfo)},
+    {VM_DOMAIN(IPAddrSegment)},
+    {VM_DOMAIN(IPFilterParam)},
+    {VM_DOMAIN(IRPowerItem)},
+    {VM_DOMAIN(IRPowerParamV2)},
+    {VM_DOMAIN(LanguageAbility)},
+    {VM_DOMAIN(LanguageType)},
     {VM_DOMAIN(LogRequestParam)},
     {VM_DOMAIN(PTZKeeper)},
     {VM_DOMAIN_LISTED(PTZNorth, "PTZNorth", "PTZNorthV2List")},
@@ -60,7 +94,11 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_LISTED(PTZTraceCmdItem, "PTZTraceCmdItem", "PTZTraceCmdItemV1List")},
     {VM_DOMAIN(PTZTrack)},
     {VM_DOMAIN(RebootTime)},
+    {VM_DOMAIN(RS232DeviceInfo)},
+    {VM_DOMAIN(RS232Param)},
     {VM_DOMAIN(RS485Device)},
+    {VM_DOMAIN(RS485DeviceInfo)},
+    {VM_DOMAIN(RS485Info)},
     {VM_DOMAIN(ZQString)},
     {VM_DOMAIN(TimeRebootParam)},
     {VM_DOMAIN(TimeStruct)},
@@ -77,10 +115,15 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_UNNAMED(EtScheduleTime, "ScheduleTime")},
     {VM_DOMAIN(ChannelId)},
     {VM_DOMAIN_NAMED(EtResultNumber, "ResultNumber")},
+    {VM_DOMAIN_NAMED(EtAddressReq, "AddressReq")},
+    {VM_DOMAIN_NAMED(EtDataChannelReq, "DataChannelReq")},
     {VM_DOMAIN_NAMED(EtVideoStreamReq, "VideoStreamReq")},
+    {VM_DOMAIN_NAMED(EtLogReq, "LogReq")},
     {VM_DOMAIN_NAMED(EtMakeKeyFrame, "MakeKeyFrame")},
+    {VM_DOMAIN_NAMED(EtMicrophoneReq, "MicrophoneReq")},
     {VM_DOMAIN_NAMED(EtUserName, "UserName")},
     {VM_DOMAIN_NAMED(EtTimeStmap, "TimeStmap")},
+    {VM_DOMAIN_NAMED(EtBeginTime, "BeginTime")},
     {VM_DOMAIN_NAMED(EtRS485ChannelClose, "RS485ChannelClose")},
     {VM_DOMAIN_NAMED(EtRS485ChannelReq, "RS485ChannelReq")},
     {VM_DOMAIN_NAMED(EtRS485Data, "RS485Data")},
@@ -88,6 +131,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_NAMED(EtSessionId, "SessionId")},
     {VM_DOMAIN_NAMED(EtState, "State")},
     {VM_DOMAIN_NAMED(EtSplitHead, "SplitHead")},
+    {VM_DOMAIN_NAMED(EtCameraId, "CameraId")},
     {VM_DOMAIN_NAMED(EtStreamURIReq, "StreamURIReq")},
     {VM_DOMAIN_NAMED(EtStreamURIResp, "StreamURIResp")},
     {VM_DOMAIN_NAMED(EtStringList, "StringList")},
@@ -102,14 +146,26 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_NAMED(EtConsumerId, "ConsumerId")},
     {VM_DOMAIN_NAMED(EtWebServerPort, "WebServerPort")},
     {VM_DOMAIN_NAMED(EtDataChannelId, "DataChannelId")},
+    {VM_DOMAIN_NAMED(EtAudioStreamReq, "AudioStreamReq")},
+    {VM_DOMAIN_NAMED(EtBroadcastResp, "BroadcastResp")},
+    {VM_DOMAIN_NAMED(EtChangePasswordReq, "ChangePasswordReq")},
+    {VM_DOMAIN_NAMED(EtCOMCloseReq, "COMCloseReq")},
     {VM_DOMAIN(DeviceId)},
     {VM_DOMAIN_NAMED(EtVideoOutSwitchFlag, "VideoOutSwitchFlag")},
     {VM_DOMAIN_NAMED(EtWindowMode, "WindowMode")},
+    {VM_DOMAIN_NAMED(EtDecoderReq, "DecoderReq")},
     {VM_DOMAIN_NAMED(EtTotalFrames, "TotalFrames")},
+    {VM_DOMAIN_NAMED(EtIntelligenceAnalyseStreamReq, "IntelligenceAnalyseStreamReq")},
+    {VM_DOMAIN_NAMED(EtInterPhoneReq, "InterPhoneReq")},
+    {VM_DOMAIN_NAMED(EtInterPhoneResp, "InterPhoneResp")},
+    {VM_DOMAIN_NAMED(EtAdapterType, "AdapterType")},
+    {VM_DOMAIN_NAMED(EtComId, "ComId")},
     {VM_DOMAIN_NAMED(EtScheme, "Scheme")},
     {VM_DOMAIN_NAMED(EtSensorType, "SensorType")},
     {VM_DOMAIN(VideoStreamParamReq)},
     {VM_DOMAIN_NAMED(EtTimeZone, "TimeZone")},
+    {VM_DOMAIN_NAMED(EtDataLength, "DataLength")},
+    {VM_DOMAIN_NAMED(EtDataLengthEx, "DataLengthEx")},
     {VM_DOMAIN_NAMED(EtVideoControl, "VideoControl")},
     {VM_DOMAIN_NAMED(EtMotionDetectionStreamReq, "MotionDetectionStreamReq")},
     {VM_DOMAIN(Protocol)},

@@ -1,12 +1,20 @@
+#include "xml/AudioInfoXml.h"
+#include "xml/CashRegistersParamXml.h"
 #include "xml/DeviceSummaryInfoXml.h"
 #include "xml/DomainXmlFactory.h"
+#include "xml/EtAudioStreamReqXml.h"
+#include "xml/EtDataLengthXml.h"
+#include "xml/EtMicrophoneReqXml.h"
 #include "xml/EtResultXml.h"
 #include "xml/EtStreamURIReqXml.h"
 #include "xml/EtVideoStreamReqXml.h"
+#include "xml/HostNetworkXml.h"
+#include "xml/IPFilterParamXml.h"
 #include "xml/InetAddrXml.h"
 #include "xml/LogRequestParamXml.h"
 #include "xml/PTZOperationInfoXml.h"
 #include "xml/PTZPresetXml.h"
+#include "xml/RS232ParamXml.h"
 #include "xml/RS485DeviceXml.h"
 #include "xml/SessionCommandXml.h"
 #include "xml/SingleValueXml.h"
@@ -29,7 +37,29 @@ IDomainXml *createBaseDomainXml()
 // Every mapper the factory creates, in ascending type id order: type id, class name, creator.
 const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {0, "BaseDomainXml", &createBaseDomainXml},
+    {VM_MAPPER(AudioAbilityXml)},
+    {VM_MAPPER(AudioDecodeTypeXml)},
+    {VM_MAPPER(AudioEncodeQualityXml)},
+    {VM_MAPPER(AudioEncodeTypeXml)},
+    {VM_MAPPER(AudioExAbilityXml)},
+    {VM_MAPPER(AudioInfoXml)},
+    {VM_MAPPER(AudioInTypeXml)},
+    {VM_MAPPER(AudioOutTypeXml)},
+    {VM_MAPPER(AVStreamMulticastAddrXml)},
+    {VM_MAPPER(AVStreamParamXml)},
+    {VM_MAPPER(CashRegistersParamXml)},
+    {VM_MAPPER(ColorParamXml)},
+    {VM_MAPPER(ExternInterfaceXml)},
+    {VM_MAPPER(HeartbeatParamXml)},
+    {VM_MAPPER(ImageFormatXml)},
     {VM_MAPPER(InetAddrXml)},
+    {VM_MAPPER(InterPhoneRequestInfoXml)},
+    {VM_MAPPER(IPAddrSegmentXml)},
+    {VM_MAPPER(IPFilterParamXml)},
+    {VM_MAPPER(IRPowerItemXml)},
+    {VM_MAPPER(IRPowerParamV2Xml)},
+    {VM_MAPPER(LanguageAbilityXml)},
+    {VM_MAPPER(LanguageTypeXml)},
     {VM_MAPPER(LogRequestParamXml)},
     {VM_MAPPER(PTZKeeperXml)},
     {VM_MAPPER(PTZNorthXml)},
@@ -43,7 +73,11 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(PTZTraceCmdItemXml)},
     {VM_MAPPER(PTZTrackXml)},
     {VM_MAPPER(RebootTimeXml)},
+    {VM_MAPPER(RS232DeviceInfoXml)},
+    {VM_MAPPER(RS232ParamXml)},
     {VM_MAPPER(RS485DeviceXml)},
+    {VM_MAPPER(RS485DeviceInfoXml)},
+    {VM_MAPPER(RS485InfoXml)},
     {VM_MAPPER(TimeRebootParamXml)},
     {VM_MAPPER(TimeStructXml)},
     {VM_MAPPER(TimeZoneAbilityXml)},
@@ -51,14 +85,20 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(TimeZoneTypeXml)},
     {VM_MAPPER(UserParamXml)},
     {VM_MAPPER(DeviceSummaryInfoXml)},
+    {VM_MAPPER(HostNetworkXml)},
     {VM_MAPPER(EtResultXml)},
     {VM_MAPPER(EtScheduleTimeXml)},
     {VM_MAPPER(ChannelIdXml)},
     {VM_MAPPER(EtResultNumberXml)},
+    {VM_MAPPER(EtAddressReqXml)},
+    {VM_MAPPER(EtDataChannelReqXml)},
     {VM_MAPPER(EtVideoStreamReqXml)},
+    {VM_MAPPER(EtLogReqXml)},
     {VM_MAPPER(EtMakeKeyFrameXml)},
+    {VM_MAPPER(EtMicrophoneReqXml)},
     {VM_MAPPER(EtUserNameXml)},
     {VM_MAPPER(EtTimeStmapXml)},
+    {VM_MAPPER(EtBeginTimeXml)},
     {VM_MAPPER(EtRS485ChannelCloseXml)},
     {VM_MAPPER(EtRS485ChannelReqXml)},
     {VM_MAPPER(EtRS485DataXml)},
@@ -66,6 +106,7 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(EtSessionIdXml)},
     {VM_MAPPER(EtStateXml)},
     {VM_MAPPER(EtSplitHeadXml)},
+    {VM_MAPPER(EtCameraIdXml)},
     {VM_MAPPER(EtStreamURIReqXml)},
     {VM_MAPPER(EtStreamURIRespXml)},
     {VM_MAPPER(EtStringListXml)},
@@ -80,13 +121,25 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(EtConsumerIdXml)},
     {VM_MAPPER(EtWebServerPortXml)},
     {VM_MAPPER(EtDataChannelIdXml)},
+    {VM_MAPPER(EtAudioStreamReqXml)},
+    {VM_MAPPER(EtBroadcastRespXml)},
+    {VM_MAPPER(EtChangePasswordReqXml)},
+    {VM_MAPPER(EtCOMCloseReqXml)},
     {VM_MAPPER(EtVideoOutSwitchFlagXml)},
     {VM_MAPPER(EtWindowModeXml)},
+    {VM_MAPPER(EtDecoderReqXml)},
     {VM_MAPPER(EtTotalFramesXml)},
+    {VM_MAPPER(EtIntelligenceAnalyseStreamReqXml)},
+    {VM_MAPPER(EtInterPhoneReqXml)},
+    {VM_MAPPER(EtInterPhoneRespXml)},
+    {VM_MAPPER(EtAdapterTypeXml)},
+    {VM_MAPPER(EtComIdXml)},
     {VM_MAPPER(EtSchemeXml)},
     {VM_MAPPER(EtSensorTypeXml)},
     {VM_MAPPER(VideoStreamParamReqXml)},
     {VM_MAPPER(EtTimeZoneXml)},
+    {VM_MAPPER(EtDataLengthXml)},
+    {VM_MAPPER(EtDataLengthExXml)},
     {VM_MAPPER(EtVideoControlXml)},
     {VM_MAPPER(EtMotionDetectionStreamReqXml)},
     {VM_MAPPER(ProtocolXml)},

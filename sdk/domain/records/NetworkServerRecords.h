@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The heartbeat towards a central server.
 class HeartbeatParam : public DomainRecord<135>
@@ -18,4 +19,27 @@ class HeartbeatParam : public DomainRecord<135>
     VM_FIELD(int32_t, HeartbeatAckTimeout)
     VM_FIELD(int32_t, HeartbeatTimeoutCount)
     VM_FIELD(int32_t, IPProtoVer)
+};
+
+// A request for an intercom channel.
+class InterPhoneRequestInfo : public DomainRecord<146>
+{
+    VM_FIELD(int32_t, DecodeType)
+    VM_FIELD(int32_t, DataChannelId)
+};
+
+// One range of addresses; the version is named IPProVer here.
+class IPAddrSegment : public DomainRecord<147>
+{
+    VM_FIELD(int32_t, IPProVer)
+    VM_TEXT(BeginIP)
+    VM_TEXT(EndIP)
+};
+
+// The device's IP address filter.
+class IPFilterParam : public DomainRecord<150>
+{
+    VM_FIELD(bool, EnableFlag)
+    VM_FIELD(int32_t, FilterType)
+    VM_VALUE(std::vector<IPAddrSegment>, IPAddrList)
 };

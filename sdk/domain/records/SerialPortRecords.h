@@ -19,3 +19,14 @@ class RS485Device : public DomainRecord<298>
     VM_FIELD(int32_t, Parity)
     VM_FIELD(int32_t, FlowControl)
 };
+
+// One RS-232 port and what it is used for.
+class RS232Param : public DomainRecord<297>
+{
+    VM_FIELD(int32_t, ComId)
+    VM_FIELD(int32_t, Function)
+    VM_FIELD(int32_t, BaudRate)
+    VM_FIELD(int32_t, DataBits)
+    VM_FIELD(int32_t, StopBits)
+    VM_FIELD(int32_t, Parity)
+};

@@ -3,15 +3,27 @@
 
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/AudioTypeRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServerRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/PrivilegeLanguageRecords.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
 #include "xml/DomainXmlFactory.h"
@@ -40,6 +52,7 @@ struct CatalogueRow
     const char *printed; // sample(0) written under `element`
     const char *logged;  // attributes whose absence prints the logged line (blank separated)
     const char *strict;  // attributes whose absence fails the read
+    const char *kept = ""; // attributes whose absence leaves the field as it was
 };
 
 template <class R, class F> Record make(F &&fill)
@@ -417,6 +430,242 @@ const CatalogueRow kCatalogue[] = {
      "\t\t<ThermalOperation ThermalOperation=\"t0\" />\n\t\t<ThermalOperation ThermalOperation=\"u\" />\n"
      "\t</ThermalOperationIdList>\n</EtThermalOperation>\n",
      "", ""},
+    {"AudioAbilityXml", 31, "AudioAbility", "AudioAbility",
+     VM_SAMPLE(AudioAbility, r.setInterPhoneFlag(v % 2 == 0); r.setAudioInTypeList({1 + v, 2});
+               r.setAudioEncodeTypeList({102}); r.setAudioDecodeTypeList({})),
+     "<AudioAbility InterPhoneFlag=\"true\">\n"
+     "\t<AudioInTypeList>\n\t\t<AudioInType AudioInType=\"1\" />\n\t\t<AudioInType AudioInType=\"2\" />\n"
+     "\t</AudioInTypeList>\n"
+     "\t<AudioEncodeTypeList>\n\t\t<AudioEncodeType AudioEncodeType=\"102\" />\n\t</AudioEncodeTypeList>\n"
+     "\t<AudioDecodeTypeList />\n"
+     "</AudioAbility>\n",
+     "", ""},
+    {"AudioDecodeTypeXml", 32, "AudioDecodeType", "AudioDecodeType",
+     VM_SAMPLE(AudioDecodeType, r.setAudioDecodeTypeId(102 + v); r.setAudioDecodeTypeMode(1);
+               r.setAudioDecodeTypeName("G711A")),
+     "<AudioDecodeType AudioDecodeTypeId=\"102\" AudioDecodeTypeMode=\"1\" AudioDecodeTypeName=\"G711A\" />\n",
+     "", ""},
+    {"AudioEncodeQualityXml", 33, "AudioEncodeQuality", "AudioEncodeQuality",
+     VM_SAMPLE(AudioEncodeQuality, r.setFormatTag(65535); r.setChannels(uint16_t(1 + v)); r.setSamplesPerSec(8000);
+               r.setAvgBytesPerSec(16000); r.setBlockAlign(2); r.setBitsPerSample(16); r.setCBSize(40000);
+               r.setEncodeType(102)),
+     "<AudioEncodeQuality FormatTag=\"65535\" Channels=\"1\" SamplesPerSec=\"8000\" AvgBytesPerSec=\"16000\" "
+     "BlockAlign=\"2\" BitsPerSample=\"16\" CBSize=\"40000\" EncodeType=\"102\" />\n",
+     "", ""},
+    {"AudioEncodeTypeXml", 34, "AudioEncodeType", "AudioEncodeType",
+     VM_SAMPLE(AudioEncodeType, r.setAudioEncodeTypeId(101 + v); r.setAudioEncodeTypeMode(2);
+               r.setAudioEncodeTypeName("G723")),
+     "<AudioEncodeType AudioEncodeTypeId=\"101\" AudioEncodeTypeMode=\"2\" AudioEncodeTypeName=\"G723\" />\n",
+     "", ""},
+    {"AudioExAbilityXml", 35, "AudioExAbility", "AudioExAbility",
+     VM_SAMPLE(AudioExAbility, AudioInType in; in.setAudioInTypeId(1 + v); in.setAudioInTypeName("Mic");
+               in.setAudioInVolMax(100); AudioOutType out; out.setAudioOutTypeId(2); AudioEncodeType enc;
+               enc.setAudioEncodeTypeId(102); AudioDecodeType dec; dec.setAudioDecodeTypeId(103);
+               r.setInterPhoneFlag(true); r.setAudioInFlag(v % 2 == 0); r.setAudioInTypeList({in});
+               r.setAudioOutFlag(true); r.setAudioOutTypeList({out}); r.setAudioEncodeTypeList({enc});
+               r.setAudioDecodeTypeList({dec})),
+     "<AudioExAbility InterPhoneFlag=\"true\" AudioInFlag=\"true\" AudioOutFlag=\"true\">\n"
+     "\t<AudioInTypeList>\n\t\t<AudioInType AudioInTypeId=\"1\" AudioInTypeName=\"Mic\" AudioInVolMax=\"100\" "
+     "AudioInVolMin=\"0\" />\n\t</AudioInTypeList>\n"
+     "\t<AudioOutTypeList>\n\t\t<AudioOutType AudioOutTypeId=\"2\" AudioOutTypeName=\"\" AudioOutVolMax=\"0\" "
+     "AudioOutVolMin=\"0\" />\n\t</AudioOutTypeList>\n"
+     "\t<AudioEncodeTypeList>\n\t\t<AudioEncodeType AudioEncodeTypeId=\"102\" AudioEncodeTypeMode=\"0\" "
+     "AudioEncodeTypeName=\"\" />\n\t</AudioEncodeTypeList>\n"
+     "\t<AudioDecodeTypeList>\n\t\t<AudioDecodeType AudioDecodeTypeId=\"103\" AudioDecodeTypeMode=\"0\" "
+     "AudioDecodeTypeName=\"\" />\n\t</AudioDecodeTypeList>\n"
+     "</AudioExAbility>\n",
+     "", ""},
+    {"AudioInfoXml", 36, "AudioInfo", "AudioInfo",
+     VM_SAMPLE(AudioInfo, r.setFormatTag(6); r.setChannels(uint16_t(1 + v)); r.setSamplesPerSec(8000);
+               r.setAvgBytesPerSec(8000); r.setBlockAlign(1); r.setBitsPerSample(8); r.setCBSize(65535);
+               r.setEncodeType(102)),
+     "<AudioInfo FormatTag=\"6\" Channels=\"1\" SamplesPerSec=\"8000\" AvgBytesPerSec=\"8000\" BlockAlign=\"1\" "
+     "BitsPerSample=\"8\" CBSize=\"65535\" EncodeType=\"102\" />\n",
+     "", ""},
+    {"AudioInTypeXml", 37, "AudioInType", "AudioInType",
+     VM_SAMPLE(AudioInType, r.setAudioInTypeId(1 + v); r.setAudioInTypeName("Line in"); r.setAudioInVolMax(100);
+               r.setAudioInVolMin(-20)),
+     "<AudioInType AudioInTypeId=\"1\" AudioInTypeName=\"Line in\" AudioInVolMax=\"100\" AudioInVolMin=\"-20\" />\n",
+     "", "", "AudioInVolMax AudioInVolMin"},
+    {"AudioOutTypeXml", 38, "AudioOutType", "AudioOutType",
+     VM_SAMPLE(AudioOutType, r.setAudioOutTypeId(2 + v); r.setAudioOutTypeName("Speaker"); r.setAudioOutVolMax(90);
+               r.setAudioOutVolMin(5)),
+     "<AudioOutType AudioOutTypeId=\"2\" AudioOutTypeName=\"Speaker\" AudioOutVolMax=\"90\" AudioOutVolMin=\"5\" />\n",
+     "", "", "AudioOutVolMax AudioOutVolMin"},
+    {"AVStreamMulticastAddrXml", 45, "AVStreamMulticastAddr", "AVStreamMulticastAddr",
+     VM_SAMPLE(AVStreamMulticastAddr, r.setDeviceId("D7"); r.setChannelId(1 + v); r.setMulticastIP("239.0.0.1");
+               r.setMulticastPort(5000)),
+     "<AVStreamMulticastAddr DeviceId=\"D7\" ChannelId=\"1\" MulticastIP=\"239.0.0.1\" MulticastPort=\"5000\" />\n",
+     "", ""},
+    {"AVStreamParamXml", 46, "AVStreamParam", "AVStreamParam",
+     VM_SAMPLE(AVStreamParam, r.setChannelId(1 + v); r.setStreamId(2); r.setStreamName("sub");
+               r.setVideoHeight(720); r.setVideoWidth(1280); r.setFrameRate(25); r.setBitRateType(1);
+               r.setBitRate(2048); r.setQuality(3); r.setIFrameInterval(50); r.setIFrameIntervalUnit(1);
+               r.setVideoEncoderType(1); r.setVideoEncodeLevel(4); r.setAudioEncoderType(102)),
+     "<AVStreamParam ChannelId=\"1\" StreamId=\"2\" StreamName=\"sub\" VideoHeight=\"720\" VideoWidth=\"1280\" "
+     "FrameRate=\"25\" BitRateType=\"1\" BitRate=\"2048\" Quality=\"3\" IFrameInterval=\"50\" "
+     "IFrameIntervalUnit=\"1\" VideoEncoderType=\"1\" VideoEncodeLevel=\"4\" AudioEncoderType=\"102\" />\n",
+     "", ""},
+    {"ExternInterfaceXml", 131, "ExternInterface", "ExternInterface",
+     VM_SAMPLE(ExternInterface, r.setInterfaceType(2 + v); r.getRS485Device().setComId(1);
+               r.getRS485Device().setComName("COM1"); r.getRS485Device().setBaudRate(9600)),
+     "<ExternInterface InterfaceType=\"2\">\n\t<RS485Device ComId=\"1\" ComName=\"COM1\" BaudRate=\"9600\" "
+     "DataBits=\"0\" StopBits=\"0\" Parity=\"0\" FlowControl=\"0\" />\n</ExternInterface>\n",
+     "", ""},
+    {"HeartbeatParamXml", 135, "HeartbeatParam", "HeartbeatParam",
+     VM_SAMPLE(HeartbeatParam, r.setHeartbeatEnableFlag(true); r.setHeartbeatServerIp("10.0.0.1");
+               r.setHeartbeatServerPort(uint16_t(65535 - v)); r.setHeartbeatInterval(30); r.setHeartbeatAckTimeout(5);
+               r.setHeartbeatTimeoutCount(3); r.setIPProtoVer(1)),
+     "<HeartbeatParam HeartbeatEnableFlag=\"true\" HeartbeatServerIp=\"10.0.0.1\" HeartbeatServerPort=\"65535\" "
+     "HeartbeatInterval=\"30\" HeartbeatAckTimeout=\"5\" HeartbeatTimeoutCount=\"3\" IPProtoVer=\"1\" />\n",
+     "", ""},
+    {"HostNetworkXml", 410, "HostNetwork", "HostNetwork",
+     VM_SAMPLE(HostNetwork, r.setNetId(1 + v); r.setWorkingType(2); r.setDHCP(true); r.setLocalIp("10.0.0.5");
+               r.setLocalSubnetMask("255.255.255.0"); r.setGateway("10.0.0.1"); r.setPrimaryDNSIp("8.8.8.8");
+               r.setSpareDNSIp("8.8.4.4"); r.setIPProtoVer(1)),
+     "<HostNetwork NetId=\"1\" WorkingType=\"2\" DHCP=\"true\" LocalIp=\"10.0.0.5\" LocalSubnetMask=\"255.255.255.0\" "
+     "Gateway=\"10.0.0.1\" PrimaryDNSIp=\"8.8.8.8\" SpareDNSIp=\"8.8.4.4\" IPProtoVer=\"1\" />\n",
+     "", ""},
+    {"EtAddressReqXml", 819, "AddressReq", "EtAddressReq",
+     VM_SAMPLE(EtAddressReq, r.setAddressType(1 + v); r.setIPProtoVer(2); r.setLinkType(3)),
+     "<AddressReq AddressType=\"1\" IPProtoVer=\"2\" LinkType=\"3\" />\n", "", ""},
+    {"EtDataChannelReqXml", 821, "DataChannelReq", "EtDataChannelReq",
+     VM_SAMPLE(EtDataChannelReq, r.setChannelID(1 + v); r.setLinkMode(2)),
+     "<DataChannelReq ChannelID=\"1\" LinkMode=\"2\" />\n", "", ""},
+    {"EtLogReqXml", 1001, "LogReq", "EtLogReq",
+     VM_SAMPLE(EtLogReq, LogRequestParam &p = r.getLogRequestParam(); p.setDeviceId("D" + std::to_string(v));
+               p.setCameraId(2); p.getStartTime().setYear(2024); p.getStartTime().setMonth(1);
+               p.getStartTime().setDay(5); p.getEndTime().setYear(2024); p.getEndTime().setMonth(1);
+               p.getEndTime().setDay(6)),
+     "<LogReq>\n"
+     "\t<LogRequestParam DeviceId=\"D0\" DeviceIp=\"\" CameraId=\"2\" UserName=\"\" SelectMode=\"0\" "
+     "MajorType=\"0\" MinorType=\"0\">\n"   //
+     VM_DATE_TEXT("\t\t", "StartTime", "5") //
+     VM_DATE_TEXT("\t\t", "EndTime", "6")   //
+     "\t</LogRequestParam>\n"
+     "</LogReq>\n",
+     "", ""},
+    {"EtMicrophoneReqXml", 1004, "MicrophoneReq", "EtMicrophoneReq",
+     VM_SAMPLE(EtMicrophoneReq, r.setCameraId(1 + v); r.setEncodeType(102); r.setStreamFormat(2);
+               r.setDataChannelId(7)),
+     "<MicrophoneReq CameraId=\"1\" EncodeType=\"102\" StreamFormat=\"2\" DataChannelId=\"7\" />\n", "", ""},
+    {"EtBeginTimeXml", 1012, "BeginTime", "EtBeginTime", VM_SAMPLE(EtBeginTime, r.setBeginTime(-5 - v)),
+     "<BeginTime BeginTime=\"-5\" />\n", "", ""},
+    {"EtCameraIdXml", 1026, "CameraId", "EtCameraId", VM_SAMPLE(EtCameraId, r.setId(3 + v)),
+     "<CameraId Id=\"3\" />\n", "", ""},
+    {"EtAudioStreamReqXml", 1061, "AudioStreamReq", "EtAudioStreamReq",
+     VM_SAMPLE(EtAudioStreamReq, r.setCameraId(1 + v); r.setStreamId(2); r.setOldStreamId(3); r.setConsumerId(4);
+               r.setDataChannelId(5)),
+     "<AudioStreamReq CameraId=\"1\" StreamId=\"2\" OldStreamId=\"3\" ConsumerId=\"4\" DataChannelId=\"5\" />\n", "",
+     ""},
+    {"EtBroadcastRespXml", 1062, "BroadcastResp", "EtBroadcastResp",
+     VM_SAMPLE(EtBroadcastResp, r.getHostNetwork().setNetId(1 + v); r.getHostNetwork().setLocalIp("10.0.0.5");
+               r.getDeviceSummaryInfo().setDeviceId("D1"); r.getDeviceSummaryInfo().setDevicePort(6000)),
+     "<BroadcastResp>\n"
+     "\t<HostNetwork NetId=\"1\" WorkingType=\"0\" DHCP=\"false\" LocalIp=\"10.0.0.5\" LocalSubnetMask=\"\" "
+     "Gateway=\"\" PrimaryDNSIp=\"\" SpareDNSIp=\"\" IPProtoVer=\"0\" />\n"
+     "\t<DeviceSummaryInfo DeviceId=\"D1\" DeviceType=\"0\" DeviceName=\"\" DeviceIP=\"\" DevicePort=\"6000\" "
+     "MACAddr=\"\" ManufacturerName=\"\" ManufacturerId=\"\" ProductModel=\"\" SN=\"\" SoftWareInfo=\"\" "
+     "HardWareInfo=\"\" />\n"
+     "</BroadcastResp>\n",
+     "", ""},
+    {"EtChangePasswordReqXml", 1063, "ChangePasswordReq", "EtChangePasswordReq",
+     VM_SAMPLE(EtChangePasswordReq, r.setOldPassword("old" + std::to_string(v)); r.setNewPassword("n&w")),
+     "<ChangePasswordReq OldPassword=\"old0\" NewPassword=\"n&amp;w\" />\n", "", ""},
+    {"EtCOMCloseReqXml", 1064, "COMCloseReq", "EtCOMCloseReq",
+     VM_SAMPLE(EtCOMCloseReq, r.setComId(1 + v); r.setComType(-3)), "<COMCloseReq ComId=\"1\" ComType=\"-3\" />\n",
+     "", ""},
+    {"EtDecoderReqXml", 1077, "DecoderReq", "EtDecoderReq",
+     VM_SAMPLE(EtDecoderReq, r.setWindowId(4 + v); r.setDataChannelId(9)),
+     "<DecoderReq WindowId=\"4\" DataChannelId=\"9\" />\n", "", ""},
+    {"EtIntelligenceAnalyseStreamReqXml", 1093, "IntelligenceAnalyseStreamReq", "EtIntelligenceAnalyseStreamReq",
+     VM_SAMPLE(EtIntelligenceAnalyseStreamReq, r.setCameraId(1 + v); r.setStreamId(2); r.setConsumerId(3);
+               r.setType(1)),
+     "<IntelligenceAnalyseStreamReq CameraId=\"1\" StreamId=\"2\" ConsumerId=\"3\" Type=\"1\" />\n", "", ""},
+    {"EtInterPhoneReqXml", 1094, "InterPhoneReq", "EtInterPhoneReq",
+     VM_SAMPLE(EtInterPhoneReq, r.setDecodeType(102 + v); r.setDataChannelId(8)),
+     "<InterPhoneReq DecodeType=\"102\" DataChannelId=\"8\" />\n", "", ""},
+    {"EtInterPhoneRespXml", 1095, "InterPhoneResp", "EtInterPhoneResp",
+     VM_SAMPLE(EtInterPhoneResp, r.getRTPAddr().setIP("10.0.0.7"); r.getRTPAddr().setPORT(uint16_t(7000 + v));
+               r.getRTPAddr().setIPProtoVer(1); r.setRTPAddrLen(16); r.getAudioInfo().setFormatTag(6);
+               r.getAudioInfo().setEncodeType(102); r.setAudioInfoLen(18)),
+     "<InterPhoneResp RTPAddrLen=\"16\" AudioInfoLen=\"18\">\n"
+     "\t<RTPAddr IP=\"10.0.0.7\" PORT=\"7000\" IPProtoVer=\"1\" />\n"
+     "\t<AudioInfo FormatTag=\"6\" Channels=\"0\" SamplesPerSec=\"0\" AvgBytesPerSec=\"0\" BlockAlign=\"0\" "
+     "BitsPerSample=\"0\" CBSize=\"0\" EncodeType=\"102\" />\n"
+     "</InterPhoneResp>\n",
+     "", ""},
+    {"EtAdapterTypeXml", 1096, "AdapterType", "EtAdapterType", VM_SAMPLE(EtAdapterType, r.setType(1 + v)),
+     "<AdapterType Type=\"1\" />\n", "", ""},
+    {"EtComIdXml", 1099, "ComId", "EtComId", VM_SAMPLE(EtComId, r.setComId(2 + v)), "<ComId ComId=\"2\" />\n", "",
+     ""},
+    {"EtDataLengthXml", 1126, "DataLength", "EtDataLength", VM_SAMPLE(EtDataLength, r.setLength(-1 - v)),
+     "<DataLength Length=\"-1\" />\n", "", ""},
+    {"EtDataLengthExXml", 1127, "DataLengthEx", "EtDataLengthEx",
+     VM_SAMPLE(EtDataLengthEx, r.setDataLength(int64_t(4096) + v)), "<DataLengthEx DataLength=\"4096\" />\n", "",
+     ""},
+    {"CashRegistersParamXml", 66, "CashRegistersParam", "CashRegistersParam",
+     VM_SAMPLE(CashRegistersParam, r.setEnableFlag(true); r.setOSDTopX(10 + v); r.setOSDTopY(20); r.setOSDLanguage(1);
+               r.setModel(3); r.setOSDCameraList({2, 5}); r.getExternInterface().setInterfaceType(1)),
+     "<CashRegistersParam EnableFlag=\"true\" OSDTopX=\"10\" OSDTopY=\"20\" OSDLanguage=\"1\" Model=\"3\">\n"
+     "\t<OSDCameraList>\n\t\t<OSDCamera OSDCamera=\"2\" />\n\t\t<OSDCamera OSDCamera=\"5\" />\n\t</OSDCameraList>\n"
+     "\t<ExternInterface InterfaceType=\"1\">\n\t\t<RS485Device ComId=\"0\" ComName=\"\" BaudRate=\"0\" "
+     "DataBits=\"0\" StopBits=\"0\" Parity=\"0\" FlowControl=\"0\" />\n\t</ExternInterface>\n"
+     "</CashRegistersParam>\n",
+     "", ""},
+    {"ColorParamXml", 79, "ColorParam", "ColorParam",
+     VM_SAMPLE(ColorParam, r.setRed(255 - v); r.setGreen(128); r.setBlue(1); r.setAlpha(50)),
+     "<ColorParam Red=\"255\" Green=\"128\" Blue=\"1\" Alpha=\"50\" />\n", "", ""},
+    {"ImageFormatXml", 143, "ImageFormat", "ImageFormat",
+     VM_SAMPLE(ImageFormat, r.setImageFormatId(1 + v); r.setImageFormatName("JPEG")),
+     "<ImageFormat ImageFormatId=\"1\" ImageFormatName=\"JPEG\" />\n", "", ""},
+    {"InterPhoneRequestInfoXml", 146, "InterPhoneRequestInfo", "InterPhoneRequestInfo",
+     VM_SAMPLE(InterPhoneRequestInfo, r.setDecodeType(102 + v); r.setDataChannelId(4)),
+     "<InterPhoneRequestInfo DecodeType=\"102\" DataChannelId=\"4\" />\n", "", ""},
+    {"IPAddrSegmentXml", 147, "IPAddrSegment", "IPAddrSegment",
+     VM_SAMPLE(IPAddrSegment, r.setIPProVer(1 + v); r.setBeginIP("10.0.0.1"); r.setEndIP("10.0.0.9")),
+     "<IPAddrSegment IPProVer=\"1\" BeginIP=\"10.0.0.1\" EndIP=\"10.0.0.9\" />\n", "", ""},
+    {"IPFilterParamXml", 150, "IPFilterParam", "IPFilterParam",
+     VM_SAMPLE(IPFilterParam, IPAddrSegment a; a.setIPProVer(2); a.setBeginIP("fe80::1"); a.setEndIP("fe80::9");
+               r.setEnableFlag(true); r.setFilterType(1 + v); r.setIPAddrList({a})),
+     "<IPFilterParam EnableFlag=\"true\" FilterType=\"1\">\n\t<IPAddrList>\n"
+     "\t\t<IPAddrSegment IPProVer=\"2\" BeginIP=\"fe80::1\" EndIP=\"fe80::9\" />\n\t</IPAddrList>\n"
+     "</IPFilterParam>\n",
+     "", ""},
+    {"IRPowerItemXml", 151, "IRPowerItem", "IRPowerItem",
+     VM_SAMPLE(IRPowerItem, r.setZoomUp(10 + v); r.setFarIrPower(3); r.setMidIrPower(2); r.setNearIrPower(1)),
+     "<IRPowerItem ZoomUp=\"10\" FarIrPower=\"3\" MidIrPower=\"2\" NearIrPower=\"1\" />\n", "", ""},
+    {"IRPowerParamV2Xml", 152, "IRPowerParamV2", "IRPowerParamV2",
+     VM_SAMPLE(IRPowerParamV2, IRPowerItem a; a.setZoomUp(1 + v); a.setNearIrPower(4); r.setIrPowerList({a, a})),
+     "<IRPowerParamV2>\n\t<IrPowerList>\n"
+     "\t\t<IRPowerItem ZoomUp=\"1\" FarIrPower=\"0\" MidIrPower=\"0\" NearIrPower=\"4\" />\n"
+     "\t\t<IRPowerItem ZoomUp=\"1\" FarIrPower=\"0\" MidIrPower=\"0\" NearIrPower=\"4\" />\n"
+     "\t</IrPowerList>\n</IRPowerParamV2>\n",
+     "", ""},
+    {"LanguageAbilityXml", 157, "LanguageAbility", "LanguageAbility",
+     VM_SAMPLE(LanguageAbility, LanguageType a; a.setLanguageID(1 + v); a.setLanguageName("English"); LanguageType b;
+               b.setLanguageID(2); b.setLanguageName("中文"); r.setLanguageTypeList({a, b})),
+     "<LanguageAbility>\n\t<LanguageTypeList>\n"
+     "\t\t<LanguageType LanguageID=\"1\" LanguageName=\"English\" />\n"
+     "\t\t<LanguageType LanguageID=\"2\" LanguageName=\"中文\" />\n"
+     "\t</LanguageTypeList>\n</LanguageAbility>\n",
+     "", ""},
+    {"LanguageTypeXml", 158, "LanguageType", "LanguageType",
+     VM_SAMPLE(LanguageType, r.setLanguageID(1 + v); r.setLanguageName("English")),
+     "<LanguageType LanguageID=\"1\" LanguageName=\"English\" />\n", "", ""},
+    {"RS232DeviceInfoXml", 296, "RS232DeviceInfo", "RS232DeviceInfo",
+     VM_SAMPLE(RS232DeviceInfo, r.setName("keyboard"); r.setComId(1 + v)),
+     "<RS232DeviceInfo Name=\"keyboard\" ComId=\"1\" />\n", "", ""},
+    {"RS232ParamXml", 297, "RS232Param", "RS232Param",
+     VM_SAMPLE(RS232Param, r.setComId(1 + v); r.setFunction(2); r.setBaudRate(115200); r.setDataBits(8);
+               r.setStopBits(1); r.setParity(0)),
+     "<RS232Param ComId=\"1\" Function=\"2\" BaudRate=\"115200\" DataBits=\"8\" StopBits=\"1\" Parity=\"0\" />\n", "",
+     ""},
+    {"RS485DeviceInfoXml", 299, "RS485DeviceInfo", "RS485DeviceInfo",
+     VM_SAMPLE(RS485DeviceInfo, r.setName("dome"); r.setComId(2 + v)),
+     "<RS485DeviceInfo Name=\"dome\" ComId=\"2\" />\n", "", ""},
+    {"RS485InfoXml", 300, "RS485Info", "RS485Info", VM_SAMPLE(RS485Info, r.setDataLen(64 + v); r.setType(2)),
+     "<RS485Info DataLen=\"64\" Type=\"2\" />\n", "", ""},
     {"TimeStructXml", 352, "TimeStruct", "TimeStruct",
      VM_SAMPLE(TimeStruct, r.setTimeZone(-480); r.setDaylightSavingTime(1); r.setYear(2024); r.setMonth(2);
                r.setDay(29); r.setDayOfWeek(4); r.setHour(23); r.setMinute(59); r.setSecond(59);
@@ -656,6 +905,12 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
         testing::internal::CaptureStdout();
         const bool read = DomainXmlFactory::xmlNodeToDomain(node, name, record.get());
         const std::string output = testing::internal::GetCapturedStdout();
+        if (contains(row.kept, attribute)) {
+            EXPECT_TRUE(read) << attribute;
+            EXPECT_EQ(output, "") << attribute;
+            EXPECT_EQ(written(row.element, *record), row.printed) << attribute;
+            continue;
+        }
         if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
             EXPECT_EQ(output,

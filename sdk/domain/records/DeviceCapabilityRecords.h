@@ -1,0 +1,15 @@
+#pragma once
+
+// Device capability records.
+
+#include "domain/BaseDomain.h"
+#include "domain/DomainField.h"
+#include "domain/records/PrivilegeLanguageRecords.h"
+
+#include <vector>
+
+// The languages a device offers.
+class LanguageAbility : public DomainRecord<157>
+{
+    VM_VALUE(std::vector<LanguageType>, LanguageTypeList)
+};

@@ -1,0 +1,28 @@
+#include "xml/CashRegistersParamXml.h"
+
+#include "xml/HostNetworkXml.h"
+
+// One table per mapper: attributes and children in writing order, list item element name.
+
+namespace {
+using Cash = CashRegistersParam;
+const XmlRow kCashRegistersParamRows[] = {
+    xmlAttr("EnableFlag", &Cash::getEnableFlag, &Cash::setEnableFlag),
+    xmlAttr("OSDTopX", &Cash::getOSDTopX, &Cash::setOSDTopX),
+    xmlAttr("OSDTopY", &Cash::getOSDTopY, &Cash::setOSDTopY),
+    xmlAttr("OSDLanguage", &Cash::getOSDLanguage, &Cash::setOSDLanguage),
+    xmlAttr("Model", &Cash::getModel, &Cash::setModel),
+    xmlValues("OSDCameraList", "OSDCamera", &Cash::getOSDCameraList, &Cash::setOSDCameraList),
+    xmlRecord<ExternInterfaceXml>("ExternInterface", &Cash::getExternInterface, &Cash::setExternInterface)};
+const VM_XML_TABLE(kCashRegistersParamXml, "CashRegistersParamXml", CashRegistersParam, "CashRegistersParam",
+                   kCashRegistersParamRows);
+
+const XmlRow kColorParamRows[] = {xmlAttr("Red", &ColorParam::getRed, &ColorParam::setRed),
+                                  xmlAttr("Green", &ColorParam::getGreen, &ColorParam::setGreen),
+                                  xmlAttr("Blue", &ColorParam::getBlue, &ColorParam::setBlue),
+                                  xmlAttr("Alpha", &ColorParam::getAlpha, &ColorParam::setAlpha)};
+const VM_XML_TABLE(kColorParamXml, "ColorParamXml", ColorParam, "ColorParam", kColorParamRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(CashRegistersParamXml, kCashRegistersParamXml)
+VM_TABLE_MAPPER_DEFINE(ColorParamXml, kColorParamXml)

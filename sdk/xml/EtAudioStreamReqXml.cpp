@@ -1,0 +1,69 @@
+#include "xml/EtAudioStreamReqXml.h"
+
+#include "xml/DeviceSummaryInfoXml.h"
+#include "xml/HostNetworkXml.h"
+#include "xml/SingleValueXml.h"
+
+// One table per mapper: attributes and children in writing order, list item element name.
+
+namespace {
+const XmlRow kComIdRows[] = {xmlAttr("ComId", &EtComId::getComId, &EtComId::setComId)};
+const VM_XML_TABLE(kEtComIdXml, "EtComIdXml", EtComId, "EtComId", kComIdRows);
+
+const XmlRow kCOMCloseReqRows[] = {
+    xmlAttr("ComId", &EtCOMCloseReq::getComId, &EtCOMCloseReq::setComId),
+    xmlAttr("ComType", &EtCOMCloseReq::getComType, &EtCOMCloseReq::setComType)};
+const VM_XML_TABLE(kEtCOMCloseReqXml, "EtCOMCloseReqXml", EtCOMCloseReq, "EtCOMCloseReq", kCOMCloseReqRows);
+
+using Password = EtChangePasswordReq;
+const XmlRow kChangePasswordReqRows[] = {
+    xmlAttr("OldPassword", &Password::getOldPassword, &Password::setOldPassword),
+    xmlAttr("NewPassword", &Password::getNewPassword, &Password::setNewPassword)};
+const VM_XML_TABLE(kEtChangePasswordReqXml, "EtChangePasswordReqXml", EtChangePasswordReq,
+                   "EtChangePasswordReq", kChangePasswordReqRows);
+
+const XmlTable kEtCameraIdXml{"EtCameraIdXml", EtCameraId::kTypeId, "EtCameraId",
+                              xmlIdOnlyTable<EtCameraId>().rows, xmlIdOnlyTable<EtCameraId>().rowCount};
+
+using Broadcast = EtBroadcastResp;
+const XmlRow kBroadcastRespRows[] = {
+    xmlRecord<HostNetworkXml>("HostNetwork", &Broadcast::getHostNetwork, &Broadcast::setHostNetwork),
+    xmlRecord<DeviceSummaryInfoXml>("DeviceSummaryInfo", &Broadcast::getDeviceSummaryInfo,
+                                    &Broadcast::setDeviceSummaryInfo)};
+const VM_XML_TABLE(kEtBroadcastRespXml, "EtBroadcastRespXml", EtBroadcastResp, "EtBroadcastResp",
+                   kBroadcastRespRows);
+
+const XmlRow kBeginTimeRows[] = {
+    xmlAttr("BeginTime", &EtBeginTime::getBeginTime, &EtBeginTime::setBeginTime)};
+const VM_XML_TABLE(kEtBeginTimeXml, "EtBeginTimeXml", EtBeginTime, "EtBeginTime", kBeginTimeRows);
+
+using Audio = EtAudioStreamReq;
+const XmlRow kAudioStreamReqRows[] = {
+    xmlAttr("CameraId", &Audio::getCameraId, &Audio::setCameraId),
+    xmlAttr("StreamId", &Audio::getStreamId, &Audio::setStreamId),
+    xmlAttr("OldStreamId", &Audio::getOldStreamId, &Audio::setOldStreamId),
+    xmlAttr("ConsumerId", &Audio::getConsumerId, &Audio::setConsumerId),
+    xmlAttr("DataChannelId", &Audio::getDataChannelId, &Audio::setDataChannelId)};
+const VM_XML_TABLE(kEtAudioStreamReqXml, "EtAudioStreamReqXml", EtAudioStreamReq, "EtAudioStreamReq",
+                   kAudioStreamReqRows);
+
+const XmlRow kAddressReqRows[] = {
+    xmlAttr("AddressType", &EtAddressReq::getAddressType, &EtAddressReq::setAddressType),
+    xmlAttr("IPProtoVer", &EtAddressReq::getIPProtoVer, &EtAddressReq::setIPProtoVer),
+    xmlAttr("LinkType", &EtAddressReq::getLinkType, &EtAddressReq::setLinkType)};
+const VM_XML_TABLE(kEtAddressReqXml, "EtAddressReqXml", EtAddressReq, "EtAddressReq", kAddressReqRows);
+
+const XmlTable kEtAdapterTypeXml{"EtAdapterTypeXml", EtAdapterType::kTypeId, "EtAdapterType",
+                                 xmlTypeOnlyTable<EtAdapterType>().rows,
+                                 xmlTypeOnlyTable<EtAdapterType>().rowCount};
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(EtComIdXml, kEtComIdXml)
+VM_TABLE_MAPPER_DEFINE(EtCOMCloseReqXml, kEtCOMCloseReqXml)
+VM_TABLE_MAPPER_DEFINE(EtChangePasswordReqXml, kEtChangePasswordReqXml)
+VM_TABLE_MAPPER_DEFINE(EtCameraIdXml, kEtCameraIdXml)
+VM_TABLE_MAPPER_DEFINE(EtBroadcastRespXml, kEtBroadcastRespXml)
+VM_TABLE_MAPPER_DEFINE(EtBeginTimeXml, kEtBeginTimeXml)
+VM_TABLE_MAPPER_DEFINE(EtAudioStreamReqXml, kEtAudioStreamReqXml)
+VM_TABLE_MAPPER_DEFINE(EtAddressReqXml, kEtAddressReqXml)
+VM_TABLE_MAPPER_DEFINE(EtAdapterTypeXml, kEtAdapterTypeXml)

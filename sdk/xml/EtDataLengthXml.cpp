@@ -1,0 +1,30 @@
+#include "xml/EtDataLengthXml.h"
+
+// One table per mapper: attributes in writing order, list item element name.
+
+namespace {
+using ChannelReq = EtDataChannelReq;
+const XmlRow kDataChannelReqRows[] = {
+    xmlAttr("ChannelID", &ChannelReq::getChannelID, &ChannelReq::setChannelID),
+    xmlAttr("LinkMode", &ChannelReq::getLinkMode, &ChannelReq::setLinkMode)};
+const VM_XML_TABLE(kEtDataChannelReqXml, "EtDataChannelReqXml", EtDataChannelReq, "EtDataChannelReq",
+                   kDataChannelReqRows);
+
+const XmlRow kDecoderReqRows[] = {
+    xmlAttr("WindowId", &EtDecoderReq::getWindowId, &EtDecoderReq::setWindowId),
+    xmlAttr("DataChannelId", &EtDecoderReq::getDataChannelId, &EtDecoderReq::setDataChannelId)};
+const VM_XML_TABLE(kEtDecoderReqXml, "EtDecoderReqXml", EtDecoderReq, "EtDecoderReq", kDecoderReqRows);
+
+const XmlRow kDataLengthRows[] = {xmlAttr("Length", &EtDataLength::getLength, &EtDataLength::setLength)};
+const VM_XML_TABLE(kEtDataLengthXml, "EtDataLengthXml", EtDataLength, "EtDataLength", kDataLengthRows);
+
+const XmlRow kDataLengthExRows[] = {
+    xmlAttr("DataLength", &EtDataLengthEx::getDataLength, &EtDataLengthEx::setDataLength)};
+const VM_XML_TABLE(kEtDataLengthExXml, "EtDataLengthExXml", EtDataLengthEx, "EtDataLengthEx",
+                   kDataLengthExRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(EtDataChannelReqXml, kEtDataChannelReqXml)
+VM_TABLE_MAPPER_DEFINE(EtDecoderReqXml, kEtDecoderReqXml)
+VM_TABLE_MAPPER_DEFINE(EtDataLengthXml, kEtDataLengthXml)
+VM_TABLE_MAPPER_DEFINE(EtDataLengthExXml, kEtDataLengthExXml)

@@ -1,0 +1,27 @@
+#pragma once
+
+// Mappers of the data channel request, the decoder request and the two data length records.
+// All read silently. "DataLength" travels as its low 32 bits and is read back sign-extended.
+
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
+class EtDataChannelReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtDataChannelReq)
+};
+
+class EtDecoderReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtDecoderReq)
+};
+
+class EtDataLengthXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtDataLength)
+};
+
+class EtDataLengthExXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtDataLengthEx)
+};

@@ -1,0 +1,54 @@
+#include "xml/EtMicrophoneReqXml.h"
+
+#include "xml/AudioInfoXml.h"
+#include "xml/InetAddrXml.h"
+#include "xml/LogRequestParamXml.h"
+
+// One table per mapper: attributes and children in writing order, list item element name.
+
+namespace {
+using Mic = EtMicrophoneReq;
+const XmlRow kMicrophoneReqRows[] = {
+    xmlAttr("CameraId", &Mic::getCameraId, &Mic::setCameraId),
+    xmlAttr("EncodeType", &Mic::getEncodeType, &Mic::setEncodeType),
+    xmlAttr("StreamFormat", &Mic::getStreamFormat, &Mic::setStreamFormat),
+    xmlAttr("DataChannelId", &Mic::getDataChannelId, &Mic::setDataChannelId)};
+const VM_XML_TABLE(kEtMicrophoneReqXml, "EtMicrophoneReqXml", EtMicrophoneReq, "EtMicrophoneReq",
+                   kMicrophoneReqRows);
+
+using PhoneReq = EtInterPhoneReq;
+const XmlRow kInterPhoneReqRows[] = {
+    xmlAttr("DecodeType", &PhoneReq::getDecodeType, &PhoneReq::setDecodeType),
+    xmlAttr("DataChannelId", &PhoneReq::getDataChannelId, &PhoneReq::setDataChannelId)};
+const VM_XML_TABLE(kEtInterPhoneReqXml, "EtInterPhoneReqXml", EtInterPhoneReq, "EtInterPhoneReq",
+                   kInterPhoneReqRows);
+
+using PhoneResp = EtInterPhoneResp;
+const XmlRow kInterPhoneRespRows[] = {
+    xmlRecord<InetAddrXml>("RTPAddr", &PhoneResp::getRTPAddr, &PhoneResp::setRTPAddr),
+    xmlAttr("RTPAddrLen", &PhoneResp::getRTPAddrLen, &PhoneResp::setRTPAddrLen),
+    xmlRecord<AudioInfoXml>("AudioInfo", &PhoneResp::getAudioInfo, &PhoneResp::setAudioInfo),
+    xmlAttr("AudioInfoLen", &PhoneResp::getAudioInfoLen, &PhoneResp::setAudioInfoLen)};
+const VM_XML_TABLE(kEtInterPhoneRespXml, "EtInterPhoneRespXml", EtInterPhoneResp, "EtInterPhoneResp",
+                   kInterPhoneRespRows);
+
+using Analyse = EtIntelligenceAnalyseStreamReq;
+const XmlRow kIntelligenceAnalyseStreamReqRows[] = {
+    xmlAttr("CameraId", &Analyse::getCameraId, &Analyse::setCameraId),
+    xmlAttr("StreamId", &Analyse::getStreamId, &Analyse::setStreamId),
+    xmlAttr("ConsumerId", &Analyse::getConsumerId, &Analyse::setConsumerId),
+    xmlAttr("Type", &Analyse::getType, &Analyse::setType)};
+const VM_XML_TABLE(kEtIntelligenceAnalyseStreamReqXml, "EtIntelligenceAnalyseStreamReqXml",
+                   EtIntelligenceAnalyseStreamReq, "EtIntelligenceAnalyseStreamReq",
+                   kIntelligenceAnalyseStreamReqRows);
+
+const XmlRow kLogReqRows[] = {xmlRecord<LogRequestParamXml>("LogRequestParam", &EtLogReq::getLogRequestParam,
+                                                            &EtLogReq::setLogRequestParam)};
+const VM_XML_TABLE(kEtLogReqXml, "EtLogReqXml", EtLogReq, "EtLogReq", kLogReqRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(EtMicrophoneReqXml, kEtMicrophoneReqXml)
+VM_TABLE_MAPPER_DEFINE(EtInterPhoneReqXml, kEtInterPhoneReqXml)
+VM_TABLE_MAPPER_DEFINE(EtInterPhoneRespXml, kEtInterPhoneRespXml)
+VM_TABLE_MAPPER_DEFINE(EtIntelligenceAnalyseStreamReqXml, kEtIntelligenceAnalyseStreamReqXml)
+VM_TABLE_MAPPER_DEFINE(EtLogReqXml, kEtLogReqXml)

@@ -1,0 +1,43 @@
+#include "xml/HostNetworkXml.h"
+
+#include "xml/RS485DeviceXml.h"
+
+// One table per mapper: attributes and children in writing order, list item element name.
+
+namespace {
+using Host = HostNetwork;
+const XmlRow kHostNetworkRows[] = {
+    xmlAttr("NetId", &Host::getNetId, &Host::setNetId),
+    xmlAttr("WorkingType", &Host::getWorkingType, &Host::setWorkingType),
+    xmlAttr("DHCP", &Host::getDHCP, &Host::setDHCP),
+    xmlAttr("LocalIp", &Host::getLocalIp, &Host::setLocalIp),
+    xmlAttr("LocalSubnetMask", &Host::getLocalSubnetMask, &Host::setLocalSubnetMask),
+    xmlAttr("Gateway", &Host::getGateway, &Host::setGateway),
+    xmlAttr("PrimaryDNSIp", &Host::getPrimaryDNSIp, &Host::setPrimaryDNSIp),
+    xmlAttr("SpareDNSIp", &Host::getSpareDNSIp, &Host::setSpareDNSIp),
+    xmlAttr("IPProtoVer", &Host::getIPProtoVer, &Host::setIPProtoVer)};
+const VM_XML_TABLE(kHostNetworkXml, "HostNetworkXml", HostNetwork, "HostNetwork", kHostNetworkRows);
+
+using Beat = HeartbeatParam;
+const XmlRow kHeartbeatParamRows[] = {
+    xmlAttr("HeartbeatEnableFlag", &Beat::getHeartbeatEnableFlag, &Beat::setHeartbeatEnableFlag),
+    xmlAttr("HeartbeatServerIp", &Beat::getHeartbeatServerIp, &Beat::setHeartbeatServerIp),
+    xmlAttr("HeartbeatServerPort", &Beat::getHeartbeatServerPort, &Beat::setHeartbeatServerPort),
+    xmlAttr("HeartbeatInterval", &Beat::getHeartbeatInterval, &Beat::setHeartbeatInterval),
+    xmlAttr("HeartbeatAckTimeout", &Beat::getHeartbeatAckTimeout, &Beat::setHeartbeatAckTimeout),
+    xmlAttr("HeartbeatTimeoutCount", &Beat::getHeartbeatTimeoutCount, &Beat::setHeartbeatTimeoutCount),
+    xmlAttr("IPProtoVer", &Beat::getIPProtoVer, &Beat::setIPProtoVer)};
+const VM_XML_TABLE(kHeartbeatParamXml, "HeartbeatParamXml", HeartbeatParam, "HeartbeatParam",
+                   kHeartbeatParamRows);
+
+using Extern = ExternInterface;
+const XmlRow kExternInterfaceRows[] = {
+    xmlAttr("InterfaceType", &Extern::getInterfaceType, &Extern::setInterfaceType),
+    xmlRecord<RS485DeviceXml>("RS485Device", &Extern::getRS485Device, &Extern::setRS485Device)};
+const VM_XML_TABLE(kExternInterfaceXml, "ExternInterfaceXml", ExternInterface, "ExternInterface",
+                   kExternInterfaceRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(HostNetworkXml, kHostNetworkXml)
+VM_TABLE_MAPPER_DEFINE(HeartbeatParamXml, kHeartbeatParamXml)
+VM_TABLE_MAPPER_DEFINE(ExternInterfaceXml, kExternInterfaceXml)

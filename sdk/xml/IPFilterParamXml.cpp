@@ -1,0 +1,60 @@
+#include "xml/IPFilterParamXml.h"
+
+// One table per mapper: attributes and children in writing order, list item element name.
+
+namespace {
+const XmlRow kImageFormatRows[] = {
+    xmlAttr("ImageFormatId", &ImageFormat::getImageFormatId, &ImageFormat::setImageFormatId),
+    xmlAttr("ImageFormatName", &ImageFormat::getImageFormatName, &ImageFormat::setImageFormatName)};
+const VM_XML_TABLE(kImageFormatXml, "ImageFormatXml", ImageFormat, "ImageFormat", kImageFormatRows);
+
+using Phone = InterPhoneRequestInfo;
+const XmlRow kInterPhoneRequestInfoRows[] = {
+    xmlAttr("DecodeType", &Phone::getDecodeType, &Phone::setDecodeType),
+    xmlAttr("DataChannelId", &Phone::getDataChannelId, &Phone::setDataChannelId)};
+const VM_XML_TABLE(kInterPhoneRequestInfoXml, "InterPhoneRequestInfoXml", InterPhoneRequestInfo,
+                   "InterPhoneRequestInfo", kInterPhoneRequestInfoRows);
+
+const XmlRow kIPAddrSegmentRows[] = {
+    xmlAttr("IPProVer", &IPAddrSegment::getIPProVer, &IPAddrSegment::setIPProVer),
+    xmlAttr("BeginIP", &IPAddrSegment::getBeginIP, &IPAddrSegment::setBeginIP),
+    xmlAttr("EndIP", &IPAddrSegment::getEndIP, &IPAddrSegment::setEndIP)};
+const VM_XML_TABLE(kIPAddrSegmentXml, "IPAddrSegmentXml", IPAddrSegment, "IPAddrSegment", kIPAddrSegmentRows);
+
+const XmlRow kIPFilterParamRows[] = {
+    xmlAttr("EnableFlag", &IPFilterParam::getEnableFlag, &IPFilterParam::setEnableFlag),
+    xmlAttr("FilterType", &IPFilterParam::getFilterType, &IPFilterParam::setFilterType),
+    xmlList<IPAddrSegmentXml>("IPAddrList", &IPFilterParam::getIPAddrList, &IPFilterParam::setIPAddrList)};
+const VM_XML_TABLE(kIPFilterParamXml, "IPFilterParamXml", IPFilterParam, "IPFilterParam", kIPFilterParamRows);
+
+const XmlRow kIRPowerItemRows[] = {
+    xmlAttr("ZoomUp", &IRPowerItem::getZoomUp, &IRPowerItem::setZoomUp),
+    xmlAttr("FarIrPower", &IRPowerItem::getFarIrPower, &IRPowerItem::setFarIrPower),
+    xmlAttr("MidIrPower", &IRPowerItem::getMidIrPower, &IRPowerItem::setMidIrPower),
+    xmlAttr("NearIrPower", &IRPowerItem::getNearIrPower, &IRPowerItem::setNearIrPower)};
+const VM_XML_TABLE(kIRPowerItemXml, "IRPowerItemXml", IRPowerItem, "IRPowerItem", kIRPowerItemRows);
+
+const XmlRow kIRPowerParamV2Rows[] = {
+    xmlList<IRPowerItemXml>("IrPowerList", &IRPowerParamV2::getIrPowerList, &IRPowerParamV2::setIrPowerList)};
+const VM_XML_TABLE(kIRPowerParamV2Xml, "IRPowerParamV2Xml", IRPowerParamV2, "IRPowerParamV2",
+                   kIRPowerParamV2Rows);
+
+const XmlRow kLanguageAbilityRows[] = {xmlList<LanguageTypeXml>(
+    "LanguageTypeList", &LanguageAbility::getLanguageTypeList, &LanguageAbility::setLanguageTypeList)};
+const VM_XML_TABLE(kLanguageAbilityXml, "LanguageAbilityXml", LanguageAbility, "LanguageAbility",
+                   kLanguageAbilityRows);
+
+const XmlRow kLanguageTypeRows[] = {
+    xmlAttr("LanguageID", &LanguageType::getLanguageID, &LanguageType::setLanguageID),
+    xmlAttr("LanguageName", &LanguageType::getLanguageName, &LanguageType::setLanguageName)};
+const VM_XML_TABLE(kLanguageTypeXml, "LanguageTypeXml", LanguageType, "LanguageType", kLanguageTypeRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(ImageFormatXml, kImageFormatXml)
+VM_TABLE_MAPPER_DEFINE(InterPhoneRequestInfoXml, kInterPhoneRequestInfoXml)
+VM_TABLE_MAPPER_DEFINE(IPAddrSegmentXml, kIPAddrSegmentXml)
+VM_TABLE_MAPPER_DEFINE(IPFilterParamXml, kIPFilterParamXml)
+VM_TABLE_MAPPER_DEFINE(IRPowerItemXml, kIRPowerItemXml)
+VM_TABLE_MAPPER_DEFINE(IRPowerParamV2Xml, kIRPowerParamV2Xml)
+VM_TABLE_MAPPER_DEFINE(LanguageAbilityXml, kLanguageAbilityXml)
+VM_TABLE_MAPPER_DEFINE(LanguageTypeXml, kLanguageTypeXml)
