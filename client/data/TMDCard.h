@@ -111,12 +111,19 @@ public:
     int DelLandlord(const RLandlordData &AData);
     std::optional<QSqlQuery> GetLandlordDataSet();
 
-    // Event polls, server database only (none on the data file). Rows come in EventID order;
-    // with EventID 0 only the newest row comes back.
+    // Event polls, on both engines (the server program writes either). Rows come in EventID
+    // order; with EventID 0 only the newest row comes back. A failed card event read is
+    // logged, a failed alarm read is not.
     std::optional<QSqlQuery> GetEmpLastEventP(const REventDsp &Event);
     std::optional<QSqlQuery> GetLastAlarmEvent(const REventDsp &Event);
-    std::optional<QSqlQuery> GetEmpLastEvent(const REventDsp &Event);
+    // The rows whose EventID is above EventID, 0 included (every row), in EventID order: the
+    // poller's reads once it has taken its starting point.
+    std::optional<QSqlQuery> GetCardEventsAfter(qint32 EventID);
+    std::optional<QSqlQuery> GetAlarmsAfter(qint32 EventID);
+    // Every employee's last card event, by event time then employee (both engines).
     std::optional<QSqlQuery> GetEmpLastEventDataSet();
+    // Server database only (none on the data file).
+    std::optional<QSqlQuery> GetEmpLastEvent(const REventDsp &Event);
 
 
 private:

@@ -287,8 +287,6 @@ std::optional<QSqlQuery> TMDCard::GetLandlordDataSet()
 
 std::optional<QSqlQuery> TMDCard::GetEmpLastEventP(const REventDsp &Event)
 {
-    if (GetDBType() != 1)
-        return std::nullopt;
     try {
         return RefreshEvent(db(), Event.EventID);
     } catch (const std::exception &e) {
@@ -299,13 +297,22 @@ std::optional<QSqlQuery> TMDCard::GetEmpLastEventP(const REventDsp &Event)
 
 std::optional<QSqlQuery> TMDCard::GetLastAlarmEvent(const REventDsp &Event)
 {
-    if (GetDBType() != 1)
-        return std::nullopt;
-    return dataSet(
-        Event.EventID != 0
-            ? QStringLiteral("select  *  from  TAlarm  where eventid> %1 order by EventID").arg(Event.EventID)
-            : QStringLiteral("select *  from  TAlarm order by eventid DESC limit 1"),
-        {}, "GetLastAlarmEvent", false, false);
+    if (Event.EventID == 0)
+        return dataSet(QStringLiteral("select * from TAlarm order by EventID desc limit 1"), {},
+                       "GetLastAlarmEvent", false, false);
+    return GetAlarmsAfter(Event.EventID);
+}
+
+std::optional<QSqlQuery> TMDCard::GetCardEventsAfter(qint32 EventID)
+{
+    return dataSet(QStringLiteral("select * from VEvent where EventID > :EventID order by EventID"),
+                   {{QStringLiteral(":EventID"), EventID}}, "GetEmpLastEventP", false);
+}
+
+std::optional<QSqlQuery> TMDCard::GetAlarmsAfter(qint32 EventID)
+{
+    return dataSet(QStringLiteral("select * from TAlarm where EventID > :EventID order by EventID"),
+                   {{QStringLiteral(":EventID"), EventID}}, "GetLastAlarmEvent", false, false);
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmpLastEvent(const REventDsp &Event)
@@ -321,8 +328,6 @@ std::optional<QSqlQuery> TMDCard::GetEmpLastEvent(const REventDsp &Event)
 
 std::optional<QSqlQuery> TMDCard::GetEmpLastEventDataSet()
 {
-    if (GetDBType() != 1)
-        return std::nullopt;
     return dataSet(
         QStringLiteral("select  EmployeeID, EventID, EventTime, CardNo, ControlID, DoorID, EventType from  "
                        "VEmpLastEvent order by eventtime,EmployeeID"),

@@ -704,3 +704,20 @@ CREATE VIEW VScanPullCmd AS
 SELECT ID, EmployeeID, ControlID, DoorAddress, DataIndex, Command, Priority, CmdHex
 FROM TPullCmd
 WHERE Finished <> 1;
+
+-- @version 3
+-- The event poll's "modify" mark on card events (1: changed afterwards, not shown live), and
+-- the administrator's all-areas entry, without which controllers outside every area and their
+-- events stay hidden from the first operator.
+ALTER TABLE TEvent ADD COLUMN modify INTEGER NOT NULL DEFAULT 0;
+
+DROP VIEW VEvent;
+
+CREATE VIEW VEvent AS
+SELECT EventID, EventTime, CardNo, EventType, ControlID, DoorID, EmployeeID, PhotoFileName,
+       ESDValue, ArformTime, Note, UserID, modify
+FROM TEvent;
+
+INSERT INTO TUserArea (UserID, AreaID)
+SELECT 1, 0 WHERE EXISTS (SELECT 1 FROM TUser WHERE UserID = 1)
+  AND NOT EXISTS (SELECT 1 FROM TUserArea WHERE UserID = 1);

@@ -232,6 +232,11 @@ TEST_P(DataSystemTest, DuplicateUserCodeIsRefusedByTheDatabaseToo)
 
 TEST_P(DataSystemTest, OperatorLinks)
 {
+    // A new database gives the administrator the all-areas entry.
+    auto admin = ds->GetUserArea(1);
+    ASSERT_TRUE(admin.has_value() && admin->next());
+    EXPECT_EQ(admin->value(QStringLiteral("AreaID")).toInt(), 0);
+    EXPECT_FALSE(admin->next());
     ASSERT_TRUE(ds->AddUserArea(7, 1));
     ASSERT_TRUE(ds->AddUserArea(7, 2));
     ASSERT_TRUE(ds->AddUserArea(8, 3));
@@ -241,7 +246,7 @@ TEST_P(DataSystemTest, OperatorLinks)
     int rows = 0;
     while (all->next())
         ++rows;
-    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(rows, 4);
     auto one = ds->GetUserArea(7);
     ASSERT_TRUE(one.has_value());
     EXPECT_EQ(one->record().count(), 1);
@@ -250,7 +255,7 @@ TEST_P(DataSystemTest, OperatorLinks)
         ids << one->value(QStringLiteral("AreaID")).toInt();
     EXPECT_EQ(ids, (QList<int>{1, 2}));
     EXPECT_TRUE(ds->DelUserArea(7));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from TUserArea")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TUserArea")), 2);
 
     ASSERT_TRUE(ds->AddUserDept(7, 11));
     ASSERT_TRUE(ds->AddUserControl(7, 21));

@@ -414,24 +414,24 @@ TEST_P(MDCardTest, EventPollsAnswerInEventIdOrderAndStartAtTheNewest)
             out << TDataOp::Field(*q, QStringLiteral("EventID")).toInt();
         return out;
     };
-    if (GetParam() == 0) {
-        EXPECT_FALSE(card->GetLastAlarmEvent(none).has_value());
+    // Both engines answer the polls; only the server database has the change feed's reads.
+    if (GetParam() == 0)
         EXPECT_FALSE(card->GetEmpLastEvent(none).has_value());
-        EXPECT_FALSE(card->GetEmpLastEventP(none).has_value());
-        EXPECT_FALSE(card->GetEmpLastEventDataSet().has_value());
-    } else {
-        EXPECT_EQ(ids(card->GetLastAlarmEvent(none)), QList<int>{a3});
-        EXPECT_EQ(ids(card->GetLastAlarmEvent(after)), (QList<int>{a2, a3}));
-        REventDsp newest;
-        newest.EventID = a3;
-        EXPECT_TRUE(ids(card->GetLastAlarmEvent(newest)).isEmpty());
-        EXPECT_EQ(ids(card->GetEmpLastEventP(none)), QList<int>{e2});
-        REventDsp first;
-        first.EventID = e1;
-        EXPECT_EQ(ids(card->GetEmpLastEventP(first)), QList<int>{e2});
+    else
         EXPECT_EQ(ids(card->GetEmpLastEvent(none)), QList<int>{e2});
-        EXPECT_TRUE(card->GetEmpLastEventDataSet().has_value());
-    }
+    EXPECT_EQ(ids(card->GetLastAlarmEvent(none)), QList<int>{a3});
+    EXPECT_EQ(ids(card->GetLastAlarmEvent(after)), (QList<int>{a2, a3}));
+    REventDsp newest;
+    newest.EventID = a3;
+    EXPECT_TRUE(ids(card->GetLastAlarmEvent(newest)).isEmpty());
+    EXPECT_EQ(ids(card->GetEmpLastEventP(none)), QList<int>{e2});
+    REventDsp first;
+    first.EventID = e1;
+    EXPECT_EQ(ids(card->GetEmpLastEventP(first)), QList<int>{e2});
+    // After 0 means every row, unlike the first poll's newest row.
+    EXPECT_EQ(ids(card->GetCardEventsAfter(0)), (QList<int>{e1, e2}));
+    EXPECT_EQ(ids(card->GetAlarmsAfter(0)), (QList<int>{a1, a2, a3}));
+    EXPECT_TRUE(card->GetEmpLastEventDataSet().has_value());
     // The procedure itself answers the same on both engines.
     QSqlQuery r = RefreshEvent(db, 0);
     ASSERT_TRUE(r.next());
