@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 #include <mutex>
@@ -129,6 +130,8 @@ bool TUDPClientSystem::Exchange(const QJsonObject &msg, int &code)
     }
     const QHostAddress want = plain(addr);
     QUdpSocket sock;
+    // Straight to the server: no system proxy look-up (it runs in a library thread of its own).
+    sock.setProxy(QNetworkProxy::NoProxy);
     const bool v6 = want.protocol() == QAbstractSocket::IPv6Protocol;
     if (!sock.bind(v6 ? QHostAddress(QHostAddress::AnyIPv6) : QHostAddress(QHostAddress::AnyIPv4), 0)) {
         qCWarning(lcUdp) << "no socket for a server command:" << sock.errorString();

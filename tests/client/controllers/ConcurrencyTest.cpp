@@ -30,6 +30,7 @@ TEST_P(ConcurrencyTest, LookupsWhileTheUserInterfaceChangesTheLists)
     AllKVControl->ClearAllData();
     std::atomic<bool> stop{false};
     std::atomic<long> found{0};
+    std::atomic<long> loops{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 3; ++t)
         readers.emplace_back([&, t] {
@@ -46,6 +47,7 @@ TEST_P(ConcurrencyTest, LookupsWhileTheUserInterfaceChangesTheLists)
                 (void)AllArea->AreaInUser(int(k % 22));
                 (void)AllArea->AreaPath(int(k % 22));
                 (void)AllKVControl->TCPControlNum(true);
+                ++loops;
             }
         });
     for (int i = 1; i <= 200; ++i) {
@@ -65,6 +67,10 @@ TEST_P(ConcurrencyTest, LookupsWhileTheUserInterfaceChangesTheLists)
             AllDoor->AddShowDoor(0, QString());
         }
     }
+    // Every controller is in now: let the readers run a while longer before they stop.
+    const long base = loops;
+    for (int i = 0; i < 10000 && loops < base + 300; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     stop = true;
     for (auto &r : readers)
         r.join();
