@@ -1,6 +1,7 @@
 #include "foundation/TFormLang.h"
 
 #include "foundation/OperatorMessage.h"
+#include "foundation/RzControls.h"
 #include "foundation/TLangType.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
@@ -171,6 +172,13 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
             if (t->defaultAction() == nullptr)
                 applyCaption(
                     *this, section, key, [&] { return t->text(); }, [&](const QString &v) { t->setText(v); });
+        } else if (auto *panel = qobject_cast<TRzPanel *>(w)) {
+            applyCaption(
+                *this, section, key, [&] { return panel->Caption; },
+                [&](const QString &v) {
+                    panel->Caption = v;
+                    panel->update();
+                });
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             applyCaption(
                 *this, section, key, [&] { return g->title(); }, [&](const QString &v) { g->setTitle(v); });

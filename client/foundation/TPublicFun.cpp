@@ -1,6 +1,7 @@
 #include "foundation/TPublicFun.h"
 
 #include "foundation/DateTimeValue.h"
+#include "foundation/WindowByExe.h"
 #include "platform/ProgramPath.h"
 
 #include <QCoreApplication>
@@ -472,4 +473,9 @@ void TPaceLabel::DoCaptionList(int heigh)
             c->move(c->x(), k * step);
         }
     }
+}
+
+quintptr TPublicFun::GetHandleByExeName(const QString &ExeName)
+{
+    return static_cast<quintptr>(FindWindowByExeName(ExeName));
 }

@@ -45,6 +45,9 @@ public:
     static bool IsFileInUse(const QString &fileName);
     QString GetSoftFileDateTime() const;
     bool GetSoftFileInof(TFileVersionInfo &info) const;
+    // The X11 window id of the first shown, enabled top-level window of the first running
+    // program with that executable file name; 0 when there is none (see WindowByExe.h).
+    static quintptr GetHandleByExeName(const QString &ExeName);
 
     // Values and texts.
     static QString Bool2Str(bool Value) { return Value ? QStringLiteral("1") : QStringLiteral("0"); }

@@ -1,6 +1,7 @@
 #include "foundation/VTVExport.h"
 
 #include "foundation/TVirtualStringTree.h"
+#include "foundation/VTVPrint.h"
 #include "platform/CodePage936.h"
 
 #include <QFileInfo>
@@ -36,6 +37,8 @@ bool SaveVTVData(const QString &AFileName, int AFilterIndex, const TVirtualStrin
     QString name = AFileName;
     QByteArray bytes;
     switch (AFilterIndex) {
+    case 0:
+        return PrintVTVOnDefaultPrinter(AVTV);
     case 1:
         name = WithExtension(AFileName, QStringLiteral(".rtf"));
         bytes = m->ContentToRTF();

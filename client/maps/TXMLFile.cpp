@@ -11,11 +11,25 @@
 
 TXMLFile::TXMLFile(const QString &AFileName) : FFileName(AFileName) {}
 
+namespace {
+// The declaration every store file is written with; a file read in another encoding (an older
+// UTF-8 file) gets it in place of its own, since it is written back as UTF-16.
+void SetDeclaration(QDomDocument &ADoc)
+{
+    const QDomProcessingInstruction decl = ADoc.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-16\""));
+    const QDomNode first = ADoc.firstChild();
+    if (first.isProcessingInstruction() && first.toProcessingInstruction().target() == QLatin1String("xml"))
+        ADoc.replaceChild(decl, first);
+    else
+        ADoc.insertBefore(decl, first);
+}
+} // namespace
+
 QDomDocument TXMLFile::NewDocument()
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"utf-16\"")));
+    SetDeclaration(doc);
     doc.appendChild(doc.createElement(QLatin1String(RootName)));
     return doc;
 }
@@ -53,6 +67,8 @@ bool TXMLFile::LoadFromBytes(const QByteArray &ABytes, QString *AError)
     FLoadFailed = !Parse(ABytes, FDoc, AError);
     if (FLoadFailed)
         FDoc = NewDocument();
+    else
+        SetDeclaration(FDoc);
     return !FLoadFailed;
 }
 

@@ -1,4 +1,4 @@
-#include "base/SafePointer.h"
+#include "base/SafePointerRegistry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -145,8 +145,8 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
         std::lock_guard<PartLock> guard(m_shards[home].lock);
         entry = takeSlot(m_shards[home], home, true);
         if (entry) {
-            entry->m_pointer.store(pointer, std::memory_order_relaxed);
-            entry->m_count.store(1, std::memory_order_relaxed);
+            __atomic_store_n(&entry->m_pointer, pointer, __ATOMIC_RELAXED);
+            __atomic_store_n(&entry->m_count, 1, __ATOMIC_RELAXED);
         }
     }
     // The table may not grow: any free slot in another part will do.
@@ -155,8 +155,8 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
         std::lock_guard<PartLock> guard(m_shards[number].lock);
         entry = takeSlot(m_shards[number], number, false);
         if (entry) {
-            entry->m_pointer.store(pointer, std::memory_order_relaxed);
-            entry->m_count.store(1, std::memory_order_relaxed);
+            __atomic_store_n(&entry->m_pointer, pointer, __ATOMIC_RELAXED);
+            __atomic_store_n(&entry->m_count, 1, __ATOMIC_RELAXED);
         }
     }
     if (!entry) {
@@ -168,11 +168,11 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
         throw ZQRuntimeError(text);
     }
 
-    SafePointerNameCount *count = type.count.load(std::memory_order_acquire);
+    SafePointerNameCount *count = __atomic_load_n(&type.count, __ATOMIC_ACQUIRE);
     if (!count) {
         std::lock_guard<std::mutex> guard(m_namesLock);
         count = m_names.addName(type.name);
-        type.count.store(count, std::memory_order_release);
+        __atomic_store_n(&type.count, count, __ATOMIC_RELEASE);
     }
     if (count)
         count->add(entry->m_shard, 1);
@@ -194,17 +194,27 @@ void SafePointerRegistry::unregisterPointer(SafePointerRef *entry, SafePointerTy
             throw ZQRuntimeError(std::string(text));
         }
         shard.bitmap[index / 32] &= ~bit;
-        entry->m_pointer.store(nullptr, std::memory_order_relaxed);
+        __atomic_store_n(&entry->m_pointer, static_cast<void *>(nullptr), __ATOMIC_RELAXED);
         shard.freeHint = index;
     }
     // A release through a type that was never registered leaves the counts alone.
-    SafePointerNameCount *count = type.count.load(std::memory_order_acquire);
+    SafePointerNameCount *count = __atomic_load_n(&type.count, __ATOMIC_ACQUIRE);
     if (!count) {
         std::lock_guard<std::mutex> guard(m_namesLock);
         count = m_names.findName(type.name);
         if (count)
-            type.count.store(count, std::memory_order_release);
+            __atomic_store_n(&type.count, count, __ATOMIC_RELEASE);
     }
     if (count)
         count->add(entry->m_shard, -1);
+}
+
+SafePointerRef *safePointerRegister(void *pointer, SafePointerTypeName &type)
+{
+    return SafePointerRegistry::instance().registerPointer(pointer, type);
+}
+
+void safePointerUnregister(SafePointerRef *entry, SafePointerTypeName &type)
+{
+    SafePointerRegistry::instance().unregisterPointer(entry, type);
 }

@@ -11,20 +11,19 @@
 
 #include "base/ZQRuntimeError.h"
 
-#include <atomic>
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <string>
 #include <typeinfo>
-#include <vector>
+
+struct SafePointerNameCount;
 
 // One registry entry: the registered object's address and its holder count.
+// The count and address are touched through the compiler's atomic built-ins,
+// so that this header needs no <atomic>.
 class SafePointerRef
 {
 public:
-    SafePointerRef(uint32_t shard, uint32_t index)
-        : m_count(0), m_shard(shard), m_index(index), m_pointer(nullptr)
+    SafePointerRef(uint32_t shard, uint32_t index) : m_count(0), m_shard(shard), m_index(index), m_pointer(nullptr)
     {
     }
 
@@ -32,137 +31,48 @@ public:
     // deleted); otherwise adds 1 and answers the new count.
     int incRef()
     {
-        int count = m_count.load(std::memory_order_relaxed);
+        int count = __atomic_load_n(&m_count, __ATOMIC_RELAXED);
         do {
             if (count == 0)
                 return 0;
-        } while (!m_count.compare_exchange_weak(count, count + 1, std::memory_order_relaxed));
+        } while (!__atomic_compare_exchange_n(&m_count, &count, count + 1, true, __ATOMIC_RELAXED,
+                                              __ATOMIC_RELAXED));
         return count + 1;
     }
     // Subtracts 1 and answers the new count.
-    int decRef() { return m_count.fetch_sub(1, std::memory_order_acq_rel) - 1; }
+    int decRef() { return __atomic_sub_fetch(&m_count, 1, __ATOMIC_ACQ_REL); }
 
-    int count() const { return m_count.load(std::memory_order_relaxed); }
+    int count() const { return __atomic_load_n(&m_count, __ATOMIC_RELAXED); }
     // The entry's slot number within its part of the registry.
     uint32_t index() const { return m_index; }
     uint32_t shard() const { return m_shard; }
-    void *pointer() const { return m_pointer.load(std::memory_order_relaxed); }
+    void *pointer() const { return __atomic_load_n(&m_pointer, __ATOMIC_RELAXED); }
 
 private:
     friend class SafePointerRegistry;
 
-    std::atomic<int> m_count;
+    int m_count;
     const uint32_t m_shard;
     const uint32_t m_index;
-    std::atomic<void *> m_pointer;
-};
-
-// The live registrations of one type name, counted apart per registry part
-// so that threads registering in different parts do not share a counter.
-struct SafePointerNameCount
-{
-    static constexpr unsigned Parts = 16;
-    struct alignas(64) Part
-    {
-        std::atomic<int> value{0};
-    };
-
-    void add(unsigned part, int delta)
-    {
-        parts[part % Parts].value.fetch_add(delta, std::memory_order_relaxed);
-    }
-    int total() const;
-
-    Part parts[Parts];
-};
-
-// Live registrations per type name, in name order. A name stays once entered.
-class SafePointerNameMap
-{
-public:
-    virtual ~SafePointerNameMap();
-
-    // The count of a name, entered with 0 when new; null for an empty name.
-    SafePointerNameCount *addName(const std::string &name);
-    // The count of a name already entered, else null.
-    SafePointerNameCount *findName(const std::string &name);
-    // Appends "(NameMapSize=%d)(PointerCount=%d)" and "(%s,%d)" for every name
-    // counting more than the threshold.
-    void report(std::string &text, int threshold) const;
-
-private:
-    std::map<std::string, SafePointerNameCount> m_names;
+    void *m_pointer;
 };
 
 // The name under which a type is counted and reported, with its count cell
-// in the name map once entered.
+// in the registry's name map once entered (read and written atomically).
 struct SafePointerTypeName
 {
     explicit SafePointerTypeName(const std::type_info &type);
 
     std::string name;
-    std::atomic<SafePointerNameCount *> count{nullptr};
+    SafePointerNameCount *count = nullptr;
 };
 
-// The process-wide registry. Its table is split into parts, each with its own
-// lock, slot bitmap and free-slot hint; a thread registers in its own part
-// (and in the others only when its own is full), so threads that make and
-// release objects do not queue behind one lock. Entries are made 128 at a
-// time and never freed; the whole table holds at most 20096 of them.
-class SafePointerRegistry
-{
-public:
-    static constexpr uint32_t BlockSize = 128;
-    static constexpr uint32_t EntryLimit = 20000;
-    static constexpr uint32_t ShardCount = SafePointerNameCount::Parts;
-
-    static SafePointerRegistry &instance();
-
-    // The entry now owned by the caller, with count 1; ZQRuntimeError when the
-    // table is full beyond its limit (the object is left alone).
-    SafePointerRef *registerPointer(void *pointer, SafePointerTypeName &type);
-    // Frees the entry's slot; ZQRuntimeError when it is already free.
-    void unregisterPointer(SafePointerRef *entry, SafePointerTypeName &type);
-
-    uint32_t entryCount() const { return m_entryCount.load(std::memory_order_relaxed); }
-
-private:
-    // A short lock for a part: held only for a bitmap scan, and nearly always
-    // taken by the one thread whose part it is.
-    class PartLock
-    {
-    public:
-        void lock()
-        {
-            while (m_taken.exchange(true, std::memory_order_acquire)) {
-                while (m_taken.load(std::memory_order_relaxed))
-                    yieldOnce();
-            }
-        }
-        void unlock() { m_taken.store(false, std::memory_order_release); }
-
-    private:
-        static void yieldOnce();
-        std::atomic<bool> m_taken{false};
-    };
-
-    struct alignas(64) Shard
-    {
-        PartLock lock;
-        std::vector<SafePointerRef *> entries;
-        std::vector<uint32_t> bitmap;
-        uint32_t freeHint = 0;
-    };
-
-    SafePointerRegistry();
-    SafePointerRef *takeSlot(Shard &shard, uint32_t number, bool mayGrow);
-    bool reserveBlock();
-
-    Shard m_shards[ShardCount];
-    std::atomic<uint32_t> m_entryCount;
-    mutable std::mutex m_namesLock;
-    SafePointerNameMap m_names;
-};
+// The process-wide registry's two operations (base/SafePointerRegistry.h holds
+// the registry itself). Register: the entry now owned by the caller, with
+// count 1; ZQRuntimeError when the table is full (the object is left alone).
+// Unregister: frees the entry's slot; ZQRuntimeError when it is already free.
+SafePointerRef *safePointerRegister(void *pointer, SafePointerTypeName &type);
+void safePointerUnregister(SafePointerRef *entry, SafePointerTypeName &type);
 
 class BaseSafePointer
 {
@@ -182,7 +92,7 @@ public:
     {
         if (!pointer)
             report("Construct from NULL original pointer");
-        m_entry = SafePointerRegistry::instance().registerPointer(address(pointer), typeName());
+        m_entry = safePointerRegister(address(pointer), typeName());
         m_pointer = pointer;
     }
 
@@ -291,7 +201,7 @@ private:
         if (m_entry->decRef() == 0) {
             delete m_pointer;
             m_pointer = nullptr;
-            SafePointerRegistry::instance().unregisterPointer(m_entry, typeName());
+            safePointerUnregister(m_entry, typeName());
         }
     }
 

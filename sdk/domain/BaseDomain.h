@@ -11,10 +11,11 @@ public:
     // The type id that marks a list of records (DomainContainer).
     static constexpr int kListTypeId = 99999;
 
-    BaseDomain();
-    BaseDomain(const BaseDomain &other);
-    BaseDomain &operator=(const BaseDomain &other);
-    virtual ~BaseDomain();
+    // Inline, so that the code below the records (the sockets' addresses) needs no record library.
+    BaseDomain() : m_nTypeId(0) {}
+    BaseDomain(const BaseDomain &) : m_nTypeId(0) {}
+    BaseDomain &operator=(const BaseDomain &) { return *this; }
+    virtual ~BaseDomain() = default;
 
     const int &getTypeId() const { return m_nTypeId; }
     // Equal when the two type ids are equal; nothing else is compared.

@@ -24,33 +24,17 @@
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
 
-template <class T> BaseDomain *domainCreate()
-{
-    if constexpr (std::is_default_constructible_v<T>)
-        return new T();
-    else
-        return new T(0);
-}
-
-template <class T> BaseDomain *domainCreateList()
-{
-    return new DomainVectorContainer<T>();
-}
-
-#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
+#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>
 // A record whose element name is not its class name ("Result" for EtResult), and one whose list
 // element name is not the element name followed by "List".
-#define VM_DOMAIN_NAMED(Class, Name)                                                                         \
-    Class::kTypeId, Name, nullptr, true, &domainCreate<Class>, &domainCreateList<Class>
-#define VM_DOMAIN_LISTED(Class, Name, ListName)                                                              \
-    Class::kTypeId, Name, ListName, true, &domainCreate<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>
+#define VM_DOMAIN_LISTED(Class, Name, ListName) Class::kTypeId, Name, ListName, true, &domainRecordOps<Class>
 // A record written under a name that another record owns on reading.
-#define VM_DOMAIN_UNNAMED(Class, Name)                                                                       \
-    Class::kTypeId, Name, nullptr, false, &domainCreate<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_UNNAMED(Class, Name) Class::kTypeId, Name, nullptr, false, &domainRecordOps<Class>
 
 // Every record class the factories know, one row each, in type id order. A row gives the type
 // id, the element name, the list element name (null: the name followed by "List"), whether
-// the name creates it, and its two creators.
+// the name creates it, and the class's operations (its creators).
 const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN(BaseDomain)},
     {VM_DOMAIN(AudioAbility)},

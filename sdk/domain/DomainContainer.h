@@ -17,7 +17,23 @@ public:
 
 protected:
     int m_nElementType;
+    // The element vector of the DomainVectorContainer, for code that reaches it by element class
+    // operations instead of by type (the mapper engine).
+    void *m_pItems = nullptr;
+
+    friend void *domainContainerItems(BaseDomain &list);
+    friend const void *domainContainerItems(const BaseDomain &list);
 };
+
+// The std::vector of a DomainVectorContainer held as a BaseDomain (type id 99999).
+inline void *domainContainerItems(BaseDomain &list)
+{
+    return static_cast<DomainContainer &>(list).m_pItems;
+}
+inline const void *domainContainerItems(const BaseDomain &list)
+{
+    return static_cast<const DomainContainer &>(list).m_pItems;
+}
 
 // A new record of class T with its defaults; ZQInterger, which has no constructor without
 // arguments, is made with the value 0.
@@ -39,10 +55,15 @@ template <class T> int domainElementTypeOf()
 template <class T> class DomainVectorContainer : public DomainContainer
 {
 public:
-    DomainVectorContainer() { m_nElementType = domainElementTypeOf<T>(); }
+    DomainVectorContainer()
+    {
+        m_nElementType = domainElementTypeOf<T>();
+        m_pItems = &m_objDomainVector;
+    }
     explicit DomainVectorContainer(const std::vector<T> &items) : m_objDomainVector(items)
     {
         m_nElementType = domainElementTypeOf<T>();
+        m_pItems = &m_objDomainVector;
     }
     ~DomainVectorContainer() override = default;
 

@@ -3,6 +3,7 @@
 #include "base/DebugPrint.h"
 #include "domain/DomainContainer.h"
 #include "domain/DomainNameTable.h"
+#include "domain/DomainRecordOps.h"
 
 #include <algorithm>
 #include <string_view>
@@ -49,7 +50,7 @@ const DomainCatalogueRow *find(const std::vector<std::pair<std::string, const Do
 BaseDomain *DomainFactory::createSingleDomain(const std::string &name)
 {
     if (const DomainCatalogueRow *row = find(nameIndex().single, name))
-        return row->create();
+        return row->ops().create();
     debugPrint(3, kFileTag, "DomainFactory not have Domain(%s)!! \n", name.c_str());
     return nullptr;
 }
@@ -57,7 +58,7 @@ BaseDomain *DomainFactory::createSingleDomain(const std::string &name)
 BaseDomain *DomainFactory::createListDomain(const std::string &name)
 {
     if (const DomainCatalogueRow *row = find(nameIndex().list, name))
-        return row->createList();
+        return row->ops().createList();
     debugPrint(3, kFileTag, "DomainFactory not have Domain(%s)!! \n", name.c_str());
     return nullptr;
 }

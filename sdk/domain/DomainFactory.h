@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct DomainRecordOps;
+
 // Records by XML element name, and element names by record type id.
 class DomainFactory
 {
@@ -27,8 +29,8 @@ struct DomainCatalogueRow
     const char *name;     // element name
     const char *listName; // list element name; null: `name` followed by "List"
     bool byName;          // false: another record owns the name; never created by name
-    BaseDomain *(*create)();
-    BaseDomain *(*createList)();
+    // The class's operations (DomainRecordOps.h): its creators.
+    const DomainRecordOps &(*ops)();
 };
 
 extern const DomainCatalogueRow kDomainCatalogue[];

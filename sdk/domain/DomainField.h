@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/DomainRecordOps.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,7 +30,8 @@ private:                                                                        
 public:
 
 // Texts, nested records and lists: get gives access to the stored value itself, set replaces it
-// by assignment (a nested record keeps its own type id).
+// by assignment (a nested record keeps its own type id); records and lists of records are
+// assigned through their class's operations (DomainRecordOps.h), generated in their own source.
 #define VM_VALUE(Type, Name, ...)                                                                            \
 public:                                                                                                      \
     const Type &get##Name() const                                                                            \
@@ -41,7 +44,7 @@ public:                                                                         
     }                                                                                                        \
     void set##Name(const Type &value)                                                                        \
     {                                                                                                        \
-        m_##Name = value;                                                                                    \
+        domainAssign(m_##Name, value);                                                                       \
     }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \

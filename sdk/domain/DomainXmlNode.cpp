@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr std::size_t kParsePadding = 8;
@@ -14,11 +15,18 @@ DomainXmlNode::DomainXmlNode(const std::string &name) : DomainXmlNode(name.c_str
 {
 }
 
+void DomainXmlOwner::reset(TiXmlNode *node)
+{
+    if (node == m_node)
+        return;
+    delete m_node;
+    m_node = node;
+}
+
 DomainXmlNode::DomainXmlNode(const char *name)
 {
-    auto element = std::make_unique<TiXmlElement>(name ? name : "");
-    m_pobjElement = element.get();
-    m_owner = std::move(element);
+    m_pobjElement = new TiXmlElement(name ? name : "");
+    m_owner.reset(m_pobjElement);
 }
 
 DomainXmlNode::DomainXmlNode(const TiXmlElement &element)
@@ -232,7 +240,7 @@ bool DomainXmlNode::print(const SafePointer<DomainXmlNode> &node, std::string &t
 
 bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &node)
 {
-    auto document = std::make_unique<TiXmlDocument>();
+    std::unique_ptr<TiXmlDocument> document(new TiXmlDocument());
     // No row and column bookkeeping: nothing reads parse locations, and it costs a fifth of the
     // parse.
     document->SetTabSize(0);
@@ -250,7 +258,7 @@ bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &n
     // The node keeps the parsed document as the owner of the element instead of copying it.
     auto *parsed = new DomainXmlNode();
     parsed->m_pobjElement = first;
-    parsed->m_owner = std::move(document);
+    parsed->m_owner.reset(document.release());
     node = SafePointer<DomainXmlNode>(parsed);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "base/SafePointer.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,33 @@ class DomainXmlNode;
 
 using DomainXmlNodePtr = SafePointer<DomainXmlNode>;
 using DomainXmlNodeList = std::vector<SafePointer<DomainXmlNode>>;
+
+// The sole owner of a TinyXML node (an element or a parsed document), deleted through its virtual
+// destructor; kept apart so that this header needs neither TinyXML nor <memory>.
+class DomainXmlOwner
+{
+public:
+    DomainXmlOwner() = default;
+    DomainXmlOwner(const DomainXmlOwner &) = delete;
+    DomainXmlOwner &operator=(const DomainXmlOwner &) = delete;
+    ~DomainXmlOwner() { reset(); }
+
+    TiXmlNode *get() const { return m_node; }
+    TiXmlNode *operator->() const { return m_node; }
+    explicit operator bool() const { return m_node != nullptr; }
+    // Deletes what it held and takes `node`.
+    void reset(TiXmlNode *node = nullptr);
+    // Gives up the node without deleting it.
+    TiXmlNode *release()
+    {
+        TiXmlNode *node = m_node;
+        m_node = nullptr;
+        return node;
+    }
+
+private:
+    TiXmlNode *m_node = nullptr;
+};
 
 // The handle on one XML element. A node owns its element and nothing else owns it: every
 // element taken from elsewhere (a parsed text, a child, an appended node) is a deep copy.
@@ -90,6 +116,6 @@ private:
 
     TiXmlElement *m_pobjElement = nullptr;
     // What deleting the node deletes: the element itself, or the parsed document it lies in.
-    std::unique_ptr<TiXmlNode> m_owner;
+    DomainXmlOwner m_owner;
     bool m_bBorrowed = false;
 };

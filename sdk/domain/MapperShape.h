@@ -10,6 +10,7 @@
 // Instantiate them in the mapper's own source file only (VM_TABLE_MAPPER_DEFINE does).
 
 #include "domain/DomainContainer.h"
+#include "domain/DomainRecordOps.h"
 #include "domain/DomainXmlNode.h"
 #include "domain/IDomainXml.h"
 
@@ -22,20 +23,37 @@
 bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
                       bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context);
 
+// The list engine over any record class, through the class's operations (DomainRecordOps.h) and
+// a mapper's item operation; `list` is a std::vector of the class, `mapper` the mapper object.
+using XmlItemWriter = bool (*)(void *mapper, const BaseDomain &record, SafePointer<DomainXmlNode> &node);
+using XmlItemReader = bool (*)(void *mapper, SafePointer<DomainXmlNode> &node, BaseDomain &record);
+bool xmlAnyListWrite(const DomainRecordOps &ops, XmlItemWriter write, void *mapper, const char *itemName,
+                     const void *list, SafePointer<DomainXmlNode> &node);
+bool xmlAnyListRead(const DomainRecordOps &ops, XmlItemReader read, void *mapper, SafePointer<DomainXmlNode> &node,
+                    void *list);
+// The slots over any record class: type test, then the list path or the item operation.
+bool xmlAnySlotWrite(const DomainRecordOps &ops, int typeId, XmlItemWriter write, void *mapper,
+                     const char *itemName, const BaseDomain &record, SafePointer<DomainXmlNode> &node);
+bool xmlAnySlotRead(const DomainRecordOps &ops, int typeId, XmlItemReader read, void *mapper,
+                    SafePointer<DomainXmlNode> &node, BaseDomain &record);
+
+// The item operations of mapper M, behind the engine's function pointers.
+template <class M> bool xmlItemWrite(void *mapper, const BaseDomain &record, SafePointer<DomainXmlNode> &node)
+{
+    return static_cast<M *>(mapper)->createDomainXmlNode(static_cast<const typename M::Record &>(record), node);
+}
+template <class M> bool xmlItemRead(void *mapper, SafePointer<DomainXmlNode> &node, BaseDomain &record)
+{
+    return static_cast<M *>(mapper)->parseDomainXmlNode(node, static_cast<typename M::Record &>(record));
+}
+
 // List writer: one item element per record, named itemName(); stops at the first failing item,
 // which is not appended.
 template <class M>
 bool xmlListWrite(M &mapper, const std::vector<typename M::Record> &records, SafePointer<DomainXmlNode> &node)
 {
-    if (!node.get())
-        return false;
-    for (const typename M::Record &record : records) {
-        SafePointer<DomainXmlNode> item(new DomainXmlNode(M::itemName()));
-        if (!mapper.createDomainXmlNode(record, item))
-            return false;
-        node->adoptChildNode(item);
-    }
-    return true;
+    return xmlAnyListWrite(domainRecordOps<typename M::Record>(), &xmlItemWrite<M>, &mapper, M::itemName(),
+                           &records, node);
 }
 
 // List reader: one fresh record per child element, whatever its name, appended to `records`;
@@ -43,50 +61,20 @@ bool xmlListWrite(M &mapper, const std::vector<typename M::Record> &records, Saf
 template <class M>
 bool xmlListRead(M &mapper, SafePointer<DomainXmlNode> &node, std::vector<typename M::Record> &records)
 {
-    struct Context
-    {
-        M &mapper;
-        std::vector<typename M::Record> &records;
-    } context{mapper, records};
-    return xmlVisitChildren(
-        node,
-        [](void *opaque, SafePointer<DomainXmlNode> &child) {
-            Context &c = *static_cast<Context *>(opaque);
-            typename M::Record fresh = domainFreshRecord<typename M::Record>();
-            if (!c.mapper.parseDomainXmlNode(child, fresh))
-                return false;
-            c.records.push_back(std::move(fresh));
-            return true;
-        },
-        &context);
+    return xmlAnyListRead(domainRecordOps<typename M::Record>(), &xmlItemRead<M>, &mapper, node, &records);
 }
 
 // Slot createDomainXmlNode: type test, then the list writer or the item writer.
 template <class M> bool xmlSlotWrite(M &mapper, const BaseDomain &record, SafePointer<DomainXmlNode> &node)
 {
-    using R = typename M::Record;
-    bool isList = false;
-    if (!IDomainXml::matchDomainType(record, M::typeId(), isList))
-        return false;
-    if (isList)
-        return xmlListWrite(mapper, static_cast<const DomainVectorContainer<R> &>(record).m_objDomainVector,
-                            node);
-    return mapper.createDomainXmlNode(static_cast<const R &>(record), node);
+    return xmlAnySlotWrite(domainRecordOps<typename M::Record>(), M::typeId(), &xmlItemWrite<M>, &mapper,
+                           M::itemName(), record, node);
 }
 
 // Slot parseDomainXmlNode: type test, then the item reader, or the list reader into a new
 // vector that replaces the list's items only when every item was read.
 template <class M> bool xmlSlotRead(M &mapper, SafePointer<DomainXmlNode> &node, BaseDomain &record)
 {
-    using R = typename M::Record;
-    bool isList = false;
-    if (!IDomainXml::matchDomainType(record, M::typeId(), isList))
-        return false;
-    if (!isList)
-        return mapper.parseDomainXmlNode(node, static_cast<R &>(record));
-    std::vector<R> items;
-    if (!xmlListRead(mapper, node, items))
-        return false;
-    static_cast<DomainVectorContainer<R> &>(record).m_objDomainVector = std::move(items);
-    return true;
+    return xmlAnySlotRead(domainRecordOps<typename M::Record>(), M::typeId(), &xmlItemRead<M>, &mapper, node,
+                          record);
 }

@@ -48,6 +48,71 @@ bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
     return true;
 }
 
+bool xmlAnyListWrite(const DomainRecordOps &ops, XmlItemWriter write, void *mapper, const char *itemName,
+                     const void *list, SafePointer<DomainXmlNode> &node)
+{
+    if (!node.get())
+        return false;
+    const std::size_t count = ops.listSize(list);
+    for (std::size_t i = 0; i < count; ++i) {
+        SafePointer<DomainXmlNode> item(new DomainXmlNode(itemName));
+        if (!write(mapper, ops.listItem(list, i), item))
+            return false;
+        node->adoptChildNode(item);
+    }
+    return true;
+}
+
+bool xmlAnyListRead(const DomainRecordOps &ops, XmlItemReader read, void *mapper, SafePointer<DomainXmlNode> &node,
+                    void *list)
+{
+    struct Context
+    {
+        const DomainRecordOps &ops;
+        XmlItemReader read;
+        void *mapper;
+        void *list;
+    } context{ops, read, mapper, list};
+    return xmlVisitChildren(
+        node,
+        [](void *opaque, SafePointer<DomainXmlNode> &child) {
+            Context &c = *static_cast<Context *>(opaque);
+            // Read in place at the end of the list; a failing item is dropped again.
+            if (c.read(c.mapper, child, c.ops.listAppend(c.list)))
+                return true;
+            c.ops.listDropLast(c.list);
+            return false;
+        },
+        &context);
+}
+
+bool xmlAnySlotWrite(const DomainRecordOps &ops, int typeId, XmlItemWriter write, void *mapper,
+                     const char *itemName, const BaseDomain &record, SafePointer<DomainXmlNode> &node)
+{
+    bool isList = false;
+    if (!IDomainXml::matchDomainType(record, typeId, isList))
+        return false;
+    if (isList)
+        return xmlAnyListWrite(ops, write, mapper, itemName, domainContainerItems(record), node);
+    return write(mapper, record, node);
+}
+
+bool xmlAnySlotRead(const DomainRecordOps &ops, int typeId, XmlItemReader read, void *mapper,
+                    SafePointer<DomainXmlNode> &node, BaseDomain &record)
+{
+    bool isList = false;
+    if (!IDomainXml::matchDomainType(record, typeId, isList))
+        return false;
+    if (!isList)
+        return read(mapper, node, record);
+    void *items = ops.listNew();
+    const bool ok = xmlAnyListRead(ops, read, mapper, node, items);
+    if (ok)
+        ops.listSwap(domainContainerItems(record), items);
+    ops.listDelete(items);
+    return ok;
+}
+
 namespace {
 // The first child element named `name`, read in place; an empty handle when there is none.
 SafePointer<DomainXmlNode> childView(const SafePointer<DomainXmlNode> &node, const char *name)

@@ -312,17 +312,19 @@ template <class M> bool writeRecord(const XmlRow &row, const BaseDomain &owner, 
     return mapper.createDomainXmlNode((owner.*get)(), child);
 }
 
+// Reads into a fresh record made by the class's operations, then hands it to the setter.
 template <class M> bool readRecord(const XmlRow &row, XmlNodeRef child, BaseDomain &owner, bool)
 {
     using X = typename M::Record;
     void (BaseDomain::*set)(const X &);
     std::memcpy(&set, row.set.raw, sizeof(set));
-    X fresh = domainFreshRecord<X>();
+    BaseDomain *fresh = domainRecordOps<X>().create();
     M mapper;
-    if (!mapper.parseDomainXmlNode(child, fresh))
-        return false;
-    (owner.*set)(fresh);
-    return true;
+    const bool read = mapper.parseDomainXmlNode(child, static_cast<X &>(*fresh));
+    if (read)
+        (owner.*set)(static_cast<const X &>(*fresh));
+    delete fresh;
+    return read;
 }
 
 template <class M> bool writeList(const XmlRow &row, const BaseDomain &owner, XmlNodeRef child)
@@ -339,11 +341,13 @@ template <class M> bool readList(const XmlRow &row, XmlNodeRef child, BaseDomain
     using X = typename M::Record;
     void (BaseDomain::*set)(const std::vector<X> &);
     std::memcpy(&set, row.set.raw, sizeof(set));
-    std::vector<X> items;
+    const DomainRecordOps &ops = domainRecordOps<X>();
+    void *items = ops.listNew();
     M mapper;
-    const bool read = child.get() && xmlListRead(mapper, child, items);
+    const bool read = child.get() && xmlListRead(mapper, child, *static_cast<std::vector<X> *>(items));
     if (read || assignOnFailure)
-        (owner.*set)(items);
+        (owner.*set)(*static_cast<const std::vector<X> *>(items));
+    ops.listDelete(items);
     return read;
 }
 } // namespace xmlrow

@@ -36,7 +36,7 @@ int connectDataTransfer(int transferType, const SafePointer<ICommandHeadParser> 
 int requestDataChannel(const SafePointer<SDKSession> &session, int &dataChannelId)
 {
     EtDataChannelId channel;
-    const int result = PARAM_I0_O1(session, kDataChannel, channel);
+    const int result = PARAM_I0_O1(session.get(), kDataChannel, channel);
     if (result != 0) {
         session->close();
         return result;
@@ -112,7 +112,7 @@ int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser>
     requested.setMode(2);
     EtDataChannelId channel;
     PackFormat replied;
-    const int result = PARAM_I2_O2(session, kDataChannel, protocol, requested, channel, replied);
+    const int result = PARAM_I2_O2(session.get(), kDataChannel, protocol, requested, channel, replied);
     if (result != 0 && result != -501) {
         session->close();
         return result;

@@ -106,7 +106,7 @@ int SDK_DeviceSessionCreator::login(const SafePointer<SDKSession> &session)
     if (!loginUser(*session, user))
         return kEncodeFailed;
     EtSessionId sessionId;
-    const int result = PARAM_I1_O1(session, kLogin, user, sessionId);
+    const int result = PARAM_I1_O1(session.get(), kLogin, user, sessionId);
     if (result != 0)
         return result;
     session->setSessionId(sessionId.getSessionId());
@@ -120,7 +120,7 @@ int SDK_DeviceSessionCreator::logout(const SafePointer<SDKSession> &session)
     UserParam user;
     if (!loginUser(*session, user))
         return kEncodeFailed;
-    const int result = PARAM_I1_O0(session, kLogout, user);
+    const int result = PARAM_I1_O0(session.get(), kLogout, user);
     if (result != 0)
         return result;
     session->setSessionId(0);
@@ -133,5 +133,5 @@ int SDK_DeviceSessionCreator::keepAlive(const SafePointer<SDKSession> &session)
         return -4;
     EtSessionId sessionId;
     sessionId.setSessionId(session->getSessionId());
-    return PARAM_I1_O0(session, kKeepAlive, sessionId);
+    return PARAM_I1_O0(session.get(), kKeepAlive, sessionId);
 }

@@ -6,6 +6,9 @@
 #include "base/DebugPrint.h"
 #include "base/Socket.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -109,6 +112,16 @@ int TCPDataConnector::socketRead(uint8_t *into, int count, bool direct, int time
     Socket *socket = m_transfer->getSocket();
     if (!socket)
         return -201;
+    // While a stream flows the bytes are usually there already: one read without the wait.
+    if (!direct && count > 0) {
+        const ssize_t ready = ::recv(socket->getHandle(), into, size_t(count), MSG_DONTWAIT);
+        if (ready > 0) {
+            received = int(ready);
+            return 0;
+        }
+        if (ready == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return -212;
+    }
     const int n = socket->recv(reinterpret_cast<char *>(into), count, timeoutMs, direct);
     if (n == -2)
         return -213;

@@ -58,7 +58,17 @@ FAULTS = {
     "refuse-login": "refuse every login with the given code",
     "stream-stop": "stop sending frames after N frames (the connection stays open)",
     "stream-close": "close the data connection after N frames",
+    "close-mid-frame": "send half of frame N (from 0), then close the data connection",
+    "bad-packet-head": "frame N goes out with a wrong magic byte (packet framing)",
+    "bad-slice": "frame N's first slice carries channel byte 0 (slice framing)",
+    "drop-last-slice": "frame N's last slice is never sent (slice framing)",
+    "big-frame": "frame N is padded with zero bytes to BYTES (N:BYTES)",
+    "start-at": "a stream starts N frames into the clip, so on P frames",
+    "refuse": "answer command CMD with result code CODE (CODE:CMD)",
 }
+
+# Faults that name a frame of a live stream by its number (from 0).
+FRAME_FAULTS = ("close-mid-frame", "bad-packet-head", "bad-slice", "drop-last-slice")
 
 
 class Fault:
@@ -69,7 +79,20 @@ class Fault:
             raise ValueError("unknown fault %r (known: %s)" % (name, ", ".join(sorted(FAULTS))))
         self.name = name
         self.cmd = int(cmd) if cmd else None
+        self.extra = None
+        if name in ("big-frame", "refuse") and ":" in value:
+            # Two numbers: big-frame=N:BYTES, refuse=CODE:CMD.
+            value, _, second = value.partition(":")
+            self.extra = int(second)
+            if name == "refuse":
+                self.cmd = self.extra
         self.value = int(value) if value else None
+        if name == "refuse" and (self.value is None or self.cmd is None):
+            raise ValueError("refuse needs a code and a command, e.g. refuse=-505:13003")
+        if name == "big-frame" and (self.value is None or not self.extra):
+            raise ValueError("big-frame needs a frame and a size, e.g. big-frame=3:4000000")
+        if name in FRAME_FAULTS + ("start-at",) and (self.value is None or self.value < 0):
+            raise ValueError("%s needs a frame number, e.g. %s=3" % (name, name))
         if name == "refuse-login":
             if self.value is None or self.value >= 0:
                 raise ValueError("refuse-login needs a negative code, e.g. refuse-login=-508")
@@ -89,6 +112,7 @@ class Consumer:
         self.stream = stream
         self.types = set()
         self.pusher = None
+        self.audio = False            # 13008 switched audio on, 13007 off
 
 
 class Device:
@@ -106,6 +130,7 @@ class Device:
         self.consumers = {}           # consumer id -> Consumer
         self.ptz = {"pan": 0, "tilt": 0, "zoom": 0, "infrared": [0, 0, 0, 0, 0]}
         self.media = media.load(args.media, *args.size) if args.media else None
+        self.media2 = media.load(args.media2, *args.size) if args.media2 else None
         self.canned = canned.table(args.canned)
         self.stopping = threading.Event()
         self.log_file = None
@@ -222,6 +247,12 @@ class Device:
             for p in pushers:
                 p.stop()
             return {"stopped": len(pushers)}
+        if do == "close-data":
+            with self.lock:
+                conns = list(self.channels.values())
+            for conn in conns:
+                conn.close()
+            return {"closed": len(conns)}
         raise ValueError("unknown control %r" % do)
 
     # ------------------------------------------------------------ pushes
@@ -561,13 +592,17 @@ class Handler:
             return self.refuse(NOT_LOGGED_IN, "not logged in on this connection"
                                if self.conn.sid == 0 else "session id %d, expected %d"
                                % (h.sid, self.conn.sid))
+        refusal = self.dev.fault("refuse", cmd)
+        if refusal:
+            self.entry["fault"] = "refuse"
+            return self.refuse(refusal.value, "refuse fault")
         if h.proto == wire.PROTO_BINARY:
             return self.reply([], proto=wire.PROTO_BINARY, payload=wire.encode_value_body(OK))
         handler = {
             11003: self.logout, 11007: self.keep_alive, 30541: self.get_summary,
             13001: self.stream_request, 13003: self.stream_start, 13004: self.stream_stop,
-            13005: self.stream_close, 13006: self.key_frame, 13007: self.consumer_ok,
-            13008: self.consumer_ok, 13010: self.consumer_ok, 35048: self.consumer_ok,
+            13005: self.stream_close, 13006: self.key_frame, 13007: lambda: self.audio(False),
+            13008: lambda: self.audio(True), 13010: self.consumer_ok, 35048: self.consumer_ok,
             20083: self.consumer_ok, 14002: self.ptz_open, 14001: self.ptz_close,
             14004: self.ptz_lists, 17007: self.alarm_consumer, 42523: self.message_consumer,
             42527: self.subscribe, 17006: lambda: self.release_consumer("alarm"),
@@ -651,11 +686,14 @@ class Handler:
         return self.result(OK, *recs)
 
     def channel_of(self, k, media_wanted):
+        """The data connection of channel k; a media channel carries any number of video
+        consumers, any other channel one consumer."""
         with self.dev.lock:
             conn = self.dev.channels.get(k)
             if conn is None or conn.media != media_wanted:
                 return None
-            if any(x.conn is conn for x in self.dev.consumers.values()):
+            users = [x for x in self.dev.consumers.values() if x.conn is conn]
+            if users and not (media_wanted and all(x.kind == "video" for x in users)):
                 return None
             return conn
 
@@ -733,6 +771,17 @@ class Handler:
         cid = rec.get_int("ConsumerId")
         if self.consumer(cid, "video") is None:
             return self.refuse(REFUSED, "unknown consumer %d" % cid)
+        return self.result(OK)
+
+    def audio(self, on):
+        """13008 switches the consumer's audio frames on, 13007 off."""
+        rec = self.record("AudioStreamReq")
+        if rec is None:
+            return self.refuse(REFUSED, "no AudioStreamReq record")
+        c = self.consumer(rec.get_int("ConsumerId"), "video")
+        if c is None:
+            return self.refuse(REFUSED, "unknown consumer %d" % rec.get_int("ConsumerId"))
+        c.audio = on
         return self.result(OK)
 
     def snapshot(self):
@@ -861,20 +910,26 @@ class Pusher:
     def alive(self):
         return self.thread.is_alive() and not self.stopped.is_set()
 
+    def frame_fault(self, name, n):
+        f = self.dev.fault(name)
+        return f is not None and f.value == n
+
     def run(self):
         dev = self.dev
-        m = dev.media
         args = dev.args
         conn = self.consumer.conn
+        stream_id = self.consumer.stream if self.consumer.stream > 0 else 1
+        m = dev.media2 if stream_id == 2 and dev.media2 is not None else dev.media
         period = 1.0 / args.fps
         stop_after = dev.fault("stream-stop")
         close_after = dev.fault("stream-close")
+        start_at = dev.fault("start-at")
+        big = dev.fault("big-frame")
         total = sum(len(f.data) for f in m.frames)
         kbps = int(total * 8 * args.fps / len(m.frames) / 1000)
-        stream_id = self.consumer.stream if self.consumer.stream > 0 else 1
         slice_mode = args.framing == "slice"
         start = time.monotonic()
-        idx = 0
+        idx = start_at.value % len(m.frames) if start_at else 0
         n = 0
         while not self.stopped.is_set():
             if stop_after and n >= stop_after.value:
@@ -888,24 +943,61 @@ class Pusher:
                 self.want_key = False
                 idx = 0
             frame = m.frames[idx]
+            payload = frame.data
+            if big and big.value == n and big.extra > len(payload):
+                payload = payload + b"\0" * (big.extra - len(payload))
             ts = int(n * 1_000_000 / args.fps)
             info = media.FrameInfo(seq=n, ts_us=ts, wall_us=int(time.time() * 1_000_000),
                                    stream_id=stream_id, width=m.width, height=m.height,
                                    codec=m.codec, bitrate=kbps, fps=args.fps, key=frame.key,
                                    channel=self.consumer.camera)
             if slice_mode:
-                data = b"".join(media.slices(self.consumer.camera, stream_id,
-                                             media.slice_frame(info, frame.data),
-                                             args.slice_size))
+                parts = media.slices(self.consumer.camera, stream_id,
+                                     media.slice_frame(info, payload), args.slice_size)
+                if self.frame_fault("bad-slice", n):
+                    parts[0] = parts[0][:2] + b"\0" + parts[0][3:]
+                if self.frame_fault("drop-last-slice", n):
+                    parts = parts[:-1]
             else:
-                data = media.packet(info, frame.data)
-            if not conn.send_raw(data):
+                parts = [media.packet(info, payload)]
+                if self.frame_fault("bad-packet-head", n):
+                    parts[0] = b"\xfe" + parts[0][1:]
+            if self.frame_fault("close-mid-frame", n):
+                whole = b"".join(parts)
+                conn.send_raw(whole[:len(whole) // 2])
+                dev.log({"conn": conn.id, "event": "closed mid-frame", "frames": n})
+                conn.close()
+                return
+            # One packet or slice at a time, so that streams on one channel interleave.
+            for part in parts:
+                if not conn.send_raw(part):
+                    return
+            if self.consumer.audio and not self.send_audio(conn, n, ts, stream_id, slice_mode):
                 return
             n += 1
             idx = (idx + 1) % len(m.frames)
             delay = start + n * period - time.monotonic()
             if delay > 0:
                 self.stopped.wait(delay)
+
+    def send_audio(self, conn, n, ts, stream_id, slice_mode):
+        """One 20 ms G.711 A-law frame (160 bytes) after a video frame."""
+        data = audio_frame(n)
+        info = media.FrameInfo(seq=n, ts_us=ts, wall_us=int(time.time() * 1_000_000),
+                               stream_id=stream_id, width=0, height=0, codec=media.CODEC_G711A,
+                               bitrate=64, fps=50, key=False, channel=self.consumer.camera,
+                               media_type=media.MEDIA_AUDIO)
+        if slice_mode:
+            parts = media.slices(self.consumer.camera, stream_id, media.audio_slice_frame(info, data),
+                                 self.dev.args.slice_size)
+        else:
+            parts = [media.packet(info, data)]
+        return all(conn.send_raw(p) for p in parts)
+
+
+def audio_frame(n):
+    """The n-th audio frame: 160 A-law bytes of a slow tone, different from frame to frame."""
+    return bytes(((i * 7 + n * 13) & 0x7F) ^ 0x55 for i in range(160))
 
 
 class DiscoveryResponder:
@@ -1037,6 +1129,7 @@ def main(argv=None):
     ap.add_argument("--user", default="admin")
     ap.add_argument("--password", default="admin")
     ap.add_argument("--media", help="Annex B H.264/H.265 or MJPEG file for live streams")
+    ap.add_argument("--media2", help="another such file for stream 2 (default: --media)")
     ap.add_argument("--framing", choices=("packet", "slice"), default="packet")
     ap.add_argument("--fps", type=int, default=25, help="frames per second of live streams")
     ap.add_argument("--size", type=parse_size, default=(0, 0),

@@ -12,7 +12,11 @@ CODEC_H265 = 7
 CODEC_MJPEG = 2
 SLICE_CODEC = {CODEC_H264: 0x80, CODEC_H265: 0x81, CODEC_MJPEG: 0x83}
 
+CODEC_G711A = 102
+SLICE_AUDIO_CODEC = {CODEC_G711A: 0x90}
+
 MEDIA_VIDEO = 1
+MEDIA_AUDIO = 2
 FRAME_KEY = 1
 FRAME_P = 2
 
@@ -237,6 +241,13 @@ def slice_frame(info, data):
     kind = 0x02 | (0x80 if info.key else 0)
     return struct.pack("<BBHHHIQ", kind, SLICE_CODEC.get(info.codec, 0xFF), 0,
                        info.width & 0xFFFF, info.height & 0xFFFF, 0, info.ts_us) + data
+
+
+def audio_slice_frame(info, data):
+    """Slice framing's audio frame: kind 1, codec byte, the audio format (1 channel, 8 bits,
+    8000 Hz), then the time stamp; 20 bytes of header."""
+    return struct.pack("<BBHBBHIQ", 0x01, SLICE_AUDIO_CODEC.get(info.codec, 0xFF), 0, 1, 8, 8000,
+                       0, info.ts_us) + data
 
 
 def slices(channel, stream_id, frame, slice_size):

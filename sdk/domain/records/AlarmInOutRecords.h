@@ -10,6 +10,7 @@
 // The state of one alarm input.
 class AlarmInStatistic : public DomainRecord<11>
 {
+    VM_RECORD(AlarmInStatistic)
     VM_FIELD(int32_t, AlarmInId)
     VM_FIELD(uint8_t, AlarmInStatus)
     VM_FIELD(int32_t, LastAlarmTime)
@@ -18,6 +19,7 @@ class AlarmInStatistic : public DomainRecord<11>
 // The state of one alarm output.
 class AlarmOutStatistic : public DomainRecord<18>
 {
+    VM_RECORD(AlarmOutStatistic)
     VM_FIELD(int32_t, AlarmOutId)
     VM_FIELD(uint8_t, AlarmOutStatus)
     VM_FIELD(int32_t, LastAlarmTime)

@@ -13,6 +13,7 @@
 // number and as a TimeStruct.
 class AlarmInfoExQueryParam : public DomainRecord<9>
 {
+    VM_RECORD(AlarmInfoExQueryParam)
     VM_TEXT(DeviceId)
     VM_TEXT(DeviceIP)
     VM_FIELD(int32_t, SourceId)

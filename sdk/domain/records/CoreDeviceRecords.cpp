@@ -45,3 +45,13 @@ InetAddr DeviceInfoEx::getConnectAddr() const
     getConnectAddr(address);
     return address;
 }
+
+VM_RECORD_DEFINE(TimeStruct)
+VM_RECORD_DEFINE(Version)
+VM_RECORD_DEFINE(ChannelInfo)
+VM_RECORD_DEFINE(DeviceBaseInfo)
+VM_RECORD_DEFINE(DeviceInfoEx)
+VM_RECORD_DEFINE(DeviceId)
+VM_RECORD_DEFINE(HostNetwork)
+VM_RECORD_DEFINE(User)
+VM_RECORD_DEFINE(DeviceSummaryInfo)

@@ -9,6 +9,7 @@
 // A calendar date and time with a time zone, kept as the device sends it.
 class TimeStruct : public DomainRecord<352>
 {
+    VM_RECORD(TimeStruct)
     VM_FIELD(int32_t, TimeZone)
     VM_FIELD(uint16_t, DaylightSavingTime)
     VM_FIELD(uint16_t, Year)
@@ -42,6 +43,7 @@ public:
 
 class Version : public DomainRecord<368>
 {
+    VM_RECORD(Version)
     VM_TEXT(HardwareVer)
     VM_TEXT(SoftwareVer)
 };
@@ -49,6 +51,7 @@ class Version : public DomainRecord<368>
 // One channel of a device.
 class ChannelInfo : public DomainRecord<67>
 {
+    VM_RECORD(ChannelInfo)
     VM_FIELD(int32_t, LocalChannelID)
     VM_FIELD(int32_t, State)
     VM_TEXT(ChannelName)
@@ -59,6 +62,7 @@ class ChannelInfo : public DomainRecord<67>
 // The identity, login data and capacity of a device.
 class DeviceBaseInfo : public DomainRecord<100>
 {
+    VM_RECORD(DeviceBaseInfo)
     VM_TEXT(DeviceId)
     VM_TEXT(DeviceName)
 public:
@@ -98,6 +102,7 @@ public:
 // How to reach and log in to one device, directly or through a router mapping its ports.
 class DeviceInfoEx : public DomainRecord<106>
 {
+    VM_RECORD(DeviceInfoEx)
     VM_VALUE(InetAddr, DeviceAddr)
     VM_TEXT(UserID)
     VM_TEXT(Password)
@@ -123,12 +128,14 @@ public:
 
 class DeviceId : public DomainRecord<1069>
 {
+    VM_RECORD(DeviceId)
     VM_TEXT(Id)
 };
 
 // The settings of one network interface of a device.
 class HostNetwork : public DomainRecord<410>
 {
+    VM_RECORD(HostNetwork)
     VM_FIELD(int32_t, NetId)
     VM_FIELD(int32_t, WorkingType)
     VM_FIELD(bool, DHCP)
@@ -142,6 +149,7 @@ class HostNetwork : public DomainRecord<410>
 
 class User : public DomainRecord<364>
 {
+    VM_RECORD(User)
     VM_TEXT(SourceId)
     VM_TEXT(IP)
     VM_FIELD(uint16_t, Port)
@@ -152,6 +160,7 @@ class User : public DomainRecord<364>
 // What a device reports about itself in a login or discovery reply.
 class DeviceSummaryInfo : public DomainRecord<409>
 {
+    VM_RECORD(DeviceSummaryInfo)
     VM_TEXT(DeviceId)
     VM_FIELD(int32_t, DeviceType)
     VM_TEXT(DeviceName)

@@ -10,6 +10,7 @@
 // The state of one video channel.
 class VideoChannelStatistic : public DomainRecord<371>
 {
+    VM_RECORD(VideoChannelStatistic)
     VM_FIELD(int32_t, CameraId)
     VM_FIELD(uint8_t, RecordStatus)
     VM_FIELD(uint8_t, CaptureStatus)

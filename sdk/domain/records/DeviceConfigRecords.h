@@ -13,6 +13,7 @@
 // The address and ports at which a device is reached.
 class DeviceAccessParam : public DomainRecord<98>
 {
+    VM_RECORD(DeviceAccessParam)
     VM_TEXT(LocalIp)
     VM_FIELD(uint16_t, ControlPort)
     VM_FIELD(uint16_t, VideoTransferPort)

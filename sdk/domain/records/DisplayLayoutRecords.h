@@ -12,6 +12,7 @@
 // A channel shown in a window.
 class LiveVideoChannel : public DomainRecord<162>
 {
+    VM_RECORD(LiveVideoChannel)
     VM_TEXT(DeviceID)
     VM_FIELD(int32_t, ChannelID)
 };
@@ -19,6 +20,7 @@ class LiveVideoChannel : public DomainRecord<162>
 // One window of a live layout.
 class LayoutWindow : public DomainRecord<163>
 {
+    VM_RECORD(LayoutWindow)
     VM_FIELD(int32_t, WinId)
     VM_VALUE(std::vector<LiveVideoChannel>, LiveVideoChannelList)
 };

@@ -13,6 +13,7 @@
 // A named live view layout of one user.
 class LiveVideoLayout : public DomainRecord<166>
 {
+    VM_RECORD(LiveVideoLayout)
     VM_TEXT(LayoutName)
     VM_TEXT(UserName)
     VM_FIELD(int32_t, AccessControlType)

@@ -12,6 +12,7 @@
 // The heartbeat towards a central server.
 class HeartbeatParam : public DomainRecord<135>
 {
+    VM_RECORD(HeartbeatParam)
     VM_FIELD(bool, HeartbeatEnableFlag)
     VM_TEXT(HeartbeatServerIp)
     VM_FIELD(uint16_t, HeartbeatServerPort)

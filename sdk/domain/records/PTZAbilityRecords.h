@@ -11,6 +11,7 @@
 // The pan position the camera takes as north.
 class PTZNorth : public DomainRecord<242>
 {
+    VM_RECORD(PTZNorth)
     VM_FIELD(int32_t, NorthPos)
 };
 

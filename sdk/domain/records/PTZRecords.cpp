@@ -17,3 +17,13 @@ bool PTZOperationInfo::getAlarmIOState(uint8_t *buffer, int size) const
     std::memcpy(buffer, m_AlarmIOState, sizeof(m_AlarmIOState));
     return true;
 }
+
+VM_RECORD_DEFINE(PTZPointParam)
+VM_RECORD_DEFINE(PTZOperationInfo)
+VM_RECORD_DEFINE(PTZPreset)
+VM_RECORD_DEFINE(PTZTourPoint)
+VM_RECORD_DEFINE(PTZTour)
+VM_RECORD_DEFINE(PTZScan)
+VM_RECORD_DEFINE(PTZTraceCmdItem)
+VM_RECORD_DEFINE(PTZTrack)
+VM_RECORD_DEFINE(PTZKeeper)

@@ -13,6 +13,7 @@
 // One position of the head and lens.
 class PTZPointParam : public DomainRecord<247>
 {
+    VM_RECORD(PTZPointParam)
     VM_FIELD(int32_t, PanPosion)
     VM_FIELD(int32_t, TiltPosion)
     VM_FIELD(int32_t, ZoomValue)
@@ -26,6 +27,7 @@ class PTZPointParam : public DomainRecord<247>
 // temperature.
 class PTZOperationInfo : public DomainRecord<243>
 {
+    VM_RECORD(PTZOperationInfo)
     VM_FIELD(int32_t, CommonID)
     VM_FIELD(int32_t, PanSpeed)
     VM_FIELD(int32_t, TiltSpeed)
@@ -55,6 +57,7 @@ public:
 // A named stored operation.
 class PTZPreset : public DomainRecord<248>
 {
+    VM_RECORD(PTZPreset)
     VM_FIELD(int32_t, PresetId)
     VM_TEXT(PresetName)
     VM_FIELD(int32_t, DNMode)
@@ -64,6 +67,7 @@ class PTZPreset : public DomainRecord<248>
 // One stop of a tour: which preset, at which speed, for how long.
 class PTZTourPoint : public DomainRecord<263>
 {
+    VM_RECORD(PTZTourPoint)
     VM_FIELD(int32_t, PresetId)
     VM_FIELD(int32_t, SpeedValue)
     VM_FIELD(int32_t, StopTime)
@@ -71,6 +75,7 @@ class PTZTourPoint : public DomainRecord<263>
 
 class PTZTour : public DomainRecord<258>
 {
+    VM_RECORD(PTZTour)
     VM_FIELD(int32_t, TourId)
     VM_TEXT(TourName)
     VM_VALUE(std::vector<PTZTourPoint>, PTZTourPointV2List)
@@ -78,6 +83,7 @@ class PTZTour : public DomainRecord<258>
 
 class PTZScan : public DomainRecord<251>
 {
+    VM_RECORD(PTZScan)
     VM_FIELD(int32_t, ScanId)
     VM_TEXT(ScanName)
     VM_VALUE(std::vector<PTZPreset>, PTZPresetV2List)
@@ -86,6 +92,7 @@ class PTZScan : public DomainRecord<251>
 // One recorded movement command of a track.
 class PTZTraceCmdItem : public DomainRecord<265>
 {
+    VM_RECORD(PTZTraceCmdItem)
     VM_FIELD(int32_t, PTStatus)
     VM_FIELD(int32_t, IntervalTime)
     VM_FIELD(int32_t, CmdID)
@@ -99,6 +106,7 @@ class PTZTraceCmdItem : public DomainRecord<265>
 
 class PTZTrack : public DomainRecord<267>
 {
+    VM_RECORD(PTZTrack)
     VM_FIELD(int32_t, ID)
     VM_TEXT(Name)
     VM_FIELD(int32_t, StartPanPos)
@@ -110,6 +118,7 @@ class PTZTrack : public DomainRecord<267>
 // One PTZ function of the camera, by its kind and its number within that kind.
 class PTZKeeper : public DomainRecord<239>
 {
+    VM_RECORD(PTZKeeper)
     VM_FIELD(int32_t, StatusId)
     VM_FIELD(int32_t, KeeperType)
     VM_FIELD(int32_t, KeeperIdFromType)

@@ -8,20 +8,24 @@
 
 class QueryHandle : public DomainRecord<5073>
 {
+    VM_RECORD(QueryHandle)
     VM_FIELD(int32_t, Id)
 };
 
 class BeginIndex : public DomainRecord<5083>
 {
+    VM_RECORD(BeginIndex)
     VM_FIELD(int32_t, Id)
 };
 
 class EndIndex : public DomainRecord<5075>
 {
+    VM_RECORD(EndIndex)
     VM_FIELD(int32_t, Id)
 };
 
 class QueryInfoType : public DomainRecord<5090>
 {
+    VM_RECORD(QueryInfoType)
     VM_FIELD(int32_t, Type)
 };

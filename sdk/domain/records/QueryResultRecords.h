@@ -13,6 +13,7 @@
 // TimeStruct; the record does not keep the two forms in step.
 class RecordInfo : public DomainRecord<276>
 {
+    VM_RECORD(RecordInfo)
     VM_TEXT(DeviceId)
     VM_TEXT(DeviceIp)
     VM_FIELD(int32_t, ChannelId)

@@ -12,6 +12,7 @@
 // A request for device log entries: device, camera, user, log types and a time range.
 class LogRequestParam : public DomainRecord<171>
 {
+    VM_RECORD(LogRequestParam)
     VM_TEXT(DeviceId)
     VM_TEXT(DeviceIp)
     VM_FIELD(int32_t, CameraId)

@@ -11,6 +11,7 @@
 // One RS-485 port.
 class RS485Device : public DomainRecord<298>
 {
+    VM_RECORD(RS485Device)
     VM_FIELD(int32_t, ComId)
     VM_TEXT(ComName)
     VM_FIELD(int32_t, BaudRate)

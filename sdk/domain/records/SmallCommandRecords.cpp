@@ -43,3 +43,14 @@ void ComData::clear()
     m_Data = nullptr;
     m_DataLength = 0;
 }
+
+VM_RECORD_DEFINE(ZQString)
+VM_RECORD_DEFINE(ChannelId)
+VM_RECORD_DEFINE(StreamId)
+VM_RECORD_DEFINE(CameraInfo)
+VM_RECORD_DEFINE(DeviceListInfo)
+VM_RECORD_DEFINE(DetectionArea)
+VM_RECORD_DEFINE(UserParam)
+VM_RECORD_DEFINE(UserParamEvent)
+VM_RECORD_DEFINE(PTZSpeed)
+VM_RECORD_DEFINE(UserDefinedPTZ)

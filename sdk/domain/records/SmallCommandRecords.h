@@ -9,6 +9,7 @@
 
 class ZQString : public DomainRecord<332>
 {
+    VM_RECORD(ZQString)
     VM_TEXT(String)
 };
 
@@ -22,22 +23,26 @@ public:
 
 class ChannelId : public DomainRecord<806>
 {
+    VM_RECORD(ChannelId)
     VM_FIELD(int32_t, Id)
 };
 
 class StreamId : public DomainRecord<5084>
 {
+    VM_RECORD(StreamId)
     VM_FIELD(int32_t, Id)
 };
 
 class CameraInfo : public DomainRecord<63>
 {
+    VM_RECORD(CameraInfo)
     VM_TEXT(DeviceId)
     VM_FIELD(int32_t, CameraId)
 };
 
 class DeviceListInfo : public DomainRecord<5352>
 {
+    VM_RECORD(DeviceListInfo)
     VM_TEXT(DeviceID)
     VM_FIELD(int32_t, ChannelCount)
 };
@@ -45,6 +50,7 @@ class DeviceListInfo : public DomainRecord<5352>
 // One rectangle of the picture; the height travels as "High".
 class DetectionArea : public DomainRecord<95>
 {
+    VM_RECORD(DetectionArea)
     VM_FIELD(int32_t, TopX)
     VM_FIELD(int32_t, TopY)
     VM_FIELD(int32_t, Width)
@@ -54,6 +60,7 @@ class DetectionArea : public DomainRecord<95>
 // The login request.
 class UserParam : public DomainRecord<367>
 {
+    VM_RECORD(UserParam)
     VM_TEXT(UserName)
     VM_TEXT(Password)
     VM_TEXT(Desc)
@@ -61,18 +68,21 @@ class UserParam : public DomainRecord<367>
 
 class UserParamEvent : public DomainRecord<5096>
 {
+    VM_RECORD(UserParamEvent)
     VM_TEXT(UserName)
     VM_FIELD(int32_t, EventId)
 };
 
 class PTZSpeed : public DomainRecord<253>
 {
+    VM_RECORD(PTZSpeed)
     VM_FIELD(int32_t, ChannelId)
     VM_FIELD(int32_t, Speed, 32)
 };
 
 class UserDefinedPTZ : public DomainRecord<422>
 {
+    VM_RECORD(UserDefinedPTZ)
     VM_FIELD(int32_t, OperateType, -1)
     VM_FIELD(int32_t, OperateCmdID, -1)
 };

@@ -12,6 +12,7 @@
 // layer's record state (EtRecordState); the factory turns that name into this record.
 class RecordState : public DomainRecord<282>
 {
+    VM_RECORD(RecordState)
     VM_TEXT(DeviceId)
     VM_FIELD(int32_t, ChannelId)
     VM_FIELD(int32_t, State)

@@ -12,6 +12,7 @@
 // An audio format in the manner of a wave format header.
 class AudioInfo : public DomainRecord<36>
 {
+    VM_RECORD(AudioInfo)
     VM_FIELD(uint16_t, FormatTag)
     VM_FIELD(uint16_t, Channels)
     VM_FIELD(int32_t, SamplesPerSec)
@@ -27,6 +28,7 @@ class AudioInfo : public DomainRecord<36>
 // that carries its length; readers use at most min(SPS_PPSDataLen, its size) bytes.
 class VideoInfo : public DomainRecord<378>
 {
+    VM_RECORD(VideoInfo)
     VM_FIELD(int32_t, BitRate)
     VM_FIELD(int32_t, BitErrorRate)
     VM_FIELD(int32_t, TimePerFrame)
@@ -48,6 +50,7 @@ class VideoInfo : public DomainRecord<378>
 // The stream request; the video controller sends Mode 2.
 class VideoStreamParamReq : public DomainRecord<1104>
 {
+    VM_RECORD(VideoStreamParamReq)
     VM_FIELD(int32_t, ChannelId)
     VM_FIELD(int32_t, StreamId)
     VM_FIELD(int32_t, DataChannelId)
@@ -57,10 +60,12 @@ class VideoStreamParamReq : public DomainRecord<1104>
 // Pack format of a media data channel: 1 packet framing, 2 slice framing.
 class PackFormat : public DomainRecord<1929>
 {
+    VM_RECORD(PackFormat)
     VM_FIELD(int32_t, Mode, 1)
 };
 
 class Protocol : public DomainRecord<1928>
 {
+    VM_RECORD(Protocol)
     VM_FIELD(int32_t, Type, 1)
 };

@@ -10,6 +10,7 @@
 // The encoding quality of a camera.
 class VideoEncodeQuality : public DomainRecord<375>
 {
+    VM_RECORD(VideoEncodeQuality)
     VM_FIELD(int32_t, VideoSystem)
     VM_FIELD(double, FrameRate) // frames per second
     VM_FIELD(int32_t, ImageFormatId)

@@ -12,6 +12,7 @@
 // One selectable time zone.
 class TimeZoneType : public DomainRecord<355>
 {
+    VM_RECORD(TimeZoneType)
     VM_FIELD(int32_t, TimeZoneID)
     VM_TEXT(TimeZoneName)
     VM_TEXT(STDTimeZoneAbbreviation)
@@ -21,12 +22,14 @@ class TimeZoneType : public DomainRecord<355>
 // The time zones a device offers.
 class TimeZoneAbility : public DomainRecord<353>
 {
+    VM_RECORD(TimeZoneAbility)
     VM_VALUE(std::vector<TimeZoneType>, TimeZoneTypeList)
 };
 
 // The device's time zone and daylight-saving rule, carried as plain numbers.
 class TimeZoneParam : public DomainRecord<354>
 {
+    VM_RECORD(TimeZoneParam)
     VM_FIELD(int32_t, TimeZone)
     VM_FIELD(bool, DSTOpenFlag)
     VM_FIELD(int32_t, DSTOffset)
@@ -43,6 +46,7 @@ class TimeZoneParam : public DomainRecord<354>
 // One time at which the device reboots itself.
 class RebootTime : public DomainRecord<268>
 {
+    VM_RECORD(RebootTime)
     VM_FIELD(int32_t, Month)
     VM_FIELD(int32_t, Day)
     VM_FIELD(int32_t, Weekday)
@@ -52,6 +56,7 @@ class RebootTime : public DomainRecord<268>
 // The timed reboot switch and its times.
 class TimeRebootParam : public DomainRecord<351>
 {
+    VM_RECORD(TimeRebootParam)
     VM_FIELD(bool, TimeRebootEnableFlag)
     VM_VALUE(std::vector<RebootTime>, RebootTimeList)
 };

@@ -12,12 +12,14 @@
 
 class CpuStatistic : public DomainRecord<84>
 {
+    VM_RECORD(CpuStatistic)
     VM_FIELD(float, CpuPercent) // processor load
     VM_FIELD(uint8_t, CpuStatus)
 };
 
 class MemStatistic : public DomainRecord<181>
 {
+    VM_RECORD(MemStatistic)
     VM_FIELD(int32_t, MemTotalSize)
     VM_FIELD(int32_t, MemFreeSize)
 };
@@ -25,6 +27,7 @@ class MemStatistic : public DomainRecord<181>
 // One disk.
 class DiskStatistic : public DomainRecord<127>
 {
+    VM_RECORD(DiskStatistic)
     VM_FIELD(int32_t, DiskId)
     VM_FIELD(int32_t, DiskTotalSize)
     VM_FIELD(int32_t, DiskFreeSize)
@@ -34,6 +37,7 @@ class DiskStatistic : public DomainRecord<127>
 // How a device is working: processor, memory, disks, video channels, alarm inputs and outputs.
 class DeviceWorkState : public DomainRecord<122>
 {
+    VM_RECORD(DeviceWorkState)
     VM_VALUE(::CpuStatistic, CpuStatistic)
     VM_VALUE(::MemStatistic, MemStatistic)
     VM_VALUE(std::vector<DiskStatistic>, DiskStatisticList)

@@ -145,6 +145,30 @@ TEST(TXMLStoreTest, BadFileIsKeptAsideAndReadAsEmpty)
     }
 }
 
+// A store written by an older tool in UTF-8 is read, and written back as UTF-16 with the
+// declaration to match.
+TEST(TXMLStoreTest, Utf8FileIsWrittenBackAsUtf16)
+{
+    MapFolder dir;
+    dir.Write("Map/Map.xml", QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><Root><MapList><MapID4>"
+                                            "<MapID>4</MapID><MapName>二楼</MapName></MapID4></MapList></Root>")
+                                 .toUtf8());
+    {
+        TXMLMap maps;
+        ASSERT_TRUE(maps.GetMapDataSet());
+        EXPECT_EQ(maps.MapList()[0].MapName, QStringLiteral("二楼"));
+        RMapData m = maps.MapList()[0];
+        m.Top = 9;
+        EXPECT_EQ(maps.EditMap(m), 0);
+    }
+    EXPECT_EQ(XmllintComplaint(dir.Path("Map/Map.xml")), QString());
+    EXPECT_TRUE(dir.Read("Map/Map.xml").startsWith("\xff\xfe<\0?\0x\0m\0l\0"));
+    TXMLMap again;
+    ASSERT_TRUE(again.GetMapDataSet());
+    EXPECT_EQ(again.MapList()[0].MapName, QStringLiteral("二楼"));
+    EXPECT_EQ(again.MapList()[0].Top, 9);
+}
+
 // Elements without a usable ID, or repeating one, are skipped; other elements are read.
 TEST(TXMLStoreTest, ReaderSkipsItemsWithoutUsableID)
 {

@@ -1,4 +1,4 @@
-#include "base/SafePointer.h"
+#include "base/SafePointerRegistry.h"
 
 #include <atomic>
 #include <functional>

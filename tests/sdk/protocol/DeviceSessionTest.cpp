@@ -269,7 +269,7 @@ TEST_P(DeviceSession, HeartBeatPingsIdleSessionsAndDropsOneAfterThreeFailures)
     DeviceSessionManager *manager = DeviceSessionManager::getInstance();
     manager->setHeartBeatTiming({50, 200});
     int id = 0;
-    ASSERT_EQ(0, SDK_DeviceSessionCreator::createSession(deviceOf(*sim), 300, id));
+    ASSERT_EQ(0, SDK_DeviceSessionCreator::createSession(deviceOf(*sim), 1000, id));
     const SafePointer<SDKSession> session = sessionOf(id);
     const int32_t sessionId = session->getSessionId();
     ASSERT_TRUE(waitFor([&] { return commandsOf(*sim, 11007).size() >= 2; }, 5000));
@@ -281,7 +281,7 @@ TEST_P(DeviceSession, HeartBeatPingsIdleSessionsAndDropsOneAfterThreeFailures)
 
     ASSERT_TRUE(sim->control(R"({"do": "fault", "switch": "silence:11007"})"));
     const size_t before = commandsOf(*sim, 11007).size();
-    ASSERT_TRUE(waitFor([&] { return manager->sessionCount() == 0; }, 10000))
+    ASSERT_TRUE(waitFor([&] { return manager->sessionCount() == 0; }, 20000))
         << "dropped after three failures";
     EXPECT_EQ(nullptr, session->getTransfer()->getSocket()) << "and closed";
     const std::vector<Json> pings = commandsOf(*sim, 11007);

@@ -13,6 +13,7 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -541,13 +542,17 @@ TEST_F(ConnectorTest, SenderToleratesFiveTimeouts)
     std::vector<uint8_t> bytes(6000, 'd');
     AVData frame;
     frame.setDataPointer(bytes.data(), int32_t(bytes.size()));
+    // Fill the connection until two sends in a row time out: after a first time-out, what is
+    // still in flight may make room again, so the first one is followed by a pause.
     int sentFrames = 0;
-    while (sender.getConsecutiveTimeouts() == 0 && sentFrames < 10000) {
+    while (sender.getConsecutiveTimeouts() < 2 && sentFrames < 20000) {
         ASSERT_EQ(0, sender.sendFrame(frame));
         ++sentFrames;
+        if (sender.getConsecutiveTimeouts() == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    ASSERT_EQ(sender.getConsecutiveTimeouts(), 1);
-    for (int i = 2; i <= 5; ++i) {
+    ASSERT_EQ(sender.getConsecutiveTimeouts(), 2);
+    for (int i = 3; i <= 5; ++i) {
         EXPECT_EQ(0, sender.sendFrame(frame));
         EXPECT_EQ(sender.getConsecutiveTimeouts(), i);
     }

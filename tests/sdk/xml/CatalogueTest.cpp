@@ -733,13 +733,13 @@ const DomainCatalogueRow *recordRow(int typeId)
 Record freshRecord(int typeId)
 {
     const DomainCatalogueRow *row = recordRow(typeId);
-    return Record(row ? row->create() : nullptr);
+    return Record(row ? row->ops().create() : nullptr);
 }
 
 Record freshList(int typeId)
 {
     const DomainCatalogueRow *row = recordRow(typeId);
-    return Record(row ? row->createList() : nullptr);
+    return Record(row ? row->ops().createList() : nullptr);
 }
 
 // Writes a record (or list) under `name` through the mapper factory.
@@ -839,7 +839,7 @@ TEST(CatalogueTableTest, CoversEveryMapperAndRecordOfTheFactories)
         std::string name;
         ASSERT_TRUE(DomainFactory::getDomainName(record.typeId, name)) << record.name;
         EXPECT_EQ(name, record.name);
-        Record created(record.create());
+        Record created(record.ops().create());
         EXPECT_EQ(created->getTypeId(), record.typeId) << record.name;
     }
 }

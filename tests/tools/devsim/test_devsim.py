@@ -211,21 +211,27 @@ def read_packets(sock, count):
         info = body[:4 + info_len]
         d = struct.unpack(">I", info[39:43])[0]
         assert total == 4 + info_len + d
-        frames.append({"media": info[31], "codec": info[32], "type": info[36],
+        frames.append({"media": info[31], "codec": info[32], "type": info[36], "stream": info[25],
+                       "head": h,
                        "width": struct.unpack(">H", info[28:30])[0],
                        "height": struct.unpack(">H", info[26:28])[0],
                        "fps": info[35], "data": body[4 + info_len:]})
     return frames
 
 
-def read_slices(sock, count):
-    """Slice framing: 8-byte slice heads (little-endian length), frames behind a 20-byte header."""
+def read_slices(sock, count, strict=True, heads=None):
+    """Slice framing: 8-byte slice heads (little-endian length), frames behind a 20-byte header.
+    A first slice for a stream whose frame is unfinished drops that frame (as the library
+    does); heads, when given, collects every slice head."""
     frames, parts = [], {}
     while len(frames) < count:
         sh = recv_exact(sock, 8)
+        if heads is not None:
+            heads.append(sh)
         kind, ch, stream = sh[0], sh[2], sh[3]
         n = struct.unpack("<I", sh[4:8])[0]
-        assert kind in (0x00, 0x01, 0x80, 0x82) and 1 <= ch <= 128 and 1 <= n <= 1572864, sh.hex()
+        if strict:
+            assert kind in (0x00, 0x01, 0x80, 0x82) and 1 <= ch <= 128 and 1 <= n <= 1572864, sh.hex()
         key = (ch, stream)
         if kind == 0x00:
             parts[key] = b""
@@ -234,9 +240,10 @@ def read_slices(sock, count):
             f = parts.pop(key)
             kb, codec = f[0], f[1]
             w, hgt = struct.unpack("<HH", f[4:8])
-            frames.append({"media": 1 if kb & 0x7F == 2 else 0, "codec": codec,
+            kind_bits = kb & 0x7F
+            frames.append({"media": {2: 1, 1: 2}.get(kind_bits, 0), "codec": codec,
                            "type": 1 if kb & 0x80 else 2, "width": w, "height": hgt,
-                           "data": f[20:]})
+                           "stream": 2 if stream == 0x20 else 1, "data": f[20:]})
     return frames
 
 
@@ -487,7 +494,7 @@ class StreamTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.tmp.cleanup()
 
-    def open_stream(self, path, framing, *extra):
+    def open_stream(self, path, framing, *extra, streams=(1,)):
         sim = Sim("--media", path, "--framing", framing, "--fps", str(FPS), *extra)
         self.addCleanup(sim.stop)
         cmd = Client(sim.port)
@@ -498,14 +505,17 @@ class StreamTest(unittest.TestCase):
         r, k = data.data_channel()
         self.assertEqual((r.cmd, r.sid, r.code), (12006, 0, 0))
         self.assertEqual(int(r.el("PackFormat").get("Mode")), {"packet": 1, "slice": 2}[framing])
-        r = cmd.ask(13001, '<VideoStreamParamReq ChannelId="1" StreamId="1" '
-                    'DataChannelId="%d" Mode="2" />' % k)
-        self.assertEqual((r.cmd, r.code), (13002, 0))
-        consumer = int(r.el("VideoStreamRespParam").get("ConsumerId"))
-        r = cmd.ask(13003, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" StreamId="0" />'
-                    % consumer)
-        self.assertEqual((r.cmd, r.code), (10000, 0))
-        return sim, cmd, data, consumer
+        consumers = []
+        for stream in streams:
+            r = cmd.ask(13001, '<VideoStreamParamReq ChannelId="1" StreamId="%d" '
+                        'DataChannelId="%d" Mode="2" />' % (stream, k))
+            self.assertEqual((r.cmd, r.code), (13002, 0))
+            consumers.append(int(r.el("VideoStreamRespParam").get("ConsumerId")))
+        for consumer in consumers:
+            r = cmd.ask(13003, '<ConsumerId Id="%d" DataChannelId="0" CameraId="0" '
+                        'StreamId="0" />' % consumer)
+            self.assertEqual((r.cmd, r.code), (10000, 0))
+        return sim, cmd, data, consumers[0] if len(consumers) == 1 else consumers
 
     def check_frames(self, frames, path, codec_code):
         with open(path, "rb") as f:
@@ -573,6 +583,96 @@ class StreamTest(unittest.TestCase):
             r = cmd.ask(13001, '<VideoStreamParamReq ChannelId="1" StreamId="1" '
                         'DataChannelId="%d" Mode="2" />' % channel)
             self.assertEqual(r.code, -502)
+
+
+class StreamFaultTest(StreamTest):
+    """Several consumers on one data channel, audio frames, data-channel faults, refusals."""
+
+    # The stream tests of the base class run in StreamTest only.
+    test_streams_in_both_framings = None
+    test_stream_faults = None
+    test_stream_request_needs_a_media_channel = None
+
+    def test_two_streams_share_one_channel(self):
+        for framing, reader, code in (("packet", read_packets, 1), ("slice", read_slices, 0x80)):
+            with self.subTest(framing=framing):
+                sim, cmd, data, consumers = self.open_stream(
+                    self.files["h264"], framing, "--media2", self.files["h265"],
+                    "--slice-size", "700", streams=(1, 2))
+                self.assertEqual(len(set(consumers)), 2)
+                frames = reader(data.sock, 2 * self.FRAMES)
+                one = [f for f in frames if f["stream"] == 1]
+                two = [f for f in frames if f["stream"] == 2]
+                self.assertGreater(min(len(one), len(two)), 5)
+                # Within the clips' first pass (30 frames each): no wrap to the start.
+                self.check_frames(one[:20], self.files["h264"], code)
+                self.check_frames(two[:20], self.files["h265"], {1: 7, 0x80: 0x81}[code])
+
+    def test_data_channel_faults(self):
+        clip = self.files["h264"]
+        with open(clip, "rb") as f:
+            whole = f.read()
+        # Packet framing: a wrong magic byte on frame 3; a frame padded past 3 MiB.
+        sim, cmd, data, _ = self.open_stream(clip, "packet", "--fault", "bad-packet-head=3")
+        heads = []
+        for _ in range(4):
+            h = recv_exact(data.sock, 20)
+            heads.append(h[0])
+            recv_exact(data.sock, struct.unpack(">I", h[16:20])[0])
+        self.assertEqual(heads, [0xFF, 0xFF, 0xFF, 0xFE])
+        sim, cmd, data, _ = self.open_stream(clip, "packet", "--fault", "big-frame=2:3200000")
+        frames = read_packets(data.sock, 4)
+        self.assertEqual([len(f["data"]) > 3145728 for f in frames], [False, False, True, False])
+        padded = frames[2]["data"]
+        self.assertEqual(len(padded), 3200000)
+        at = len(frames[0]["data"]) + len(frames[1]["data"])
+        self.assertTrue(whole[at:].startswith(padded.rstrip(b"\0")))
+        self.assertEqual(frames[3]["data"], whole[at + len(padded.rstrip(b"\0")):][:len(frames[3]["data"])])
+        # Half of frame 2, then the connection closes.
+        sim, cmd, data, _ = self.open_stream(clip, "packet", "--fault", "close-mid-frame=2")
+        self.assertEqual(len(read_packets(data.sock, 2)), 2)
+        with self.assertRaises(EOFError):
+            read_packets(data.sock, 1)
+        # Slice framing: channel byte 0 on frame 2's first slice; frame 1's last slice lost.
+        sim, cmd, data, _ = self.open_stream(clip, "slice", "--fault", "bad-slice=2",
+                                             "--slice-size", "100000")
+        heads = []
+        read_slices(data.sock, 4, strict=False, heads=heads)
+        self.assertEqual([h[2] for h in heads[:4]], [1, 1, 0, 1])
+        sim, cmd, data, _ = self.open_stream(clip, "slice", "--fault", "drop-last-slice=1",
+                                             "--slice-size", "500")
+        frames = read_slices(data.sock, 3)
+        got = b"".join(f["data"] for f in frames)
+        self.assertNotEqual(got, whole[:len(got)])     # frame 1 never completes
+        self.assertTrue(whole.startswith(frames[0]["data"]))
+        # The stream starts on P frames, three frames into the clip.
+        sim, cmd, data, _ = self.open_stream(clip, "packet", "--fault", "start-at=3")
+        frames = read_packets(data.sock, 3)
+        self.assertEqual([f["type"] for f in frames], [2, 2, 2])
+
+    def test_refusal_and_audio(self):
+        sim, cmd, data, consumer = self.open_stream(
+            self.files["h264"], "slice", "--fault", "refuse=-505:13006")
+        r = cmd.ask(13006, '<MakeKeyFrame CameraId="1" StreamId="1" ConsumerId="%d" />' % consumer)
+        self.assertEqual(r.code, -505)
+        audio = '<AudioStreamReq CameraId="1" StreamId="1" OldStreamId="0" ConsumerId="%d" ' \
+                'DataChannelId="1" />' % consumer
+        self.assertEqual(cmd.ask(13008, audio).code, 0)
+        frames = read_slices(data.sock, 12)
+        sound = [f for f in frames if f["media"] == 2]
+        self.assertGreater(len(sound), 3)
+        self.assertTrue(all(f["codec"] == 0x90 and len(f["data"]) == 160 for f in sound))
+        self.assertEqual(cmd.ask(13007, audio).code, 0)
+        read_slices(data.sock, 4)            # what was under way when audio stopped
+        frames = read_slices(data.sock, 6)
+        self.assertEqual([f["media"] for f in frames], [1] * 6)
+
+    def test_close_data_control(self):
+        sim, cmd, data, _ = self.open_stream(self.files["h264"], "packet")
+        self.assertEqual(sim.control(**{"do": "close-data"})["closed"], 1)
+        data.sock.settimeout(5)
+        with self.assertRaises(EOFError):
+            read_packets(data.sock, 1000)
 
 
 class PushAndPtzTest(unittest.TestCase):

@@ -1,0 +1,148 @@
+// The map object list: building, event and status hand-out, timers, video requests.
+#include "maps/TAllMapObject.h"
+
+#include "data/ProgramFlags.h"
+#include "maps/MapLog.h"
+#include "maps/TMapBObject.h"
+#include "maps/TMapObjectFactory.h"
+#include "maps/TXMLMapItem.h"
+
+#include <QThread>
+
+#include <exception>
+
+std::atomic<TAllMapObject *> AllMapObject{nullptr};
+
+TAllMapObject::TAllMapObject()
+{
+    TXMLMapItem *items = GetXMLMapItem();
+    items->GetMapItemDataSet();
+    build(items->MapItemList());
+}
+
+TAllMapObject::TAllMapObject(const QList<RMapItemData> &AItems)
+{
+    build(AItems);
+}
+
+TAllMapObject::~TAllMapObject()
+{
+    const QList<TMapBObject *> objects = FObjects;
+    FObjects.clear();
+    for (TMapBObject *o : objects) {
+        o->BeforeDelete();
+        delete o;
+    }
+}
+
+void TAllMapObject::build(const QList<RMapItemData> &AItems)
+{
+    for (const RMapItemData &item : AItems)
+        AddObject(item);
+}
+
+TMapBObject *TAllMapObject::AddObject(const RMapItemData &AData)
+{
+    TMapBObject *o = CreateMapObject(AData);
+    if (o)
+        FObjects.append(o);
+    return o;
+}
+
+QList<TMapBObject *> TAllMapObject::ObjectsOfMap(qint32 MapID) const
+{
+    QList<TMapBObject *> out;
+    for (TMapBObject *o : FObjects)
+        if (o->Data().MapID == MapID)
+            out.append(o);
+    return out;
+}
+
+std::function<void(int)> &TAllMapObject::PauseRule()
+{
+    static std::function<void(int)> rule = [](int ms) { QThread::msleep(ms); };
+    return rule;
+}
+
+bool TAllMapObject::EventDsp(const REventDsp &AData)
+{
+    bool reacted = false;
+    auto handOut = [&](TMapBObject *o) {
+        try {
+            return o->EventDsp(AData);
+        } catch (const std::exception &e) {
+            MapLogError(QStringLiteral("Map"), QStringLiteral("map object %1 failed on event %2: %3")
+                                                   .arg(o->Data().MapItemID).arg(AData.EventID).arg(QString::fromUtf8(e.what())));
+        } catch (...) {
+            MapLogError(QStringLiteral("Map"), QStringLiteral("map object %1 failed on event %2")
+                                                   .arg(o->Data().MapItemID).arg(AData.EventID));
+        }
+        return false;
+    };
+    const QList<TMapBObject *> objects = FObjects;
+    bool videoTook = false;
+    for (TMapBObject *o : objects)
+        if (o->DevType() == mdVideo && handOut(o))
+            videoTook = true;
+    if (videoTook)
+        PauseRule()(10);
+    reacted = videoTook;
+    for (TMapBObject *o : objects)
+        if (o->DevType() != mdVideo && handOut(o))
+            reacted = true;
+    return reacted;
+}
+
+void TAllMapObject::ControlStatusEvent(const RControlStatusDsp &AData)
+{
+    const QList<TMapBObject *> objects = FObjects;
+    for (TMapBObject *o : objects) {
+        try {
+            o->ControlStatusEvent(AData);
+        } catch (const std::exception &e) {
+            MapLogError(QStringLiteral("Map"), QStringLiteral("map object %1 failed on a controller status: %2")
+                                                   .arg(o->Data().MapItemID).arg(QString::fromUtf8(e.what())));
+        }
+    }
+}
+
+void TAllMapObject::StartVideo(bool beexit, bool act)
+{
+    for (TMapBObject *o : FObjects) {
+        if (AppExiting && !beexit)
+            return;
+        if (o->DevType() == mdVideo && o->HasVideoDevice())
+            o->StartVideo(act);
+    }
+}
+
+void TAllMapObject::StartTimer(bool act)
+{
+    for (TMapBObject *o : FObjects) {
+        if (act && AppExiting)
+            return;
+        o->StartTimer(act);
+    }
+}
+
+void TAllMapObject::ResetVideoTimer(qint32 RealHandle)
+{
+    for (TMapBObject *o : FObjects) {
+        if (o->DevType() == mdVideo && o->HasVideoDevice() && o->VideoRealHandle() == RealHandle) {
+            o->ResetVideoTimer();
+            return;
+        }
+    }
+}
+
+bool TAllMapObject::event(QEvent *e)
+{
+    if (e->type() == MsgDisConnect) {
+        const qint32 handle = static_cast<TDisConnectEvent *>(e)->LoginHandle;
+        for (TMapBObject *o : FObjects)
+            if (o->DevType() == mdVideo)
+                o->DoDisConnect(handle);
+        return true;
+    }
+    return QObject::event(e);
+}

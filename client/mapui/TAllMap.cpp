@@ -1,0 +1,31 @@
+// The map window list and the default map.
+#include "mapui/TAllMap.h"
+
+#include "maps/TXMLMap.h"
+#include "mapui/TFrmMapItem.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramPath.h"
+
+TAllMap *AllMap = nullptr;
+
+TAllMap::TAllMap()
+{
+    FIni = std::make_unique<IniFile>(ProgramPath::File(QStringLiteral("map\\mapform.ini")));
+    FDefaultMap = FIni->ReadInteger(QStringLiteral("Config"), QStringLiteral("DefaultMap"), 0);
+    TXMLMap *maps = GetXMLMap();
+    maps->GetMapDataSet();
+    for (const RMapData &m : maps->MapList())
+        append(new TFrmMapItem(m));
+}
+
+TAllMap::~TAllMap() = default;
+
+void TAllMap::SaveMapLocation()
+{
+    for (TFrmMapItem *w : *this) {
+        if (!w)
+            continue;
+        w->TakePlace();
+        GetXMLMap()->EditMap(w->MapData());
+    }
+}

@@ -1,0 +1,134 @@
+// The map main window: pages, display modes, event and status hand-out.
+#include "mapui/TFrmMapMain.h"
+
+#include "foundation/TConfig.h"
+#include "foundation/UDataTypeMap.h"
+#include "maps/TAllMapObject.h"
+#include "mapui/TAllMap.h"
+#include "mapui/TFrmMapItem.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QPointer<TFrmMapMain> FrmMapMain;
+
+TFrmMapMain::TFrmMapMain(QWidget *AParent) : QWidget(AParent)
+{
+    setObjectName(QStringLiteral("FrmMapMain"));
+    setWindowTitle(QStringLiteral("地图"));
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    FPages = new QTabWidget(this);
+    FPages->setObjectName(QStringLiteral("PageControl"));
+    lay->addWidget(FPages);
+}
+
+void TFrmMapMain::InitMap()
+{
+    if (!AllMap)
+        return;
+    for (TFrmMapItem *w : *AllMap) {
+        if (!w)
+            continue;
+        FPages->addTab(w, w->MapData().MapName);
+        w->ShowObjects(AllMapObject.load());
+    }
+    if (FPages->count() > 0)
+        FPages->setCurrentIndex(std::clamp(AllMap->DefaultMap(), 0, FPages->count() - 1));
+}
+
+void TFrmMapMain::ShowMapSelf()
+{
+    hide();
+    const RMapMain place = GetConfig()->MapMain();
+    if (place.Mode == 0 && FDockHost) {
+        setParent(FDockHost, Qt::Widget);
+        if (QLayout *l = FDockHost->layout()) {
+            if (l->indexOf(this) < 0)
+                l->addWidget(this);
+        } else {
+            setGeometry(FDockHost->rect());
+        }
+        show();
+    } else {
+        if (FDockHost && FDockHost->layout())
+            FDockHost->layout()->removeWidget(this);
+        setParent(nullptr, Qt::Window);
+        if (place.Mode == 2) {
+            showFullScreen();
+        } else {
+            if (place.Width > 0 && place.Height > 0)
+                setGeometry(place.left, place.Top, place.Width, place.Height);
+            showNormal();
+        }
+    }
+    if (TAllMapObject *objects = AllMapObject.load())
+        objects->StartVideo(false, true);
+}
+
+void TFrmMapMain::SaveSelfSize(qint32 mode)
+{
+    RMapMain place = GetConfig()->MapMain();
+    if (isWindow() && place.Mode == 1 && !isFullScreen()) {
+        place.left = geometry().left();
+        place.Top = geometry().top();
+        place.Width = width();
+        place.Height = height();
+    }
+    place.Mode = mode;
+    GetConfig()->SetMapMain(place);
+}
+
+void TFrmMapMain::ShowMapSelfX()
+{
+    if (AllMap)
+        AllMap->SaveMapLocation();
+    hide();
+    SaveSelfSize((GetConfig()->MapMain().Mode + 1) % 3);
+    ShowMapSelf();
+}
+
+void TFrmMapMain::EventDsp(const REventDsp &AData)
+{
+    if (TAllMapObject *objects = AllMapObject.load())
+        objects->EventDsp(AData);
+}
+
+void TFrmMapMain::ControlStatusEvent(const RControlStatusDsp &AData)
+{
+    if (TAllMapObject *objects = AllMapObject.load())
+        objects->ControlStatusEvent(AData);
+}
+
+void TFrmMapMain::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F11) {
+        Change = true;
+        ShowMapSelfX();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFrmMapMain::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    Change = true;
+    ShowMapSelfX();
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+void TFrmMapMain::closeEvent(QCloseEvent *e)
+{
+    // Closing a window of its own brings the map back into the map manager window.
+    e->ignore();
+    Change = true;
+    if (AllMap)
+        AllMap->SaveMapLocation();
+    SaveSelfSize(0);
+    ShowMapSelf();
+}

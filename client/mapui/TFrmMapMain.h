@@ -1,0 +1,54 @@
+#pragma once
+
+// The map main window: one tab page per map window, shown in one of three display modes
+// stored in section Map of the settings: 0 docked in the map manager window, 1 a window of its
+// own at the stored place, 2 full screen. F11, a caption double-click and the close button
+// switch the mode and set the Change mark.
+
+#include "foundation/UDataType.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QTabWidget;
+class QVBoxLayout;
+
+class TFrmMapMain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFrmMapMain(QWidget *AParent = nullptr);
+
+    // One tab page per map window of AllMap, captioned with the map name; the default map's
+    // page active (an index beyond the last page means the last page).
+    void InitMap();
+    // Lays the window out for the stored mode and shows it; reconnects every video object.
+    void ShowMapSelf();
+    // Saves the map windows' places, stores the next mode (0 → 1 → 2 → 0) and shows it.
+    void ShowMapSelfX();
+    // Stores the place record with Mode := mode (taking the current bounds first when the
+    // window stands alone and the stored mode is 1).
+    void SaveSelfSize(qint32 mode);
+
+    void EventDsp(const REventDsp &AData);
+    void ControlStatusEvent(const RControlStatusDsp &AData);
+
+    // Where mode 0 docks the window (the map manager window).
+    void SetDockHost(QWidget *AHost) { FDockHost = AHost; }
+    QTabWidget *Pages() const { return FPages; }
+
+    QPointer<QWidget> MyFrmMain;
+    bool Change = false;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QTabWidget *FPages;
+    QPointer<QWidget> FDockHost;
+};
+
+// The program-wide map main window (start-up step "loadingMap"; owned by the application).
+extern QPointer<TFrmMapMain> FrmMapMain;

@@ -1,0 +1,4 @@
+// Copy and list code of the records of DeviceConfigRecords.h, generated once here.
+#include "domain/records/DeviceConfigRecords.h"
+
+VM_RECORD_DEFINE(DeviceAccessParam)

@@ -1,0 +1,4 @@
+// Copy and list code of the records of SerialPortRecords.h, generated once here.
+#include "domain/records/SerialPortRecords.h"
+
+VM_RECORD_DEFINE(RS485Device)

@@ -1,0 +1,183 @@
+// The control thread of an exported video controller: keep-alive schedule and frame delivery.
+#include "services/SDK_VideoControlThread.h"
+
+#include <chrono>
+
+namespace {
+constexpr int kIdleWaitMs = 10;
+}
+
+SDK_VideoControlThread::SDK_VideoControlThread()
+    : m_thread(new GThread(function<int>(bind_funcobj(&SDK_VideoControlThread::run, this)), "VideoControlThread",
+                           function<int>(noOpCallback), function<int>(noOpCallback))),
+      m_controller(new SDK_VideoControllerImpl), m_clock(&TimeValue::now)
+{
+}
+
+SDK_VideoControlThread::~SDK_VideoControlThread()
+{
+    stop();
+}
+
+void SDK_VideoControlThread::setClock(const Clock &clock)
+{
+    std::lock_guard<std::mutex> guard(m_clockLock);
+    m_clock = clock;
+}
+
+void SDK_VideoControlThread::setListener(IAVDataListener *listener)
+{
+    ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
+    m_listener = listener;
+}
+
+void SDK_VideoControlThread::getListener(IAVDataListener *&out)
+{
+    ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
+    out = m_listener;
+}
+
+int SDK_VideoControlThread::open()
+{
+    return m_controller->open();
+}
+
+bool SDK_VideoControlThread::isRunning()
+{
+    return m_thread.get() && m_thread->isRunning();
+}
+
+int SDK_VideoControlThread::start()
+{
+    if (!m_thread.get())
+        return -12;
+    if (m_thread->isRunning())
+        return 0;
+    {
+        std::lock_guard<std::mutex> guard(m_idleLock);
+        m_stopping = false;
+    }
+    return m_thread->start() ? 0 : -12;
+}
+
+void SDK_VideoControlThread::stop()
+{
+    if (!m_thread.get())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_idleLock);
+        m_stopping = true;
+    }
+    m_idleWake.notify_all();
+    m_thread->stop();
+}
+
+int SDK_VideoControlThread::startVideo()
+{
+    const int result = m_controller->startVideo();
+    if (result == 0)
+        ++m_activeStreams;
+    return result;
+}
+
+void SDK_VideoControlThread::lowerActiveStreams()
+{
+    int count = m_activeStreams.load();
+    while (count > 0 && !m_activeStreams.compare_exchange_weak(count, count - 1)) {
+    }
+}
+
+int SDK_VideoControlThread::stopVideo()
+{
+    bool removed = false;
+    const int result = m_controller->stopVideo(&removed);
+    // Only a stream that was started is counted down, so the count never drops below 0 and
+    // a stop without a start never makes the thread read.
+    if (result == 0 && removed)
+        lowerActiveStreams();
+    return result;
+}
+
+int SDK_VideoControlThread::startFaceStream(int consumerType)
+{
+    const int result = m_controller->startFaceStream(consumerType);
+    if (result == 0)
+        ++m_activeStreams;
+    return result;
+}
+
+int SDK_VideoControlThread::stopFaceStream()
+{
+    const int result = m_controller->stopFaceStream();
+    if (result == 0)
+        lowerActiveStreams();
+    return result;
+}
+
+int SDK_VideoControlThread::notifyMessage(int code)
+{
+    const int channelId = m_controller->getChannelId();
+    const int streamId = m_controller->getStreamId();
+    ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
+    if (m_listener)
+        return m_listener->onMessage(channelId, streamId, code);
+    return 0;
+}
+
+void SDK_VideoControlThread::idle()
+{
+    std::unique_lock<std::mutex> guard(m_idleLock);
+    m_idleWake.wait_for(guard, std::chrono::milliseconds(kIdleWaitMs), [this] { return m_stopping; });
+}
+
+int SDK_VideoControlThread::run()
+{
+    TimeValue now;
+    {
+        std::lock_guard<std::mutex> guard(m_clockLock);
+        now = m_clock();
+    }
+    if (!m_keptAlive || now.seconds() - m_lastKeepAlive.seconds() >= kKeepAliveSeconds) {
+        m_keptAlive = true;
+        m_lastKeepAlive = now;
+        const int result = m_controller->keepAliveDataChannel();
+        if (result != 0) {
+            if (m_keepAliveFailures > kKeepAliveFailureLimit) {
+                m_keepAliveFailures = 0;
+                notifyMessage(result);
+                return -1;
+            }
+            ++m_keepAliveFailures;
+            idle();
+            return 0;
+        }
+        m_keepAliveFailures = 0;
+    }
+    if (m_activeStreams != 0)
+        return deliverFrames() != 0 ? -1 : 0;
+    // Nothing to read: a short pause instead of spinning.
+    idle();
+    return 0;
+}
+
+int SDK_VideoControlThread::deliverFrames()
+{
+    const int mode = m_streamMode;
+    // Transport and program stream repackaging are not available yet.
+    int result = (mode == 2 || mode == 4) ? -6 : 0;
+    m_frames.clear();
+    if (result == 0)
+        result = m_controller->readFrames(m_frames, false, true);
+    if (result == -213)
+        return 0;
+    if (result != 0) {
+        notifyMessage(result);
+        m_controller->close();
+        return result;
+    }
+    ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
+    if (m_listener)
+        for (AVFrameData &frame : m_frames)
+            m_listener->onAVData(frame);
+    return 0;
+}

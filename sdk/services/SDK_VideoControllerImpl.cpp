@@ -1,0 +1,392 @@
+// Live video control: the data channel, the stream commands and the frame reads.
+#include "services/SDK_VideoControllerImpl.h"
+
+#include "base/DataConverter.h"
+#include "base/DebugPrint.h"
+#include "domain/records/ProtocolRecords.h"
+#include "domain/records/StreamFormatRecords.h"
+#include "protocol/DataChannel.h"
+#include "protocol/RecordRequest.h"
+
+namespace {
+// The stream commands of the device protocol.
+enum VideoCommand {
+    kRequestStream = 13001,
+    kStartStream = 13003,
+    kStopStream = 13004,
+    kCloseStream = 13005,
+    kMakeKeyFrame = 13006,
+    kStopAudio = 13007,
+    kStartAudio = 13008,
+    kVideoControl = 13010,
+    kDataChannelKeepAlive = 13011,
+    kAnalysisStream = 35048,
+    kFaceStream = 20083,
+};
+
+constexpr int kStreamRequestMode = 2;
+constexpr int kTransportStreamPackFormat = 2;
+const char *const kSource = "SDK_VideoControllerImpl";
+
+// Every frame field the two records share; the bytes are not copied.
+void copyFrameFields(const AVData &in, AVFrameData &out)
+{
+    out.setAuxText(in.getAuxText());
+    out.setPackType(in.getPackType());
+    out.setMediaType(in.getMediaType());
+    out.setEncoderType(in.getEncoderType());
+    out.setAuxValue1(in.getAuxValue1());
+    out.setSequenceId(in.getSequenceId());
+    out.setFrameType(in.getFrameType());
+    out.setTimeStamp(in.getTimeStamp());
+    out.setTimeStamp2(in.getTimeStamp2());
+    out.setFrameRate(in.getFrameRate());
+    out.setBitRate(in.getBitRate());
+    out.setAuxValue2(in.getAuxValue2());
+    out.setWidth(in.getWidth());
+    out.setHeight(in.getHeight());
+    out.setAuxValue3(in.getAuxValue3());
+    out.setAuxValue4(in.getAuxValue4());
+    out.setAuxValue5(in.getAuxValue5());
+    out.setAuxValue6(in.getAuxValue6());
+    if (in.getData())
+        out.setDataPointer(in.getData(), in.getDataLength());
+    out.setDataLength(in.getDataLength());
+}
+
+bool isVideoKeyFrame(const AVFrameData &frame)
+{
+    return frame.getMediaType() == 1 && frame.getFrameType() == 1;
+}
+} // namespace
+
+SDK_VideoControllerImpl::SDK_VideoControllerImpl()
+    : m_headParser(createHeadParser(kSDKHeadType))
+{
+}
+
+SDK_VideoControllerImpl::~SDK_VideoControllerImpl() = default;
+
+void SDK_VideoControllerImpl::setTickSource(SlicePackBuffer::TickSource ticks)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    m_connector.setTickSource(ticks);
+}
+
+int SDK_VideoControllerImpl::open()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_open)
+        return -505;
+    if (const int r = getSessionConnectAddress(currentSession(), m_mediaAddress); r != 0)
+        return r;
+    SafePointer<ITransfer> transfer;
+    int dataChannelId = 0;
+    int packFormat = 1;
+    if (const int r = openMediaDataChannel(m_transferType, m_headParser, m_mediaAddress, transfer, dataChannelId,
+                                           packFormat);
+        r != 0)
+        return r;
+    m_dataTransfer = transfer;
+    m_dataChannelId = dataChannelId;
+    m_open = true;
+    m_connector.reset();
+    m_connector.setTransfer(m_dataTransfer);
+    m_connector.setChannelId(m_channelId);
+    m_connector.setStreamId(m_streamId);
+    m_connector.setReadMode(packFormat);
+    return 0;
+}
+
+int SDK_VideoControllerImpl::close()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_dataTransfer.get())
+        m_dataTransfer->close();
+    m_connector.setTransfer(SafePointer<ITransfer>());
+    m_open = false;
+    return 0;
+}
+
+void SDK_VideoControllerImpl::closeDataTransfer()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_dataTransfer.get())
+        m_dataTransfer->close();
+}
+
+std::string SDK_VideoControllerImpl::streamKey() const
+{
+    std::string channel;
+    std::string stream;
+    DataConverter::toString(m_dataChannelId, channel);
+    DataConverter::toString(m_streamId, stream);
+    return channel + "/" + stream;
+}
+
+size_t SDK_VideoControllerImpl::streamCount()
+{
+    std::lock_guard<std::mutex> guard(m_streamMapLock);
+    return m_streamMap.size();
+}
+
+int SDK_VideoControllerImpl::requestVideoStream(int dataChannelId)
+{
+    VideoStreamParamReq request;
+    request.setChannelId(m_channelId);
+    request.setStreamId(m_streamId);
+    request.setDataChannelId(dataChannelId);
+    request.setMode(kStreamRequestMode);
+    EtVideoStreamRespParam reply;
+    const int result = PARAM_I1_O1(currentSession().get(), kRequestStream, request, reply);
+    if (result == 0)
+        m_consumerId = reply.getConsumerId();
+    return result;
+}
+
+int SDK_VideoControllerImpl::sendConsumerCommand(int commandId)
+{
+    EtConsumerId consumer;
+    consumer.setId(m_consumerId);
+    return PARAM_I1_O0(currentSession().get(), commandId, consumer);
+}
+
+int SDK_VideoControllerImpl::startVideo()
+{
+    if (const int r = requestVideoStream(m_dataChannelId); r != 0) {
+        closeDataTransfer();
+        return r;
+    }
+    if (const int r = sendConsumerCommand(kStartStream); r != 0) {
+        debugPrint(3, kSource, "SDK_VideoControllerImpl::startVideo error \n");
+        return r;
+    }
+    std::lock_guard<std::mutex> guard(m_streamMapLock);
+    m_streamMap.emplace(streamKey(), m_consumerId.load());
+    return 0;
+}
+
+int SDK_VideoControllerImpl::stopVideo(bool *removed)
+{
+    if (sendConsumerCommand(kStopStream) != 0)
+        debugPrint(3, kSource, "SDK_VideoControllerImpl::stopVideo error \n");
+    if (sendConsumerCommand(kCloseStream) != 0)
+        debugPrint(3, kSource, "SDK_VideoControllerImpl::closeVideo error \n");
+    std::lock_guard<std::mutex> guard(m_streamMapLock);
+    const bool erased = m_streamMap.erase(streamKey()) > 0;
+    if (removed)
+        *removed = erased;
+    return 0;
+}
+
+int SDK_VideoControllerImpl::startAudio()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_audioOn)
+        return -505;
+    EtAudioStreamReq request;
+    request.setCameraId(m_channelId);
+    request.setStreamId(m_streamId);
+    request.setConsumerId(m_consumerId);
+    request.setDataChannelId(m_dataChannelId);
+    const int result = PARAM_I1_O0(currentSession().get(), kStartAudio, request);
+    if (result == 0)
+        m_audioOn = true;
+    return result;
+}
+
+int SDK_VideoControllerImpl::stopAudio()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_audioOn)
+        return 0;
+    m_audioOn = false;
+    EtAudioStreamReq request;
+    request.setCameraId(m_channelId);
+    request.setStreamId(m_streamId);
+    request.setConsumerId(m_consumerId);
+    request.setDataChannelId(m_dataChannelId);
+    const int result = PARAM_I1_O0(currentSession().get(), kStopAudio, request);
+    if (result != 0) {
+        debugPrint(3, kSource, "SDK_VideoControllerImpl::stopAudio error \n");
+        return result;
+    }
+    return 0;
+}
+
+int SDK_VideoControllerImpl::makeKeyFrame(int cameraId, int streamId)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    EtMakeKeyFrame request;
+    request.setCameraId(cameraId > 0 ? cameraId : m_channelId.load());
+    request.setStreamId(streamId > 0 ? streamId : m_streamId.load());
+    request.setConsumerId(m_consumerId);
+    return PARAM_I1_O0(currentSession().get(), kMakeKeyFrame, request);
+}
+
+int SDK_VideoControllerImpl::setVideoControl(int mode, int cameraId, int streamId)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_open)
+        return -503;
+    if (mode == 3)
+        m_keyFrameWait = true;
+    if (cameraId > 0 && streamId > 0)
+        return controlVideo(cameraId, streamId, mode);
+    return controlVideo(mode);
+}
+
+int SDK_VideoControllerImpl::controlVideo(int mode)
+{
+    return controlVideo(0, 0, mode);
+}
+
+int SDK_VideoControllerImpl::controlVideo(int cameraId, int streamId, int mode)
+{
+    if (!m_dataTransfer.get())
+        return -4;
+    EtVideoControl request;
+    request.setControllType(mode);
+    request.setConsumerId(m_consumerId);
+    request.setTransferMode(0);
+    if (cameraId > 0 && streamId > 0) {
+        request.setCameraID(cameraId);
+        request.setStreamID(streamId);
+    }
+    return PARAM_I1_O0(currentSession().get(), kVideoControl, request);
+}
+
+int SDK_VideoControllerImpl::keepAliveDataChannel()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_open || !m_dataTransfer.get())
+        return -503;
+    // A session of its own over the data transfer: session id 0, no body, no reply.
+    SDKSession session;
+    session.setTransfer(m_dataTransfer);
+    DeviceInfoEx device;
+    device.setDeviceAddr(m_mediaAddress);
+    session.setDeviceInfo(device);
+    session.setReceiveTimeout(m_timeoutMs);
+    return PARAM_I0_ONEWAY(&session, kDataChannelKeepAlive);
+}
+
+int SDK_VideoControllerImpl::sendAnalysisStreamRequest(int type)
+{
+    EtIntelligenceAnalyseStreamReq request;
+    request.setCameraId(m_channelId);
+    request.setStreamId(m_streamId);
+    request.setConsumerId(m_consumerId);
+    request.setType(type);
+    return PARAM_I1_O0(currentSession().get(), kAnalysisStream, request);
+}
+
+int SDK_VideoControllerImpl::startAnalysisStream()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_analysisOn)
+        return 0;
+    const int result = sendAnalysisStreamRequest(1);
+    if (result == 0)
+        m_analysisOn = true;
+    return result;
+}
+
+int SDK_VideoControllerImpl::stopAnalysisStream()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_analysisOn)
+        return 0;
+    m_analysisOn = false;
+    return sendAnalysisStreamRequest(2);
+}
+
+int SDK_VideoControllerImpl::sendFaceStreamRequest(int type, int consumerType)
+{
+    EtFaceDetectionStreamReq request;
+    request.setCameraId(m_channelId);
+    request.setStreamId(m_streamId);
+    request.setConsumerId(m_consumerId);
+    request.setType(type);
+    request.setConsumerType(consumerType);
+    return PARAM_I1_O0(currentSession().get(), kFaceStream, request);
+}
+
+int SDK_VideoControllerImpl::startFaceStream(int consumerType)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_consumerId == 0) {
+        if (const int r = requestVideoStream(m_dataChannelId); r != 0) {
+            if (m_dataTransfer.get())
+                m_dataTransfer->close();
+            return r;
+        }
+    }
+    if (!m_faceOn) {
+        if (const int r = sendFaceStreamRequest(1, consumerType); r != 0)
+            return r;
+        m_faceOn = true;
+    }
+    return 0;
+}
+
+int SDK_VideoControllerImpl::stopFaceStream()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_faceOn)
+        return 0;
+    m_faceOn = false;
+    if (const int r = sendFaceStreamRequest(2, 0); r != 0)
+        return r;
+    if (streamCount() == 0)
+        sendConsumerCommand(kCloseStream);
+    return 0;
+}
+
+bool SDK_VideoControllerImpl::convertFrame(const AVData &frame, AVFrameData &out)
+{
+    if (frame.getPackType() == kTransportStreamPackFormat) {
+        if (!m_transportStreamLogged.exchange(true))
+            debugPrint(1, kSource,
+                       "transport-stream frames (pack format 2) are not available yet: they are dropped\n");
+        return false;
+    }
+    copyFrameFields(frame, out);
+    return true;
+}
+
+int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readRegardless)
+{
+    if (!m_open)
+        return -503;
+    AVData frame;
+    {
+        ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+        if (const int r = m_connector.readFrame(frame, direct, readRegardless, kReadWaitMs); r != 0)
+            return r;
+    }
+    if (!convertFrame(frame, out))
+        return -213;
+    if (m_keyFrameWait && !isVideoKeyFrame(out))
+        return -213;
+    m_keyFrameWait = false;
+    return 0;
+}
+
+int SDK_VideoControllerImpl::readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless)
+{
+    if (!m_open)
+        return -503;
+    m_batch.clear();
+    {
+        ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+        if (const int r = m_connector.readFrames(m_batch, direct, readRegardless, kReadWaitMs); r != 0)
+            return r;
+    }
+    for (const AVData &frame : m_batch) {
+        AVFrameData converted;
+        if (convertFrame(frame, converted))
+            out.push_back(converted);
+    }
+    return 0;
+}

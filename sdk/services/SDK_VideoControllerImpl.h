@@ -1,0 +1,107 @@
+#pragma once
+// The live video controller: opens a media data channel to a logged-in device, sends the stream
+// commands over the login session and turns the frames read from the data channel into
+// AVFrameData records that point into the connector's buffers (valid until the next read on the
+// same controller). MPEG-TS/PS repackaging (stream modes 2 and 4) is not available yet; frames
+// that arrive as transport streams (pack format 2) are dropped like frames not yet complete.
+
+#include "base/SafePointer.h"
+#include "base/ZQMutex.h"
+#include "domain/records/AVData.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "protocol/ITransfer.h"
+#include "protocol/SDKCommandHeadParser.h"
+#include "protocol/TCPDataConnector.h"
+#include "services/BaseController.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class SDK_VideoControllerImpl : public BaseController
+{
+public:
+    static constexpr int kReadWaitMs = 500;
+
+    SDK_VideoControllerImpl();
+    ~SDK_VideoControllerImpl() override;
+
+    void setChannelId(int id) { m_channelId = id; }
+    int getChannelId() const { return m_channelId; }
+    void setStreamId(int id) { m_streamId = id; }
+    int getStreamId() const { return m_streamId; }
+    void setTransferType(int type) { m_transferType = type; }
+
+    // Opens the data channel (12005); -505 when already open.
+    int open();
+    // Closes the data channel; streams, flags and the consumer id stay. Always 0.
+    int close();
+    bool isOpen() const { return m_open; }
+
+    // 13001: stores the consumer id of the reply.
+    int requestVideoStream(int dataChannelId);
+    // 13001 then 13003; records the stream under "dataChannelId/streamId".
+    int startVideo();
+    // 13004 and 13005 whatever the device answers; always 0. removed tells whether a started
+    // stream's entry was removed.
+    int stopVideo(bool *removed = nullptr);
+    int startAudio();
+    int stopAudio();
+    int makeKeyFrame(int cameraId, int streamId);
+    // Modes 2 to 5; mode 3 also re-arms the key-frame wait.
+    int setVideoControl(int mode, int cameraId, int streamId);
+    int controlVideo(int mode);
+    int controlVideo(int cameraId, int streamId, int mode);
+    // 13011 on the data connection, no reply awaited.
+    int keepAliveDataChannel();
+    int sendAnalysisStreamRequest(int type);
+    int startAnalysisStream();
+    int stopAnalysisStream();
+    int sendFaceStreamRequest(int type, int consumerType);
+    int startFaceStream(int consumerType);
+    int stopFaceStream();
+
+    // One frame for a puller, in the data channel's framing; -213 when none within 500 ms or a
+    // frame was dropped (waiting for a key frame, a transport-stream frame).
+    int readFrame(AVFrameData &out, bool direct, bool readRegardless);
+    // Every frame of one read (stream mode 1), no key-frame wait.
+    int readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless);
+
+    int getConsumerId() const { return m_consumerId; }
+    int getDataChannelId() const { return m_dataChannelId; }
+    bool waitsForKeyFrame() const { return m_keyFrameWait; }
+    size_t streamCount();
+    // The rough-timer tick source of the connector's bit-rate windows.
+    void setTickSource(SlicePackBuffer::TickSource ticks);
+
+private:
+    int sendConsumerCommand(int commandId);
+    // Converts one connector frame; false when it is dropped (transport stream).
+    bool convertFrame(const AVData &frame, AVFrameData &out);
+    std::string streamKey() const;
+    // Closes the data transfer under the controller lock; the open flag stays.
+    void closeDataTransfer();
+
+    SafePointer<ITransfer> m_dataTransfer;
+    int m_transferType = kTCPTransferType;
+    std::atomic<int> m_channelId{0};
+    int m_timeoutMs = 3000;
+    std::atomic<int> m_streamId{0};
+    std::atomic<int> m_consumerId{0};
+    std::atomic<bool> m_open{false};
+    bool m_audioOn = false;
+    bool m_analysisOn = false;
+    bool m_faceOn = false;
+    std::atomic<bool> m_keyFrameWait{true};
+    ZQMutex m_lock;
+    TCPDataConnector m_connector;
+    InetAddr m_mediaAddress;
+    SafePointer<ICommandHeadParser> m_headParser;
+    std::atomic<int> m_dataChannelId{0};
+    std::mutex m_streamMapLock;
+    std::map<std::string, int> m_streamMap;
+    std::atomic<bool> m_transportStreamLogged{false};
+    std::vector<AVData> m_batch;
+};

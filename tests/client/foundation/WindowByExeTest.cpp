@@ -1,0 +1,101 @@
+// Finding another program's window by its executable's name, on the test display: a helper
+// program started by the test makes shown, hidden and input-refusing windows.
+
+#include "foundation/TPublicFun.h"
+#include "support/TestEnv.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHelper = QStringLiteral(VM_WINDOW_HELPER);
+
+// Runs the helper with one window per kind; fills the window ids in creation order.
+class Helper
+{
+public:
+    Helper(const QString &ADisplay, const QStringList &AKinds)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), ADisplay);
+        m_process.setProcessEnvironment(env);
+        m_process.start(kHelper, AKinds);
+        QString out;
+        while (!out.contains(QStringLiteral("ready\n")) && m_process.waitForReadyRead(5000))
+            out += QString::fromLatin1(m_process.readAllStandardOutput());
+        for (const QString &line : out.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1Char(' ')))
+                Ids.push_back(line.section(QLatin1Char(' '), 1).toULongLong());
+    }
+    ~Helper()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    std::vector<quintptr> Ids;
+
+private:
+    QProcess m_process;
+};
+
+class WindowByExeTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_saved.isNull())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", m_saved);
+    }
+    QByteArray m_saved = qgetenv("DISPLAY");
+};
+
+TEST_F(WindowByExeTest, FindsTheFirstShownWindowThatAcceptsInput)
+{
+    VM_ASSERT_ENV(display, "VELMORA_TEST_DISPLAY");
+    qputenv("DISPLAY", QByteArray::fromStdString(display));
+    const QString name = QFileInfo(kHelper).fileName();
+    struct Case
+    {
+        QStringList Kinds;
+        int Expected; // index of the window found, -1 for none
+    };
+    const Case cases[] = {
+        {{"shown"}, 0},
+        {{"shown", "hidden"}, 0},  // a hidden window is passed over
+        {{"hidden"}, -1},          // and none is left
+        {{"shown", "noinput"}, 0}, // nor one that refuses input
+        {{"shown", "shown"}, 1},   // the topmost (last mapped) first
+    };
+    for (const Case &c : cases) {
+        Helper helper(QString::fromStdString(display), c.Kinds);
+        ASSERT_EQ(helper.Ids.size(), std::size_t(c.Kinds.size())) << c.Kinds.join(' ').toStdString();
+        const quintptr want = c.Expected < 0 ? 0 : helper.Ids[std::size_t(c.Expected)];
+        EXPECT_EQ(TPublicFun::GetHandleByExeName(name), want) << c.Kinds.join(' ').toStdString();
+        // Exactly the file name: another name, a part or another case finds nothing.
+        EXPECT_EQ(TPublicFun::GetHandleByExeName(name + QStringLiteral("x")), 0u);
+        EXPECT_EQ(TPublicFun::GetHandleByExeName(name.left(5)), 0u);
+        EXPECT_EQ(TPublicFun::GetHandleByExeName(name.toUpper()), 0u);
+    }
+    EXPECT_EQ(TPublicFun::GetHandleByExeName(QString()), 0u);
+}
+
+TEST_F(WindowByExeTest, WithoutADisplayTheAnswerIsZero)
+{
+    VM_ASSERT_ENV(display, "VELMORA_TEST_DISPLAY");
+    Helper helper(QString::fromStdString(display), {QStringLiteral("shown")});
+    ASSERT_EQ(helper.Ids.size(), 1u);
+    qunsetenv("DISPLAY");
+    EXPECT_EQ(TPublicFun::GetHandleByExeName(QFileInfo(kHelper).fileName()), 0u);
+    qputenv("DISPLAY", QByteArray(":99999"));
+    EXPECT_EQ(TPublicFun::GetHandleByExeName(QFileInfo(kHelper).fileName()), 0u);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// A device look-up over lists the test fills, registered as the program's look-up while it
+// lives, so that map objects find their doors and controllers without a database.
+
+#include "data/IDevLookup.h"
+
+#include <QList>
+
+class FakeDevLookup : public IDevLookup
+{
+public:
+    FakeDevLookup() { SetDevLookup(this); }
+    ~FakeDevLookup() override { SetDevLookup(nullptr); }
+
+    QList<RControl> Controls;
+    QList<RDoor> Doors;
+
+    const RControl *GetControlByID(qint32 ID) const override
+    {
+        for (const RControl &c : Controls)
+            if (c.ControlID == ID)
+                return &c;
+        return nullptr;
+    }
+    const RDoor *GetDoorByID(qint32 ID) const override
+    {
+        for (const RDoor &d : Doors)
+            if (d.DoorID == ID)
+                return &d;
+        return nullptr;
+    }
+    const RDoor *GetDoorByID(qint32 ControlID, qint32 DoorItem) const override
+    {
+        for (const RDoor &d : Doors)
+            if (d.ControlID == ControlID && d.Address == DoorItem)
+                return &d;
+        return nullptr;
+    }
+    bool AreaInUser(qint32) const override { return true; }
+    QString AreaPath(qint32) const override { return QString(); }
+    const REmployee *GetEmployeeByIndex(qint32) const override { return nullptr; }
+    const REmployee *GetEmployeeByCard(const QString &) const override { return nullptr; }
+    const REmployee *RefreshEmpFrmDBbyCard(const QString &) override { return nullptr; }
+    void RefreshPhoto(qint32) override {}
+    void FreePhoto(qint32) override {}
+    void SetLastEventDsp(qint32, const REventDsp &) override {}
+    bool SendStatus(const RControlStatusDsp &) override { return false; }
+
+    RControl &AddControl(qint32 ID, const QString &Name, bool Enabled = true)
+    {
+        RControl c;
+        c.ControlID = ID;
+        c.ControlName = Name;
+        c.Enabled = Enabled;
+        Controls.append(c);
+        return Controls.last();
+    }
+    RDoor &AddDoor(qint32 ID, qint32 ControlID, qint32 Address, const QString &Name)
+    {
+        RDoor d;
+        d.DoorID = ID;
+        d.ControlID = ControlID;
+        d.Address = Address;
+        d.DoorName = Name;
+        Doors.append(d);
+        return Doors.last();
+    }
+};

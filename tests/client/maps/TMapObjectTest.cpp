@@ -1,0 +1,302 @@
+// Map objects: built by kind, their reactions to events and controller status, the live event
+// list, the list's hand-out order and failure handling, and dragging.
+#include "FakeDevLookup.h"
+#include "MapTestEnv.h"
+
+#include "data/ProgramFlags.h"
+#include "data/TUser.h"
+#include "foundation/TConfig.h"
+#include "maps/TAllMapObject.h"
+#include "maps/TMapBControl.h"
+#include "maps/TMapBDoor.h"
+#include "maps/TMapBEventLive.h"
+#include "maps/TMapObjectFactory.h"
+#include "maps/TXMitemObject.h"
+
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+REventDsp CardEvent(qint32 EventID, qint32 ControlID, qint32 DoorID, quint8 DoorAddress, const QString &Type,
+                    TColor Fore = 0x0000FF, TColor Back = 0x00FFFF)
+{
+    REventDsp e;
+    e.EventID = EventID;
+    e.Control.ControlID = ControlID;
+    e.Control.ControlName = QStringLiteral("C%1").arg(ControlID);
+    e.Door.DoorID = DoorID;
+    e.Door.DoorName = QStringLiteral("D%1").arg(DoorID);
+    e.Event.Door = DoorAddress;
+    e.Event.Card = QStringLiteral("%1").arg(1000 + EventID);
+    e.Event.EventTime = 46000.5; // 2025-12-09 12:00:00
+    e.EventType.EventCH = Type;
+    e.EventType.BeforeColor = Fore;
+    e.EventType.BackColor = Back;
+    return e;
+}
+
+RControlStatusDsp Status(qint32 ControlID, bool Online, quint8 DoorBits, bool Enabled = true)
+{
+    RControlStatusDsp s;
+    s.Control.ControlID = ControlID;
+    s.Control.Enabled = Enabled;
+    s.ControlStatus.Online = Online;
+    s.ControlStatus.DoorStatus = DoorBits;
+    return s;
+}
+
+class MapObjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeConfig();
+        Lookup.AddControl(7, QStringLiteral("Gate controller"));
+        Lookup.AddControl(8, QStringLiteral("Old controller"), false);
+        Lookup.AddDoor(70, 7, 0, QStringLiteral("Front"));
+        Lookup.AddDoor(71, 7, 1, QStringLiteral("Back"));
+    }
+    void TearDown() override { FreeConfig(); }
+
+    MapFolder Dir;
+    FakeDevLookup Lookup;
+};
+
+TEST_F(MapObjectTest, KindsComeFromTheFactoryTable)
+{
+    struct Case {
+        qint32 kind;
+        bool built;
+    };
+    for (const Case c : {Case{mdDoor, true}, Case{mdControl, true}, Case{mdEventLive, true}, Case{mdVideo, false},
+                         Case{42, false}}) {
+        std::unique_ptr<TMapBObject> o(CreateMapObject(RMapItemData{1, 0, c.kind, 1, 70, QString()}));
+        EXPECT_EQ(o != nullptr, c.built) << c.kind;
+        if (o) {
+            EXPECT_EQ(o->DevType(), c.kind);
+        }
+    }
+    TAllMapObject list({RMapItemData{1, 0, mdDoor, 1, 70, {}}, RMapItemData{2, 0, 42, 1, 0, {}},
+                        RMapItemData{3, 0, mdControl, 2, 7, {}}});
+    ASSERT_EQ(list.Objects().size(), 2);
+    EXPECT_EQ(list.ObjectsOfMap(2).size(), 1);
+    EXPECT_EQ(list.ObjectsOfMap(2)[0]->Data().MapItemID, 3);
+}
+
+TEST_F(MapObjectTest, DoorTakesItsOwnEventsOnly)
+{
+    TMapBDoor door(RMapItemData{1, 0, mdDoor, 1, 70, QString()});
+    EXPECT_EQ(door.Title(), QStringLiteral("Front"));
+    struct Case {
+        const char *name;
+        REventDsp event;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"other door", CardEvent(1, 7, 71, 1, QStringLiteral("x")), false},
+        {"other controller, same address", CardEvent(2, 9, 0, 0, QStringLiteral("x")), false},
+        {"by door ID", CardEvent(3, 7, 70, 5, QStringLiteral("合法卡")), true},
+        {"by controller and address", CardEvent(4, 7, 0, 0, QStringLiteral("开门超时")), true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(door.EventDsp(c.event), c.taken) << c.name;
+    EXPECT_TRUE(door.HasEvent());
+    EXPECT_EQ(door.EventText(), QStringLiteral("开门超时"));
+    EXPECT_EQ(door.EventTime(), QStringLiteral("12-09 12:00:00"));
+    EXPECT_FALSE(door.Panel()->toolTip().isEmpty());
+}
+
+TEST_F(MapObjectTest, DoorPictureFollowsItsControllersStatus)
+{
+    TMapBDoor back(RMapItemData{1, 0, mdDoor, 1, 71, QString()}); // address 1
+    EXPECT_EQ(back.PictureKey(), QStringLiteral("DoorDislineM"));
+    struct Case {
+        const char *name;
+        RControlStatusDsp status;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {"online, bit 1 set", Status(7, true, 0x02), "DoorOnlineM"},
+        {"another controller", Status(9, false, 0x00), "DoorOnlineM"},
+        {"online, only bit 0 set", Status(7, true, 0x01), "DoorUnlineM"},
+        {"offline", Status(7, false, 0x02), "DoorDislineM"},
+    };
+    for (const Case &c : cases) {
+        back.ControlStatusEvent(c.status);
+        EXPECT_EQ(back.PictureKey(), QLatin1String(c.picture)) << c.name;
+    }
+}
+
+TEST_F(MapObjectTest, ControllerPictureAndEvents)
+{
+    TMapBControl ctrl(RMapItemData{1, 0, mdControl, 1, 7, QString()});
+    EXPECT_EQ(ctrl.PictureKey(), QStringLiteral("ControlUnline"));
+    EXPECT_EQ(ctrl.Title(), QStringLiteral("Gate controller"));
+    ctrl.ControlStatusEvent(Status(7, true, 0));
+    EXPECT_EQ(ctrl.PictureKey(), QStringLiteral("ControlOnline"));
+    ctrl.ControlStatusEvent(Status(7, true, 0, false));
+    EXPECT_EQ(ctrl.PictureKey(), QStringLiteral("ControlDis"));
+    ctrl.ControlStatusEvent(Status(7, false, 0));
+    EXPECT_EQ(ctrl.PictureKey(), QStringLiteral("ControlUnline"));
+    EXPECT_FALSE(ctrl.EventDsp(CardEvent(1, 8, 0, 0, QStringLiteral("x"))));
+    EXPECT_TRUE(ctrl.EventDsp(CardEvent(2, 7, 71, 1, QStringLiteral("合法卡"))));
+    EXPECT_EQ(ctrl.EventText(), QStringLiteral("合法卡"));
+
+    TMapBControl disabled(RMapItemData{2, 0, mdControl, 1, 8, QString()});
+    EXPECT_EQ(disabled.PictureKey(), QStringLiteral("ControlDis"));
+    TMapBControl unknown(RMapItemData{3, 0, mdControl, 1, 99, QStringLiteral("Spare")});
+    EXPECT_EQ(unknown.PictureKey(), QStringLiteral("ControlUnline"));
+    EXPECT_EQ(unknown.Title(), QStringLiteral("Spare"));
+}
+
+TEST_F(MapObjectTest, LiveEventListKeepsTheNewestRowsFirst)
+{
+    GetConfig()->SetMaxEventRecordNum(3);
+    TMapBEventLive live(RMapItemData{1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")});
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_TRUE(live.EventDsp(CardEvent(id, 7, 70, 0, QStringLiteral("T%1").arg(id), 0x000000FF, 0x0000FF00)));
+    QTreeWidget *rows = live.List();
+    ASSERT_EQ(rows->topLevelItemCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rows->topLevelItem(r)->data(0, Qt::UserRole).toInt(), 5 - r) << r;
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("T5"));
+    EXPECT_EQ(rows->topLevelItem(0)->text(3), QStringLiteral("C7"));
+    EXPECT_EQ(rows->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
+    EXPECT_EQ(rows->topLevelItem(0)->background(1).color(), QColor(0, 255, 0));
+}
+
+// A stand-in of a video object (kind 8) and an object that fails, to watch the list's walk.
+QStringList Calls;
+
+class RecordingObject : public TMapBObject
+{
+public:
+    RecordingObject(const RMapItemData &d, bool takes, bool throws) : TMapBObject(d), FTakes(takes), FThrows(throws) {}
+    bool EventDsp(const REventDsp &) override
+    {
+        Calls << QStringLiteral("obj%1").arg(FData.MapItemID);
+        if (FThrows)
+            throw std::runtime_error("broken object");
+        return FTakes;
+    }
+    void DoDisConnect(qint32 h) override { Calls << QStringLiteral("disc%1:%2").arg(FData.MapItemID).arg(h); }
+    bool HasVideoDevice() const override { return true; }
+    qint32 VideoRealHandle() const override { return FData.ObjID; }
+    void ResetVideoTimer() override { Calls << QStringLiteral("reset%1").arg(FData.MapItemID); }
+
+private:
+    bool FTakes;
+    bool FThrows;
+};
+
+TEST_F(MapObjectTest, ListHandsEventsToVideoObjectsFirstAndSurvivesAFailingObject)
+{
+    // Kind 8 takes the event only for object 2; kind 50 objects fail (3) or decline (4).
+    RegisterMapObjectKind(mdVideo, [](const RMapItemData &d) -> TMapBObject * {
+        return new RecordingObject(d, d.MapItemID == 2, false);
+    });
+    RegisterMapObjectKind(50, [](const RMapItemData &d) -> TMapBObject * {
+        return new RecordingObject(d, false, d.MapItemID == 3);
+    });
+    int pauses = 0;
+    TAllMapObject::PauseRule() = [&](int ms) {
+        EXPECT_EQ(ms, 10);
+        Calls << QStringLiteral("pause");
+        ++pauses;
+    };
+    TAllMapObject list({RMapItemData{3, 0, 50, 1, 0, {}}, RMapItemData{1, 0, mdVideo, 1, 11, {}},
+                        RMapItemData{4, 0, 50, 1, 0, {}}, RMapItemData{2, 0, mdVideo, 1, 12, {}}});
+    Calls.clear();
+    EXPECT_TRUE(list.EventDsp(CardEvent(1, 7, 70, 0, QStringLiteral("x"))));
+    EXPECT_EQ(Calls, (QStringList{"obj1", "obj2", "pause", "obj3", "obj4"}));
+
+    // No video object takes it: no pause, and nobody reacted.
+    RegisterMapObjectKind(mdVideo, [](const RMapItemData &d) -> TMapBObject * {
+        return new RecordingObject(d, false, false);
+    });
+    TAllMapObject quiet({RMapItemData{1, 0, mdVideo, 1, 11, {}}, RMapItemData{4, 0, 50, 1, 0, {}}});
+    Calls.clear();
+    EXPECT_FALSE(quiet.EventDsp(CardEvent(2, 7, 70, 0, QStringLiteral("x"))));
+    EXPECT_EQ(Calls, (QStringList{"obj1", "obj4"}));
+    EXPECT_EQ(pauses, 1);
+
+    // Video requests: the reset goes to the first object with the live view handle; message
+    // 1124 disconnects the login handle on every video object.
+    Calls.clear();
+    list.ResetVideoTimer(12);
+    list.ResetVideoTimer(99);
+    QCoreApplication::postEvent(list.FHWnd(), new TAllMapObject::TDisConnectEvent(77));
+    QCoreApplication::sendPostedEvents(list.FHWnd());
+    EXPECT_EQ(Calls, (QStringList{"reset2", "disc1:77", "disc2:77"}));
+
+    RegisterMapObjectKind(mdVideo, nullptr);
+    RegisterMapObjectKind(50, nullptr);
+    TAllMapObject::PauseRule() = [](int) {};
+}
+
+TEST_F(MapObjectTest, DragStoresThePlaceOnlyWhenMovingIsAllowed)
+{
+    QWidget map;
+    map.resize(600, 400);
+    bool allowed = true;
+    auto saved = TMapBObject::CanMoveRule();
+    TMapBObject::CanMoveRule() = [&] { return allowed; };
+    TMapBDoor door(RMapItemData{5, 0, mdDoor, 1, 70, QString()});
+    door.Settings()->SetInt(QStringLiteral("Left"), 20);
+    door.Settings()->SetInt(QStringLiteral("Top"), 30);
+    door.ShowInMap(&map);
+    map.show();
+    TMPanel *p = door.Panel();
+    EXPECT_EQ(p->pos(), QPoint(20, 30));
+    auto drag = [&](QPoint by) {
+        QTest::mousePress(p, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5) + by, p->mapToGlobal(QPointF(5, 5) + by), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(p, &move);
+        QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(5, 5) + by);
+    };
+    drag(QPoint(100, 50));
+    EXPECT_EQ(p->pos(), QPoint(120, 80));
+    TXMitemObject stored(5);
+    EXPECT_EQ(stored.GetInt(QStringLiteral("Left")), 120);
+    EXPECT_EQ(stored.GetInt(QStringLiteral("Top")), 80);
+
+    allowed = false;
+    drag(QPoint(40, 40));
+    EXPECT_EQ(p->pos(), QPoint(120, 80));
+    TXMitemObject again(5);
+    EXPECT_EQ(again.GetInt(QStringLiteral("Left")), 120);
+    TMapBObject::CanMoveRule() = saved;
+}
+
+// The default rule: the logged-in operator, unlocked, with the right "MoveMapObject".
+TEST_F(MapObjectTest, MovingNeedsAnUnlockedOperatorWithTheRight)
+{
+    TMapBDoor door(RMapItemData{6, 0, mdDoor, 1, 70, QString()});
+    SetCurUser(nullptr);
+    EXPECT_FALSE(door.MoveMapObject(QPoint(1, 1)));
+    RUser admin;
+    admin.UserID = 1;
+    SetCurUser(new TUser(admin));
+    EXPECT_TRUE(door.MoveMapObject(QPoint(2, 3)));
+    CurUser->SetLock(true);
+    EXPECT_FALSE(door.MoveMapObject(QPoint(4, 4)));
+    // Rights group 6 holds the map rights; bit 6 is "MoveMapObject", bit 5 "DelMapObject".
+    RUser clerk;
+    clerk.UserID = 5;
+    clerk.PowerStr = QString(20, u'0') + QStringLiteral("0020") + QString(36, u'0');
+    SetCurUser(new TUser(clerk));
+    EXPECT_FALSE(door.MoveMapObject(QPoint(5, 5)));
+    clerk.PowerStr = QString(20, u'0') + QStringLiteral("0040") + QString(36, u'0');
+    SetCurUser(new TUser(clerk));
+    EXPECT_TRUE(door.MoveMapObject(QPoint(6, 7)));
+    SetCurUser(nullptr);
+    EXPECT_EQ(door.StoredPlace(), QPoint(6, 7));
+}
+
+} // namespace
