@@ -96,10 +96,13 @@ TMDCard::TMDCard(QObject *AOwner, TDataSystem *DataSystem)
 TMDCard::~TMDCard() = default;
 
 std::optional<QSqlQuery> TMDCard::dataSet(const QString &sql, const QVariantMap &binds, const char *FunName,
-                                          bool withStatement, bool logged)
+                                          bool withStatement, bool logged, bool forwardOnly)
 {
     try {
-        QSqlQuery q = TDataOp::Prepare(db(), sql);
+        QSqlQuery q(db());
+        q.setForwardOnly(forwardOnly);
+        if (!q.prepare(sql))
+            throw TDataError(q.lastError().text());
         for (auto it = binds.cbegin(); it != binds.cend(); ++it)
             q.bindValue(it.key().startsWith(u':') ? it.key() : u':' + it.key(), it.value());
         TDataOp::Exec(q);

@@ -128,7 +128,7 @@ public:
 
 private:
     std::optional<QSqlQuery> dataSet(const QString &sql, const QVariantMap &binds, const char *FunName,
-                                     bool withStatement, bool logged = true);
+                                     bool withStatement, bool logged = true, bool forwardOnly = false);
     bool checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName);
     int claimDeletedRow(REmployee &AData);
 

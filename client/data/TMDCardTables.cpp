@@ -306,13 +306,13 @@ std::optional<QSqlQuery> TMDCard::GetLastAlarmEvent(const REventDsp &Event)
 std::optional<QSqlQuery> TMDCard::GetCardEventsAfter(qint32 EventID)
 {
     return dataSet(QStringLiteral("select * from VEvent where EventID > :EventID order by EventID"),
-                   {{QStringLiteral(":EventID"), EventID}}, "GetEmpLastEventP", false);
+                   {{QStringLiteral(":EventID"), EventID}}, "GetEmpLastEventP", false, true, true);
 }
 
 std::optional<QSqlQuery> TMDCard::GetAlarmsAfter(qint32 EventID)
 {
     return dataSet(QStringLiteral("select * from TAlarm where EventID > :EventID order by EventID"),
-                   {{QStringLiteral(":EventID"), EventID}}, "GetLastAlarmEvent", false, false);
+                   {{QStringLiteral(":EventID"), EventID}}, "GetLastAlarmEvent", false, false, true);
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmpLastEvent(const REventDsp &Event)

@@ -96,3 +96,21 @@ public:
 private:
     char m_chars[N] = {};
 };
+
+// A nested record or list whose get operation returns a copy instead of access to the stored
+// value; set replaces it as VM_VALUE does.
+#define VM_VALUE_COPY(Type, Name)                                                                            \
+public:                                                                                                      \
+    Type get##Name() const                                                                                   \
+    {                                                                                                        \
+        return m_##Name;                                                                                     \
+    }                                                                                                        \
+    void set##Name(const Type &value)                                                                        \
+    {                                                                                                        \
+        domainAssign(m_##Name, value);                                                                       \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    Type m_##Name;                                                                                           \
+                                                                                                             \
+public:

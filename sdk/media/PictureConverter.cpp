@@ -26,7 +26,7 @@ bool PictureConverter::toI420(const AVFrame *frame, DecodedPicture *picture)
     if (w <= 0 || h <= 0 || !frame->data[0])
         return false;
     const auto format = AVPixelFormat(frame->format);
-    if (format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P) {
+    if (format == AV_PIX_FMT_YUV420P) {
         picture->y = frame->data[0];
         picture->u = frame->data[1];
         picture->v = frame->data[2];
@@ -38,11 +38,9 @@ bool PictureConverter::toI420(const AVFrame *frame, DecodedPicture *picture)
     const AVPixFmtDescriptor *desc = av_pix_fmt_desc_get(format);
     if (!desc || (desc->flags & AV_PIX_FMT_FLAG_HWACCEL))
         return false;
-    // Full-range (JPEG) layouts stay full range.
-    const bool full = format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P || format == AV_PIX_FMT_YUVJ440P ||
-                      format == AV_PIX_FMT_YUVJ411P;
-    const AVPixelFormat target = full ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
-    m_sws = sws_getCachedContext(m_sws, w, h, format, w, h, target, kSwsFlags, nullptr, nullptr, nullptr);
+    // Every picture leaves in one layout and range: full-range (JPEG) pictures
+    // are scaled to video range like every other layout.
+    m_sws = sws_getCachedContext(m_sws, w, h, format, w, h, AV_PIX_FMT_YUV420P, kSwsFlags, nullptr, nullptr, nullptr);
     if (!m_sws)
         return false;
     const int cw = (w + 1) / 2, ch = (h + 1) / 2;

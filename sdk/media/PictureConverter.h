@@ -1,5 +1,6 @@
-// Hands a decoded FFmpeg frame out as an 8-bit I420 picture: 4:2:0 8-bit planes
-// as they are, every other layout (4:2:2, 10-bit, NV12) converted with swscale.
+// Hands a decoded FFmpeg frame out as an 8-bit video-range I420 picture: such
+// planes as they are, every other layout (full-range JPEG, 4:2:2, 10-bit, NV12)
+// converted with swscale.
 #ifndef MORVANE_MEDIA_PICTURECONVERTER_H
 #define MORVANE_MEDIA_PICTURECONVERTER_H
 

@@ -1,9 +1,13 @@
 #pragma once
 
-// Display layout records: the windows of a live layout and the channels shown in them.
+// Display layout, monitor and decoding records: split-screen models, the windows of a live
+// layout and the channels shown in them, window rectangles, canvases, monitors and decoding.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/PictureAreaRecords.h"
 
 #include <cstdint>
 #include <string>
@@ -23,4 +27,106 @@ class LayoutWindow : public DomainRecord<163>
     VM_RECORD(LayoutWindow)
     VM_FIELD(int32_t, WinId)
     VM_VALUE(std::vector<LiveVideoChannel>, LiveVideoChannelList)
+};
+
+// One split-screen model.
+class LayoutModel : public DomainRecord<161>
+{
+    VM_RECORD(LayoutModel)
+    VM_FIELD(int32_t, ModelId)
+    VM_FIELD(int32_t, PicNumber)
+};
+
+class LayoutAbility : public DomainRecord<159>
+{
+    VM_RECORD(LayoutAbility)
+    VM_VALUE(std::vector<LayoutModel>, LayoutModelList)
+};
+
+// The rectangle of one window on one display.
+class LayoutVDRectInfo : public DomainRecord<5300>
+{
+    VM_RECORD(LayoutVDRectInfo)
+    VM_FIELD(int32_t, DisplayId)
+    VM_FIELD(int32_t, WindowId)
+    VM_FIELD(int32_t, x)
+    VM_FIELD(int32_t, y)
+    VM_FIELD(int32_t, width)
+    VM_FIELD(int32_t, height)
+};
+
+// A text canvas on the video.
+class CanvasProper : public DomainRecord<65>
+{
+    VM_RECORD(CanvasProper)
+    VM_VALUE(AreaParam, AreaParam)
+    VM_FIELD(int32_t, FrontWidth)
+    VM_FIELD(int32_t, FrontHeight)
+    VM_FIELD(int32_t, AlignMode)
+    VM_FIELD(int32_t, AreaID)
+    VM_VALUE(std::vector<OSDInfo>, OSDInfoList)
+};
+
+class SubWinDecodingAbility : public DomainRecord<344>
+{
+    VM_RECORD(SubWinDecodingAbility)
+    VM_VALUE(VideoResolution, MaxVideoResolution)
+    VM_VALUE(std::vector<int32_t>, SubWinList)
+};
+
+// What can be decoded in one layout mode.
+class LayoutDecodingAbility : public DomainRecord<160>
+{
+    VM_RECORD(LayoutDecodingAbility)
+    VM_FIELD(int32_t, LayoutModeID)
+    VM_VALUE(std::vector<SubWinDecodingAbility>, SubWinDecodingAbilityList)
+};
+
+class DecodingAbility : public DomainRecord<94>
+{
+    VM_RECORD(DecodingAbility)
+    VM_VALUE(std::vector<LayoutDecodingAbility>, LayoutDecodingAbilityList)
+};
+
+class MonitorResolution : public DomainRecord<185>
+{
+    VM_RECORD(MonitorResolution)
+    VM_FIELD(int32_t, ResolutionId)
+    VM_TEXT(ResolutionName)
+    VM_FIELD(int32_t, InputType)
+    VM_FIELD(int32_t, Width)
+    VM_FIELD(int32_t, Height)
+};
+
+// One monitor output.
+class MonitorAbility : public DomainRecord<183>
+{
+    VM_RECORD(MonitorAbility)
+    VM_FIELD(int32_t, MonitorId)
+    VM_VALUE(std::vector<MonitorResolution>, MonitorResolutionList)
+};
+
+class MonitorTypeAbility : public DomainRecord<5251>
+{
+    VM_RECORD(MonitorTypeAbility)
+    VM_FIELD(int32_t, MonitorID)
+    VM_TEXT(MonitorName)
+};
+
+class WebAbility : public DomainRecord<5013>
+{
+    VM_RECORD(WebAbility)
+    VM_VALUE(LayoutAbility, LayoutAbility)
+    VM_FIELD(int32_t, MaxPlaybackChannelNum)
+    VM_FIELD(int32_t, MaxLoginNum)
+};
+
+// An event of the media player in one window.
+class MessageMediaPlayerEvent : public DomainRecord<5311>
+{
+    VM_RECORD(MessageMediaPlayerEvent)
+    VM_FIELD(int32_t, DisplayId)
+    VM_FIELD(int32_t, WindowId)
+    VM_FIELD(int32_t, EventId)
+    VM_FIELD(int32_t, PlaybackTime)
 };

@@ -68,8 +68,7 @@ TEST_P(FrameExact, PicturesEqualFfmpegInOrder)
         for (size_t i = 0; i < pictures.size(); ++i)
             EXPECT_EQ(clips::md5(pictures[i]), ref[i]) << "picture " << i;
     } else {
-        const std::string target = std::string(c.pixelFormat).rfind("yuvj", 0) == 0 ? "yuvj420p" : "yuv420p";
-        const auto ref = clips::converted(path, "-sws_flags bicubic -pix_fmt " + target,
+        const auto ref = clips::converted(path, "-sws_flags bicubic -pix_fmt yuv420p",
                                           size_t(clips::kWidth) * clips::kHeight * 3 / 2);
         ASSERT_EQ(ref.size(), size_t(clips::kFrames));
         for (size_t i = 0; i < pictures.size(); ++i)

@@ -13,6 +13,8 @@ extern "C" {
 }
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -26,7 +28,7 @@ struct Clip
 {
     const char *name;
     const char *encoder; // ffmpeg output options
-    const char *extension;
+    const char *extension;   // also the muxer's name
     const char *pixelFormat; // the clip's own layout
     bool nativeI420;         // handed out as it is (framemd5) or converted (PSNR)
     int codecCode;           // the frame record's codec code
@@ -40,9 +42,9 @@ inline const std::vector<Clip> &table()
         {"h264-high-b", "-c:v libx264 -profile:v high -bf 2 -pix_fmt yuv420p -x264-params keyint=10:min-keyint=10:scenecut=0:repeat-headers=1:log-level=error", "h264", "yuv420p", true, 1},
         {"h265-8bit", "-c:v libx265 -pix_fmt yuv420p -x265-params keyint=10:min-keyint=10:scenecut=0:repeat-headers=1:log-level=error", "hevc", "yuv420p", true, 7},
         {"h265-10bit", "-c:v libx265 -pix_fmt yuv420p10le -x265-params keyint=10:min-keyint=10:scenecut=0:repeat-headers=1:log-level=error", "hevc", "yuv420p10le", false, 7},
-        {"mjpeg-420", "-c:v mjpeg -pix_fmt yuvj420p -q:v 3", "mjpeg", "yuvj420p", true, 2},
+        {"mjpeg-420", "-c:v mjpeg -pix_fmt yuvj420p -q:v 3", "mjpeg", "yuvj420p", false, 2},
         {"mjpeg-422", "-c:v mjpeg -pix_fmt yuvj422p -q:v 3", "mjpeg", "yuvj422p", false, 2},
-        {"mpeg4", "-c:v mpeg4 -g 10 -q:v 3 -f m4v", "m4v", "yuv420p", true, 0},
+        {"mpeg4", "-c:v mpeg4 -g 10 -q:v 3", "m4v", "yuv420p", true, 0},
     };
     return t;
 }
@@ -72,24 +74,46 @@ inline std::string run(const std::string &command)
     return out;
 }
 
-// The folder that holds this process's clips.
-inline TempFolder &folder()
+// The folder that keeps the clips: shared by the test processes of a run, so
+// each clip is encoded once (written aside and renamed into place).
+inline const std::string &folder()
 {
-    static TempFolder f;
-    return f;
+    static const std::string path = [] {
+        const auto dir = std::filesystem::temp_directory_path() / ("vm_media_clips_" + std::to_string(getuid()));
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    return path;
 }
 
-inline std::string make(const Clip &c, int width = kWidth, int height = kHeight, int frames = kFrames,
-                        const std::string &source = "testsrc2")
+// Runs command writing into a temporary name, then links it in as path. The
+// first process to finish wins; a later one keeps the first file, so a clip and
+// the references made from it always belong together (encoders need not be
+// deterministic).
+inline void makeOnce(const std::string &path, const std::string &commandWithTarget)
 {
-    const std::string path = folder().path(std::string(c.name) + "-" + std::to_string(width) + "x" +
-                                           std::to_string(height) + "-" + std::to_string(frames) + "." + c.extension);
-    static std::map<std::string, bool> made;
-    if (!made[path]) {
-        run("ffmpeg -v error -nostdin -f lavfi -i " + source + "=size=" + std::to_string(width) + "x" +
-            std::to_string(height) + ":rate=25 -frames:v " + std::to_string(frames) + " " + c.encoder + " -y " + path);
-        made[path] = true;
-    }
+    if (std::filesystem::exists(path))
+        return;
+    const std::string tmp = path + ".part" + std::to_string(getpid());
+    std::string command = commandWithTarget;
+    command.replace(command.find("@OUT@"), 5, tmp);
+    run(command);
+    std::error_code ignored;
+    std::filesystem::create_hard_link(tmp, path, ignored);
+    std::filesystem::remove(tmp, ignored);
+}
+
+inline std::string make(const Clip &c, int width = kWidth, int height = kHeight, int frames = kFrames)
+{
+    const std::string path = folder() + "/" + c.name + "-" + std::to_string(width) + "x" + std::to_string(height) +
+                             "-" + std::to_string(frames) + "-" +
+                             std::to_string(std::hash<std::string>{}(c.encoder) % 1000000) + "." + c.extension;
+    // The test pattern comes in even sizes: odd ones are scaled from the next even one.
+    makeOnce(path, "ffmpeg -v error -nostdin -f lavfi -i testsrc2=size=" + std::to_string(width + width % 2) + "x" +
+                       std::to_string(height + height % 2) + ":rate=25 -vf scale=" + std::to_string(width) + ":" +
+                       std::to_string(height) + " -frames:v " + std::to_string(frames) + " " + c.encoder +
+                       " -f " + c.extension +
+                       " -y @OUT@");
     return path;
 }
 
@@ -120,7 +144,8 @@ inline std::vector<AccessUnit> cut(const std::string &path)
 inline std::vector<std::string> frameMd5(const std::string &path)
 {
     std::vector<std::string> out;
-    const std::string text = run("ffmpeg -v error -nostdin -i " + path + " -f framemd5 -");
+    makeOnce(path + ".framemd5", "ffmpeg -v error -nostdin -i " + path + " -f framemd5 -y @OUT@");
+    const std::string text = TempFolder::read(path + ".framemd5");
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t end = text.find('\n', pos);
@@ -161,7 +186,12 @@ inline std::string md5(const std::vector<uint8_t> &bytes)
 // ffmpeg's own conversion of every picture: frames of size bytes each.
 inline std::vector<std::vector<uint8_t>> converted(const std::string &path, const std::string &options, size_t size)
 {
-    const std::string raw = run("ffmpeg -v error -nostdin -i " + path + " " + options + " -f rawvideo -");
+    std::string tag = options;
+    for (char &ch : tag)
+        if (ch == ' ' || ch == '-')
+            ch = '_';
+    makeOnce(path + tag + ".raw", "ffmpeg -v error -nostdin -i " + path + " " + options + " -f rawvideo -y @OUT@");
+    const std::string raw = TempFolder::read(path + tag + ".raw");
     std::vector<std::vector<uint8_t>> out;
     for (size_t at = 0; at + size <= raw.size(); at += size)
         out.emplace_back(raw.begin() + long(at), raw.begin() + long(at + size));

@@ -3,12 +3,8 @@
 // of the inputs, the single-frame read over a socket pair, which compacts and grows its buffer.
 // The first byte chooses the road; a frame's payload must lie inside the bytes given.
 
-#include "base/Socket.h"
+#include "SocketPairTransfer.h"
 #include "protocol/TCPDataConnector.h"
-#include "protocol/TCPTransfer.h"
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,24 +19,9 @@ void checkInside(const AVData &frame, const uint8_t *begin, const uint8_t *end)
 
 void feedSocket(const uint8_t *data, size_t size)
 {
-    int fds[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+    const SafePointer<ITransfer> held = transferOverBytes(data, size);
+    if (!held.get())
         return;
-    const int buffer = 1 << 20;
-    ::setsockopt(fds[1], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
-    size_t sent = 0;
-    while (sent < size) {
-        const ssize_t n = ::send(fds[1], data + sent, size - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            break;
-        sent += size_t(n);
-    }
-    ::close(fds[1]);
-    auto *transfer = new TCPTransfer(1);
-    auto *socket = new Socket(1, 1);
-    socket->setHandle(fds[0]);
-    transfer->setSocket(socket);
-    const SafePointer<ITransfer> held(transfer);
     // One connector for every input (its buffers are large): reset as after a reconnection.
     static TCPDataConnector *reader = new TCPDataConnector();
     TCPDataConnector &connector = *reader;

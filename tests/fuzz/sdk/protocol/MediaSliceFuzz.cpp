@@ -3,12 +3,8 @@
 // the bytes run out or the reader reports a broken head. An emitted frame must lie inside its
 // stream's frame buffer (1.5 MiB).
 
-#include "base/Socket.h"
+#include "SocketPairTransfer.h"
 #include "protocol/TCPDataConnector.h"
-#include "protocol/TCPTransfer.h"
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,24 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    int fds[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+    const SafePointer<ITransfer> held = transferOverBytes(data, size);
+    if (!held.get())
         return 0;
-    const int buffer = 1 << 20;
-    ::setsockopt(fds[1], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
-    size_t sent = 0;
-    while (sent < size) {
-        const ssize_t n = ::send(fds[1], data + sent, size - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            break;
-        sent += size_t(n);
-    }
-    ::close(fds[1]);
-    auto *transfer = new TCPTransfer(1);
-    auto *socket = new Socket(1, 1);
-    socket->setHandle(fds[0]);
-    transfer->setSocket(socket);
-    const SafePointer<ITransfer> held(transfer);
     // One connector for every input (its buffers are large): reset as after a reconnection,
     // which also returns the slice reader to reading a head with no partial frames.
     static TCPDataConnector *reader = new TCPDataConnector();

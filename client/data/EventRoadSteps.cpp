@@ -1,0 +1,88 @@
+// The data layer's hooks in the start-up and shut-down steps.
+#include "data/EventRoadSteps.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
+
+#include "data/IDevLookup.h"
+#include "data/TAllAlarmEvent.h"
+#include "data/TAllLog.h"
+#include "data/TDebug.h"
+#include "data/TEventDsp.h"
+#include "data/TEventLiveGet.h"
+#include "data/TMDCard.h"
+#include "data/TMDEvent.h"
+#include "data/TMDHardware.h"
+#include "data/TStartSteps.h"
+
+void StartEventLiveGet()
+{
+    if (EventLiveGet)
+        return;
+    EventLiveGet = new TEventLiveGet(EventDsp ? EventDsp->LastEvent() : REventDsp());
+}
+
+void FreeEventLiveGet()
+{
+    delete std::exchange(EventLiveGet, nullptr);
+}
+
+void FreeEventDsp()
+{
+    delete std::exchange(EventDsp, nullptr);
+}
+
+void FreeAllAlarmEvent()
+{
+    delete std::exchange(AllAlarmEvent, nullptr);
+}
+
+void FreeDebug()
+{
+    delete std::exchange(Debug, nullptr);
+}
+
+void RegisterEventRoad(TStartSteps &Steps)
+{
+    if (Steps.Names(TStartStep::loadingDebug).contains(QStringLiteral("TDebug")))
+        return;
+    Steps.Register(
+        QStringLiteral("TDebug"), TStartStep::loadingDebug, 0, [] { Debug = new TDebug(); },
+        // Before the operation log: its last drain writes there.
+        TShutStep::DesLog, 10, FreeDebug);
+    Steps.OnShutDown(TShutStep::DesLog, 20, QStringLiteral("TAllLog"), [] { delete std::exchange(AllLog, nullptr); });
+    Steps.OnStartUp(TStartStep::loadingDatabase, 0, QStringLiteral("data modules"), [] {
+        GetMDHardware();
+        GetMDCard();
+    });
+    Steps.OnStartUp(TStartStep::loadingDatabase, 20, QStringLiteral("TMDEvent"), [] {
+        if (!MDEvent)
+            MDEvent = new TMDEvent(QCoreApplication::instance());
+    });
+    Steps.Register(
+        QStringLiteral("TAllAlarmEvent"), TStartStep::loadingEvent, 0, [] { AllAlarmEvent = new TAllAlarmEvent(); },
+        TShutStep::StopEvent, 40, FreeAllAlarmEvent);
+    Steps.Register(
+        QStringLiteral("TEventDsp"), TStartStep::loadingData, 20, [] { EventDsp = new TEventDsp(); },
+        TShutStep::StopEvent, 0, [] {
+            FreeEventDsp();
+            // Pending synchronised calls and drains run before the status thread goes.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QCoreApplication::processEvents();
+        });
+    // The look-up answers from the rows once controllers can be asked for; the managers'
+    // look-up, when registered, takes its place.
+    Steps.Register(
+        QStringLiteral("device look-up"), TStartStep::loadingController, 100, [] { GetDevLookup(); },
+        TShutStep::DesUser, 100, FreeDevLookup);
+    Steps.OnStartUp(TStartStep::loadingLastEvent, 0, QStringLiteral("last events"), [] {
+        if (EventDsp)
+            EventDsp->InitLastEventData();
+    });
+    Steps.OnShutDown(TShutStep::Stop485, 0, QStringLiteral("TEventLiveGet"), FreeEventLiveGet);
+}

@@ -1,0 +1,17 @@
+// Idle thread priority through the per-thread nice value.
+#include "platform/IdlePriority.h"
+
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
+
+bool SetCurrentThreadIdle()
+{
+    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) == 0;
+}
+
+int CurrentThreadNice()
+{
+    errno = 0;
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}

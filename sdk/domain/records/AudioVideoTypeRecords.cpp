@@ -1,0 +1,10 @@
+// Copy and list code of the records of AudioVideoTypeRecords.h, generated once here.
+#include "domain/records/AudioVideoTypeRecords.h"
+
+VM_RECORD_DEFINE(AudioProcessParam)
+VM_RECORD_DEFINE(VideoResolution)
+VM_RECORD_DEFINE(BlindTypeAbility)
+VM_RECORD_DEFINE(ROILevelQP)
+VM_RECORD_DEFINE(ROIAbility)
+VM_RECORD_DEFINE(SVCStreamAbility)
+VM_RECORD_DEFINE(SignalQuality)

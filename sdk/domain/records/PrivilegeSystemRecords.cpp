@@ -1,0 +1,7 @@
+// Copy and list code of the records of PrivilegeSystemRecords.h, generated once here.
+#include "domain/records/PrivilegeSystemRecords.h"
+
+VM_RECORD_DEFINE(Privilege)
+VM_RECORD_DEFINE(SystemUser)
+VM_RECORD_DEFINE(RebootWeekTime)
+VM_RECORD_DEFINE(ZQAttributeList)

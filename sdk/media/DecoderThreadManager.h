@@ -1,0 +1,72 @@
+// The process-wide pool of "DecoderThread"s: each thread serves the players
+// assigned to it, ordered by when their next frame is due; a player goes to the
+// thread with the fewest players. A thread starts with its first player and
+// stops with its last, decided under one lock.
+#ifndef MORVANE_MEDIA_DECODERTHREADMANAGER_H
+#define MORVANE_MEDIA_DECODERTHREADMANAGER_H
+
+#include "base/GThread.h"
+#include "base/SafePointer.h"
+#include "base/Singlton.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class H264VideoPlayer;
+
+class DecoderThreadRes
+{
+public:
+    static constexpr int kMaxEvents = 64;
+
+    DecoderThreadRes();
+    ~DecoderThreadRes();
+    DecoderThreadRes(const DecoderThreadRes &) = delete;
+    DecoderThreadRes &operator=(const DecoderThreadRes &) = delete;
+
+    // One pass over the players; 0.
+    int run();
+
+    bool lists(H264VideoPlayer *player);
+    int playerCount();
+    // Appends (starting the thread when it is the first player) / removes
+    // (stopping it when it was the last); one lock decides both.
+    void add(H264VideoPlayer *player);
+    bool remove(H264VideoPlayer *player);
+    bool threadRunning();
+    int steps() const { return m_steps; }
+    // Starts passes on its own thread only when asked (tests run passes themselves).
+    static void setThreadsEnabled(bool enabled);
+
+private:
+    std::mutex m_lifeLock; // start and stop decisions
+    std::mutex m_mutex;    // the player list; held for a whole pass
+    std::vector<H264VideoPlayer *> m_players;
+    SafePointer<GThread> m_thread;
+    int m_steps = 0;
+};
+
+class DecoderThreadManager : public Singlton<DecoderThreadManager>
+{
+public:
+    // Processors of the machine (sysconf); a test may set another source.
+    static long (*processorCount)();
+    // 1 to 8 processors give as many threads; any other number gives 2.
+    static int threadCountFor(long processors);
+
+    DecoderThreadManager();
+    explicit DecoderThreadManager(int threadCount);
+    ~DecoderThreadManager() override;
+
+    bool registerDecoder(H264VideoPlayer *player);
+    bool releseDecoder(H264VideoPlayer *player);
+    int threadCount() const { return int(m_threads.size()); }
+    DecoderThreadRes &thread(int index) { return *m_threads[size_t(index)]; }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<DecoderThreadRes>> m_threads;
+};
+
+#endif

@@ -1,0 +1,33 @@
+// The audio player facade a player pair may hold: 18 operations in this order.
+// The audio player itself comes with the audio work; players have none yet.
+#ifndef MORVANE_MEDIA_IAUDIOPLAYER_H
+#define MORVANE_MEDIA_IAUDIOPLAYER_H
+
+#include "domain/records/AVData.h"
+
+#include <cstdint>
+
+class IAudioPlayer
+{
+public:
+    virtual ~IAudioPlayer() = default;
+    virtual void setSetting1(int32_t value) = 0;
+    virtual void setSetting2(int32_t value) = 0;
+    virtual void setSetting3(int32_t value) = 0;
+    virtual void setSetting4(int32_t value) = 0; // no effect
+    virtual int open() = 0;
+    virtual void close() = 0;
+    virtual int play() = 0;
+    virtual int pause() = 0;
+    virtual int stop() = 0;
+    virtual int setVolume(int32_t volume) = 0;
+    virtual int getVolume(int32_t *volume) = 0;
+    virtual int clearQueue() = 0;
+    virtual int inputData(AVData *frame) = 0;
+    virtual bool isQueueEmpty() = 0;
+    virtual bool isQueueFull() = 0;
+    virtual void setIntSetting(int32_t value) = 0;
+    virtual int32_t getIntSetting() = 0;
+};
+
+#endif

@@ -1,0 +1,523 @@
+// Every record class against its type id and element name, and the invariants every record
+// keeps: its own id after construction, copy and assignment, none changed through BaseDomain&,
+// deletion as its own class through BaseDomain*. One row per class; one small template checks.
+#include "domain/DomainContainer.h"
+#include "domain/DomainFactory.h"
+#include "domain/records/AVData.h"
+#include "domain/records/AlarmInOutRecords.h"
+#include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/AudioTypeRecords.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DataBuffer.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/FisheyeRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/LogRecordQueryRecords.h"
+#include "domain/records/LoiterRuleRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/PrivilegeLanguageRecords.h"
+#include "domain/records/PrivilegeSystemRecords.h"
+#include "domain/records/ProtocolRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+#include "domain/records/QueryInfoRecords.h"
+#include "domain/records/QueryResultRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecorderValueRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+#include "domain/records/SerialPortRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
+#include "domain/records/StorageResourceRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/StreamFormatRecords.h"
+#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/TamperCountingRecords.h"
+#include "domain/records/ThermalRecords.h"
+#include "domain/records/TimeRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+// Empty text when every invariant holds, else what failed.
+template <class T> std::string invariants()
+{
+    std::string why;
+    const T fresh = domainFreshRecord<T>();
+    const int id = fresh.getTypeId();
+    const T copy(fresh);
+    if (copy.getTypeId() != id)
+        why += " copy";
+    T target = domainFreshRecord<T>();
+    target = fresh;
+    if (target.getTypeId() != id)
+        why += " assignment";
+    T self = domainFreshRecord<T>();
+    const T &alias = self;
+    self = alias;
+    if (self.getTypeId() != id)
+        why += " self-assignment";
+    // Assigning another record's base part changes no id.
+    BaseDomain other;
+    static_cast<BaseDomain &>(target) = other;
+    if (target.getTypeId() != id)
+        why += " base assignment";
+    // Deletion through BaseDomain* reaches the record's own destructor (its dynamic type).
+    BaseDomain *held = domainRecordOps<T>().create();
+    if (typeid(*held) != typeid(T) || held->getTypeId() != id)
+        why += " dynamic type";
+    delete held;
+    return why;
+}
+
+struct CatalogueRow
+{
+    const char *className;
+    int typeId;              // as documented for the class
+    const char *elementName; // null: nested only, or raw bytes without an element of their own
+    int (*typeIdOf)();
+    std::string (*check)();
+};
+
+template <class T> int typeIdOf()
+{
+    return domainFreshRecord<T>().getTypeId();
+}
+
+#define VM_ROW(Class, Id, Name) {#Class, Id, Name, &typeIdOf<Class>, &invariants<Class>}
+
+const CatalogueRow kRecords[] = {
+    VM_ROW(AlarmInStatistic, 11, "AlarmInStatistic"),
+    VM_ROW(AlarmOutStatistic, 18, "AlarmOutStatistic"),
+    VM_ROW(AlarmInfoExQueryParam, 9, "AlarmInfoExQueryParam"),
+    VM_ROW(AudioEncodeQuality, 33, "AudioEncodeQuality"),
+    VM_ROW(AudioAbility, 31, "AudioAbility"),
+    VM_ROW(TimeStruct, 352, "TimeStruct"),
+    VM_ROW(InetAddr, 144, "InetAddr"),
+    VM_ROW(Version, 368, "Version"),
+    VM_ROW(ChannelInfo, 67, "ChannelInfo"),
+    VM_ROW(DeviceBaseInfo, 100, "DeviceBaseInfo"),
+    VM_ROW(DeviceInfoEx, 106, "DeviceInfoEx"),
+    VM_ROW(DeviceId, 1069, "DeviceId"),
+    VM_ROW(HostNetwork, 410, "HostNetwork"),
+    VM_ROW(User, 364, "User"),
+    VM_ROW(DeviceSummaryInfo, 409, "DeviceSummaryInfo"),
+    VM_ROW(DataBuffer, 416, nullptr),
+    VM_ROW(LanguageAbility, 157, "LanguageAbility"),
+    VM_ROW(VideoChannelStatistic, 371, "VideoChannelStatistic"),
+    VM_ROW(DeviceAccessParam, 98, "DeviceAccessParam"),
+    VM_ROW(CashRegistersParam, 66, "CashRegistersParam"),
+    VM_ROW(LiveVideoChannel, 162, "LiveVideoChannel"),
+    VM_ROW(LayoutWindow, 163, "LayoutWindow"),
+    VM_ROW(LiveVideoLayout, 166, "LiveVideoLayout"),
+    VM_ROW(AudioExAbility, 35, "AudioExAbility"),
+    VM_ROW(HeartbeatParam, 135, "HeartbeatParam"),
+    VM_ROW(InterPhoneRequestInfo, 146, "InterPhoneRequestInfo"),
+    VM_ROW(IPAddrSegment, 147, "IPAddrSegment"),
+    VM_ROW(IPFilterParam, 150, "IPFilterParam"),
+    VM_ROW(PTZNorth, 242, "PTZNorth"),
+    VM_ROW(IRPowerItem, 151, "IRPowerItem"),
+    VM_ROW(IRPowerParamV2, 152, "IRPowerParamV2"),
+    VM_ROW(PTZPointParam, 247, "PTZPointParam"),
+    VM_ROW(PTZOperationInfo, 243, "PTZOperationInfo"),
+    VM_ROW(PTZPreset, 248, "PTZPreset"),
+    VM_ROW(PTZTourPoint, 263, "PTZTourPoint"),
+    VM_ROW(PTZTour, 258, "PTZTour"),
+    VM_ROW(PTZScan, 251, "PTZScan"),
+    VM_ROW(PTZTraceCmdItem, 265, "PTZTraceCmdItem"),
+    VM_ROW(PTZTrack, 267, "PTZTrack"),
+    VM_ROW(PTZKeeper, 239, "PTZKeeper"),
+    VM_ROW(RS485Info, 300, "RS485Info"),
+    VM_ROW(RS485DeviceInfo, 299, "RS485DeviceInfo"),
+    VM_ROW(RS232DeviceInfo, 296, "RS232DeviceInfo"),
+    VM_ROW(EtResult, 801, "Result"),
+    VM_ROW(EtDeviceSummaryInfo, 802, "DeviceSummaryInfo"),
+    VM_ROW(EtScheduleTime, 805, "ScheduleTime"),
+    VM_ROW(EtRecordPolicy, 804, "RecordPolicy"),
+    VM_ROW(EtRecordQuery, 809, "RecordQuery"),
+    VM_ROW(EtRecordTimeSegment, 811, "RecordTimeSegment"),
+    VM_ROW(EtAlarmInfoExRecordSet, 814, "AlarmInfoExRecordSet"),
+    VM_ROW(EtResultNumber, 815, "ResultNumber"),
+    VM_ROW(EtHostNetwork, 816, "HostNetwork"),
+    VM_ROW(EtAddressReq, 819, "AddressReq"),
+    VM_ROW(EtDataChannelReq, 821, "DataChannelReq"),
+    VM_ROW(EtVideoStreamReq, 823, "VideoStreamReq"),
+    VM_ROW(EtLogReq, 1001, "LogReq"),
+    VM_ROW(EtMakeKeyFrame, 1002, "MakeKeyFrame"),
+    VM_ROW(EtMicrophoneReq, 1004, "MicrophoneReq"),
+    VM_ROW(EtUserName, 1006, "UserName"),
+    VM_ROW(EtPrivateLiveVideoLayoutSet, 1007, "PrivateLiveVideoLayoutSet"),
+    VM_ROW(EtPTZChannelReq, 1008, "PTZChannelReq"),
+    VM_ROW(EtPTZOperation, 1009, "PTZOperation"),
+    VM_ROW(EtRecordOpen, 1010, "RecordOpen"),
+    VM_ROW(EtTimeStmap, 1011, "TimeStmap"),
+    VM_ROW(EtBeginTime, 1012, "BeginTime"),
+    VM_ROW(EtRecordSegmentFirstTimeStampResp, 1013, "RecordSegmentFirstTimeStampResp"),
+    VM_ROW(EtRecordServiceState, 1014, "RecordServiceState"),
+    VM_ROW(EtRecordState, 1015, "RecordState"),
+    VM_ROW(EtRegister, 1016, "Register"),
+    VM_ROW(EtRegisterResp, 1017, "RegisterResp"),
+    VM_ROW(EtRS485ChannelClose, 1018, "RS485ChannelClose"),
+    VM_ROW(EtRS485ChannelReq, 1019, "RS485ChannelReq"),
+    VM_ROW(EtRS485Data, 1020, "RS485Data"),
+    VM_ROW(EtSecurity, 1021, "Security"),
+    VM_ROW(EtSessionId, 1023, "SessionId"),
+    VM_ROW(EtState, 1024, "State"),
+    VM_ROW(EtSplitHead, 1025, "SplitHead"),
+    VM_ROW(EtCameraId, 1026, "CameraId"),
+    VM_ROW(EtStreamURIReq, 1027, "StreamURIReq"),
+    VM_ROW(EtStreamURIResp, 1028, "StreamURIResp"),
+    VM_ROW(EtStringList, 1029, "StringList"),
+    VM_ROW(EtSystemLogCollect, 1030, "SystemLogCollect"),
+    VM_ROW(EtSystemReq, 1031, "SystemReq"),
+    VM_ROW(EtSystemResp, 1032, "SystemResp"),
+    VM_ROW(EtTextFileData, 1033, "TextFileData"),
+    VM_ROW(EtTextFileReadReq, 1034, "TextFileReadReq"),
+    VM_ROW(EtTextFileWriteReq, 1035, "TextFileWriteReq"),
+    VM_ROW(EtVideoEncodeFormat, 1046, "VideoEncodeFormat"),
+    VM_ROW(EtVideoStreamRespParam, 1048, "VideoStreamRespParam"),
+    VM_ROW(EtConsumerId, 1050, "ConsumerId"),
+    VM_ROW(EtHeadDate, 1051, "HeadDate"),
+    VM_ROW(EtWebServerPort, 1052, "WebServerPort"),
+    VM_ROW(EtDataChannelId, 1053, "DataChannelId"),
+    VM_ROW(EtAlarmLogCollect, 1054, "AlarmLogCollect"),
+    VM_ROW(EtAlarmOut, 1055, "AlarmOut"),
+    VM_ROW(EtAlarmResp, 1056, "AlarmResp"),
+    VM_ROW(EtAlarmStop, 1057, "AlarmStop"),
+    VM_ROW(EtAudioStreamReq, 1061, "AudioStreamReq"),
+    VM_ROW(EtBroadcastResp, 1062, "BroadcastResp"),
+    VM_ROW(EtChangePasswordReq, 1063, "ChangePasswordReq"),
+    VM_ROW(EtCOMCloseReq, 1064, "COMCloseReq"),
+    VM_ROW(EtCommunicationMode, 1065, "CommunicationMode"),
+    VM_ROW(EtCOMOpenReq, 1066, "COMOpenReq"),
+    VM_ROW(EtCOMWriteData, 1067, nullptr),
+    VM_ROW(EtConfigureDeviceTimeReq, 1070, "ConfigureDeviceTimeReq"),
+    VM_ROW(EtConfigureVideoEncodeQualityReq, 1071, "ConfigureVideoEncodeQualityReq"),
+    VM_ROW(EtVideoOutSwitchFlag, 1073, "VideoOutSwitchFlag"),
+    VM_ROW(EtWindowMode, 1074, "WindowMode"),
+    VM_ROW(EtModeID, 1075, "ModeID"),
+    VM_ROW(EtDecoderReq, 1077, "DecoderReq"),
+    VM_ROW(EtDeviceConfigurXmlString, 1078, "DeviceConfigurXmlString"),
+    VM_ROW(EtHoldTypeList, 1079, "HoldTypeList"),
+    VM_ROW(EtDiskFormatExReq, 1080, "DiskFormatExReq"),
+    VM_ROW(EtDiskLoadReq, 1081, "DiskLoadReq"),
+    VM_ROW(EtFileName, 1082, "FileName"),
+    VM_ROW(EtFileFormatType, 1083, "FileFormatType"),
+    VM_ROW(EtFilePosition, 1084, "FilePosition"),
+    VM_ROW(EtFileLength, 1085, "FileLength"),
+    VM_ROW(EtFileOpenReq, 1086, "FileOpenReq"),
+    VM_ROW(EtFilePlayedPosResp, 1087, "FilePlayedPosResp"),
+    VM_ROW(EtFileSeekReq, 1088, "FileSeekReq"),
+    VM_ROW(EtFileSeekTimeReq, 1089, "FileSeekTimeReq"),
+    VM_ROW(EtFileTimeLengthResp, 1090, "FileTimeLengthResp"),
+    VM_ROW(EtTotalFrames, 1091, "TotalFrames"),
+    VM_ROW(EtHeartbeatReq, 1092, "HeartbeatReq"),
+    VM_ROW(EtIntelligenceAnalyseStreamReq, 1093, "IntelligenceAnalyseStreamReq"),
+    VM_ROW(EtInterPhoneReq, 1094, "InterPhoneReq"),
+    VM_ROW(EtInterPhoneResp, 1095, "InterPhoneResp"),
+    VM_ROW(EtAdapterType, 1096, "AdapterType"),
+    VM_ROW(EtIPProtoVer, 1097, "IPProtoVer"),
+    VM_ROW(EtLongDeviceTime, 1098, "LongDeviceTime"),
+    VM_ROW(EtComId, 1099, "ComId"),
+    VM_ROW(EtParameters, 1100, "Parameters"),
+    VM_ROW(EtParamMode, 1101, "ParamMode"),
+    VM_ROW(EtScheme, 1102, "Scheme"),
+    VM_ROW(EtSensorType, 1103, "SensorType"),
+    VM_ROW(EtAlarmOutId, 1106, "AlarmOutId"),
+    VM_ROW(EtImageFormat, 1107, "ImageFormat"),
+    VM_ROW(EtOperatorType, 1108, "OperatorType"),
+    VM_ROW(EtTimeZone, 1109, "TimeZone"),
+    VM_ROW(EtDeviceNodeInfo, 1122, "DeviceNodeInfo"),
+    VM_ROW(EtDeviceNodeFile, 1121, "DeviceNodeFile"),
+    VM_ROW(EtInfraredParam, 1123, "InfraredParam"),
+    VM_ROW(EtModuleInfo, 1124, "ModuleInfo"),
+    VM_ROW(EtFileDataPack, 1125, nullptr),
+    VM_ROW(EtDataLength, 1126, "DataLength"),
+    VM_ROW(EtDataLengthEx, 1127, "DataLengthEx"),
+    VM_ROW(EtVideoControl, 1128, "VideoControl"),
+    VM_ROW(EtMotionDetectionStreamReq, 1919, "MotionDetectionStreamReq"),
+    VM_ROW(EtFaceDetectionStreamReq, 2051, "FaceDetectionStreamReq"),
+    VM_ROW(EtPTZLastStateConfig, 4600, "EtPTZLastStateConfig"),
+    VM_ROW(EtPTZUserConfig, 4601, "EtPTZUserConfig"),
+    VM_ROW(EtThermalOperation, 6407, "EtThermalOperation"),
+    VM_ROW(QueryHandle, 5073, "QueryHandle"),
+    VM_ROW(BeginIndex, 5083, "BeginIndex"),
+    VM_ROW(EndIndex, 5075, "EndIndex"),
+    VM_ROW(QueryInfoType, 5090, "QueryInfoType"),
+    VM_ROW(RecordInfo, 276, "RecordInfo"),
+    VM_ROW(LogRequestParam, 171, "LogRequestParam"),
+    VM_ROW(ZQBool, 5034, "ZQBool"),
+    VM_ROW(DiskId, 5080, "DiskId"),
+    VM_ROW(MonitorID, 5048, "MonitorID"),
+    VM_ROW(Percent, 5033, "Percent"),
+    VM_ROW(AlarmOutId, 5079, "AlarmOutId"),
+    VM_ROW(ChannelName, 5049, "ChannelName"),
+    VM_ROW(GroupId, 5095, "GroupId"),
+    VM_ROW(StartIndex, 5074, "StartIndex"),
+    VM_ROW(RS485Device, 298, "RS485Device"),
+    VM_ROW(RS232Param, 297, "RS232Param"),
+    VM_ROW(ZQString, 332, "ZQString"),
+    VM_ROW(ZQInterger, 5035, "ZQInterger"),
+    VM_ROW(ChannelId, 806, "ChannelId"),
+    VM_ROW(StreamId, 5084, "StreamId"),
+    VM_ROW(CameraInfo, 63, "CameraInfo"),
+    VM_ROW(DeviceListInfo, 5352, "DeviceListInfo"),
+    VM_ROW(DetectionArea, 95, "DetectionArea"),
+    VM_ROW(UserParam, 367, "UserParam"),
+    VM_ROW(UserParamEvent, 5096, "UserParamEvent"),
+    VM_ROW(PTZSpeed, 253, "PTZSpeed"),
+    VM_ROW(UserDefinedPTZ, 422, "UserDefinedPTZ"),
+    VM_ROW(ComData, 80, nullptr),
+    VM_ROW(ImageFormat, 143, "ImageFormat"),
+    VM_ROW(RecordState, 282, "RecordState"),
+    VM_ROW(AVStreamParam, 46, "AVStreamParam"),
+    VM_ROW(AVStreamMulticastAddr, 45, "AVStreamMulticastAddr"),
+    VM_ROW(AudioInfo, 36, "AudioInfo"),
+    VM_ROW(VideoInfo, 378, "VideoInfo"),
+    VM_ROW(VideoStreamParamReq, 1104, "VideoStreamParamReq"),
+    VM_ROW(PackFormat, 1929, "PackFormat"),
+    VM_ROW(Protocol, 1928, "Protocol"),
+    VM_ROW(VideoEncodeQuality, 375, "VideoEncodeQuality"),
+    VM_ROW(TimeZoneType, 355, "TimeZoneType"),
+    VM_ROW(TimeZoneAbility, 353, "TimeZoneAbility"),
+    VM_ROW(TimeZoneParam, 354, "TimeZoneParam"),
+    VM_ROW(RebootTime, 268, "RebootTime"),
+    VM_ROW(TimeRebootParam, 351, "TimeRebootParam"),
+    VM_ROW(CpuStatistic, 84, "CpuStatistic"),
+    VM_ROW(MemStatistic, 181, "MemStatistic"),
+    VM_ROW(DiskStatistic, 127, "DiskStatistic"),
+    VM_ROW(DeviceWorkState, 122, "DeviceWorkState"),
+    VM_ROW(ScheduleTime, 414, "ScheduleTime"),
+    VM_ROW(ScheduleTimeParam, 309, "ScheduleTimeParam"),
+    VM_ROW(AlarmLinkageParam, 5064, "AlarmLinkageParam"),
+    VM_ROW(AlarmActionParam, 5058, "AlarmActionParam"),
+    VM_ROW(AlarmOutAction, 15, "AlarmOutAction"),
+    VM_ROW(RecordActionParam, 5060, "RecordActionParam"),
+    VM_ROW(PTZActionParam, 5061, "PTZActionParam"),
+    VM_ROW(QueryInfo, 1111, "QueryInfo"),
+    VM_ROW(QueryResult, 1112, "QueryResult"),
+    VM_ROW(RecordMode, 5099, "RecordMode"),
+    VM_ROW(AlarmInfo, 406, "AlarmInfo"),
+    VM_ROW(AlarmInfoRecordSet, 407, "AlarmInfoRecordSet"),
+    VM_ROW(AlarmQueryResult, 1116, "AlarmQueryResult"),
+    VM_ROW(AreaParam, 29, "AreaParam"),
+    VM_ROW(ColorParam, 79, "ColorParam"),
+    VM_ROW(BlindAreaParam, 53, "BlindAreaParam"),
+    VM_ROW(ROIInfoParam, 295, "ROIInfoParam"),
+    VM_ROW(DetectionAreaV2, 96, "DetectionAreaV2"),
+    VM_ROW(PolygonArea, 2036, nullptr),
+    VM_ROW(IntelligentEvent, 2000, nullptr),
+    VM_ROW(LineCross, 165, "LineCross"),
+    VM_ROW(PixelToRealSize, 2035, nullptr),
+    VM_ROW(AdvancedParam, 2005, "AdvancedParam"),
+    VM_ROW(LibCommonAbility, 2037, nullptr),
+    VM_ROW(IntelligenceLibInfo, 145, "IntelligenceLibInfo"),
+    VM_ROW(AdvancedAbility, 2004, "AdvancedAbility"),
+    VM_ROW(PerimeterRegionParam, 2029, nullptr),
+    VM_ROW(TripWireRegionParam, 2032, nullptr),
+    VM_ROW(MultiTripWireRegionParam, 2017, nullptr),
+    VM_ROW(ConverseRegionParam, 2008, nullptr),
+    VM_ROW(AbnormalSpeedRegionParam, 2003, nullptr),
+    VM_ROW(PerimeterParam, 2028, "PerimeterParam"),
+    VM_ROW(TripWireParam, 2031, "TripWireParam"),
+    VM_ROW(MultiTripWireParam, 2016, "MultiTripWireParam"),
+    VM_ROW(AbnormalSpeedParam, 2002, "AbnormalSpeedParam"),
+    VM_ROW(ConverseParam, 2007, "ConverseParam"),
+    VM_ROW(PerimeterAbility, 2027, "PerimeterAbility"),
+    VM_ROW(TripWireAbility, 2030, "TripWireAbility"),
+    VM_ROW(MultiTripWireAbility, 2015, "MultiTripWireAbility"),
+    VM_ROW(ConverseAbility, 2006, "ConverseAbility"),
+    VM_ROW(AbnormalSpeedAbility, 2001, "AbnormalSpeedAblity"),
+    VM_ROW(LoiterRegionParam, 2011, nullptr),
+    VM_ROW(MultiLoiterRegionParam, 2014, nullptr),
+    VM_ROW(NoParkingRegionParam, 2020, nullptr),
+    VM_ROW(ObjLeftRegionParam, 2023, nullptr),
+    VM_ROW(ObjMovedRegionParam, 2025, nullptr),
+    VM_ROW(LoiterParam, 2010, "LoiterParam"),
+    VM_ROW(MultiLoiterParam, 2013, "MultiLoiterParam"),
+    VM_ROW(ObjLeftParam, 2022, "ObjLeftParam"),
+    VM_ROW(ObjMovedParam, 2024, "ObjMovedParam"),
+    VM_ROW(NoParkingParam, 2019, "NoParkingParam"),
+    VM_ROW(LoiterAbility, 2009, "LoiterAbility"),
+    VM_ROW(MultiLoiterAbility, 2012, "MultiLoiterAbility"),
+    VM_ROW(NoParkingAbility, 2018, "NoParkingAbility"),
+    VM_ROW(ObjLeftAbility, 2021, "ObjLeftAbility"),
+    VM_ROW(ObjMovedAbility, 2026, "ObjMovedAbility"),
+    VM_ROW(SignalBadParam, 2034, "SignalBadParam"),
+    VM_ROW(CameraTamperParam, 2038, "CameraTamperParam"),
+    VM_ROW(HCNTRegionParam, 2042, nullptr),
+    VM_ROW(HCNTParam, 2043, "HCNTParam"),
+    VM_ROW(SignalBadAbility, 2033, "SignalBadAbility"),
+    VM_ROW(CameraTamperAbility, 2039, "CameraTamperAbility"),
+    VM_ROW(HCNTAbility, 2040, "HCNTAbility"),
+    VM_ROW(HCNTQueryCondition, 2044, "HCNTQueryCondition"),
+    VM_ROW(HCNTItem, 2045, nullptr),
+    VM_ROW(HCNTQueryResult, 2046, "HCNTQueryResult"),
+    VM_ROW(ThermalAbility, 6400, "ThermalAbility"),
+    VM_ROW(ThermalImagerConfigureParam, 6402, "ThermalImagerConfigureParam"),
+    VM_ROW(ZQPointCoordinate, 6408, "ZQPointCoordinate"),
+    VM_ROW(TemperatureAreaAndAlarmParam, 6403, "TemperatureAreaAndAlarmParam"),
+    VM_ROW(ThermalAreaOperationConfig, 6404, "ThermalAreaOperationConfig"),
+    VM_ROW(ThermalTemperatureMeasureParam, 6405, "ThermalTemperatureMeasureParam"),
+    VM_ROW(AreaFeatureTemperature, 6409, "AreaFeatureTemperature"),
+    VM_ROW(ThermalPointTemperature, 6413, "ThermalPointTemperature"),
+    VM_ROW(TemperatureAlarmDeployment, 6406, "TemperatureAlarmDeployment"),
+    VM_ROW(NVRThermalAlarmLinkage, 6460, "NVRThermalAlarmLinkage"),
+    VM_ROW(RGBColor, 292, "RGBColor"),
+    VM_ROW(OSDGlobalParam, 214, "OSDGlobalParam"),
+    VM_ROW(OSDInfo, 215, "OSDInfo"),
+    VM_ROW(VideoOSDFontType, 381, "VideoOSDFontType"),
+    VM_ROW(OSDType, 1892, "OSDType"),
+    VM_ROW(OSDTimeFormatType, 219, "OSDTimeFormatType"),
+    VM_ROW(OSDFontAbility, 212, "OSDFontAbility"),
+    VM_ROW(OSDFormatAbility, 213, "OSDFormatAbility"),
+    VM_ROW(AudioInType, 37, "AudioInType"),
+    VM_ROW(AudioOutType, 38, "AudioOutType"),
+    VM_ROW(AudioEncodeType, 34, "AudioEncodeType"),
+    VM_ROW(AudioDecodeType, 32, "AudioDecodeType"),
+    VM_ROW(AudioProcessParam, 1890, nullptr),
+    VM_ROW(VideoResolution, 386, "VideoResolution"),
+    VM_ROW(BlindTypeAbility, 1893, "BlindTypeAbility"),
+    VM_ROW(ROILevelQP, 1858, "ROILevelQP"),
+    VM_ROW(ROIAbility, 293, "ROIAbility"),
+    VM_ROW(SVCStreamAbility, 1859, nullptr),
+    VM_ROW(SignalQuality, 427, nullptr),
+    VM_ROW(MotionDetectionParamV2, 194, "MotionDetectionParamV2"),
+    VM_ROW(AlarmSourceParam, 5054, "AlarmSourceParam"),
+    VM_ROW(IOAlarmInSourceParam, 5055, "IOAlarmInSourceParam"),
+    VM_ROW(MotionDetectSourceParam, 5056, "MotionDetectSourceParam"),
+    VM_ROW(DiskAlarmSourceParam, 5057, "DiskAlarmSourceParam"),
+    VM_ROW(NetworkAlarmSourceParam, 5094, "NetworkAlarmSourceParam"),
+    VM_ROW(PIRAlarmSourceParam, 5107, nullptr),
+    VM_ROW(VideoLostAlarmParam, 5020, "VideoLostAlarmParam"),
+    VM_ROW(NVRIntelligenceAlarm, 5014, "NVRIntelligenceAlarm"),
+    VM_ROW(ScheduleTimeSegment, 310, "ScheduleTimeSegment"),
+    VM_ROW(RecordBackupCondition, 269, "RecordBackupCondition"),
+    VM_ROW(SnapshotParameter, 323, "SnapshotParameter"),
+    VM_ROW(PTZParam, 245, "PTZParam"),
+    VM_ROW(PTZProtocol, 250, "PTZProtocol"),
+    VM_ROW(PTZTimerTimeSegment, 257, "PTZTimerTimeSegment"),
+    VM_ROW(PTZOSDParam, 244, nullptr),
+    VM_ROW(PTZStageToSpeedParam, 255, "PTZStageToSpeedParam"),
+    VM_ROW(PTZSpeedParam, 254, "PTZSpeedParam"),
+    VM_ROW(MagnifyPTSpeedParam, 1879, nullptr),
+    VM_ROW(PTSpeedTable, 1880, nullptr),
+    VM_ROW(TraceAbilityParam, 358, "TraceAbilityParam"),
+    VM_ROW(TourAbilityParam, 357, "TourAbilityParam"),
+    VM_ROW(ScanAbilityParam, 302, "ScanAbilityParamV2"),
+    VM_ROW(PresetPosAbilityParam, 1883, nullptr),
+    VM_ROW(MaxOpticalMagnificationParam, 1875, "MaxOpticalMagnificationParam"),
+    VM_ROW(TiltAngleDisplayParam, 1881, nullptr),
+    VM_ROW(VerticalMaxPositionParam, 1882, nullptr),
+    VM_ROW(GuardPosAbilityParam, 1884, nullptr),
+    VM_ROW(InfraredLampAbilityParam, 1885, nullptr),
+    VM_ROW(DueNorthAbilityParam, 1886, nullptr),
+    VM_ROW(TimerAbilityParam, 1887, nullptr),
+    VM_ROW(ThreeDimensionalPositionAbilityParam, 1888, nullptr),
+    VM_ROW(BrushParam, 417, "BrushParam"),
+    VM_ROW(LightParam, 418, "LightParam"),
+    VM_ROW(FileSystem, 132, "FileSystem"),
+    VM_ROW(DiskAttributeEx, 125, "DiskAttributeEx"),
+    VM_ROW(FileSystemAbility, 133, "FileSystemAbility"),
+    VM_ROW(DiskSummaryInfo, 5085, "DiskSummaryInfo"),
+    VM_ROW(RaidAbility, 5102, "RaidAbility"),
+    VM_ROW(PartionalDevice, 5003, nullptr),
+    VM_ROW(CycleBufferAbility, 1925, nullptr),
+    VM_ROW(POEAbility, 5351, nullptr),
+    VM_ROW(ExternComInfo, 1915, nullptr),
+    VM_ROW(ExternInterface, 131, "ExternInterface"),
+    VM_ROW(SearchDeviceInfoEx, 5018, "SearchDeviceInfoEx"),
+    VM_ROW(DeviceSearchParam, 116, "DeviceSearchParam"),
+    VM_ROW(NetworkCardAbility, 202, "NetworkCardAbility"),
+    VM_ROW(PortMapping, 1917, "PortMapping"),
+    VM_ROW(IpRangeInfo, 1912, nullptr),
+    VM_ROW(I3GMessageConnectPolicyParam, 138, "I3GMessageConnectPolicyParam"),
+    VM_ROW(I3GTimeConnectPolicyParam, 142, "I3GTimeConnectPolicyParam"),
+    VM_ROW(CommunicationSecurityParam, 82, "CommunicationSecurityParam"),
+    VM_ROW(CMSRegisterServerParamV2, 77, "CMSRegisterServerParamV2"),
+    VM_ROW(CMSDeviceRegisterInfoParam, 70, "CMSDeviceRegisterInfoParam"),
+    VM_ROW(CMSCameraRegisterInfoParam, 69, "CMSCameraRegisterInfoParam"),
+    VM_ROW(CMSExternConfigParamV2, 72, "CMSExternConfigParamV2"),
+    VM_ROW(FisheyeMountAbility, 4503, "FisheyeMountAbility"),
+    VM_ROW(FisheyeMountParam, 4504, "FisheyeMountParam"),
+    VM_ROW(FisheyeDewarpMode, 4501, "FisheyeDewarpMode"),
+    VM_ROW(FisheyeVideoAbility, 4507, "FisheyeVideoAbility"),
+    VM_ROW(FisheyeDewarpModeParam, 4502, "FisheyeDewarpModeParam"),
+    VM_ROW(VideoRect, 4500, "VideoRect"),
+    VM_ROW(Privilege, 225, "Privilege"),
+    VM_ROW(SystemUser, 348, "SystemUser"),
+    VM_ROW(LanguageType, 158, "LanguageType"),
+    VM_ROW(RebootWeekTime, 5015, nullptr),
+    VM_ROW(ZQAttributeList, 5002, nullptr),
+    VM_ROW(LayoutModel, 161, "LayoutModel"),
+    VM_ROW(LayoutAbility, 159, "LayoutAbility"),
+    VM_ROW(LayoutVDRectInfo, 5300, "LayoutVDRectInfo"),
+    VM_ROW(CanvasProper, 65, "CanvasProper"),
+    VM_ROW(SubWinDecodingAbility, 344, "SubWinDecodingAbility"),
+    VM_ROW(LayoutDecodingAbility, 160, "LayoutDecodingAbility"),
+    VM_ROW(DecodingAbility, 94, "DecodingAbility"),
+    VM_ROW(MonitorResolution, 185, "MonitorResolution"),
+    VM_ROW(MonitorAbility, 183, "MonitorAbility"),
+    VM_ROW(MonitorTypeAbility, 5251, nullptr),
+    VM_ROW(WebAbility, 5013, nullptr),
+    VM_ROW(MessageMediaPlayerEvent, 5311, "MessageMediaPlayerEvent"),
+    VM_ROW(LogInfo, 168, "LogInfo"),
+    VM_ROW(LogQueryResult, 1114, "LogQueryResult"),
+    VM_ROW(RecordTimeSegment, 413, "RecordTimeSegment"),
+    VM_ROW(RecordQueryResult, 412, "RecordQueryResult"),
+};
+
+} // namespace
+
+TEST(RecordCatalogue, EveryClassCarriesItsIdAndKeepsItsInvariants)
+{
+    for (const CatalogueRow &row : kRecords) {
+        EXPECT_EQ(row.typeId, row.typeIdOf()) << row.className;
+        EXPECT_EQ("", row.check()) << row.className;
+    }
+}
+
+TEST(RecordCatalogue, ElementNamesFollowTheNameTable)
+{
+    for (const CatalogueRow &row : kRecords) {
+        std::string name = "unchanged";
+        const bool named = DomainFactory::getDomainName(row.typeId, name);
+        if (row.elementName) {
+            EXPECT_TRUE(named) << row.className;
+            EXPECT_EQ(row.elementName, name) << row.className;
+        } else {
+            EXPECT_FALSE(named) << row.className << " is nested only but named " << name;
+            EXPECT_EQ("unchanged", name) << row.className;
+        }
+    }
+}
+
+TEST(RecordCatalogue, TypeIdsAreUnique)
+{
+    std::set<int> seen;
+    for (const CatalogueRow &row : kRecords)
+        EXPECT_TRUE(seen.insert(row.typeId).second) << row.className << " shares type id " << row.typeId;
+}

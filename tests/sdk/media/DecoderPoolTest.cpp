@@ -1,0 +1,163 @@
+// The decoder thread pool: thread count, least-loaded assignment, threads
+// started by the first player and stopped by the last (also when a release and
+// a register race), and the scheduling of one pass on the injected clock.
+#include "EngineSupport.h"
+
+#include <barrier>
+#include <thread>
+
+namespace {
+
+TEST(DecoderPool, ThreadCountRule)
+{
+    struct Case {
+        long processors;
+        int threads;
+    } cases[] = {{1, 1}, {4, 4}, {8, 8}, {9, 2}, {12, 2}, {16, 2}, {0, 2}, {-1, 2}};
+    for (const Case &c : cases)
+        EXPECT_EQ(DecoderThreadManager::threadCountFor(c.processors), c.threads) << c.processors;
+    const auto saved = DecoderThreadManager::processorCount;
+    DecoderThreadManager::processorCount = [] { return 12L; };
+    EXPECT_EQ(DecoderThreadManager().threadCount(), 2);
+    DecoderThreadManager::processorCount = [] { return 4L; };
+    EXPECT_EQ(DecoderThreadManager().threadCount(), 4);
+    DecoderThreadManager::processorCount = saved;
+}
+
+class DecoderPoolPass : public ManualClockTest
+{
+};
+
+TEST_F(DecoderPoolPass, LeastLoadedAssignment)
+{
+    DecoderThreadManager pool(4);
+    std::vector<std::unique_ptr<H264VideoPlayer>> players;
+    for (int i = 0; i < 5; ++i) {
+        players.push_back(std::make_unique<H264VideoPlayer>());
+        EXPECT_TRUE(pool.registerDecoder(players.back().get()));
+    }
+    EXPECT_EQ(pool.thread(0).playerCount(), 2); // the fifth goes to the first thread
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(pool.thread(i).playerCount(), 1);
+    EXPECT_TRUE(pool.registerDecoder(players[1].get())); // stays where it is
+    EXPECT_EQ(pool.thread(1).playerCount(), 1);
+    EXPECT_TRUE(pool.releseDecoder(players[2].get()));
+    EXPECT_EQ(pool.thread(2).playerCount(), 0);
+    EXPECT_FALSE(pool.releseDecoder(players[2].get()));
+    H264VideoPlayer next;
+    pool.registerDecoder(&next);
+    EXPECT_EQ(pool.thread(2).playerCount(), 1); // the emptiest, not the first
+    for (auto &p : players)
+        pool.releseDecoder(p.get());
+    pool.releseDecoder(&next);
+}
+
+// A player with frames whose heads fall due at the given offsets (ms).
+std::unique_ptr<H264VideoPlayer> playerDueIn(int ms)
+{
+    auto p = std::make_unique<H264VideoPlayer>();
+    p->open();
+    AVData first = makeFrame(255, 2, 1000000, 1);
+    AVData second = makeFrame(255, 2, 1000000 + int64_t(ms) * 1000, 2);
+    p->pushVideoFrame(&first);
+    p->pushVideoFrame(&second);
+    p->decodeOneFrame(); // the head now falls due ms from now
+    return p;
+}
+
+TEST_F(DecoderPoolPass, OnePassServesDuePlayersAndGroups)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> dueInMs;
+        std::vector<int> servedThisPass;
+        int64_t sleptMs;
+    } cases[] = {
+        {"due now and 3 ms: only the due one", {0, 3}, {1, 0}, 0},
+        {"one waiting 30 ms: one sleep, then served", {30}, {1}, 30},
+        {"waits of 30 and 33 ms: one group sleep", {30, 33}, {1, 1}, 28},
+        {"waits of 30 and 40 ms: the later one waits", {30, 40}, {1, 0}, 30},
+        {"a wait of exactly 100 ms is not served", {100}, {0}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DecoderThreadRes res;
+        std::vector<std::unique_ptr<H264VideoPlayer>> players;
+        for (int ms : c.dueInMs) {
+            players.push_back(playerDueIn(ms));
+            res.add(players.back().get());
+        }
+        const int64_t sleptBefore = m_clock.sleptMs();
+        res.run();
+        for (size_t i = 0; i < players.size(); ++i)
+            EXPECT_EQ(1 - players[i]->queueCount(), c.servedThisPass[i]) << "player " << i;
+        EXPECT_EQ(m_clock.sleptMs() - sleptBefore, c.sleptMs);
+        for (auto &p : players)
+            res.remove(p.get());
+    }
+}
+
+TEST_F(DecoderPoolPass, PausedPlayersAreRedrawnAfterOneSleep)
+{
+    DecoderThreadRes res;
+    auto a = playerDueIn(0), b = playerDueIn(0);
+    a->pause();
+    b->pause();
+    res.add(a.get());
+    res.add(b.get());
+    int64_t before = m_clock.sleptMs();
+    res.run();
+    EXPECT_EQ(m_clock.sleptMs() - before, 100); // once for the pass, not per player
+    EXPECT_EQ(a->queueCount(), 1);              // nothing decoded while paused
+    // one player running with an empty queue: the pass waits on its event instead
+    b->play();
+    b->clearVideoQueue();
+    res.run(); // takes the wake-up of the frames pushed before
+    before = m_clock.sleptMs();
+    res.run();
+    EXPECT_EQ(m_clock.sleptMs() - before, 20);
+    b->stop();
+    res.remove(a.get());
+    res.remove(b.get());
+}
+
+TEST(DecoderPoolThreads, StartedByTheFirstPlayerAndStoppedByTheLast)
+{
+    DecoderThreadManager pool(1);
+    H264VideoPlayer a, b;
+    pool.registerDecoder(&a);
+    EXPECT_TRUE(pool.thread(0).threadRunning());
+    pool.registerDecoder(&b);
+    pool.releseDecoder(&a);
+    EXPECT_TRUE(pool.thread(0).threadRunning());
+    pool.releseDecoder(&b);
+    EXPECT_FALSE(pool.thread(0).threadRunning());
+    pool.registerDecoder(&b);
+    EXPECT_TRUE(pool.thread(0).threadRunning());
+    pool.releseDecoder(&b);
+}
+
+TEST(DecoderPoolThreads, ARaceOfReleaseAndRegisterLeavesNoPlayerWithoutAThread)
+{
+    DecoderThreadManager pool(1);
+    H264VideoPlayer a, b;
+    for (int i = 0; i < 8; ++i) {
+        pool.registerDecoder(&a);
+        std::barrier sync(2);
+        std::thread releaser([&] {
+            sync.arrive_and_wait();
+            pool.releseDecoder(&a);
+        });
+        std::thread registrar([&] {
+            sync.arrive_and_wait();
+            pool.registerDecoder(&b);
+        });
+        releaser.join();
+        registrar.join();
+        ASSERT_EQ(pool.thread(0).playerCount(), 1);
+        ASSERT_TRUE(pool.thread(0).threadRunning()) << "round " << i;
+        pool.releseDecoder(&b);
+    }
+}
+
+} // namespace
