@@ -1,5 +1,6 @@
 #include "data/TUser.h"
 
+#include <QPair>
 #include <QSqlRecord>
 
 #include <cctype>
@@ -11,11 +12,34 @@
 
 TUser *CurUser = nullptr;
 
+namespace {
+QList<QPair<int, std::function<void()>>> &curUserListeners()
+{
+    static QList<QPair<int, std::function<void()>>> listeners;
+    return listeners;
+}
+} // namespace
+
 void SetCurUser(TUser *AUser)
 {
     TUser *old = CurUser;
     CurUser = AUser;
     delete old;
+    const auto listeners = curUserListeners();
+    for (const auto &l : listeners)
+        l.second();
+}
+
+int AddCurUserListener(std::function<void()> AListener)
+{
+    static int next = 0;
+    curUserListeners().append({++next, std::move(AListener)});
+    return next;
+}
+
+void RemoveCurUserListener(int id)
+{
+    curUserListeners().removeIf([id](const auto &l) { return l.first == id; });
 }
 
 namespace {

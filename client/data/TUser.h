@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 #include "foundation/UBClass.h"
@@ -88,5 +89,9 @@ private:
 // The logged-in operator: none before the first login; replaced by a new object at every
 // successful login.
 extern TUser *CurUser;
-// Makes AUser the logged-in operator (taking it over) and frees the previous one.
+// Makes AUser the logged-in operator (taking it over), frees the previous one and tells every
+// listener (the area and department trees recompute their operator flags).
 void SetCurUser(TUser *AUser);
+// Registers a call made after each change of CurUser (on the changing thread); answers its id.
+int AddCurUserListener(std::function<void()> AListener);
+void RemoveCurUserListener(int id);

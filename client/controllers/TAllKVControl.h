@@ -1,0 +1,121 @@
+#pragma once
+
+// The controllers of the installation: one controller object per row of the controller table,
+// of the class its type and connection choose; lookups by ID and serial number from any
+// thread; the operations on many controllers (fire and alarm outputs, fire open, status
+// sharing within a group, card deletion, connections) and the clock synchronisation.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <shared_mutex>
+
+#include "controllers/TKVControl.h"
+#include "foundation/TPublicFun.h"
+#include "foundation/UBClass.h"
+#include "foundation/UDataTypeMap.h"
+
+class QMenu;
+class TMDHardware;
+class TTcpThread;
+class TVTVModel;
+
+// The displayed-controller list: references to some of the manager's controllers.
+class TAllShowKVControl : public TBListClass<TKVControl *>
+{
+public:
+    // None for an absent ID and while the program is exiting.
+    TKVControl *GetControlByID(qint32 ID) const;
+    // Exact, case-sensitive serial number.
+    TKVControl *GetControlBySerial(const QString &ID) const;
+    bool isExist(qint32 ID) const;
+    bool isExist(const RControl &AData) const { return isExist(AData.ControlID); }
+    int GetCOMmaxNum(qint32 COM) const;
+    // A copy of the list, safe to walk from any thread.
+    QList<TKVControl *> Snapshot() const;
+    void Append(TKVControl *c);
+    void Clear();
+
+    void ShowInVTV(bool ShowAll, const TSelectedFilterS &SelList, TVTVModel *VTV) const;
+    void ShowInVTV(bool ShowAll, TVTVModel *VTV) const;
+
+protected:
+    // Call with the lock held after every change of FItems.
+    void reindex();
+
+    mutable std::shared_mutex FLock;
+    // The ControlID of each list entry, in list order: lookups scan this.
+    QVector<qint32> FIDs;
+};
+
+class TAllKVControl : public QObject, public TAllShowKVControl
+{
+    Q_OBJECT
+public:
+    // Over the given hardware data module (GetMDHardware when none). Load with InitAllData
+    // (TBListClass::Create does), then Start for the timers.
+    explicit TAllKVControl(TMDHardware *Hardware = nullptr);
+    ~TAllKVControl() override;
+    void InitAllData() override;
+    void ClearAllData() override;
+
+    // The class for a type and connection; type 11 over TCP/IP takes the registered face
+    // terminal class when one is registered.
+    static TKVControl *CreateControl(const RControl &AData);
+    static std::function<TKVControl *(const RControl &)> FaceControlClass;
+
+    // Starts the status tick (1000 ms) and the clock timer ("UpTimeHour" x 68 minutes).
+    void Start(int StatusTickMs = 1000);
+    // The clock interval in ms for an "UpTimeHour": 0 (off) for 0 or less; capped at the
+    // timer's maximum (with a log line).
+    static qint64 ClockInterval(int UpTimeHour);
+    const QTimer &TimerClock() const { return FTimerClock; }
+
+    // Stores the controller with its doors and time zones in one transaction; nothing stays
+    // stored or in memory when any part fails. Same: the serial number already exists.
+    bool AddControl(RControl Data, bool &Same);
+    bool AddControlExp(const RControl &Data);
+    bool DeleteControl(TKVControl *Obj);
+    void AddShowControl(qint32 AreaID, const QString &Qury);
+    void ResetAddress();
+    void ResetAddress(qint32 NetID);
+
+    // Fire (act 0, 1) or alarm (2, 3) output on every eligible controller of the list; false
+    // when any command failed.
+    bool DoControlSystem(int act, const TSelect &Controllist, bool ShowDebug);
+    // Every door of every other active TCP/IP controller opened long; false when any failed.
+    bool TCPOpenFire(qint32 ControlID);
+    bool UpdateEmpStatus(TKVControl *KVControl, bool frmTCP, int AEmployeeIndex, int AvStatus,
+                         const TChar10 &buf, const TChar10 &buf2);
+    // DelCard on every eligible controller; false (with a log line) when an eligible
+    // controller was skipped (inactive or busy) or its command failed.
+    bool DownloadDelCard(const TChar4 &Card);
+    bool TestFunction(const QString &value);
+    void StartTCP(bool act);
+    int TCPControlNum(bool act) const;
+    bool HasTCPRun() const;
+    void ShowCOMInMenu(QMenu *MN, QObject *Receiver, const char *OnClick) const;
+    RDoor GetDoorGateData(const RDoor &AData) const;
+    QString GetGateByCtrlID(qint32 ID, const QString &Name) const;
+
+    // One clock tick: SetTime on every eligible controller.
+    void TimerClockTimer();
+    void StatusTick();
+
+    std::atomic<bool> FBusy{false};
+    std::atomic<bool> FBreakRun{false};
+
+private:
+    TMDHardware *hw() const;
+    TMDHardware *FHardware;
+    QTimer FTimerClock;
+    QTimer FStatusTimer;
+};
+
+extern TAllKVControl *AllKVControl;
+extern TAllShowKVControl *AllShowKVControl;
