@@ -29,6 +29,20 @@ std::string dataOf(const AVData &frame)
     return std::string(reinterpret_cast<const char *>(frame.getData()), size_t(frame.getDataLength()));
 }
 
+// A fresh data connection to a loopback peer, accepted by it; empty when either side failed.
+SafePointer<ITransfer> connectTo(LoopbackPeer &peer)
+{
+    DeviceInfoEx device;
+    InetAddr address;
+    address.setIP(peer.host());
+    address.setPORT(uint16_t(peer.port()));
+    device.setDeviceAddr(address);
+    SafePointer<ITransfer> made;
+    if (createConnectedTransferRef(device, kTCPTransferType, made, 3000) != 0 || !peer.accept())
+        return SafePointer<ITransfer>();
+    return made;
+}
+
 class ConnectorTest : public ::testing::Test
 {
 protected:
@@ -141,14 +155,8 @@ TEST_F(ConnectorTest, BrokenHeadsCloseTheConnection)
     for (const BrokenHeadCase &c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackPeer other;
-        DeviceInfoEx device;
-        InetAddr address;
-        address.setIP(other.host());
-        address.setPORT(uint16_t(other.port()));
-        device.setDeviceAddr(address);
-        SafePointer<ITransfer> made;
-        ASSERT_EQ(0, createConnectedTransferRef(device, kTCPTransferType, made, 3000));
-        ASSERT_TRUE(other.accept());
+        SafePointer<ITransfer> made = connectTo(other);
+        ASSERT_NE(made.get(), nullptr);
         for (int mode = 0; mode < 2; ++mode) {
             TCPDataConnector reader(made);
             ASSERT_TRUE(other.send(c.bytes + packet(PacketFields(), "good")));
@@ -161,8 +169,8 @@ TEST_F(ConnectorTest, BrokenHeadsCloseTheConnection)
             // Closed: the broken bytes are never read again and nothing stale comes out.
             EXPECT_EQ(-201, reader.recvFrameData(frame, false, true, kWaitMs));
             EXPECT_EQ(reader.getBufferFill(), 0);
-            ASSERT_EQ(0, createConnectedTransferRef(device, kTCPTransferType, made, 3000));
-            ASSERT_TRUE(other.accept());
+            made = connectTo(other);
+            ASSERT_NE(made.get(), nullptr);
         }
     }
 }
@@ -366,14 +374,8 @@ TEST_F(SliceTest, BadSliceHeadsCloseTheConnection)
     for (const BrokenHeadCase &c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackPeer other;
-        DeviceInfoEx device;
-        InetAddr address;
-        address.setIP(other.host());
-        address.setPORT(uint16_t(other.port()));
-        device.setDeviceAddr(address);
-        SafePointer<ITransfer> made;
-        ASSERT_EQ(0, createConnectedTransferRef(device, kTCPTransferType, made, 3000));
-        ASSERT_TRUE(other.accept());
+        SafePointer<ITransfer> made = connectTo(other);
+        ASSERT_NE(made.get(), nullptr);
         TCPDataConnector reader(made);
         reader.setReadMode(2);
         // A partial frame of another stream is pending too: it must not survive.
@@ -416,14 +418,8 @@ TEST_F(SliceTest, ResetStartsAtAHeadWithNoPartialFrames)
     // A reconnection: the rest of the old connection's slice never continues the frame.
     const std::string fresh = slicedFrame(1, 0x01, videoFrame(std::string(1500, 'q')), 1024);
     LoopbackPeer other;
-    DeviceInfoEx device;
-    InetAddr address;
-    address.setIP(other.host());
-    address.setPORT(uint16_t(other.port()));
-    device.setDeviceAddr(address);
-    SafePointer<ITransfer> made;
-    ASSERT_EQ(0, createConnectedTransferRef(device, kTCPTransferType, made, 3000));
-    ASSERT_TRUE(other.accept());
+    SafePointer<ITransfer> made = connectTo(other);
+    ASSERT_NE(made.get(), nullptr);
     connector.setTransfer(made);
     ASSERT_TRUE(other.send(fresh));
     ASSERT_EQ(0, readOne(out));
