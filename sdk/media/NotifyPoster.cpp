@@ -1,10 +1,13 @@
 // The process-wide notification poster.
 #include "media/NotifyPoster.h"
 
+#include "media/LiveWindow.h"
+
 #include <atomic>
 
 namespace {
-std::atomic<NotifyPoster> s_poster{nullptr};
+// An X ClientMessage unless another poster was installed.
+std::atomic<NotifyPoster> s_poster{&livewindow::post};
 }
 
 NotifyPoster setNotifyPoster(NotifyPoster poster)

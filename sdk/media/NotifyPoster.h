@@ -1,6 +1,6 @@
-// State notifications to a caller's window (message number, state, the caller's word): the
-// window system installs the poster that delivers them (an X ClientMessage); tests install a
-// recording one. Without a poster nothing is posted.
+// State notifications to a caller's window (message number, state, the caller's word): posted as
+// an X ClientMessage by default; tests install a recording poster. With a null poster nothing is
+// posted.
 #ifndef MORVANE_MEDIA_NOTIFYPOSTER_H
 #define MORVANE_MEDIA_NOTIFYPOSTER_H
 

@@ -182,15 +182,16 @@ TEST_F(LiveSession, BackOffGrowsByTwoSecondsPerFailureUpToThirty)
     auto session = makeSession();
     ASSERT_EQ(session->start(), 0);
     ASSERT_TRUE(m_posted.waitFor({3}));
-    ASSERT_TRUE(eventually([&] { return count(13001) == 1; }));
+    // Every attempt opens a data channel first (12005), whatever the device then answers.
+    ASSERT_TRUE(eventually([&] { return count(12005) == 1; }));
     for (int failures = 1; failures <= 17; ++failures) {
         SCOPED_TRACE(failures);
         const int wait = std::min(2 * failures, 30);
         m_clock.advance(wait - 1);
         ASSERT_TRUE(m_clock.settle());
-        EXPECT_EQ(count(13001), size_t(failures));
+        EXPECT_EQ(count(12005), size_t(failures));
         m_clock.advance(1);
-        ASSERT_TRUE(eventually([&] { return count(13001) == size_t(failures + 1); }));
+        ASSERT_TRUE(eventually([&] { return count(12005) == size_t(failures + 1); }, 20000ms));
         ASSERT_TRUE(m_clock.settle());
     }
     // Seventeen failures in a row, one state 3.

@@ -69,8 +69,8 @@ struct Posted
 class NotifyRecorder
 {
 public:
-    NotifyRecorder() { s_self = this, setNotifyPoster(&NotifyRecorder::post); }
-    ~NotifyRecorder() { setNotifyPoster(nullptr), s_self = nullptr; }
+    NotifyRecorder() : m_previous(setNotifyPoster(&NotifyRecorder::post)), m_outer(s_self) { s_self = this; }
+    ~NotifyRecorder() { setNotifyPoster(m_previous), s_self = m_outer; }
 
     std::vector<Posted> all()
     {
@@ -115,6 +115,8 @@ private:
     }
 
     static inline NotifyRecorder *s_self = nullptr;
+    NotifyPoster m_previous;
+    NotifyRecorder *m_outer;
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::vector<Posted> m_posted;
