@@ -184,6 +184,7 @@ TEST_F(LiveSession, BackOffGrowsByTwoSecondsPerFailureUpToThirty)
     ASSERT_TRUE(m_posted.waitFor({3}));
     // Every attempt opens a data channel first (12005), whatever the device then answers.
     ASSERT_TRUE(eventually([&] { return count(12005) == 1; }));
+    ASSERT_TRUE(m_clock.settle()); // the attempt is over and its time taken
     for (int failures = 1; failures <= 17; ++failures) {
         SCOPED_TRACE(failures);
         const int wait = std::min(2 * failures, 30);
