@@ -149,7 +149,13 @@ TFrmStypeConfig::TFrmStypeConfig(QWidget *parent) : TKVBEditFrm(parent)
     FillStypeList();
 }
 
-TFrmStypeConfig::~TFrmStypeConfig() = default;
+TFrmStypeConfig::~TFrmStypeConfig()
+{
+    // The change handlers use the group tables, which go before the controls do.
+    disconnect(this);
+    for (QObject *o : findChildren<QObject *>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
 
 QWidget *TFrmStypeConfig::Item(const QString &APage, const QString &AKey) const
 {
