@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -75,6 +77,13 @@ SessionHeartBeat::SessionHeartBeat()
                            "SessionHeartBeatThread", function<int>(noOperation), function<int>(noOperation)))
 {
     m_thread->setSleepPasses(1);
+    // Test runs shorten the periods: VM_MORVANE_HEARTBEAT="bodySleepMs,pauseMs,secondMs".
+    if (const char *text = std::getenv("VM_MORVANE_HEARTBEAT")) {
+        HeartBeatPeriods p;
+        if (std::sscanf(text, "%d,%d,%d", &p.bodySleepMs, &p.pauseMs, &p.secondMs) == 3 && p.bodySleepMs >= 0 &&
+            p.pauseMs > 0 && p.secondMs > 0)
+            m_periods = p;
+    }
 }
 
 void SessionHeartBeat::ensureRunning()

@@ -820,6 +820,12 @@ class Handler:
             self.entry["refused"] = {"code": code, "why": "PTZ operation outside a PTZ channel"}
         else:
             code, text = self.dev_ptz(text)
+            refusal = self.dev.fault("refuse", wire.PTZ_OPERATION)
+            if refusal:
+                # The binary 14006 answer carries the refusal code in its own layout.
+                code = refusal.value
+                self.entry["fault"] = "refuse"
+                self.entry["refused"] = {"code": code, "why": "refuse fault"}
         body = wire.encode_ptz_body(code, op["CameraId"], text, op["Name"],
                                     op["PTZId"] if op["PTZId"] is not None else 1)
         return self.reply([], cmd=wire.PTZ_OPERATION, payload=body)

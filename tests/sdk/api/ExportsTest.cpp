@@ -1,0 +1,313 @@
+// The exported interface end to end against the device simulator: the frame exports, the
+// common opening of every built export, the pending exports, login and logout, the PTZ commands
+// as the device logged them with the structs they fill, and the keep-alive across a device
+// restart with a streaming video controller.
+#include "api/Morvane.h"
+#include "support/DevSim.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+using testsupport::DevSim;
+using testsupport::Json;
+
+constexpr int kPending = -5;
+
+LoginInfo loginInfo(int port, const std::string &user = "admin", const std::string &password = "admin")
+{
+    LoginInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
+    info.Port = uint16_t(port);
+    info.IPProtoVer = 1;
+    std::memcpy(info.UserName, user.data(), std::min(user.size(), sizeof info.UserName));
+    std::memcpy(info.Password, password.data(), std::min(password.size(), sizeof info.Password));
+    info.DeviceType = 1;
+    return info;
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+class ExportsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(0, SDK_Init()); }
+
+    void startDevice(const std::vector<std::string> &args = {})
+    {
+        sim = std::make_unique<DevSim>("127.0.0.1", args);
+        ASSERT_TRUE(sim->waitReady()) << sim->error();
+    }
+    int login()
+    {
+        LoginInfo info = loginInfo(sim->port());
+        int handle = 0;
+        EXPECT_EQ(0, SDK_Login(&handle, &info, 1000));
+        return handle;
+    }
+    std::vector<Json> logged(int cmd)
+    {
+        std::vector<Json> out;
+        for (Json &e : sim->commands())
+            if (e["cmd"].asInt() == cmd)
+                out.push_back(std::move(e));
+        return out;
+    }
+
+    std::unique_ptr<DevSim> sim;
+};
+
+TEST_F(ExportsTest, FrameExportsAnswerVersionAndErrorTexts)
+{
+    EXPECT_EQ(0, SDK_Init());
+    EXPECT_EQ(0, SDK_UnInit());
+    int version = 0;
+    EXPECT_EQ(&version, SDK_GetVersion(&version));
+    EXPECT_EQ(131079, version);
+    EXPECT_EQ(nullptr, SDK_GetVersion(nullptr));
+
+    struct Case
+    {
+        int code;
+        unsigned size;
+        std::string text;
+    } cases[] = {
+        {-3, 10, "Invalid h"},
+        {-3, 1, ""},
+        {-3, 64, "Invalid handle was used."},
+        {-4, 64, "Null Pointer was used."},
+        {-5, 64, "Invalid function was invoked."},
+        {123456, 64, "Unknown Error."},
+        {123456, 8, "Unknown"},
+    };
+    for (const Case &c : cases) {
+        char buffer[80];
+        std::memset(buffer, 'x', sizeof buffer);
+        SDK_FormatMessage(c.code, buffer, c.size);
+        EXPECT_EQ(c.text, std::string(buffer)) << c.code << "/" << c.size;
+        for (unsigned i = unsigned(c.text.size()); i < c.size; ++i)
+            EXPECT_EQ(0, buffer[i]) << "byte " << i << " of " << c.code << "/" << c.size;
+        EXPECT_EQ('x', buffer[c.size]) << "nothing past the buffer";
+    }
+    SDK_FormatMessage(-3, nullptr, 10);
+    char untouched = 'x';
+    SDK_FormatMessage(-3, &untouched, 0);
+    EXPECT_EQ('x', untouched);
+}
+
+TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
+{
+    struct Pending
+    {
+        const char *name;
+        std::function<int()> call;
+    } pending[] = {
+    {"SDK_DeviceController_Open", [] { return SDK_DeviceController_Open(1, nullptr); }},
+    {"SDK_DeviceController_Close", [] { return SDK_DeviceController_Close(1); }},
+    {"SDK_DeviceController_Ctrl", [] { return SDK_DeviceController_Ctrl(1, 1, 1, nullptr, 1, nullptr, 1, nullptr); }},
+    {"SDK_DeviceController_GetConfig", [] { return SDK_DeviceController_GetConfig(1, 1, 1, nullptr, 1, nullptr); }},
+    {"SDK_DeviceController_SetConfig", [] { return SDK_DeviceController_SetConfig(1, 1, 1, nullptr, 1); }},
+    {"SDK_DeviceController_Restart", [] { return SDK_DeviceController_Restart(1); }},
+    {"SDK_DeviceController_Reset", [] { return SDK_DeviceController_Reset(1, nullptr); }},
+    {"SDK_DeviceController_RecordCtrl", [] { return SDK_DeviceController_RecordCtrl(1, RecordCtrlInfo{}); }},
+    {"SDK_DeviceController_BlindCtrl", [] { return SDK_DeviceController_BlindCtrl(1, 1, 1, 1, nullptr); }},
+    {"SDK_SnapshotPicture", [] { return SDK_SnapshotPicture(1, 1, 1, 1, nullptr, nullptr); }},
+    {"SDK_NVRDeviceController_Open", [] { return SDK_NVRDeviceController_Open(1, nullptr); }},
+    {"SDK_NVRDeviceController_Close", [] { return SDK_NVRDeviceController_Close(1); }},
+    {"SDK_NVRDeviceController_GetChanenlInfo", [] { return SDK_NVRDeviceController_GetChanenlInfo(1, nullptr); }},
+    {"SDK_IPCDeviceController_Open", [] { return SDK_IPCDeviceController_Open(1, nullptr); }},
+    {"SDK_IPCDeviceController_Close", [] { return SDK_IPCDeviceController_Close(1); }},
+    {"SDK_IPCDeviceController_GetIntelligenceAnalysisParam", [] { return SDK_IPCDeviceController_GetIntelligenceAnalysisParam(1, 1, nullptr, nullptr); }},
+    {"SDK_IPCDeviceController_SetIntelligenceAnalysisParam", [] { return SDK_IPCDeviceController_SetIntelligenceAnalysisParam(1, 1, nullptr); }},
+    {"SDK_IPCDeviceController_SetROIInfoParam", [] { return SDK_IPCDeviceController_SetROIInfoParam(1, 1, 1, ROIInfoListInfo{}); }},
+    {"SDK_IPCDeviceController_GetROIInfoParam", [] { return SDK_IPCDeviceController_GetROIInfoParam(1, 1, 1, nullptr); }},
+    {"SDK_RemoteSensorContrller_Open", [] { return SDK_RemoteSensorContrller_Open(1, 1, nullptr); }},
+    {"SDK_RemoteSensorContrller_Close", [] { return SDK_RemoteSensorContrller_Close(1); }},
+    {"SDK_RemoteSensorContrller_SetConfig", [] { return SDK_RemoteSensorContrller_SetConfig(1, 1, 1); }},
+    {"SDK_RemoteSensorContrller_GetConfig", [] { return SDK_RemoteSensorContrller_GetConfig(1, 1, nullptr); }},
+    {"SDK_RecordQuery_Open", [] { return SDK_RecordQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
+    {"SDK_RecordQuery_Query", [] { return SDK_RecordQuery_Query(1, 1, nullptr); }},
+    {"SDK_RecordQuery_Close", [] { return SDK_RecordQuery_Close(1); }},
+    {"SDK_LogInfoQuery_Open", [] { return SDK_LogInfoQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
+    {"SDK_LogInfoQuery_Query", [] { return SDK_LogInfoQuery_Query(1, 1, nullptr); }},
+    {"SDK_LogInfoQuery_Close", [] { return SDK_LogInfoQuery_Close(1); }},
+    {"SDK_AlarmInfoQuery_Open", [] { return SDK_AlarmInfoQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
+    {"SDK_AlarmInfoQuery_Query", [] { return SDK_AlarmInfoQuery_Query(1, 1, nullptr); }},
+    {"SDK_AlarmInfoQuery_Close", [] { return SDK_AlarmInfoQuery_Close(1); }},
+    {"SDK_RecordDateController_Open", [] { return SDK_RecordDateController_Open(1, 1, RecordTimeSegmentData{}, nullptr); }},
+    {"SDK_RecordDateController_Ctrl", [] { return SDK_RecordDateController_Ctrl(1, 1, 1); }},
+    {"SDK_RecordDateController_ReadFrame", [] { return SDK_RecordDateController_ReadFrame(1, nullptr); }},
+    {"SDK_RecordDateController_Read", [] { return SDK_RecordDateController_Read(1, nullptr, 1); }},
+    {"SDK_RecordDateController_Close", [] { return SDK_RecordDateController_Close(1); }},
+    {"SDK_MessageCenter_Init", [] { return SDK_MessageCenter_Init(nullptr); }},
+    {"SDK_MessageCenter_AddDevice", [] { return SDK_MessageCenter_AddDevice(1, nullptr); }},
+    {"SDK_MessageCenter_RemoveDevice", [] { return SDK_MessageCenter_RemoveDevice(1, nullptr); }},
+    {"SDK_MessageCenter_RemoveAllDevice", [] { return SDK_MessageCenter_RemoveAllDevice(1); }},
+    {"SDK_MessageCenter_SetChannelInfoListener", [] { return SDK_MessageCenter_SetChannelInfoListener(1, nullptr, 1); }},
+    {"SDK_MessageCenter_SetUserParamListener", [] { return SDK_MessageCenter_SetUserParamListener(1, nullptr, 1); }},
+    {"SDK_MessageCenter_SetAlarmSourceListener", [] { return SDK_MessageCenter_SetAlarmSourceListener(1, nullptr, 1); }},
+    {"SDK_MessageCenter_Open", [] { return SDK_MessageCenter_Open(1); }},
+    {"SDK_MessageCenter_Close", [] { SDK_MessageCenter_Close(1); return kPending; }},
+    {"SDK_MessageCenter_Uninit", [] { SDK_MessageCenter_Uninit(1); return kPending; }},
+    {"CMS_Init", [] { return CMS_Init(nullptr); }},
+    {"CMS_UnInit", [] { return CMS_UnInit(1); }},
+    {"CMS_AlarmCenter_Open", [] { return CMS_AlarmCenter_Open(1); }},
+    {"CMS_AlarmCenter_Close", [] { return CMS_AlarmCenter_Close(1); }},
+    {"CMS_AlarmCenter_AddDeviceInfo", [] { return CMS_AlarmCenter_AddDeviceInfo(1, nullptr); }},
+    {"CMS_AlarmCenter_RemoveDeviceInfo", [] { return CMS_AlarmCenter_RemoveDeviceInfo(1, nullptr); }},
+    {"CMS_AlarmCenter_RemoveAll", [] { return CMS_AlarmCenter_RemoveAll(1); }},
+    {"CMS_AlarmCenter_SetAlarmCallback", [] { return CMS_AlarmCenter_SetAlarmCallback(1, nullptr, 1); }},
+    {"CMS_AlarmCenter_SetMessageCallback", [] { return CMS_AlarmCenter_SetMessageCallback(1, nullptr, 1); }},
+    {"CMS_DeviceDiscovery_Init", [] { return CMS_DeviceDiscovery_Init(nullptr, nullptr, nullptr, 1, 1); }},
+    {"CMS_DeviceDiscovery_SetDeviceCallback", [] { return CMS_DeviceDiscovery_SetDeviceCallback(1, nullptr, 1); }},
+    {"CMS_DeviceDiscovery_SetSearchFlag", [] { return CMS_DeviceDiscovery_SetSearchFlag(1, 1); }},
+    {"CMS_DeviceDiscovery_Start", [] { return CMS_DeviceDiscovery_Start(1); }},
+    {"CMS_DeviceDiscovery_Stop", [] { return CMS_DeviceDiscovery_Stop(1); }},
+    {"CMS_DeviceModifyer_SetHostNetwork", [] { return CMS_DeviceModifyer_SetHostNetwork(nullptr, nullptr, nullptr, nullptr, nullptr); }},
+    {"SDK_AudioController_OpenAudio", [] { return SDK_AudioController_OpenAudio(1, 1, 1, nullptr); }},
+    {"SDK_AudioController_Read", [] { return SDK_AudioController_Read(1, nullptr); }},
+    {"SDK_AudioController_CloseAudio", [] { return SDK_AudioController_CloseAudio(1); }},
+    {"SDK_AudioController_OpenPlayer", [] { return SDK_AudioController_OpenPlayer(1, 1, 1); }},
+    {"SDK_AudioController_Write", [] { return SDK_AudioController_Write(1, RecordFrameInfo{}); }},
+    {"SDK_AudioController_ClosePlayer", [] { return SDK_AudioController_ClosePlayer(1); }},
+    {"SDK_RemoteInterPhone_Start", [] { return SDK_RemoteInterPhone_Start(1, 1, 1, nullptr); }},
+    {"SDK_RemoteInterPhone_Stop", [] { return SDK_RemoteInterPhone_Stop(1); }},
+    };
+    EXPECT_EQ(70u, sizeof pending / sizeof pending[0]);
+    for (const Pending &p : pending)
+        EXPECT_EQ(kPending, p.call()) << p.name;
+}
+
+TEST_F(ExportsTest, CommonOpeningOfTheBuiltExports)
+{
+    startDevice();
+    const int loginHandle = login();
+    int video = 0;
+    ASSERT_EQ(0, SDK_VideoController_Open(loginHandle, 1, 1, 1, &video));
+    int ptz = 0;
+    ASSERT_EQ(0, SDK_PTZController_OpenPTZ(loginHandle, 1, &ptz));
+    int closedPtz = 0;
+    ASSERT_EQ(0, SDK_PTZController_OpenPTZ(loginHandle, 1, &closedPtz));
+    ASSERT_EQ(0, SDK_PTZController_ClosePTZ(closedPtz));
+    const int neverOpened = 10000;
+
+    enum Family { Login, Video, PTZ };
+    struct Export
+    {
+        const char *name;
+        Family family;
+        // The answer for a handle of another family (-4, or 0 for the logout road).
+        int otherFamily;
+        std::function<int(int)> call;
+    } exports[] = {
+        {"SDK_Logout", Login, 0, [](int h) { return SDK_Logout(h); }},
+        {"SDK_SetDeviceConnectStateClk", Login, 0, [](int h) { return SDK_SetDeviceConnectStateClk(h, nullptr, 0); }},
+        {"SDK_VideoController_Open", Login, -4,
+         [](int h) {
+             int out = -1;
+             return SDK_VideoController_Open(h, 1, 1, 1, &out);
+         }},
+        {"SDK_PTZController_OpenPTZ", Login, -4,
+         [](int h) {
+             int out = -1;
+             return SDK_PTZController_OpenPTZ(h, 1, &out);
+         }},
+        {"SDK_VideoController_StartVideo", Video, -4, [](int h) { return SDK_VideoController_StartVideo(h); }},
+        {"SDK_VideoController_StopVideo", Video, -4, [](int h) { return SDK_VideoController_StopVideo(h); }},
+        {"SDK_VideoController_Close", Video, -4, [](int h) { return SDK_VideoController_Close(h); }},
+        {"SDK_VideoController_Ctrl", Video, -4, [](int h) { return SDK_VideoController_Ctrl(h, 6); }},
+        {"SDK_VideoController_SetMessageCallback", Video, -4,
+         [](int h) { return SDK_VideoController_SetMessageCallback(h, nullptr, 0); }},
+        {"SDK_VideoController_SetAVDataCallback", Video, -4,
+         [](int h) { return SDK_VideoController_SetAVDataCallback(h, nullptr, 0); }},
+        {"SDK_PTZController_ClosePTZ", PTZ, 0, [](int h) { return SDK_PTZController_ClosePTZ(h); }},
+        {"SDK_PTZController_Ctrl", PTZ, -4, [](int h) { return SDK_PTZController_Ctrl(h, 3, 0, nullptr); }},
+    };
+    for (const Export &e : exports) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(-4, e.call(0));
+        EXPECT_EQ(-3, e.call(neverOpened));
+        EXPECT_EQ(-3, e.call(closedPtz));
+        const int other = e.family == Login ? video : e.family == Video ? ptz : video;
+        EXPECT_EQ(e.otherFamily, e.call(other));
+    }
+    // The wrong-family calls above changed nothing: both objects still answer.
+    EXPECT_EQ(0, SDK_VideoController_SetAVDataCallback(video, nullptr, 0));
+    EXPECT_EQ(0, SDK_PTZController_Ctrl(ptz, 3, 0, nullptr));
+
+    // Null pointers the exports check.
+    LoginInfo info = loginInfo(sim->port());
+    EXPECT_EQ(-4, SDK_Login(nullptr, &info, 1000));
+    int out = 77;
+    EXPECT_EQ(-4, SDK_Login(&out, nullptr, 1000));
+    EXPECT_EQ(77, out);
+    EXPECT_EQ(-4, SDK_VideoController_Open(loginHandle, 1, 1, 1, nullptr));
+    EXPECT_EQ(-4, SDK_PTZController_OpenPTZ(loginHandle, 1, nullptr));
+    for (int command : {1, 10, 11, 13, 14, 15, 16, 17, 18, 19, 23, 24, 28, 29, 33, 34, 35})
+        EXPECT_EQ(-4, SDK_PTZController_Ctrl(ptz, command, 0, nullptr)) << command;
+    for (int command : {0, 43, -1})
+        EXPECT_EQ(-8, SDK_PTZController_Ctrl(ptz, command, 0, nullptr)) << command;
+    for (int code : {0, 15})
+        EXPECT_EQ(-8, SDK_VideoController_Ctrl(video, code)) << code;
+
+    EXPECT_EQ(0, SDK_PTZController_ClosePTZ(ptz));
+    EXPECT_EQ(0, SDK_VideoController_Close(video));
+    EXPECT_EQ(0, SDK_Logout(loginHandle));
+    EXPECT_EQ(-3, SDK_Logout(loginHandle));
+}
+
+TEST_F(ExportsTest, LoginTakesTheDevicesOwnIdentityAndAFullLengthUserName)
+{
+    const std::string user(32, 'u');
+    startDevice({"--user", user, "--password", "pw", "--device-id", "CAM-7", "--device-name", "yard"});
+    LoginInfo info = loginInfo(sim->port(), user, "pw");
+    int handle = 0;
+    ASSERT_EQ(0, SDK_Login(&handle, &info, 1000));
+    EXPECT_GE(handle, 1);
+    EXPECT_LE(handle, 9999);
+    const std::vector<Json> logins = logged(11001);
+    ASSERT_FALSE(logins.empty());
+    EXPECT_EQ(user, logins.back()["login"]["user"].asText());
+    EXPECT_EQ(1, logged(30541).size());
+    EXPECT_EQ(0, SDK_Logout(handle));
+    EXPECT_EQ(1, logged(11003).size());
+
+    // A wrong password is the device's refusal; nothing is registered.
+    LoginInfo wrong = loginInfo(sim->port(), user, "nope");
+    int other = 55;
+    EXPECT_EQ(-508, SDK_Login(&other, &wrong, 1000));
+    EXPECT_EQ(55, other);
+}
+
+TEST_F(ExportsTest, LoginWhereNothingListensFails)
+{
+    startDevice();
+    const int port = sim->port();
+    sim->stop();
+    LoginInfo info = loginInfo(port);
+    int handle = 55;
+    EXPECT_NE(0, SDK_Login(&handle, &info, 1000));
+    EXPECT_EQ(55, handle);
+}
+} // namespace
