@@ -33,7 +33,7 @@ int SDK_PTZControllerImpl::openPTZ()
     InetAddr address;
     if (const int r = getSessionConnectAddress(login, address); r != 0)
         return r;
-    m_ptzSession->setReceiveTimeout(kTimeoutMs);
+    m_ptzSession->setReceiveTimeout(m_timeoutMs);
     int dataChannelId = 0;
     if (const int r = openDataChannelOnSession(kTCPTransferType, m_headParser, address, m_ptzSession, dataChannelId);
         r != 0)

@@ -29,6 +29,8 @@ public:
     // -503 when not open, -501 when the reply holds no operation.
     int sendOperationWithReply(const EtPTZOperation &op, EtPTZOperation &reply);
 
+    // The PTZ channel's receive time-out (3000 ms), for the next open.
+    void setTimeout(int ms) { m_timeoutMs = ms; }
     bool isOpen() const { return m_open; }
     int getConsumerId() const { return m_consumerId; }
     // The login session, for the 14004 lists.
@@ -39,5 +41,6 @@ private:
     SafePointer<SDKSession> m_ptzSession;
     ZQMutex m_lock;
     std::atomic<int> m_consumerId{0};
+    std::atomic<int> m_timeoutMs{kTimeoutMs};
     SafePointer<ICommandHeadParser> m_headParser;
 };

@@ -33,6 +33,12 @@ void SDK_PTZControllerThread::setTiming(const PTZSenderTiming &timing)
     m_pollPeriodMs = timing.pollMs;
 }
 
+void SDK_PTZControllerThread::setClock(const std::function<std::chrono::steady_clock::time_point()> &clock)
+{
+    std::lock_guard<std::mutex> guard(m_pollLock);
+    m_clock = clock;
+}
+
 bool SDK_PTZControllerThread::isRunning()
 {
     return m_thread->isRunning();
@@ -150,7 +156,7 @@ int SDK_PTZControllerThread::sendPTZOperation(const EtPTZOperation &op)
 bool SDK_PTZControllerThread::keepAliveDue()
 {
     std::lock_guard<std::mutex> guard(m_pollLock);
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = m_clock ? m_clock() : std::chrono::steady_clock::now();
     if (m_polledOnce && now - m_lastPoll <= std::chrono::milliseconds(m_pollPeriodMs))
         return false;
     m_polledOnce = true;

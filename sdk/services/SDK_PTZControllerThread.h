@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -52,6 +53,8 @@ public:
 
     SDK_PTZControllerImpl &impl() { return *m_impl; }
     void setTiming(const PTZSenderTiming &timing);
+    // The clock of the poll schedule (default: the steady clock).
+    void setClock(const std::function<std::chrono::steady_clock::time_point()> &clock);
     bool isRunning();
     int stopFailureCount() const { return m_failCount; }
     size_t queued();
@@ -80,6 +83,7 @@ private:
     bool m_polledOnce = false;
     std::chrono::steady_clock::time_point m_lastPoll;
     int m_pollPeriodMs = 20000;
+    std::function<std::chrono::steady_clock::time_point()> m_clock;
     std::atomic<int> m_failCount{0};
     std::mutex m_timingLock;
     PTZSenderTiming m_timing;

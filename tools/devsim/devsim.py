@@ -247,6 +247,11 @@ class Device:
             for p in pushers:
                 p.stop()
             return {"stopped": len(pushers)}
+        if do == "ptz-reply":
+            # The text the next position and infrared queries answer with (null: the state's).
+            with self.lock:
+                self.ptz["reply"] = req.get("text")
+            return {}
         if do == "close-data":
             with self.lock:
                 conns = list(self.channels.values())
@@ -846,6 +851,8 @@ class Handler:
                 p["pan"], p["tilt"], p["zoom"] = nums[2:5]
             elif nums[0] == 61 and len(nums) >= 6:
                 p["infrared"] = nums[1:6]
+            if nums[0] in (47, 62) and p.get("reply") is not None:
+                return OK, p["reply"]
             if nums[0] == 47:
                 return OK, "(47,%d,%d,%d,%d)" % (p["pan"], p["tilt"], p["zoom"], 1)
             if nums[0] == 62:

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -309,5 +315,214 @@ TEST_F(ExportsTest, LoginWhereNothingListensFails)
     int handle = 55;
     EXPECT_NE(0, SDK_Login(&handle, &info, 1000));
     EXPECT_EQ(55, handle);
+}
+
+TEST_F(ExportsTest, PTZCommandsReachTheDeviceAsTheTableSaysAndFillTheStructs)
+{
+    startDevice();
+    const int loginHandle = login();
+    int ptz = 0;
+    ASSERT_EQ(0, SDK_PTZController_OpenPTZ(loginHandle, 1, &ptz));
+
+    int rotation[3] = {-5, 3, 2};
+    int triple[3] = {2, 4, 6};
+    int plain[3] = {1, 2, 3};
+    struct
+    {
+        int a;
+        float x, y, z;
+    } position = {1, 1.5f, 2.25f, 0.5f};
+    InfraredParamInfo infraredIn = {1, 2, 3, 4, 5};
+    InfraredParamInfo infraredOut;
+    std::memset(&infraredOut, 0xEE, sizeof infraredOut);
+    PTZTourPointInfo tourPoint = {1, 5, 10};
+    char gate[] = "Gate", track[] = "T1", scan[] = "S1", tour[] = "R1";
+    PTZKeeperInfo keeper;
+    struct
+    {
+        float pan, tilt, zoom;
+        int direction;
+    } where = {};
+    auto presets = std::make_unique<PTZPresetListInfo>();
+    auto scans = std::make_unique<PTZScanListInfo>();
+    PTZTrackListInfo tracks;
+    PTZTourListInfo tours;
+    std::memset(&tracks, 0xAB, sizeof tracks);
+
+    // Command, parameter, data, the text sent (empty for the 14004 lists) and its Name.
+    struct Command
+    {
+        int command;
+        int p;
+        void *data;
+        const char *text;
+        const char *name;
+    } commands[] = {
+        {1, 0, rotation, "(5,5,3,2,1)", ""}, {2, 100, nullptr, "(9,7,1)", ""},
+        {3, 0, nullptr, "(13)", ""},          {4, 0, nullptr, "(14)", ""},
+        {5, 0, nullptr, "(25)", ""},          {6, 0, nullptr, "(11)", ""},
+        {7, 0, nullptr, "(12)", ""},          {8, 0, nullptr, "(24)", ""},
+        {9, 0, nullptr, "(50)", ""},          {10, 0, triple, "(37,2,5,6)", ""},
+        {11, 0, &keeper, "", ""},             {12, 5, nullptr, "(38,5)", ""},
+        {13, 0, &where, "(47)", ""},          {14, 0, &position, "(49,1,150,225,50)", ""},
+        {15, 0, plain, "(30,1,2,3)", ""},     {16, 0, &infraredOut, "(62)", ""},
+        {17, 0, &infraredIn, "(61,1,5,2,3,4)", ""}, {18, 3, gate, "(15,3,1)", "Gate"},
+        {19, 0, presets.get(), "", ""},       {20, 3, nullptr, "(16,3,1)", ""},
+        {21, 3, nullptr, "(17,3,1)", ""},     {22, 2, nullptr, "(26,2)", ""},
+        {23, 2, track, "(27,2)", "T1"},       {24, 0, &tracks, "", ""},
+        {25, 2, nullptr, "(28,2)", ""},       {26, 2, nullptr, "(45,2)", ""},
+        {27, 2, nullptr, "(22,2)", ""},       {28, 2, scan, "(23,2)", "S1"},
+        {29, 0, scans.get(), "", ""},         {30, 2, nullptr, "(21,2)", ""},
+        {31, 2, nullptr, "(44,2)", ""},       {32, 2, nullptr, "(31,2)", ""},
+        {33, 0, &tourPoint, "(32,1,5,10)", ""}, {34, 2, tour, "(33,2)", "R1"},
+        {35, 0, &tours, "", ""},              {36, 2, nullptr, "(34,2)", ""},
+        {37, 2, nullptr, "(36,2)", ""},       {38, 0, nullptr, "(0)", ""},
+        {39, 0, nullptr, "(39)", ""},         {40, 0, nullptr, "(63)", ""},
+        {41, 0, nullptr, "(40)", ""},         {42, 0, nullptr, "(41)", ""},
+    };
+    for (const Command &c : commands)
+        EXPECT_EQ(0, SDK_PTZController_Ctrl(ptz, c.command, c.p, c.data)) << c.command;
+    // Read back what 14 and 17 set.
+    ASSERT_EQ(0, SDK_PTZController_Ctrl(ptz, 13, 0, &where));
+    ASSERT_EQ(0, SDK_PTZController_Ctrl(ptz, 16, 0, &infraredOut));
+    ASSERT_EQ(0, SDK_PTZController_ClosePTZ(ptz));
+
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (const Json &e : logged(14006)) {
+        const Json &b = e["binary"];
+        sent.emplace_back(b["PTZOperation"].asText(), b["Name"].asText());
+        EXPECT_EQ(1, b["CameraId"].asInt()) << b["PTZOperation"].asText();
+        EXPECT_EQ(1, b["PTZId"].asInt()) << b["PTZOperation"].asText();
+    }
+    for (const Command &c : commands) {
+        if (*c.text == '\0')
+            continue;
+        EXPECT_NE(sent.end(), std::find(sent.begin(), sent.end(), std::make_pair(std::string(c.text), std::string(c.name))))
+            << c.command << " " << c.text;
+    }
+    std::vector<std::string> types;
+    for (const Json &e : logged(14004))
+        types.push_back(e["records"].items[1]["attrs"]["OperatorType"].asText());
+    EXPECT_EQ((std::vector<std::string>{"4", "0", "2", "1", "3"}), types);
+
+    EXPECT_EQ(1, keeper.StatusId);
+    EXPECT_EQ(1, keeper.KeeperType);
+    EXPECT_EQ(1, keeper.KeeperIdFromType);
+    EXPECT_EQ(30, keeper.WaitTime);
+    EXPECT_FLOAT_EQ(1.5f, where.pan);
+    EXPECT_FLOAT_EQ(2.25f, where.tilt);
+    EXPECT_FLOAT_EQ(0.5f, where.zoom);
+    EXPECT_EQ(1, where.direction);
+    EXPECT_EQ(1, infraredOut.Mode);
+    EXPECT_EQ(2, infraredOut.Near);
+    EXPECT_EQ(3, infraredOut.Middle);
+    EXPECT_EQ(4, infraredOut.Far);
+    EXPECT_EQ(5, infraredOut.BrightnessMode);
+    ASSERT_EQ(2, presets->Count);
+    EXPECT_EQ(2, presets->Presets[1].PresetId);
+    EXPECT_STREQ("Yard", presets->Presets[1].PresetName);
+    EXPECT_EQ(5, presets->Presets[0].PanSpeed);
+    ASSERT_EQ(1, scans->Count);
+    EXPECT_STREQ("scan1", scans->Scans[0].ScanName);
+    ASSERT_EQ(1, scans->Scans[0].PresetCount);
+    EXPECT_STREQ("Gate", scans->Scans[0].Presets[0].PresetName);
+    ASSERT_EQ(1, tracks.Count);
+    EXPECT_STREQ("track1", tracks.Tracks[0].Name);
+    EXPECT_EQ(0, tracks.Tracks[0].CommandCount);
+    EXPECT_EQ(int32_t(0xABABABAB), tracks.Tracks[1].ID) << "entries past the count keep the caller's bytes";
+    ASSERT_EQ(1, tours.Count);
+    EXPECT_STREQ("tour1", tours.Tours[0].TourName);
+    EXPECT_EQ(2, tours.Tours[0].Points[1].PresetId);
+    EXPECT_EQ(10, tours.Tours[0].Points[1].StopTime);
+    EXPECT_EQ(0, SDK_Logout(loginHandle));
+}
+
+struct StateEvent
+{
+    int session;
+    int state;
+    std::string deviceId;
+};
+std::mutex gEventLock;
+std::vector<StateEvent> gEvents;
+std::atomic<int> gFrames{0};
+std::atomic<bool> gPayloadSeen{false};
+
+int onState(int session, DeviceConnectStateInfo *info, SDKUserData user)
+{
+    if (user != 42)
+        return 0;
+    std::lock_guard<std::mutex> guard(gEventLock);
+    gEvents.push_back({session, info->State, std::string(info->DeviceId, strnlen(info->DeviceId, 32))});
+    return 0;
+}
+
+void onFrame(int, AVFrameInfo *frame, SDKUserData)
+{
+    if (frame->MediaType == 1 && frame->Data && frame->DataLength > 4) {
+        // H.264 access units start with a start code: the pointer is the frame's own payload.
+        const unsigned char *p = frame->Data;
+        if (p[0] == 0 && p[1] == 0 && (p[2] == 1 || (p[2] == 0 && p[3] == 1)))
+            gPayloadSeen = true;
+    }
+    ++gFrames;
+}
+
+std::vector<StateEvent> events()
+{
+    std::lock_guard<std::mutex> guard(gEventLock);
+    return gEvents;
+}
+
+TEST_F(ExportsTest, KeepAliveReportsALostAndARestoredDeviceOnceAndMovesTheVideoController)
+{
+    char folder[] = "/tmp/exports-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string clip = std::string(folder) + "/clip.h264";
+    const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
+                             "' --codec h264 --seconds 1 --fps 25 --size 160x120 '" + clip + "' >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system(make.c_str()));
+    startDevice({"--media", clip, "--fps", "50", "--size", "160x120"});
+    const int loginHandle = login();
+    ASSERT_EQ(0, SDK_SetDeviceConnectStateClk(loginHandle, onState, 42));
+    int video = 0;
+    ASSERT_EQ(0, SDK_VideoController_Open(loginHandle, 1, 1, 1, &video));
+    ASSERT_EQ(0, SDK_VideoController_SetAVDataCallback(video, onFrame, 7));
+    ASSERT_EQ(0, SDK_VideoController_StartVideo(video));
+    ASSERT_TRUE(waitFor([] { return gFrames > 5; }));
+    EXPECT_TRUE(gPayloadSeen);
+    const size_t starts = logged(13003).size();
+
+    ASSERT_TRUE(sim->restart());
+    ASSERT_TRUE(waitFor([] { return events().size() >= 2; }, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const auto seen = events();
+    ASSERT_EQ(2u, seen.size()) << "one lost and one restored report";
+    EXPECT_EQ(SDK_CONNECTION_LOST, seen[0].state);
+    EXPECT_EQ(SDK_CONNECTION_RESTORED, seen[1].state);
+    EXPECT_NE(seen[0].session, seen[1].session) << "old session, then the new one";
+    EXPECT_EQ("DEVSIM-0001", seen[0].deviceId);
+
+    const int before = gFrames;
+    EXPECT_TRUE(waitFor([&] { return gFrames > before + 5; })) << "frames resume on the new session";
+    EXPECT_GT(logged(13003).size(), starts);
+    EXPECT_FALSE(logged(12005).empty());
+    EXPECT_FALSE(logged(13001).empty());
+
+    // A login whose device refuses every keep-alive and re-login: logging it out ends the
+    // attempts.
+    ASSERT_TRUE(sim->control(R"({"do": "fault", "switch": "refuse=-512:11007"})"));
+    ASSERT_TRUE(sim->control(R"({"do": "fault", "switch": "refuse-login=-508"})"));
+    ASSERT_TRUE(waitFor([&] { return logged(11001).size() >= 4; }, 10000)) << "re-login attempts";
+    EXPECT_EQ(0, SDK_VideoController_Close(video));
+    SDK_Logout(loginHandle);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const size_t attempts = logged(11001).size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(attempts, logged(11001).size());
+    EXPECT_EQ(-3, SDK_Logout(loginHandle));
+    EXPECT_EQ(3u, events().size()) << "the failing login was reported lost once more, nothing else";
+    std::remove(clip.c_str());
+    ::rmdir(folder);
 }
 } // namespace
