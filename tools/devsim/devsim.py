@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import canned  # noqa: E402
 import media  # noqa: E402
+import ptz  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
 
@@ -861,7 +862,7 @@ class Handler:
 
     def ptz_lists(self):
         op = self.need("OperatorType").get_int("OperatorType")
-        rec = canned.ptz_list(op)
+        rec = ptz.ptz_list(op, self.dev.args.ptz_lists)
         if rec is None:
             return self.refuse(REFUSED, "unknown operator type %d" % op)
         return self.result(OK, rec, cmd=14005)
@@ -1159,6 +1160,8 @@ def main(argv=None):
     ap.add_argument("--mcast-if", help="interface address (IPv4) or name (IPv6) for multicast")
     ap.add_argument("--answer", choices=("unicast", "multicast", "both"), default="both",
                     help="where discovery answers go: the sender, the group, or both")
+    ap.add_argument("--ptz-lists", choices=ptz.PROFILES, default="default",
+                    help="PTZ lists of 14004: the small canned ones, more than the library holds, or none")
     ap.add_argument("--canned", help="JSON file of extra canned replies: {cmd: XML elements}")
     ap.add_argument("--device-id", default="DEVSIM-0001")
     ap.add_argument("--device-name", default="devsim")
