@@ -1,10 +1,16 @@
 /* A plain C program over libMorvane.so, as a caller in C would use it: it loads the library
    with dlopen, binds every exported name with dlsym, logs in to the device at 127.0.0.1:PORT,
-   steers its PTZ unit on channel 1 with commands 1 to 42 from one table and logs out.
-   Usage: morvane_c_client LIBRARY PORT. Exit 0 on success; each failure is printed. */
+   shows channel 1 live in an X window of its own (on $DISPLAY), saves a JPG and a BMP snapshot
+   and what the window shows (window.ppm) into FOLDER, reads the stream's values, steers the PTZ
+   unit on channel 1 with commands 1 to 42 from one table and logs out.
+   Usage: morvane_c_client LIBRARY PORT FOLDER. Exit 0 on success; each failure is printed. */
+#define _POSIX_C_SOURCE 200809L
 #include "api/Morvane.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
+#include <time.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -163,6 +169,40 @@ static void expect(int got, int want, const char *what)
 
 static int states;
 
+static void pause10ms(void)
+{
+    struct timespec t = {0, 10000000};
+    nanosleep(&t, NULL);
+}
+
+/* The window's pixels as a binary PPM. */
+static int saveWindow(Display *display, Window window, int width, int height, const char *path)
+{
+    XImage *image = XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+    FILE *out;
+    int x, y;
+    if (!image)
+        return -1;
+    out = fopen(path, "wb");
+    if (!out) {
+        XDestroyImage(image);
+        return -1;
+    }
+    fprintf(out, "P6\n%d %d\n255\n", width, height);
+    for (y = 0; y < height; ++y)
+        for (x = 0; x < width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            unsigned char rgb[3];
+            rgb[0] = (unsigned char)((pixel & image->red_mask) >> 16);
+            rgb[1] = (unsigned char)((pixel & image->green_mask) >> 8);
+            rgb[2] = (unsigned char)(pixel & image->blue_mask);
+            fwrite(rgb, 1, 3, out);
+        }
+    fclose(out);
+    XDestroyImage(image);
+    return 0;
+}
+
 static int onState(int session, DeviceConnectStateInfo *info, SDKUserData user)
 {
     (void)session;
@@ -196,8 +236,8 @@ int main(int argc, char **argv)
     } commands[42];
     int n = 0;
 
-    if (argc != 3) {
-        printf("usage: %s LIBRARY PORT\n", argv[0]);
+    if (argc != 4) {
+        printf("usage: %s LIBRARY PORT FOLDER\n", argv[0]);
         return 2;
     }
     library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -213,6 +253,15 @@ int main(int argc, char **argv)
         BIND(SDK_Login);
         BIND(SDK_SetDeviceConnectStateClk);
         BIND(SDK_RemoteLivePlayer_Open);
+        BIND(SDK_RemoteLivePlayer_Play);
+        BIND(SDK_RemoteLivePlayer_GetPictureSize);
+        BIND(SDK_RemoteLivePlayer_SnapShot);
+        BIND(SDK_RemoteLivePlayer_GetCurrentEncodeType);
+        BIND(SDK_RemoteLivePlayer_GetCurrentBitRate);
+        BIND(SDK_RemoteLivePlayer_GetCurrentFrameRate);
+        BIND(SDK_RemoteLivePlayer_GetCurrentStreamId);
+        BIND(SDK_RemoteLivePlayer_GetPlayStatus);
+        BIND(SDK_RemoteLivePlayer_Close);
         BIND(SDK_PTZController_OpenPTZ);
         BIND(SDK_PTZController_Ctrl);
         BIND(SDK_PTZController_ClosePTZ);
@@ -233,13 +282,63 @@ int main(int argc, char **argv)
         expect(SDK_Login_p(&login, &info, 1000), 0, "SDK_Login");
         expect(SDK_SetDeviceConnectStateClk_p(login, onState, 1), 0, "SDK_SetDeviceConnectStateClk");
 
-        /* The live player is not available in this build: it answers -5. */
-        memset(&param, 0, sizeof param);
-        param.ChannelId = 1;
-        param.StreamId = 1;
-        param.TransferType = 2;
-        param.PlayerOption = 1;
-        expect(SDK_RemoteLivePlayer_Open_p(login, param, &player), -5, "SDK_RemoteLivePlayer_Open");
+        /* Live view in a window of our own. */
+        {
+            Display *display = XOpenDisplay(NULL);
+            Window window;
+            XEvent event;
+            int width = 0, height = 0, value = 0, tries, r = -1;
+            char path[4096];
+            if (!display) {
+                printf("no X display\n");
+                return 1;
+            }
+            window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 160, 120, 0, 0, 0);
+            XSelectInput(display, window, StructureNotifyMask);
+            XMapWindow(display, window);
+            do
+                XNextEvent(display, &event);
+            while (event.type != MapNotify);
+
+            memset(&param, 0, sizeof param);
+            param.ChannelId = 1;
+            param.StreamId = 1;
+            param.TransferType = 2;
+            param.PlayerOption = 1;
+            param.Window = window;
+            expect(SDK_RemoteLivePlayer_Open_p(login, param, &player), 0, "SDK_RemoteLivePlayer_Open");
+            expect(SDK_RemoteLivePlayer_Play_p(player), 0, "SDK_RemoteLivePlayer_Play");
+            SDK_RemoteLivePlayer_GetPlayStatus_p(player, &value);
+            expect(value, 3, "play status");
+            for (tries = 0; tries < 1000 && r != 0; ++tries) {
+                sprintf(path, "%s/snap.jpg", argv[3]);
+                r = SDK_RemoteLivePlayer_SnapShot_p(player, path, "JPG");
+                if (r != 0)
+                    pause10ms();
+            }
+            expect(r, 0, "SDK_RemoteLivePlayer_SnapShot JPG");
+            sprintf(path, "%s/snap.bmp", argv[3]);
+            expect(SDK_RemoteLivePlayer_SnapShot_p(player, path, "BMP"), 0, "SDK_RemoteLivePlayer_SnapShot BMP");
+            expect(SDK_RemoteLivePlayer_SnapShot_p(player, path, "PNG"), -7, "SDK_RemoteLivePlayer_SnapShot PNG");
+            expect(SDK_RemoteLivePlayer_GetPictureSize_p(player, &width, &height), 0, "GetPictureSize");
+            printf("picture %dx%d\n", width, height);
+            expect(SDK_RemoteLivePlayer_GetCurrentEncodeType_p(player, &value), 0, "GetCurrentEncodeType");
+            expect(value, 1, "encode type");
+            expect(SDK_RemoteLivePlayer_GetCurrentStreamId_p(player, &value), 0, "GetCurrentStreamId");
+            printf("stream %d\n", value);
+            expect(SDK_RemoteLivePlayer_GetCurrentFrameRate_p(player, &value), 0, "GetCurrentFrameRate");
+            printf("frame rate %d\n", value);
+            expect(SDK_RemoteLivePlayer_GetCurrentBitRate_p(player, &value), 0, "GetCurrentBitRate");
+            printf("bit rate %d\n", value);
+            /* Let a few more pictures reach the window, then read it back. */
+            for (tries = 0; tries < 30; ++tries)
+                pause10ms();
+            sprintf(path, "%s/window.ppm", argv[3]);
+            expect(saveWindow(display, window, 160, 120, path), 0, "XGetImage");
+            expect(SDK_RemoteLivePlayer_Close_p(player), 0, "SDK_RemoteLivePlayer_Close");
+            XDestroyWindow(display, window);
+            XCloseDisplay(display);
+        }
 
         expect(SDK_PTZController_OpenPTZ_p(login, 1, &ptz), 0, "SDK_PTZController_OpenPTZ");
         positionIn[0] = 1;

@@ -525,4 +525,105 @@ TEST_F(ExportsTest, KeepAliveReportsALostAndARestoredDeviceOnceAndMovesTheVideoC
     std::remove(clip.c_str());
     ::rmdir(folder);
 }
+
+TEST_F(ExportsTest, LivePlayerOpensOnALoginAndKeepsTheCommonOpening)
+{
+    char folder[] = "/tmp/exports-live-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string clip = std::string(folder) + "/clip.h264";
+    const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
+                             "' --codec h264 --seconds 1 --fps 25 --size 160x120 '" + clip + "' >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system(make.c_str()));
+    startDevice({"--media", clip, "--fps", "50", "--size", "160x120"});
+    const int loginHandle = login();
+    int ptz = 0;
+    ASSERT_EQ(0, SDK_PTZController_OpenPTZ(loginHandle, 1, &ptz));
+
+    LivePlayerParam param;
+    std::memset(&param, 0, sizeof param);
+    param.ChannelId = 1;
+    param.StreamId = 1;
+    param.TransferType = 2;
+    param.PlayerOption = 1;
+    int player = 0;
+    // Opens on anything but a login answer -4, with no -3 step, and register nothing.
+    for (const int notALogin : {0, 10000, ptz}) {
+        int out = 0;
+        EXPECT_EQ(-4, SDK_RemoteLivePlayer_Open(notALogin, param, &out)) << notALogin;
+    }
+    EXPECT_EQ(-4, SDK_RemoteLivePlayer_Open(loginHandle, param, nullptr));
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_Open(loginHandle, param, &player));
+    EXPECT_EQ(0, SDK_RemoteLivePlayer_Play(player));
+    EXPECT_EQ(-8, SDK_RemoteLivePlayer_SetVideoEffect(player, 40, 60, 101, 50));
+    int b = 0, c = 0, h = 0, s = 0;
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_GetVideoEffect(player, &b, &c, &h, &s));
+    EXPECT_EQ(40, b) << "values before the bad one stay set";
+    EXPECT_EQ(60, c);
+    const std::string jpg = std::string(folder) + "/snap.jpg";
+    ASSERT_TRUE(waitFor([&] { return SDK_RemoteLivePlayer_SnapShot(player, jpg.c_str(), "JPG") == 0; }))
+        << "a picture was decoded";
+    EXPECT_EQ(-7, SDK_RemoteLivePlayer_SnapShot(player, "/tmp/never.png", "PNG"));
+    EXPECT_EQ(0, SDK_RemoteLivePlayer_RestoreVideo(player));
+
+    int closed = 0;
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_Open(loginHandle, param, &closed));
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_Close(closed));
+
+    int i = 0;
+    uint8_t flag = 0;
+    const std::function<int(int)> exports[] = {
+        [](int x) { return SDK_RemoteLivePlayer_Play(x); },
+        [](int x) { return SDK_RemoteLivePlayer_Pause(x); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetPlayStatus(x, &i); },
+        [](int x) { return SDK_RemoteLivePlayer_PlaySound(x); },
+        [](int x) { return SDK_RemoteLivePlayer_StopSound(x); },
+        [&](int x) { return SDK_RemoteLivePlayer_IsOnSound(x, &flag); },
+        [](int x) { return SDK_RemoteLivePlayer_SetVolume(x, 50); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetVolume(x, &i); },
+        [](int x) { return SDK_RemoteLivePlayer_SetVideoEffect(x, 1, 1, 1, 1); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetVideoEffect(x, &i, &i, &i, &i); },
+        [](int x) { return SDK_RemoteLivePlayer_ZoomInVideo(x); },
+        [](int x) { return SDK_RemoteLivePlayer_ZoomOutVideo(x); },
+        [](int x) { return SDK_RemoteLivePlayer_ZoomInVideoEx(x, 0, 0, 10, 10); },
+        [](int x) { return SDK_RemoteLivePlayer_RestoreVideo(x); },
+        [](int x) { return SDK_RemoteLivePlayer_Refresh(x); },
+        [](int x) { return SDK_RemoteLivePlayer_SetDrawVideoMode(x, 1); },
+        [](int x) { return SDK_RemoteLivePlayer_SetDrawVideoFlag(x, 1); },
+        [](int x) { return SDK_RemoteLivePlayer_SetRealtimeMode(x, 1); },
+        [](int x) { return SDK_RemoteLivePlayer_SetDrawCallback(x, nullptr, 0); },
+        [](int x) { return SDK_RemoteLivePlayer_SetNotifyWindow(x, 0, 0, 0); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetPictureSize(x, &i, &i); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetCurrentEncodeType(x, &i); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetCurrentBitRate(x, &i); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetCurrentFrameRate(x, &i); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetCurrentStreamId(x, &i); },
+        [](int x) { return SDK_RemoteLivePlayer_MakeKeyFrame(x); },
+        [](int x) { return SDK_RemoteLivePlayer_SnapShot(x, "/tmp/never.jpg", "JPG"); },
+        [](int x) { return SDK_RemoteLivePlayer_SetRecordFile(x, "/tmp/never.ts", 1); },
+        [](int x) { return SDK_RemoteLivePlayer_StartRecord(x); },
+        [](int x) { return SDK_RemoteLivePlayer_StopRecord(x); },
+        [&](int x) { return SDK_RemoteLivePlayer_GetRecordStatus(x, &i); },
+        [](int x) { return SDK_RemoteLivePlayer_Close(x); },
+    };
+    int index = 0;
+    for (const auto &call : exports) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(-4, call(0));
+        EXPECT_EQ(-3, call(closed));
+        EXPECT_EQ(-4, call(ptz)) << "a PTZ handle is not a player";
+        EXPECT_EQ(-4, call(loginHandle)) << "nor is a login";
+    }
+    EXPECT_EQ(0, SDK_PTZController_Ctrl(ptz, 3, 0, nullptr)) << "the PTZ controller is untouched";
+    EXPECT_EQ(-4, SDK_RemoteLivePlayer_GetPlayStatus(player, nullptr));
+    int status = 0;
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_GetPlayStatus(player, &status));
+    EXPECT_EQ(3, status);
+    EXPECT_EQ(0, SDK_RemoteLivePlayer_Close(player));
+    EXPECT_EQ(-3, SDK_RemoteLivePlayer_Close(player));
+    EXPECT_EQ(0, SDK_PTZController_ClosePTZ(ptz));
+    EXPECT_EQ(0, SDK_Logout(loginHandle));
+    std::remove(clip.c_str());
+    std::remove(jpg.c_str());
+    ::rmdir(folder);
+}
 } // namespace
