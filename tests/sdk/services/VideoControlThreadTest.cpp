@@ -207,6 +207,8 @@ TEST_F(VideoControlThreadTest, ControlNumbersReachTheirOperations)
 {
     start();
     ASSERT_EQ(0, controller->open());
+    // The thread's first-turn keep-alive comes before the counted commands, however late it runs.
+    ASSERT_TRUE(waitFor([&] { return keepAlives() == 1; }));
     ASSERT_EQ(0, controller->startVideo());
     const size_t before = device->sim.commands().size();
     struct Step
