@@ -223,13 +223,17 @@ TEST_F(LivePlayer, CallerThreadsBesideTheSessionThreadAndThePool)
     });
     callers.emplace_back([&] {
         while (!stop) {
-            std::this_thread::sleep_for(150ms);
+            std::this_thread::sleep_for(400ms);
             player.close();
             if (player.open() == 0 && player.play() == 0)
                 ++reopened;
         }
     });
-    std::this_thread::sleep_for(1500ms);
+    // At least 1.5 s of it, and until a snapshot and a reopen succeeded (slow under sanitizers).
+    const auto begin = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - begin < 1500ms ||
+           ((snapshots == 0 || reopened == 0) && std::chrono::steady_clock::now() - begin < 20s))
+        std::this_thread::sleep_for(20ms);
     stop = true;
     for (std::thread &t : callers)
         t.join();
