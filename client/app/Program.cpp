@@ -3,7 +3,9 @@
 
 #include "app/StartUp.h"
 #include "app/TFrmLiveEventMain.h"
+#include "app/TFrmConfig.h"
 #include "app/TSingleInstance.h"
+#include "data/TFrmDataLink.h"
 #include "data/TFrmLogin.h"
 #include "data/TFrmStart.h"
 #include "data/TStartSteps.h"
@@ -33,5 +35,7 @@ int RunProgram()
     delete FrmMapMain.data();
     delete FrmMap.data();
     FreeFrmStart();
+    FreeFrmDataLink();
+    FreeFrmConfig();
     return TerminateRequested() ? 0 : code;
 }

@@ -253,6 +253,8 @@ void TFrmBaseMain::loadStype()
     const QString tool = QStringLiteral("CFormTool");
     s->GetPanelStype(tool, cntHeader);
     s->ApplyToolPa(tool, PanelSoftNameX, MainImageICO, ImageSoftName, &ImageListClose, ToolButtonClose);
+    // Without a window manager's frame the caption bar's close button is the only way out.
+    ToolButtonClose->show();
     const int w = ImageListClose.Count() > 0 ? ImageListClose.Width : cntHeader->height();
     ToolButtonClose->setIcon(IconOf(ImageListClose, 0));
     ButtonMin->setIcon(IconOf(ImageListClose, 1));

@@ -53,6 +53,14 @@ QAction *MakeAction(QObject *owner, const char *name, const char *caption)
     return a;
 }
 
+// The lock picture of the status bar: image 1 (locked, red) or image 0 (open, green).
+QPixmap LockGlyph(bool locked)
+{
+    QPixmap p(12, 12);
+    p.fill(locked ? QColor(0xC0, 0, 0) : QColor(0, 0xA0, 0));
+    return p;
+}
+
 } // namespace
 
 int TFrmLiveEventMain::MenuButtonWidth(const QString &Caption)
@@ -362,11 +370,11 @@ void TFrmLiveEventMain::ShowLogin()
         FieldStatusLoginStatus->setText(
             GetAppLanguage()->GetLanguage(QStringLiteral("ApplicatonLock"), QStringLiteral("锁定")));
         FieldStatusLoginStatus->setStyleSheet(QStringLiteral("color: #ff0000"));
-        GlyphStatusLgin->setText(QStringLiteral("🔒"));
+        GlyphStatusLgin->setPixmap(LockGlyph(true));
     } else {
         FieldStatusLoginStatus->clear();
         FieldStatusLoginStatus->setStyleSheet(QString());
-        GlyphStatusLgin->setText(QStringLiteral("🔓"));
+        GlyphStatusLgin->setPixmap(LockGlyph(false));
     }
 }
 

@@ -229,6 +229,8 @@ void TFrmLogin::showEvent(QShowEvent *e)
         const RRunConfig run = GetConfig()->RunConfig();
         Edt_UserCode->setText(run.LastLoginUser);
         logtime = run.BeforeAutoLogin;
+        // The operator types where input is missing: the code, else the password.
+        (Edt_UserCode->text().isEmpty() ? Edt_UserCode : Edt_PassWard)->setFocus();
         startWait();
     }
     TKVBEditFrm::showEvent(e);

@@ -25,7 +25,12 @@ protected:
         ResetTerminateRequest();
         ASSERT_TRUE(env.Start(0));
     }
-    void TearDown() override { ResetTerminateRequest(); }
+    void TearDown() override
+    {
+        ResetTerminateRequest();
+        // The program-wide dialogs go before the application object.
+        FreeFrmDataLink();
+    }
 
     void SetRun(const std::function<void(RRunConfig &)> &change)
     {
