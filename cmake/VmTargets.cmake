@@ -103,10 +103,18 @@ function(vm_add_gtests)
     else()
       target_link_libraries(${tgt} PRIVATE GTest::gtest_main)
     endif()
-    set(props LABELS "${rel}" ENVIRONMENT "VM_SOURCE_DIR=${PROJECT_SOURCE_DIR};${A_ENV}")
+    set(props LABELS "${rel}")
     if(A_RESOURCE_LOCK)
       list(APPEND props RESOURCE_LOCK "${A_RESOURCE_LOCK}")
     endif()
     gtest_discover_tests(${tgt} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES ${props})
+    # The environment is a list, which PROPERTIES above would split into property names:
+    # it is set by a script that ctest reads after the discovered tests (${tgt}_TESTS).
+    # Generator expressions (a library's $<TARGET_FILE:...>) may stand in the values.
+    set(env "VM_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${A_ENV})
+    set(envfile ${CMAKE_CURRENT_BINARY_DIR}/${tgt}_env.cmake)
+    file(GENERATE OUTPUT ${envfile} CONTENT
+      "foreach(t IN LISTS ${tgt}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT [==[${env}]==])\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
   endforeach()
 endfunction()

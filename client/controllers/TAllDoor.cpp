@@ -213,7 +213,7 @@ void TAllDoor::InitAllData()
     ClearAllData();
     QList<TDoor *> items;
     try {
-        if (auto q = hw()->GetDoorDataSet(0)) {
+        if (auto q = hw()->GetDoorDataSet(0, true)) {
             TColumns v(*q);
             while (q->next()) {
                 RDoor d;

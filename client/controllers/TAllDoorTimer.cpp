@@ -44,7 +44,7 @@ void TAllDoorTimer::InitAllData()
 {
     ClearAllData();
     QList<TDoorTimer *> items;
-    if (auto q = hw()->GetDoorTimeAll()) {
+    if (auto q = hw()->GetDoorTimeAll(true)) {
         int i = 0;
         TColumns v(*q);
         while (q->next()) {

@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <mutex>
+#include <vector>
 
 #include "controllers/TAllArea.h"
 #include "controllers/TAllCOM.h"
@@ -223,26 +224,30 @@ RControl controlFromRow(TColumns &v, int index)
 void TAllKVControl::InitAllData()
 {
     ClearAllData();
-    QList<TKVControl *> items;
+    // The rows are read whole before any object is made: making one may read other tables
+    // (the YW controllers' lists), which would cut a forward-only read short.
+    std::vector<RControl> rows;
     try {
-        if (auto q = hw()->GetControlDataSet()) {
+        if (auto q = hw()->GetControlDataSet(true)) {
             int i = 0;
             TColumns v(*q);
-            while (q->next()) {
-                const RControl c = controlFromRow(v, i++);
-                if (AllCOM && !AllCOM->Exits(c.NetID)) {
-                    qCInfo(lcKV) << "controller" << c.ControlID << "left out: serial net" << c.NetID
-                                 << "is not configured";
-                    continue;
-                }
-                TKVControl *obj = CreateControl(c);
-                if (auto *s = dynamic_cast<TB485Control *>(obj); s && AllCOM)
-                    s->FCOM485 = AllCOM->GetCOMByID(c.NetID);
-                items.append(obj);
-            }
+            while (q->next())
+                rows.push_back(controlFromRow(v, i++));
         }
     } catch (const std::exception &e) {
         qCWarning(lcKV) << "controller rows could not be read:" << e.what();
+    }
+    QList<TKVControl *> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const RControl &c : rows) {
+        if (AllCOM && !AllCOM->Exits(c.NetID)) {
+            qCInfo(lcKV) << "controller" << c.ControlID << "left out: serial net" << c.NetID << "is not configured";
+            continue;
+        }
+        TKVControl *obj = CreateControl(c);
+        if (auto *s = dynamic_cast<TB485Control *>(obj); s && AllCOM)
+            s->FCOM485 = AllCOM->GetCOMByID(c.NetID);
+        items.append(obj);
     }
     {
         std::unique_lock lock(FLock);

@@ -144,10 +144,13 @@ TMDHardware::TMDHardware(QObject *AOwner, TDataSystem *DataSystem)
 TMDHardware::~TMDHardware() = default;
 
 std::optional<QSqlQuery> TMDHardware::dataSet(const QString &sql, const char *FunName, qint32 key,
-                                              const char *keyName)
+                                              const char *keyName, bool ForwardOnly)
 {
     try {
-        QSqlQuery q = TDataOp::Prepare(db(), sql);
+        QSqlQuery q(db());
+        q.setForwardOnly(ForwardOnly);
+        if (!q.prepare(sql))
+            throw TDataError(q.lastError().text());
         if (keyName)
             q.bindValue(QLatin1Char(':') + QLatin1String(keyName), key);
         TDataOp::Exec(q);
@@ -242,9 +245,9 @@ int TMDHardware::DelControl(qint32 ControlID)
     });
 }
 
-std::optional<QSqlQuery> TMDHardware::GetControlDataSet()
+std::optional<QSqlQuery> TMDHardware::GetControlDataSet(bool ForwardOnly)
 {
-    return dataSet(QStringLiteral("select * from TControl order by ControlID"), nullptr);
+    return dataSet(QStringLiteral("select * from TControl order by ControlID"), nullptr, 0, nullptr, ForwardOnly);
 }
 
 int TMDHardware::SetControlEnable(qint32 ControlID, bool Enable)
@@ -319,12 +322,13 @@ int TMDHardware::EditDoor(const RDoor &AData)
     return updateRow("EditDoor", "TDoor", "DoorID", AData.DoorID, doorColumns(AData));
 }
 
-std::optional<QSqlQuery> TMDHardware::GetDoorDataSet(qint32 ControlID)
+std::optional<QSqlQuery> TMDHardware::GetDoorDataSet(qint32 ControlID, bool ForwardOnly)
 {
     if (ControlID > 0)
         return dataSet(QStringLiteral(" Select * from TDoor where ControlID = :ControlID order by DoorID"),
-                       "GetDoorDataSet", ControlID, "ControlID");
-    return dataSet(QStringLiteral(" Select * from TDoor order by DoorID"), "GetDoorDataSet");
+                       "GetDoorDataSet", ControlID, "ControlID", ForwardOnly);
+    return dataSet(QStringLiteral(" Select * from TDoor order by DoorID"), "GetDoorDataSet", 0, nullptr,
+                   ForwardOnly);
 }
 
 int TMDHardware::EditDoorMap(qint32 DoorID, qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID)
@@ -395,9 +399,9 @@ int TMDHardware::DelDoorTime(const RDoorTimer &AData)
     });
 }
 
-std::optional<QSqlQuery> TMDHardware::GetDoorTimeAll()
+std::optional<QSqlQuery> TMDHardware::GetDoorTimeAll(bool ForwardOnly)
 {
-    return dataSet(QStringLiteral("select * from TDoorTime order by ID"), "GetDoorTimeAll");
+    return dataSet(QStringLiteral("select * from TDoorTime order by ID"), "GetDoorTimeAll", 0, nullptr, ForwardOnly);
 }
 
 std::optional<QSqlQuery> TMDHardware::GetDoorTimeByDoor(qint32 DoorID)

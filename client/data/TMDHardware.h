@@ -35,11 +35,15 @@ public:
     explicit TMDHardware(QObject *AOwner = nullptr, TDataSystem *DataSystem = nullptr);
     ~TMDHardware() override;
 
+    // ForwardOnly (the big loads, read once in order): the driver keeps no copy of the rows,
+    // and no other statement may run on the connection until they are read (PostgreSQL
+    // drops the rest of a forward-only result when another statement runs).
+
     // Controllers
     int AddControl(RControl &AData);
     int EditControl(const RControl &AData);
     int DelControl(qint32 ControlID);
-    std::optional<QSqlQuery> GetControlDataSet();
+    std::optional<QSqlQuery> GetControlDataSet(bool ForwardOnly = false);
     int SetControlEnable(qint32 ControlID, bool Enable);
     int EditControlMap(qint32 ControlID, qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID);
     void UpdateStatus(qint32 ControlID, quint8 DoorStatus, bool online, bool Enable, bool &done);
@@ -48,7 +52,7 @@ public:
     // Doors
     int AddDoor(RDoor &AData);
     int EditDoor(const RDoor &AData);
-    std::optional<QSqlQuery> GetDoorDataSet(qint32 ControlID);
+    std::optional<QSqlQuery> GetDoorDataSet(qint32 ControlID, bool ForwardOnly = false);
     int EditDoorMap(qint32 DoorID, qint32 XPoint, qint32 YPoint, bool MapVisible, qint32 MapID);
     int AddStEx(qint32 ControlID, qint32 First);
     bool DelSTEx(qint32 ControlID);
@@ -57,7 +61,7 @@ public:
     int AddDoorTime(RDoorTimer &AData);
     int EditDoorTime(const RDoorTimer &AData);
     int DelDoorTime(const RDoorTimer &AData);
-    std::optional<QSqlQuery> GetDoorTimeAll();
+    std::optional<QSqlQuery> GetDoorTimeAll(bool ForwardOnly = false);
     std::optional<QSqlQuery> GetDoorTimeByDoor(qint32 DoorID);
 
     // Door status history
@@ -156,7 +160,7 @@ public:
 
 private:
     std::optional<QSqlQuery> dataSet(const QString &sql, const char *FunName, qint32 key = 0,
-                                     const char *keyName = nullptr);
+                                     const char *keyName = nullptr, bool ForwardOnly = false);
     void deleteDoors(qint32 ControlID);
 
     bool isExtdoing = false;

@@ -97,7 +97,10 @@ void H264VideoPlayer::close()
         std::vector<uint8_t>().swap(m_snapshotRgb);
         m_pictureWidth = m_pictureHeight = 0;
     }
-    m_videoRender.renderer().close();
+    m_videoRender.close();
+    m_renderOpen = false;
+    m_renderWidth = m_renderHeight = 0;
+    m_renderCodec = -1;
     m_videoRender.renderer().clearDrawCallback();
     {
         std::lock_guard<std::mutex> g(m_callbackLock);
@@ -154,6 +157,7 @@ int H264VideoPlayer::stop()
         m_haveSequence = false;
     }
     m_clock.reset();
+    refreshWindow();
     return 0;
 }
 
@@ -402,10 +406,11 @@ void H264VideoPlayer::setDecodeCallBack(uintptr_t userWord, DecodeCallBack callb
 void H264VideoPlayer::setDisplayRect(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     std::lock_guard<std::mutex> g(m_geometryLock);
-    m_display[0] = x;
-    m_display[1] = y;
-    m_display[2] = x + width;
-    m_display[3] = y + height;
+    const int32_t next[4] = {x, y, x + width, y + height};
+    if (!std::equal(next, next + 4, m_display)) {
+        std::copy(next, next + 4, m_display);
+        m_displayChanged = true;
+    }
 }
 
 void H264VideoPlayer::getDrawRect(int32_t *left, int32_t *top, int32_t *width, int32_t *height) const
@@ -442,7 +447,3 @@ int H264VideoPlayer::initFisheye()
     return -1;
 }
 
-int H264VideoPlayer::zoomInVideoEx(int32_t, int32_t, int32_t width, int32_t height)
-{
-    return width == 0 || height == 0 ? -8 : -6;
-}

@@ -6,19 +6,23 @@
 #define MORVANE_MEDIA_H264VIDEOPLAYER_H
 
 #include "domain/records/AVData.h"
+#include "media/AnalysisData.h"
 #include "media/FrameQueue.h"
 #include "media/IDecoder.h"
 #include "media/InputClock.h"
 #include "media/MediaClock.h"
 #include "media/VideoRender.h"
 #include "media/adjustPicture.h"
+#include "platform/X11Window.h"
 
 #include <atomic>
+#include <map>
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
 struct SwsContext;
+
 
 // What the decode callback learns of a picture besides its bytes.
 struct DecodeFrameInfo
@@ -81,13 +85,16 @@ public:
     void setDisplayWindow(uint64_t window) { m_window = window; }
     void setDisplayRect(int32_t x, int32_t y, int32_t width, int32_t height);
     void setDrawMode(int32_t mode) { m_drawMode = mode; }
+    // The fall-back order after the configured mode (3, 2, 1 by default).
+    void setDrawModeList(const std::vector<int32_t> &modes);
     void setStretch(bool flag) { m_stretch = flag; }
     void setAutoResize(bool flag) { m_autoResize = flag; }
     void setDrawVideo(int32_t flag) { m_drawVideo = flag; }
     void setDecoderOpenMode(int32_t mode) { m_requestedMode = mode; }
     void setHardwareDecode(int32_t flag) { m_requestedHardware = flag != 0; }
     void setPrivateDataEnable(bool flag) { m_privateData = flag; }
-    void refreshWindow() {}
+    // Invalidates the window (with a parent: first the part of the parent it covers).
+    void refreshWindow();
 
     bool getLivePlayFlag() const { return m_live; }
     int32_t getMaxDelayTime() const { return m_maxDelay; }
@@ -113,12 +120,15 @@ public:
     // -8 a bad BMP name, -103 the BMP cannot be created, -607 the JPEG failed.
     int snapShot(const char *fileNameUtf8, const char *type);
 
-    // Zoom of the drawn picture comes with drawing: until then there is no drawn
-    // picture to zoom (-8 for an empty selection, -6 otherwise).
+    // Software zoom of the drawn picture: 0; -8 an empty or too small
+    // selection; -6 before the first drawn picture.
     int zoomInVideoEx(int32_t x, int32_t y, int32_t width, int32_t height);
-    int zoomInVideo() { return -6; }
-    int zoomOutVideo() { return -6; }
-    int restoreVideo() { return -6; }
+    int zoomInVideo();
+    int zoomOutVideo();
+    int restoreVideo();
+    // The source rectangle drawn (left, top, right, bottom) and whether zoomed.
+    void getSourceRect(int32_t rect[4]) const;
+    bool zoomed() const { return m_zoomed; }
 
     // The fisheye is not built: set-up fails as without a dewarp device.
     int initFisheye();
@@ -130,6 +140,11 @@ public:
     bool decodeOneFrame();
     void playOneFrame();
     void drawVideoFrame();
+    // 0, or -552 when no draw mode opens on the window.
+    int openRender(int32_t width, int32_t height, int32_t codec);
+    int32_t drawModeInUse() const { return m_drawModeInUse; }
+    bool renderOpen() const { return m_renderOpen; }
+    int lastRenderResult() const { return m_lastRenderResult; }
 
     // What the pool reads and locks.
     int32_t playerNumber() const { return m_playerNumber; }
@@ -155,6 +170,10 @@ public:
     int64_t ptsDelayMirror() const { return m_ptsDelayMirror; }
     int32_t measuredFrameRate() const { return m_measuredFps; }
     VideoRender &videoRender() { return m_videoRender; }
+    // Analysis overlay state (pool thread): trails by target id, boxes by id.
+    std::map<uint32_t, std::vector<RenderPoint>> analysisTrails() const;
+    size_t analysisBoxCount() const;
+    size_t analysisRuleCount() const;
 
 private:
     int32_t waitFor(int64_t timeStamp);
@@ -165,6 +184,12 @@ private:
     bool handPicture(const AVData *frame);
     void callBack(const AVData *frame);
     void setLevel(std::atomic<int32_t> &level, int32_t value);
+    void drawLocked();
+    void resetZoomLocked(int32_t width, int32_t height);
+    int zoomStep(bool in);
+    void takePrivateFrame(const AVData *frame);
+    void dropLostTarget();
+    void handOverlay();
 
     // identity and state
     std::mutex m_playerMutex;
@@ -244,6 +269,30 @@ private:
     mutable std::mutex m_geometryLock;
     int32_t m_display[4] = {0, 0, 0, 0}; // left, top, right, bottom
     int32_t m_drawRect[4] = {0, 0, 0, 0};
+    std::atomic<bool> m_displayChanged{false};
+    X11WindowHelper m_windowHelper;
+    WindowRect m_savedWindowRect;
+    int32_t m_drawsSinceCheck = 0;
+    std::atomic<bool> m_renderOpen{false};
+    int32_t m_renderWidth = 0, m_renderHeight = 0, m_renderCodec = -1;
+    std::atomic<int32_t> m_drawModeInUse{0};
+    std::vector<int32_t> m_drawModes{3, 2, 1};
+    std::mutex m_modeListLock;
+    std::atomic<int> m_lastRenderResult{0};
+
+    // software zoom (zoom lock)
+    mutable std::mutex m_zoomLock;
+    int32_t m_zoomPicWidth = 0, m_zoomPicHeight = 0;
+    int32_t m_source[4] = {0, 0, 0, 0};
+    int32_t m_bounds[4] = {0, 0, 0, 0};
+    std::atomic<bool> m_zoomed{false};
+
+    // private analysis overlay (pool thread; the lock serves observers)
+    mutable std::mutex m_analysisLock;
+    std::map<uint32_t, std::vector<int32_t>> m_rules;
+    std::map<uint32_t, std::vector<RenderPoint>> m_trails;
+    std::map<uint32_t, DetectionArea> m_boxes;
+    std::map<uint32_t, int32_t> m_targetAges;
 
     // decode callback
     std::mutex m_callbackLock;

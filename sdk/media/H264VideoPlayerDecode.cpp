@@ -117,11 +117,17 @@ bool H264VideoPlayer::decodeOneFrame()
     AVData *frame = m_queue.takeHead();
     if (!frame)
         return false;
+    {
+        std::lock_guard<std::mutex> g(m_analysisLock);
+        for (auto &age : m_targetAges)
+            ++age.second;
+    }
     if (frame->getMediaType() == 4 || frame->getEncoderType() == 204) {
-        // Private analysis frames feed the overlay, which comes with drawing.
+        takePrivateFrame(frame);
         delete frame;
         return false;
     }
+    dropLostTarget();
     const int64_t now = nowUs();
     m_lastDecodeStep = now;
     if (m_fixedCount > 0)
@@ -361,25 +367,4 @@ bool H264VideoPlayer::handPicture(const AVData *frame)
     const DecodeFrameInfo info{w, h, frame->getTimeStamp(), 5, frame->getFrameRate()};
     m_callback(m_callbackUser, buffer, length, &info, m_callbackExtra);
     return true;
-}
-
-void H264VideoPlayer::playOneFrame()
-{
-    // No Linux decoder draws by itself, so there is no "the decoder drew it" exit.
-    std::lock_guard<std::mutex> g(m_pictureLock);
-    if (!m_decodedFrame || !m_window) {
-        PLAYER_DIAG(4, "player %.2d: playOneFrame  data or displaywnd null !\n", m_playerNumber);
-        return;
-    }
-    // Drawing into the window comes with the renderers.
-}
-
-void H264VideoPlayer::drawVideoFrame()
-{
-    std::lock_guard<std::mutex> g(m_pictureLock);
-    if (!m_decodedFrame || !m_hasPicture) {
-        PLAYER_DIAG(4, "player %.2d: drawVideoFrame do not get pic\n", m_playerNumber);
-        return;
-    }
-    // Drawing into the window comes with the renderers.
 }

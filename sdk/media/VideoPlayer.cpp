@@ -173,12 +173,12 @@ void VideoPlayer::setPrivateDataEnable(uint8_t flag)
 
 void VideoPlayer::setOverlayItems(const std::vector<OverlayShape> &items)
 {
-    m_engine->videoRender().renderer().setOverlay(items, {});
+    m_engine->videoRender().renderer().setRegionQuads(items);
 }
 
 void VideoPlayer::setOverlayItemPairs(const std::vector<OverlayShape> &first, const std::vector<OverlayShape> &second)
 {
-    m_engine->videoRender().renderer().setOverlay(first, second);
+    m_engine->videoRender().renderer().setShapeLists(first, second);
 }
 
 void VideoPlayer::getDisplayRect(int32_t *left, int32_t *top, int32_t *width, int32_t *height)

@@ -1,67 +1,138 @@
-// The player's renderer seam: VideoRender holds one VideoRenderRGB with its open,
-// draw and close, the running flag, the draw callback and the overlay shape
-// lists. No renderer kind is built yet: open refuses every draw mode.
+// The renderers: VideoRenderRGB draws I420 pictures into an X11 window in one of
+// three draw modes, each on an X connection of its own, converting and scaling
+// with libswscale and putting the image with error-checked xcb requests:
+//   3  BGRA at destination size in shared memory, MIT-SHM put (only where MIT-SHM attaches)
+//   2  BGRA at destination size in an ordinary image, PutImage
+//   1  BGRA at picture size, overlays, then scaled to the destination; shared
+//      memory when the display has it, else PutImage
+// The window outside the destination rectangle is painted black. A window
+// that vanished makes the draw (or open) fail, never the process.
+// VideoRender is the player's holder of one VideoRenderRGB.
 #ifndef MORVANE_MEDIA_VIDEORENDER_H
 #define MORVANE_MEDIA_VIDEORENDER_H
 
 #include "media/IDecoder.h"
+#include "media/IDrawHelper.h"
 
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
-struct RenderPoint
-{
-    int32_t x = 0;
-    int32_t y = 0;
-};
+struct SwsContext;
+class X11Connection;
 
-// One overlay item: a closed box (four corners) or an open trail.
+using RenderPoint = DrawPoint;
+
+// One overlay item: four corners of a quadrilateral in order, or the points of
+// a polyline; window client coordinates.
 struct OverlayShape
 {
     std::vector<RenderPoint> points;
-    bool closed = false;
 };
 
-using RenderDrawCallback = void (*)(int32_t handle, uintptr_t hdc, uintptr_t userWord);
+// The caller's overlay callback: (user value, IDrawHelper* as a word, user data),
+// once per drawn frame while set.
+using RenderDrawCallback = void (*)(int32_t handle, uintptr_t helper, uintptr_t userWord);
 
 class VideoRenderRGB
 {
 public:
     static constexpr int kAllModesRefused = -552;
+    enum DrawMode : int32_t { DirectDraw = 1, Direct2D = 2, Direct3D = 3 };
 
-    virtual ~VideoRenderRGB() = default;
-    // 0, or an error when the draw mode cannot draw into the window.
+    VideoRenderRGB();
+    virtual ~VideoRenderRGB();
+    VideoRenderRGB(const VideoRenderRGB &) = delete;
+    VideoRenderRGB &operator=(const VideoRenderRGB &) = delete;
+
+    // Sets the draw mode and opens it: 0, or 1 when the mode cannot draw into
+    // the window (any other mode: 1).
     virtual int open(int32_t drawMode, int32_t codec, int32_t width, int32_t height, uint64_t window);
+    int openByDrawMode(int32_t codec, int32_t width, uint64_t window, int32_t height);
+    // 0 drawn; 1 failure (no window, no picture, an X error); -1 a picture without planes.
+    // Rectangles: left, top, right, bottom; source in picture pixels, target in
+    // window client coordinates.
     virtual int draw(const DecodedPicture &picture, const int32_t source[4], const int32_t target[4], uint64_t window,
                      int32_t width, int32_t height);
-    virtual void close() {}
+    // Releases everything of every mode; open may follow.
+    virtual void close();
+    void closeRender() { close(); }
+
+    // A converter for codec codes 0, 1, 2, 4, 5, 7, 8 and 9: 0; -1 for a size or
+    // format code of 0 or less; -7 an unknown format code; 1 another codec.
+    int makeConverter(int32_t codec, int32_t width, int32_t height);
+    bool hasConverter() const { return m_converterReady; }
+
+    int32_t drawMode() const { return m_drawMode; }
+    void setDrawMode(int32_t mode) { m_drawMode = mode; }
+    bool isOpen() const { return m_conn != nullptr; }
+    bool sharedMemory() const { return m_shmUsable; }
 
     void setRunning(bool running) { m_running = running; }
     bool running() const { return m_running; }
     void setDrawCallback(int32_t handle, RenderDrawCallback callback, uintptr_t userWord, uint8_t flag);
     void clearDrawCallback() { setDrawCallback(0, nullptr, 0, 0); }
     RenderDrawCallback drawCallback() const;
-    void setRenderFlag(uint8_t flag) { m_renderFlag = flag; }
-    void setPrivateDataFlag(uint8_t flag) { m_privateDataFlag = flag; }
-    uint8_t renderFlag() const { return m_renderFlag; }
-    uint8_t privateDataFlag() const { return m_privateDataFlag; }
-    void setOverlay(const std::vector<OverlayShape> &polylines, const std::vector<OverlayShape> &shapes);
-    void overlay(std::vector<OverlayShape> *polylines, std::vector<OverlayShape> *shapes) const;
+    // The facade's renderer flag: whether the region quadrilaterals are drawn (default on).
+    void setRenderFlag(uint8_t flag) { m_regionOverlay = flag != 0; }
+    uint8_t renderFlag() const { return m_regionOverlay ? 1 : 0; }
+    // The private-data flag: whether the shape lists (red quadrilaterals and polylines) are drawn.
+    void setPrivateDataFlag(uint8_t flag) { m_shapeOverlay = flag != 0; }
+    uint8_t privateDataFlag() const { return m_shapeOverlay ? 1 : 0; }
+    void setShapeOverlayFlag(bool flag) { m_shapeOverlay = flag; }
+    void setRegionOverlayFlag(bool flag) { m_regionOverlay = flag; }
+
+    // Red quadrilaterals and polylines; green quadrilaterals.
+    void setShapeLists(const std::vector<OverlayShape> &quads, const std::vector<OverlayShape> &polylines);
+    void setRegionQuads(const std::vector<OverlayShape> &quads);
+    void shapeLists(std::vector<OverlayShape> *quads, std::vector<OverlayShape> *polylines) const;
 
 private:
-    mutable std::mutex m_lock;
-    mutable std::mutex m_overlayLock;
+    struct ShmImage;
+    int openX(uint64_t window);
+    int checkVisual();
+    bool attachShm(ShmImage *img, int32_t width, int32_t height);
+    void releaseShm(ShmImage *img);
+    bool convert(const DecodedPicture &picture, const int32_t src[4], int32_t outW, int32_t outH, uint8_t *out,
+                 int32_t outStride, int flags);
+    void drawOverlays(CairoDrawHelper *helper, const DrawTarget &target);
+    void drawQuads(IDrawHelper *helper, const std::vector<OverlayShape> &quads, uint32_t colour, float width);
+    int putImage(const uint8_t *pixels, int32_t width, int32_t height, int32_t stride, bool shm, const int32_t dst[4]);
+    void fillOutside(const int32_t dst[4]);
+
+    std::atomic<int32_t> m_drawMode{Direct3D};
+    uint32_t m_window = 0;
+    int32_t m_codec = 0, m_width = 0, m_height = 0;
+
+    // X state of the open mode (drawing thread).
+    X11Connection *m_conn = nullptr;
+    uint32_t m_gc = 0;
+    uint8_t m_depth = 0;
+    bool m_shmUsable = false;
+    bool m_lsbFirst = true;
+    ShmImage *m_shm = nullptr;
+    std::vector<uint8_t> m_buffer;    // destination-size image (mode 2, and 1 without shared memory)
+    std::vector<uint8_t> m_picture;   // picture-size image (mode 1)
+    SwsContext *m_scaler = nullptr;   // picture to BGRA
+    SwsContext *m_rescaler = nullptr; // mode 1: BGRA picture to destination
+    bool m_converterReady = false;
+    int32_t m_lastDest[4] = {0, 0, 0, 0};
+    bool m_firstDraw = true;
+    CairoDrawHelper *m_helper = nullptr;
+
+    mutable std::mutex m_lock;        // the overlay callback and its words
+    mutable std::mutex m_overlayLock; // overlay drawing
+    mutable std::mutex m_shapeLock;   // red quadrilaterals and polylines
+    mutable std::mutex m_regionLock;  // green quadrilaterals
     std::atomic<bool> m_running{false};
     int32_t m_callbackHandle = 0;
     RenderDrawCallback m_callback = nullptr;
     uintptr_t m_callbackUser = 0;
-    uint8_t m_callbackFlag = 0;
-    std::atomic<uint8_t> m_renderFlag{0};
-    std::atomic<uint8_t> m_privateDataFlag{0};
-    std::vector<OverlayShape> m_polylines;
-    std::vector<OverlayShape> m_shapes;
+    std::atomic<bool> m_drawCallbackFlag{false};
+    std::atomic<bool> m_shapeOverlay{false};
+    std::atomic<bool> m_regionOverlay{true};
+    std::vector<OverlayShape> m_redQuads, m_polylines, m_greenQuads;
 };
 
 class VideoRender
@@ -69,9 +140,15 @@ class VideoRender
 public:
     virtual ~VideoRender() = default;
     VideoRenderRGB &renderer() { return m_renderer; }
+    void close()
+    {
+        m_open = false;
+        m_renderer.closeRender();
+    }
 
 private:
     VideoRenderRGB m_renderer;
+    bool m_open = false;
 };
 
 #endif

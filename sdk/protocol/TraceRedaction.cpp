@@ -8,9 +8,23 @@ bool endsWith(const std::string &s, const std::string &tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+bool endsWithAnyCase(const std::string &s, const std::string &lowerTail)
+{
+    if (s.size() < lowerTail.size())
+        return false;
+    const size_t from = s.size() - lowerTail.size();
+    for (size_t i = 0; i < lowerTail.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[from + i])) != lowerTail[i])
+            return false;
+    return true;
+}
+
+// Account names and every secret the records carry: passwords however spelt (PassWord, Passwd),
+// the SIP "PuPW", the push server's "ApiKey" and the SNMP communities.
 bool isCredentialName(const std::string &name)
 {
-    return name == "UserName" || endsWith(name, "Password");
+    return name == "UserName" || endsWithAnyCase(name, "password") || endsWithAnyCase(name, "passwd") ||
+           name == "PuPW" || name == "ApiKey" || endsWith(name, "Community");
 }
 
 bool isNameChar(char c)

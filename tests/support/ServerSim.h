@@ -1,6 +1,7 @@
 #pragma once
 // Starts tools/serversim/serversim.py (the server program's command port) on a loopback
-// address for one test, sets its answer rules and reads its datagram log.
+// address for one test, sets its answer rules and reads its datagram log. Make it in the
+// thread that outlives it (the main thread): the child is tied to that thread.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -12,6 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "support/TestEnv.h"
 
@@ -26,6 +31,14 @@ public:
         FLog = FDir.path() + QStringLiteral("/sim.jsonl");
         FRules = FDir.path() + QStringLiteral("/rules.json");
         SetRules(QJsonArray{});
+        // The simulator ends with this program however it ends (a crash, ctest's time-out kill):
+        // the kernel sends SIGTERM when the starting thread goes; a parent gone before the
+        // prctl is caught by the parent check.
+        FProc.setChildProcessModifier([parent = getpid()] {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
+        });
         FProc.start(QStringLiteral("python3"),
                     {QString::fromStdString(sourcePath("tools/serversim/serversim.py")), QStringLiteral("--host"), host,
                      QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), FLog,

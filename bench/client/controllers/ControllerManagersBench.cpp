@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -104,16 +106,20 @@ struct Installation
     }
     void load()
     {
-        delete std::exchange(AllDoorTimer, nullptr);
-        delete std::exchange(AllDoor, nullptr);
-        delete std::exchange(AllKVControl, nullptr);
-        delete std::exchange(AllArea, nullptr);
-        FreeAllDept();
+        unload();
         AllArea = new TAllArea();
         GetAllDept();
         AllKVControl = TBListClass<TKVControl *>::Create<TAllKVControl>();
         AllDoor = TBListClass<TDoor *>::Create<TAllDoor>();
         AllDoorTimer = TBListClass<TDoorTimer *>::Create<TAllDoorTimer>();
+    }
+    void unload()
+    {
+        delete std::exchange(AllDoorTimer, nullptr);
+        delete std::exchange(AllDoor, nullptr);
+        delete std::exchange(AllKVControl, nullptr);
+        delete std::exchange(AllArea, nullptr);
+        FreeAllDept();
     }
     QCoreApplication *app = nullptr;
     QTemporaryDir dir;
@@ -125,15 +131,40 @@ Installation &installation()
     return *i;
 }
 
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// The load alone (freeing the previous load is not timed). fresh:1 lets the allocator hand the
+// freed memory back to the system first, so the load touches new pages as at start-up (a page
+// fault is costly on a virtual machine); fresh:0 keeps it, as a running client's reload does.
 void BM_LoadManagers(benchmark::State &state)
 {
     Installation &i = installation();
-    for (auto _ : state)
+    const bool fresh = state.range(0) != 0;
+    mallopt(M_TRIM_THRESHOLD, fresh ? 128 * 1024 : 1 << 30);
+    long faults = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        i.unload();
+        if (fresh)
+            malloc_trim(0);
+        const long before = minorFaults();
+        state.ResumeTiming();
         i.load();
+        state.PauseTiming();
+        faults += minorFaults() - before;
+        state.ResumeTiming();
+    }
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    state.counters["page_faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
     if (AllDoor->Count() != kControllers * kDoorsEach || AllDoorTimer->Count() != kControllers * 16)
         state.SkipWithError("not everything loaded");
 }
-BENCHMARK(BM_LoadManagers)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadManagers)->ArgName("fresh")->Arg(1)->Arg(0)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The same rows read raw: every column of every row.
 void BM_RawSelectAll(benchmark::State &state)

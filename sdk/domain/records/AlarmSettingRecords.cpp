@@ -2,3 +2,11 @@
 #include "domain/records/AlarmSettingRecords.h"
 
 VM_RECORD_DEFINE(AlarmInfoExQueryParam)
+VM_RECORD_DEFINE(SystemAlarmParam)
+VM_RECORD_DEFINE(ManualAlarmParam)
+VM_RECORD_DEFINE(AlarmSourceID)
+VM_RECORD_DEFINE(AlarmActionID)
+VM_RECORD_DEFINE(VideoLostAlarmEvent)
+VM_RECORD_DEFINE(NVRIntelligenceAlarmEvent)
+VM_RECORD_DEFINE(AlarmPushSwitchParam)
+VM_RECORD_DEFINE(AlarmPushParam)

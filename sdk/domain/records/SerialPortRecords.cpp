@@ -2,3 +2,6 @@
 #include "domain/records/SerialPortRecords.h"
 
 VM_RECORD_DEFINE(RS485Device)
+VM_RECORD_DEFINE(ToneArmParam)
+VM_RECORD_DEFINE(LoudhailerParam)
+VM_RECORD_DEFINE(PTZTimer)

@@ -1,12 +1,17 @@
 #pragma once
 
-// Storage, recording and backup records.
+// Storage, recording and backup records: disks and RAID arrays, disk reports, a channel's
+// recording policy and state, device files, backup tasks and removable devices.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+#include "domain/records/StorageResourceRecords.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Whether one channel is recording. Its element name "RecordState" is also the command
 // layer's record state (EtRecordState); the factory turns that name into this record.
@@ -16,4 +21,131 @@ class RecordState : public DomainRecord<282>
     VM_TEXT(DeviceId)
     VM_FIELD(int32_t, ChannelId)
     VM_FIELD(int32_t, State)
+};
+
+// One disk as the recorder uses it.
+class DiskParam : public DomainRecord<5076>
+{
+    VM_RECORD(DiskParam)
+    VM_FIELD(bool, EnableFlag)
+    VM_FIELD(int32_t, DiskId)
+    VM_FIELD(int32_t, DiskType)
+    VM_FIELD(int32_t, RecordSpaceRate)   // share of the disk for recordings
+    VM_FIELD(int32_t, SnapshotSpaceRate) // share of the disk for snapshots
+    VM_FIELD(int32_t, Attribute)
+    VM_FIELD(int32_t, GoupId) // the disk group
+    VM_FIELD(int32_t, FileSystemFormat, 8)
+    VM_FIELD(int32_t, UseableSpace)
+    VM_FIELD(int32_t, AlarmThreshold)
+    VM_TEXT(DiskName)
+};
+
+// One RAID array, its member and spare disks by disk id.
+class RaidInfo : public DomainRecord<426>
+{
+    VM_RECORD(RaidInfo)
+    VM_FIELD(int32_t, RaidID)
+    VM_TEXT(RaidName)
+    VM_FIELD(int32_t, Level)
+    VM_FIELD(int32_t, ChunkSize)
+    VM_VALUE(std::vector<int32_t>, SpareDiskIDList)
+    VM_VALUE(std::vector<int32_t>, DiskIDList)
+    VM_FIELD(bool, EnableFlag)
+};
+
+// The state a disk reports, also pushed unasked by the device.
+class DiskReport : public DomainRecord<5077>
+{
+    VM_RECORD(DiskReport)
+    VM_FIELD(int32_t, DiskId)
+    VM_FIELD(int32_t, DiskType)
+    VM_FIELD(int32_t, DiskState)
+    VM_FIELD(int32_t, UseDays)
+    VM_FIELD(int32_t, DiskSpace)
+    VM_FIELD(int32_t, DiskFreeSpace)
+    VM_FIELD(int32_t, BadBlockNumber)
+    VM_FIELD(int32_t, SMARTInfo)
+    VM_FIELD(bool, RecordFlag)
+    VM_FIELD(int32_t, RecordBitrate)
+    VM_FIELD(int32_t, RecordFreeSpace)
+    VM_VALUE(std::vector<int32_t>, RecordChannelIdList)
+    VM_FIELD(bool, SnapshotFlag)
+    VM_FIELD(int32_t, SnapshotBitrate)
+    VM_FIELD(int32_t, SnapshotFreeSpace)
+    VM_VALUE(std::vector<int32_t>, SnapshotChannelIdList)
+};
+
+// How one channel records. Its element name "RecordPolicy" is also the command layer's.
+class RecordPolicy : public DomainRecord<411>
+{
+    VM_RECORD(RecordPolicy)
+    VM_FIELD(bool, RecordOpenFlag)
+    VM_FIELD(int32_t, RecordMode, 1)
+    VM_TEXT(DeviceId)
+    VM_FIELD(int32_t, ChannelId)
+    VM_FIELD(int32_t, StreamId)
+    VM_FIELD(int32_t, SaveDays)
+    VM_FIELD(bool, AudioOpenFlag)
+    VM_FIELD(int32_t, DiskGroupId)
+    VM_VALUE(std::vector<ScheduleTime>, ScheduleTimeList)
+    VM_VALUE(SnapshotParameter, SnapshotParameter)
+};
+
+// One file on a device.
+class FileAttribute : public DomainRecord<5151>
+{
+    VM_RECORD(FileAttribute)
+    VM_TEXT(FileName)
+    VM_FIELD(int32_t, FileType)
+    VM_FIELD(int32_t, FileSize)
+};
+
+// One backup task. The source account's password is carried as the device needs it.
+class BackupTask : public DomainRecord<47>
+{
+    VM_RECORD(BackupTask)
+    VM_FIELD(int32_t, TaskId)
+    VM_FIELD(int32_t, BackupDiskId) // the disk written to
+    VM_FIELD(int32_t, CreateTime)
+    VM_FIELD(int32_t, Type)
+    VM_FIELD(int32_t, DiskType)
+    VM_FIELD(int32_t, SubDirType)
+    VM_FIELD(int32_t, FileSize)
+    VM_TEXT(UserName)
+    VM_TEXT(PassWord)
+    VM_TEXT(DeviceId) // the source device
+    VM_TEXT(DeviceIp)
+    VM_FIELD(uint16_t, DevicePort)
+    VM_FIELD(int32_t, CameraId)
+    VM_VALUE(RecordBackupCondition, RecordBackupCondition)
+    VM_FIELD(bool, CommonFile)
+    VM_TEXT(BackupUserName)
+    VM_FIELD(bool, Finish)
+    VM_FIELD(int32_t, BackupFileType)
+    VM_TEXT(BackupPath)
+    VM_FIELD(int32_t, BackupPathMode)
+};
+
+// A removable device backups are written to: its partitions between its type and disk number.
+class BackupDeviceInfo : public DomainRecord<5004>
+{
+    VM_RECORD(BackupDeviceInfo)
+    VM_TEXT(BackupDeviceName)
+    VM_FIELD(int32_t, BackupDeviceType)
+    VM_VALUE(std::vector<PartionalDevice>, PartionalDeviceList)
+    VM_FIELD(int32_t, BackupDeviceDiskID)
+    VM_FIELD(int32_t, BackupDeviceTotalSpace)
+    VM_FIELD(int32_t, BackupDeviceUsedSpace)
+};
+
+// A device holding a software update: its partitions last.
+class UpdateSoftwareDeviceInfo : public DomainRecord<5150>
+{
+    VM_RECORD(UpdateSoftwareDeviceInfo)
+    VM_TEXT(UpdateSoftwareDeviceName)
+    VM_FIELD(int32_t, UpdateSoftwareDeviceType)
+    VM_FIELD(int32_t, UpdateSoftwareDeviceDiskID)
+    VM_FIELD(int32_t, UpdateSoftwareTotalSpace)
+    VM_FIELD(int32_t, UpdateSoftwareUsedSpace)
+    VM_VALUE(std::vector<PartionalDevice>, PartionalDeviceList)
 };

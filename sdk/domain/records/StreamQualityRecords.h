@@ -1,11 +1,19 @@
 #pragma once
 
-// Stream, resolution and quality records.
+// Stream, resolution, quality and stream request records: one configured stream, the encoding
+// abilities of a stream, source resolutions, a camera's video system, encoding quality, picture
+// adjustments, the stream facts shown on the picture, and a stream request with its answer.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/TimeSystemRecords.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The encoding quality of a camera.
 class VideoEncodeQuality : public DomainRecord<375>
@@ -21,4 +29,119 @@ class VideoEncodeQuality : public DomainRecord<375>
     VM_FIELD(int32_t, EncodeType)
     VM_FIELD(int32_t, Quality)
     VM_FIELD(int32_t, CodingFlag)
+};
+
+// The settings of one configured stream: width before height and a fractional frame rate,
+// unlike AVStreamParam.
+class StreamConfigure : public DomainRecord<339>
+{
+    VM_RECORD(StreamConfigure)
+    VM_FIELD(int32_t, StreamId)
+    VM_TEXT(StreamName)
+    VM_FIELD(int32_t, VideoWidth)
+    VM_FIELD(int32_t, VideoHeight)
+    VM_FIELD(double, FrameRate) // frames per second
+    VM_FIELD(int32_t, BitRateType)
+    VM_FIELD(int32_t, BitRate)
+    VM_FIELD(int32_t, Quality)
+    VM_FIELD(int32_t, IFrameInterval)
+    VM_FIELD(int32_t, IFrameIntervalUnit)
+    VM_FIELD(int32_t, VideoEncoderType)
+    VM_FIELD(int32_t, VideoEncodeLevel)
+    VM_FIELD(int32_t, AudioEncoderType)
+    VM_FIELD(int32_t, ResolutionId)
+};
+
+// One encoder type a stream offers. Exists only inside StreamEncodeAbility; its resolution is
+// a text here.
+class StreamEncodeAbilityItem : public DomainRecord<1856>
+{
+    VM_RECORD(StreamEncodeAbilityItem)
+    VM_FIELD(int32_t, VideoEncoderType)
+    VM_TEXT(ResolutionId)
+};
+
+// What a stream can be encoded with.
+class StreamEncodeAbility : public DomainRecord<340>
+{
+    VM_RECORD(StreamEncodeAbility)
+    VM_FIELD(int32_t, StreamId)
+    VM_VALUE(std::vector<StreamEncodeAbilityItem>, StreamEncodeAbilityItemList)
+};
+
+// One stream of one channel.
+class StreamlInfo : public DomainRecord<341>
+{
+    VM_RECORD(StreamlInfo)
+    VM_FIELD(int32_t, ChannelId)
+    VM_FIELD(int32_t, StreamId)
+};
+
+// One source resolution a camera can take.
+class SourceResolutionAbility : public DomainRecord<334>
+{
+    VM_RECORD(SourceResolutionAbility)
+    VM_FIELD(int32_t, ResolutionId)
+    VM_FIELD(int32_t, SourceResolutionId)
+    VM_FIELD(int32_t, Mode)
+};
+
+// The source format of one camera.
+class SourceResolution : public DomainRecord<333>
+{
+    VM_RECORD(SourceResolution)
+    VM_FIELD(int32_t, CameraId)
+    VM_VALUE(VideoSystem, VideoSystem)
+    VM_VALUE(VideoResolution, VideoResolution)
+};
+
+// The video system of one channel.
+class CameraVideoSystem : public DomainRecord<119>
+{
+    VM_RECORD(CameraVideoSystem)
+    VM_FIELD(int32_t, ChannelId)
+    VM_VALUE(VideoSystemParam, VideoSystemParam)
+};
+
+// The picture adjustments of one camera.
+class VideoQuality : public DomainRecord<385>
+{
+    VM_RECORD(VideoQuality)
+    VM_FIELD(int32_t, CameraId)
+    VM_FIELD(int32_t, Contrast)
+    VM_FIELD(int32_t, Brightness)
+    VM_FIELD(int32_t, Hue)
+    VM_FIELD(int32_t, Saturation)
+    VM_FIELD(int32_t, Sharpness)
+};
+
+// Which stream facts are shown on the picture.
+class SpecialCustom : public DomainRecord<336>
+{
+    VM_RECORD(SpecialCustom)
+    VM_FIELD(bool, DispalyInfoShowFlag)
+    VM_FIELD(bool, StreamNameShowFlag)
+    VM_FIELD(bool, EncodeTypeShowFlag)
+    VM_FIELD(bool, ResolutionNameShowFlag)
+    VM_FIELD(bool, FrameRateShowFlag)
+    VM_FIELD(bool, BitRateShowFlag)
+};
+
+// A client's request for a stream of a camera.
+class VideoStreamRequestInfo : public DomainRecord<388>
+{
+    VM_RECORD(VideoStreamRequestInfo)
+    VM_FIELD(int32_t, CameraId)
+    VM_FIELD(int32_t, StreamId)
+    VM_FIELD(int32_t, Mode)
+    VM_FIELD(int32_t, DataChannelId)
+};
+
+// The device's answer: a consumer number, the address to fetch from and the stream's settings.
+class VideoStreamResponseInfo : public DomainRecord<389>
+{
+    VM_RECORD(VideoStreamResponseInfo)
+    VM_FIELD(int32_t, ConsumerId)
+    VM_VALUE(InetAddr, InetAddr)
+    VM_VALUE(AVStreamParam, AVStreamParam)
 };

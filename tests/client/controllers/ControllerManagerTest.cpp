@@ -115,6 +115,31 @@ TEST_P(ControllerManagerTest, LoadNumbersNetsAndKeepsDoorsOfLoadedControllers)
     EXPECT_EQ(AllKVControl->GetControlBySerial(QStringLiteral("abc")), nullptr);
 }
 
+// A YW controller reads the program-wide YW tables while it is made; the controllers after it
+// in the table must all be loaded as well (a read cut short would lose them silently).
+TEST_P(ControllerManagerTest, YWControllersCopyTheirRowsAndLaterRowsStillLoad)
+{
+    Exec({control(1, 9, true, 0, "Y1"), control(2, 5, true, 0, "N2"), control(3, 9, true, 0, "Y3"),
+          control(4, 5, true, 0, "N4"),
+          QStringLiteral("insert into TYWSystem (ControlID, Item, Name, Enable, OutNodeMast) values "
+                         "(1, 0, 'first', true, '0000000000000001'), (3, 0, 'third', true, '0000000000000003'), "
+                         "(3, 1, 'third b', false, '0000000000000004')")});
+    YwTablesPending = true;
+    Login({0});
+    LoadAll();
+    EXPECT_FALSE(YwTablesPending);
+    ASSERT_EQ(AllKVControl->Count(), 4);
+    auto *first = dynamic_cast<TBTYW6100 *>(AllKVControl->GetControlByID(1));
+    auto *third = dynamic_cast<TBTYW6100 *>(AllKVControl->GetControlByID(3));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    ASSERT_EQ(first->YW().YWSystem.Rows.size(), 1);
+    EXPECT_EQ(first->YW().YWSystem.Rows[0].Name, QStringLiteral("first"));
+    ASSERT_EQ(third->YW().YWSystem.Rows.size(), 2);
+    EXPECT_EQ(third->YW().YWSystem.Rows[1].Name, QStringLiteral("third b"));
+    EXPECT_NE(AllKVControl->GetControlByID(4), nullptr);
+}
+
 TEST_P(ControllerManagerTest, SerialIPIsNotSearched)
 {
     Exec({net(2), control(1, 0, false, 2, "S1", "192.168.1.9"), control(2, 0, true, 0, "S2", "10.0.0.1")});

@@ -75,8 +75,9 @@ protected:
     void InstallFake()
     {
         const QString dest = ProgramPath::Folder() + QStringLiteral("libPordexa.so");
-        // Built beside this test program (tests/client/controllers/CMakeLists.txt).
-        const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/fakelib/libPordexa.so");
+        // The build gives its path (tests/client/controllers/CMakeLists.txt).
+        const QString built = qEnvironmentVariable("VM_FAKE_PORDEXA");
+        ASSERT_FALSE(built.isEmpty()) << "VM_FAKE_PORDEXA is not set: run this test through ctest";
         ASSERT_TRUE(QFile::copy(built, dest)) << built.toStdString();
         fake.lib = dlopen(dest.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(fake.lib, nullptr);

@@ -70,8 +70,7 @@ protected:
         ProgramPath::SetFolder(FDir.path());
         FreeConfig();
         AppExiting = false;
-        // One simulator per address for the whole program (starting Python takes a while).
-        static std::map<std::string, std::unique_ptr<ServerSim>> sims;
+        // One simulator per address for the suite (starting Python takes a while).
         auto &s = sims[GetParam()];
         if (!s)
             s = std::make_unique<ServerSim>(QString::fromLatin1(GetParam()));
@@ -86,6 +85,8 @@ protected:
         u.UserCode = QStringLiteral("op7");
         SetCurUser(new TUser(u));
     }
+    // Stopped while the application object still lives (not at static destruction).
+    static void TearDownTestSuite() { sims.clear(); }
     void TearDown() override
     {
         delete std::exchange(AllDoor, nullptr);
@@ -111,6 +112,7 @@ protected:
 
     QTemporaryDir FDir;
     ServerSim *sim = nullptr;
+    static inline std::map<std::string, std::unique_ptr<ServerSim>> sims;
 };
 
 TEST_P(ServerCommandTest, EveryOperationSendsItsDatagram)

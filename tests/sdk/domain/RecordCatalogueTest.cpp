@@ -4,13 +4,17 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/AVData.h"
+#include "domain/records/AlarmActionRecords.h"
+#include "domain/records/AlarmEventRecords.h"
 #include "domain/records/AlarmInOutRecords.h"
+#include "domain/records/AlarmPolicyRecords.h"
 #include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/AnalysisRuleRecords.h"
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/AudioTypeRecords.h"
 #include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/BackupTaskRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/DataBuffer.h"
 #include "domain/records/DeviceCapabilityRecords.h"
@@ -19,12 +23,17 @@
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/DiskResourceRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/FisheyeDewarpRecords.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
 #include "domain/records/FisheyeRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/LogRecordQueryRecords.h"
 #include "domain/records/LoiterRuleRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkMulticastRecords.h"
 #include "domain/records/NetworkServerRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/OSDRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZRecords.h"
@@ -39,19 +48,24 @@
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/QueryResultRecords.h"
 #include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
 #include "domain/records/RecorderValueRecords.h"
 #include "domain/records/ScheduleActionRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/SnapshotImageRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StorageResourceRecords.h"
+#include "domain/records/StorageUploadRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/StreamQualityRecords.h"
 #include "domain/records/TamperCountingRecords.h"
 #include "domain/records/ThermalRecords.h"
 #include "domain/records/TimeRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+#include "domain/records/UserPrivilegeRecords.h"
 #include "domain/records/WorkStateRecords.h"
 
 #include <gtest/gtest.h>
@@ -488,6 +502,171 @@ const CatalogueRow kRecords[] = {
     VM_ROW(LogQueryResult, 1114, "LogQueryResult"),
     VM_ROW(RecordTimeSegment, 413, "RecordTimeSegment"),
     VM_ROW(RecordQueryResult, 412, "RecordQueryResult"),
+    VM_ROW(SVCStreamParam, 346, "SVCStreamParam"),
+    VM_ROW(VideoSystem, 390, "VideoSystem"),
+    VM_ROW(CameraSVCStreamParam, 420, "CameraSVCStreamParam"),
+    VM_ROW(CameraROIInfoParam, 421, "CameraROIInfoParam"),
+    VM_ROW(ChannelStreamParam, 5007, "ChannelStreamParam"),
+    VM_ROW(PrivilegeUser, 228, "PrivilegeUser"),
+    VM_ROW(PrivilegeGroup, 226, "PrivilegeGroup"),
+    VM_ROW(IOAlarmEvent, 5067, "IOAlarmEvent"),
+    VM_ROW(DiskAlarmEvent, 5065, "DiskAlarmEvent"),
+    VM_ROW(NetworkAlarmEvent, 5068, "NetworkAlarmEvent"),
+    VM_ROW(PIRAlarmEvent, 221, "PIRAlarmEvent"),
+    VM_ROW(MotionDetectEvent, 5066, "MotionDetectEvent"),
+    VM_ROW(IOAlarmOutActionParam, 5059, "IOAlarmOutActionParam"),
+    VM_ROW(DetectServiceCtrlParam, 5008, "DetectServiceCtrlParam"),
+    VM_ROW(HardwareCapability, 5052, "HardwareCapability"),
+    VM_ROW(SoftwareCapability, 5053, "SoftwareCapability"),
+    VM_ROW(NetworkAbility, 199, "NetworkAbility"),
+    VM_ROW(DiskAbility, 5086, "DiskAbility"),
+    VM_ROW(ExternUARTAbility, 1916, "ExternUARTAbility"),
+    VM_ROW(I3GAbilityParam, 137, "I3GAbilityParam"),
+    VM_ROW(WifiAbilityParam, 395, "WifiAbilityParam"),
+    VM_ROW(SNMPSecurityAbility, 1927, "SNMPSecurityAbility"),
+    VM_ROW(DiskParam, 5076, "DiskParam"),
+    VM_ROW(RaidInfo, 426, "RaidInfo"),
+    VM_ROW(DiskReport, 5077, "DiskReport"),
+    VM_ROW(RecordPolicy, 411, "RecordPolicy"),
+    VM_ROW(FileAttribute, 5151, "FileAttribute"),
+    VM_ROW(BackupTask, 47, "BackupTask"),
+    VM_ROW(BackupDeviceInfo, 5004, "BackupDeviceInfo"),
+    VM_ROW(UpdateSoftwareDeviceInfo, 5150, "UpdateSoftwareDeviceInfo"),
+    VM_ROW(ToneArmParam, 356, "ToneArmParam"),
+    VM_ROW(LoudhailerParam, 173, "LoudhailerParam"),
+    VM_ROW(PTZTimer, 256, "PTZTimer"),
+    VM_ROW(MulticastParam, 197, "MulticastParam"),
+    VM_ROW(WifiParam, 398, "WifiParam"),
+    VM_ROW(WifiHotspotParam, 396, "WifiHotspotParam"),
+    VM_ROW(NetworkCardStatus, 203, "NetworkCardStatus"),
+    VM_ROW(DDNSProvider, 92, "DDNSProvider"),
+    VM_ROW(ChannelAccessParam, 5005, "ChannelAccessParam"),
+    VM_ROW(NvrRawDataForwardingMapParam, 5371, "NvrRawDataForwardingMapParam"),
+    VM_ROW(SmartConfigureParam, 5322, "SmartConfigureParam"),
+    VM_ROW(NVRManufacturer, 5321, "NVRManufacturer"),
+    VM_ROW(CameraDevice, 59, "CameraDevice"),
+    VM_ROW(DeviceType, 120, "DeviceType"),
+    VM_ROW(DeviceName, 817, "DeviceName"),
+    VM_ROW(DeviceTime, 818, "DeviceTime"),
+    VM_ROW(MonitorParam, 184, "MonitorParam"),
+    VM_ROW(LiveVideoRate, 5303, "LiveVideoRate"),
+    VM_ROW(OperateLayoutVDRect, 5301, "OperateLayoutVDRect"),
+    VM_ROW(OperateRecordPlayback, 5306, "OperateRecordPlayback"),
+    VM_ROW(FisheyeVideoLayoutSupport, 4514, "FisheyeVideoLayoutSupport"),
+    VM_ROW(OSDUserParam, 5072, "OSDUserParam"),
+    VM_ROW(NTPParam, 206, "NTPParam"),
+    VM_ROW(VideoSystemParam, 1852, "VideoSystemParam"),
+    VM_ROW(LanguageId, 1072, "LanguageId"),
+    VM_ROW(SystemServiceInfo, 347, "SystemServiceInfo"),
+    VM_ROW(SystemRebootType, 5332, "SystemRebootType"),
+    VM_ROW(NVRTimeRebootParam, 5027, "NVRTimeRebootParam"),
+    VM_ROW(UpdateSoftware, 5152, "UpdateSoftware"),
+    VM_ROW(TimeOut, 1131, "TimeOut"),
+    VM_ROW(DevicePortMappingParam, 1918, "DevicePortMappingParam"),
+    VM_ROW(Client8021x, 429, "Client8021x"),
+    VM_ROW(DevicePort, 111, "DevicePort"),
+    VM_ROW(PPPoEParam, 224, "PPPoEParam"),
+    VM_ROW(MTUParam, 195, "MTUParam"),
+    VM_ROW(StartMapPort, 5372, "StartMapPort"),
+    VM_ROW(NetId, 807, "NetId"),
+    VM_ROW(I3GPolicyParam, 140, "I3GPolicyParam"),
+    VM_ROW(I3GStateParam, 141, "I3GStateParam"),
+    VM_ROW(WifiStateParam, 399, "WifiStateParam"),
+    VM_ROW(WifiNetworkParam, 397, "WifiNetworkParam"),
+    VM_ROW(P2PParam, 423, "P2PParam"),
+    VM_ROW(RtspUrlInfo, 1924, "RtspUrlInfo"),
+    VM_ROW(DeviceDetectSearchParam, 5009, "DeviceDetectSearchParam"),
+    VM_ROW(DDNSParam, 90, "DDNSParam"),
+    VM_ROW(VarnekDDNSAbility, 5028, "VarnekDDNSAbility"),
+    VM_ROW(VarnekDDNSParam, 5021, "VarnekDDNSParam"),
+    VM_ROW(BonjourServiceParam, 55, "BonjourServiceParam"),
+    VM_ROW(UpnpServiceParam, 363, "UpnpServiceParam"),
+    VM_ROW(AlarmServiceParam, 25, "AlarmServiceParam"),
+    VM_ROW(SNMPParam, 1926, "SNMPParam"),
+    VM_ROW(FTPParam, 134, "FTPParam"),
+    VM_ROW(SMTPActionParam, 5062, "SMTPActionParam"),
+    VM_ROW(DeviceSecurityParam, 117, "DeviceSecurityParam"),
+    VM_ROW(UserPasswordLevel, 424, "UserPasswordLevel"),
+    VM_ROW(ProtocolSecurityParam, 233, "ProtocolSecurityParam"),
+    VM_ROW(SystemUserParam, 349, "SystemUserParam"),
+    VM_ROW(NetworkPrivilegeAbility, 1914, "NetworkPrivilegeAbility"),
+    VM_ROW(NetworkPrivilegeInfo, 1913, "NetworkPrivilegeInfo"),
+    VM_ROW(CMSRegisterInfoParam, 74, "CMSRegisterInfoParam"),
+    VM_ROW(CMSProtocolParam, 73, "CMSProtocolParam"),
+    VM_ROW(SystemAlarmParam, 5019, "SystemAlarmParam"),
+    VM_ROW(ManualAlarmParam, 419, "ManualAlarmParam"),
+    VM_ROW(AlarmSourceID, 5069, "AlarmSourceID"),
+    VM_ROW(AlarmActionID, 5070, "AlarmActionID"),
+    VM_ROW(VideoLostAlarmEvent, 5097, "VideoLostAlarmEvent"),
+    VM_ROW(NVRIntelligenceAlarmEvent, 5098, "NVRIntelligenceAlarmEvent"),
+    VM_ROW(AlarmPushSwitchParam, 1923, "AlarmPushSwitchParam"),
+    VM_ROW(AlarmPushParam, 1920, "AlarmPushParam"),
+    VM_ROW(BackupSettingParameter, 5031, "BackupSettingParameter"),
+    VM_ROW(BackupReq, 5044, "BackupReq"),
+    VM_ROW(BackupTaskQueryReq, 5045, "BackupTaskQueryReq"),
+    VM_ROW(BackupDeviceName, 5100, "BackupDeviceName"),
+    VM_ROW(TaskId, 1130, "TaskId"),
+    VM_ROW(RecordDirInfo, 271, "RecordDirInfo"),
+    VM_ROW(NVRDeviceAbility, 208, "NVRDeviceAbility"),
+    VM_ROW(NVRBandwidthUtilsation, 5353, "NVRBandwidthUtilsation"),
+    VM_ROW(HeterlogousOutputParam, 5250, "HeterlogousOutputParam"),
+    VM_ROW(LastPlayLayout, 5050, "LastPlayLayout"),
+    VM_ROW(MessageControlUIOperate, 5210, "MessageControlUIOperate"),
+    VM_ROW(LiveVideoPlayerParam, 5302, "LiveVideoPlayerParam"),
+    VM_ROW(RecordChannelPlayback, 5305, "RecordChannelPlayback"),
+    VM_ROW(RecordPlaybackParam, 5304, "RecordPlaybackParam"),
+    VM_ROW(OperateLogInfo, 5260, "OperateLogInfo"),
+    VM_ROW(TranspondServiceParam, 5221, "TranspondServiceParam"),
+    VM_ROW(DeviceInfo, 105, "DeviceInfo"),
+    VM_ROW(FisheyeAbility, 4510, "FisheyeAbility"),
+    VM_ROW(FisheyeParam, 4513, "FisheyeParam"),
+    VM_ROW(FisheyeVideoLayout, 4508, "FisheyeVideoLayout"),
+    VM_ROW(PTZParamEx, 246, "PTZParamEx"),
+    VM_ROW(PTZKeyboardParam, 241, "PTZKeyboardParam"),
+    VM_ROW(AudioProcessAbility, 1911, "AudioProcessAbility"),
+    VM_ROW(AudioProcessInfo, 1889, "AudioProcessInfo"),
+    VM_ROW(CLBRParam, 2048, "CLBRParam"),
+    VM_ROW(StreamConfigure, 339, "StreamConfigure"),
+    VM_ROW(StreamEncodeAbilityItem, 1856, nullptr),
+    VM_ROW(StreamEncodeAbility, 340, "StreamEncodeAbility"),
+    VM_ROW(StreamlInfo, 341, "StreamlInfo"),
+    VM_ROW(SourceResolutionAbility, 334, "SourceResolutionAbility"),
+    VM_ROW(SourceResolution, 333, "SourceResolution"),
+    VM_ROW(CameraVideoSystem, 119, "CameraVideoSystem"),
+    VM_ROW(VideoQuality, 385, "VideoQuality"),
+    VM_ROW(SpecialCustom, 336, "SpecialCustom"),
+    VM_ROW(VideoStreamRequestInfo, 388, "VideoStreamRequestInfo"),
+    VM_ROW(VideoStreamResponseInfo, 389, "VideoStreamResponseInfo"),
+    VM_ROW(StorageInitParam, 5087, "StorageInitParam"),
+    VM_ROW(LocalStorageParam, 5341, "LocalStorageParam"),
+    VM_ROW(RecordChannelReq, 5043, "RecordChannelReq"),
+    VM_ROW(BackupStateQueryReq, 5046, "BackupStateQueryReq"),
+    VM_ROW(HDStorageInitParam, 425, "HDStorageInitParam"),
+    VM_ROW(RaidGlobalConfig, 428, "RaidGlobalConfig"),
+    VM_ROW(WritePolicy, 403, "WritePolicy"),
+    VM_ROW(SpacePolicy, 335, "SpacePolicy"),
+    VM_ROW(UploadPolicy, 362, "UploadPolicy"),
+    VM_ROW(UpdateParam, 361, "UpdateParam"),
+    VM_ROW(AlarmLinkagePolicy, 5063, "AlarmLinkagePolicy"),
+    VM_ROW(AlarmActionPolicy, 5001, "AlarmActionPolicy"),
+    VM_ROW(ChannelIOAlarmEvent, 5101, "ChannelIOAlarmEvent"),
+    VM_ROW(AlarmType, 27, "AlarmType"),
+    VM_ROW(RecordAlarmSourceParam, 5088, "RecordAlarmSourceParam"),
+    VM_ROW(AlarmPushServerAddress, 1922, "AlarmPushServerAddress"),
+    VM_ROW(AppTokenList, 1921, "AppTokenList"),
+    VM_ROW(VideoLoseDetectionEvent, 379, "VideoLoseDetectionEvent"),
+    VM_ROW(FaceDetectParam, 2050, "FaceDetectParam"),
+    VM_ROW(FisheyePTZPreset, 4505, "FisheyePTZPreset"),
+    VM_ROW(RegionDewarp, 4509, "RegionDewarp"),
+    VM_ROW(FisheyeRegionDewarp, 4506, "FisheyeRegionDewarp"),
+    VM_ROW(ZMAParam, 404, "ZMAParam"),
+    VM_ROW(SendMailAction, 312, "SendMailAction"),
+    VM_ROW(AlarmPTZActionEx, 22, "AlarmPTZActionEx"),
+    VM_ROW(AlarmAction, 1, "AlarmAction"),
+    VM_ROW(AlarmRecordAction, 23, "AlarmRecordAction"),
+    VM_ROW(AlarmPTZAction, 21, "AlarmPTZAction"),
+    VM_ROW(AlarmOverlayAction, 19, "AlarmOverlayAction"),
+    VM_ROW(NVRAlarmAction, 5000, nullptr),
 };
 
 } // namespace

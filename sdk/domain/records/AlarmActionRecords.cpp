@@ -1,0 +1,10 @@
+// Copy and list code of the records of AlarmActionRecords.h, generated once here.
+#include "domain/records/AlarmActionRecords.h"
+
+VM_RECORD_DEFINE(SendMailAction)
+VM_RECORD_DEFINE(AlarmPTZActionEx)
+VM_RECORD_DEFINE(AlarmAction)
+VM_RECORD_DEFINE(AlarmRecordAction)
+VM_RECORD_DEFINE(AlarmPTZAction)
+VM_RECORD_DEFINE(AlarmOverlayAction)
+VM_RECORD_DEFINE(NVRAlarmAction)

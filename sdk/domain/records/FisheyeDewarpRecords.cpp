@@ -1,0 +1,7 @@
+// Copy and list code of the records of FisheyeDewarpRecords.h, generated once here.
+#include "domain/records/FisheyeDewarpRecords.h"
+
+VM_RECORD_DEFINE(FisheyePTZPreset)
+VM_RECORD_DEFINE(RegionDewarp)
+VM_RECORD_DEFINE(FisheyeRegionDewarp)
+VM_RECORD_DEFINE(ZMAParam)

@@ -1,0 +1,11 @@
+// Copy and list code of the records of FisheyeKeyboardRecords.h, generated once here.
+#include "domain/records/FisheyeKeyboardRecords.h"
+
+VM_RECORD_DEFINE(FisheyeAbility)
+VM_RECORD_DEFINE(FisheyeParam)
+VM_RECORD_DEFINE(FisheyeVideoLayout)
+VM_RECORD_DEFINE(PTZParamEx)
+VM_RECORD_DEFINE(PTZKeyboardParam)
+VM_RECORD_DEFINE(AudioProcessAbility)
+VM_RECORD_DEFINE(AudioProcessInfo)
+VM_RECORD_DEFINE(CLBRParam)

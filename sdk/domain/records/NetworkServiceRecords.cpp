@@ -1,0 +1,22 @@
+// Copy and list code of the records of NetworkServiceRecords.h, generated once here.
+#include "domain/records/NetworkServiceRecords.h"
+
+VM_RECORD_DEFINE(DDNSParam)
+VM_RECORD_DEFINE(VarnekDDNSAbility)
+VM_RECORD_DEFINE(VarnekDDNSParam)
+VM_RECORD_DEFINE(BonjourServiceParam)
+VM_RECORD_DEFINE(UpnpServiceParam)
+VM_RECORD_DEFINE(AlarmServiceParam)
+VM_RECORD_DEFINE(SNMPParam)
+// The kind defaults, after the id; a copy keeps the source's kind.
+FTPParam::FTPParam()
+{
+    setActionType(7);
+    setActionID(1);
+}
+VM_RECORD_DEFINE_COPY(FTPParam)
+SMTPActionParam::SMTPActionParam()
+{
+    setActionType(2);
+}
+VM_RECORD_DEFINE_COPY(SMTPActionParam)

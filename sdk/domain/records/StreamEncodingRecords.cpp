@@ -1,0 +1,8 @@
+// Copy and list code of the records of StreamEncodingRecords.h, generated once here.
+#include "domain/records/StreamEncodingRecords.h"
+
+VM_RECORD_DEFINE(SVCStreamParam)
+VM_RECORD_DEFINE(VideoSystem)
+VM_RECORD_DEFINE(CameraSVCStreamParam)
+VM_RECORD_DEFINE(CameraROIInfoParam)
+VM_RECORD_DEFINE(ChannelStreamParam)

@@ -1,0 +1,244 @@
+// The renderers on real X servers: each draw mode's picture against ffmpeg's
+// picture scaled to the draw rectangle (PSNR), black outside it, stretch, the
+// engine's fall-back without MIT-SHM, software zoom, and a window destroyed
+// under a playing player.
+#include "EngineSupport.h"
+#include "XDisplays.h"
+
+#include "platform/DebuggerOutput.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+// The first picture of the clip as ffmpeg decodes it, and ffmpeg's BGRA picture at a size.
+struct Reference
+{
+    std::string path = clips::make(clips::byName("h264-baseline"));
+    std::vector<uint8_t> yuv = clips::converted(path, "-pix_fmt yuv420p", kW * kH * 3 / 2).at(0);
+
+    DecodedPicture picture()
+    {
+        DecodedPicture p;
+        p.y = yuv.data();
+        p.u = yuv.data() + kW * kH;
+        p.v = yuv.data() + kW * kH + kW * kH / 4;
+        p.yStride = kW;
+        p.uStride = p.vStride = kW / 2;
+        return p;
+    }
+    std::vector<uint8_t> scaled(int w, int h, const std::string &crop = "")
+    {
+        const std::string filter = crop.empty() ? "" : crop + ",";
+        return clips::converted(path, "-vf " + filter + "scale=" + std::to_string(w) + ":" + std::to_string(h) +
+                                          " -pix_fmt bgra",
+                                size_t(w) * h * 4)
+            .at(0);
+    }
+};
+
+std::mutex g_linesLock;
+std::vector<std::string> g_lines;
+void collectLine(const char *text)
+{
+    std::lock_guard<std::mutex> g(g_linesLock);
+    g_lines.emplace_back(text);
+}
+
+bool sawLine(const std::string &part)
+{
+    std::lock_guard<std::mutex> g(g_linesLock);
+    for (const std::string &l : g_lines)
+        if (l.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Every mode on one server: the picture fitted (black bars) and stretched.
+void drawEveryMode(bool sharedMemory, const std::vector<int> &modes)
+{
+    Reference ref;
+    xtest::PrivateXvfb server(sharedMemory);
+    xtest::Window win(server.name(), 400, 240);
+    for (int mode : modes) {
+        VideoRenderRGB r;
+        ASSERT_EQ(r.open(mode, 1, kW, kH, win.id()), 0) << "mode " << mode;
+        const DecodedPicture p = ref.picture();
+        const int32_t whole[4] = {0, 0, kW, kH};
+        // Aspect fit of 4:3 in 400x240: 320x240 with bars of 40 left and right.
+        const int32_t fitted[4] = {40, 0, 360, 240};
+        ASSERT_EQ(r.draw(p, whole, fitted, win.id(), kW, kH), 0);
+        auto shot = win.shot();
+        EXPECT_GE(xtest::psnr(shot, 400, 40, 0, 320, 240, ref.scaled(320, 240)), 30.0) << "mode " << mode;
+        EXPECT_EQ(xtest::nonBlackOutside(shot, 400, 240, 40, 0, 320, 240), 0) << "mode " << mode;
+        const int32_t stretched[4] = {0, 0, 400, 240};
+        ASSERT_EQ(r.draw(p, whole, stretched, win.id(), kW, kH), 0);
+        shot = win.shot();
+        EXPECT_GE(xtest::psnr(shot, 400, 0, 0, 400, 240, ref.scaled(400, 240)), 30.0) << "mode " << mode;
+    }
+}
+
+TEST(Renderer, EveryModeDrawsTheSamePictureFittedOrStretched)
+{
+    drawEveryMode(true, {3, 2, 1});
+}
+
+TEST(Renderer, WithoutSharedMemoryModesTwoAndOneDrawTheSamePicture)
+{
+    drawEveryMode(false, {2, 1});
+}
+
+TEST(Renderer, OpenRefusesWhatCannotDraw)
+{
+    xtest::PrivateXvfb plain(false);
+    xtest::Window win(plain.name(), 64, 48);
+    VideoRenderRGB r;
+    EXPECT_EQ(r.open(3, 1, kW, kH, win.id()), 1) << "mode 3 needs MIT-SHM";
+    EXPECT_EQ(r.open(4, 1, kW, kH, win.id()), 1) << "no such mode";
+    EXPECT_EQ(r.open(2, 1, kW, kH, 0), 1) << "no window";
+    EXPECT_EQ(r.open(2, 1, kW, kH, 0x3FFFFFF), 1) << "a window that does not exist";
+    // Codes decoded as H.264 (4, 5) and H.265 (8, 9) get a converter too.
+    for (int codec : {0, 1, 2, 4, 5, 7, 8, 9}) {
+        EXPECT_EQ(r.makeConverter(codec, kW, kH), 0) << codec;
+        EXPECT_TRUE(r.hasConverter());
+    }
+    EXPECT_EQ(r.makeConverter(1, 0, kH), -1);
+    EXPECT_EQ(r.makeConverter(204, kW, kH), 1);
+}
+
+class EngineRender : public ManualClockTest
+{
+protected:
+    void SetUp() override
+    {
+        ManualClockTest::SetUp();
+        m_previousSink = setDebuggerSink(collectLine);
+        {
+            std::lock_guard<std::mutex> g(g_linesLock);
+            g_lines.clear();
+        }
+        m_aus = clips::cut(m_ref.path);
+    }
+    void TearDown() override
+    {
+        setDebuggerSink(m_previousSink);
+        ManualClockTest::TearDown();
+    }
+    void start(H264VideoPlayer &player, uint64_t window, int x, int y, int w, int h)
+    {
+        player.open();
+        player.setMaxDelayTime(0);
+        player.setDecoderOpenMode(RealtimeMode);
+        player.setDisplayWindow(window);
+        player.setDisplayRect(x, y, w, h);
+    }
+    // Decodes access unit i and shows it.
+    void show(H264VideoPlayer &player, size_t i)
+    {
+        AVData f = makeFrame(1, m_aus[i].key ? 1 : 2, int64_t(i + 1) * 40000, int(i + 1), kW, kH, &m_aus[i].bytes);
+        ASSERT_EQ(player.pushVideoFrame(&f), 0);
+        while (player.queueCount() > 0)
+            if (player.decodeOneFrame())
+                player.playOneFrame();
+    }
+
+    Reference m_ref;
+    std::vector<clips::AccessUnit> m_aus;
+    DebuggerSink m_previousSink = nullptr;
+};
+
+TEST_F(EngineRender, WithoutSharedMemoryModeThreeFallsBackToTwo)
+{
+    xtest::PrivateXvfb server(false);
+    xtest::Window win(server.name(), 320, 240);
+    H264VideoPlayer player;
+    start(player, win.id(), 0, 0, 320, 240);
+    show(player, 0);
+    EXPECT_EQ(player.drawModeInUse(), 2);
+    EXPECT_TRUE(sawLine("openRenderByDrawMode:3(3:D3D,2:D2D;1:DDraw) failed"));
+    EXPECT_TRUE(sawLine("openRenderByDrawMode:2(3:D3D,2:D2D;1:DDraw) success"));
+    EXPECT_GE(xtest::psnr(win.shot(), 320, 0, 0, 320, 240, m_ref.scaled(320, 240)), 30.0);
+    player.close();
+}
+
+TEST_F(EngineRender, DrawRectangleFollowsStretchAspectAndAutoResize)
+{
+    xtest::PrivateXvfb server;
+    xtest::Window win(server.name(), 400, 240);
+    H264VideoPlayer player;
+    start(player, win.id(), 0, 0, 400, 240);
+    show(player, 0);
+    EXPECT_EQ(player.drawModeInUse(), 3);
+    int32_t l, t, w, h;
+    player.getDrawRect(&l, &t, &w, &h);
+    EXPECT_EQ(std::vector<int32_t>({l, t, w, h}), std::vector<int32_t>({40, 0, 320, 240}));
+    auto shot = win.shot();
+    EXPECT_GE(xtest::psnr(shot, 400, 40, 0, 320, 240, m_ref.scaled(320, 240)), 30.0);
+    EXPECT_EQ(xtest::nonBlackOutside(shot, 400, 240, 40, 0, 320, 240), 0);
+
+    player.setStretch(true);
+    player.drawVideoFrame();
+    player.getDrawRect(&l, &t, &w, &h);
+    EXPECT_EQ(std::vector<int32_t>({l, t, w, h}), std::vector<int32_t>({0, 0, 400, 240}));
+    EXPECT_GE(xtest::psnr(win.shot(), 400, 0, 0, 400, 240, m_ref.scaled(400, 240)), 30.0);
+
+    // Auto-resize takes right and bottom from the client area.
+    player.setStretch(false);
+    player.setDisplayRect(0, 0, 10, 10);
+    player.setAutoResize(true);
+    player.drawVideoFrame();
+    player.getDrawRect(&l, &t, &w, &h);
+    EXPECT_EQ(std::vector<int32_t>({l, t, w, h}), std::vector<int32_t>({40, 0, 320, 240}));
+    player.close();
+}
+
+TEST_F(EngineRender, ZoomShowsTheSelectedPart)
+{
+    xtest::PrivateXvfb server;
+    xtest::Window win(server.name(), 320, 240);
+    H264VideoPlayer player;
+    EXPECT_EQ(player.zoomInVideoEx(0, 0, 100, 100), -6) << "nothing drawn yet";
+    start(player, win.id(), 0, 0, 320, 240);
+    show(player, 0);
+    EXPECT_EQ(player.zoomInVideoEx(0, 0, 0, 10), -8);
+    EXPECT_EQ(player.zoomInVideoEx(0, 0, 20, 20), -8) << "10 picture pixels or less";
+    // The top-left quarter of the window: picture (0, 0)-(80, 60).
+    ASSERT_EQ(player.zoomInVideoEx(0, 0, 160, 120), 0);
+    int32_t s[4];
+    player.getSourceRect(s);
+    EXPECT_EQ(std::vector<int32_t>(s, s + 4), std::vector<int32_t>({0, 0, 80, 60}));
+    player.drawVideoFrame();
+    EXPECT_GE(xtest::psnr(win.shot(), 320, 0, 0, 320, 240, m_ref.scaled(320, 240, "crop=80:60:0:0")), 30.0);
+    // One step out grows the source by a tenth on each side, kept inside the picture.
+    ASSERT_EQ(player.zoomOutVideo(), 0);
+    player.getSourceRect(s);
+    EXPECT_EQ(std::vector<int32_t>(s, s + 4), std::vector<int32_t>({0, 0, 88, 66}));
+    ASSERT_EQ(player.restoreVideo(), 0);
+    EXPECT_FALSE(player.zoomed());
+    player.drawVideoFrame();
+    EXPECT_GE(xtest::psnr(win.shot(), 320, 0, 0, 320, 240, m_ref.scaled(320, 240)), 30.0);
+    player.close();
+}
+
+TEST_F(EngineRender, WindowDestroyedUnderAPlayingPlayerGivesMinus552)
+{
+    xtest::PrivateXvfb server;
+    auto win = std::make_unique<xtest::Window>(server.name(), 320, 240);
+    H264VideoPlayer player;
+    start(player, win->id(), 0, 0, 320, 240);
+    show(player, 0);
+    ASSERT_TRUE(player.renderOpen());
+    win->destroy();
+    for (size_t i = 1; i < 4; ++i)
+        show(player, i);
+    EXPECT_FALSE(player.renderOpen());
+    EXPECT_EQ(player.lastRenderResult(), -552);
+    EXPECT_TRUE(sawLine("drawVideoFrame Render open error !"));
+    // Decoding goes on.
+    EXPECT_EQ(player.getLastDecodedSequence(), 4);
+    player.close();
+}
+
+} // namespace
