@@ -42,6 +42,8 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     ASSERT_TRUE(env.Start(GetParam()));
     vmtest::MessageLog messages;
     RegisterProgramSteps(GetStartSteps());
+    // The debug queue's last drain writes into the operation log: the queue goes first.
+    EXPECT_EQ(GetStartSteps().Names(TShutStep::DesLog), (QStringList{"TDebug", "TAllLog"}));
 
     vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
     ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
