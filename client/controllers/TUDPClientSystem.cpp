@@ -5,10 +5,20 @@
 #include <QHostInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QNetworkProxy>
-#include <QUdpSocket>
+#include <QScopeGuard>
 
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "foundation/TConfig.h"
 
@@ -29,7 +39,11 @@ QHostAddress plain(const QHostAddress &a)
 {
     bool ok = false;
     const quint32 v4 = a.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : QHostAddress(a.toIPv6Address());
+    if (ok)
+        return QHostAddress(v4);
+    QHostAddress v6(a.toIPv6Address());
+    v6.setScopeId(a.scopeId());
+    return v6;
 }
 
 // The server's address and port; false when its name cannot be resolved.
@@ -72,6 +86,58 @@ bool server(QHostAddress &addr, quint16 &port)
     resolvedAddress = addr;
     return true;
 }
+
+// The server's socket address, and the test of a sender against it.
+class Peer
+{
+public:
+    Peer(const QHostAddress &a, quint16 port)
+    {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+            FV4.sin_family = AF_INET;
+            FV4.sin_port = htons(port);
+            FV4.sin_addr.s_addr = htonl(a.toIPv4Address());
+            FLen = sizeof FV4;
+        } else {
+            FV6.sin6_family = AF_INET6;
+            FV6.sin6_port = htons(port);
+            const Q_IPV6ADDR v6 = a.toIPv6Address();
+            memcpy(FV6.sin6_addr.s6_addr, v6.c, 16);
+            // A link-local address names its interface ("fe80::1%eth0" or "%2").
+            const QString scope = a.scopeId();
+            if (!scope.isEmpty()) {
+                bool numeric = false;
+                const uint index = scope.toUInt(&numeric);
+                FV6.sin6_scope_id = numeric ? index : if_nametoindex(scope.toLocal8Bit().constData());
+            }
+            FLen = sizeof FV6;
+        }
+    }
+    int Family() const { return FV4.sin_family == AF_INET ? AF_INET : AF_INET6; }
+    const sockaddr *Address() const
+    {
+        return Family() == AF_INET ? reinterpret_cast<const sockaddr *>(&FV4) : reinterpret_cast<const sockaddr *>(&FV6);
+    }
+    socklen_t Length() const { return FLen; }
+    // Whether a datagram came from the server's address and port.
+    bool Is(const sockaddr_storage &from) const
+    {
+        if (from.ss_family == AF_INET && Family() == AF_INET) {
+            const auto &f = reinterpret_cast<const sockaddr_in &>(from);
+            return f.sin_port == FV4.sin_port && f.sin_addr.s_addr == FV4.sin_addr.s_addr;
+        }
+        if (from.ss_family == AF_INET6 && Family() == AF_INET6) {
+            const auto &f = reinterpret_cast<const sockaddr_in6 &>(from);
+            return f.sin6_port == FV6.sin6_port && memcmp(&f.sin6_addr, &FV6.sin6_addr, sizeof f.sin6_addr) == 0;
+        }
+        return false;
+    }
+
+private:
+    sockaddr_in FV4{};
+    sockaddr_in6 FV6{};
+    socklen_t FLen = 0;
+};
 
 } // namespace
 
@@ -128,42 +194,58 @@ bool TUDPClientSystem::Exchange(const QJsonObject &msg, int &code)
         code = 3;
         return false;
     }
-    const QHostAddress want = plain(addr);
-    QUdpSocket sock;
-    // Straight to the server: no system proxy look-up (it runs in a library thread of its own).
-    sock.setProxy(QNetworkProxy::NoProxy);
-    const bool v6 = want.protocol() == QAbstractSocket::IPv6Protocol;
-    if (!sock.bind(v6 ? QHostAddress(QHostAddress::AnyIPv6) : QHostAddress(QHostAddress::AnyIPv4), 0)) {
-        qCWarning(lcUdp) << "no socket for a server command:" << sock.errorString();
+    const Peer want(plain(addr), port);
+    // A plain socket per command: the fewest system calls (socket, send, poll, receive, close).
+    // Unbound, it gets its own ephemeral port from the send.
+    const int fd = ::socket(want.Family(), SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        qCWarning(lcUdp) << "no socket for a server command:" << strerror(errno);
         code = 6;
         return false;
     }
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
     const QByteArray out = QJsonDocument(msg).toJson(QJsonDocument::Compact);
-    if (sock.writeDatagram(out, want, port) != out.size()) {
-        qCWarning(lcUdp) << "server command not sent:" << sock.errorString();
+    if (::sendto(fd, out.constData(), size_t(out.size()), MSG_NOSIGNAL, want.Address(), want.Length()) !=
+        ssize_t(out.size())) {
+        qCWarning(lcUdp) << "server command not sent:" << strerror(errno);
         code = 6;
         return false;
     }
+    // Room for the largest datagram, kept per thread.
+    thread_local std::vector<char> buf;
+    buf.resize(65536);
     QDeadlineTimer deadline(timeoutMs.load());
     for (;;) {
-        while (sock.hasPendingDatagrams()) {
-            QByteArray data(int(qMax<qint64>(sock.pendingDatagramSize(), 0)), Qt::Uninitialized);
-            QHostAddress from;
-            quint16 fromPort = 0;
-            const qint64 n = sock.readDatagram(data.data(), data.size(), &from, &fromPort);
-            if (n < 0 || fromPort != port || plain(from) != want)
-                continue; // not the server: ignored
-            data.truncate(int(n));
-            bool valid = false;
-            code = ReplyCode(data, &valid);
-            if (!valid)
-                qCWarning(lcUdp).noquote() << "the server program answered" << msg.value(QLatin1String("Cmd")).toString()
-                                           << "with a datagram that is not a result:" << data.left(200).toHex();
-            return code == -1;
-        }
         const qint64 left = deadline.remainingTime();
-        if (left <= 0 || !sock.waitForReadyRead(int(left)))
+        if (left <= 0)
             break;
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(left));
+        if (ready == 0)
+            break;
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        sockaddr_storage from{};
+        socklen_t fromLen = sizeof from;
+        const ssize_t n =
+            ::recvfrom(fd, buf.data(), buf.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr *>(&from), &fromLen);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                continue;
+            break; // an error the peer caused (an ICMP report): no reply comes
+        }
+        if (!want.Is(from))
+            continue; // not the server: ignored
+        const QByteArray data = QByteArray::fromRawData(buf.data(), qsizetype(n));
+        bool valid = false;
+        code = ReplyCode(data, &valid);
+        if (!valid)
+            qCWarning(lcUdp).noquote() << "the server program answered" << msg.value(QLatin1String("Cmd")).toString()
+                                       << "with a datagram that is not a result:" << data.left(200).toHex();
+        return code == -1;
     }
     code = 5;
     return false;
