@@ -1,0 +1,21 @@
+// Copy and list code of the protocol records (ProtocolRecords.h): decoders, configuration texts,
+// disks, file opening, seeking and lengths, heartbeats.
+
+#include "domain/records/ProtocolRecords.h"
+
+VM_RECORD_DEFINE(EtDecoderReq)
+VM_RECORD_DEFINE(EtDeviceConfigurXmlString)
+VM_RECORD_DEFINE(EtHoldTypeList)
+VM_RECORD_DEFINE(EtDiskFormatExReq)
+VM_RECORD_DEFINE(EtDiskLoadReq)
+VM_RECORD_DEFINE(EtFileName)
+VM_RECORD_DEFINE(EtFileFormatType)
+VM_RECORD_DEFINE(EtFilePosition)
+VM_RECORD_DEFINE(EtFileLength)
+VM_RECORD_DEFINE(EtFileOpenReq)
+VM_RECORD_DEFINE(EtFilePlayedPosResp)
+VM_RECORD_DEFINE(EtFileSeekReq)
+VM_RECORD_DEFINE(EtFileSeekTimeReq)
+VM_RECORD_DEFINE(EtFileTimeLengthResp)
+VM_RECORD_DEFINE(EtTotalFrames)
+VM_RECORD_DEFINE(EtHeartbeatReq)

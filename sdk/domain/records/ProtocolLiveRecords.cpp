@@ -1,0 +1,18 @@
+// Copy and list code of the protocol records (ProtocolRecords.h): log, key frame, microphone, user,
+// layout and PTZ requests, record opening, time stamps and record states.
+
+#include "domain/records/ProtocolRecords.h"
+
+VM_RECORD_DEFINE(EtLogReq)
+VM_RECORD_DEFINE(EtMakeKeyFrame)
+VM_RECORD_DEFINE(EtMicrophoneReq)
+VM_RECORD_DEFINE(EtUserName)
+VM_RECORD_DEFINE(EtPrivateLiveVideoLayoutSet)
+VM_RECORD_DEFINE(EtPTZChannelReq)
+VM_RECORD_DEFINE(EtPTZOperation)
+VM_RECORD_DEFINE(EtRecordOpen)
+VM_RECORD_DEFINE(EtTimeStmap)
+VM_RECORD_DEFINE(EtBeginTime)
+VM_RECORD_DEFINE(EtRecordSegmentFirstTimeStampResp)
+VM_RECORD_DEFINE(EtRecordServiceState)
+VM_RECORD_DEFINE(EtRecordState)

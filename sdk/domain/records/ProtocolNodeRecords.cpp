@@ -1,0 +1,18 @@
+// Copy and list code of the protocol records (ProtocolRecords.h): device nodes, infrared, modules,
+// file data and lengths, video control, detection streams, PTZ states and thermal operations.
+
+#include "domain/records/ProtocolRecords.h"
+
+VM_RECORD_DEFINE(EtDeviceNodeInfo)
+VM_RECORD_DEFINE(EtDeviceNodeFile)
+VM_RECORD_DEFINE(EtInfraredParam)
+VM_RECORD_DEFINE(EtModuleInfo)
+VM_RECORD_DEFINE(EtFileDataPack)
+VM_RECORD_DEFINE(EtDataLength)
+VM_RECORD_DEFINE(EtDataLengthEx)
+VM_RECORD_DEFINE(EtVideoControl)
+VM_RECORD_DEFINE(EtMotionDetectionStreamReq)
+VM_RECORD_DEFINE(EtFaceDetectionStreamReq)
+VM_RECORD_DEFINE(EtPTZLastStateConfig)
+VM_RECORD_DEFINE(EtPTZUserConfig)
+VM_RECORD_DEFINE(EtThermalOperation)

@@ -1,0 +1,18 @@
+// Copy and list code of the protocol records (ProtocolRecords.h): registration, serial channels,
+// security, session, state, split head, camera and stream address requests.
+
+#include "domain/records/ProtocolRecords.h"
+
+VM_RECORD_DEFINE(EtRegister)
+VM_RECORD_DEFINE(EtRegisterResp)
+VM_RECORD_DEFINE(EtRS485ChannelClose)
+VM_RECORD_DEFINE(EtRS485ChannelReq)
+VM_RECORD_DEFINE(EtRS485Data)
+VM_RECORD_DEFINE(EtSecurity)
+VM_RECORD_DEFINE(EtSessionId)
+VM_RECORD_DEFINE(EtState)
+VM_RECORD_DEFINE(EtSplitHead)
+VM_RECORD_DEFINE(EtCameraId)
+VM_RECORD_DEFINE(EtStreamURIReq)
+VM_RECORD_DEFINE(EtStreamURIResp)
+VM_RECORD_DEFINE(EtStringList)

@@ -1,0 +1,19 @@
+// Copy and list code of the protocol records (ProtocolRecords.h): system logs and requests, text
+// files, encode formats, consumers, web port, data channels, alarm logs and outputs.
+
+#include "domain/records/ProtocolRecords.h"
+
+VM_RECORD_DEFINE(EtSystemLogCollect)
+VM_RECORD_DEFINE(EtSystemReq)
+VM_RECORD_DEFINE(EtSystemResp)
+VM_RECORD_DEFINE(EtTextFileData)
+VM_RECORD_DEFINE(EtTextFileReadReq)
+VM_RECORD_DEFINE(EtTextFileWriteReq)
+VM_RECORD_DEFINE(EtVideoEncodeFormat)
+VM_RECORD_DEFINE(EtVideoStreamRespParam)
+VM_RECORD_DEFINE(EtConsumerId)
+VM_RECORD_DEFINE(EtHeadDate)
+VM_RECORD_DEFINE(EtWebServerPort)
+VM_RECORD_DEFINE(EtDataChannelId)
+VM_RECORD_DEFINE(EtAlarmLogCollect)
+VM_RECORD_DEFINE(EtAlarmOut)
