@@ -947,6 +947,7 @@ class Pusher:
         start_at = dev.fault("start-at")
         big = dev.fault("big-frame")
         generation = getattr(dev, "media_generation", 0)
+        kbps = kbps_of = None
         slice_mode = args.framing == "slice"
         start = time.monotonic()
         idx = start_at.value % len(m.frames) if start_at else 0
@@ -963,7 +964,9 @@ class Pusher:
                 self.want_key = False
                 idx = 0
             m, idx, generation = mediaswitch.follow(dev, m, idx, generation)
-            kbps = int(sum(len(f.data) for f in m.frames) * 8 * args.fps / len(m.frames) / 1000)
+            if kbps is None or m is not kbps_of:
+                kbps_of = m
+                kbps = int(sum(len(f.data) for f in m.frames) * 8 * args.fps / len(m.frames) / 1000)
             frame = m.frames[idx]
             payload = frame.data
             if big and big.value == n and big.extra > len(payload):
