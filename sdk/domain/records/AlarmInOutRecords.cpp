@@ -3,3 +3,8 @@
 
 VM_RECORD_DEFINE(AlarmInStatistic)
 VM_RECORD_DEFINE(AlarmOutStatistic)
+VM_RECORD_DEFINE(AlarmInId)
+VM_RECORD_DEFINE(AlarmInDeviceInfo)
+VM_RECORD_DEFINE(AlarmInDevice)
+VM_RECORD_DEFINE(AlarmOutDeviceInfo)
+VM_RECORD_DEFINE(AlarmOutDevice)

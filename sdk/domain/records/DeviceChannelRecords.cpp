@@ -2,3 +2,15 @@
 #include "domain/records/DeviceChannelRecords.h"
 
 VM_RECORD_DEFINE(VideoChannelStatistic)
+VM_RECORD_DEFINE(MachineInfo)
+VM_RECORD_DEFINE(VideoDeviceAccessParam)
+VM_RECORD_DEFINE(VirtualChannelInfo)
+VM_RECORD_DEFINE(WebServerInfo)
+VM_RECORD_DEFINE(DDNSInfo)
+VM_RECORD_DEFINE(Viss3XParam)
+VM_RECORD_DEFINE(DeviceTimeSyncParam)
+VM_RECORD_DEFINE(UARTParam)
+VM_RECORD_DEFINE(TemperatureCheckParam)
+VM_RECORD_DEFINE(UserDefineParamItem)
+VM_RECORD_DEFINE(UserDefineParam)
+VM_RECORD_DEFINE(ThermalOperateResultCode)

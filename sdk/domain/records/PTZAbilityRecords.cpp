@@ -2,3 +2,8 @@
 #include "domain/records/PTZAbilityRecords.h"
 
 VM_RECORD_DEFINE(PTZNorth)
+VM_RECORD_DEFINE(IRPowerItem)
+VM_RECORD_DEFINE(IRPowerParamV2)
+VM_RECORD_DEFINE(PTZAbility)
+VM_RECORD_DEFINE(PTZTourNode)
+VM_RECORD_DEFINE(PTCheckParam)

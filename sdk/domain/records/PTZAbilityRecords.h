@@ -4,9 +4,11 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
 
 #include <cstdint>
 #include <vector>
+#include <string>
 
 // The pan position the camera takes as north.
 class PTZNorth : public DomainRecord<242>
@@ -18,6 +20,7 @@ class PTZNorth : public DomainRecord<242>
 // One row of the infrared power table.
 class IRPowerItem : public DomainRecord<151>
 {
+    VM_RECORD(IRPowerItem)
     VM_FIELD(int32_t, ZoomUp)
     VM_FIELD(int32_t, FarIrPower)
     VM_FIELD(int32_t, MidIrPower)
@@ -26,5 +29,38 @@ class IRPowerItem : public DomainRecord<151>
 
 class IRPowerParamV2 : public DomainRecord<152>
 {
+    VM_RECORD(IRPowerParamV2)
     VM_VALUE(std::vector<IRPowerItem>, IrPowerList)
+};
+
+class PTZAbility : public DomainRecord<237>
+{
+    VM_RECORD(PTZAbility)
+    VM_FIELD(bool, InternalPTZFlag)
+    VM_FIELD(bool, ThreeDimensionalPositioningFlag)
+    VM_VALUE(std::vector<PTZProtocol>, PTZProtocolList)
+    VM_FIELD(int32_t, MaxPresetCount)
+    VM_FIELD(int32_t, MaxScanCount)
+    VM_FIELD(int32_t, MaxAutoStudyCount)
+    VM_FIELD(int32_t, MaxTourCount)
+    VM_FIELD(bool, BrushFlag)
+    VM_FIELD(bool, LightFlag)
+    VM_FIELD(bool, InfraredFlag)
+};
+
+// One stop of a tour.
+class PTZTourNode : public DomainRecord<260>
+{
+    VM_RECORD(PTZTourNode)
+    VM_FIELD(int32_t, ChannelId)
+    VM_FIELD(int32_t, TourId)
+    VM_FIELD(int32_t, PresetId)
+    VM_FIELD(int32_t, WaitTime)
+    VM_FIELD(int32_t, Speed)
+};
+
+class PTCheckParam : public DomainRecord<236>
+{
+    VM_RECORD(PTCheckParam)
+    VM_FIELD(int32_t, MaxRetryTimes)
 };

@@ -3,10 +3,11 @@
 // deletion as its own class through BaseDomain*. One row per class; one small template checks.
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
-#include "domain/records/AVData.h"
+#include "domain/DomainNameTable.h"
 #include "domain/records/AlarmActionRecords.h"
 #include "domain/records/AlarmEventRecords.h"
 #include "domain/records/AlarmInOutRecords.h"
+#include "domain/records/AlarmLogRecords.h"
 #include "domain/records/AlarmPolicyRecords.h"
 #include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
@@ -14,47 +15,57 @@
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/AudioTypeRecords.h"
 #include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/AVAbilityTreeRecords.h"
+#include "domain/records/AVData.h"
 #include "domain/records/BackupTaskRecords.h"
+#include "domain/records/CameraGroupRecords.h"
+#include "domain/records/CentralManagementRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/DataBuffer.h"
 #include "domain/records/DeviceCapabilityRecords.h"
 #include "domain/records/DeviceChannelRecords.h"
 #include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DeviceConfigTreeRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/DiskResourceRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/FisheyeDewarpRecords.h"
 #include "domain/records/FisheyeKeyboardRecords.h"
 #include "domain/records/FisheyeRecords.h"
+#include "domain/records/HardwareCapabilityRecords.h"
+#include "domain/records/HardwareInfoRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/LogRecordQueryRecords.h"
 #include "domain/records/LoiterRuleRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/MotionDetectionRecords.h"
 #include "domain/records/NetworkMulticastRecords.h"
 #include "domain/records/NetworkServerRecords.h"
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/OSDRecords.h"
-#include "domain/records/PTZAbilityRecords.h"
-#include "domain/records/PTZRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
 #include "domain/records/PerimeterRuleRecords.h"
 #include "domain/records/PeripheralProtocolRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 #include "domain/records/PrivilegeLanguageRecords.h"
 #include "domain/records/PrivilegeSystemRecords.h"
 #include "domain/records/ProtocolRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
 #include "domain/records/QueryAlarmRecords.h"
 #include "domain/records/QueryInfoRecords.h"
 #include "domain/records/QueryResultRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderDisplayRecords.h"
 #include "domain/records/RecorderValueRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecordingScheduleRecords.h"
 #include "domain/records/ScheduleActionRecords.h"
 #include "domain/records/SecurityRegistrationRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/SnapshotQueryRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 #include "domain/records/StorageUploadRecords.h"
@@ -66,10 +77,12 @@
 #include "domain/records/TimeRecords.h"
 #include "domain/records/TimeSystemRecords.h"
 #include "domain/records/UserPrivilegeRecords.h"
+#include "domain/records/VideoDisplayRecords.h"
 #include "domain/records/WorkStateRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -124,6 +137,7 @@ template <class T> int typeIdOf()
 #define VM_ROW(Class, Id, Name) {#Class, Id, Name, &typeIdOf<Class>, &invariants<Class>}
 
 const CatalogueRow kRecords[] = {
+    VM_ROW(BaseDomain, 0, "BaseDomain"),
     VM_ROW(AlarmInStatistic, 11, "AlarmInStatistic"),
     VM_ROW(AlarmOutStatistic, 18, "AlarmOutStatistic"),
     VM_ROW(AlarmInfoExQueryParam, 9, "AlarmInfoExQueryParam"),
@@ -667,6 +681,185 @@ const CatalogueRow kRecords[] = {
     VM_ROW(AlarmPTZAction, 21, "AlarmPTZAction"),
     VM_ROW(AlarmOverlayAction, 19, "AlarmOverlayAction"),
     VM_ROW(NVRAlarmAction, 5000, nullptr),
+    VM_ROW(AlarmEvent, 3, "AlarmEvent"),
+    VM_ROW(AlarmRecordPolicy, 24, "AlarmRecordPolicy"),
+    VM_ROW(AlarmData, 2, "AlarmData"),
+    VM_ROW(AlarmExType, 4, "AlarmExType"),
+    VM_ROW(AlarmParam, 20, "AlarmParam"),
+    VM_ROW(ConfigChangeFlag, 83, "ConfigChangeFlag"),
+    VM_ROW(AlarmIOEvent, 12, "AlarmIOEvent"),
+    VM_ROW(CameraMaskEvent, 64, "CameraMaskEvent"),
+    VM_ROW(AlarmQueryInfo, 1115, "AlarmQueryInfo"),
+    VM_ROW(AlarmLogQueryParam, 13, "AlarmLogQueryParam"),
+    VM_ROW(AlarmLogRecordSet, 14, "AlarmLogRecordSet"),
+    VM_ROW(MotionDetectionParam, 193, "MotionDetectionParam"),
+    VM_ROW(MotionDetectionAbilityConfigure, 189, "MotionDetectionAbilityConfigure"),
+    VM_ROW(MotionDetectionEvent, 190, "MotionDetectionEvent"),
+    VM_ROW(MotionDetectionEventV2, 191, "MotionDetectionEventV2"),
+    VM_ROW(OcclusionDetectionParam, 210, "OcclusionDetectionParam"),
+    VM_ROW(OcclusionDetectionEvent, 209, "OcclusionDetectionEvent"),
+    VM_ROW(MosaicParam, 187, "MosaicParam"),
+    VM_ROW(ROIConfigure, 294, "ROIConfigure"),
+    VM_ROW(PIRAlarmAbility, 220, "PIRAlarmAbility"),
+    VM_ROW(NetworkAlarmParam, 201, "NetworkAlarmParam"),
+    VM_ROW(DiskAlarmParam, 123, "DiskAlarmParam"),
+    VM_ROW(DiskAlarmParamV2, 124, "DiskAlarmParamV2"),
+    VM_ROW(VideoDisplayConfigure, 374, "VideoDisplayConfigure"),
+    VM_ROW(VideoOSDFont, 380, "VideoOSDFont"),
+    VM_ROW(VideoOSDInfo, 382, "VideoOSDInfo"),
+    VM_ROW(VideoDisplayDeviceInfo, 373, "VideoDisplayDeviceInfo"),
+    VM_ROW(VideoOutAbility, 384, "VideoOutAbility"),
+    VM_ROW(WindowModeInfo, 400, "WindowModeInfo"),
+    VM_ROW(WorkingMode, 401, "WorkingMode"),
+    VM_ROW(WorkingModeAbility, 402, "WorkingModeAbility"),
+    VM_ROW(SnapshotParam, 322, "SnapshotParam"),
+    VM_ROW(SnapshotParamEX, 324, "SnapshotParamEX"),
+    VM_ROW(SnapshotStorageParam, 329, "SnapshotStorageParam"),
+    VM_ROW(RemoteSnapshotParam, 289, "RemoteSnapshotParam"),
+    VM_ROW(ManualSnapshotParameter, 177, "ManualSnapshotParameter"),
+    VM_ROW(SnapShotConfig, 320, "SnapShotConfig"),
+    VM_ROW(SnapshotFile, 321, "SnapshotFile"),
+    VM_ROW(SnapshotTriggerParameter, 330, "SnapshotTriggerParameter"),
+    VM_ROW(SnapshotQueryCondition, 326, "SnapshotQueryCondition"),
+    VM_ROW(SnapshotQueryInfo, 1117, "SnapshotQueryInfo"),
+    VM_ROW(SnapshotQueryResult, 1118, "SnapshotQueryResult"),
+    VM_ROW(SnapshotStatus, 328, "SnapshotStatus"),
+    VM_ROW(SnapshotSpaceInfo, 327, "SnapshotSpaceInfo"),
+    VM_ROW(RecordFile, 273, "RecordFile"),
+    VM_ROW(RecordFileEx, 274, "RecordFileEx"),
+    VM_ROW(RecordFileSearchParam, 275, "RecordFileSearchParam"),
+    VM_ROW(RecordSummaryInfo, 286, "RecordSummaryInfo"),
+    VM_ROW(RecordQueryCondition, 280, "RecordQueryCondition"),
+    VM_ROW(RecordQueryInfo, 1119, "RecordQueryInfo"),
+    VM_ROW(LogQueryInfo, 1113, "LogQueryInfo"),
+    VM_ROW(RecordStreamCtrlInfo, 284, "RecordStreamCtrlInfo"),
+    VM_ROW(PlayException, 222, "PlayException"),
+    VM_ROW(RecordStreamResponseInfo, 285, "RecordStreamResponseInfo"),
+    VM_ROW(Response, 415, "Response"),
+    VM_ROW(ResponseInfo, 291, "ResponseInfo"),
+    VM_ROW(ScanRegistersParam, 303, "ScanRegistersParam"),
+    VM_ROW(ProtocolConfigAbility, 229, "ProtocolConfigAbility"),
+    VM_ROW(ProtocolType, 234, "ProtocolType"),
+    VM_ROW(ProtocolInfo, 232, "ProtocolInfo"),
+    VM_ROW(ProtocolConfigParam, 230, "ProtocolConfigParam"),
+    VM_ROW(ProtocolConfigParamItem, 231, "ProtocolConfigParamItem"),
+    VM_ROW(ProtocolTypeInfo, 235, "ProtocolTypeInfo"),
+    VM_ROW(PTZAbility, 237, "PTZAbility"),
+    VM_ROW(PTZTourNode, 260, "PTZTourNode"),
+    VM_ROW(PTCheckParam, 236, "PTCheckParam"),
+    VM_ROW(NetworkParam, 205, "NetworkParam"),
+    VM_ROW(ServerParameter, 314, "ServerParameter"),
+    VM_ROW(MulticastInfo, 196, "MulticastInfo"),
+    VM_ROW(I3GNetworkParam, 139, "I3GNetworkParam"),
+    VM_ROW(NasStorageParam, 198, "NasStorageParam"),
+    VM_ROW(RegisterParam, 288, "RegisterParam"),
+    VM_ROW(SecurityParam, 311, "SecurityParam"),
+    VM_ROW(LoginSession, 170, "LoginSession"),
+    VM_ROW(LoginFailedUser, 167, "LoginFailedUser"),
+    VM_ROW(PrivilegeModule, 227, "PrivilegeModule"),
+    VM_ROW(AlarmInId, 1105, "AlarmInId"),
+    VM_ROW(AlarmInDeviceInfo, 6, "AlarmInDeviceInfo"),
+    VM_ROW(AlarmInDevice, 5, "AlarmInDevice"),
+    VM_ROW(AlarmOutDeviceInfo, 17, "AlarmOutDeviceInfo"),
+    VM_ROW(AlarmOutDevice, 16, "AlarmOutDevice"),
+    VM_ROW(CMSRegisterParam, 75, "CMSRegisterParam"),
+    VM_ROW(CMSRegisterServerParam, 76, "CMSRegisterServerParam"),
+    VM_ROW(CMSExternConfigParam, 71, "CMSExternConfigParam"),
+    VM_ROW(CMSStreamParam, 78, "CMSStreamParam"),
+    VM_ROW(CWMPParam, 85, "CWMPParam"),
+    VM_ROW(AlcatelSIPParam, 28, "AlcatelSIPParam"),
+    VM_ROW(DecoderRequestInfo, 93, "DecoderRequestInfo"),
+    VM_ROW(DataChannelRequesInfo, 89, "DataChannelRequesInfo"),
+    VM_ROW(CameraGroup, 61, "CameraGroup"),
+    VM_ROW(CameraGroupRelation, 62, "CameraGroupRelation"),
+    VM_ROW(CycleGroup, 87, "CycleGroup"),
+    VM_ROW(CyclePictureParam, 88, "CyclePictureParam"),
+    VM_ROW(CycleCameraGroupRelation, 86, "CycleCameraGroupRelation"),
+    VM_ROW(BitrateType, 48, "BitrateType"),
+    VM_ROW(BlindAbilityConfigure, 50, "BlindAbilityConfigure"),
+    VM_ROW(BlindAreaInfo, 52, "BlindAreaInfoV2"),
+    VM_ROW(AVAbility, 1851, nullptr),
+    VM_ROW(UserVideoParam, 58, nullptr),
+    VM_ROW(VideoEncoderAbilityParam, 1866, nullptr),
+    VM_ROW(VideoEncoderParamItem, 1867, nullptr),
+    VM_ROW(AudioEncodeTypeParam, 1854, nullptr),
+    VM_ROW(AudioDecodeTypeParam, 1853, nullptr),
+    VM_ROW(VideoResolutionAbilityParam, 1863, nullptr),
+    VM_ROW(VideoResolutionAbilityParamItem, 1864, nullptr),
+    VM_ROW(VideoCaptureParam, 1969, nullptr),
+    VM_ROW(UserVideoConfig, 1873, "UserVideoConfig"),
+    VM_ROW(AVAbilityConfig, 1850, "AVAbilityConfig"),
+    VM_ROW(VideoEncoderAbilityConfig, 1865, "VideoEncoderAbilityConfig"),
+    VM_ROW(VideoResolutionAbilityConfig, 1862, "VideoResolutionAbilityConfig"),
+    VM_ROW(VideoAbilityParam, 1874, nullptr),
+    VM_ROW(BaseStream, 1870, "BaseStream"),
+    VM_ROW(VideoEncoderParam, 1872, nullptr),
+    VM_ROW(VideoAbility, 369, "VideoAbility"),
+    VM_ROW(SensorAbility, 313, "SensorAbility"),
+    VM_ROW(BlindAbility, 49, "BlindAbility"),
+    VM_ROW(OSDAbility, 211, "OSDAbility"),
+    VM_ROW(MotionDetectionAbility, 188, "MotionDetectionAbility"),
+    VM_ROW(PTZAbilityParam, 238, "PTZAbilityParam"),
+    VM_ROW(ScheduleWeek, 308, "ScheduleWeek"),
+    VM_ROW(ScheduleRecordPolicy, 305, "ScheduleRecordPolicy"),
+    VM_ROW(ScheduleRecordParam, 304, "ScheduleRecordParam"),
+    VM_ROW(SavePolicy, 301, "SavePolicy"),
+    VM_ROW(RecordQualityParam, 279, "RecordQualityParam"),
+    VM_ROW(RecordBackupParam, 270, "RecordBackupParam"),
+    VM_ROW(RecordDirSpaceInfo, 272, "RecordDirSpaceInfo"),
+    VM_ROW(ManualRecordPolicy, 175, "ManualRecordPolicy"),
+    VM_ROW(ManualRecordParameter, 174, "ManualRecordParameter"),
+    VM_ROW(ManualRecordStatus, 176, "ManualRecordStatus"),
+    VM_ROW(ManualRecord, 808, "ManualRecord"),
+    VM_ROW(MachineInfo, 5089, "MachineInfo"),
+    VM_ROW(VideoDeviceAccessParam, 372, "VideoDeviceAccessParam"),
+    VM_ROW(VirtualChannelInfo, 391, "VirtualChannelInfo"),
+    VM_ROW(WebServerInfo, 394, "WebServerInfo"),
+    VM_ROW(DDNSInfo, 1891, "DDNSInfo"),
+    VM_ROW(Viss3XParam, 393, "Viss3XParam"),
+    VM_ROW(DeviceTimeSyncParam, 5051, "DeviceTimeSyncParam"),
+    VM_ROW(UARTParam, 360, "UARTParam"),
+    VM_ROW(TemperatureCheckParam, 350, "TemperatureCheckParam"),
+    VM_ROW(UserDefineParamItem, 366, "UserDefineParamItem"),
+    VM_ROW(UserDefineParam, 365, "UserDefineParam"),
+    VM_ROW(ThermalOperateResultCode, 6412, "ThermalOperateResultCode"),
+    VM_ROW(McuInfo, 179, "McuInfo"),
+    VM_ROW(MCUSelfCheckParam, 180, "MCUSelfCheckParam"),
+    VM_ROW(EncodeQuality, 129, "EncodeQuality"),
+    VM_ROW(DeviceVideoEncodeQuality, 121, "DeviceVideoEncodeQuality"),
+    VM_ROW(DisplayParam, 128, "DisplayParam"),
+    VM_ROW(MonitorType, 186, "MonitorType"),
+    VM_ROW(Resolution, 290, "Resolution"),
+    VM_ROW(OSDPrintTime, 218, "OSDPrintTime"),
+    VM_ROW(DeviceProductInfo, 112, "DeviceProductInfo"),
+    VM_ROW(DeviceConfigureInfo, 101, "DeviceConfigureInfo"),
+    VM_ROW(DeviceServiceParam, 118, "DeviceServiceParam"),
+    VM_ROW(CommunicationParam, 81, "CommunicationParam"),
+    VM_ROW(DeviceResetCommandInfo, 114, "DeviceResetCommandInfo"),
+    VM_ROW(DeviceDateTime, 102, "DeviceDateTime"),
+    VM_ROW(DeviceImageFormat, 104, "DeviceImageFormat"),
+    VM_ROW(DeviceOSDInfo, 109, "DeviceOSDInfo"),
+    VM_ROW(DeviceROIInfoParam, 115, "DeviceROIInfoParam"),
+    VM_ROW(DeviceAVStreamParam, 99, "DeviceAVStreamParam"),
+    VM_ROW(DeviceMcuInfo, 107, "DeviceMcuInfo"),
+    VM_ROW(DeviceRecordStatReport, 113, "DeviceRecordStatReport"),
+    VM_ROW(BroadcastParam, 56, "BroadcastParam"),
+    VM_ROW(GPIOSignalConfigItem, 1801, nullptr),
+    VM_ROW(COMConfigItem, 1802, nullptr),
+    VM_ROW(VirtualUARTItem, 1803, nullptr),
+    VM_ROW(VirtualGPIOSignalItem, 1810, nullptr),
+    VM_ROW(InternalPTZParam, 1804, nullptr),
+    VM_ROW(VirtualPTZParam, 1805, nullptr),
+    VM_ROW(FisheyePTZParam, 4512, nullptr),
+    VM_ROW(PTZControlDeviceParam, 1808, nullptr),
+    VM_ROW(VirtualPTZParamItem, 1806, nullptr),
+    VM_ROW(FisheyePTZParamItem, 4511, nullptr),
+    VM_ROW(PTZControlDeviceParamItem, 1809, nullptr),
+    VM_ROW(PTZControlDeviceItem, 1807, nullptr),
+    VM_ROW(AudioInterphoneConfigure, 1813, nullptr),
+    VM_ROW(AudioInTypeAbility, 1811, nullptr),
+    VM_ROW(AudioOutTypeAbility, 1812, nullptr),
+    VM_ROW(HardwareInfo, 1800, "HardwareInfo"),
 };
 
 } // namespace
@@ -699,4 +892,21 @@ TEST(RecordCatalogue, TypeIdsAreUnique)
     std::set<int> seen;
     for (const CatalogueRow &row : kRecords)
         EXPECT_TRUE(seen.insert(row.typeId).second) << row.className << " shares type id " << row.typeId;
+}
+
+// Every type id of the element name table belongs to exactly one catalogued class, so no record
+// that travels as XML is missing; the classes without a name are those that travel only nested.
+TEST(RecordCatalogue, EveryNamedTypeIdHasExactlyOneClass)
+{
+    std::map<int, int> rowsById;
+    for (const CatalogueRow &row : kRecords)
+        ++rowsById[row.typeId];
+    std::set<int> named;
+    for (std::size_t i = 0; i < kDomainNameTableSize; ++i) {
+        const DomainNameRow &entry = kDomainNameTable[i];
+        named.insert(entry.typeId);
+        EXPECT_EQ(1, rowsById[entry.typeId]) << entry.name << " (" << entry.typeId << ")";
+    }
+    for (const CatalogueRow &row : kRecords)
+        EXPECT_EQ(row.elementName != nullptr, named.count(row.typeId) == 1) << row.className;
 }

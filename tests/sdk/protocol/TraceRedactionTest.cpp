@@ -28,6 +28,8 @@ const Secret kSecrets[] = {
     {"AlarmPushServerAddress", "ApiKey"},   {"Viss3XParam", "PuPW"},
     {"AlcatelSIPParam", "PuPW"},            {"UserParam", "UserName"},
     {"Lower", "userpassword"},              {"Upper", "LOGINPASSWD"},
+    {"VideoDeviceAccessParam", "Password"}, {"NasStorageParam", "NasPassword"},
+    {"CWMPParam", "ACSPassword"},           {"CWMPParam", "CPEPassword"},
 };
 
 } // namespace

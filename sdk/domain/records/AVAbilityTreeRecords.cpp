@@ -1,0 +1,12 @@
+// Copy and list code of the records of AVAbilityTreeRecords.h, generated once here.
+#include "domain/records/AVAbilityTreeRecords.h"
+
+VM_RECORD_DEFINE(VideoEncoderParamItem)
+VM_RECORD_DEFINE(VideoEncoderAbilityParam)
+VM_RECORD_DEFINE(AudioEncodeTypeParam)
+VM_RECORD_DEFINE(AudioDecodeTypeParam)
+VM_RECORD_DEFINE(VideoResolutionAbilityParamItem)
+VM_RECORD_DEFINE(VideoResolutionAbilityParam)
+VM_RECORD_DEFINE(VideoCaptureParam)
+VM_RECORD_DEFINE(UserVideoParam)
+VM_RECORD_DEFINE(AVAbility)

@@ -1,0 +1,8 @@
+// Copy and list code of the records of CameraGroupRecords.h, generated once here.
+#include "domain/records/CameraGroupRecords.h"
+
+VM_RECORD_DEFINE(CameraGroup)
+VM_RECORD_DEFINE(CameraGroupRelation)
+VM_RECORD_DEFINE(CycleGroup)
+VM_RECORD_DEFINE(CyclePictureParam)
+VM_RECORD_DEFINE(CycleCameraGroupRelation)

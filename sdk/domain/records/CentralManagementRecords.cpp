@@ -1,0 +1,11 @@
+// Copy and list code of the records of CentralManagementRecords.h, generated once here.
+#include "domain/records/CentralManagementRecords.h"
+
+VM_RECORD_DEFINE(CMSRegisterServerParam)
+VM_RECORD_DEFINE(CMSExternConfigParam)
+VM_RECORD_DEFINE(CMSRegisterParam)
+VM_RECORD_DEFINE(CMSStreamParam)
+VM_RECORD_DEFINE(CWMPParam)
+VM_RECORD_DEFINE(AlcatelSIPParam)
+VM_RECORD_DEFINE(DecoderRequestInfo)
+VM_RECORD_DEFINE(DataChannelRequesInfo)

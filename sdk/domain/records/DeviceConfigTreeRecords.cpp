@@ -1,0 +1,10 @@
+// Copy and list code of the records of DeviceConfigTreeRecords.h, generated once here.
+#include "domain/records/DeviceConfigTreeRecords.h"
+
+VM_RECORD_DEFINE(UserVideoConfig)
+VM_RECORD_DEFINE(AVAbilityConfig)
+VM_RECORD_DEFINE(VideoEncoderAbilityConfig)
+VM_RECORD_DEFINE(VideoResolutionAbilityConfig)
+VM_RECORD_DEFINE(VideoEncoderParam)
+VM_RECORD_DEFINE(BaseStream)
+VM_RECORD_DEFINE(VideoAbilityParam)

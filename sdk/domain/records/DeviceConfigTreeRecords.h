@@ -1,0 +1,67 @@
+#pragma once
+
+// Device configuration trees, channel video abilities and encoder parameters.
+
+#include "domain/BaseDomain.h"
+#include "domain/DomainField.h"
+#include "domain/records/AVAbilityTreeRecords.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class UserVideoConfig : public DomainRecord<1873>
+{
+    VM_RECORD(UserVideoConfig)
+    VM_VALUE(std::vector<UserVideoParam>, UserVideoParamList)
+};
+
+class AVAbilityConfig : public DomainRecord<1850>
+{
+    VM_RECORD(AVAbilityConfig)
+    VM_VALUE(std::vector<AVAbility>, AVAbilityList)
+};
+
+class VideoEncoderAbilityConfig : public DomainRecord<1865>
+{
+    VM_RECORD(VideoEncoderAbilityConfig)
+    VM_FIELD(int32_t, Version)
+    VM_FIELD(bool, ResetFlag)
+    VM_VALUE(std::vector<VideoEncoderAbilityParam>, VideoEncoderAbilityParamList)
+};
+
+class VideoResolutionAbilityConfig : public DomainRecord<1862>
+{
+    VM_RECORD(VideoResolutionAbilityConfig)
+    VM_VALUE(std::vector<VideoSystem>, VideoSystemList)
+    VM_VALUE(std::vector<VideoResolutionAbilityParam>, VideoResolutionAbilityParamList)
+};
+
+class VideoEncoderParam : public DomainRecord<1872>
+{
+    VM_RECORD(VideoEncoderParam)
+    VM_FIELD(int32_t, VideoEncoderType)
+    VM_TEXT(EncodeTypeName)
+    VM_VALUE(std::vector<int32_t>, EncodeLevelList) // one comma-joined attribute in XML
+    VM_VALUE(std::vector<VideoEncoderParamItem>, VideoEncoderParamItem)
+};
+
+// One stream of a channel.
+class BaseStream : public DomainRecord<1870>
+{
+    VM_RECORD(BaseStream)
+    VM_FIELD(int32_t, StreamID)
+    VM_VALUE(std::vector<VideoEncoderParam>, VideoEncoderParamList)
+};
+
+// The video abilities of one channel.
+class VideoAbilityParam : public DomainRecord<1874>
+{
+    VM_RECORD(VideoAbilityParam)
+    VM_FIELD(int32_t, ChannelId)
+    VM_VALUE(::ROIAbility, ROIAbility)
+    VM_VALUE(std::vector<BaseStream>, BaseStreamList)
+    VM_VALUE(std::vector<SVCStreamAbility>, SVCStreamAbilityList)
+};

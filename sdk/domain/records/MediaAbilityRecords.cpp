@@ -1,0 +1,10 @@
+// Copy and list code of the records of MediaAbilityRecords.h, generated once here.
+#include "domain/records/MediaAbilityRecords.h"
+
+VM_RECORD_DEFINE(AudioExAbility)
+VM_RECORD_DEFINE(VideoAbility)
+VM_RECORD_DEFINE(SensorAbility)
+VM_RECORD_DEFINE(BlindAbility)
+VM_RECORD_DEFINE(OSDAbility)
+VM_RECORD_DEFINE(MotionDetectionAbility)
+VM_RECORD_DEFINE(PTZAbilityParam)
