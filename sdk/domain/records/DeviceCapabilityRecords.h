@@ -11,5 +11,6 @@
 // The languages a device offers.
 class LanguageAbility : public DomainRecord<157>
 {
+    VM_RECORD(LanguageAbility)
     VM_VALUE(std::vector<LanguageType>, LanguageTypeList)
 };

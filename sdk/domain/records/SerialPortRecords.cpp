@@ -2,3 +2,4 @@
 #include "domain/records/SerialPortRecords.h"
 
 VM_RECORD_DEFINE(RS485Device)
+VM_RECORD_DEFINE(RS232Param)
