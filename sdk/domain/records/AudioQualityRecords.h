@@ -11,6 +11,7 @@
 // The audio part of an encode quality: a wave format header followed by the encoder type.
 class AudioEncodeQuality : public DomainRecord<33>
 {
+    VM_RECORD(AudioEncodeQuality)
     VM_FIELD(uint16_t, FormatTag)
     VM_FIELD(uint16_t, Channels)
     VM_FIELD(int32_t, SamplesPerSec)
@@ -24,6 +25,7 @@ class AudioEncodeQuality : public DomainRecord<33>
 // A device's basic audio ability: the talk flag and three lists of type codes.
 class AudioAbility : public DomainRecord<31>
 {
+    VM_RECORD(AudioAbility)
     VM_FIELD(bool, InterPhoneFlag)
     VM_VALUE(std::vector<int32_t>, AudioInTypeList)
     VM_VALUE(std::vector<int32_t>, AudioEncodeTypeList)

@@ -2,3 +2,4 @@
 #include "domain/records/DeviceConfigRecords.h"
 
 VM_RECORD_DEFINE(DeviceAccessParam)
+VM_RECORD_DEFINE(CashRegistersParam)

@@ -24,6 +24,7 @@ class DeviceAccessParam : public DomainRecord<98>
 // The overlay of cash register data on the video of chosen cameras.
 class CashRegistersParam : public DomainRecord<66>
 {
+    VM_RECORD(CashRegistersParam)
     VM_FIELD(bool, EnableFlag)
     VM_FIELD(int32_t, OSDTopX)
     VM_FIELD(int32_t, OSDTopY)

@@ -11,6 +11,7 @@
 // A device's extended audio ability: three flags and its four audio type lists.
 class AudioExAbility : public DomainRecord<35>
 {
+    VM_RECORD(AudioExAbility)
     VM_FIELD(bool, InterPhoneFlag)
     VM_FIELD(bool, AudioInFlag)
     VM_VALUE(std::vector<AudioInType>, AudioInTypeList)

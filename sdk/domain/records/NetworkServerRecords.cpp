@@ -2,3 +2,6 @@
 #include "domain/records/NetworkServerRecords.h"
 
 VM_RECORD_DEFINE(HeartbeatParam)
+VM_RECORD_DEFINE(InterPhoneRequestInfo)
+VM_RECORD_DEFINE(IPAddrSegment)
+VM_RECORD_DEFINE(IPFilterParam)

@@ -25,6 +25,7 @@ class HeartbeatParam : public DomainRecord<135>
 // A request for an intercom channel.
 class InterPhoneRequestInfo : public DomainRecord<146>
 {
+    VM_RECORD(InterPhoneRequestInfo)
     VM_FIELD(int32_t, DecodeType)
     VM_FIELD(int32_t, DataChannelId)
 };
@@ -32,6 +33,7 @@ class InterPhoneRequestInfo : public DomainRecord<146>
 // One range of addresses; the version is named IPProVer here.
 class IPAddrSegment : public DomainRecord<147>
 {
+    VM_RECORD(IPAddrSegment)
     VM_FIELD(int32_t, IPProVer)
     VM_TEXT(BeginIP)
     VM_TEXT(EndIP)
@@ -40,6 +42,7 @@ class IPAddrSegment : public DomainRecord<147>
 // The device's IP address filter.
 class IPFilterParam : public DomainRecord<150>
 {
+    VM_RECORD(IPFilterParam)
     VM_FIELD(bool, EnableFlag)
     VM_FIELD(int32_t, FilterType)
     VM_VALUE(std::vector<IPAddrSegment>, IPAddrList)

@@ -2,3 +2,5 @@
 #include "domain/records/PTZAbilityRecords.h"
 
 VM_RECORD_DEFINE(PTZNorth)
+VM_RECORD_DEFINE(IRPowerItem)
+VM_RECORD_DEFINE(IRPowerParamV2)

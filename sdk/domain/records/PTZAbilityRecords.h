@@ -18,6 +18,7 @@ class PTZNorth : public DomainRecord<242>
 // One row of the infrared power table.
 class IRPowerItem : public DomainRecord<151>
 {
+    VM_RECORD(IRPowerItem)
     VM_FIELD(int32_t, ZoomUp)
     VM_FIELD(int32_t, FarIrPower)
     VM_FIELD(int32_t, MidIrPower)
@@ -26,5 +27,6 @@ class IRPowerItem : public DomainRecord<151>
 
 class IRPowerParamV2 : public DomainRecord<152>
 {
+    VM_RECORD(IRPowerParamV2)
     VM_VALUE(std::vector<IRPowerItem>, IrPowerList)
 };

@@ -11,6 +11,7 @@
 // One picture format a device offers.
 class ImageFormat : public DomainRecord<143>
 {
+    VM_RECORD(ImageFormat)
     VM_FIELD(int32_t, ImageFormatId)
     VM_TEXT(ImageFormatName)
 };

@@ -1,0 +1,6 @@
+// Copy and list code of the records of AudioQualityRecords.h, generated once here.
+
+#include "domain/records/AudioQualityRecords.h"
+
+VM_RECORD_DEFINE(AudioEncodeQuality)
+VM_RECORD_DEFINE(AudioAbility)
