@@ -2,12 +2,13 @@
 #include "media/LivePlayerCore.h"
 
 #include "base/TextConversion.h"
+#include "media/LiveWindow.h"
 
 #include <atomic>
 #include <string>
 
 namespace {
-std::atomic<LivePlayerCore::ClientRectReader> s_clientRect{nullptr};
+std::atomic<LivePlayerCore::ClientRectReader> s_clientRect{&livewindow::clientRect};
 }
 
 void LivePlayerCore::setClientRectReader(ClientRectReader reader)

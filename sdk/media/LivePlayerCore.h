@@ -10,8 +10,8 @@ class LivePlayerCore
 public:
     static constexpr int NotStarted = 0, Started = 2;
 
-    // Reads a window's client rectangle (left, top, right, bottom); the window
-    // system installs one, without it the rectangle is empty.
+    // Reads a window's client rectangle (left, top, right, bottom): the X11
+    // window's by default; with a null reader the rectangle is empty.
     using ClientRectReader = bool (*)(uint64_t window, int32_t rect[4]);
     static void setClientRectReader(ClientRectReader reader);
 

@@ -23,8 +23,10 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import analysis  # noqa: E402
 import canned  # noqa: E402
 import media  # noqa: E402
+import mediaswitch  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
 
@@ -66,6 +68,9 @@ FAULTS = {
     "start-at": "a stream starts N frames into the clip, so on P frames",
     "refuse": "answer command CMD with result code CODE (CODE:CMD)",
 }
+
+# Control lines handled by their own modules.
+EXTRA_CONTROLS = {"analysis": analysis.control, "switch-media": mediaswitch.control}
 
 # Faults that name a frame of a live stream by its number (from 0).
 FRAME_FAULTS = ("close-mid-frame", "bad-packet-head", "bad-slice", "drop-last-slice")
@@ -247,6 +252,8 @@ class Device:
             for p in pushers:
                 p.stop()
             return {"stopped": len(pushers)}
+        if do in EXTRA_CONTROLS:
+            return EXTRA_CONTROLS[do](self, req)
         if do == "close-data":
             with self.lock:
                 conns = list(self.channels.values())
@@ -925,8 +932,7 @@ class Pusher:
         close_after = dev.fault("stream-close")
         start_at = dev.fault("start-at")
         big = dev.fault("big-frame")
-        total = sum(len(f.data) for f in m.frames)
-        kbps = int(total * 8 * args.fps / len(m.frames) / 1000)
+        generation = getattr(dev, "media_generation", 0)
         slice_mode = args.framing == "slice"
         start = time.monotonic()
         idx = start_at.value % len(m.frames) if start_at else 0
@@ -942,6 +948,8 @@ class Pusher:
             if self.want_key:
                 self.want_key = False
                 idx = 0
+            m, idx, generation = mediaswitch.follow(dev, m, idx, generation)
+            kbps = int(sum(len(f.data) for f in m.frames) * 8 * args.fps / len(m.frames) / 1000)
             frame = m.frames[idx]
             payload = frame.data
             if big and big.value == n and big.extra > len(payload):
@@ -973,6 +981,8 @@ class Pusher:
                 if not conn.send_raw(part):
                     return
             if self.consumer.audio and not self.send_audio(conn, n, ts, stream_id, slice_mode):
+                return
+            if not analysis.flush(self, conn, n, ts, stream_id, slice_mode):
                 return
             n += 1
             idx = (idx + 1) % len(m.frames)

@@ -675,6 +675,118 @@ class StreamFaultTest(StreamTest):
             read_packets(data.sock, 1000)
 
 
+def parse_analysis(block):
+    """The analysis data block read back by the test's own reader: (version, targets, rules)."""
+    assert block[0] == 0xFE and block[1] in (1, 2), block[:2].hex()
+    length = struct.unpack(">h", block[2:4])[0]
+    assert 0 <= length and len(block) == 6 + length, (length, len(block))
+    assert sum(block[1:4 + length]) & 0xFF == block[4 + length] and block[5 + length] == 0xFF
+    pos = 4
+    targets, rules = [], []
+    n = block[pos]
+    pos += 1
+    for k in range(n):
+        assert block[pos] == 0xFA and block[pos + 1] == k + 1
+        tid, kind = struct.unpack(">IB", block[pos + 2:pos + 7])
+        b = block[pos + 7:pos + 21]
+        m = block[pos + 21]
+        pts = [tuple(block[pos + 22 + 2 * i:pos + 24 + 2 * i]) for i in range(m)]
+        pos += 22 + 2 * m
+        assert block[pos] == 0xFB
+        pos += 1
+        targets.append({"id": tid, "kind": kind, "values": (b[0] + b[1] / 100, b[2] + b[3] / 100),
+                        "point": (b[4], b[5]), "rect": (b[6], b[7], b[10], b[11]), "outline": pts})
+    n = block[pos]
+    pos += 1
+    for k in range(n):
+        assert block[pos] == 0xFC and block[pos + 1] == k + 1
+        rid, attr, kind, m = struct.unpack(">IBBB", block[pos + 2:pos + 9])
+        pts = [tuple(block[pos + 9 + 2 * i:pos + 11 + 2 * i]) for i in range(m)]
+        pos += 9 + 2 * m
+        c = block[pos]
+        ids = list(struct.unpack(">%dI" % c, block[pos + 1:pos + 1 + 4 * c]))
+        pos += 1 + 4 * c
+        assert block[pos] == 0xFD
+        pos += 1
+        rules.append({"id": rid, "attr": attr, "kind": kind, "points": pts, "targets": ids})
+    assert pos == 4 + length
+    return block[1], targets, rules
+
+
+class LiveControlTest(StreamTest):
+    """Private analysis frames pushed on running streams, and switching the live source."""
+
+    # The stream tests themselves run in StreamTest.
+    test_streams_in_both_framings = None
+    test_stream_faults = None
+    test_stream_request_needs_a_media_channel = None
+
+    def test_analysis_block_layout(self):
+        import analysis
+        self.assertEqual(analysis.block().hex(), "fe010002000003ff")
+        block = analysis.block(
+            rules=[{"id": 9, "attr": 0xFF, "kind": 2, "points": [[1, 2], [3, 4], [5, 6]],
+                    "targets": [7, 70000]}],
+            targets=[{"id": 7, "kind": 3, "values": [1.5, 2.25], "point": [50, 40],
+                      "rect": [10, 20, 30, 25], "outline": [[10, 20], [30, 25]]}], version=2)
+        version, targets, rules = parse_analysis(block)
+        self.assertEqual(version, 2)
+        self.assertEqual(targets, [{"id": 7, "kind": 3, "values": (1.5, 2.25), "point": (50, 40),
+                                    "rect": (10, 20, 30, 25), "outline": [(10, 20), (30, 25)]}])
+        self.assertEqual(rules, [{"id": 9, "attr": 0xFF, "kind": 2,
+                                  "points": [(1, 2), (3, 4), (5, 6)], "targets": [7, 70000]}])
+        with self.assertRaises(ValueError):
+            analysis.block(targets=[{"id": 1, "point": [300, 0]}])
+
+    def test_analysis_frames_go_out_between_video_frames(self):
+        req = {"rules": [{"id": 1, "kind": 1, "targets": [5]}],
+               "targets": [{"id": 5, "point": [50, 50], "rect": [40, 40, 60, 60]}]}
+        for framing in ("packet", "slice"):
+            with self.subTest(framing=framing):
+                sim, cmd, data, consumer = self.open_stream(self.files["h264"], framing)
+                read_packets(data.sock, 2) if framing == "packet" else read_slices(data.sock, 2)
+                self.assertEqual(sim.control(do="analysis", **req)["queued"], 1)
+                private = None
+                for _ in range(20):
+                    if framing == "packet":
+                        f = read_packets(data.sock, 1)[0]
+                        if f["media"] == 4:
+                            self.assertEqual(f["codec"], 204)
+                            private = f["data"]
+                    else:
+                        sh = recv_exact(data.sock, 8)
+                        body = recv_exact(data.sock, struct.unpack("<I", sh[4:8])[0])
+                        if sh[0] in (0x80, 0x82) and body[0] == 4:
+                            private = body[16:]     # kind 4 has the 16-byte header
+                    if private is not None:
+                        break
+                self.assertIsNotNone(private)
+                _, targets, rules = parse_analysis(private)
+                self.assertEqual([t["id"] for t in targets], [5])
+                self.assertEqual(rules[0]["targets"], [5])
+
+    def test_switch_media_goes_on_from_the_new_clips_key_frame(self):
+        small = makemedia.make(os.path.join(self.tmp.name, "small.h265"), "h265", seconds=0.5,
+                               fps=25, size="160x120", pattern="bars")
+        sim, cmd, data, consumer = self.open_stream(self.files["h264"], "packet")
+        before = read_packets(data.sock, 3)
+        self.assertTrue(all(f["codec"] == 1 for f in before))
+        ev = sim.control(**{"do": "switch-media", "media": small})
+        self.assertEqual((ev["codec"], ev["width"], ev["height"]), (7, 160, 120))
+        # Frames sent before the switch may still wait in the socket.
+        frames = []
+        while not frames or frames[-1]["codec"] != 7:
+            self.assertLess(len(frames), 1000)
+            frames += read_packets(data.sock, 1)
+        after = frames[-1:] + read_packets(data.sock, 8)
+        self.assertTrue(all(f["codec"] == 7 and (f["width"], f["height"]) == (160, 120) for f in after))
+        self.assertEqual(after[0]["type"], 1)
+        with open(small, "rb") as f:
+            clip = f.read()
+        got = b"".join(f["data"] for f in after[:5])
+        self.assertEqual(got, clip[:len(got)])
+
+
 class PushAndPtzTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -1,0 +1,303 @@
+// The live player against the device simulator: play, pause and status, the value ranges,
+// sound before there is an audio player, the key-frame request, the stream facts from the
+// session, -503 after a refusal, snapshots (code page 936 names) checked with ffprobe and PSNR in
+// both framings, the notification window of an open player, the recorder's consumer rules, and
+// an open that fails leaving nothing behind.
+#include "LiveSupport.h"
+
+#include "media/RemoteLivePlayer.h"
+
+namespace {
+
+using namespace livetest;
+using servicetest::LiveDevice;
+
+class LivePlayer : public ::testing::Test
+{
+protected:
+    ::testing::AssertionResult startDevice(std::vector<std::string> args, const std::string &codec = "h264",
+                                           const std::string &pattern = "bars")
+    {
+        m_clip = makeClip(codec, pattern);
+        if (m_clip.empty())
+            return ::testing::AssertionFailure() << "ffmpeg made no clip";
+        args.insert(args.end(), {"--media", m_clip});
+        m_device = std::make_unique<LiveDevice>(args);
+        return m_device->login();
+    }
+
+    ::testing::AssertionResult open(RemoteLivePlayer &player, int stream = 1)
+    {
+        LivePlayerParam param;
+        param.streamId = stream;
+        player.setup(m_device->sessionId, param);
+        if (const int r = player.open(); r != 0)
+            return ::testing::AssertionFailure() << "open: " << r;
+        return ::testing::AssertionSuccess();
+    }
+
+    size_t count(int cmd) const { return m_device->commands(cmd).size(); }
+
+    TempFolder m_folder;
+    std::string m_clip;
+    std::unique_ptr<LiveDevice> m_device;
+};
+
+TEST_F(LivePlayer, PlayPauseStatusAndTheStreamFactsOfTheSession)
+{
+    ASSERT_TRUE(startDevice({"--fps", "50"}));
+    RemoteLivePlayer player;
+    ASSERT_TRUE(open(player));
+    EXPECT_EQ(player.open(), -505);
+    int32_t status = 0;
+    EXPECT_EQ(player.getPlayStatus(&status), 0);
+    EXPECT_EQ(status, 1);
+    const struct {
+        int (RemoteLivePlayer::*op)();
+        int result;
+        int status;
+    } steps[] = {
+        {&RemoteLivePlayer::pause, -6, 1}, // a stopped player does not pause
+        {&RemoteLivePlayer::play, 0, 3},   {&RemoteLivePlayer::play, 0, 3},
+        {&RemoteLivePlayer::pause, 0, 2},  {&RemoteLivePlayer::pause, 0, 2},
+        {&RemoteLivePlayer::play, 0, 3},
+    };
+    for (const auto &step : steps) {
+        EXPECT_EQ((player.*step.op)(), step.result);
+        player.getPlayStatus(&status);
+        EXPECT_EQ(status, step.status);
+    }
+    ASSERT_TRUE(eventually([&] { return player.session()->width() != 0; }));
+    int32_t value = 0, width = 0, height = 0;
+    EXPECT_EQ(player.getCurrentEncodeType(&value), 0);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(player.getCurrentFrameRate(&value), 0);
+    EXPECT_EQ(value, 50);
+    EXPECT_EQ(player.getCurrentBitRate(&value), 0);
+    EXPECT_GT(value, 0);
+    EXPECT_EQ(player.getPictureSize(&width, &height), 0);
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 240);
+    EXPECT_EQ(player.getCurrentStreamId(&value), 0);
+    EXPECT_EQ(value, 1);
+    // The key-frame request reaches the device for this player's stream.
+    EXPECT_EQ(player.makeKeyFrame(), 0);
+    const auto requests = m_device->commands(13001);
+    const auto keyFrames = m_device->commands(13006);
+    ASSERT_EQ(keyFrames.size(), 1u);
+    EXPECT_EQ(servicetest::attr(keyFrames[0], "ConsumerId"), std::to_string(requests.back()["consumer"].asInt()));
+    EXPECT_EQ(servicetest::attr(keyFrames[0], "CameraId"), "1");
+    player.close();
+    player.getPlayStatus(&status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(player.play(), -503);
+    EXPECT_EQ(sessionThreads(), 0u);
+}
+
+TEST_F(LivePlayer, ValueRangesAndSoundWithoutAnAudioPlayer)
+{
+    ASSERT_TRUE(startDevice({}));
+    RemoteLivePlayer player;
+    ASSERT_TRUE(open(player));
+    ASSERT_EQ(player.play(), 0);
+    int32_t b = 0, c = 0, h = 0, s = 0;
+    // Contrast 101 stops after the brightness was set; hue and saturation keep their values.
+    EXPECT_EQ(player.setVideoEffect(60, 101, 10, 20), -8);
+    EXPECT_EQ(player.getVideoEffect(&b, &c, &h, &s), 0);
+    EXPECT_EQ(std::vector<int32_t>({b, c, h, s}), std::vector<int32_t>({60, 50, 50, 50}));
+    EXPECT_EQ(player.setVideoEffect(-1, 0, 0, 0), -8);
+    EXPECT_EQ(player.setVideoEffect(0, 100, 30, 70), 0);
+    EXPECT_EQ(player.getVideoEffect(&b, &c, &h, &s), 0);
+    EXPECT_EQ(std::vector<int32_t>({b, c, h, s}), std::vector<int32_t>({0, 100, 30, 70}));
+    EXPECT_EQ(player.setVolume(101), -8);
+    EXPECT_EQ(player.setVolume(-1), -8);
+    // No audio player yet: the sound operations answer its -4, the device audio starts once.
+    ASSERT_TRUE(eventually([&] { return player.session()->connected(); }));
+    EXPECT_EQ(player.setVolume(50), -4);
+    EXPECT_EQ(player.playSound(), -4);
+    EXPECT_EQ(player.playSound(), -4);
+    uint8_t on = 1;
+    EXPECT_EQ(player.isOnSound(&on), 0);
+    EXPECT_EQ(on, 0);
+    EXPECT_EQ(player.stopSound(), 0);
+    EXPECT_EQ(count(13008), 1u);
+}
+
+TEST_F(LivePlayer, ARefusedStreamKeepsThePlayerOpenAndCheckedOperationsAnswer503)
+{
+    for (const std::string fault : {"refuse=-508:13003", "refuse=-502:13001"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_TRUE(startDevice({"--fault", fault}));
+        RemoteLivePlayer player;
+        ASSERT_TRUE(open(player));
+        ASSERT_TRUE(eventually([&] { return player.session()->lastControllerResult() != 0; }));
+        int32_t value = 0;
+        const struct {
+            const char *name;
+            std::function<int()> op;
+            int result;
+        } ops[] = {
+            {"play", [&] { return player.play(); }, -503},
+            {"pause", [&] { return player.pause(); }, -503},
+            {"snapshot", [&] { return player.snapShot("x.jpg", "JPG"); }, -503},
+            {"key frame", [&] { return player.makeKeyFrame(); }, -503},
+            {"size", [&] { return player.getPictureSize(&value, &value); }, -503},
+            {"effect", [&] { return player.setVideoEffect(1, 1, 1, 1); }, -503},
+            {"zoom", [&] { return player.zoomInVideoEx(0, 0, 10, 10); }, -503},
+            {"status", [&] { return player.getPlayStatus(&value); }, 0},
+            {"draw mode", [&] { return player.setDrawVideoMode(2); }, 0},
+        };
+        for (const auto &op : ops)
+            EXPECT_EQ(op.op(), op.result) << op.name;
+        EXPECT_TRUE(player.isOpened());
+        player.close();
+    }
+}
+
+TEST_F(LivePlayer, AFailedOpenLeavesNoThreadSessionOrConsumer)
+{
+    ASSERT_TRUE(startDevice({}));
+    RemoteLivePlayer player;
+    LivePlayerParam param;
+    player.setup(m_device->sessionId + 1000, param); // no such login
+    EXPECT_EQ(player.open(), -503);
+    EXPECT_EQ(player.session(), nullptr);
+    EXPECT_FALSE(player.isOpened());
+    EXPECT_EQ(sessionThreads(), 0u);
+    EXPECT_EQ(count(12005), 0u);
+    // The same player opens on a real login afterwards and closes cleanly.
+    ASSERT_TRUE(open(player));
+    EXPECT_TRUE(eventually([] { return sessionThreads() == 1u; }));
+    EXPECT_EQ(player.session()->findConsumer(1), &player.player());
+    player.close();
+    EXPECT_EQ(sessionThreads(), 0u);
+}
+
+TEST_F(LivePlayer, TheNotifyWindowOfAnOpenPlayerReachesItsSession)
+{
+    ASSERT_TRUE(startDevice({}));
+    NotifyRecorder posted;
+    RemoteLivePlayer player;
+    ASSERT_TRUE(open(player));
+    ASSERT_TRUE(eventually([&] { return player.session()->lastNotifiedState() == 18; }));
+    EXPECT_TRUE(posted.all().empty()); // no window yet
+    EXPECT_EQ(player.setNotifyWindow(0x3c00007, 0x9001, 5), 0);
+    // A broken data path: state 9, then a new login and the stream again.
+    ASSERT_TRUE(m_device->sim.control(R"({"do": "close-data"})"));
+    ASSERT_TRUE(posted.waitFor({9, 1, 18}));
+    for (const Posted &p : posted.all()) {
+        EXPECT_EQ(p.window, 0x3c00007u);
+        EXPECT_EQ(p.message, 0x9001u);
+        EXPECT_EQ(p.lParam, 5);
+    }
+}
+
+// A file recorder for the test: counts frames, fails the frame it is told to.
+class TestFileRecorder : public ILiveFileRecorder
+{
+public:
+    void setRecordFile(const std::string &path) override { file = path; }
+    void setRecordFormat(int f) override { format = f; }
+    void setFileHeader(const uint8_t *, int) override {}
+    bool startRecord() override { return ++starts, running = true; }
+    void stopRecord() override { running = false; }
+    int getRecordStatus() override { return running ? 1 : 0; }
+    void setNotifyWindow(uint64_t w, uint32_t, int64_t) override { window = w; }
+    int inputFrame(AVData *) override { return ++frames == failAt ? -1 : 0; }
+
+    std::string file;
+    int format = 0;
+    int starts = 0;
+    std::atomic<bool> running{false};
+    std::atomic<int> frames{0};
+    std::atomic<int> failAt{-1};
+    uint64_t window = 0;
+};
+
+TEST_F(LivePlayer, RecorderConsumerRules)
+{
+    ASSERT_TRUE(startDevice({"--fps", "50"}));
+    RemoteLivePlayer player;
+    int32_t status = 0;
+    // No file recorder yet: nothing records.
+    EXPECT_EQ(player.startRecord(), -6);
+    EXPECT_EQ(player.getRecordStatus(&status), 0);
+    EXPECT_EQ(status, -4);
+    auto owned = std::make_unique<TestFileRecorder>();
+    TestFileRecorder &file = *owned;
+    player.recorder().setFileRecorder(std::move(owned));
+    EXPECT_EQ(player.setRecordFile("\xC2\xBC\xCF\xF1.ts", 4), 0); // "录像" in code page 936
+    EXPECT_EQ(file.file, "\xE5\xBD\x95\xE5\x83\x8F.ts");
+    EXPECT_EQ(file.format, 4);
+    EXPECT_EQ(player.startRecord(), 0); // not open: answers yes and records nothing
+    ASSERT_TRUE(open(player));
+    player.setNotifyWindow(0x77, 0x400, 0);
+    EXPECT_EQ(player.startRecord(), 0);
+    EXPECT_EQ(file.window, 0x77u);
+    EXPECT_EQ(player.session()->findConsumer(2), &player.recorder());
+    ASSERT_TRUE(eventually([&] { return file.frames >= 3; }));
+    // A failing frame drops the recorder from the session; it is not deleted.
+    file.failAt = file.frames + 2;
+    ASSERT_TRUE(eventually([&] { return player.session()->findConsumer(2) == nullptr; }));
+    const int frozen = file.frames;
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(file.frames, frozen);
+    // A new start registers it again.
+    EXPECT_EQ(player.startRecord(), 0);
+    ASSERT_TRUE(eventually([&] { return file.frames > frozen + 2; }));
+    EXPECT_EQ(player.getRecordStatus(&status), 0);
+    EXPECT_EQ(status, 1);
+    // Close ends the recording.
+    player.close();
+    EXPECT_FALSE(file.running);
+}
+
+// Snapshots of a playing stream in each framing: JPEG and BMP files at the stream's size, named
+// in code page 936, within PSNR 30 dB of ffmpeg's picture of the clip.
+struct SnapshotCase
+{
+    const char *codec;
+    const char *framing;
+};
+
+class LiveSnapshot : public LivePlayer, public ::testing::WithParamInterface<SnapshotCase>
+{
+};
+
+std::vector<uint8_t> rgbOf(const std::string &file)
+{
+    const std::string raw = clips::run("ffmpeg -v error -nostdin -i '" + file +
+                                       "' -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
+    return std::vector<uint8_t>(raw.begin(), raw.end());
+}
+
+TEST_P(LiveSnapshot, JpegAndBmpMatchTheClip)
+{
+    ASSERT_TRUE(startDevice({"--framing", GetParam().framing, "--slice-size", "1000"}, GetParam().codec));
+    RemoteLivePlayer player;
+    ASSERT_TRUE(open(player));
+    ASSERT_EQ(player.play(), 0);
+    const std::string base = m_folder.path() + "/\xBF\xEC\xD5\xD5"; // "快照"
+    ASSERT_TRUE(eventually([&] { return player.snapShot((base + ".jpg").c_str(), "JPG") == 0; }));
+    ASSERT_EQ(player.snapShot((base + ".bmp").c_str(), "BMP"), 0);
+    const std::vector<uint8_t> reference = rgbOf(m_clip);
+    ASSERT_EQ(reference.size(), 320u * 240u * 3u);
+    const std::string utf8 = m_folder.path() + "/\xE5\xBF\xAB\xE7\x85\xA7";
+    for (const char *ext : {".jpg", ".bmp"}) {
+        SCOPED_TRACE(ext);
+        const std::string file = utf8 + ext;
+        EXPECT_EQ(clips::run("ffprobe -v error -show_entries stream=codec_name,width,height -of csv=p=0 '" + file + "'"),
+                  std::string(ext[1] == 'j' ? "mjpeg" : "bmp") + ",320,240\n");
+        EXPECT_GE(clips::psnr(rgbOf(file), reference), 30.0);
+    }
+    player.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Framings, LiveSnapshot,
+                         ::testing::Values(SnapshotCase{"h264", "packet"}, SnapshotCase{"h264", "slice"},
+                                           SnapshotCase{"h265", "packet"}, SnapshotCase{"mjpeg", "slice"}),
+                         [](const auto &info) {
+                             return std::string(info.param.codec) + "_" + info.param.framing;
+                         });
+
+} // namespace
