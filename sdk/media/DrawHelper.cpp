@@ -32,6 +32,8 @@ void CairoDrawHelper::begin(const DrawTarget &target)
         return;
     }
     m_cr = cairo_create(m_surface);
+    if (!m_smooth)
+        cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
 }
 
 void CairoDrawHelper::end()
@@ -329,6 +331,7 @@ constexpr double kBrushOpacity = 0.5;
 
 D2DDrawHelper::D2DDrawHelper()
 {
+    m_smooth = true;
     m_lineColour = 0x7CFC00; // lawn green outline
     m_fillColour = 0xFFFF00; // yellow rectangle fill
     m_ellipseColour = 0x0000FF;

@@ -86,6 +86,7 @@ protected:
     uint32_t m_textColour = 0xFF0000;
     uint32_t m_lineColour = 0x00C800;
     uint32_t m_fillColour = 0xFF0000;
+    bool m_smooth = false; // GDI kinds draw without anti-aliasing, as GDI does
 };
 
 // The rectangles that cover the selected cells of a grid as few as the walk

@@ -108,6 +108,53 @@ TEST(Renderer, OpenRefusesWhatCannotDraw)
     EXPECT_EQ(r.makeConverter(204, kW, kH), 1);
 }
 
+// The overlay callback draws a green line through the helper it is given.
+void greenLine(int32_t, uintptr_t helper, uintptr_t)
+{
+    auto *h = reinterpret_cast<IDrawHelper *>(helper);
+    h->setColor(0x00FF00, 2);
+    h->drawLine({40, 120}, {280, 120}, 0, 3);
+}
+
+TEST(Renderer, OverlaysInEachModeAndTheirOrder)
+{
+    // A black picture, so that overlay colours read as they are drawn.
+    std::vector<uint8_t> yuv(size_t(kW) * kH * 3 / 2, 128);
+    std::fill(yuv.begin(), yuv.begin() + kW * kH, 16);
+    DecodedPicture p;
+    p.y = yuv.data();
+    p.u = yuv.data() + kW * kH;
+    p.v = p.u + kW * kH / 4;
+    p.yStride = kW;
+    p.uStride = p.vStride = kW / 2;
+    xtest::PrivateXvfb server;
+    xtest::Window win(server.name(), 320, 240);
+    struct Case {
+        int mode;
+        bool callback;
+        bool red, green; // what shows
+        int full;        // a full colour's value: D2D brushes are half transparent
+    } cases[] = {{3, false, true, false, 255}, {3, true, false, true, 255}, {2, true, true, true, 128},
+                 {1, false, true, false, 255}, {1, true, false, true, 255}};
+    for (const Case &c : cases) {
+        VideoRenderRGB r;
+        ASSERT_EQ(r.open(c.mode, 1, kW, kH, win.id()), 0);
+        r.setPrivateDataFlag(1);
+        r.setShapeLists({OverlayShape{{{40, 40}, {280, 40}, {280, 200}, {40, 200}}}}, {});
+        if (c.callback)
+            r.setDrawCallback(0, greenLine, 0, 0);
+        const int32_t whole[4] = {0, 0, kW, kH}, target[4] = {0, 0, 320, 240};
+        ASSERT_EQ(r.draw(p, whole, target, win.id(), kW, kH), 0);
+        const auto shot = win.shot();
+        const uint8_t *edge = xtest::pixel(shot, 320, 160, 40), *line = xtest::pixel(shot, 320, 160, 120);
+        const std::string what = "mode " + std::to_string(c.mode) + (c.callback ? " with callback" : "");
+        EXPECT_EQ(edge[2] > c.full / 4 && edge[1] < 30 && edge[0] < 30, c.red)
+            << what << ": " << int(edge[2]) << "," << int(edge[1]) << "," << int(edge[0]);
+        EXPECT_EQ(line[1] > c.full * 3 / 4 && line[2] < 30 && line[0] < 30, c.green)
+            << what << ": " << int(line[2]) << "," << int(line[1]) << "," << int(line[0]);
+    }
+}
+
 class EngineRender : public ManualClockTest
 {
 protected:
