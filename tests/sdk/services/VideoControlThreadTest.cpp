@@ -207,6 +207,8 @@ TEST_F(VideoControlThreadTest, ControlNumbersReachTheirOperations)
 {
     start();
     ASSERT_EQ(0, controller->open());
+    // The thread's first-turn keep-alive comes before the counted commands, however late it runs.
+    ASSERT_TRUE(waitFor([&] { return keepAlives() == 1; }));
     ASSERT_EQ(0, controller->startVideo());
     const size_t before = device->sim.commands().size();
     struct Step
@@ -311,13 +313,17 @@ TEST_F(VideoControlThreadTest, CloseDuringABlockedRead)
     ASSERT_EQ(0, impl.open());
     // Nothing streams: the read waits; close from this thread ends it.
     std::atomic<int> result{1};
+    std::atomic<bool> started{false};
     std::thread reader([&] {
         AVFrameData frame;
         int r = -213;
+        started = true;
         while (r == -213)
             r = impl.readFrame(frame, false, true);
         result = r;
     });
+    // The read must be under way (not merely scheduled) when close comes.
+    EXPECT_TRUE(waitFor([&] { return started.load(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(0, impl.close());
     reader.join();

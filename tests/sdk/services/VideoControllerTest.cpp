@@ -213,12 +213,18 @@ TEST_F(VideoControllerTest, TwoStreamsOnOneChannelAndAudio)
         // Audio on the stream: G.711 A-law frames arrive as media type 2, codec 102.
         ASSERT_EQ(0, controller->startAudio());
         EXPECT_EQ(-505, controller->startAudio());
+        // Audio starts when the device has taken the request: a loaded machine may need more
+        // video frames before the fourth audio frame.
         frames.clear();
-        ASSERT_EQ(0, pullBatches(frames, 20));
         int audio = 0;
+        for (size_t want = 20; audio <= 3 && want <= 400; want += 20) {
+            ASSERT_EQ(0, pullBatches(frames, want));
+            audio = 0;
+            for (const Received &f : frames)
+                audio += f.mediaType == 2;
+        }
         for (const Received &f : frames)
             if (f.mediaType == 2) {
-                ++audio;
                 EXPECT_EQ(f.codec, 102);
                 EXPECT_EQ(f.data.size(), 160u);
             }

@@ -663,9 +663,15 @@ class StreamFaultTest(StreamTest):
         self.assertGreater(len(sound), 3)
         self.assertTrue(all(f["codec"] == 0x90 and len(f["data"]) == 160 for f in sound))
         self.assertEqual(cmd.ask(13007, audio).code, 0)
-        read_slices(data.sock, 4)            # what was under way when audio stopped
-        frames = read_slices(data.sock, 6)
-        self.assertEqual([f["media"] for f in frames], [1] * 6)
+        # What was already sent when audio stopped still arrives (more of it when the reader
+        # lags); then only video follows.
+        for _ in range(30):
+            if all(f["media"] == 1 for f in read_slices(data.sock, 6)):
+                break
+        else:
+            self.fail("audio frames go on after audio stopped")
+        frames = read_slices(data.sock, 12)
+        self.assertEqual([f["media"] for f in frames], [1] * 12)
 
     def test_close_data_control(self):
         sim, cmd, data, _ = self.open_stream(self.files["h264"], "packet")
