@@ -1,9 +1,505 @@
-#include "TFrmLiveEventMain.h"
+// The main window: menus, status bar, docking, lock, start timer, tray and close query.
+#include "app/TFrmLiveEventMain.h"
 
-TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent)
-    : QMainWindow(parent)
+#include "app/StartUp.h"
+#include "app/TFrmConfig.h"
+#include "controllers/TControlStatus.h"
+#include "data/EventRoadSteps.h"
+#include "data/ProgramFlags.h"
+#include "data/TEventDsp.h"
+#include "data/TEventLiveGet.h"
+#include "data/TEventType.h"
+#include "data/TFrmDataLink.h"
+#include "data/TFrmLogin.h"
+#include "data/TFrmStart.h"
+#include "data/TUser.h"
+#include "foundation/FormMessages.h"
+#include "foundation/TAllStype.h"
+#include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
+#include "foundation/TMyImage.h"
+#include "foundation/TPublicFun.h"
+#include "maps/TAllMapObject.h"
+#include "mapui/TBFrm.h"
+#include "mapui/TFrmEventType.h"
+#include "mapui/TFrmMap.h"
+#include "mapui/TFrmMapMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QShortcut>
+#include <QSystemTrayIcon>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T> T *Make(QWidget *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QAction *MakeAction(QObject *owner, const char *name, const char *caption)
+{
+    auto *a = new QAction(QString::fromUtf8(caption), owner);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+// The lock picture of the status bar: image 1 (locked, red) or image 0 (open, green).
+QPixmap LockGlyph(bool locked)
+{
+    QPixmap p(12, 12);
+    p.fill(locked ? QColor(0xC0, 0, 0) : QColor(0, 0xA0, 0));
+    return p;
+}
+
+} // namespace
+
+int TFrmLiveEventMain::MenuButtonWidth(const QString &Caption)
+{
+    const int n = int(Caption.size());
+    if (n > 0 && Caption.at(0).unicode() >= 0x80)
+        return 24 * n;
+    if (n <= 5)
+        return 10 * n;
+    if (n <= 9)
+        return 9 * n;
+    return 8 * n;
+}
+
+TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
 {
     setObjectName(QStringLiteral("FrmLiveEventMain"));
-    setWindowTitle(QStringLiteral("Velmora"));
-    resize(1024, 768);
+    setWindowTitle(GetConfig()->Software().SoftwareName.isEmpty() ? QStringLiteral("Velmora")
+                                                                  : GetConfig()->Software().SoftwareName);
+    AppExiting = false;
+    SoftCanColse = false;
+
+    // The system button in the caption bar.
+    PanelMenu = Make<TRzPanel>(cntHeader, "PanelMenu");
+    PanelMenu->Transparent = true;
+    auto *menuLayout = new QHBoxLayout(PanelMenu);
+    menuLayout->setContentsMargins(0, 0, 0, 0);
+    ButtonSystem = Make<TRzToolButton>(PanelMenu, "ButtonSystem");
+    ButtonSystem->setText(QStringLiteral("系统"));
+    ButtonSystem->SetCaption(QStringLiteral("系统"));
+    menuLayout->addWidget(ButtonSystem);
+    static_cast<QHBoxLayout *>(cntHeader->layout())->insertWidget(cntHeader->layout()->indexOf(PanelSystemICO),
+                                                                   PanelMenu);
+
+    PanelMain = Make<TRzPanel>(PanelPa, "PanelMain");
+    BodyLayout()->addWidget(PanelMain, 1);
+    auto *mainLayout = new QVBoxLayout(PanelMain);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    PanelClient = Make<TRzPanel>(PanelMain, "PanelClient");
+    mainLayout->addWidget(PanelClient);
+    auto *clientLayout = new QVBoxLayout(PanelClient);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+
+    StatusBar = Make<QWidget>(PanelPa, "StatusBar");
+    auto *status = new QHBoxLayout(StatusBar);
+    status->setContentsMargins(4, 1, 4, 1);
+    ClockStatus = Make<QLabel>(StatusBar, "ClockStatus");
+    GlyphStatusLgin = Make<QLabel>(StatusBar, "GlyphStatusLgin");
+    FieldStatusLogin = Make<QLabel>(StatusBar, "FieldStatusLogin");
+    FieldStatusLoginStatus = Make<QLabel>(StatusBar, "FieldStatusLoginStatus");
+    GlyphStatus1 = Make<QLabel>(StatusBar, "GlyphStatus1");
+    VersionInfoStatus1 = Make<QLabel>(StatusBar, "VersionInfoStatus1");
+    FieldStatusSel = Make<QLabel>(StatusBar, "FieldStatusSel");
+    FieldStatusVer = Make<QLabel>(StatusBar, "FieldStatusVer");
+    status->addWidget(ClockStatus);
+    status->addWidget(GlyphStatusLgin);
+    status->addWidget(FieldStatusLogin);
+    status->addWidget(FieldStatusLoginStatus);
+    status->addWidget(GlyphStatus1);
+    status->addWidget(VersionInfoStatus1, 1);
+    status->addWidget(FieldStatusSel);
+    status->addWidget(FieldStatusVer);
+    BodyLayout()->addWidget(StatusBar);
+
+    TimerStart = new QTimer(this);
+    TimerStart->setObjectName(QStringLiteral("TimerStart"));
+    TimerStart->setInterval(600);
+    TimerStart->setSingleShot(true);
+    connect(TimerStart, &QTimer::timeout, this, &TFrmLiveEventMain::TimerStartTimer);
+    TimerQury = new QTimer(this);
+    TimerQury->setObjectName(QStringLiteral("TimerQury"));
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this,
+            [this] { ClockStatus->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
+    clock->start(1000);
+
+    Action_Lock = MakeAction(this, "Action_Lock", "锁定");
+    Action_Unlock = MakeAction(this, "Action_Unlock", "解锁");
+    Action_Option = MakeAction(this, "Action_Option", "选项");
+    Action_Database = MakeAction(this, "Action_Database", "数据库配置");
+    Action_EventType = MakeAction(this, "Action_EventType", "事件类型");
+    Action_FormConfig = MakeAction(this, "Action_FormConfig", "界面风格配置");
+    Action_Map = MakeAction(this, "Action_Map", "地图");
+    Action_About = MakeAction(this, "Action_About", "About");
+    Action_Language = MakeAction(this, "Action_Language", "语言");
+    Action_Exit = MakeAction(this, "Action_Exit", "退出");
+    Action_User = MakeAction(this, "Action_User", "用户");
+
+    ShowOptions = [] { GetFrmConfig()->exec(); };
+    ShowDataLink = [] { GetFrmDataLink()->exec(); };
+    ShowAbout = [] {
+        TFrmStart *about = GetFrmStart();
+        about->First = false;
+        about->SetValue(false);
+        about->exec();
+    };
+    OnShutDown = [] {
+        ShutDown();
+        QCoreApplication::quit();
+    };
+    connect(Action_Lock, &QAction::triggered, this, [this] { SetLock(true); });
+    connect(Action_Unlock, &QAction::triggered, this, [this] { SetLock(false); });
+    connect(Action_Option, &QAction::triggered, this, [this] {
+        if (unlessLocked() && ShowOptions)
+            ShowOptions();
+    });
+    connect(Action_Database, &QAction::triggered, this, [this] {
+        if (unlessLocked() && ShowDataLink)
+            ShowDataLink();
+    });
+    connect(Action_EventType, &QAction::triggered, this, [this] {
+        if (unlessLocked()) {
+            GetEventType()->Refresh();
+            GetFrmEventType()->RefreshInfo();
+            DockForm(PanelClient, GetFrmEventType());
+        }
+    });
+    connect(Action_FormConfig, &QAction::triggered, this, [this] {
+        if (unlessLocked() && OnFormConfig)
+            OnFormConfig();
+    });
+    connect(Action_Map, &QAction::triggered, this, [this] {
+        if (FrmMap)
+            DockForm(PanelClient, FrmMap);
+    });
+    connect(Action_About, &QAction::triggered, this, [this] {
+        if (ShowAbout)
+            ShowAbout();
+    });
+    connect(Action_Exit, &QAction::triggered, this, [this] {
+        if (unlessLocked())
+            close();
+    });
+
+    PopupMenuSystem = new QMenu(this);
+    PopupMenuSystem->setObjectName(QStringLiteral("PopupMenuSystem"));
+    N_UserLock = PopupMenuSystem->addAction(Action_Lock->text());
+    N_UserLock->setObjectName(QStringLiteral("N_UserLock"));
+    connect(N_UserLock, &QAction::triggered, this, [this] { SetLock(!(CurUser && CurUser->Lock())); });
+    PopupMenuSystem->addSeparator();
+    PopupMenuSystem->addAction(Action_Option);
+    PopupMenuSystem->addAction(Action_Database);
+    PopupMenuSystem->addAction(Action_EventType);
+    PopupMenuSystem->addSeparator();
+    N_FrmStype = PopupMenuSystem->addMenu(QStringLiteral("界面风格"));
+    N_FrmStype->setObjectName(QStringLiteral("N_FrmStype"));
+    PopupMenuSystem->addAction(Action_FormConfig);
+    PopupMenuSystem->addSeparator();
+    N_Language = PopupMenuSystem->addMenu(Action_Language->text());
+    N_Language->setObjectName(QStringLiteral("N_Language"));
+    PopupMenuSystem->addAction(Action_About);
+    PopupMenuSystem->addSeparator();
+    PopupMenuSystem->addAction(Action_Exit);
+    connect(ButtonSystem, &QToolButton::clicked, this, [this] {
+        for (QAction *a : N_FrmStype->actions())
+            a->setChecked(a->data().toInt() == GetAllStype()->DefaultStype());
+        PopupMenuSystem->popup(ButtonSystem->mapToGlobal(QPoint(0, ButtonSystem->height())));
+    });
+
+    PopupMenuMin = new QMenu(this);
+    PopupMenuMin->setObjectName(QStringLiteral("PopupMenuMin"));
+    MenuItem1 = PopupMenuMin->addAction(QStringLiteral("打开界面"));
+    map1 = PopupMenuMin->addAction(QStringLiteral("map"));
+    PopupMenuMin->addSeparator();
+    MenuItem22 = PopupMenuMin->addAction(Action_Exit->text());
+    connect(MenuItem1, &QAction::triggered, this, &TFrmLiveEventMain::RestoreFromTray);
+    connect(map1, &QAction::triggered, this, &TFrmLiveEventMain::ShowMapFromTray);
+    connect(MenuItem22, &QAction::triggered, Action_Exit, &QAction::trigger);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        Tray = new QSystemTrayIcon(this);
+        Tray->setToolTip(QStringLiteral("Welcome"));
+        Tray->setContextMenu(PopupMenuMin);
+        Tray->setIcon(QApplication::windowIcon());
+        connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick)
+                RestoreFromTray();
+        });
+        Tray->show();
+    }
+
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, &TFrmLiveEventMain::KeyF11);
+
+    fillMenus();
+    const bool styleConfig = GetConfig()->FormShow().FormStyleConfig;
+    Action_FormConfig->setVisible(styleConfig);
+    N_FrmStype->menuAction()->setVisible(styleConfig);
+    FormCreate();
+    updateLockAction();
+}
+
+TFrmLiveEventMain::~TFrmLiveEventMain()
+{
+    // The start screen goes with the main window.
+    CloseStartScreen();
+    if (FrmMain == this)
+        FrmMain = nullptr;
+}
+
+void TFrmLiveEventMain::fillMenus()
+{
+    GetAllStype()->ShowSTypeInMenu(std::numeric_limits<int>::max(), N_FrmStype,
+                                   [this](QAction *a) { PickStyle(a->data().toInt()); });
+    GetLangType()->ShowInMenu(N_Language, [this](int index) { PickLanguage(index); });
+}
+
+bool TFrmLiveEventMain::unlessLocked() const
+{
+    return !CurUser || !CurUser->HasLock(true);
+}
+
+void TFrmLiveEventMain::PickStyle(int Set)
+{
+    TAllStype *s = GetAllStype();
+    if (!unlessLocked()) {
+        for (QAction *a : N_FrmStype->actions())
+            a->setChecked(a->data().toInt() == s->DefaultStype());
+        return;
+    }
+    s->SetDefaultStype(Set);
+    for (QAction *a : N_FrmStype->actions())
+        a->setChecked(a->data().toInt() == Set);
+    s->StypeLoad();
+    SendToAllForms(WM_RELOADSTYPE);
+}
+
+void TFrmLiveEventMain::PickLanguage(int Index)
+{
+    TLangType *l = GetLangType();
+    if (!unlessLocked()) {
+        for (QAction *a : N_Language->actions())
+            a->setChecked(a->data().toInt() == l->DefaultLang());
+        return;
+    }
+    l->SetDefaultLang(Index);
+    for (QAction *a : N_Language->actions())
+        a->setChecked(a->data().toInt() == Index);
+    // The stores stay as opened at start: the new language shows from the next start.
+    SendToAllForms(WM_RELOADCAPTION);
+}
+
+void TFrmLiveEventMain::LoadIcons()
+{
+    TAllStype *s = GetAllStype();
+    const QString ico = s->GetFileNames(QStringLiteral("Software"), QStringLiteral("ICO"));
+    if (Tray && QFileInfo(ico).isFile())
+        Tray->setIcon(QIcon(ico));
+}
+
+void TFrmLiveEventMain::loadStype()
+{
+    TFrmBaseMain::loadStype();
+    TAllStype *s = GetAllStype();
+    // A style without the colour keeps the panels' own.
+    if (!s->ReadString(QStringLiteral("Form"), QStringLiteral("FormOtherColor")).isEmpty()) {
+        const TColor back = s->Readnteger(QStringLiteral("Form"), QStringLiteral("FormOtherColor"));
+        for (TRzPanel *p : {PanelClient, PanelMain, PanelPa}) {
+            p->Color = back;
+            p->ApplyLook();
+        }
+    }
+    s->GetPanelStype(QStringLiteral("MainFormTool"), cntHeader);
+    s->GetPanelStype(QStringLiteral("MainFormTool"), PanelFormTop);
+    s->GetFont(PanelSoftNameX->Font, QStringLiteral("SoftName"));
+    PanelSoftNameX->Caption = GetConfig()->Software().SoftwareName;
+    PanelSoftNameX->ApplyLook();
+    AllPanel->FlatColor = s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("FlatColor"));
+    AllPanel->ApplyLook();
+    s->ShowMainMenu(QStringLiteral("MainMenu"), ButtonSystem);
+}
+
+void TFrmLiveEventMain::loadLanguage()
+{
+    TFrmBaseMain::loadLanguage();
+    int sum = 0;
+    for (TRzToolButton *b : PanelMenu->findChildren<TRzToolButton *>()) {
+        const int w = MenuButtonWidth(b->text());
+        b->setFixedWidth(w);
+        sum += w;
+    }
+    PanelMenu->setFixedWidth(sum + 5);
+}
+
+void TFrmLiveEventMain::StartForm()
+{
+    if (FrmMap)
+        DockForm(PanelClient, FrmMap);
+    FieldStatusVer->setText(GetPublicFun()->VerSionInfo().FileVersion + QStringLiteral("  ") +
+                            GetPublicFun()->GetSoftFileDateTime());
+}
+
+void TFrmLiveEventMain::ShowMessage(const QString &Msg)
+{
+    VersionInfoStatus1->setText(Msg);
+}
+
+void TFrmLiveEventMain::ShowMessage2(const QString &Msg)
+{
+    FieldStatusSel->setText(Msg);
+}
+
+void TFrmLiveEventMain::ShowLogin()
+{
+    FieldStatusLogin->setText(CurUser ? CurUser->Data().UserName : QString());
+    const bool locked = CurUser && CurUser->Lock();
+    if (locked) {
+        FieldStatusLoginStatus->setText(
+            GetAppLanguage()->GetLanguage(QStringLiteral("ApplicatonLock"), QStringLiteral("锁定")));
+        FieldStatusLoginStatus->setStyleSheet(QStringLiteral("color: #ff0000"));
+        GlyphStatusLgin->setPixmap(LockGlyph(true));
+    } else {
+        FieldStatusLoginStatus->clear();
+        FieldStatusLoginStatus->setStyleSheet(QString());
+        GlyphStatusLgin->setPixmap(LockGlyph(false));
+    }
+}
+
+void TFrmLiveEventMain::DockForm(QWidget *Panel, QWidget *Form)
+{
+    if (!Panel || !Form)
+        return;
+    setUpdatesEnabled(false);
+    NowFrmManager = nullptr;
+    if (auto *manager = qobject_cast<TBFrm *>(Form)) {
+        NowFrmManager = manager;
+        manager->RepainNumShow();
+    }
+    // Only one list window is shown in the panel at a time.
+    for (QWidget *w : Panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != Form)
+            w->hide();
+    Form->setParent(Panel, Qt::Widget);
+    if (QLayout *l = Panel->layout(); l && l->indexOf(Form) < 0)
+        l->addWidget(Form);
+    Form->raise();
+    Form->show();
+    setUpdatesEnabled(true);
+}
+
+void TFrmLiveEventMain::updateLockAction()
+{
+    const bool locked = CurUser && CurUser->Lock();
+    N_UserLock->setText(locked ? Action_Unlock->text() : Action_Lock->text());
+}
+
+void TFrmLiveEventMain::SetLock(bool flag)
+{
+    if (flag) {
+        if (CurUser)
+            CurUser->SetLock(true);
+    } else if (DoLogin(false)) {
+        if (CurUser)
+            CurUser->SetLock(false);
+    }
+    updateLockAction();
+    ShowLogin();
+}
+
+void TFrmLiveEventMain::showEvent(QShowEvent *e)
+{
+    TFrmBaseMain::showEvent(e);
+    if (e->spontaneous())
+        return;
+    ShowLogin();
+    TimerStart->start();
+    SetLock(true);
+}
+
+void TFrmLiveEventMain::TimerStartTimer()
+{
+    TimerStart->stop();
+    if (EventDsp) {
+        EventDsp->DspLastEvent();
+        QCoreApplication::processEvents();
+        StartEventLiveGet();
+    }
+    if (TAllMapObject *objects = AllMapObject.load()) {
+        objects->StartVideo(false, true);
+        objects->StartTimer(true);
+    }
+    SoftCanColse = true;
+}
+
+void TFrmLiveEventMain::closeEvent(QCloseEvent *e)
+{
+    if (AppExiting) {
+        e->accept();
+        return;
+    }
+    if (!SoftCanColse || (CurUser && CurUser->Lock() && !DoLogin(false))) {
+        e->ignore();
+        return;
+    }
+    if (CurUser && CurUser->Lock())
+        CurUser->SetLock(false);
+    if (EventLiveGet)
+        EventLiveGet->SetExiting(true);
+    AppExiting = true;
+    e->accept();
+    hide();
+    if (ControlStatusThread)
+        ControlStatusThread->OnEvent = nullptr;
+    if (OnShutDown)
+        OnShutDown();
+}
+
+void TFrmLiveEventMain::KeyF11()
+{
+    if (FrmMap && NowFrmManager == FrmMap && FrmMapMain) {
+        if (!FrmMapMain->Change) {
+            FrmMapMain->ShowMapSelfX();
+            FrmMap->update();
+        }
+    }
+    if (FrmMapMain)
+        FrmMapMain->Change = false;
+}
+
+void TFrmLiveEventMain::RestoreFromTray()
+{
+    if (MainFormSize.Mode == 2)
+        ShowFormAndSave(0, false);
+    else
+        ShowForm(MainFormSize.Mode);
+    setVisible(true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFrmLiveEventMain::ShowMapFromTray()
+{
+    if (!FrmMapMain)
+        return;
+    if (GetConfig()->MapMain().Mode == 0 && MainFormSize.Mode == 2)
+        FrmMapMain->SaveSelfSize(1);
+    FrmMapMain->ShowMapSelf();
+    if (FrmMap) {
+        FrmMap->show();
+        FrmMap->raise();
+    }
 }

@@ -1,9 +1,11 @@
+// The program's entry: a second start announces itself to the first, then the start-up
+// sequence; the message loop runs only when the main window is up.
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "TFrmLiveEventMain.h"
+#include "app/Program.h"
 
 namespace {
 
@@ -29,7 +31,5 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    TFrmLiveEventMain mainWindow;
-    mainWindow.show();
-    return app.exec();
+    return RunProgram();
 }

@@ -20,6 +20,653 @@
 #define MORVANE_API MORVANE_VISIBLE
 #endif
 
+#include <stddef.h>
+
+/* ------------------------------------------------------------------------
+   Handles, user words, windows.
+   A handle is an int from 1 to 9999 (0 is "no handle"). A user-data word is
+   pointer-sized and handed back to the callback unchanged. A window is an X11
+   window id; 0 means no window.
+   ------------------------------------------------------------------------ */
+typedef intptr_t SDKUserData;
+typedef unsigned long SDKWindow;
+
+/* Results: 0 success, else a negative code; SDK_FormatMessage gives its text.
+   -3 invalid handle, -4 null pointer (or a handle of another family),
+   -5 a function not available in this build, -8 invalid parameter. */
+
+#define MV_ASSERT_LAYOUT(type, field, offset) \
+    _Static_assert(offsetof(type, field) == (offset), #type "." #field " offset")
+#define MV_ASSERT_SIZE(type, size) _Static_assert(sizeof(type) == (size), #type " size")
+#ifdef __cplusplus
+#undef MV_ASSERT_LAYOUT
+#undef MV_ASSERT_SIZE
+#define MV_ASSERT_LAYOUT(type, field, offset) \
+    static_assert(offsetof(type, field) == (offset), #type "." #field " offset")
+#define MV_ASSERT_SIZE(type, size) static_assert(sizeof(type) == (size), #type " size")
+#endif
+
+/* ---------------------------------------------------------------- login */
+
+/* What the caller fills to log in to a device; texts end with a zero byte
+   inside their field. */
+typedef struct LoginInfo {
+    char Address[50];
+    uint16_t Port;
+    int32_t IPProtoVer;
+    char UserName[33];
+    char Password[21];
+    char DeviceId[33];
+    char DeviceName[33];
+    int32_t DeviceType;
+    uint8_t RouterMappingEnableFlag;
+    char RouterAddr[49];
+    uint16_t RouterMappingControlPort;
+    uint16_t RouterMappingTCPAVPort;
+    uint16_t RouterMappingRTSPPort;
+    uint16_t RouterMappingRTPPort;
+    uint16_t RouterMappingRTCPPort;
+} LoginInfo;
+MV_ASSERT_SIZE(LoginInfo, 240);
+MV_ASSERT_LAYOUT(LoginInfo, Port, 50);
+MV_ASSERT_LAYOUT(LoginInfo, IPProtoVer, 52);
+MV_ASSERT_LAYOUT(LoginInfo, UserName, 56);
+MV_ASSERT_LAYOUT(LoginInfo, Password, 89);
+MV_ASSERT_LAYOUT(LoginInfo, DeviceId, 110);
+MV_ASSERT_LAYOUT(LoginInfo, DeviceName, 143);
+MV_ASSERT_LAYOUT(LoginInfo, DeviceType, 176);
+MV_ASSERT_LAYOUT(LoginInfo, RouterMappingEnableFlag, 180);
+MV_ASSERT_LAYOUT(LoginInfo, RouterAddr, 181);
+MV_ASSERT_LAYOUT(LoginInfo, RouterMappingControlPort, 230);
+MV_ASSERT_LAYOUT(LoginInfo, RouterMappingRTCPPort, 238);
+
+#define SDK_CONNECTION_RESTORED 4097
+#define SDK_CONNECTION_LOST 4098
+
+/* Handed to the connection-state callback; texts that fill their field have
+   no terminating zero. Valid only during the call. */
+typedef struct DeviceConnectStateInfo {
+    int32_t Reserved;
+    int32_t State;
+    int32_t DeviceType;
+    char DeviceName[48];
+    char DeviceId[32];
+} DeviceConnectStateInfo;
+MV_ASSERT_SIZE(DeviceConnectStateInfo, 92);
+MV_ASSERT_LAYOUT(DeviceConnectStateInfo, DeviceName, 12);
+MV_ASSERT_LAYOUT(DeviceConnectStateInfo, DeviceId, 60);
+
+/* First argument: the login's internal session number (the failed one in the
+   "lost" report, the new one in the "restored" report). The result is ignored. */
+typedef int (*DeviceConnectStateCallback)(int session, DeviceConnectStateInfo *info, SDKUserData user);
+
+/* ---------------------------------------------------------- live player */
+
+typedef struct LivePlayerParam {
+    int32_t ChannelId;
+    int32_t StreamId;
+    int32_t TransferType;
+    uint8_t PlayerOption;
+    uint8_t StreamOption;
+    uint8_t Unused[2];
+    SDKWindow Window;
+} LivePlayerParam;
+MV_ASSERT_SIZE(LivePlayerParam, 24);
+MV_ASSERT_LAYOUT(LivePlayerParam, PlayerOption, 12);
+MV_ASSERT_LAYOUT(LivePlayerParam, StreamOption, 13);
+MV_ASSERT_LAYOUT(LivePlayerParam, Window, 16);
+
+/* Called while the renderer draws, with the player handle, the drawing
+   context and the user word. */
+typedef void (*LivePlayerDrawCallback)(int handle, uintptr_t context, SDKUserData user);
+
+/* ------------------------------------------------------- callback structs */
+
+typedef struct UserParamEventInfo {
+    char UserName[32];
+    int32_t EventId;
+} UserParamEventInfo;
+MV_ASSERT_SIZE(UserParamEventInfo, 36);
+
+typedef struct ChannelInfoData {
+    int32_t LocalChannelID;
+    int32_t State;
+    int32_t DeviceType;
+    char ChannelName[48];
+    char DeviceID[32];
+} ChannelInfoData;
+MV_ASSERT_SIZE(ChannelInfoData, 92);
+MV_ASSERT_LAYOUT(ChannelInfoData, ChannelName, 12);
+MV_ASSERT_LAYOUT(ChannelInfoData, DeviceID, 60);
+
+typedef struct AlarmSourceInfo {
+    char DeviceId[32];
+    int32_t DeviceType;
+    char DeviceIp[48];
+    int32_t MajorType;
+    int32_t MinorType;
+    int32_t SourceId;
+    char SourceName[32];
+    int32_t AlarmFlag;
+    int32_t TimeZone;
+    uint16_t DaylightSavingTime;
+    uint16_t Year;
+    uint16_t Month;
+    uint16_t Day;
+    uint16_t DayOfWeek;
+    uint16_t Hour;
+    uint16_t Minute;
+    uint16_t Second;
+    int32_t Milliseconds;
+    char Description[64];
+} AlarmSourceInfo;
+MV_ASSERT_SIZE(AlarmSourceInfo, 220);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, DeviceIp, 36);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, MajorType, 84);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, SourceName, 96);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, TimeZone, 132);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, DaylightSavingTime, 136);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, Second, 150);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, Milliseconds, 152);
+MV_ASSERT_LAYOUT(AlarmSourceInfo, Description, 156);
+
+/* One live frame; Data and PrivateData point into the library's frame and are
+   valid only during the call. */
+typedef struct AVFrameInfo {
+    int32_t FrameTag;
+    int32_t MediaType; /* 1 video, 2 audio, 4 private data */
+    int32_t Codec;
+    int32_t SubType;
+    int32_t SequenceNo;
+    int32_t FrameType; /* 1 I frame */
+    int64_t TimeStamp; /* microseconds */
+    int64_t SecondTime;
+    int32_t InfoWord;
+    int32_t InfoByte;
+    int32_t Width;
+    int32_t Height;
+    int32_t ChannelFlag;
+    int32_t FrameRate;
+    int32_t Discontinuity;
+    unsigned char *Data;
+    int32_t DataLength;
+    int32_t DataCapacity;
+    int32_t PrivateDataLength;
+    unsigned char *PrivateData;
+} AVFrameInfo;
+MV_ASSERT_SIZE(AVFrameInfo, 104);
+MV_ASSERT_LAYOUT(AVFrameInfo, TimeStamp, 24);
+MV_ASSERT_LAYOUT(AVFrameInfo, SecondTime, 32);
+MV_ASSERT_LAYOUT(AVFrameInfo, InfoWord, 40);
+MV_ASSERT_LAYOUT(AVFrameInfo, Discontinuity, 64);
+MV_ASSERT_LAYOUT(AVFrameInfo, Data, 72);
+MV_ASSERT_LAYOUT(AVFrameInfo, DataLength, 80);
+MV_ASSERT_LAYOUT(AVFrameInfo, DataCapacity, 84);
+MV_ASSERT_LAYOUT(AVFrameInfo, PrivateDataLength, 88);
+MV_ASSERT_LAYOUT(AVFrameInfo, PrivateData, 96);
+
+typedef struct DiscoveredDeviceInfo {
+    char DeviceId[32];
+    int32_t DeviceType;
+    char DeviceName[32];
+    char DeviceIP[48];
+    uint16_t DevicePort;
+    char MACAddr[20];
+    char ManufacturerName[32];
+    char ManufacturerId[64];
+    char ProductModel[32];
+    char SN[32];
+    char SoftWareInfo[48];
+    char HardWareInfo[50];
+} DiscoveredDeviceInfo;
+MV_ASSERT_SIZE(DiscoveredDeviceInfo, 396);
+MV_ASSERT_LAYOUT(DiscoveredDeviceInfo, DeviceName, 36);
+MV_ASSERT_LAYOUT(DiscoveredDeviceInfo, DevicePort, 116);
+MV_ASSERT_LAYOUT(DiscoveredDeviceInfo, MACAddr, 118);
+MV_ASSERT_LAYOUT(DiscoveredDeviceInfo, ManufacturerId, 170);
+MV_ASSERT_LAYOUT(DiscoveredDeviceInfo, SoftWareInfo, 298);
+MV_ASSERT_LAYOUT(DiscoveredDeviceInfo, HardWareInfo, 346);
+
+typedef void (*AVDataCallback)(int handle, AVFrameInfo *frame, SDKUserData user);
+typedef void (*AVMessageCallback)(int handle, int code, SDKUserData user);
+typedef void (*UserParamCallback)(UserParamEventInfo *info, SDKUserData user);
+typedef void (*ChannelInfoCallback)(int handle, ChannelInfoData *info, SDKUserData user);
+typedef void (*AlarmSourceCallback)(int handle, AlarmSourceInfo *info, SDKUserData user);
+typedef void (*AlarmCenterMessageCallback)(int handle, const char *deviceAddress, const char *deviceId, int code,
+                                           SDKUserData user);
+typedef void (*DeviceDiscoveryCallback)(int handle, DiscoveredDeviceInfo *info, SDKUserData user);
+
+/* ---------------------------------------------------------------- PTZ */
+
+typedef struct InfraredParamInfo {
+    int32_t Mode;
+    int32_t Near;
+    int32_t Middle;
+    int32_t Far;
+    int32_t BrightnessMode;
+} InfraredParamInfo;
+MV_ASSERT_SIZE(InfraredParamInfo, 20);
+
+typedef struct PTZKeeperInfo {
+    int32_t StatusId;
+    int32_t KeeperType;
+    int32_t KeeperIdFromType;
+    int32_t WaitTime;
+} PTZKeeperInfo;
+MV_ASSERT_SIZE(PTZKeeperInfo, 16);
+
+typedef struct PTZPresetInfo {
+    int32_t PresetId;
+    char PresetName[36];
+    int32_t DNMode;
+    uint8_t Padding1[4];
+    int32_t CommonID;
+    int32_t PanSpeed;
+    int32_t TiltSpeed;
+    int32_t ZoomSpeedValue;
+    int32_t FocusSpeedValue;
+    int32_t DirectionValue;
+    int32_t StopTime;
+    int32_t Type;
+    int32_t PanPosion;
+    int32_t TiltPosion;
+    int32_t ZoomValue;
+    int32_t DZoomValue;
+    int32_t DayFocusValue;
+    int32_t NightFocusValue;
+    uint8_t AlarmIOState[3];
+    char PTZVersion[37];
+    double MCUTemperature;
+    int32_t VerticalMaxPosition;
+} PTZPresetInfo;
+MV_ASSERT_SIZE(PTZPresetInfo, 160);
+MV_ASSERT_LAYOUT(PTZPresetInfo, DNMode, 40);
+MV_ASSERT_LAYOUT(PTZPresetInfo, CommonID, 48);
+MV_ASSERT_LAYOUT(PTZPresetInfo, Type, 76);
+MV_ASSERT_LAYOUT(PTZPresetInfo, PanPosion, 80);
+MV_ASSERT_LAYOUT(PTZPresetInfo, NightFocusValue, 100);
+MV_ASSERT_LAYOUT(PTZPresetInfo, AlarmIOState, 104);
+MV_ASSERT_LAYOUT(PTZPresetInfo, PTZVersion, 107);
+MV_ASSERT_LAYOUT(PTZPresetInfo, MCUTemperature, 144);
+MV_ASSERT_LAYOUT(PTZPresetInfo, VerticalMaxPosition, 152);
+
+#define PTZ_MAX_PRESETS 255
+#define PTZ_MAX_SCANS 12
+#define PTZ_MAX_SCAN_PRESETS 12
+#define PTZ_MAX_TOURS 12
+#define PTZ_MAX_TOUR_POINTS 12
+#define PTZ_MAX_TRACKS 6
+#define PTZ_MAX_TRACK_COMMANDS 5
+
+typedef struct PTZPresetListInfo {
+    int32_t Count;
+    PTZPresetInfo Presets[PTZ_MAX_PRESETS];
+} PTZPresetListInfo;
+MV_ASSERT_SIZE(PTZPresetListInfo, 40808);
+MV_ASSERT_LAYOUT(PTZPresetListInfo, Presets, 8);
+
+typedef struct PTZScanInfo {
+    int32_t ScanId;
+    char ScanName[36];
+    int32_t PresetCount;
+    PTZPresetInfo Presets[PTZ_MAX_SCAN_PRESETS];
+} PTZScanInfo;
+MV_ASSERT_SIZE(PTZScanInfo, 1968);
+MV_ASSERT_LAYOUT(PTZScanInfo, PresetCount, 40);
+MV_ASSERT_LAYOUT(PTZScanInfo, Presets, 48);
+
+typedef struct PTZScanListInfo {
+    int32_t Count;
+    PTZScanInfo Scans[PTZ_MAX_SCANS];
+} PTZScanListInfo;
+MV_ASSERT_SIZE(PTZScanListInfo, 23624);
+MV_ASSERT_LAYOUT(PTZScanListInfo, Scans, 8);
+
+typedef struct PTZTourPointInfo {
+    int32_t PresetId;
+    int32_t SpeedValue;
+    int32_t StopTime;
+} PTZTourPointInfo;
+MV_ASSERT_SIZE(PTZTourPointInfo, 12);
+
+/* A tour carries no point count. */
+typedef struct PTZTourInfo {
+    int32_t TourId;
+    char TourName[32];
+    PTZTourPointInfo Points[PTZ_MAX_TOUR_POINTS];
+} PTZTourInfo;
+MV_ASSERT_SIZE(PTZTourInfo, 180);
+MV_ASSERT_LAYOUT(PTZTourInfo, Points, 36);
+
+typedef struct PTZTourListInfo {
+    int32_t Count;
+    PTZTourInfo Tours[PTZ_MAX_TOURS];
+} PTZTourListInfo;
+MV_ASSERT_SIZE(PTZTourListInfo, 2164);
+
+typedef struct PTZTraceCmdInfo {
+    int32_t PTStatus;
+    int32_t IntervalTime;
+    int32_t CmdID;
+    int32_t PanSpeed;
+    int32_t TiltSpeed;
+    int32_t ZoomSpeed;
+    int32_t PanSteps;
+    int32_t TiltSteps;
+    int32_t ZoomPos;
+} PTZTraceCmdInfo;
+MV_ASSERT_SIZE(PTZTraceCmdInfo, 36);
+
+typedef struct PTZTrackInfo {
+    int32_t ID;
+    char Name[32];
+    int32_t StartPanPos;
+    int32_t StartTiltPos;
+    int32_t StartZoomPos;
+    int32_t CommandCount;
+    PTZTraceCmdInfo Commands[PTZ_MAX_TRACK_COMMANDS];
+} PTZTrackInfo;
+MV_ASSERT_SIZE(PTZTrackInfo, 232);
+MV_ASSERT_LAYOUT(PTZTrackInfo, CommandCount, 48);
+MV_ASSERT_LAYOUT(PTZTrackInfo, Commands, 52);
+
+typedef struct PTZTrackListInfo {
+    int32_t Count;
+    PTZTrackInfo Tracks[PTZ_MAX_TRACKS];
+} PTZTrackListInfo;
+MV_ASSERT_SIZE(PTZTrackListInfo, 1396);
+
+/* ------------------------------------- structs of the query, record and
+   device families (passed by value, so complete here) */
+
+typedef struct TimeInfo {
+    int32_t TimeZone;
+    uint16_t DaylightSavingTime;
+    uint16_t Year;
+    uint16_t Month;
+    uint16_t Day;
+    uint16_t DayOfWeek;
+    uint16_t Hour;
+    uint16_t Minute;
+    uint16_t Second;
+    int32_t Milliseconds;
+} TimeInfo;
+MV_ASSERT_SIZE(TimeInfo, 24);
+MV_ASSERT_LAYOUT(TimeInfo, Second, 18);
+MV_ASSERT_LAYOUT(TimeInfo, Milliseconds, 20);
+
+typedef struct QueryConditionInfo {
+    char DeviceId[36];
+    int32_t ChannelId;
+    int32_t RecordMode;
+    int32_t SelectMode;
+    int32_t MajorType;
+    int32_t MinorType;
+    int32_t Precision;
+    TimeInfo BeginTime;
+    TimeInfo EndTime;
+} QueryConditionInfo;
+MV_ASSERT_SIZE(QueryConditionInfo, 108);
+MV_ASSERT_LAYOUT(QueryConditionInfo, ChannelId, 36);
+MV_ASSERT_LAYOUT(QueryConditionInfo, BeginTime, 60);
+MV_ASSERT_LAYOUT(QueryConditionInfo, EndTime, 84);
+
+typedef struct RecordTimeSegmentData {
+    uint8_t Lock;
+    uint8_t AlarmRecord;
+    uint8_t Padding[2];
+    int32_t VideoEncoderType;
+    int32_t RecordDataLength;
+    TimeInfo RecordBeginTime;
+    TimeInfo RecordEndTime;
+} RecordTimeSegmentData;
+MV_ASSERT_SIZE(RecordTimeSegmentData, 60);
+MV_ASSERT_LAYOUT(RecordTimeSegmentData, RecordBeginTime, 12);
+MV_ASSERT_LAYOUT(RecordTimeSegmentData, RecordEndTime, 36);
+
+typedef struct RecordCtrlInfo {
+    char DeviceId[33];
+    char DeviceIp[51];
+    int32_t ChannelId;
+    int32_t RecordBeginTime;
+    TimeInfo RecordBeginTimeStruct;
+    int32_t RecordEndTime;
+    TimeInfo RecordEndTimeStruct;
+    uint8_t LockFile;
+    uint8_t Alarm;
+    int32_t Operation; /* 1 to 5 */
+} RecordCtrlInfo;
+MV_ASSERT_SIZE(RecordCtrlInfo, 152);
+MV_ASSERT_LAYOUT(RecordCtrlInfo, DeviceIp, 33);
+MV_ASSERT_LAYOUT(RecordCtrlInfo, ChannelId, 84);
+MV_ASSERT_LAYOUT(RecordCtrlInfo, RecordBeginTimeStruct, 92);
+MV_ASSERT_LAYOUT(RecordCtrlInfo, RecordEndTime, 116);
+MV_ASSERT_LAYOUT(RecordCtrlInfo, RecordEndTimeStruct, 120);
+MV_ASSERT_LAYOUT(RecordCtrlInfo, LockFile, 144);
+MV_ASSERT_LAYOUT(RecordCtrlInfo, Operation, 148);
+
+typedef struct ROIInfoParamInfo {
+    char Name[32];
+    int32_t StreamID;
+    int32_t IndexID;
+    uint8_t EnableFlag;
+    int32_t ROILevel;
+    int32_t TopX;
+    int32_t TopY;
+    int32_t Width;
+    int32_t Height;
+} ROIInfoParamInfo;
+MV_ASSERT_SIZE(ROIInfoParamInfo, 64);
+MV_ASSERT_LAYOUT(ROIInfoParamInfo, EnableFlag, 40);
+MV_ASSERT_LAYOUT(ROIInfoParamInfo, ROILevel, 44);
+
+typedef struct ROIInfoListInfo {
+    int32_t Count;
+    ROIInfoParamInfo Regions[10];
+} ROIInfoListInfo;
+MV_ASSERT_SIZE(ROIInfoListInfo, 644);
+
+/* One frame of a record-by-date playback, and the audio controller's frame. */
+typedef struct RecordFrameInfo {
+    int32_t FrameTag;
+    int32_t MediaType;
+    int32_t Codec;
+    int32_t SubType;
+    int32_t SequenceNo;
+    int32_t FrameType;
+    int64_t TimeStamp; /* microseconds */
+    uint8_t NotWritten[8];
+    unsigned char *Data;
+    int32_t DataLength;
+    int32_t FrameRate;
+    int32_t InfoWord;
+    int32_t InfoByte;
+    int32_t Width;
+    int32_t Height;
+    int32_t ChannelFlag;
+    int32_t DataCapacity;
+    int32_t Reserved;
+    int32_t HeaderValue1;
+    int32_t HeaderValue2;
+} RecordFrameInfo;
+MV_ASSERT_SIZE(RecordFrameInfo, 96);
+MV_ASSERT_LAYOUT(RecordFrameInfo, TimeStamp, 24);
+MV_ASSERT_LAYOUT(RecordFrameInfo, Data, 40);
+MV_ASSERT_LAYOUT(RecordFrameInfo, DataLength, 48);
+MV_ASSERT_LAYOUT(RecordFrameInfo, ChannelFlag, 72);
+MV_ASSERT_LAYOUT(RecordFrameInfo, DataCapacity, 76);
+MV_ASSERT_LAYOUT(RecordFrameInfo, HeaderValue1, 84);
+MV_ASSERT_LAYOUT(RecordFrameInfo, HeaderValue2, 88);
+
+typedef struct HostNetworkInfo {
+    int32_t DHCP;
+    int32_t NetId;
+    int32_t WorkingType;
+    int32_t IPProtoVer;
+    char LocalIp[49];
+    char LocalSubnetMask[49];
+    char Gateway[49];
+    char PrimaryDNSIp[49];
+    char SpareDNSIp[49];
+} HostNetworkInfo;
+MV_ASSERT_LAYOUT(HostNetworkInfo, SpareDNSIp, 212);
+
+/* Passed by pointer only; their layouts come with their families. */
+typedef struct BlindAreaParamInfo BlindAreaParamInfo;
+typedef struct BlindAreaListInfo BlindAreaListInfo;
+typedef struct ChannelInfoList ChannelInfoList;
+typedef struct AlarmInfoData AlarmInfoData;
+typedef struct LogInfoData LogInfoData;
+
+/* ================================================================ exports */
+
+/* Frame: library start-up and shut-down, version, error texts. */
+MORVANE_API int SDK_Init(void);
+MORVANE_API int SDK_UnInit(void);
+/* Writes 0x00020007 and returns the pointer (null: returns null). */
+MORVANE_API int *SDK_GetVersion(int *version);
+/* Always zero-terminated within size bytes; nothing for a null buffer or size 0. */
+MORVANE_API void SDK_FormatMessage(int code, char *buffer, unsigned int size);
+
+/* Login, logout and connection state. timeout: reply time-out in ms. */
+MORVANE_API int SDK_Login(int *handle, LoginInfo *info, int timeout);
+MORVANE_API int SDK_Logout(int handle);
+MORVANE_API int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user);
+
+/* Live player. */
+MORVANE_API int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handle);
+MORVANE_API int SDK_RemoteLivePlayer_Play(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_Pause(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_GetPlayStatus(int handle, int *status);
+MORVANE_API int SDK_RemoteLivePlayer_Close(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_PlaySound(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_StopSound(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_IsOnSound(int handle, uint8_t *on);
+MORVANE_API int SDK_RemoteLivePlayer_SetVolume(int handle, int volume);
+MORVANE_API int SDK_RemoteLivePlayer_GetVolume(int handle, int *volume);
+MORVANE_API int SDK_RemoteLivePlayer_SetVideoEffect(int handle, int brightness, int contrast, int hue, int saturation);
+MORVANE_API int SDK_RemoteLivePlayer_GetVideoEffect(int handle, int *brightness, int *contrast, int *hue,
+                                                    int *saturation);
+MORVANE_API int SDK_RemoteLivePlayer_ZoomInVideo(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_ZoomOutVideo(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_ZoomInVideoEx(int handle, int left, int top, int right, int bottom);
+MORVANE_API int SDK_RemoteLivePlayer_RestoreVideo(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_Refresh(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_SetDrawVideoMode(int handle, int mode);
+MORVANE_API int SDK_RemoteLivePlayer_SetDrawVideoFlag(int handle, uint8_t flag);
+MORVANE_API int SDK_RemoteLivePlayer_SetRealtimeMode(int handle, int mode);
+MORVANE_API int SDK_RemoteLivePlayer_SetDrawCallback(int handle, LivePlayerDrawCallback callback, SDKUserData user);
+MORVANE_API int SDK_RemoteLivePlayer_SetNotifyWindow(int handle, SDKWindow window, unsigned int message, int lParam);
+MORVANE_API int SDK_RemoteLivePlayer_GetPictureSize(int handle, int *width, int *height);
+MORVANE_API int SDK_RemoteLivePlayer_GetCurrentEncodeType(int handle, int *codec);
+MORVANE_API int SDK_RemoteLivePlayer_GetCurrentBitRate(int handle, int *bitRate);
+MORVANE_API int SDK_RemoteLivePlayer_GetCurrentFrameRate(int handle, int *frameRate);
+MORVANE_API int SDK_RemoteLivePlayer_GetCurrentStreamId(int handle, int *streamId);
+MORVANE_API int SDK_RemoteLivePlayer_MakeKeyFrame(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *format);
+MORVANE_API int SDK_RemoteLivePlayer_SetRecordFile(int handle, const char *fileName, int format);
+MORVANE_API int SDK_RemoteLivePlayer_StartRecord(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_StopRecord(int handle);
+MORVANE_API int SDK_RemoteLivePlayer_GetRecordStatus(int handle, int *status);
+
+/* Video controller (raw frames of one channel) and PTZ. */
+MORVANE_API int SDK_VideoController_Open(int loginHandle, int channel, int stream, int readMode, int *handle);
+MORVANE_API int SDK_VideoController_StartVideo(int handle);
+MORVANE_API int SDK_VideoController_StopVideo(int handle);
+MORVANE_API int SDK_VideoController_Close(int handle);
+MORVANE_API int SDK_VideoController_Ctrl(int handle, int code);
+MORVANE_API int SDK_VideoController_SetMessageCallback(int handle, AVMessageCallback callback, SDKUserData user);
+MORVANE_API int SDK_VideoController_SetAVDataCallback(int handle, AVDataCallback callback, SDKUserData user);
+MORVANE_API int SDK_PTZController_OpenPTZ(int loginHandle, int channel, int *handle);
+MORVANE_API int SDK_PTZController_ClosePTZ(int handle);
+MORVANE_API int SDK_PTZController_Ctrl(int handle, int command, int parameter, void *data);
+
+/* Device, recorder, camera and remote-sensor controllers. */
+MORVANE_API int SDK_DeviceController_Open(int loginHandle, int *handle);
+MORVANE_API int SDK_DeviceController_Close(int handle);
+MORVANE_API int SDK_DeviceController_Ctrl(int handle, int value, int commandId, const unsigned char *request,
+                                          int requestLength, unsigned char *reply, int replySize, int *replyLength);
+MORVANE_API int SDK_DeviceController_GetConfig(int handle, int value, int commandId, unsigned char *reply,
+                                               int replySize, int *replyLength);
+MORVANE_API int SDK_DeviceController_SetConfig(int handle, int value, int commandId, const unsigned char *request,
+                                               int requestLength);
+MORVANE_API int SDK_DeviceController_Restart(int handle);
+MORVANE_API int SDK_DeviceController_Reset(int handle, unsigned int *items);
+MORVANE_API int SDK_DeviceController_RecordCtrl(int handle, RecordCtrlInfo info);
+MORVANE_API int SDK_DeviceController_BlindCtrl(int handle, int code, int channel, int value, void *area);
+MORVANE_API int SDK_SnapshotPicture(int handle, int channel, int value, int timeout, unsigned char *buffer,
+                                    int *length);
+MORVANE_API int SDK_NVRDeviceController_Open(int loginHandle, int *handle);
+MORVANE_API int SDK_NVRDeviceController_Close(int handle);
+MORVANE_API int SDK_NVRDeviceController_GetChanenlInfo(int handle, ChannelInfoList *channels);
+MORVANE_API int SDK_IPCDeviceController_Open(int loginHandle, int *handle);
+MORVANE_API int SDK_IPCDeviceController_Close(int handle);
+MORVANE_API int SDK_IPCDeviceController_GetIntelligenceAnalysisParam(int handle, int code, void *out,
+                                                                     void *condition);
+MORVANE_API int SDK_IPCDeviceController_SetIntelligenceAnalysisParam(int handle, int code, void *in);
+MORVANE_API int SDK_IPCDeviceController_SetROIInfoParam(int handle, int first, int second, ROIInfoListInfo info);
+MORVANE_API int SDK_IPCDeviceController_GetROIInfoParam(int handle, int first, int second, ROIInfoListInfo *info);
+MORVANE_API int SDK_RemoteSensorContrller_Open(int loginHandle, int channel, int *handle);
+MORVANE_API int SDK_RemoteSensorContrller_Close(int handle);
+MORVANE_API int SDK_RemoteSensorContrller_SetConfig(int handle, int key, int value);
+MORVANE_API int SDK_RemoteSensorContrller_GetConfig(int handle, int key, int *value);
+
+/* Record, log and alarm queries; record playback by time. */
+MORVANE_API int SDK_RecordQuery_Open(int loginHandle, QueryConditionInfo condition, int *handle, int *count);
+MORVANE_API int SDK_RecordQuery_Query(int handle, int index, RecordTimeSegmentData *item);
+MORVANE_API int SDK_RecordQuery_Close(int handle);
+MORVANE_API int SDK_LogInfoQuery_Open(int loginHandle, QueryConditionInfo condition, int *handle, int *count);
+MORVANE_API int SDK_LogInfoQuery_Query(int handle, int index, LogInfoData *item);
+MORVANE_API int SDK_LogInfoQuery_Close(int handle);
+MORVANE_API int SDK_AlarmInfoQuery_Open(int loginHandle, QueryConditionInfo condition, int *handle, int *count);
+MORVANE_API int SDK_AlarmInfoQuery_Query(int handle, int index, AlarmInfoData *item);
+MORVANE_API int SDK_AlarmInfoQuery_Close(int handle);
+MORVANE_API int SDK_RecordDateController_Open(int loginHandle, int channel, RecordTimeSegmentData segment,
+                                              int *handle);
+MORVANE_API int SDK_RecordDateController_Ctrl(int handle, int code, int value);
+MORVANE_API int SDK_RecordDateController_ReadFrame(int handle, RecordFrameInfo *frame);
+MORVANE_API int SDK_RecordDateController_Read(int handle, unsigned char *buffer, int size);
+MORVANE_API int SDK_RecordDateController_Close(int handle);
+
+/* Message center, alarm center, discovery and network settings. */
+MORVANE_API int SDK_MessageCenter_Init(int *handle);
+MORVANE_API int SDK_MessageCenter_AddDevice(int handle, LoginInfo *info);
+MORVANE_API int SDK_MessageCenter_RemoveDevice(int handle, LoginInfo *info);
+MORVANE_API int SDK_MessageCenter_RemoveAllDevice(int handle);
+MORVANE_API int SDK_MessageCenter_SetChannelInfoListener(int handle, ChannelInfoCallback callback, SDKUserData user);
+MORVANE_API int SDK_MessageCenter_SetUserParamListener(int handle, UserParamCallback callback, SDKUserData user);
+MORVANE_API int SDK_MessageCenter_SetAlarmSourceListener(int handle, AlarmSourceCallback callback, SDKUserData user);
+MORVANE_API int SDK_MessageCenter_Open(int handle);
+MORVANE_API void SDK_MessageCenter_Close(int handle);
+MORVANE_API void SDK_MessageCenter_Uninit(int handle);
+MORVANE_API int CMS_Init(int *handle);
+MORVANE_API int CMS_UnInit(int handle);
+MORVANE_API int CMS_AlarmCenter_Open(int handle);
+MORVANE_API int CMS_AlarmCenter_Close(int handle);
+MORVANE_API int CMS_AlarmCenter_AddDeviceInfo(int handle, LoginInfo *info);
+MORVANE_API int CMS_AlarmCenter_RemoveDeviceInfo(int handle, LoginInfo *info);
+MORVANE_API int CMS_AlarmCenter_RemoveAll(int handle);
+MORVANE_API int CMS_AlarmCenter_SetAlarmCallback(int handle, AlarmSourceCallback callback, SDKUserData user);
+MORVANE_API int CMS_AlarmCenter_SetMessageCallback(int handle, AlarmCenterMessageCallback callback, SDKUserData user);
+MORVANE_API int CMS_DeviceDiscovery_Init(int *handle, LoginInfo *address, unsigned int *deviceTypes,
+                                         uint8_t reportOnce, int searchInterval);
+MORVANE_API int CMS_DeviceDiscovery_SetDeviceCallback(int handle, DeviceDiscoveryCallback callback, SDKUserData user);
+MORVANE_API int CMS_DeviceDiscovery_SetSearchFlag(int handle, uint8_t flag);
+MORVANE_API int CMS_DeviceDiscovery_Start(int handle);
+MORVANE_API int CMS_DeviceDiscovery_Stop(int handle);
+MORVANE_API int CMS_DeviceModifyer_SetHostNetwork(LoginInfo *target, HostNetworkInfo *network, const char *userName,
+                                                  const char *password, const char *deviceId);
+
+/* Audio controller and talk. */
+MORVANE_API int SDK_AudioController_OpenAudio(int loginHandle, int channel, int codec, int *handle);
+MORVANE_API int SDK_AudioController_Read(int handle, RecordFrameInfo *frame);
+MORVANE_API int SDK_AudioController_CloseAudio(int handle);
+MORVANE_API int SDK_AudioController_OpenPlayer(int handle, int channel, int codec);
+MORVANE_API int SDK_AudioController_Write(int handle, RecordFrameInfo frame);
+MORVANE_API int SDK_AudioController_ClosePlayer(int handle);
+MORVANE_API int SDK_RemoteInterPhone_Start(int loginHandle, int codec, int transferType, int *handle);
+MORVANE_API int SDK_RemoteInterPhone_Stop(int handle);
+
 // An exported C++ class (the IP tools class).
 #define MORVANE_CLASS MORVANE_VISIBLE
 

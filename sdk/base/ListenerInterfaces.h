@@ -5,21 +5,12 @@
 #ifndef MORVANE_BASE_LISTENERINTERFACES_H
 #define MORVANE_BASE_LISTENERINTERFACES_H
 
-class AVData;
 class AlarmInfo;
 class ChannelInfo;
 class UserParamEvent;
 class DeviceSummaryInfo;
 
-class IAVDataListener
-{
-public:
-    virtual ~IAVDataListener() {}
-    // One received frame.
-    virtual int onAVData(AVData *frame) = 0;
-    // Reading the stream failed: the stream's two ids and the library's error code.
-    virtual int onStreamMessage(int channel, int stream, int code) = 0;
-};
+// The video controller's frame listener is IAVDataListener in services/IAVDataListener.h.
 
 class AlarmSourceListener
 {
@@ -54,7 +45,9 @@ class IAlarmCenter2MessageListener
 {
 public:
     virtual ~IAlarmCenter2MessageListener() {}
-    virtual int onAlarmCenterMessage(int first, int second, int third) = 0;
+    // A device the alarm center could not reach: its address text, its id text (both valid
+    // only during the call) and the error code.
+    virtual int onAlarmCenterMessage(const char *deviceAddress, const char *deviceId, int code) = 0;
 };
 
 #endif

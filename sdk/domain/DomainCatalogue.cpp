@@ -147,6 +147,7 @@ const DomainCatalogueRow kDomainCatalogue[] = {
     {VM_DOMAIN_NAMED(EtScheme, "Scheme")},
     {VM_DOMAIN_NAMED(EtSensorType, "SensorType")},
     {VM_DOMAIN(VideoStreamParamReq)},
+    {VM_DOMAIN_NAMED(EtOperatorType, "OperatorType")},
     {VM_DOMAIN_NAMED(EtTimeZone, "TimeZone")},
     {VM_DOMAIN_NAMED(EtDataLength, "DataLength")},
     {VM_DOMAIN_NAMED(EtDataLengthEx, "DataLengthEx")},

@@ -363,7 +363,7 @@ int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readR
     {
         ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
         if (const int r = m_connector.readFrame(frame, direct, readRegardless, kReadWaitMs); r != 0)
-            return r;
+            return m_open ? r : -503; // closed while this read waited for the lock
     }
     if (!convertFrame(frame, out))
         return -213;

@@ -12,6 +12,7 @@
 #include "xml/IPFilterParamXml.h"
 #include "xml/InetAddrXml.h"
 #include "xml/LogRequestParamXml.h"
+#include "xml/EtOperatorTypeXml.h"
 #include "xml/PTZOperationInfoXml.h"
 #include "xml/PTZPresetXml.h"
 #include "xml/RS232ParamXml.h"
@@ -137,6 +138,7 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
     {VM_MAPPER(EtSchemeXml)},
     {VM_MAPPER(EtSensorTypeXml)},
     {VM_MAPPER(VideoStreamParamReqXml)},
+    {VM_MAPPER(EtOperatorTypeXml)},
     {VM_MAPPER(EtTimeZoneXml)},
     {VM_MAPPER(EtDataLengthXml)},
     {VM_MAPPER(EtDataLengthExXml)},

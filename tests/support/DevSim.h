@@ -46,7 +46,30 @@ public:
         std::vector<std::string> argv = {"python3", scriptPath(), "--host", host,
                                          "--port",  "0",          "--log",  m_logPath};
         argv.insert(argv.end(), args.begin(), args.end());
+        m_argv = argv;
         start(argv);
+    }
+
+    // Stops the simulator and starts it again on the same port (a device that reboots): every
+    // connection drops, and the new one answers on the old address. False when it did not come
+    // back up.
+    bool restart(int downMs = 0)
+    {
+        const int port = m_port;
+        std::vector<std::string> argv = m_argv;
+        for (size_t i = 0; i + 1 < argv.size(); ++i)
+            if (argv[i] == "--port")
+                argv[i + 1] = std::to_string(port);
+        stopProcess();
+        if (downMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(downMs));
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_events.clear();
+            m_closed = false;
+        }
+        start(argv);
+        return waitReady() && m_port == port;
     }
 
     ~DevSim() { stop(); }
@@ -120,6 +143,18 @@ public:
 
     void stop()
     {
+        stopProcess();
+        if (!m_folder.empty()) {
+            std::remove(m_logPath.c_str());
+            ::rmdir(m_folder.c_str());
+            m_folder.clear();
+        }
+    }
+
+private:
+    // Ends the child and its reader; the log stays.
+    void stopProcess()
+    {
         if (m_stdin >= 0) {
             ::close(m_stdin);
             m_stdin = -1;
@@ -136,14 +171,8 @@ public:
         }
         if (m_reader.joinable())
             m_reader.join();
-        if (!m_folder.empty()) {
-            std::remove(m_logPath.c_str());
-            ::rmdir(m_folder.c_str());
-            m_folder.clear();
-        }
     }
 
-private:
     static std::string scriptPath()
     {
         if (const char *path = std::getenv("VM_DEVSIM"))
@@ -252,6 +281,7 @@ private:
     }
 
     std::string m_host;
+    std::vector<std::string> m_argv;
     std::string m_folder;
     std::string m_logPath;
     std::string m_error;

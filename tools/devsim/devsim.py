@@ -27,6 +27,7 @@ import analysis  # noqa: E402
 import canned  # noqa: E402
 import media  # noqa: E402
 import mediaswitch  # noqa: E402
+import ptz  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
 
@@ -254,6 +255,11 @@ class Device:
             return {"stopped": len(pushers)}
         if do in EXTRA_CONTROLS:
             return EXTRA_CONTROLS[do](self, req)
+        if do == "ptz-reply":
+            # The text the next position and infrared queries answer with (null: the state's).
+            with self.lock:
+                self.ptz["reply"] = req.get("text")
+            return {}
         if do == "close-data":
             with self.lock:
                 conns = list(self.channels.values())
@@ -827,6 +833,12 @@ class Handler:
             self.entry["refused"] = {"code": code, "why": "PTZ operation outside a PTZ channel"}
         else:
             code, text = self.dev_ptz(text)
+            refusal = self.dev.fault("refuse", wire.PTZ_OPERATION)
+            if refusal:
+                # The binary 14006 answer carries the refusal code in its own layout.
+                code = refusal.value
+                self.entry["fault"] = "refuse"
+                self.entry["refused"] = {"code": code, "why": "refuse fault"}
         body = wire.encode_ptz_body(code, op["CameraId"], text, op["Name"],
                                     op["PTZId"] if op["PTZId"] is not None else 1)
         return self.reply([], cmd=wire.PTZ_OPERATION, payload=body)
@@ -847,6 +859,8 @@ class Handler:
                 p["pan"], p["tilt"], p["zoom"] = nums[2:5]
             elif nums[0] == 61 and len(nums) >= 6:
                 p["infrared"] = nums[1:6]
+            if nums[0] in (47, 62) and p.get("reply") is not None:
+                return OK, p["reply"]
             if nums[0] == 47:
                 return OK, "(47,%d,%d,%d,%d)" % (p["pan"], p["tilt"], p["zoom"], 1)
             if nums[0] == 62:
@@ -855,7 +869,7 @@ class Handler:
 
     def ptz_lists(self):
         op = self.need("OperatorType").get_int("OperatorType")
-        rec = canned.ptz_list(op)
+        rec = ptz.ptz_list(op, self.dev.args.ptz_lists)
         if rec is None:
             return self.refuse(REFUSED, "unknown operator type %d" % op)
         return self.result(OK, rec, cmd=14005)
@@ -933,6 +947,7 @@ class Pusher:
         start_at = dev.fault("start-at")
         big = dev.fault("big-frame")
         generation = getattr(dev, "media_generation", 0)
+        kbps = kbps_of = None
         slice_mode = args.framing == "slice"
         start = time.monotonic()
         idx = start_at.value % len(m.frames) if start_at else 0
@@ -949,7 +964,9 @@ class Pusher:
                 self.want_key = False
                 idx = 0
             m, idx, generation = mediaswitch.follow(dev, m, idx, generation)
-            kbps = int(sum(len(f.data) for f in m.frames) * 8 * args.fps / len(m.frames) / 1000)
+            if kbps is None or m is not kbps_of:
+                kbps_of = m
+                kbps = int(sum(len(f.data) for f in m.frames) * 8 * args.fps / len(m.frames) / 1000)
             frame = m.frames[idx]
             payload = frame.data
             if big and big.value == n and big.extra > len(payload):
@@ -1156,6 +1173,8 @@ def main(argv=None):
     ap.add_argument("--mcast-if", help="interface address (IPv4) or name (IPv6) for multicast")
     ap.add_argument("--answer", choices=("unicast", "multicast", "both"), default="both",
                     help="where discovery answers go: the sender, the group, or both")
+    ap.add_argument("--ptz-lists", choices=ptz.PROFILES, default="default",
+                    help="PTZ lists of 14004: the small canned ones, more than the library holds, or none")
     ap.add_argument("--canned", help="JSON file of extra canned replies: {cmd: XML elements}")
     ap.add_argument("--device-id", default="DEVSIM-0001")
     ap.add_argument("--device-name", default="devsim")

@@ -96,7 +96,9 @@ TEST(ControlStatus, DestructionWithWaitingHandOversDoesNotHang)
     t.start();
     int delivered = 0;
     {
-        TControlStatus q;
+        // Normal priority: at nice 19 a loaded machine (or a sanitizer build) may leave the
+        // thread waiting for the processor for seconds, which is not what this measures.
+        TControlStatus q(0);
         q.OnEvent = [&](const RControlStatusDsp &) { ++delivered; };
         for (int i = 0; i < 1000; ++i)
             q.Add(status(i));

@@ -192,6 +192,57 @@ TEST_F(LivePlayer, TheNotifyWindowOfAnOpenPlayerReachesItsSession)
     }
 }
 
+TEST_F(LivePlayer, CallerThreadsBesideTheSessionThreadAndThePool)
+{
+    ASSERT_TRUE(startDevice({"--fps", "50"}));
+    RemoteLivePlayer player;
+    ASSERT_TRUE(open(player));
+    ASSERT_EQ(player.play(), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> snapshots{0}, reopened{0};
+    const std::string shot = m_folder.path() + "/t.jpg";
+    std::vector<std::thread> callers;
+    callers.emplace_back([&] {
+        while (!stop) {
+            player.play();
+            player.pause();
+        }
+    });
+    callers.emplace_back([&] {
+        while (!stop)
+            if (player.snapShot(shot.c_str(), "JPG") == 0)
+                ++snapshots;
+    });
+    callers.emplace_back([&] {
+        int32_t w = 0, h = 0;
+        for (uint32_t n = 1; !stop; ++n) {
+            player.setNotifyWindow(0, n, n);
+            player.getPictureSize(&w, &h);
+            player.getCurrentBitRate(&w);
+        }
+    });
+    callers.emplace_back([&] {
+        while (!stop) {
+            std::this_thread::sleep_for(400ms);
+            player.close();
+            if (player.open() == 0 && player.play() == 0)
+                ++reopened;
+        }
+    });
+    // At least 1.5 s of it, and until a snapshot and a reopen succeeded (slow under sanitizers).
+    const auto begin = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - begin < 1500ms ||
+           ((snapshots == 0 || reopened == 0) && std::chrono::steady_clock::now() - begin < 20s))
+        std::this_thread::sleep_for(20ms);
+    stop = true;
+    for (std::thread &t : callers)
+        t.join();
+    EXPECT_GT(snapshots, 0);
+    EXPECT_GT(reopened, 0);
+    player.close();
+    EXPECT_TRUE(eventually([] { return sessionThreads() == 0u; }));
+}
+
 // A file recorder for the test: counts frames, fails the frame it is told to.
 class TestFileRecorder : public ILiveFileRecorder
 {

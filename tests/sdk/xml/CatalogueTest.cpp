@@ -53,7 +53,26 @@ struct CatalogueRow
     const char *logged;  // attributes whose absence prints the logged line (blank separated)
     const char *strict;  // attributes whose absence fails the read
     const char *kept = ""; // attributes whose absence leaves the field as it was
+    // Logged attributes that print another name, "Attr=text|Attr=text", and the values absent
+    // attributes read as when not 0, "Attr=value|...".
+    const char *messages = "";
+    const char *presets = "";
 };
+
+// The entry for an attribute in a "Attr=text|Attr=text" list, or the fallback.
+std::string entryOf(const char *list, const std::string &attribute, const std::string &fallback)
+{
+    const std::string text = list;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('|', start), text.size());
+        const std::string entry = text.substr(start, end - start);
+        if (entry.compare(0, attribute.size() + 1, attribute + "=") == 0)
+            return entry.substr(attribute.size() + 1);
+        start = end + 1;
+    }
+    return fallback;
+}
 
 // A sample's function; the record is held as a BaseDomain from the start, so that a row costs no
 // smart pointer or helper instantiated for its class.
@@ -345,6 +364,10 @@ const CatalogueRow kCatalogue[] = {
      VM_SAMPLE(VideoStreamParamReq, r.setChannelId(1 + v); r.setStreamId(2); r.setDataChannelId(3);
                r.setMode(2)),
      "<VideoStreamParamReq ChannelId=\"1\" StreamId=\"2\" DataChannelId=\"3\" Mode=\"2\" />\n", "", ""},
+    {"EtOperatorTypeXml", 1108, "OperatorType", "EtOperatorType",
+     VM_SAMPLE(EtOperatorType, r.setOperatorType(3 + v); r.setCameraID(7); r.setPTZID(2)),
+     "<OperatorType OperatorType=\"3\" CameraID=\"7\" PTZID=\"2\" />\n", "CameraID PTZID", "", "",
+     "CameraID=nCameraID =1|PTZID=nPTZID = 1 ", "CameraID=1|PTZID=1"},
     {"EtTimeZoneXml", 1109, "TimeZone", "EtTimeZone", VM_SAMPLE(EtTimeZone, r.setTimeZone(-8 + v)),
      "<TimeZone TimeZone=\"-8\" />\n", "", ""},
     {"EtVideoControlXml", 1128, "VideoControl", "EtVideoControl",
@@ -915,10 +938,13 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
         }
         EXPECT_TRUE(read) << attribute;
         EXPECT_EQ(output,
-                  contains(row.logged, attribute) ? "getProperty get " + attribute + " failed \n" : "")
+                  contains(row.logged, attribute)
+                      ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
+                      : "")
             << attribute;
         const std::string after = written(row.element, *record);
-        EXPECT_NE(after.find(" " + attribute + "=\"" + zeroText(value) + "\""), std::string::npos)
+        EXPECT_NE(after.find(" " + attribute + "=\"" + entryOf(row.presets, attribute, zeroText(value)) + "\""),
+                  std::string::npos)
             << attribute << "\n"
             << after;
     }

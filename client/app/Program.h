@@ -1,0 +1,6 @@
+#pragma once
+// The program's main block after the application object: single instance, start-up, message
+// loop, and the release of what the application still holds.
+
+// Answers the program's exit code (0 after a normal close or a failed login).
+int RunProgram();

@@ -1,0 +1,244 @@
+// The start-up and shut-down sequences, and the shell's own hooks in the step tables.
+#include "app/StartUp.h"
+
+#include "app/TFrmConfig.h"
+#include "app/TFrmLiveEventMain.h"
+#include "controllers/ControllerSteps.h"
+#include "controllers/THoliday.h"
+#include "controllers/TControlStatus.h"
+#include "controllers/TKVControl.h"
+#include "data/EventRoadSteps.h"
+#include "data/ProgramFlags.h"
+#include "data/TAllControlType.h"
+#include "data/TAllLog.h"
+#include "data/TAllUser.h"
+#include "data/TDBLink.h"
+#include "data/TDataSystem.h"
+#include "data/TEventDsp.h"
+#include "data/TEventType.h"
+#include "data/TFrmDataLink.h"
+#include "data/TFrmLogin.h"
+#include "data/TFrmStart.h"
+#include "data/TPowerTree.h"
+#include "data/TStartSteps.h"
+#include "data/TUser.h"
+#include "foundation/TAllStype.h"
+#include "foundation/TConfig.h"
+#include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
+#include "foundation/TMyImage.h"
+#include "foundation/TPublicFun.h"
+#include "foundation/TPublicObject.h"
+#include "mapui/MapSteps.h"
+#include "mapui/TBFrm.h"
+#include "mapui/TFrmMap.h"
+#include "mapui/TFrmMapMain.h"
+#include "mapui/TFrmProcess.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPointer>
+#include <QThread>
+
+TAllControlType *AllControlType = nullptr;
+TFrmLiveEventMain *FrmMain = nullptr;
+
+namespace {
+
+bool g_shutDownDone = false;
+
+QString AppText(const QString &Key, const QString &Default)
+{
+    return GetAppLanguage()->GetLanguage(Key, Default);
+}
+
+} // namespace
+
+void RegisterProgramSteps(TStartSteps &Steps)
+{
+    if (Steps.Names(TStartStep::loadingMainForm).contains(QStringLiteral("TFrmLiveEventMain")))
+        return;
+    RegisterEventRoad(Steps);
+    RegisterMapSteps(Steps);
+    RegisterControllerSteps(Steps);
+    RegisterShellSteps(Steps);
+}
+
+void RegisterShellSteps(TStartSteps &Steps)
+{
+    Steps.Register(
+        QStringLiteral("TAllControlType"), TStartStep::loadingData, 0, [] { AllControlType = new TAllControlType(); },
+        TShutStep::DesUser, 0, [] { delete std::exchange(AllControlType, nullptr); });
+    Steps.OnStartUp(TStartStep::loadingTimeZone, 100, QStringLiteral("employee bar"),
+                    [] { GetFrmStart()->ProgressBarEmp->setVisible(true); });
+    Steps.OnStartUp(TStartStep::loadingMainForm, 0, QStringLiteral("TFrmLiveEventMain"), [] {
+        FrmMain = new TFrmLiveEventMain();
+        FrmMain->setAttribute(Qt::WA_DeleteOnClose, false);
+        FrmMain->show();
+        if (FrmMapMain)
+            FrmMapMain->MyFrmMain = FrmMain;
+    });
+    Steps.OnShutDown(TShutStep::DesUser, 10, QStringLiteral("TAllUser, CurUser"), [] {
+        delete std::exchange(AllUser, nullptr);
+        SetCurUser(nullptr);
+    });
+    Steps.OnShutDown(TShutStep::Desfinish, 0, QStringLiteral("dialogs and link settings"), [] {
+        QCoreApplication::processEvents();
+        FreeFrmDataLink();
+        FreeFrmConfig();
+        FreeDBLink();
+    });
+    Steps.OnShutDown(TShutStep::Desfinish, 100, QStringLiteral("foundation"), FreeFoundation);
+}
+
+void FreeFoundation()
+{
+    FreeDebug();
+    delete std::exchange(AllLog, nullptr);
+    FreeAllStype();
+    FreeConfig();
+    FreeEventType();
+    delete std::exchange(PowerTree, nullptr);
+    FreePublicFun();
+    FreePublicObject();
+    // The two language stores are freed together; the language list between them.
+    FreeLangType();
+    FreeLanguages();
+    FreeMyImage();
+}
+
+void CloseStartScreen()
+{
+    GetFrmStart()->close();
+}
+
+namespace {
+
+// The program-wide objects made before the login, freed again when it fails.
+void FreeAfterFailedLogin()
+{
+    FreeFrmDataLink();
+    GetFrmStart()->close();
+    FreeFrmStart();
+    FreeDBLink();
+    FreeFoundation();
+    delete std::exchange(AllUser, nullptr);
+    delete std::exchange(PowerTree, nullptr);
+    delete std::exchange(AllLog, nullptr);
+}
+
+void WireEventRoad()
+{
+    QPointer<TFrmMap> map = FrmMap.data();
+    if (EventDsp)
+        EventDsp->OnEventMap = [map](const REventDsp &e) {
+            if (map)
+                map->EventDsp(e);
+        };
+    if (ControlStatusThread)
+        ControlStatusThread->OnEventMap = [map](const RControlStatusDsp &s) {
+            if (map)
+                map->ControlStatusEvent(s);
+        };
+    // Events the controller objects make themselves go the same road.
+    TKVControl::EventSink = [](const REventDsp &e) {
+        if (EventDsp)
+            EventDsp->Add(e);
+    };
+}
+
+} // namespace
+
+bool StartUp()
+{
+    g_shutDownDone = false;
+    GetAppLanguage()->refresh();
+    GetFormLanguage()->refreshX();
+    QCoreApplication::processEvents();
+    try {
+        const QString icon = GetAllStype()->GetFileNames(QStringLiteral("Software"), QStringLiteral("ICO"));
+        if (QFileInfo(icon).isFile())
+            QApplication::setWindowIcon(QIcon(icon));
+    } catch (...) {
+        // A missing or unreadable icon leaves the default one.
+    }
+    TFrmStart *start = GetFrmStart();
+    start->First = true;
+    start->SetValue(true);
+    QApplication::setApplicationDisplayName(GetConfig()->Software().SoftwareName);
+    if (!AllLog)
+        AllLog = new TAllLog();
+    GetFrmDataLink();
+    GetDataSystem();
+    GetEventType()->EditEventLanguageS(GetLangType()->DefaultLang());
+    if (!PowerTree)
+        PowerTree = new TPowerTree();
+
+    if (!DoLogin(true)) {
+        FreeAfterFailedLogin();
+        return false;
+    }
+    YwTablesPending = true;
+    start->show();
+
+    GetStartSteps().RunStartUp(ShowStartStep, AppText);
+
+    // Still within the last step.
+    GetHoliday();
+    if (FrmMain)
+        FrmMain->StartForm();
+    WireEventRoad();
+    if (EventDsp) {
+        EventDsp->DspLastEvent();
+        EventDsp->OnLoadingDspEvent = nullptr;
+    }
+    QCoreApplication::processEvents();
+    if (FrmMain) {
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (auto *f = qobject_cast<TBFrm *>(w)) {
+                QPointer<TFrmLiveEventMain> main = FrmMain;
+                f->OnShowMessage = [main](const QString &m) {
+                    if (main)
+                        main->ShowMessage(m);
+                };
+                f->OnShowMessage2 = [main](const QString &m) {
+                    if (main)
+                        main->ShowMessage2(m);
+                };
+            }
+        }
+    }
+    QThread::msleep(100);
+    start->SetValue(false);
+    start->First = false;
+    start->close();
+    if (FrmMain) {
+        FrmMain->show();
+        FrmMain->raise();
+        FrmMain->activateWindow();
+    }
+    if (FrmMap)
+        FrmMap->ShowMap();
+    return true;
+}
+
+bool ShutDownDone()
+{
+    return g_shutDownDone;
+}
+
+void ShutDown()
+{
+    if (g_shutDownDone)
+        return;
+    g_shutDownDone = true;
+    TFrmStart *start = GetFrmStart();
+    start->First = true;
+    start->show();
+    QCoreApplication::processEvents();
+    start->SetValue(true);
+    BreakFrmProcess();
+    GetStartSteps().RunShutDown(ShowStartStep, AppText);
+    TKVControl::EventSink = nullptr;
+}

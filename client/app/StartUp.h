@@ -1,0 +1,31 @@
+#pragma once
+// The start-up and shut-down sequences of the program: foundation objects, the login, the
+// announced steps of the step tables (every subsystem's managers), the wiring of the event
+// road to the map, and the release of everything again in groups.
+
+class TAllControlType;
+class TStartSteps;
+class TFrmLiveEventMain;
+
+// Registers every subsystem's hooks and the shell's own in the step tables (once).
+void RegisterProgramSteps(TStartSteps &Steps);
+// The shell's own hooks: the employee bar, the main window, the controller type table, the
+// operator list and the foundation objects.
+void RegisterShellSteps(TStartSteps &Steps);
+
+// True when the main window is up; false when the program must end (login failed or
+// cancelled; everything made so far is freed again).
+bool StartUp();
+// Runs the shut-down sequence (the main window has hidden itself and set AppExiting). A
+// second call does nothing.
+void ShutDown();
+bool ShutDownDone();
+// Frees the foundation objects; each reference is emptied first, so a second call does nothing.
+void FreeFoundation();
+// Closes the start screen (the main window calls it when destroyed).
+void CloseStartScreen();
+
+// The controller type table (step "loadingData" to "DesUser").
+extern TAllControlType *AllControlType;
+// The main window (step "loadingMainForm"; owned by the application).
+extern TFrmLiveEventMain *FrmMain;

@@ -1,0 +1,404 @@
+// The login dialog, the operator login through it and the door command rule.
+#include "data/TFrmLogin.h"
+
+#include "data/ErrorBox.h"
+#include "data/TAllLog.h"
+#include "data/TAllUser.h"
+#include "data/TDataSystem.h"
+#include "data/TEventType.h"
+#include "data/TFrmDataLink.h"
+#include "data/TUser.h"
+#include "foundation/TAllStype.h"
+#include "foundation/TConfig.h"
+#include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramPath.h"
+#include "foundation/DateTimeValue.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+TFrmLogin *g_current = nullptr;
+bool g_terminate = false;
+
+template <class T> T *Make(QWidget *parent, const char *name, const char *text = nullptr)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    if constexpr (requires { w->setText(QString()); }) {
+        if (text)
+            w->setText(QString::fromUtf8(text));
+    }
+    return w;
+}
+
+QString Pair(int n)
+{
+    return GetAppLanguage()->GetLanguageStr(n);
+}
+
+} // namespace
+
+bool TerminateRequested()
+{
+    return g_terminate;
+}
+
+void RequestTerminate()
+{
+    g_terminate = true;
+    // Ends a running message loop; before it runs, the start-up reads the flag.
+    QCoreApplication::quit();
+}
+
+void ResetTerminateRequest()
+{
+    g_terminate = false;
+}
+
+TFrmLogin *TFrmLogin::Current()
+{
+    return g_current;
+}
+
+TFrmLogin::TFrmLogin(QWidget *parent) : TKVBEditFrm(parent)
+{
+    setObjectName(QStringLiteral("FrmLogin"));
+    setWindowTitle(QStringLiteral("登录"));
+    resize(400, 300);
+    Now = [] { return QDateTime::currentDateTime(); };
+    ShowDataLink = [] { return GetFrmDataLink()->exec() == QDialog::Accepted; };
+
+    PanelMidc = Make<TRzPanel>(PanelBack, "PanelMidc");
+    BodyLayout()->addWidget(PanelMidc, 1);
+    auto *mid = new QVBoxLayout(PanelMidc);
+    mid->setContentsMargins(16, 8, 16, 8);
+    ImageBack = Make<TImage>(PanelMidc, "ImageBack");
+    ImageBack->hide();
+    ImageLog = Make<TImage>(PanelMidc, "ImageLog");
+    mid->addWidget(ImageLog, 0, Qt::AlignHCenter);
+    LBL_Soft = Make<TRzLabel>(PanelMidc, "LBL_Soft", "门禁管理系统");
+    LBL_Soft->hide();
+    mid->addWidget(LBL_Soft);
+    LBLTime = Make<TRzLabel>(PanelMidc, "LBLTime");
+    LBLTime->hide();
+    mid->addWidget(LBLTime);
+
+    PanelLogin = Make<TRzPanel>(PanelMidc, "PanelLogin");
+    PanelLogin->Transparent = true;
+    auto *grid = new QGridLayout(PanelLogin);
+    Label1 = Make<TRzLabel>(PanelLogin, "Label1", "用户：");
+    Label2 = Make<TRzLabel>(PanelLogin, "Label2", "密码：");
+    Edt_UserCode = Make<TRzEdit>(PanelLogin, "Edt_UserCode", "admin");
+    Edt_UserCode->setMaxLength(12);
+    Edt_PassWard = Make<TRzEdit>(PanelLogin, "Edt_PassWard");
+    Edt_PassWard->setMaxLength(12);
+    Edt_PassWard->setEchoMode(QLineEdit::Password);
+    ButtonOk = Make<TRzButton>(PanelLogin, "ButtonOk", "确定(&O)");
+    ButtonOk->setDefault(true);
+    ButtonCancel = Make<TRzButton>(PanelLogin, "ButtonCancel", "关闭(&C)");
+    ButtonCancel->setAutoDefault(false);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Edt_UserCode, 0, 1, 1, 2);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Edt_PassWard, 1, 1, 1, 2);
+    grid->addWidget(ButtonOk, 2, 1);
+    grid->addWidget(ButtonCancel, 2, 2);
+    mid->addWidget(PanelLogin);
+    mid->addStretch(1);
+
+    PanelBt = Make<TRzPanel>(PanelPa, "PanelBt");
+    PanelBt->setFixedHeight(26);
+    auto *bt = new QVBoxLayout(PanelBt);
+    bt->setContentsMargins(0, 0, 0, 0);
+    LineLogin = Make<TRzSeparator>(PanelBt, "LineLogin");
+    bt->addWidget(LineLogin);
+    ImageBottom = Make<TImage>(PanelBt, "ImageBottom");
+    ImageBottom->hide();
+    PanelBCaption = Make<TRzPanel>(PanelBt, "PanelBCaption");
+    bt->addWidget(PanelBCaption, 1);
+    static_cast<QVBoxLayout *>(PanelPa->layout())->insertWidget(PanelPa->layout()->indexOf(PanelBottom), PanelBt);
+    // The base dialog's own bottom bar stays hidden here.
+    PanelBottom->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    TimerWait = new QTimer(this);
+    TimerWait->setInterval(1000);
+
+    connect(ButtonOk, &QPushButton::clicked, this, &TFrmLogin::ButtonOkClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFrmLogin::ButtonCancelClick);
+    connect(Timer1, &QTimer::timeout, this, &TFrmLogin::Timer1Timer);
+    connect(TimerWait, &QTimer::timeout, this, &TFrmLogin::TimerWaitTimer);
+    // Typing in either field stops the countdown for good.
+    connect(Edt_UserCode, &QLineEdit::textEdited, this, &TFrmLogin::stopCountdown);
+    connect(Edt_PassWard, &QLineEdit::textEdited, this, &TFrmLogin::stopCountdown);
+
+    DBReady = false;
+    FormCreate();
+    Timer1->start();
+    LoginTimes = 0;
+    // Every picture, line, panel and label drags the whole window.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (qobject_cast<TImage *>(w) || qobject_cast<TRzSeparator *>(w) || qobject_cast<TRzLabel *>(w) ||
+            (qobject_cast<TRzPanel *>(w) && w != PanelLogin))
+            w->installEventFilter(this);
+    }
+}
+
+TFrmLogin::~TFrmLogin()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+void TFrmLogin::stopCountdown()
+{
+    Timer1->stop();
+}
+
+void TFrmLogin::loadStype()
+{
+    TKVBEditFrm::loadStype();
+    TAllStype *s = GetAllStype();
+    const RSoftware soft = GetConfig()->Software();
+    const QString form = QStringLiteral("FormLogin");
+    s->ShowPanelStypte(form, AllPanel);
+    PanelMidc->show();
+    s->ShowPanelStypte(form, PanelMidc);
+    AllPanel->FlatColor = s->Readnteger(QStringLiteral("FormLingLine"), QStringLiteral("FlatColor"));
+    AllPanel->ApplyLook();
+    s->ShowLine(QStringLiteral("FormLingLine"), LineLogin);
+    PanelFormTop->setVisible(!s->ReadBool(form, QStringLiteral("TopToolBarHide")));
+    const bool bottom = s->ReadBool(form, QStringLiteral("BToolBarVisible"));
+    PanelBt->setVisible(bottom);
+    PanelBCaption->setVisible(bottom);
+    PanelBCaption->Caption = soft.FrmLoginStr1;
+    PanelBCaption->ApplyLook();
+    s->GetPanelStype(QStringLiteral("LoginTool"), cntHeader);
+    s->GetFont(PanelSoftNameX->Font, QStringLiteral("LoginToolName"));
+    PanelSoftNameX->Caption = soft.FrmLoginCaption;
+    PanelSoftNameX->ApplyLook();
+    s->ShowLine(QStringLiteral("FormLoginTopLine"), LineTop);
+    s->ShowImage(ImageLog, s->ReadImage(form, QStringLiteral("FormLoginICO")));
+    const bool back = s->ShowImage(ImageBack, s->ReadImage(form, QStringLiteral("FormLoginBackImage")));
+    s->ShowImage(ImageBottom, s->ReadImage(form, QStringLiteral("FormLoginBottomBackImage")));
+    if (back)
+        PanelMidc->Transparent = true;
+    s->ShowAllEditStype(PanelLogin);
+    HeaderPanelICO->setFixedWidth(cntHeader->height());
+}
+
+bool TFrmLogin::event(QEvent *e)
+{
+    if (e->type() == WM_RAISEINSTANCE) {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        return true;
+    }
+    return TKVBEditFrm::event(e);
+}
+
+bool TFrmLogin::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton &&
+        o->isWidgetType() && static_cast<QWidget *>(o)->window() == this) {
+        if (QWindow *w = windowHandle())
+            w->startSystemMove();
+        return true;
+    }
+    return TKVBEditFrm::eventFilter(o, e);
+}
+
+void TFrmLogin::showEvent(QShowEvent *e)
+{
+    if (!m_shown) {
+        m_shown = true;
+        const RRunConfig run = GetConfig()->RunConfig();
+        Edt_UserCode->setText(run.LastLoginUser);
+        logtime = run.BeforeAutoLogin;
+        // The operator types where input is missing: the code, else the password.
+        (Edt_UserCode->text().isEmpty() ? Edt_UserCode : Edt_PassWard)->setFocus();
+        startWait();
+    }
+    TKVBEditFrm::showEvent(e);
+}
+
+int TFrmLogin::WaitLeft() const
+{
+    const RRunConfig run = GetConfig()->RunConfig();
+    if (run.TryLoginTimes <= 0 || run.Logined != 0)
+        return 0;
+    // The settings read a missing time as "now": only a stored failure counts.
+    if (!IniFile(ProgramPath::Folder() + QStringLiteral("Config.ini"))
+             .ValueExists(QStringLiteral("RUNCONFIG"), QStringLiteral("TryLoginTime")))
+        return 0;
+    const QDateTime last = DateTimeValue::ToQt(run.TryLoginTime);
+    if (!last.isValid())
+        return 0;
+    const qint64 since = last.secsTo(Now());
+    if (since < 0 || since >= LockoutSeconds)
+        return 0;
+    return int(LockoutSeconds - since);
+}
+
+void TFrmLogin::startWait()
+{
+    // A recent failure that reached the limit is waited out, also across restarts.
+    if (WaitLeft() <= 0)
+        return;
+    Timer1->stop();
+    ButtonOk->setEnabled(false);
+    TimerWaitTimer();
+    TimerWait->start();
+}
+
+void TFrmLogin::TimerWaitTimer()
+{
+    const int left = WaitLeft();
+    if (left <= 0) {
+        TimerWait->stop();
+        ButtonOk->setEnabled(true);
+        LBLTime->clear();
+        return;
+    }
+    LBLTime->setText(GetAppLanguage()->LanguageStr(QStringLiteral("LoginWait"), QStringLiteral("请稍候再登录:")) +
+                     QString::number(left) + Pair(377));
+    LBLTime->show();
+}
+
+bool TFrmLogin::ProSystem()
+{
+    for (;;) {
+        if (GetDataSystem()->TestDBLink()) {
+            if (!AllUser)
+                AllUser = new TAllUser();
+            GetEventType()->Refresh();
+            GetEventType()->EditEventLanguage(GetLangType()->DefaultLang());
+            return true;
+        }
+        if (ShowDataLink && ShowDataLink())
+            continue;
+        RequestTerminate();
+        delete std::exchange(AllLog, nullptr);
+        return false;
+    }
+}
+
+void TFrmLogin::ButtonOkClick()
+{
+    Timer1->stop();
+    setResult(0);
+    if (!ButtonOk->isEnabled())
+        return;
+    const QString code = Edt_UserCode->text().trimmed();
+    if (code.isEmpty()) {
+        ShowErrorBox(Pair(375));
+        Edt_UserCode->setFocus();
+        return;
+    }
+    if (!ProSystem()) {
+        reject();
+        return;
+    }
+    if (AllUser->Login(code, Edt_PassWard->text())) {
+        AllUser->InitAllDataX();
+        RRunConfig run = GetConfig()->RunConfig();
+        run.LastLoginUser = Edt_UserCode->text();
+        run.Logined = 1;
+        GetConfig()->SetRunConfig(run);
+        LoginTimes = 0;
+        accept();
+        return;
+    }
+    RRunConfig run = GetConfig()->RunConfig();
+    if (run.TryLoginTimes > 0) {
+        run.TryLoginTime = DateTimeValue::FromQt(Now());
+        run.Logined = 0;
+        GetConfig()->SetRunConfig(run);
+        if (++LoginTimes >= run.TryLoginTimes) {
+            RequestTerminate();
+            reject();
+        }
+    }
+}
+
+void TFrmLogin::ButtonCancelClick()
+{
+    Timer1->stop();
+    reject();
+}
+
+void TFrmLogin::Timer1Timer()
+{
+    const RRunConfig run = GetConfig()->RunConfig();
+    if (!run.AutoLogin)
+        return;
+    if (logtime <= 0) {
+        logtime = run.BeforeAutoLogin;
+        return;
+    }
+    --logtime;
+    LBLTime->setText(Pair(376) + QString::number(logtime) + Pair(377));
+    LBLTime->show();
+    if (logtime > 0)
+        return;
+    Timer1->stop();
+    if (!DBReady)
+        DBReady = ProSystem();
+    if (!DBReady) {
+        if (TerminateRequested())
+            reject();
+        return;
+    }
+    AllUser->InitAllDataX();
+    if (AllUser->GetUser(run.LastLoginUser) && AllUser->LoginAccount(run.LastLoginUser)) {
+        accept();
+        return;
+    }
+    LBLTime->setText(Pair(378));
+}
+
+bool DoLogin(bool AutoLogin)
+{
+    if (TerminateRequested())
+        return false;
+    QPointer<TFrmLogin> dlg = g_current;
+    const bool own = !dlg;
+    if (own) {
+        dlg = new TFrmLogin();
+        g_current = dlg;
+    }
+    if (AutoLogin)
+        dlg->Timer1->start();
+    else
+        dlg->Timer1->stop();
+    const int result = dlg->exec();
+    if (own) {
+        g_current = nullptr;
+        delete dlg.data();
+    }
+    return result == QDialog::Accepted && !TerminateRequested();
+}
+
+bool CheckDoorCmdLogin()
+{
+    TAllStype *s = GetAllStype();
+    if (s->CloseOpenDoorNemu())
+        return false;
+    if (s->OpenDoorAskUser())
+        return DoLogin(false);
+    return true;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The six adapters that turn the library's events into the caller's callbacks: each holds the
+// caller's (handle, callback, user word), swapped and read as one unit under a small lock, copies
+// the event record into a zero-filled flat struct of the exported interface and calls the
+// callback on the delivering thread. No callback installed: the event is dropped.
+
+#include "api/Morvane.h"
+#include "base/ListenerInterfaces.h"
+#include "services/IAVDataListener.h"
+
+#include <mutex>
+#include <vector>
+
+class AlarmInfo;
+class ChannelInfo;
+class DeviceSummaryInfo;
+class UserParamEvent;
+
+// The record-to-struct fills, exposed for the tests of the layouts.
+void fillUserParamEventInfo(const UserParamEvent &record, UserParamEventInfo &out);
+void fillChannelInfoData(const ChannelInfo &record, ChannelInfoData &out);
+void fillAlarmSourceInfo(const AlarmInfo &record, AlarmSourceInfo &out);
+void fillAVFrameInfo(const AVFrameData &frame, AVFrameInfo &out);
+void fillDiscoveredDeviceInfo(const DeviceSummaryInfo &record, DiscoveredDeviceInfo &out);
+
+// One registered callback with its handle and user word.
+template <class Callback> struct CallbackSlot
+{
+    int handle = 0;
+    Callback callback = nullptr;
+    SDKUserData user = 0;
+};
+
+template <class Callback> class GuardedSlot
+{
+public:
+    void set(int handle, Callback callback, SDKUserData user)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_slot = {handle, callback, user};
+    }
+    CallbackSlot<Callback> get() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_slot;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    CallbackSlot<Callback> m_slot;
+};
+
+class UserParamListener : public IUserParamListener
+{
+public:
+    void set(UserParamCallback callback, SDKUserData user) { m_slot.set(0, callback, user); }
+    int onUserParamEvent(UserParamEvent *event) override;
+
+private:
+    GuardedSlot<UserParamCallback> m_slot;
+};
+
+class ChannelInfoListener : public IChannelInfoListener
+{
+public:
+    void set(int handle, ChannelInfoCallback callback, SDKUserData user) { m_slot.set(handle, callback, user); }
+    int onChannelInfo(ChannelInfo *info) override;
+
+private:
+    GuardedSlot<ChannelInfoCallback> m_slot;
+};
+
+class AlarmListener : public AlarmSourceListener
+{
+public:
+    void set(int handle, AlarmSourceCallback callback, SDKUserData user) { m_slot.set(handle, callback, user); }
+    int onAlarm(AlarmInfo *alarm) override;
+
+private:
+    GuardedSlot<AlarmSourceCallback> m_slot;
+};
+
+class AlarmCenter2MessageListener : public IAlarmCenter2MessageListener
+{
+public:
+    void set(int handle, AlarmCenterMessageCallback callback, SDKUserData user)
+    {
+        m_slot.set(handle, callback, user);
+    }
+    int onAlarmCenterMessage(const char *deviceAddress, const char *deviceId, int code) override;
+
+private:
+    GuardedSlot<AlarmCenterMessageCallback> m_slot;
+};
+
+// Frames and stream messages of one video controller: two independent triples.
+class AVDataListener : public IAVDataListener
+{
+public:
+    void setFrameCallback(int handle, AVDataCallback callback, SDKUserData user)
+    {
+        m_frames.set(handle, callback, user);
+    }
+    void setMessageCallback(int handle, AVMessageCallback callback, SDKUserData user)
+    {
+        m_messages.set(handle, callback, user);
+    }
+    int onAVData(AVFrameData &frame) override;
+    int onMessage(int channelId, int streamId, int code) override;
+
+private:
+    GuardedSlot<AVDataCallback> m_frames;
+    GuardedSlot<AVMessageCallback> m_messages;
+};
+
+class DeviceDescorveryListener : public IDeviceDiscoveryListener
+{
+public:
+    void set(int handle, DeviceDiscoveryCallback callback, SDKUserData user) { m_slot.set(handle, callback, user); }
+    // Replaces the device type filter; empty: every device is reported.
+    void setTypeFilter(const std::vector<int> &types);
+    unsigned char onDeviceDiscovered(DeviceSummaryInfo *device) override;
+
+private:
+    GuardedSlot<DeviceDiscoveryCallback> m_slot;
+    std::mutex m_filterLock;
+    std::vector<int> m_filter;
+};

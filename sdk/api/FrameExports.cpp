@@ -1,0 +1,41 @@
+// The frame of the exported interface: start-up, shut-down, version and error texts.
+
+#include "api/Morvane.h"
+#include "api/SDKHandleManager.h"
+#include "base/ErrorInfo.h"
+#include "protocol/DeviceSessionManager.h"
+#include "protocol/TransferFactoryMap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+int SDK_Init(void)
+{
+    TransferFactoryMap::getInstance();
+    DeviceSessionManager::getInstance();
+    registerTCPTransferFactory();
+    SDKHandleManager::getInstance();
+    return 0;
+}
+
+int SDK_UnInit(void)
+{
+    return 0;
+}
+
+int *SDK_GetVersion(int *version)
+{
+    if (version)
+        *version = 0x00020007;
+    return version;
+}
+
+void SDK_FormatMessage(int code, char *buffer, unsigned int size)
+{
+    if (!buffer || size == 0)
+        return;
+    const std::string text = getErrorText(code);
+    std::memset(buffer, 0, size);
+    std::memcpy(buffer, text.data(), std::min<size_t>(text.size(), size - 1));
+}

@@ -1,0 +1,286 @@
+// The live player family: one live stream of a login's channel shown in a caller's window,
+// forwarded to the RemoteLivePlayer behind the handle.
+//
+// The media library has a parameter struct of its own with the interface struct's name, so the
+// interface header is read here with its struct renamed (the exports are C functions: the
+// struct's name is not part of their symbols).
+#define LivePlayerParam SDKLivePlayerParam
+#include "api/Morvane.h"
+#undef LivePlayerParam
+
+#include "api/LoginRecord.h"
+#include "api/SDKHandleManager.h"
+#include "media/RemoteLivePlayer.h"
+
+#include <memory>
+
+namespace {
+// The caller's draw callback and user word, reached through the renderer's plain word.
+struct DrawTrampoline
+{
+    LivePlayerDrawCallback callback = nullptr;
+    SDKUserData user = 0;
+
+    static void call(int32_t handle, uintptr_t context, uintptr_t word)
+    {
+        const auto *self = reinterpret_cast<const DrawTrampoline *>(word);
+        if (self && self->callback)
+            self->callback(handle, context, self->user);
+    }
+};
+
+struct LivePlayerEntry
+{
+    DrawTrampoline draw;
+    RemoteLivePlayer player;
+};
+
+int findPlayer(int handle, std::shared_ptr<LivePlayerEntry> &entry)
+{
+    return SDKHandleManager::getInstance().find(handle, HandleKind::LivePlayer, entry);
+}
+
+// The common opening, then the operation on the player.
+template <class Operation> int withPlayer(int handle, Operation operation)
+{
+    std::shared_ptr<LivePlayerEntry> entry;
+    if (const int r = findPlayer(handle, entry); r != 0)
+        return r;
+    return operation(entry->player);
+}
+} // namespace
+
+int SDK_RemoteLivePlayer_Open(int loginHandle, SDKLivePlayerParam param, int *handle)
+{
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    std::shared_ptr<SDKController> login;
+    // No -3 step: an unknown login handle is -4 as well.
+    if (manager.find(loginHandle, HandleKind::Login, login, false) != 0 || !handle)
+        return -4;
+    auto entry = std::make_shared<LivePlayerEntry>();
+    LivePlayerParam p;
+    p.channel = param.ChannelId;
+    p.streamId = param.StreamId;
+    p.protocol = param.TransferType;
+    p.stretch = param.PlayerOption != 0;
+    p.reserved = param.StreamOption;
+    p.window = param.Window;
+    entry->player.setup(login->sessionId(), p);
+    int value = 0;
+    if (const int r = manager.allocHandle(&value); r != 0)
+        return r;
+    *handle = value;
+    if (const int r = entry->player.open(); r != 0) {
+        manager.releaseHandle(value);
+        return r;
+    }
+    manager.registerObject(value, HandleKind::LivePlayer, entry);
+    return 0;
+}
+
+int SDK_RemoteLivePlayer_Close(int handle)
+{
+    std::shared_ptr<LivePlayerEntry> entry;
+    if (const int r = findPlayer(handle, entry); r != 0)
+        return r;
+    if (SDKHandleManager::getInstance().removeObject(handle, HandleKind::LivePlayer))
+        entry->player.close();
+    return 0;
+}
+
+int SDK_RemoteLivePlayer_Play(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.play(); });
+}
+
+int SDK_RemoteLivePlayer_Pause(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.pause(); });
+}
+
+int SDK_RemoteLivePlayer_GetPlayStatus(int handle, int *status)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return status ? p.getPlayStatus(status) : -4; });
+}
+
+int SDK_RemoteLivePlayer_PlaySound(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.playSound(); });
+}
+
+int SDK_RemoteLivePlayer_StopSound(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.stopSound(); });
+}
+
+int SDK_RemoteLivePlayer_IsOnSound(int handle, uint8_t *on)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return on ? p.isOnSound(on) : -4; });
+}
+
+int SDK_RemoteLivePlayer_SetVolume(int handle, int volume)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return p.setVolume(volume); });
+}
+
+int SDK_RemoteLivePlayer_GetVolume(int handle, int *volume)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return volume ? p.getVolume(volume) : -4; });
+}
+
+int SDK_RemoteLivePlayer_SetVideoEffect(int handle, int brightness, int contrast, int hue, int saturation)
+{
+    return withPlayer(handle,
+                      [&](RemoteLivePlayer &p) { return p.setVideoEffect(brightness, contrast, hue, saturation); });
+}
+
+int SDK_RemoteLivePlayer_GetVideoEffect(int handle, int *brightness, int *contrast, int *hue, int *saturation)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        if (!brightness || !contrast || !hue || !saturation)
+            return -4;
+        return p.getVideoEffect(brightness, contrast, hue, saturation);
+    });
+}
+
+int SDK_RemoteLivePlayer_ZoomInVideo(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.zoomInVideo(); });
+}
+
+int SDK_RemoteLivePlayer_ZoomOutVideo(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.zoomOutVideo(); });
+}
+
+int SDK_RemoteLivePlayer_ZoomInVideoEx(int handle, int left, int top, int right, int bottom)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return p.zoomInVideoEx(left, top, right, bottom); });
+}
+
+int SDK_RemoteLivePlayer_RestoreVideo(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) {
+        p.restoreVideo();
+        return 0;
+    });
+}
+
+int SDK_RemoteLivePlayer_Refresh(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.refresh(); });
+}
+
+int SDK_RemoteLivePlayer_SetDrawVideoMode(int handle, int mode)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        p.setDrawVideoMode(mode);
+        return 0;
+    });
+}
+
+int SDK_RemoteLivePlayer_SetDrawVideoFlag(int handle, uint8_t flag)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        p.setDrawVideoFlag(flag != 0);
+        return 0;
+    });
+}
+
+int SDK_RemoteLivePlayer_SetRealtimeMode(int handle, int mode)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        p.setRealtimeMode(mode);
+        return 0;
+    });
+}
+
+int SDK_RemoteLivePlayer_SetDrawCallback(int handle, LivePlayerDrawCallback callback, SDKUserData user)
+{
+    std::shared_ptr<LivePlayerEntry> entry;
+    if (const int r = findPlayer(handle, entry); r != 0)
+        return r;
+    // Detach first, so the renderer never sees a half-written trampoline.
+    entry->player.setDrawCallback(handle, nullptr, 0);
+    entry->draw.callback = callback;
+    entry->draw.user = user;
+    if (callback)
+        entry->player.setDrawCallback(handle, &DrawTrampoline::call, reinterpret_cast<uintptr_t>(&entry->draw));
+    return 0;
+}
+
+int SDK_RemoteLivePlayer_SetNotifyWindow(int handle, SDKWindow window, unsigned int message, int lParam)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        p.setNotifyWindow(window, message, lParam);
+        return 0;
+    });
+}
+
+int SDK_RemoteLivePlayer_GetPictureSize(int handle, int *width, int *height)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return width && height ? p.getPictureSize(width, height) : -4; });
+}
+
+int SDK_RemoteLivePlayer_GetCurrentEncodeType(int handle, int *codec)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return codec ? p.getCurrentEncodeType(codec) : -4; });
+}
+
+int SDK_RemoteLivePlayer_GetCurrentBitRate(int handle, int *bitRate)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return bitRate ? p.getCurrentBitRate(bitRate) : -4; });
+}
+
+int SDK_RemoteLivePlayer_GetCurrentFrameRate(int handle, int *frameRate)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return frameRate ? p.getCurrentFrameRate(frameRate) : -4; });
+}
+
+int SDK_RemoteLivePlayer_GetCurrentStreamId(int handle, int *streamId)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return streamId ? p.getCurrentStreamId(streamId) : -4; });
+}
+
+int SDK_RemoteLivePlayer_MakeKeyFrame(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.makeKeyFrame(); });
+}
+
+int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *format)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) { return fileName && format ? p.snapShot(fileName, format) : -4; });
+}
+
+int SDK_RemoteLivePlayer_SetRecordFile(int handle, const char *fileName, int format)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        if (!fileName)
+            return -4;
+        p.setRecordFile(fileName, format);
+        return 0;
+    });
+}
+
+int SDK_RemoteLivePlayer_StartRecord(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) { return p.startRecord(); });
+}
+
+int SDK_RemoteLivePlayer_StopRecord(int handle)
+{
+    return withPlayer(handle, [](RemoteLivePlayer &p) {
+        p.stopRecord();
+        return 0;
+    });
+}
+
+int SDK_RemoteLivePlayer_GetRecordStatus(int handle, int *status)
+{
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        if (!status)
+            return -4;
+        p.getRecordStatus(status);
+        return 0;
+    });
+}

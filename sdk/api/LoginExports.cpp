@@ -1,0 +1,78 @@
+// Login, logout and the connection-state callback.
+
+#include "api/LoginInfoConversion.h"
+#include "api/LoginRecord.h"
+#include "api/Morvane.h"
+#include "api/SDKHandleManager.h"
+#include "api/SessionHeartBeat.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "protocol/DeviceSessionManager.h"
+#include "protocol/RecordRequest.h"
+#include "protocol/SDK_DeviceSessionCreator.h"
+
+#include <memory>
+
+namespace {
+constexpr int kDeviceSummaryRequest = 30541;
+
+// The device's own summary on a new session (for all channels).
+int askSummary(int sessionId, DeviceSummaryInfo &summary)
+{
+    SafePointer<SDKSession> session;
+    if (!DeviceSessionManager::getInstance()->getSession(sessionId, session))
+        return -3;
+    ChannelId channel;
+    channel.setId(-1);
+    return PARAM_I1_O1(session.get(), kDeviceSummaryRequest, channel, summary);
+}
+} // namespace
+
+int SDK_Login(int *handle, LoginInfo *info, int timeout)
+{
+    if (!info || !handle)
+        return -4;
+    DeviceInfoEx device;
+    loginInfoToDevice(*info, device);
+    int sessionId = 0;
+    if (const int r = SDK_DeviceSessionCreator::createSession(device, timeout, sessionId); r != 0)
+        return r;
+    DeviceSummaryInfo summary;
+    if (const int r = askSummary(sessionId, summary); r != 0) {
+        SDK_DeviceSessionCreator::destroySession(sessionId);
+        return r;
+    }
+    device.setDeviceType(summary.getDeviceType());
+    device.setDeviceID(summary.getDeviceId());
+    device.setDeviceName(summary.getDeviceName());
+
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    int value = 0;
+    if (const int r = manager.allocHandle(&value); r != 0) {
+        SDK_DeviceSessionCreator::destroySession(sessionId);
+        return r;
+    }
+    *handle = value;
+    manager.registerObject(value, HandleKind::Login, std::make_shared<SDKController>(sessionId, device));
+    SessionHeartBeat::getInstance().ensureRunning();
+    return 0;
+}
+
+int SDK_Logout(int handle)
+{
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    std::shared_ptr<SDKController> login;
+    if (const int r = manager.find(handle, HandleKind::Login, login); r != 0)
+        return r == -4 && handle != 0 ? 0 : r;
+    // The login goes in every case; the session's own error is still reported.
+    manager.removeObject(handle, HandleKind::Login);
+    return SDK_DeviceSessionCreator::destroySession(login->markLoggedOut());
+}
+
+int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user)
+{
+    std::shared_ptr<SDKController> login;
+    if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::Login, login); r != 0)
+        return r == -4 && handle != 0 ? 0 : r;
+    login->setCallback(callback, user);
+    return 0;
+}

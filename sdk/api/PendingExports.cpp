@@ -1,0 +1,357 @@
+// The exports whose families are not built yet: each answers -5 ("Invalid function was
+// invoked."), reads none of its arguments and writes through none of its pointers; the ones
+// that return nothing do nothing. Each family replaces its own entries here when it is built.
+
+#include "api/Morvane.h"
+
+namespace {
+constexpr int kPending = -5;
+} // namespace
+
+int SDK_DeviceController_Open(int, int *)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_Close(int)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_Ctrl(int, int, int, const unsigned char *, int, unsigned char *, int, int *)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_GetConfig(int, int, int, unsigned char *, int, int *)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_SetConfig(int, int, int, const unsigned char *, int)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_Restart(int)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_Reset(int, unsigned int *)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_RecordCtrl(int, RecordCtrlInfo)
+{
+    return kPending;
+}
+
+int SDK_DeviceController_BlindCtrl(int, int, int, int, void *)
+{
+    return kPending;
+}
+
+int SDK_SnapshotPicture(int, int, int, int, unsigned char *, int *)
+{
+    return kPending;
+}
+
+int SDK_NVRDeviceController_Open(int, int *)
+{
+    return kPending;
+}
+
+int SDK_NVRDeviceController_Close(int)
+{
+    return kPending;
+}
+
+int SDK_NVRDeviceController_GetChanenlInfo(int, ChannelInfoList *)
+{
+    return kPending;
+}
+
+int SDK_IPCDeviceController_Open(int, int *)
+{
+    return kPending;
+}
+
+int SDK_IPCDeviceController_Close(int)
+{
+    return kPending;
+}
+
+int SDK_IPCDeviceController_GetIntelligenceAnalysisParam(int, int, void *, void *)
+{
+    return kPending;
+}
+
+int SDK_IPCDeviceController_SetIntelligenceAnalysisParam(int, int, void *)
+{
+    return kPending;
+}
+
+int SDK_IPCDeviceController_SetROIInfoParam(int, int, int, ROIInfoListInfo)
+{
+    return kPending;
+}
+
+int SDK_IPCDeviceController_GetROIInfoParam(int, int, int, ROIInfoListInfo *)
+{
+    return kPending;
+}
+
+int SDK_RemoteSensorContrller_Open(int, int, int *)
+{
+    return kPending;
+}
+
+int SDK_RemoteSensorContrller_Close(int)
+{
+    return kPending;
+}
+
+int SDK_RemoteSensorContrller_SetConfig(int, int, int)
+{
+    return kPending;
+}
+
+int SDK_RemoteSensorContrller_GetConfig(int, int, int *)
+{
+    return kPending;
+}
+
+int SDK_RecordQuery_Open(int, QueryConditionInfo, int *, int *)
+{
+    return kPending;
+}
+
+int SDK_RecordQuery_Query(int, int, RecordTimeSegmentData *)
+{
+    return kPending;
+}
+
+int SDK_RecordQuery_Close(int)
+{
+    return kPending;
+}
+
+int SDK_LogInfoQuery_Open(int, QueryConditionInfo, int *, int *)
+{
+    return kPending;
+}
+
+int SDK_LogInfoQuery_Query(int, int, LogInfoData *)
+{
+    return kPending;
+}
+
+int SDK_LogInfoQuery_Close(int)
+{
+    return kPending;
+}
+
+int SDK_AlarmInfoQuery_Open(int, QueryConditionInfo, int *, int *)
+{
+    return kPending;
+}
+
+int SDK_AlarmInfoQuery_Query(int, int, AlarmInfoData *)
+{
+    return kPending;
+}
+
+int SDK_AlarmInfoQuery_Close(int)
+{
+    return kPending;
+}
+
+int SDK_RecordDateController_Open(int, int, RecordTimeSegmentData, int *)
+{
+    return kPending;
+}
+
+int SDK_RecordDateController_Ctrl(int, int, int)
+{
+    return kPending;
+}
+
+int SDK_RecordDateController_ReadFrame(int, RecordFrameInfo *)
+{
+    return kPending;
+}
+
+int SDK_RecordDateController_Read(int, unsigned char *, int)
+{
+    return kPending;
+}
+
+int SDK_RecordDateController_Close(int)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_Init(int *)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_AddDevice(int, LoginInfo *)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_RemoveDevice(int, LoginInfo *)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_RemoveAllDevice(int)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_SetChannelInfoListener(int, ChannelInfoCallback, SDKUserData)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_SetUserParamListener(int, UserParamCallback, SDKUserData)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_SetAlarmSourceListener(int, AlarmSourceCallback, SDKUserData)
+{
+    return kPending;
+}
+
+int SDK_MessageCenter_Open(int)
+{
+    return kPending;
+}
+
+void SDK_MessageCenter_Close(int)
+{
+}
+
+void SDK_MessageCenter_Uninit(int)
+{
+}
+
+int CMS_Init(int *)
+{
+    return kPending;
+}
+
+int CMS_UnInit(int)
+{
+    return kPending;
+}
+
+int CMS_AlarmCenter_Open(int)
+{
+    return kPending;
+}
+
+int CMS_AlarmCenter_Close(int)
+{
+    return kPending;
+}
+
+int CMS_AlarmCenter_AddDeviceInfo(int, LoginInfo *)
+{
+    return kPending;
+}
+
+int CMS_AlarmCenter_RemoveDeviceInfo(int, LoginInfo *)
+{
+    return kPending;
+}
+
+int CMS_AlarmCenter_RemoveAll(int)
+{
+    return kPending;
+}
+
+int CMS_AlarmCenter_SetAlarmCallback(int, AlarmSourceCallback, SDKUserData)
+{
+    return kPending;
+}
+
+int CMS_AlarmCenter_SetMessageCallback(int, AlarmCenterMessageCallback, SDKUserData)
+{
+    return kPending;
+}
+
+int CMS_DeviceDiscovery_Init(int *, LoginInfo *, unsigned int *, uint8_t, int)
+{
+    return kPending;
+}
+
+int CMS_DeviceDiscovery_SetDeviceCallback(int, DeviceDiscoveryCallback, SDKUserData)
+{
+    return kPending;
+}
+
+int CMS_DeviceDiscovery_SetSearchFlag(int, uint8_t)
+{
+    return kPending;
+}
+
+int CMS_DeviceDiscovery_Start(int)
+{
+    return kPending;
+}
+
+int CMS_DeviceDiscovery_Stop(int)
+{
+    return kPending;
+}
+
+int CMS_DeviceModifyer_SetHostNetwork(LoginInfo *, HostNetworkInfo *, const char *, const char *, const char *)
+{
+    return kPending;
+}
+
+int SDK_AudioController_OpenAudio(int, int, int, int *)
+{
+    return kPending;
+}
+
+int SDK_AudioController_Read(int, RecordFrameInfo *)
+{
+    return kPending;
+}
+
+int SDK_AudioController_CloseAudio(int)
+{
+    return kPending;
+}
+
+int SDK_AudioController_OpenPlayer(int, int, int)
+{
+    return kPending;
+}
+
+int SDK_AudioController_Write(int, RecordFrameInfo)
+{
+    return kPending;
+}
+
+int SDK_AudioController_ClosePlayer(int)
+{
+    return kPending;
+}
+
+int SDK_RemoteInterPhone_Start(int, int, int, int *)
+{
+    return kPending;
+}
+
+int SDK_RemoteInterPhone_Stop(int)
+{
+    return kPending;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The process-wide handle manager of the exported interface: hands out handle values 1 to 9999
+// (drawn at random, reserved in the same locked step, a linear search after 100 misses), keeps
+// every opened object under its handle with shared ownership and a kind tag, and runs the
+// logins' keep-alive thread "SessionHeartBeatThread" (see LoginKeepAlive.h).
+//
+// A look-up gives a strong reference that the export uses outside the lock, so a concurrent
+// Close never frees an object in use. The table is an array indexed by handle; m_objLock is
+// striped by handle so that look-ups on different handles do not wait for each other, and
+// allocation and sweeps take every stripe's lock in order.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// Which family an object belongs to. Logins and video controllers have maps of their own (the
+// keep-alive walks them); every other kind shares the object map.
+enum class HandleKind : uint8_t {
+    None = 0,
+    Reserved,
+    Login,
+    VideoController,
+    LivePlayer,
+    PTZController,
+};
+
+enum class HandleMap : uint8_t { None, Object, Login, Media };
+
+HandleMap mapOfKind(HandleKind kind);
+
+class SDKHandleManager
+{
+public:
+    static constexpr int kMaxHandle = 9999;
+    static constexpr int kDraws = 100;
+    // "Too many handles": every value 1 to 9999 is taken.
+    static constexpr int kNoFreeHandle = -16;
+
+    static SDKHandleManager &getInstance();
+
+    SDKHandleManager();
+    ~SDKHandleManager();
+    SDKHandleManager(const SDKHandleManager &) = delete;
+    SDKHandleManager &operator=(const SDKHandleManager &) = delete;
+
+    // Draws a free value, reserves it and writes it through handle; kNoFreeHandle (handle
+    // unchanged) when all 9999 are taken.
+    int allocHandle(int *handle);
+    // Registers an object under a handle this caller reserved; false when the handle is not
+    // reserved (nothing stored).
+    bool registerObject(int handle, HandleKind kind, std::shared_ptr<void> object);
+    // Gives a reserved handle back (an Open that failed before registering).
+    void releaseHandle(int handle);
+    // Erases the handle's entry when it holds this kind; the removed reference, or null.
+    std::shared_ptr<void> removeObject(int handle, HandleKind kind);
+
+    // The common opening of a handle-taking export: 0 and a strong reference, or -4 (handle 0,
+    // or not of this kind), -3 (in no map; only when checkValid).
+    int lookup(int handle, HandleKind kind, std::shared_ptr<void> &out, bool checkValid = true);
+    template <class T> int find(int handle, HandleKind kind, std::shared_ptr<T> &out, bool checkValid = true)
+    {
+        std::shared_ptr<void> any;
+        const int r = lookup(handle, kind, any, checkValid);
+        if (r == 0)
+            out = std::static_pointer_cast<T>(any);
+        return r;
+    }
+
+    // True when the handle names a registered object of any kind.
+    bool isHandleValid(int handle);
+    HandleKind kindOf(int handle);
+
+    // Every registered object of a kind, in ascending handle order, as strong references.
+    std::vector<std::pair<int, std::shared_ptr<void>>> snapshot(HandleKind kind);
+    size_t count();
+
+private:
+    static constexpr int kStripes = 64;
+    struct alignas(64) Stripe
+    {
+        std::mutex lock;
+    };
+    struct Slot
+    {
+        HandleKind kind = HandleKind::None;
+        std::shared_ptr<void> object;
+    };
+
+    std::mutex &stripeOf(int handle) { return m_objLock[size_t(handle) % kStripes].lock; }
+    bool takeIfFree(int value);
+
+    std::array<Stripe, kStripes> m_objLock;
+    std::mutex m_allocLock;
+    std::array<Slot, kMaxHandle + 1> m_slots;
+    std::atomic<size_t> m_count{0};
+    uint32_t m_seed;
+};

@@ -1,0 +1,166 @@
+#include "api/SessionHeartBeat.h"
+
+#include "api/LoginRecord.h"
+#include "api/MediaControllerEntry.h"
+#include "api/SDKHandleManager.h"
+#include "base/TimeValue.h"
+#include "protocol/SDK_DeviceSessionCreator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+int noOperation()
+{
+    return 0;
+}
+
+template <size_t N> void copyCut(char (&field)[N], const std::string &text)
+{
+    // The whole field may be filled: such a text has no terminating zero.
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+void report(SDKController &login, int state)
+{
+    DeviceConnectStateCallback callback = nullptr;
+    SDKUserData user = 0;
+    login.getCallback(callback, user);
+    DeviceConnectStateInfo info;
+    std::memset(&info, 0, sizeof info);
+    info.State = state;
+    info.DeviceType = login.device().getDeviceType();
+    copyCut(info.DeviceName, login.device().getDeviceName());
+    copyCut(info.DeviceId, login.device().getDeviceID());
+    if (callback)
+        callback(login.sessionId(), &info, user);
+}
+
+// Stop then (when that worked) close the controller; set the new session; open and start it,
+// up to 3 tries.
+void moveVideoControllers(int oldSession, int newSession)
+{
+    for (auto &[handle, any] : SDKHandleManager::getInstance().snapshot(HandleKind::VideoController)) {
+        auto entry = std::static_pointer_cast<MediaControllerEntry>(any);
+        std::lock_guard<std::mutex> guard(entry->operationLock);
+        int session = -1;
+        if (entry->closed || !entry->controller.getSessionId(session) || session != oldSession)
+            continue;
+        if (entry->controller.stopVideo() == 0)
+            entry->controller.close();
+        entry->controller.attachSession(newSession);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            int r = entry->controller.open();
+            if (r == 0)
+                r = entry->controller.startVideo();
+            if (r == 0)
+                break;
+        }
+    }
+}
+} // namespace
+
+SessionHeartBeat &SessionHeartBeat::getInstance()
+{
+    static SessionHeartBeat *instance = new SessionHeartBeat();
+    return *instance;
+}
+
+SessionHeartBeat::SessionHeartBeat()
+    : m_thread(new GThread(function<int>(bind_funcobj(&SessionHeartBeat::sessionHeartBeat, this)),
+                           "SessionHeartBeatThread", function<int>(noOperation), function<int>(noOperation)))
+{
+    m_thread->setSleepPasses(1);
+    // Test runs shorten the periods: VM_MORVANE_HEARTBEAT="bodySleepMs,pauseMs,secondMs".
+    if (const char *text = std::getenv("VM_MORVANE_HEARTBEAT")) {
+        HeartBeatPeriods p;
+        if (std::sscanf(text, "%d,%d,%d", &p.bodySleepMs, &p.pauseMs, &p.secondMs) == 3 && p.bodySleepMs >= 0 &&
+            p.pauseMs > 0 && p.secondMs > 0)
+            m_periods = p;
+    }
+}
+
+void SessionHeartBeat::ensureRunning()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_started && m_thread->isRunning())
+        return;
+    m_thread->setSleepPassLength(TimeValue(0, m_periods.pauseMs * 1000));
+    m_started = m_thread->start();
+}
+
+void SessionHeartBeat::setPeriods(const HeartBeatPeriods &periods)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_periods = periods;
+    m_thread->setSleepPassLength(TimeValue(0, periods.pauseMs * 1000));
+    m_wake.notify_all();
+}
+
+HeartBeatPeriods SessionHeartBeat::periods()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_periods;
+}
+
+uint32_t SessionHeartBeat::nowSeconds()
+{
+    return tickCount() / uint32_t(std::max(1, periods().secondMs));
+}
+
+int SessionHeartBeat::sessionHeartBeat()
+{
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_wake.wait_for(guard, std::chrono::milliseconds(m_periods.bodySleepMs));
+    }
+    checkLoginControllers(nowSeconds());
+    return 0;
+}
+
+void SessionHeartBeat::checkLoginControllers(uint32_t now)
+{
+    const int reloginTimeout = periods().reloginTimeoutMs;
+    std::vector<std::shared_ptr<SDKController>> due;
+    for (auto &[handle, any] : SDKHandleManager::getInstance().snapshot(HandleKind::Login)) {
+        auto login = std::static_pointer_cast<SDKController>(any);
+        if (login->failureCount == 0) {
+            if (uint32_t(now - login->lastKeepAliveSecond) > 1)
+                due.push_back(login);
+            continue;
+        }
+        if (!login->lostReported) {
+            report(*login, SDK_CONNECTION_LOST);
+            login->lostReported = true;
+        }
+        const int oldSession = login->sessionId();
+        int newSession = 0;
+        if (SDK_DeviceSessionCreator::createSession(login->device(), reloginTimeout, newSession) != 0)
+            continue;
+        int toClose = 0;
+        const bool stored = login->replaceSession(newSession, toClose);
+        SDK_DeviceSessionCreator::destroySession(toClose);
+        if (!stored)
+            continue;
+        login->failureCount = 0;
+        report(*login, SDK_CONNECTION_RESTORED);
+        login->lostReported = false;
+        moveVideoControllers(oldSession, newSession);
+    }
+    for (const auto &login : due) {
+        if (login->loggedOut())
+            continue;
+        const int r = SDK_DeviceSessionCreator::keepAliveSession(login->sessionId());
+        if (r != 0)
+            ++login->failureCount;
+        else
+            login->failureCount = 0;
+        login->lastKeepAliveSecond = now;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The logins' keep-alive thread "SessionHeartBeatThread": each turn sleeps, then sweeps the
+// logins. A healthy login idle for 2 seconds or more gets a keep-alive (11007); a failing one is
+// reported lost once (4098), logged in again on a new session on every sweep until that works,
+// then reported restored (4097) with its video controllers moved to the new session.
+// The periods are the defaults below; tests shorten them.
+
+#include "base/GThread.h"
+#include "base/SafePointer.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+struct HeartBeatPeriods
+{
+    int bodySleepMs = 200;  // at the start of each turn
+    int pauseMs = 1000;     // between two turns
+    int secondMs = 1000;    // the length of one keep-alive "second"
+    int reloginTimeoutMs = 1000;
+};
+
+class SessionHeartBeat
+{
+public:
+    static SessionHeartBeat &getInstance();
+
+    // Starts the thread when it is not running.
+    void ensureRunning();
+    void setPeriods(const HeartBeatPeriods &periods);
+    HeartBeatPeriods periods();
+
+    // One turn: the sleep, then the sweep. Always 0.
+    int sessionHeartBeat();
+    // The sweep at time now (in keep-alive seconds).
+    void checkLoginControllers(uint32_t now);
+
+private:
+    SessionHeartBeat();
+    uint32_t nowSeconds();
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    HeartBeatPeriods m_periods;
+    SafePointer<GThread> m_thread;
+    bool m_started = false;
+};

@@ -1,0 +1,99 @@
+// The video controller family: the raw frames of one channel through the caller's callbacks.
+
+#include "api/LoginRecord.h"
+#include "api/MediaControllerEntry.h"
+#include "api/Morvane.h"
+#include "api/SDKHandleManager.h"
+
+#include <memory>
+
+namespace {
+int findEntry(int handle, std::shared_ptr<MediaControllerEntry> &entry)
+{
+    return SDKHandleManager::getInstance().find(handle, HandleKind::VideoController, entry);
+}
+} // namespace
+
+int SDK_VideoController_Open(int loginHandle, int channel, int stream, int readMode, int *handle)
+{
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    std::shared_ptr<SDKController> login;
+    if (const int r = manager.find(loginHandle, HandleKind::Login, login); r != 0)
+        return r;
+    if (!handle)
+        return -4;
+    auto entry = std::make_shared<MediaControllerEntry>();
+    entry->controller.attachSession(login->sessionId());
+    int value = 0;
+    if (const int r = manager.allocHandle(&value); r != 0)
+        return r;
+    *handle = value;
+    manager.registerObject(value, HandleKind::VideoController, entry);
+    std::lock_guard<std::mutex> guard(entry->operationLock);
+    entry->controller.setChannelId(channel);
+    entry->controller.setStreamId(stream);
+    entry->controller.setStreamMode(readMode);
+    // The handle stays registered when the open fails; the caller closes it.
+    return entry->controller.open();
+}
+
+int SDK_VideoController_StartVideo(int handle)
+{
+    std::shared_ptr<MediaControllerEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    std::lock_guard<std::mutex> guard(entry->operationLock);
+    return entry->controller.startVideo();
+}
+
+int SDK_VideoController_StopVideo(int handle)
+{
+    std::shared_ptr<MediaControllerEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    std::lock_guard<std::mutex> guard(entry->operationLock);
+    return entry->controller.stopVideo();
+}
+
+int SDK_VideoController_Close(int handle)
+{
+    std::shared_ptr<MediaControllerEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::VideoController))
+        return 0; // another thread closed it first
+    std::lock_guard<std::mutex> guard(entry->operationLock);
+    entry->closed = true;
+    entry->controller.close();
+    entry->controller.setListener(nullptr);
+    return 0;
+}
+
+int SDK_VideoController_Ctrl(int handle, int code)
+{
+    std::shared_ptr<MediaControllerEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    std::lock_guard<std::mutex> guard(entry->operationLock);
+    return entry->controller.control(code);
+}
+
+int SDK_VideoController_SetMessageCallback(int handle, AVMessageCallback callback, SDKUserData user)
+{
+    std::shared_ptr<MediaControllerEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    entry->listener.setMessageCallback(handle, callback, user);
+    entry->controller.setListener(&entry->listener);
+    return 0;
+}
+
+int SDK_VideoController_SetAVDataCallback(int handle, AVDataCallback callback, SDKUserData user)
+{
+    std::shared_ptr<MediaControllerEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    entry->listener.setFrameCallback(handle, callback, user);
+    entry->controller.setListener(&entry->listener);
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// Mapper of the operator type of the PTZ list request (and of the device-operation request):
+// "OperatorType" read silently; "CameraID" and "PTZID" (capital D) logged, read as 1 when
+// absent. The list reader prints "   i= <index> \n" before reading each item.
+
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
+class EtOperatorTypeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtOperatorType)
+};

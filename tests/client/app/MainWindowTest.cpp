@@ -1,0 +1,223 @@
+// The main window over a real installation database: the edge zones, the caption button
+// widths, the lock on every show with one poller across tray restores, an unlock as another
+// operator, the refusals of a locked client, the style and language menus and F11.
+#include "AppTestEnv.h"
+#include "client/data/DataTestEnv.h"
+
+#include "app/TFrmLiveEventMain.h"
+#include "data/EventRoadSteps.h"
+#include "data/TEventDsp.h"
+#include "data/TEventLiveGet.h"
+#include "data/TUser.h"
+#include "foundation/TAllStype.h"
+#include "foundation/TLangType.h"
+#include "mapui/TFrmEventType.h"
+#include "mapui/TFrmMap.h"
+#include "mapui/TFrmMapMain.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.Start(0));
+        {
+            IniFile ini(env.Folder() + QStringLiteral("/config/LanguageConfig.ini"));
+            ini.WriteString(QStringLiteral("Language"), QStringLiteral("1"), QStringLiteral("中文"));
+            ini.WriteString(QStringLiteral("Language"), QStringLiteral("2"), QStringLiteral("English"));
+        }
+        FreeLangType();
+        AllUser = new TAllUser();
+        ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
+    }
+    void TearDown() override
+    {
+        FreeEventLiveGet();
+        FreeEventDsp();
+        FreeFrmEventType();
+    }
+
+    vmtest::DataEnv env;
+    vmtest::MessageLog messages;
+};
+
+TEST(MainWindowHitTest, EdgeZonesOfANormalWindowAndNoneWhenMaximisedOrMinimised)
+{
+    const QSize size(400, 300);
+    struct Case
+    {
+        QPoint at;
+        int mode;
+        THitTest zone;
+    };
+    const Case cases[] = {
+        {{5, 5}, 0, THitTest::TopLeft},       {{395, 10}, 0, THitTest::TopRight},
+        {{30, 5}, 0, THitTest::Top},          {{395, 295}, 0, THitTest::BottomRight},
+        {{5, 295}, 0, THitTest::BottomLeft},  {{5, 100}, 0, THitTest::Left},
+        {{395, 100}, 0, THitTest::Right},     {{100, 295}, 0, THitTest::Bottom},
+        {{100, 100}, 0, THitTest::Client},    {{-7, -3}, 0, THitTest::TopLeft},
+        {{20, 20}, 0, THitTest::Client},      {{380, 19}, 0, THitTest::TopRight},
+        {{5, 5}, 1, THitTest::Nowhere},       {{100, 100}, 2, THitTest::Nowhere},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TFrmBaseMain::HitTest(c.at, size, c.mode), c.zone)
+            << c.at.x() << "," << c.at.y() << " mode " << c.mode;
+}
+
+TEST(MainWindowButtons, WidthFromTheCaption)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"Option", 54}, {"系统", 48}, {"Lock", 40}, {"Exit!", 50}, {"Configure", 81}, {"Configuration", 104},
+        {"", 0},
+    };
+    for (const auto &[caption, width] : cases)
+        EXPECT_EQ(TFrmLiveEventMain::MenuButtonWidth(QString::fromUtf8(caption)), width) << caption;
+}
+
+TEST_F(MainWindowTest, ThePanelOfTheSystemButtonFitsItsCaption)
+{
+    TFrmLiveEventMain w;
+    EXPECT_EQ(w.ButtonSystem->width(), 48);
+    EXPECT_EQ(w.PanelMenu->width(), 53);
+}
+
+TEST_F(MainWindowTest, LockedOnEveryShowWithOnePollerAcrossTrayRestores)
+{
+    EventDsp = new TEventDsp();
+    TFrmLiveEventMain w;
+    w.show();
+    ASSERT_TRUE(CurUser->Lock());
+    EXPECT_TRUE(w.TimerStart->isActive());
+    EXPECT_EQ(w.FieldStatusLoginStatus->text(), QStringLiteral("锁定"));
+    EXPECT_EQ(w.N_UserLock->text(), w.Action_Unlock->text());
+    w.TimerStartTimer();
+    TEventLiveGet *poller = EventLiveGet;
+    ASSERT_NE(poller, nullptr);
+    EXPECT_TRUE(w.SoftCanColse);
+
+    for (int restore = 0; restore < 2; ++restore) {
+        CurUser->SetLock(false);
+        w.hide();
+        w.RestoreFromTray();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(CurUser->Lock()) << "restore " << restore;
+        EXPECT_TRUE(w.TimerStart->isActive());
+        w.TimerStartTimer();
+        EXPECT_EQ(EventLiveGet, poller);
+    }
+}
+
+TEST_F(MainWindowTest, UnlockAsAnotherOperatorMakesThemTheLoggedInOperator)
+{
+    RUser op;
+    op.UserCode = QStringLiteral("op2");
+    op.UserName = QStringLiteral("Operator Two");
+    op.PassWord = QStringLiteral("pw2");
+    op.PowerStr = QStringLiteral("00000040") + QString(52, u'0'); // group 2: "Login"
+    ASSERT_TRUE(AllUser->AddUser(op));
+    TFrmLiveEventMain w;
+    w.show();
+    ASSERT_TRUE(CurUser->Lock());
+
+    // A cancelled unlock leaves the client locked.
+    vmtest::CancelLogin();
+    w.SetLock(false);
+    EXPECT_TRUE(CurUser->Lock());
+    EXPECT_EQ(CurUser->Data().UserCode, QStringLiteral("admin"));
+
+    vmtest::AnswerLogin(QStringLiteral("op2"), QStringLiteral("pw2"));
+    w.SetLock(false);
+    EXPECT_EQ(CurUser->Data().UserCode, QStringLiteral("op2"));
+    EXPECT_FALSE(CurUser->Lock());
+    EXPECT_EQ(w.FieldStatusLogin->text(), QStringLiteral("Operator Two"));
+    EXPECT_TRUE(w.FieldStatusLoginStatus->text().isEmpty());
+    EXPECT_EQ(w.N_UserLock->text(), w.Action_Lock->text());
+}
+
+TEST_F(MainWindowTest, LockedClientRefusesActionsWithAMessage)
+{
+    TFrmLiveEventMain w;
+    int options = 0, links = 0;
+    w.ShowOptions = [&] { ++options; };
+    w.ShowDataLink = [&] { ++links; };
+    w.show();
+    for (QAction *a : {w.Action_Option, w.Action_Database, w.Action_EventType, w.Action_Exit})
+        a->trigger();
+    EXPECT_EQ(options, 0);
+    EXPECT_EQ(links, 0);
+    EXPECT_EQ(messages.Texts.count(QStringLiteral("系统被锁定!")), 4);
+    EXPECT_TRUE(w.isVisible());
+    CurUser->SetLock(false);
+    w.Action_Option->trigger();
+    w.Action_EventType->trigger();
+    EXPECT_EQ(options, 1);
+    EXPECT_EQ(w.NowFrmManager.data(), GetFrmEventType());
+    // Without a style editor the action calls nothing.
+    w.Action_FormConfig->trigger();
+    int configs = 0;
+    w.OnFormConfig = [&] { ++configs; };
+    w.Action_FormConfig->trigger();
+    EXPECT_EQ(configs, 1);
+}
+
+TEST_F(MainWindowTest, LanguageAndStyleMenus)
+{
+    TFrmLiveEventMain w;
+    w.show();
+    ASSERT_EQ(w.N_Language->actions().size(), 2);
+    EXPECT_EQ(w.N_FrmStype->actions().size(), GetAllStype()->StypeSet.size());
+    const QString caption = w.ButtonSystem->text();
+
+    // Locked: nothing changes, the check mark stays.
+    w.N_Language->actions()[1]->trigger();
+    EXPECT_EQ(GetLangType()->DefaultLang(), 0);
+    EXPECT_TRUE(w.N_Language->actions()[0]->isChecked());
+    const int style = GetAllStype()->DefaultStype();
+    if (!w.N_FrmStype->actions().isEmpty()) {
+        w.PickStyle(style + 1);
+        EXPECT_EQ(GetAllStype()->DefaultStype(), style);
+    }
+
+    // Unlocked: the language is the default from the next start; captions stay as started.
+    CurUser->SetLock(false);
+    w.N_Language->actions()[1]->trigger();
+    EXPECT_EQ(GetLangType()->DefaultLang(), 1);
+    EXPECT_TRUE(w.N_Language->actions()[1]->isChecked());
+    EXPECT_EQ(w.ButtonSystem->text(), caption);
+}
+
+TEST_F(MainWindowTest, F11SwitchesTheDockedMapUnlessItJustSwitchedItself)
+{
+    FrmMap = new TFrmMap;
+    FrmMapMain = new TFrmMapMain;
+    FrmMap->SetMapMain(FrmMapMain);
+    TFrmLiveEventMain w;
+    w.show();
+    w.DockForm(w.PanelClient, FrmMap);
+    ASSERT_EQ(w.NowFrmManager.data(), FrmMap.data());
+    ASSERT_EQ(GetConfig()->MapMain().Mode, 0);
+
+    w.KeyF11();
+    EXPECT_EQ(GetConfig()->MapMain().Mode, 1);
+    FrmMapMain->Change = true; // it switched itself (its own F11)
+    w.KeyF11();
+    EXPECT_EQ(GetConfig()->MapMain().Mode, 1);
+    EXPECT_FALSE(FrmMapMain->Change);
+    w.KeyF11();
+    EXPECT_EQ(GetConfig()->MapMain().Mode, 2);
+
+    // Another list window docked: F11 leaves the map alone.
+    w.DockForm(w.PanelClient, GetFrmEventType());
+    w.KeyF11();
+    EXPECT_EQ(GetConfig()->MapMain().Mode, 2);
+    delete FrmMapMain.data();
+    delete FrmMap.data();
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The start-up and shut-down sequences over a real installation database on both engines:
+// login, the announced steps, the wiring of the event road to the map, the close query and
+// the release of everything in groups; a cancelled login ends before any step.
+#include "AppTestEnv.h"
+#include "client/data/DataTestEnv.h"
+
+#include "app/StartUp.h"
+#include "app/TFrmLiveEventMain.h"
+#include "controllers/TControlStatus.h"
+#include "controllers/TKVControl.h"
+#include "data/ProgramFlags.h"
+#include "data/TDebug.h"
+#include "data/TEventDsp.h"
+#include "data/TEventLiveGet.h"
+#include "data/TFrmStart.h"
+#include "data/TPowerTree.h"
+#include "data/TStartSteps.h"
+#include "maps/TAllMapObject.h"
+#include "mapui/TFrmMap.h"
+#include "mapui/TFrmMapMain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void FreeWindows()
+{
+    delete FrmMain;
+    delete FrmMapMain.data();
+    delete FrmMap.data();
+    FreeFrmStart();
+    ResetTerminateRequest();
+}
+
+class StartUpTest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    vmtest::MessageLog messages;
+    RegisterProgramSteps(GetStartSteps());
+    // The debug queue's last drain writes into the operation log: the queue goes first.
+    EXPECT_EQ(GetStartSteps().Names(TShutStep::DesLog), (QStringList{"TDebug", "TAllLog"}));
+
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
+    ASSERT_NE(FrmMain, nullptr);
+    EXPECT_TRUE(FrmMain->isVisible());
+    EXPECT_TRUE(YwTablesPending);
+    // Showing the main window locks the client.
+    ASSERT_NE(CurUser, nullptr);
+    EXPECT_TRUE(CurUser->Lock());
+    EXPECT_EQ(FrmMain->NowFrmManager.data(), FrmMap.data());
+    EXPECT_EQ(FrmMapMain->MyFrmMain.data(), FrmMain);
+    // Sixteen steps of twenty: 80 %; the screen has left start mode and is closed.
+    EXPECT_EQ(GetFrmStart()->StepBar.Percent(), 80);
+    EXPECT_FALSE(GetFrmStart()->First);
+    EXPECT_FALSE(GetFrmStart()->isVisible());
+    // Only the map slots are assigned.
+    ASSERT_NE(EventDsp, nullptr);
+    EXPECT_TRUE(EventDsp->OnEventMap);
+    for (const TDspEvent *slot : {&EventDsp->OnEvent, &EventDsp->OnEventEmployee, &EventDsp->OnEvent2,
+                                  &EventDsp->OnEventCard, &EventDsp->OnEventCards, &EventDsp->OnEventWM,
+                                  &EventDsp->OnEventMain})
+        EXPECT_FALSE(*slot);
+    ASSERT_NE(ControlStatusThread, nullptr);
+    EXPECT_TRUE(ControlStatusThread->OnEventMap);
+    EXPECT_FALSE(ControlStatusThread->OnEvent);
+    EXPECT_TRUE(TKVControl::EventSink);
+    EXPECT_NE(AllMapObject.load(), nullptr);
+
+    // Before the start timer the window refuses to close, without a message.
+    bool shutDownRan = false;
+    FrmMain->OnShutDown = [&] {
+        shutDownRan = true;
+        ShutDown();
+    };
+    const int shown = int(messages.Texts.size());
+    FrmMain->close();
+    EXPECT_TRUE(FrmMain->isVisible());
+    EXPECT_EQ(messages.Texts.size(), shown);
+    FrmMain->TimerStartTimer();
+    ASSERT_NE(EventLiveGet, nullptr);
+    EXPECT_TRUE(FrmMain->SoftCanColse);
+    // Locked: a cancelled login keeps it open.
+    vmtest::CancelLogin();
+    FrmMain->close();
+    EXPECT_TRUE(FrmMain->isVisible());
+    EXPECT_FALSE(shutDownRan);
+
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    FrmMain->close();
+    EXPECT_TRUE(shutDownRan);
+    EXPECT_FALSE(FrmMain->isVisible());
+    EXPECT_TRUE(AppExiting);
+    // Every manager is gone, the debug queue before the log.
+    EXPECT_EQ(EventLiveGet, nullptr);
+    EXPECT_EQ(EventDsp, nullptr);
+    EXPECT_EQ(ControlStatusThread, nullptr);
+    EXPECT_EQ(AllMapObject.load(), nullptr);
+    EXPECT_EQ(AllUser, nullptr);
+    EXPECT_EQ(CurUser, nullptr);
+    EXPECT_EQ(Debug, nullptr);
+    EXPECT_EQ(AllLog, nullptr);
+    EXPECT_EQ(PowerTree, nullptr);
+    EXPECT_EQ(AllControlType, nullptr);
+    EXPECT_FALSE(TKVControl::EventSink);
+    // Thirteen announcements against ten parts: full, on the last step.
+    EXPECT_EQ(GetFrmStart()->StepBar.Percent(), 100);
+    EXPECT_EQ(GetFrmStart()->LabelStart->text(), QStringLiteral("卸载完成"));
+    FreeWindows();
+}
+
+TEST_P(StartUpTest, CancelledLoginEndsBeforeAnyStep)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    vmtest::MessageLog messages;
+    int ran = 0;
+    RegisterProgramSteps(GetStartSteps());
+    GetStartSteps().OnStartUp(TStartStep::loadingStyle, 0, QStringLiteral("probe"), [&] { ++ran; });
+    vmtest::CancelLogin();
+    EXPECT_FALSE(StartUp());
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(FrmMain, nullptr);
+    EXPECT_EQ(EventDsp, nullptr);
+    EXPECT_EQ(AllLog, nullptr);
+    EXPECT_EQ(PowerTree, nullptr);
+    FreeWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StartUpTest, ::testing::Values(0, 1),
+                         [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
+
+} // namespace
