@@ -3,6 +3,8 @@
 
 #include "app/TFrmConfig.h"
 #include "app/TFrmLiveEventMain.h"
+#include "foundation/TFrmEditStype.h"
+#include "foundation/TFrmStypeConfig.h"
 #include "controllers/ControllerSteps.h"
 #include "controllers/THoliday.h"
 #include "controllers/TControlStatus.h"
@@ -70,11 +72,20 @@ void RegisterShellSteps(TStartSteps &Steps)
     Steps.Register(
         QStringLiteral("TAllControlType"), TStartStep::loadingData, 0, [] { AllControlType = new TAllControlType(); },
         TShutStep::DesUser, 0, [] { delete std::exchange(AllControlType, nullptr); });
+    Steps.OnStartUp(TStartStep::loadingStyle, 0, QStringLiteral("TFrmStypeConfig"), [] { CreateFrmStypeConfig(); });
     Steps.OnStartUp(TStartStep::loadingTimeZone, 100, QStringLiteral("employee bar"),
                     [] { GetFrmStart()->ProgressBarEmp->setVisible(true); });
     Steps.OnStartUp(TStartStep::loadingMainForm, 0, QStringLiteral("TFrmLiveEventMain"), [] {
         FrmMain = new TFrmLiveEventMain();
         FrmMain->setAttribute(Qt::WA_DeleteOnClose, false);
+        FrmMain->OnFormConfig = [] {
+            TFrmStypeConfig *editor = GetFrmStypeConfig();
+            if (!editor)
+                return;
+            editor->show();
+            editor->raise();
+            editor->activateWindow();
+        };
         FrmMain->show();
         if (FrmMapMain)
             FrmMapMain->MyFrmMain = FrmMain;
@@ -87,6 +98,9 @@ void RegisterShellSteps(TStartSteps &Steps)
         QCoreApplication::processEvents();
         FreeFrmDataLink();
         FreeFrmConfig();
+        // The style editor and its name dialog before the style store they read.
+        FreeFrmEditStype();
+        FreeFrmStypeConfig();
         FreeDBLink();
     });
     Steps.OnShutDown(TShutStep::Desfinish, 100, QStringLiteral("foundation"), FreeFoundation);

@@ -177,7 +177,8 @@ int sliceMediaType(int kind)
     case kSliceKindAudio:
         return 2;
     case kSliceKindPrivate:
-        return 3;
+        // The media type every reader of a frame takes for analysis data.
+        return 4;
     default:
         return 0;
     }

@@ -110,6 +110,6 @@ bool readSliceFrameHeader(const uint8_t *frame, int length, SliceFrameHeader &he
 int sliceCodecCode(int codecByte);
 // The codec byte of a codec code, for writers (0 when the code has no byte).
 int sliceCodecByte(int codecCode);
-// Media type of a slice frame kind: 2 video -> 1, 1 audio -> 2, 4 private -> 3, else 0.
+// Media type of a slice frame kind: 2 video -> 1, 1 audio -> 2, 4 private -> 4, else 0.
 int sliceMediaType(int kind);
 } // namespace mediaframing

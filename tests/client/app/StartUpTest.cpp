@@ -15,6 +15,7 @@
 #include "data/TFrmStart.h"
 #include "data/TPowerTree.h"
 #include "data/TStartSteps.h"
+#include "foundation/TFrmStypeConfig.h"
 #include "maps/TAllMapObject.h"
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
@@ -71,6 +72,10 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     EXPECT_FALSE(ControlStatusThread->OnEvent);
     EXPECT_TRUE(TKVControl::EventSink);
     EXPECT_NE(AllMapObject.load(), nullptr);
+    // "界面风格配置" shows the one style editor, made at "loadingStyle"; locked, it stays hidden.
+    ASSERT_NE(GetFrmStypeConfig(), nullptr);
+    FrmMain->Action_FormConfig->trigger();
+    EXPECT_FALSE(GetFrmStypeConfig()->isVisible());
 
     // Before the start timer the window refuses to close, without a message.
     bool shutDownRan = false;
@@ -85,6 +90,10 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     FrmMain->TimerStartTimer();
     ASSERT_NE(EventLiveGet, nullptr);
     EXPECT_TRUE(FrmMain->SoftCanColse);
+    CurUser->SetLock(false);
+    FrmMain->Action_FormConfig->trigger();
+    EXPECT_TRUE(GetFrmStypeConfig()->isVisible());
+    CurUser->SetLock(true);
     // Locked: a cancelled login keeps it open.
     vmtest::CancelLogin();
     FrmMain->close();
@@ -108,6 +117,7 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     EXPECT_EQ(PowerTree, nullptr);
     EXPECT_EQ(AllControlType, nullptr);
     EXPECT_FALSE(TKVControl::EventSink);
+    EXPECT_EQ(GetFrmStypeConfig(), nullptr);
     // Thirteen announcements against ten parts: full, on the last step.
     EXPECT_EQ(GetFrmStart()->StepBar.Percent(), 100);
     EXPECT_EQ(GetFrmStart()->LabelStart->text(), QStringLiteral("卸载完成"));

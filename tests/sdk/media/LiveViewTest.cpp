@@ -190,28 +190,31 @@ bool redNear(xtest::Window &win, int x, int y)
 
 TEST_F(LiveView, AnalysisFramesDrawBoxesUntilARuleClearsThem)
 {
-    ASSERT_TRUE(startDevice("h264", "packet", "marker"));
-    xtest::Window win(s_server->name(), 320, 240);
-    RemoteLivePlayer player;
-    player.player().core().livePlayer().avPlayer().videoPlayer()->setPrivateDataEnable(1);
-    ASSERT_TRUE(open(player, win, true));
-    ASSERT_TRUE(eventually([&] { return player.session()->lastNotifiedState() == 18; }));
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(redNear(win, 160, 60)); // no overlay before the first analysis frame
-    // Target 5 under rule 1, its box from 25 % to 75 % of the picture: window (80, 60)-(240, 180).
-    const std::string box = R"({"do": "analysis", "rules": [{"id": 1, "kind": 1, "targets": [5]}],)"
-                            R"( "targets": [{"id": 5, "point": [50, 50], "rect": [25, 25, 75, 75]}]})";
-    EXPECT_TRUE(eventually(
-        [&] {
-            m_device->sim.control(box);
-            return redNear(win, 160, 60) && redNear(win, 160, 180);
-        },
-        15000ms));
-    EXPECT_FALSE(redNear(win, 160, 120)); // inside the box: the picture
-    // A rule with attribute 0xFF clears every box and trail.
-    ASSERT_TRUE(m_device->sim.control(R"({"do": "analysis", "rules": [{"id": 2, "attr": 255, "kind": 1}]})"));
-    EXPECT_TRUE(eventually([&] { return !redNear(win, 160, 60); }));
-    player.close();
+    for (const char *framing : {"packet", "slice"}) {
+        SCOPED_TRACE(framing);
+        ASSERT_TRUE(startDevice("h264", framing, "marker"));
+        xtest::Window win(s_server->name(), 320, 240);
+        RemoteLivePlayer player;
+        player.player().core().livePlayer().avPlayer().videoPlayer()->setPrivateDataEnable(1);
+        ASSERT_TRUE(open(player, win, true));
+        ASSERT_TRUE(eventually([&] { return player.session()->lastNotifiedState() == 18; }));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_FALSE(redNear(win, 160, 60)); // no overlay before the first analysis frame
+        // Target 5 under rule 1, its box from 25 % to 75 % of the picture: window (80, 60)-(240, 180).
+        const std::string box = R"({"do": "analysis", "rules": [{"id": 1, "kind": 1, "targets": [5]}],)"
+                                R"( "targets": [{"id": 5, "point": [50, 50], "rect": [25, 25, 75, 75]}]})";
+        EXPECT_TRUE(eventually(
+            [&] {
+                m_device->sim.control(box);
+                return redNear(win, 160, 60) && redNear(win, 160, 180);
+            },
+            15000ms));
+        EXPECT_FALSE(redNear(win, 160, 120)); // inside the box: the picture
+        // A rule with attribute 0xFF clears every box and trail.
+        ASSERT_TRUE(m_device->sim.control(R"({"do": "analysis", "rules": [{"id": 2, "attr": 255, "kind": 1}]})"));
+        EXPECT_TRUE(eventually([&] { return !redNear(win, 160, 60); }));
+        player.close();
+    }
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +17,19 @@
 namespace {
 
 constexpr int kW = 200, kH = 100;
+
+// cairo and fontconfig keep font caches for the process; released at the end so
+// that the leak check sees only what the helpers themselves leave.
+class FontCaches : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto *const g_fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 struct Buffer
 {

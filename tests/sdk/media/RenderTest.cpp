@@ -7,7 +7,10 @@
 
 #include "platform/DebuggerOutput.h"
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -285,6 +288,60 @@ TEST_F(EngineRender, WindowDestroyedUnderAPlayingPlayerGivesMinus552)
     EXPECT_TRUE(sawLine("drawVideoFrame Render open error !"));
     // Decoding goes on.
     EXPECT_EQ(player.getLastDecodedSequence(), 4);
+    player.close();
+}
+
+} // namespace
+
+namespace {
+
+// The pool's own thread draws while a caller zooms, moves the view and a feeder
+// pushes video and analysis frames (the thread sanitizer's case for drawing).
+TEST(EngineRenderThreads, PoolDrawsWhileCallersChangeTheView)
+{
+    Reference ref;
+    const auto aus = clips::cut(ref.path);
+    xtest::PrivateXvfb server;
+    xtest::Window win(server.name(), 320, 240);
+    H264VideoPlayer player;
+    player.open();
+    player.setMaxDelayTime(0);
+    player.setDecoderOpenMode(RealtimeMode);
+    player.setDisplayWindow(win.id());
+    player.setDisplayRect(0, 0, 320, 240);
+    player.setPrivateDataEnable(true);
+    player.videoRender().renderer().setPrivateDataFlag(1);
+    player.play();
+    std::atomic<bool> done{false};
+    std::thread caller([&] {
+        for (int k = 0; !done; ++k) {
+            player.zoomInVideoEx(0, 0, 160, 120);
+            player.zoomOutVideo();
+            player.restoreVideo();
+            player.setStretch(k % 2 == 0);
+            player.setDisplayRect(0, 0, 320 - (k % 3) * 10, 240);
+            int32_t l, t, w, h;
+            player.getDrawRect(&l, &t, &w, &h);
+            std::this_thread::yield();
+        }
+    });
+    const std::vector<uint8_t> box = {0xFE, 0x01, 0x00, 0x02, 0x00, 0x00, 0x03, 0xFF};
+    for (size_t i = 0; i < aus.size(); ++i) {
+        AVData f = makeFrame(1, aus[i].key ? 1 : 2, int64_t(i + 1) * 40000, int(i + 1), kW, kH, &aus[i].bytes);
+        ASSERT_EQ(player.pushVideoFrame(&f), 0);
+        AVData a = makeFrame(204, 1, 0, 0, 0, 0, &box);
+        a.setMediaType(4);
+        player.pushVideoFrame(&a);
+        // Paced by the pool: wait until it took this frame.
+        for (int spin = 0; spin < 5000 && player.getLastDecodedSequence() < int64_t(i + 1); ++spin)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    done = true;
+    caller.join();
+    EXPECT_EQ(player.getLastDecodedSequence(), int64_t(aus.size()));
+    EXPECT_TRUE(player.renderOpen());
+    EXPECT_EQ(player.drawModeInUse(), 3);
+    player.stop();
     player.close();
 }
 

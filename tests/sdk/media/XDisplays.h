@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
@@ -121,6 +122,16 @@ public:
         if (!img)
             throw std::runtime_error("XGetImage failed");
         std::vector<uint8_t> out(size_t(m_width) * m_height * 4);
+        if (img->bits_per_pixel == 32 && img->byte_order == LSBFirst && img->red_mask == 0xFF0000) {
+            // Already B, G, R, x in memory: rows copied, alpha set.
+            for (int y = 0; y < m_height; ++y)
+                std::memcpy(&out[size_t(y) * m_width * 4], img->data + size_t(y) * img->bytes_per_line,
+                            size_t(m_width) * 4);
+            for (size_t i = 3; i < out.size(); i += 4)
+                out[i] = 255;
+            XDestroyImage(img);
+            return out;
+        }
         for (int y = 0; y < m_height; ++y)
             for (int x = 0; x < m_width; ++x) {
                 const unsigned long p = XGetPixel(img, x, y);

@@ -324,7 +324,7 @@ TEST_F(SliceTest, SliceFrameHeaderKinds)
         {"video key H.264", sliceFrameHeader(0x82, 0x80, 1920, 1080, 5) + body, 1, 1, 1, 1920, 1080, 20},
         {"video P H.265", sliceFrameHeader(0x02, 0x81, 1280, 720, 5) + body, 1, 2, 7, 1280, 720, 20},
         {"audio G.711 A-law", sliceFrameHeader(0x01, 0x90, 0, 0, 5) + body, 2, 2, 102, 1280, 720, 20},
-        {"private data, 16-byte header", sliceFrameHeader(0x04, 0x00, 0, 0, 5) + body, 3, 2, 255, 1280, 720, 16},
+        {"private data, 16-byte header", sliceFrameHeader(0x04, 0x00, 0, 0, 5) + body, 4, 2, 255, 1280, 720, 16},
         {"unknown kind and codec", sliceFrameHeader(0x85, 0x7F, 0, 0, 5) + body, 0, 1, 255, 1280, 720, 16},
     };
     for (const Case &c : cases) {
