@@ -107,7 +107,10 @@ function(vm_add_gtests)
     if(A_RESOURCE_LOCK)
       list(APPEND props RESOURCE_LOCK "${A_RESOURCE_LOCK}")
     endif()
-    gtest_discover_tests(${tgt} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES ${props})
+    # Listing the tests starts the program; under a sanitizer on a busy machine a large Qt program
+    # has needed more than the default 5 s for that, which failed the whole ctest run.
+    gtest_discover_tests(${tgt} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${rel}/"
+                         PROPERTIES ${props})
     # The environment is a list, which PROPERTIES above would split into property names:
     # it is set by a script that ctest reads after the discovered tests (${tgt}_TESTS).
     # Generator expressions (a library's $<TARGET_FILE:...>) may stand in the values.

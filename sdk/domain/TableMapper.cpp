@@ -6,16 +6,6 @@
 
 #include <cstdio>
 
-XmlRow xmlrow::make(const char *name, XmlKind kind, XmlGetter get, XmlSetter set)
-{
-    XmlRow row;
-    row.name = name;
-    row.kind = kind;
-    row.get = get;
-    row.set = set;
-    return row;
-}
-
 void xmlPrintStrictFailure(const char *className, const char *attribute)
 {
     std::printf("%s::parseDomainXmlNode get %s failed \n", className, attribute);
@@ -63,8 +53,8 @@ bool xmlAnyListWrite(const DomainRecordOps &ops, XmlItemWriter write, void *mapp
     return true;
 }
 
-bool xmlAnyListRead(const DomainRecordOps &ops, XmlItemReader read, void *mapper, SafePointer<DomainXmlNode> &node,
-                    void *list)
+bool xmlAnyListRead(const DomainRecordOps &ops, XmlItemReader read, void *mapper,
+                    SafePointer<DomainXmlNode> &node, void *list)
 {
     struct Context
     {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // How an attribute is read back when it is missing.
@@ -55,7 +56,9 @@ enum class XmlKind : uint8_t {
 struct XmlRow;
 using XmlNodeRef = SafePointer<DomainXmlNode> &;
 
-// Accessors of one row, as member pointers of BaseDomain (converted from the record's own).
+// Accessors of one row, as member pointers of BaseDomain (converted from the record's own), or
+// for a nested record or list the row's accessor function. Constructed, never written, so that a
+// table is a constant.
 union XmlGetter {
     int32_t (BaseDomain::*i32)() const;
     uint32_t (BaseDomain::*u32)() const;
@@ -72,7 +75,25 @@ union XmlGetter {
     const char *(BaseDomain::*fixed)() const;
     const std::vector<int32_t> &(BaseDomain::*ints)() const;
     const std::vector<std::string> &(BaseDomain::*texts)() const;
-    unsigned char raw[16]; // nested records and lists: the typed pointer, read back by the thunk
+    const void *(*nested)(const BaseDomain &owner); // the nested record or std::vector of records
+
+    constexpr XmlGetter() : nested(nullptr) {}
+    constexpr XmlGetter(int32_t (BaseDomain::*p)() const) : i32(p) {}
+    constexpr XmlGetter(uint32_t (BaseDomain::*p)() const) : u32(p) {}
+    constexpr XmlGetter(int16_t (BaseDomain::*p)() const) : i16(p) {}
+    constexpr XmlGetter(uint16_t (BaseDomain::*p)() const) : u16(p) {}
+    constexpr XmlGetter(int8_t (BaseDomain::*p)() const) : i8(p) {}
+    constexpr XmlGetter(uint8_t (BaseDomain::*p)() const) : u8(p) {}
+    constexpr XmlGetter(int64_t (BaseDomain::*p)() const) : i64(p) {}
+    constexpr XmlGetter(bool (BaseDomain::*p)() const) : b(p) {}
+    constexpr XmlGetter(float (BaseDomain::*p)() const) : f(p) {}
+    constexpr XmlGetter(double (BaseDomain::*p)() const) : d(p) {}
+    constexpr XmlGetter(const std::string &(BaseDomain::*p)() const) : text(p) {}
+    constexpr XmlGetter(std::string (BaseDomain::*p)() const) : textCopy(p) {}
+    constexpr XmlGetter(const char *(BaseDomain::*p)() const) : fixed(p) {}
+    constexpr XmlGetter(const std::vector<int32_t> &(BaseDomain::*p)() const) : ints(p) {}
+    constexpr XmlGetter(const std::vector<std::string> &(BaseDomain::*p)() const) : texts(p) {}
+    constexpr XmlGetter(const void *(*p)(const BaseDomain &)) : nested(p) {}
 };
 
 union XmlSetter {
@@ -90,10 +111,25 @@ union XmlSetter {
     bool (BaseDomain::*fixed)(const char *);
     void (BaseDomain::*ints)(const std::vector<int32_t> &);
     void (BaseDomain::*texts)(const std::vector<std::string> &);
-    unsigned char raw[16];
-};
+    void (*nested)(BaseDomain &owner, const void *value); // sets the nested record or list
 
-static_assert(sizeof(int32_t(BaseDomain::*)() const) == 16, "member pointers are two words");
+    constexpr XmlSetter() : nested(nullptr) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(int32_t)) : i32(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(uint32_t)) : u32(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(int16_t)) : i16(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(uint16_t)) : u16(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(int8_t)) : i8(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(uint8_t)) : u8(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(int64_t)) : i64(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(bool)) : b(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(float)) : f(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(double)) : d(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(const std::string &)) : text(p) {}
+    constexpr XmlSetter(bool (BaseDomain::*p)(const char *)) : fixed(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(const std::vector<int32_t> &)) : ints(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(const std::vector<std::string> &)) : texts(p) {}
+    constexpr XmlSetter(void (*p)(BaseDomain &, const void *)) : nested(p) {}
+};
 
 // One attribute or child of a table, in writing order.
 struct XmlRow
@@ -115,27 +151,27 @@ struct XmlRow
                        bool assignOnFailure) = nullptr;
 
     // Row modifiers, for one row of a table: xmlAttr(...).strict(), .preset(5), ...
-    XmlRow &readAs(XmlRead style)
+    constexpr XmlRow &readAs(XmlRead style)
     {
         read = style;
         return *this;
     }
-    XmlRow &withMessage(const char *text)
+    constexpr XmlRow &withMessage(const char *text)
     {
         message = text;
         return *this;
     }
-    XmlRow &withPreset(int64_t value)
+    constexpr XmlRow &withPreset(int64_t value)
     {
         preset = value;
         return *this;
     }
-    XmlRow &withPresetText(const char *text)
+    constexpr XmlRow &withPresetText(const char *text)
     {
         presetText = text;
         return *this;
     }
-    XmlRow &checked()
+    constexpr XmlRow &checked()
     {
         checkedWrite = true;
         return *this;
@@ -169,32 +205,11 @@ void xmlPrintStrictFailure(const char *className, const char *attribute);
 void xmlPrintLoggedFailure(const char *attribute);
 
 // ---- Row builders (the accessor pair decides the value kind) ----
-
-namespace xmlrow {
-template <class F> XmlGetter getter(F function)
-{
-    XmlGetter g{};
-    static_assert(sizeof(function) == sizeof(g.raw));
-    std::memcpy(g.raw, &function, sizeof(function));
-    return g;
-}
-template <class F> XmlSetter setter(F function)
-{
-    XmlSetter s{};
-    static_assert(sizeof(function) == sizeof(s.raw));
-    std::memcpy(s.raw, &function, sizeof(function));
-    return s;
-}
-XmlRow make(const char *name, XmlKind kind, XmlGetter get, XmlSetter set);
-} // namespace xmlrow
-
-#define VM_XML_SCALAR_ROW(Type)                                                                              \
-    template <class R> XmlRow xmlAttr(const char *name, Type (R::*get)() const, void (R::*set)(Type))        \
-    {                                                                                                        \
-        return xmlrow::make(name, xmlKindOf<Type>(),                                                         \
-                            xmlrow::getter(static_cast<Type (BaseDomain::*)() const>(get)),                  \
-                            xmlrow::setter(static_cast<void (BaseDomain::*)(Type)>(set)));                   \
-    }
+//
+// Every row builder is a constant expression, so that a table (constexpr XmlRow rows[], a
+// constexpr VM_XML_TABLE) is laid out by the compiler and nothing runs at start-up. xmlAttr and
+// xmlValues are macros only to convert the record's member pointers to BaseDomain's where they are
+// written: the compiler folds that conversion only for a named member, not for a parameter.
 
 template <class T> constexpr XmlKind xmlKindOf();
 template <> constexpr XmlKind xmlKindOf<int32_t>()
@@ -237,92 +252,97 @@ template <> constexpr XmlKind xmlKindOf<double>()
 {
     return XmlKind::Double;
 }
-
-// An attribute: xmlAttr("Year", &TimeStruct::getYear, &TimeStruct::setYear).
-VM_XML_SCALAR_ROW(int32_t)
-VM_XML_SCALAR_ROW(uint32_t)
-VM_XML_SCALAR_ROW(int16_t)
-VM_XML_SCALAR_ROW(uint16_t)
-VM_XML_SCALAR_ROW(int8_t)
-VM_XML_SCALAR_ROW(uint8_t)
-VM_XML_SCALAR_ROW(int64_t)
-VM_XML_SCALAR_ROW(bool)
-VM_XML_SCALAR_ROW(float)
-VM_XML_SCALAR_ROW(double)
-#undef VM_XML_SCALAR_ROW
-
-template <class R>
-XmlRow xmlAttr(const char *name, const std::string &(R::*get)() const, void (R::*set)(const std::string &))
+template <> constexpr XmlKind xmlKindOf<const std::string &>()
 {
-    return xmlrow::make(name, XmlKind::Text,
-                        xmlrow::getter(static_cast<const std::string &(BaseDomain::*)() const>(get)),
-                        xmlrow::setter(static_cast<void (BaseDomain::*)(const std::string &)>(set)));
+    return XmlKind::Text;
+}
+template <> constexpr XmlKind xmlKindOf<std::string>()
+{
+    return XmlKind::TextCopy;
+}
+template <> constexpr XmlKind xmlKindOf<const char *>()
+{
+    return XmlKind::FixedText;
+}
+template <> constexpr XmlKind xmlKindOf<const std::vector<int32_t> &>()
+{
+    return XmlKind::IntList;
+}
+template <> constexpr XmlKind xmlKindOf<const std::vector<std::string> &>()
+{
+    return XmlKind::TextList;
 }
 
-template <class R>
-XmlRow xmlAttr(const char *name, std::string (R::*get)() const, void (R::*set)(const std::string &))
-{
-    return xmlrow::make(name, XmlKind::TextCopy,
-                        xmlrow::getter(static_cast<std::string (BaseDomain::*)() const>(get)),
-                        xmlrow::setter(static_cast<void (BaseDomain::*)(const std::string &)>(set)));
-}
+namespace xmlrow {
+// The BaseDomain member pointer types of a record's getter and setter (never called; only their
+// types are used). A getter overloaded on const resolves to its const form.
+template <class T, class R> auto baseGetter(T (R::*)() const) -> T (BaseDomain::*)() const;
+template <class T, class R> auto baseSetter(void (R::*)(T)) -> void (BaseDomain::*)(T);
+template <class R> auto baseSetter(bool (R::*)(const char *)) -> bool (BaseDomain::*)(const char *);
 
-template <class R>
-XmlRow xmlAttr(const char *name, const char *(R::*get)() const, bool (R::*set)(const char *))
+// An attribute or a list of plain values over BaseDomain accessors; the getter's type decides
+// the kind, the setter must fit it.
+template <class T, class S> constexpr XmlRow attr(const char *name, T (BaseDomain::*get)() const, S set)
 {
-    return xmlrow::make(name, XmlKind::FixedText,
-                        xmlrow::getter(static_cast<const char *(BaseDomain::*)() const>(get)),
-                        xmlrow::setter(static_cast<bool (BaseDomain::*)(const char *)>(set)));
+    XmlRow row;
+    row.name = name;
+    row.kind = xmlKindOf<T>();
+    row.get = XmlGetter(get);
+    row.set = XmlSetter(set);
+    return row;
 }
+template <class T, class S>
+constexpr XmlRow values(const char *name, const char *itemName, T (BaseDomain::*get)() const, S set)
+{
+    static_assert(std::is_same_v<T, const std::vector<int32_t> &> ||
+                      std::is_same_v<T, const std::vector<std::string> &>,
+                  "a list of plain values holds ints or texts");
+    XmlRow row = attr(name, get, set);
+    row.itemName = itemName;
+    return row;
+}
+} // namespace xmlrow
+
+// An attribute: xmlAttr("Year", &TimeStruct::getYear, &TimeStruct::setYear). Ints of every
+// width, bool, float, double, texts (by reference or by copy) and fixed texts.
+#define xmlAttr(name, get, set)                                                                              \
+    xmlrow::attr(name, static_cast<decltype(xmlrow::baseGetter(get))>(get),                                  \
+                 static_cast<decltype(xmlrow::baseSetter(set))>(set))
 
 // A list of plain values: a child `name` holding one element `itemName` per value, the value in
 // an attribute also named `itemName`. Read back keeping the field when no item is there.
-template <class R>
-XmlRow xmlValues(const char *name, const char *itemName, const std::vector<int32_t> &(R::*get)() const,
-                 void (R::*set)(const std::vector<int32_t> &))
-{
-    XmlRow row =
-        xmlrow::make(name, XmlKind::IntList,
-                     xmlrow::getter(static_cast<const std::vector<int32_t> &(BaseDomain::*)() const>(get)),
-                     xmlrow::setter(static_cast<void (BaseDomain::*)(const std::vector<int32_t> &)>(set)));
-    row.itemName = itemName;
-    return row;
-}
+#define xmlValues(name, itemName, get, set)                                                                  \
+    xmlrow::values(name, itemName, static_cast<decltype(xmlrow::baseGetter(get))>(get),                      \
+                   static_cast<decltype(xmlrow::baseSetter(set))>(set))
 
-template <class R>
-XmlRow xmlValues(const char *name, const char *itemName, const std::vector<std::string> &(R::*get)() const,
-                 void (R::*set)(const std::vector<std::string> &))
-{
-    XmlRow row = xmlrow::make(
-        name, XmlKind::TextList,
-        xmlrow::getter(static_cast<const std::vector<std::string> &(BaseDomain::*)() const>(get)),
-        xmlrow::setter(static_cast<void (BaseDomain::*)(const std::vector<std::string> &)>(set)));
-    row.itemName = itemName;
-    return row;
-}
-
-// Thunks between a row and the nested mapper class M (instantiated once per nested mapper).
+// Thunks between a row and the nested mapper class M (instantiated once per nested mapper) and
+// the row's accessors (one small pair per nested row).
 namespace xmlrow {
+template <class R, class V, const V &(R::*Get)() const> const void *nestedGet(const BaseDomain &owner)
+{
+    return &(static_cast<const R &>(owner).*Get)();
+}
+template <class R, class V, void (R::*Set)(const V &)> void nestedSet(BaseDomain &owner, const void *value)
+{
+    (static_cast<R &>(owner).*Set)(*static_cast<const V *>(value));
+}
+
 template <class M> bool writeRecord(const XmlRow &row, const BaseDomain &owner, XmlNodeRef child)
 {
     using X = typename M::Record;
-    const X &(BaseDomain::*get)() const;
-    std::memcpy(&get, row.get.raw, sizeof(get));
     M mapper;
-    return mapper.createDomainXmlNode((owner.*get)(), child);
+    return mapper.createDomainXmlNode(*static_cast<const X *>(row.get.nested(owner)), child);
 }
 
 // Reads into a fresh record made by the class's operations, then hands it to the setter.
 template <class M> bool readRecord(const XmlRow &row, XmlNodeRef child, BaseDomain &owner, bool)
 {
     using X = typename M::Record;
-    void (BaseDomain::*set)(const X &);
-    std::memcpy(&set, row.set.raw, sizeof(set));
     BaseDomain *fresh = domainRecordOps<X>().create();
     M mapper;
     const bool read = mapper.parseDomainXmlNode(child, static_cast<X &>(*fresh));
     if (read)
-        (owner.*set)(static_cast<const X &>(*fresh));
+        row.set.nested(owner, static_cast<const X *>(fresh));
     delete fresh;
     return read;
 }
@@ -330,59 +350,73 @@ template <class M> bool readRecord(const XmlRow &row, XmlNodeRef child, BaseDoma
 template <class M> bool writeList(const XmlRow &row, const BaseDomain &owner, XmlNodeRef child)
 {
     using X = typename M::Record;
-    const std::vector<X> &(BaseDomain::*get)() const;
-    std::memcpy(&get, row.get.raw, sizeof(get));
     M mapper;
-    return xmlListWrite(mapper, (owner.*get)(), child);
+    return xmlListWrite(mapper, *static_cast<const std::vector<X> *>(row.get.nested(owner)), child);
 }
 
 template <class M> bool readList(const XmlRow &row, XmlNodeRef child, BaseDomain &owner, bool assignOnFailure)
 {
     using X = typename M::Record;
-    void (BaseDomain::*set)(const std::vector<X> &);
-    std::memcpy(&set, row.set.raw, sizeof(set));
     const DomainRecordOps &ops = domainRecordOps<X>();
     void *items = ops.listNew();
     M mapper;
     const bool read = child.get() && xmlListRead(mapper, child, *static_cast<std::vector<X> *>(items));
     if (read || assignOnFailure)
-        (owner.*set)(*static_cast<const std::vector<X> *>(items));
+        row.set.nested(owner, items);
     ops.listDelete(items);
     return read;
 }
+
+constexpr XmlRow nested(const char *name, XmlKind kind, XmlChild policy)
+{
+    XmlRow row;
+    row.name = name;
+    row.kind = kind;
+    row.child = policy;
+    return row;
+}
 } // namespace xmlrow
 
-// A nested record child, written and read by the item operations of mapper M:
-// xmlRecord<VersionXml>("Version", &DeviceBaseInfo::getVersion, &DeviceBaseInfo::setVersion).
-template <class M, class R>
-XmlRow xmlRecord(const char *name, const typename M::Record &(R::*get)() const,
-                 void (R::*set)(const typename M::Record &), XmlChild policy = XmlChild::Keep)
+// A nested record child, written and read by the item operations of mapper M; the record class
+// R and its accessors are template arguments (an inherited accessor names its own class):
+// xmlRecord<VersionXml, DeviceBaseInfo, &DeviceBaseInfo::getVersion, &DeviceBaseInfo::setVersion>("Version").
+template <class M, class R, const typename M::Record &(R::*Get)() const,
+          void (R::*Set)(const typename M::Record &)>
+constexpr XmlRow xmlRecord(const char *name, XmlChild policy = XmlChild::Keep)
 {
     using X = typename M::Record;
-    XmlRow row = xmlrow::make(name, XmlKind::Record,
-                              xmlrow::getter(static_cast<const X &(BaseDomain::*)() const>(get)),
-                              xmlrow::setter(static_cast<void (BaseDomain::*)(const X &)>(set)));
-    row.child = policy;
+    XmlRow row = xmlrow::nested(name, XmlKind::Record, policy);
+    row.get = XmlGetter(&xmlrow::nestedGet<R, X, Get>);
+    row.set = XmlSetter(&xmlrow::nestedSet<R, X, Set>);
     row.writeNested = &xmlrow::writeRecord<M>;
     row.readNested = &xmlrow::readRecord<M>;
     return row;
 }
 
 // A nested list child, written and read by the list operations of mapper M:
-// xmlList<ChannelInfoXml>("ChannelInfoList", &R::getChannelInfoList, &R::setChannelInfoList).
-template <class M, class R>
-XmlRow xmlList(const char *name, const std::vector<typename M::Record> &(R::*get)() const,
-               void (R::*set)(const std::vector<typename M::Record> &), XmlChild policy = XmlChild::Replace)
+// xmlList<ChannelInfoXml, R, &R::getChannelInfoList, &R::setChannelInfoList>("ChannelInfoList").
+template <class M, class R, const std::vector<typename M::Record> &(R::*Get)() const,
+          void (R::*Set)(const std::vector<typename M::Record> &)>
+constexpr XmlRow xmlList(const char *name, XmlChild policy = XmlChild::Replace)
 {
-    using X = typename M::Record;
-    XmlRow row = xmlrow::make(name, XmlKind::List,
-                              xmlrow::getter(static_cast<const std::vector<X> &(BaseDomain::*)() const>(get)),
-                              xmlrow::setter(static_cast<void (BaseDomain::*)(const std::vector<X> &)>(set)));
-    row.child = policy;
+    using V = std::vector<typename M::Record>;
+    XmlRow row = xmlrow::nested(name, XmlKind::List, policy);
+    row.get = XmlGetter(&xmlrow::nestedGet<R, V, Get>);
+    row.set = XmlSetter(&xmlrow::nestedSet<R, V, Set>);
     row.writeNested = &xmlrow::writeList<M>;
     row.readNested = &xmlrow::readList<M>;
     return row;
 }
+
+// A table's rows are a constant (constexpr XmlRow rows[]); reading one here makes a row array
+// that is not fail to compile instead of being filled at start-up.
+namespace xmlrow {
+template <std::size_t N> consteval const XmlRow *constantRows(const XmlRow (&rows)[N])
+{
+    (void)rows[0].name;
+    return rows;
+}
+} // namespace xmlrow
 
 // ---- The thin mapper class ----
 
@@ -443,5 +477,6 @@ public:                                                                         
 #define VM_XML_TABLE(Name, ClassName, RecordClass, ItemName, Rows, ...)                                      \
     XmlTable Name                                                                                            \
     {                                                                                                        \
-        ClassName, RecordClass::kTypeId, ItemName, Rows, sizeof(Rows) / sizeof(Rows[0]), __VA_ARGS__         \
+        ClassName, RecordClass::kTypeId, ItemName, xmlrow::constantRows(Rows),                               \
+            sizeof(Rows) / sizeof(Rows[0]), __VA_ARGS__                                                      \
     }

@@ -4,97 +4,89 @@
 
 namespace {
 using Ability = AudioAbility;
-const XmlRow kAudioAbilityRows[] = {
+constexpr XmlRow kAudioAbilityRows[] = {
     xmlAttr("InterPhoneFlag", &Ability::getInterPhoneFlag, &Ability::setInterPhoneFlag),
     xmlValues("AudioInTypeList", "AudioInType", &Ability::getAudioInTypeList, &Ability::setAudioInTypeList),
     xmlValues("AudioEncodeTypeList", "AudioEncodeType", &Ability::getAudioEncodeTypeList,
               &Ability::setAudioEncodeTypeList),
     xmlValues("AudioDecodeTypeList", "AudioDecodeType", &Ability::getAudioDecodeTypeList,
               &Ability::setAudioDecodeTypeList)};
-const VM_XML_TABLE(kAudioAbilityXml, "AudioAbilityXml", AudioAbility, "AudioAbility", kAudioAbilityRows);
+constexpr VM_XML_TABLE(kAudioAbilityXml, "AudioAbilityXml", AudioAbility, "AudioAbility", kAudioAbilityRows);
 
 using Decode = AudioDecodeType;
-const XmlRow kAudioDecodeTypeRows[] = {
+constexpr XmlRow kAudioDecodeTypeRows[] = {
     xmlAttr("AudioDecodeTypeId", &Decode::getAudioDecodeTypeId, &Decode::setAudioDecodeTypeId),
     xmlAttr("AudioDecodeTypeMode", &Decode::getAudioDecodeTypeMode, &Decode::setAudioDecodeTypeMode),
     xmlAttr("AudioDecodeTypeName", &Decode::getAudioDecodeTypeName, &Decode::setAudioDecodeTypeName)};
-const VM_XML_TABLE(kAudioDecodeTypeXml, "AudioDecodeTypeXml", AudioDecodeType, "AudioDecodeType",
-                   kAudioDecodeTypeRows);
+constexpr VM_XML_TABLE(kAudioDecodeTypeXml, "AudioDecodeTypeXml", AudioDecodeType, "AudioDecodeType",
+                       kAudioDecodeTypeRows);
 
 // The wave format header and encoder type of AudioInfo and AudioEncodeQuality.
-template <class R> const XmlTable &audioFormatTable(const char *className, const char *itemName)
-{
-    static const XmlRow rows[] = {xmlAttr("FormatTag", &R::getFormatTag, &R::setFormatTag),
-                                  xmlAttr("Channels", &R::getChannels, &R::setChannels),
-                                  xmlAttr("SamplesPerSec", &R::getSamplesPerSec, &R::setSamplesPerSec),
-                                  xmlAttr("AvgBytesPerSec", &R::getAvgBytesPerSec, &R::setAvgBytesPerSec),
-                                  xmlAttr("BlockAlign", &R::getBlockAlign, &R::setBlockAlign),
-                                  xmlAttr("BitsPerSample", &R::getBitsPerSample, &R::setBitsPerSample),
-                                  xmlAttr("CBSize", &R::getCBSize, &R::setCBSize),
-                                  xmlAttr("EncodeType", &R::getEncodeType, &R::setEncodeType)};
-    static const VM_XML_TABLE(table, className, R, itemName, rows);
-    return table;
-}
-const XmlTable &audioEncodeQualityTable()
-{
-    return audioFormatTable<AudioEncodeQuality>("AudioEncodeQualityXml", "AudioEncodeQuality");
-}
-const XmlTable &audioInfoTable()
-{
-    return audioFormatTable<AudioInfo>("AudioInfoXml", "AudioInfo");
-}
+template <class R>
+constexpr XmlRow kAudioFormatRows[] = {
+    xmlAttr("FormatTag", &R::getFormatTag, &R::setFormatTag),
+    xmlAttr("Channels", &R::getChannels, &R::setChannels),
+    xmlAttr("SamplesPerSec", &R::getSamplesPerSec, &R::setSamplesPerSec),
+    xmlAttr("AvgBytesPerSec", &R::getAvgBytesPerSec, &R::setAvgBytesPerSec),
+    xmlAttr("BlockAlign", &R::getBlockAlign, &R::setBlockAlign),
+    xmlAttr("BitsPerSample", &R::getBitsPerSample, &R::setBitsPerSample),
+    xmlAttr("CBSize", &R::getCBSize, &R::setCBSize),
+    xmlAttr("EncodeType", &R::getEncodeType, &R::setEncodeType)};
+constexpr VM_XML_TABLE(kAudioEncodeQualityXml, "AudioEncodeQualityXml", AudioEncodeQuality,
+                       "AudioEncodeQuality", kAudioFormatRows<AudioEncodeQuality>);
+constexpr VM_XML_TABLE(kAudioInfoXml, "AudioInfoXml", AudioInfo, "AudioInfo", kAudioFormatRows<AudioInfo>);
 
 using Encode = AudioEncodeType;
-const XmlRow kAudioEncodeTypeRows[] = {
+constexpr XmlRow kAudioEncodeTypeRows[] = {
     xmlAttr("AudioEncodeTypeId", &Encode::getAudioEncodeTypeId, &Encode::setAudioEncodeTypeId),
     xmlAttr("AudioEncodeTypeMode", &Encode::getAudioEncodeTypeMode, &Encode::setAudioEncodeTypeMode),
     xmlAttr("AudioEncodeTypeName", &Encode::getAudioEncodeTypeName, &Encode::setAudioEncodeTypeName)};
-const VM_XML_TABLE(kAudioEncodeTypeXml, "AudioEncodeTypeXml", AudioEncodeType, "AudioEncodeType",
-                   kAudioEncodeTypeRows);
+constexpr VM_XML_TABLE(kAudioEncodeTypeXml, "AudioEncodeTypeXml", AudioEncodeType, "AudioEncodeType",
+                       kAudioEncodeTypeRows);
 
 using In = AudioInType;
-const XmlRow kAudioInTypeRows[] = {
+constexpr XmlRow kAudioInTypeRows[] = {
     xmlAttr("AudioInTypeId", &In::getAudioInTypeId, &In::setAudioInTypeId),
     xmlAttr("AudioInTypeName", &In::getAudioInTypeName, &In::setAudioInTypeName),
     xmlAttr("AudioInVolMax", &In::getAudioInVolMax, &In::setAudioInVolMax).readAs(XmlRead::Optional),
     xmlAttr("AudioInVolMin", &In::getAudioInVolMin, &In::setAudioInVolMin).readAs(XmlRead::Optional)};
-const VM_XML_TABLE(kAudioInTypeXml, "AudioInTypeXml", AudioInType, "AudioInType", kAudioInTypeRows);
+constexpr VM_XML_TABLE(kAudioInTypeXml, "AudioInTypeXml", AudioInType, "AudioInType", kAudioInTypeRows);
 
 using Out = AudioOutType;
-const XmlRow kAudioOutTypeRows[] = {
+constexpr XmlRow kAudioOutTypeRows[] = {
     xmlAttr("AudioOutTypeId", &Out::getAudioOutTypeId, &Out::setAudioOutTypeId),
     xmlAttr("AudioOutTypeName", &Out::getAudioOutTypeName, &Out::setAudioOutTypeName),
     xmlAttr("AudioOutVolMax", &Out::getAudioOutVolMax, &Out::setAudioOutVolMax).readAs(XmlRead::Optional),
     xmlAttr("AudioOutVolMin", &Out::getAudioOutVolMin, &Out::setAudioOutVolMin).readAs(XmlRead::Optional)};
-const VM_XML_TABLE(kAudioOutTypeXml, "AudioOutTypeXml", AudioOutType, "AudioOutType", kAudioOutTypeRows);
+constexpr VM_XML_TABLE(kAudioOutTypeXml, "AudioOutTypeXml", AudioOutType, "AudioOutType", kAudioOutTypeRows);
 
 // "AudioOutFlag" is written after the input type list; as an attribute it still stands in the
 // start tag with the other two flags.
 using Ex = AudioExAbility;
-const XmlRow kAudioExAbilityRows[] = {
+constexpr XmlRow kAudioExAbilityRows[] = {
     xmlAttr("InterPhoneFlag", &Ex::getInterPhoneFlag, &Ex::setInterPhoneFlag),
     xmlAttr("AudioInFlag", &Ex::getAudioInFlag, &Ex::setAudioInFlag),
-    xmlList<AudioInTypeXml>("AudioInTypeList", &Ex::getAudioInTypeList, &Ex::setAudioInTypeList),
+    xmlList<AudioInTypeXml, Ex, &Ex::getAudioInTypeList, &Ex::setAudioInTypeList>("AudioInTypeList"),
     xmlAttr("AudioOutFlag", &Ex::getAudioOutFlag, &Ex::setAudioOutFlag),
-    xmlList<AudioOutTypeXml>("AudioOutTypeList", &Ex::getAudioOutTypeList, &Ex::setAudioOutTypeList),
-    xmlList<AudioEncodeTypeXml>("AudioEncodeTypeList", &Ex::getAudioEncodeTypeList,
-                                &Ex::setAudioEncodeTypeList),
-    xmlList<AudioDecodeTypeXml>("AudioDecodeTypeList", &Ex::getAudioDecodeTypeList,
-                                &Ex::setAudioDecodeTypeList)};
-const VM_XML_TABLE(kAudioExAbilityXml, "AudioExAbilityXml", AudioExAbility, "AudioExAbility",
-                   kAudioExAbilityRows);
+    xmlList<AudioOutTypeXml, Ex, &Ex::getAudioOutTypeList, &Ex::setAudioOutTypeList>("AudioOutTypeList"),
+    xmlList<AudioEncodeTypeXml, Ex, &Ex::getAudioEncodeTypeList, &Ex::setAudioEncodeTypeList>(
+        "AudioEncodeTypeList"),
+    xmlList<AudioDecodeTypeXml, Ex, &Ex::getAudioDecodeTypeList, &Ex::setAudioDecodeTypeList>(
+        "AudioDecodeTypeList")};
+constexpr VM_XML_TABLE(kAudioExAbilityXml, "AudioExAbilityXml", AudioExAbility, "AudioExAbility",
+                       kAudioExAbilityRows);
 
 using Multicast = AVStreamMulticastAddr;
-const XmlRow kAVStreamMulticastAddrRows[] = {
+constexpr XmlRow kAVStreamMulticastAddrRows[] = {
     xmlAttr("DeviceId", &Multicast::getDeviceId, &Multicast::setDeviceId),
     xmlAttr("ChannelId", &Multicast::getChannelId, &Multicast::setChannelId),
     xmlAttr("MulticastIP", &Multicast::getMulticastIP, &Multicast::setMulticastIP),
     xmlAttr("MulticastPort", &Multicast::getMulticastPort, &Multicast::setMulticastPort)};
-const VM_XML_TABLE(kAVStreamMulticastAddrXml, "AVStreamMulticastAddrXml", AVStreamMulticastAddr,
-                   "AVStreamMulticastAddr", kAVStreamMulticastAddrRows);
+constexpr VM_XML_TABLE(kAVStreamMulticastAddrXml, "AVStreamMulticastAddrXml", AVStreamMulticastAddr,
+                       "AVStreamMulticastAddr", kAVStreamMulticastAddrRows);
 
 using Stream = AVStreamParam;
-const XmlRow kAVStreamParamRows[] = {
+constexpr XmlRow kAVStreamParamRows[] = {
     xmlAttr("ChannelId", &Stream::getChannelId, &Stream::setChannelId),
     xmlAttr("StreamId", &Stream::getStreamId, &Stream::setStreamId),
     xmlAttr("StreamName", &Stream::getStreamName, &Stream::setStreamName),
@@ -109,15 +101,16 @@ const XmlRow kAVStreamParamRows[] = {
     xmlAttr("VideoEncoderType", &Stream::getVideoEncoderType, &Stream::setVideoEncoderType),
     xmlAttr("VideoEncodeLevel", &Stream::getVideoEncodeLevel, &Stream::setVideoEncodeLevel),
     xmlAttr("AudioEncoderType", &Stream::getAudioEncoderType, &Stream::setAudioEncoderType)};
-const VM_XML_TABLE(kAVStreamParamXml, "AVStreamParamXml", AVStreamParam, "AVStreamParam", kAVStreamParamRows);
+constexpr VM_XML_TABLE(kAVStreamParamXml, "AVStreamParamXml", AVStreamParam, "AVStreamParam",
+                       kAVStreamParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(AudioAbilityXml, kAudioAbilityXml)
 VM_TABLE_MAPPER_DEFINE(AudioDecodeTypeXml, kAudioDecodeTypeXml)
-VM_TABLE_MAPPER_DEFINE(AudioEncodeQualityXml, audioEncodeQualityTable())
+VM_TABLE_MAPPER_DEFINE(AudioEncodeQualityXml, kAudioEncodeQualityXml)
 VM_TABLE_MAPPER_DEFINE(AudioEncodeTypeXml, kAudioEncodeTypeXml)
 VM_TABLE_MAPPER_DEFINE(AudioExAbilityXml, kAudioExAbilityXml)
-VM_TABLE_MAPPER_DEFINE(AudioInfoXml, audioInfoTable())
+VM_TABLE_MAPPER_DEFINE(AudioInfoXml, kAudioInfoXml)
 VM_TABLE_MAPPER_DEFINE(AudioInTypeXml, kAudioInTypeXml)
 VM_TABLE_MAPPER_DEFINE(AudioOutTypeXml, kAudioOutTypeXml)
 VM_TABLE_MAPPER_DEFINE(AVStreamMulticastAddrXml, kAVStreamMulticastAddrXml)

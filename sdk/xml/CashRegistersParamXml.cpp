@@ -6,22 +6,23 @@
 
 namespace {
 using Cash = CashRegistersParam;
-const XmlRow kCashRegistersParamRows[] = {
+constexpr XmlRow kCashRegistersParamRows[] = {
     xmlAttr("EnableFlag", &Cash::getEnableFlag, &Cash::setEnableFlag),
     xmlAttr("OSDTopX", &Cash::getOSDTopX, &Cash::setOSDTopX),
     xmlAttr("OSDTopY", &Cash::getOSDTopY, &Cash::setOSDTopY),
     xmlAttr("OSDLanguage", &Cash::getOSDLanguage, &Cash::setOSDLanguage),
     xmlAttr("Model", &Cash::getModel, &Cash::setModel),
     xmlValues("OSDCameraList", "OSDCamera", &Cash::getOSDCameraList, &Cash::setOSDCameraList),
-    xmlRecord<ExternInterfaceXml>("ExternInterface", &Cash::getExternInterface, &Cash::setExternInterface)};
-const VM_XML_TABLE(kCashRegistersParamXml, "CashRegistersParamXml", CashRegistersParam, "CashRegistersParam",
-                   kCashRegistersParamRows);
+    xmlRecord<ExternInterfaceXml, Cash, &Cash::getExternInterface, &Cash::setExternInterface>(
+        "ExternInterface")};
+constexpr VM_XML_TABLE(kCashRegistersParamXml, "CashRegistersParamXml", CashRegistersParam,
+                       "CashRegistersParam", kCashRegistersParamRows);
 
-const XmlRow kColorParamRows[] = {xmlAttr("Red", &ColorParam::getRed, &ColorParam::setRed),
-                                  xmlAttr("Green", &ColorParam::getGreen, &ColorParam::setGreen),
-                                  xmlAttr("Blue", &ColorParam::getBlue, &ColorParam::setBlue),
-                                  xmlAttr("Alpha", &ColorParam::getAlpha, &ColorParam::setAlpha)};
-const VM_XML_TABLE(kColorParamXml, "ColorParamXml", ColorParam, "ColorParam", kColorParamRows);
+constexpr XmlRow kColorParamRows[] = {xmlAttr("Red", &ColorParam::getRed, &ColorParam::setRed),
+                                      xmlAttr("Green", &ColorParam::getGreen, &ColorParam::setGreen),
+                                      xmlAttr("Blue", &ColorParam::getBlue, &ColorParam::setBlue),
+                                      xmlAttr("Alpha", &ColorParam::getAlpha, &ColorParam::setAlpha)};
+constexpr VM_XML_TABLE(kColorParamXml, "ColorParamXml", ColorParam, "ColorParam", kColorParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(CashRegistersParamXml, kCashRegistersParamXml)

@@ -3,7 +3,7 @@
 namespace {
 using R = DeviceSummaryInfo;
 
-const XmlRow kRows[] = {
+constexpr XmlRow kRows[] = {
     xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
     xmlAttr("DeviceType", &R::getDeviceType, &R::setDeviceType),
     xmlAttr("DeviceName", &R::getDeviceName, &R::setDeviceName),
@@ -18,7 +18,7 @@ const XmlRow kRows[] = {
     xmlAttr("HardWareInfo", &R::getHardWareInfo, &R::setHardWareInfo),
 };
 
-const VM_XML_TABLE(kTable, "DeviceSummaryInfoXml", DeviceSummaryInfo, "DeviceSummaryInfo", kRows);
+constexpr VM_XML_TABLE(kTable, "DeviceSummaryInfoXml", DeviceSummaryInfo, "DeviceSummaryInfo", kRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(DeviceSummaryInfoXml, kTable)

@@ -7,55 +7,57 @@
 // One table per mapper: attributes and children in writing order, list item element name.
 
 namespace {
-const XmlRow kComIdRows[] = {xmlAttr("ComId", &EtComId::getComId, &EtComId::setComId)};
-const VM_XML_TABLE(kEtComIdXml, "EtComIdXml", EtComId, "EtComId", kComIdRows);
+constexpr XmlRow kComIdRows[] = {xmlAttr("ComId", &EtComId::getComId, &EtComId::setComId)};
+constexpr VM_XML_TABLE(kEtComIdXml, "EtComIdXml", EtComId, "EtComId", kComIdRows);
 
-const XmlRow kCOMCloseReqRows[] = {
+constexpr XmlRow kCOMCloseReqRows[] = {
     xmlAttr("ComId", &EtCOMCloseReq::getComId, &EtCOMCloseReq::setComId),
     xmlAttr("ComType", &EtCOMCloseReq::getComType, &EtCOMCloseReq::setComType)};
-const VM_XML_TABLE(kEtCOMCloseReqXml, "EtCOMCloseReqXml", EtCOMCloseReq, "EtCOMCloseReq", kCOMCloseReqRows);
+constexpr VM_XML_TABLE(kEtCOMCloseReqXml, "EtCOMCloseReqXml", EtCOMCloseReq, "EtCOMCloseReq",
+                       kCOMCloseReqRows);
 
 using Password = EtChangePasswordReq;
-const XmlRow kChangePasswordReqRows[] = {
+constexpr XmlRow kChangePasswordReqRows[] = {
     xmlAttr("OldPassword", &Password::getOldPassword, &Password::setOldPassword),
     xmlAttr("NewPassword", &Password::getNewPassword, &Password::setNewPassword)};
-const VM_XML_TABLE(kEtChangePasswordReqXml, "EtChangePasswordReqXml", EtChangePasswordReq,
-                   "EtChangePasswordReq", kChangePasswordReqRows);
+constexpr VM_XML_TABLE(kEtChangePasswordReqXml, "EtChangePasswordReqXml", EtChangePasswordReq,
+                       "EtChangePasswordReq", kChangePasswordReqRows);
 
-const XmlTable kEtCameraIdXml{"EtCameraIdXml", EtCameraId::kTypeId, "EtCameraId",
-                              xmlIdOnlyTable<EtCameraId>().rows, xmlIdOnlyTable<EtCameraId>().rowCount};
+constexpr XmlTable kEtCameraIdXml{"EtCameraIdXml", EtCameraId::kTypeId, "EtCameraId",
+                                  xmlIdOnlyTable<EtCameraId>().rows, xmlIdOnlyTable<EtCameraId>().rowCount};
 
 using Broadcast = EtBroadcastResp;
-const XmlRow kBroadcastRespRows[] = {
-    xmlRecord<HostNetworkXml>("HostNetwork", &Broadcast::getHostNetwork, &Broadcast::setHostNetwork),
-    xmlRecord<DeviceSummaryInfoXml>("DeviceSummaryInfo", &Broadcast::getDeviceSummaryInfo,
-                                    &Broadcast::setDeviceSummaryInfo)};
-const VM_XML_TABLE(kEtBroadcastRespXml, "EtBroadcastRespXml", EtBroadcastResp, "EtBroadcastResp",
-                   kBroadcastRespRows);
+constexpr XmlRow kBroadcastRespRows[] = {
+    xmlRecord<HostNetworkXml, Broadcast, &Broadcast::getHostNetwork, &Broadcast::setHostNetwork>(
+        "HostNetwork"),
+    xmlRecord<DeviceSummaryInfoXml, Broadcast, &Broadcast::getDeviceSummaryInfo,
+              &Broadcast::setDeviceSummaryInfo>("DeviceSummaryInfo")};
+constexpr VM_XML_TABLE(kEtBroadcastRespXml, "EtBroadcastRespXml", EtBroadcastResp, "EtBroadcastResp",
+                       kBroadcastRespRows);
 
-const XmlRow kBeginTimeRows[] = {
+constexpr XmlRow kBeginTimeRows[] = {
     xmlAttr("BeginTime", &EtBeginTime::getBeginTime, &EtBeginTime::setBeginTime)};
-const VM_XML_TABLE(kEtBeginTimeXml, "EtBeginTimeXml", EtBeginTime, "EtBeginTime", kBeginTimeRows);
+constexpr VM_XML_TABLE(kEtBeginTimeXml, "EtBeginTimeXml", EtBeginTime, "EtBeginTime", kBeginTimeRows);
 
 using Audio = EtAudioStreamReq;
-const XmlRow kAudioStreamReqRows[] = {
+constexpr XmlRow kAudioStreamReqRows[] = {
     xmlAttr("CameraId", &Audio::getCameraId, &Audio::setCameraId),
     xmlAttr("StreamId", &Audio::getStreamId, &Audio::setStreamId),
     xmlAttr("OldStreamId", &Audio::getOldStreamId, &Audio::setOldStreamId),
     xmlAttr("ConsumerId", &Audio::getConsumerId, &Audio::setConsumerId),
     xmlAttr("DataChannelId", &Audio::getDataChannelId, &Audio::setDataChannelId)};
-const VM_XML_TABLE(kEtAudioStreamReqXml, "EtAudioStreamReqXml", EtAudioStreamReq, "EtAudioStreamReq",
-                   kAudioStreamReqRows);
+constexpr VM_XML_TABLE(kEtAudioStreamReqXml, "EtAudioStreamReqXml", EtAudioStreamReq, "EtAudioStreamReq",
+                       kAudioStreamReqRows);
 
-const XmlRow kAddressReqRows[] = {
+constexpr XmlRow kAddressReqRows[] = {
     xmlAttr("AddressType", &EtAddressReq::getAddressType, &EtAddressReq::setAddressType),
     xmlAttr("IPProtoVer", &EtAddressReq::getIPProtoVer, &EtAddressReq::setIPProtoVer),
     xmlAttr("LinkType", &EtAddressReq::getLinkType, &EtAddressReq::setLinkType)};
-const VM_XML_TABLE(kEtAddressReqXml, "EtAddressReqXml", EtAddressReq, "EtAddressReq", kAddressReqRows);
+constexpr VM_XML_TABLE(kEtAddressReqXml, "EtAddressReqXml", EtAddressReq, "EtAddressReq", kAddressReqRows);
 
-const XmlTable kEtAdapterTypeXml{"EtAdapterTypeXml", EtAdapterType::kTypeId, "EtAdapterType",
-                                 xmlTypeOnlyTable<EtAdapterType>().rows,
-                                 xmlTypeOnlyTable<EtAdapterType>().rowCount};
+constexpr XmlTable kEtAdapterTypeXml{"EtAdapterTypeXml", EtAdapterType::kTypeId, "EtAdapterType",
+                                     xmlTypeOnlyTable<EtAdapterType>().rows,
+                                     xmlTypeOnlyTable<EtAdapterType>().rowCount};
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(EtComIdXml, kEtComIdXml)

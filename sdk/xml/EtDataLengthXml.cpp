@@ -4,24 +4,24 @@
 
 namespace {
 using ChannelReq = EtDataChannelReq;
-const XmlRow kDataChannelReqRows[] = {
+constexpr XmlRow kDataChannelReqRows[] = {
     xmlAttr("ChannelID", &ChannelReq::getChannelID, &ChannelReq::setChannelID),
     xmlAttr("LinkMode", &ChannelReq::getLinkMode, &ChannelReq::setLinkMode)};
-const VM_XML_TABLE(kEtDataChannelReqXml, "EtDataChannelReqXml", EtDataChannelReq, "EtDataChannelReq",
-                   kDataChannelReqRows);
+constexpr VM_XML_TABLE(kEtDataChannelReqXml, "EtDataChannelReqXml", EtDataChannelReq, "EtDataChannelReq",
+                       kDataChannelReqRows);
 
-const XmlRow kDecoderReqRows[] = {
+constexpr XmlRow kDecoderReqRows[] = {
     xmlAttr("WindowId", &EtDecoderReq::getWindowId, &EtDecoderReq::setWindowId),
     xmlAttr("DataChannelId", &EtDecoderReq::getDataChannelId, &EtDecoderReq::setDataChannelId)};
-const VM_XML_TABLE(kEtDecoderReqXml, "EtDecoderReqXml", EtDecoderReq, "EtDecoderReq", kDecoderReqRows);
+constexpr VM_XML_TABLE(kEtDecoderReqXml, "EtDecoderReqXml", EtDecoderReq, "EtDecoderReq", kDecoderReqRows);
 
-const XmlRow kDataLengthRows[] = {xmlAttr("Length", &EtDataLength::getLength, &EtDataLength::setLength)};
-const VM_XML_TABLE(kEtDataLengthXml, "EtDataLengthXml", EtDataLength, "EtDataLength", kDataLengthRows);
+constexpr XmlRow kDataLengthRows[] = {xmlAttr("Length", &EtDataLength::getLength, &EtDataLength::setLength)};
+constexpr VM_XML_TABLE(kEtDataLengthXml, "EtDataLengthXml", EtDataLength, "EtDataLength", kDataLengthRows);
 
-const XmlRow kDataLengthExRows[] = {
+constexpr XmlRow kDataLengthExRows[] = {
     xmlAttr("DataLength", &EtDataLengthEx::getDataLength, &EtDataLengthEx::setDataLength)};
-const VM_XML_TABLE(kEtDataLengthExXml, "EtDataLengthExXml", EtDataLengthEx, "EtDataLengthEx",
-                   kDataLengthExRows);
+constexpr VM_XML_TABLE(kEtDataLengthExXml, "EtDataLengthExXml", EtDataLengthEx, "EtDataLengthEx",
+                       kDataLengthExRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(EtDataChannelReqXml, kEtDataChannelReqXml)

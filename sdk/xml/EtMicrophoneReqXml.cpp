@@ -8,43 +8,44 @@
 
 namespace {
 using Mic = EtMicrophoneReq;
-const XmlRow kMicrophoneReqRows[] = {
+constexpr XmlRow kMicrophoneReqRows[] = {
     xmlAttr("CameraId", &Mic::getCameraId, &Mic::setCameraId),
     xmlAttr("EncodeType", &Mic::getEncodeType, &Mic::setEncodeType),
     xmlAttr("StreamFormat", &Mic::getStreamFormat, &Mic::setStreamFormat),
     xmlAttr("DataChannelId", &Mic::getDataChannelId, &Mic::setDataChannelId)};
-const VM_XML_TABLE(kEtMicrophoneReqXml, "EtMicrophoneReqXml", EtMicrophoneReq, "EtMicrophoneReq",
-                   kMicrophoneReqRows);
+constexpr VM_XML_TABLE(kEtMicrophoneReqXml, "EtMicrophoneReqXml", EtMicrophoneReq, "EtMicrophoneReq",
+                       kMicrophoneReqRows);
 
 using PhoneReq = EtInterPhoneReq;
-const XmlRow kInterPhoneReqRows[] = {
+constexpr XmlRow kInterPhoneReqRows[] = {
     xmlAttr("DecodeType", &PhoneReq::getDecodeType, &PhoneReq::setDecodeType),
     xmlAttr("DataChannelId", &PhoneReq::getDataChannelId, &PhoneReq::setDataChannelId)};
-const VM_XML_TABLE(kEtInterPhoneReqXml, "EtInterPhoneReqXml", EtInterPhoneReq, "EtInterPhoneReq",
-                   kInterPhoneReqRows);
+constexpr VM_XML_TABLE(kEtInterPhoneReqXml, "EtInterPhoneReqXml", EtInterPhoneReq, "EtInterPhoneReq",
+                       kInterPhoneReqRows);
 
 using PhoneResp = EtInterPhoneResp;
-const XmlRow kInterPhoneRespRows[] = {
-    xmlRecord<InetAddrXml>("RTPAddr", &PhoneResp::getRTPAddr, &PhoneResp::setRTPAddr),
+constexpr XmlRow kInterPhoneRespRows[] = {
+    xmlRecord<InetAddrXml, PhoneResp, &PhoneResp::getRTPAddr, &PhoneResp::setRTPAddr>("RTPAddr"),
     xmlAttr("RTPAddrLen", &PhoneResp::getRTPAddrLen, &PhoneResp::setRTPAddrLen),
-    xmlRecord<AudioInfoXml>("AudioInfo", &PhoneResp::getAudioInfo, &PhoneResp::setAudioInfo),
+    xmlRecord<AudioInfoXml, PhoneResp, &PhoneResp::getAudioInfo, &PhoneResp::setAudioInfo>("AudioInfo"),
     xmlAttr("AudioInfoLen", &PhoneResp::getAudioInfoLen, &PhoneResp::setAudioInfoLen)};
-const VM_XML_TABLE(kEtInterPhoneRespXml, "EtInterPhoneRespXml", EtInterPhoneResp, "EtInterPhoneResp",
-                   kInterPhoneRespRows);
+constexpr VM_XML_TABLE(kEtInterPhoneRespXml, "EtInterPhoneRespXml", EtInterPhoneResp, "EtInterPhoneResp",
+                       kInterPhoneRespRows);
 
 using Analyse = EtIntelligenceAnalyseStreamReq;
-const XmlRow kIntelligenceAnalyseStreamReqRows[] = {
+constexpr XmlRow kIntelligenceAnalyseStreamReqRows[] = {
     xmlAttr("CameraId", &Analyse::getCameraId, &Analyse::setCameraId),
     xmlAttr("StreamId", &Analyse::getStreamId, &Analyse::setStreamId),
     xmlAttr("ConsumerId", &Analyse::getConsumerId, &Analyse::setConsumerId),
     xmlAttr("Type", &Analyse::getType, &Analyse::setType)};
-const VM_XML_TABLE(kEtIntelligenceAnalyseStreamReqXml, "EtIntelligenceAnalyseStreamReqXml",
-                   EtIntelligenceAnalyseStreamReq, "EtIntelligenceAnalyseStreamReq",
-                   kIntelligenceAnalyseStreamReqRows);
+constexpr VM_XML_TABLE(kEtIntelligenceAnalyseStreamReqXml, "EtIntelligenceAnalyseStreamReqXml",
+                       EtIntelligenceAnalyseStreamReq, "EtIntelligenceAnalyseStreamReq",
+                       kIntelligenceAnalyseStreamReqRows);
 
-const XmlRow kLogReqRows[] = {xmlRecord<LogRequestParamXml>("LogRequestParam", &EtLogReq::getLogRequestParam,
-                                                            &EtLogReq::setLogRequestParam)};
-const VM_XML_TABLE(kEtLogReqXml, "EtLogReqXml", EtLogReq, "EtLogReq", kLogReqRows);
+constexpr XmlRow kLogReqRows[] = {
+    xmlRecord<LogRequestParamXml, EtLogReq, &EtLogReq::getLogRequestParam, &EtLogReq::setLogRequestParam>(
+        "LogRequestParam")};
+constexpr VM_XML_TABLE(kEtLogReqXml, "EtLogReqXml", EtLogReq, "EtLogReq", kLogReqRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(EtMicrophoneReqXml, kEtMicrophoneReqXml)

@@ -6,7 +6,7 @@
 
 namespace {
 using R = EtOperatorType;
-const XmlRow kRows[] = {
+constexpr XmlRow kRows[] = {
     xmlAttr("OperatorType", &R::getOperatorType, &R::setOperatorType),
     xmlAttr("CameraID", &R::getCameraID, &R::setCameraID)
         .readAs(XmlRead::Logged)
@@ -14,7 +14,7 @@ const XmlRow kRows[] = {
         .withPreset(1),
     xmlAttr("PTZID", &R::getPTZID, &R::setPTZID).readAs(XmlRead::Logged).withMessage("nPTZID = 1 ").withPreset(1),
 };
-const VM_XML_TABLE(kTable, "EtOperatorTypeXml", EtOperatorType, "EtOperatorType", kRows);
+constexpr VM_XML_TABLE(kTable, "EtOperatorTypeXml", EtOperatorType, "EtOperatorType", kRows);
 
 struct ListReading
 {

@@ -6,61 +6,62 @@
 
 namespace {
 using R1 = EtSplitHead;
-const XmlRow kSplitHeadRows[] = {xmlAttr("SplitNum", &R1::getSplitNum, &R1::setSplitNum)};
-const VM_XML_TABLE(kEtSplitHeadXml, "EtSplitHeadXml", EtSplitHead, "EtSplitHead", kSplitHeadRows);
+constexpr XmlRow kSplitHeadRows[] = {xmlAttr("SplitNum", &R1::getSplitNum, &R1::setSplitNum)};
+constexpr VM_XML_TABLE(kEtSplitHeadXml, "EtSplitHeadXml", EtSplitHead, "EtSplitHead", kSplitHeadRows);
 
 using R2 = EtSessionId;
-const XmlRow kSessionIdRows[] = {xmlAttr("SessionId", &R2::getSessionId, &R2::setSessionId)};
-const VM_XML_TABLE(kEtSessionIdXml, "EtSessionIdXml", EtSessionId, "EtSessionId", kSessionIdRows);
+constexpr XmlRow kSessionIdRows[] = {xmlAttr("SessionId", &R2::getSessionId, &R2::setSessionId)};
+constexpr VM_XML_TABLE(kEtSessionIdXml, "EtSessionIdXml", EtSessionId, "EtSessionId", kSessionIdRows);
 
 using R3 = EtSensorType;
-const XmlRow kSensorTypeRows[] = {xmlAttr("SensorType", &R3::getSensorType, &R3::setSensorType)};
-const VM_XML_TABLE(kEtSensorTypeXml, "EtSensorTypeXml", EtSensorType, "EtSensorType", kSensorTypeRows);
+constexpr XmlRow kSensorTypeRows[] = {xmlAttr("SensorType", &R3::getSensorType, &R3::setSensorType)};
+constexpr VM_XML_TABLE(kEtSensorTypeXml, "EtSensorTypeXml", EtSensorType, "EtSensorType", kSensorTypeRows);
 
 using R4 = EtSecurity;
-const XmlRow kSecurityRows[] = {xmlAttr("SubCommandID", &R4::getSubCommandID, &R4::setSubCommandID),
-                                xmlAttr("OperatorType", &R4::getOperatorType, &R4::setOperatorType)};
-const VM_XML_TABLE(kEtSecurityXml, "EtSecurityXml", EtSecurity, "EtSecurity", kSecurityRows);
+constexpr XmlRow kSecurityRows[] = {xmlAttr("SubCommandID", &R4::getSubCommandID, &R4::setSubCommandID),
+                                    xmlAttr("OperatorType", &R4::getOperatorType, &R4::setOperatorType)};
+constexpr VM_XML_TABLE(kEtSecurityXml, "EtSecurityXml", EtSecurity, "EtSecurity", kSecurityRows);
 
 using R5 = EtScheme;
-const XmlRow kSchemeRows[] = {xmlAttr("Scheme", &R5::getScheme, &R5::setScheme)};
-const VM_XML_TABLE(kEtSchemeXml, "EtSchemeXml", EtScheme, "EtScheme", kSchemeRows);
+constexpr XmlRow kSchemeRows[] = {xmlAttr("Scheme", &R5::getScheme, &R5::setScheme)};
+constexpr VM_XML_TABLE(kEtSchemeXml, "EtSchemeXml", EtScheme, "EtScheme", kSchemeRows);
 
 using R6 = EtScheduleTime;
-const XmlRow kScheduleTimeRows[] = {xmlAttr("WeekDay", &R6::getWeekDay, &R6::setWeekDay),
-                                    xmlAttr("StartTime", &R6::getStartTime, &R6::setStartTime),
-                                    xmlAttr("EndTime", &R6::getEndTime, &R6::setEndTime)};
-const VM_XML_TABLE(kEtScheduleTimeXml, "EtScheduleTimeXml", EtScheduleTime, "EtScheduleTime",
-                   kScheduleTimeRows);
+constexpr XmlRow kScheduleTimeRows[] = {xmlAttr("WeekDay", &R6::getWeekDay, &R6::setWeekDay),
+                                        xmlAttr("StartTime", &R6::getStartTime, &R6::setStartTime),
+                                        xmlAttr("EndTime", &R6::getEndTime, &R6::setEndTime)};
+constexpr VM_XML_TABLE(kEtScheduleTimeXml, "EtScheduleTimeXml", EtScheduleTime, "EtScheduleTime",
+                       kScheduleTimeRows);
 
 using R7 = EtRS485Data;
-const XmlRow kRS485DataRows[] = {xmlAttr("DataLen", &R7::getDataLen, &R7::setDataLen),
-                                 xmlAttr("Type", &R7::getType, &R7::setType)};
-const VM_XML_TABLE(kEtRS485DataXml, "EtRS485DataXml", EtRS485Data, "EtRS485Data", kRS485DataRows);
+constexpr XmlRow kRS485DataRows[] = {xmlAttr("DataLen", &R7::getDataLen, &R7::setDataLen),
+                                     xmlAttr("Type", &R7::getType, &R7::setType)};
+constexpr VM_XML_TABLE(kEtRS485DataXml, "EtRS485DataXml", EtRS485Data, "EtRS485Data", kRS485DataRows);
 
 // The child is appended before "DataChannelId" is set, yet prints after the attributes.
 using ChannelReq = EtRS485ChannelReq;
-const XmlRow kRS485ChannelReqRows[] = {
-    xmlRecord<RS485DeviceXml>("RS485Device", &ChannelReq::getRS485Device, &ChannelReq::setRS485Device),
+constexpr XmlRow kRS485ChannelReqRows[] = {
+    xmlRecord<RS485DeviceXml, ChannelReq, &ChannelReq::getRS485Device, &ChannelReq::setRS485Device>(
+        "RS485Device"),
     xmlAttr("DataChannelId", &ChannelReq::getDataChannelId, &ChannelReq::setDataChannelId)};
-const VM_XML_TABLE(kEtRS485ChannelReqXml, "EtRS485ChannelReqXml", EtRS485ChannelReq, "EtRS485ChannelReq",
-                   kRS485ChannelReqRows);
+constexpr VM_XML_TABLE(kEtRS485ChannelReqXml, "EtRS485ChannelReqXml", EtRS485ChannelReq, "EtRS485ChannelReq",
+                       kRS485ChannelReqRows);
 
 using R8 = EtRS485ChannelClose;
-const XmlRow kRS485ChannelCloseRows[] = {xmlAttr("ComId", &R8::getComId, &R8::setComId),
-                                         xmlAttr("ConsumerId", &R8::getConsumerId, &R8::setConsumerId)};
-const VM_XML_TABLE(kEtRS485ChannelCloseXml, "EtRS485ChannelCloseXml", EtRS485ChannelClose,
-                   "EtRS485ChannelClose", kRS485ChannelCloseRows);
+constexpr XmlRow kRS485ChannelCloseRows[] = {xmlAttr("ComId", &R8::getComId, &R8::setComId),
+                                             xmlAttr("ConsumerId", &R8::getConsumerId, &R8::setConsumerId)};
+constexpr VM_XML_TABLE(kEtRS485ChannelCloseXml, "EtRS485ChannelCloseXml", EtRS485ChannelClose,
+                       "EtRS485ChannelClose", kRS485ChannelCloseRows);
 
 using R9 = EtResultNumber;
-const XmlRow kResultNumberRows[] = {xmlAttr("TotalNumber", &R9::getTotalNumber, &R9::setTotalNumber),
-                                    xmlAttr("LeaveNumber", &R9::getLeaveNumber, &R9::setLeaveNumber)};
-const VM_XML_TABLE(kEtResultNumberXml, "EtResultNumberXml", EtResultNumber, "EtResultNumber",
-                   kResultNumberRows);
+constexpr XmlRow kResultNumberRows[] = {xmlAttr("TotalNumber", &R9::getTotalNumber, &R9::setTotalNumber),
+                                        xmlAttr("LeaveNumber", &R9::getLeaveNumber, &R9::setLeaveNumber)};
+constexpr VM_XML_TABLE(kEtResultNumberXml, "EtResultNumberXml", EtResultNumber, "EtResultNumber",
+                       kResultNumberRows);
 
 using R10 = EtResult;
-const XmlRow kResultRows[] = {xmlAttr("Code", &R10::getCode, &R10::setCode)};
-const VM_XML_TABLE(kEtResultXml, "EtResultXml", EtResult, "EtResult", kResultRows);
+constexpr XmlRow kResultRows[] = {xmlAttr("Code", &R10::getCode, &R10::setCode)};
+constexpr VM_XML_TABLE(kEtResultXml, "EtResultXml", EtResult, "EtResult", kResultRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(EtSplitHeadXml, kEtSplitHeadXml)

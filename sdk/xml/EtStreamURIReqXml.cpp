@@ -6,71 +6,74 @@
 // One table per mapper: attributes and children in writing order, list item element name.
 
 namespace {
-const XmlRow kTotalFramesRows[] = {xmlAttr("Frames", &EtTotalFrames::getFrames, &EtTotalFrames::setFrames)};
-const VM_XML_TABLE(kEtTotalFramesXml, "EtTotalFramesXml", EtTotalFrames, "EtTotalFrames", kTotalFramesRows);
+constexpr XmlRow kTotalFramesRows[] = {
+    xmlAttr("Frames", &EtTotalFrames::getFrames, &EtTotalFrames::setFrames)};
+constexpr VM_XML_TABLE(kEtTotalFramesXml, "EtTotalFramesXml", EtTotalFrames, "EtTotalFrames",
+                       kTotalFramesRows);
 
-const XmlRow kTimeZoneRows[] = {xmlAttr("TimeZone", &EtTimeZone::getTimeZone, &EtTimeZone::setTimeZone)};
-const VM_XML_TABLE(kEtTimeZoneXml, "EtTimeZoneXml", EtTimeZone, "EtTimeZone", kTimeZoneRows);
+constexpr XmlRow kTimeZoneRows[] = {xmlAttr("TimeZone", &EtTimeZone::getTimeZone, &EtTimeZone::setTimeZone)};
+constexpr VM_XML_TABLE(kEtTimeZoneXml, "EtTimeZoneXml", EtTimeZone, "EtTimeZone", kTimeZoneRows);
 
-const XmlRow kTimeStmapRows[] = {
+constexpr XmlRow kTimeStmapRows[] = {
     xmlAttr("TimeStmap", &EtTimeStmap::getTimeStmap, &EtTimeStmap::setTimeStmap)};
-const VM_XML_TABLE(kEtTimeStmapXml, "EtTimeStmapXml", EtTimeStmap, "EtTimeStmap", kTimeStmapRows);
+constexpr VM_XML_TABLE(kEtTimeStmapXml, "EtTimeStmapXml", EtTimeStmap, "EtTimeStmap", kTimeStmapRows);
 
 using WriteReq = EtTextFileWriteReq;
-const XmlRow kTextFileWriteReqRows[] = {xmlAttr("FileName", &WriteReq::getFileName, &WriteReq::setFileName),
-                                        xmlAttr("FileData", &WriteReq::getFileData, &WriteReq::setFileData)};
-const VM_XML_TABLE(kEtTextFileWriteReqXml, "EtTextFileWriteReqXml", EtTextFileWriteReq, "EtTextFileWriteReq",
-                   kTextFileWriteReqRows);
+constexpr XmlRow kTextFileWriteReqRows[] = {
+    xmlAttr("FileName", &WriteReq::getFileName, &WriteReq::setFileName),
+    xmlAttr("FileData", &WriteReq::getFileData, &WriteReq::setFileData)};
+constexpr VM_XML_TABLE(kEtTextFileWriteReqXml, "EtTextFileWriteReqXml", EtTextFileWriteReq,
+                       "EtTextFileWriteReq", kTextFileWriteReqRows);
 
-const XmlTable kEtTextFileReadReqXml{"EtTextFileReadReqXml", EtTextFileReadReq::kTypeId, "EtTextFileReadReq",
-                                     xmlFileNameOnlyTable<EtTextFileReadReq>().rows,
-                                     xmlFileNameOnlyTable<EtTextFileReadReq>().rowCount};
+constexpr XmlTable kEtTextFileReadReqXml{"EtTextFileReadReqXml", EtTextFileReadReq::kTypeId,
+                                         "EtTextFileReadReq", xmlFileNameOnlyTable<EtTextFileReadReq>().rows,
+                                         xmlFileNameOnlyTable<EtTextFileReadReq>().rowCount};
 
-const XmlRow kTextFileDataRows[] = {
+constexpr XmlRow kTextFileDataRows[] = {
     xmlAttr("FileData", &EtTextFileData::getFileData, &EtTextFileData::setFileData)};
-const VM_XML_TABLE(kEtTextFileDataXml, "EtTextFileDataXml", EtTextFileData, "EtTextFileData",
-                   kTextFileDataRows);
+constexpr VM_XML_TABLE(kEtTextFileDataXml, "EtTextFileDataXml", EtTextFileData, "EtTextFileData",
+                       kTextFileDataRows);
 
-const XmlRow kSystemRespRows[] = {
+constexpr XmlRow kSystemRespRows[] = {
     xmlAttr("Response", &EtSystemResp::getResponse, &EtSystemResp::setResponse)};
-const VM_XML_TABLE(kEtSystemRespXml, "EtSystemRespXml", EtSystemResp, "EtSystemResp", kSystemRespRows);
+constexpr VM_XML_TABLE(kEtSystemRespXml, "EtSystemRespXml", EtSystemResp, "EtSystemResp", kSystemRespRows);
 
-const XmlRow kSystemReqRows[] = {
+constexpr XmlRow kSystemReqRows[] = {
     xmlAttr("SystemCommand", &EtSystemReq::getSystemCommand, &EtSystemReq::setSystemCommand)};
-const VM_XML_TABLE(kEtSystemReqXml, "EtSystemReqXml", EtSystemReq, "EtSystemReq", kSystemReqRows);
+constexpr VM_XML_TABLE(kEtSystemReqXml, "EtSystemReqXml", EtSystemReq, "EtSystemReq", kSystemReqRows);
 
 using LogCollect = EtSystemLogCollect;
-const XmlRow kSystemLogCollectRows[] = {
-    xmlRecord<LogRequestParamXml>("LogRequestParam", &LogCollect::getLogRequestParam,
-                                  &LogCollect::setLogRequestParam),
+constexpr XmlRow kSystemLogCollectRows[] = {
+    xmlRecord<LogRequestParamXml, LogCollect, &LogCollect::getLogRequestParam,
+              &LogCollect::setLogRequestParam>("LogRequestParam"),
     xmlAttr("SystemLogPath", &LogCollect::getSystemLogPath, &LogCollect::setSystemLogPath)};
-const VM_XML_TABLE(kEtSystemLogCollectXml, "EtSystemLogCollectXml", EtSystemLogCollect, "EtSystemLogCollect",
-                   kSystemLogCollectRows);
+constexpr VM_XML_TABLE(kEtSystemLogCollectXml, "EtSystemLogCollectXml", EtSystemLogCollect,
+                       "EtSystemLogCollect", kSystemLogCollectRows);
 
 // The record's element "StringList" holds a child "StringList" with one "String" per text.
-const XmlRow kStringListRows[] = {
+constexpr XmlRow kStringListRows[] = {
     xmlValues("StringList", "String", &EtStringList::getStringList, &EtStringList::setStringList)};
-const VM_XML_TABLE(kEtStringListXml, "EtStringListXml", EtStringList, "EtStringList", kStringListRows);
+constexpr VM_XML_TABLE(kEtStringListXml, "EtStringListXml", EtStringList, "EtStringList", kStringListRows);
 
-const XmlRow kStreamURIRespRows[] = {
+constexpr XmlRow kStreamURIRespRows[] = {
     xmlAttr("StreamURI", &EtStreamURIResp::getStreamURI, &EtStreamURIResp::setStreamURI)};
-const VM_XML_TABLE(kEtStreamURIRespXml, "EtStreamURIRespXml", EtStreamURIResp, "EtStreamURIResp",
-                   kStreamURIRespRows);
+constexpr VM_XML_TABLE(kEtStreamURIRespXml, "EtStreamURIRespXml", EtStreamURIResp, "EtStreamURIResp",
+                       kStreamURIRespRows);
 
 // The password travels as the record holds it; the mapper neither encodes nor decodes it.
 using UriReq = EtStreamURIReq;
-const XmlRow kStreamURIReqRows[] = {
-    xmlRecord<InetAddrXml>("InetAddr", &UriReq::getInetAddr, &UriReq::setInetAddr),
+constexpr XmlRow kStreamURIReqRows[] = {
+    xmlRecord<InetAddrXml, UriReq, &UriReq::getInetAddr, &UriReq::setInetAddr>("InetAddr"),
     xmlAttr("UserName", &UriReq::getUserName, &UriReq::setUserName),
     xmlAttr("Password", &UriReq::getPassword, &UriReq::setPassword),
     xmlAttr("CameraID", &UriReq::getCameraID, &UriReq::setCameraID),
     xmlAttr("StreamID", &UriReq::getStreamID, &UriReq::setStreamID),
     xmlAttr("RtspTransferProtocol", &UriReq::getRtspTransferProtocol, &UriReq::setRtspTransferProtocol)};
-const VM_XML_TABLE(kEtStreamURIReqXml, "EtStreamURIReqXml", EtStreamURIReq, "EtStreamURIReq",
-                   kStreamURIReqRows);
+constexpr VM_XML_TABLE(kEtStreamURIReqXml, "EtStreamURIReqXml", EtStreamURIReq, "EtStreamURIReq",
+                       kStreamURIReqRows);
 
-const XmlRow kStateRows[] = {xmlAttr("State", &EtState::getState, &EtState::setState)};
-const VM_XML_TABLE(kEtStateXml, "EtStateXml", EtState, "EtState", kStateRows);
+constexpr XmlRow kStateRows[] = {xmlAttr("State", &EtState::getState, &EtState::setState)};
+constexpr VM_XML_TABLE(kEtStateXml, "EtStateXml", EtState, "EtState", kStateRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(EtTotalFramesXml, kEtTotalFramesXml)

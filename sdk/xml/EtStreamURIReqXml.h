@@ -76,9 +76,9 @@ class EtStateXml : public IDomainXml
 // The item table of the records whose only value is the text attribute "FileName"; the
 // file-read request and the file name record share it.
 template <class R>
-const XmlTable &xmlFileNameOnlyTable()
+inline constexpr XmlRow kXmlFileNameOnlyRows[] = {xmlAttr("FileName", &R::getFileName, &R::setFileName)};
+template <class R> inline constexpr VM_XML_TABLE(kXmlFileNameOnlyTable, "", R, "", kXmlFileNameOnlyRows<R>);
+template <class R> constexpr const XmlTable &xmlFileNameOnlyTable()
 {
-    static const XmlRow rows[] = {xmlAttr("FileName", &R::getFileName, &R::setFileName)};
-    static const VM_XML_TABLE(table, "", R, "", rows);
-    return table;
+    return kXmlFileNameOnlyTable<R>;
 }

@@ -77,10 +77,9 @@ class EtUserNameXml : public IDomainXml
 
 // The item table of the records whose only value is the int attribute "Mode"; the window
 // mode and the communication mode records share it.
-template <class R>
-const XmlTable &xmlModeOnlyTable()
+template <class R> inline constexpr XmlRow kXmlModeOnlyRows[] = {xmlAttr("Mode", &R::getMode, &R::setMode)};
+template <class R> inline constexpr VM_XML_TABLE(kXmlModeOnlyTable, "", R, "", kXmlModeOnlyRows<R>);
+template <class R> constexpr const XmlTable &xmlModeOnlyTable()
 {
-    static const XmlRow rows[] = {xmlAttr("Mode", &R::getMode, &R::setMode)};
-    static const VM_XML_TABLE(table, "", R, "", rows);
-    return table;
+    return kXmlModeOnlyTable<R>;
 }

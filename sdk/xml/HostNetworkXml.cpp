@@ -6,7 +6,7 @@
 
 namespace {
 using Host = HostNetwork;
-const XmlRow kHostNetworkRows[] = {
+constexpr XmlRow kHostNetworkRows[] = {
     xmlAttr("NetId", &Host::getNetId, &Host::setNetId),
     xmlAttr("WorkingType", &Host::getWorkingType, &Host::setWorkingType),
     xmlAttr("DHCP", &Host::getDHCP, &Host::setDHCP),
@@ -16,10 +16,10 @@ const XmlRow kHostNetworkRows[] = {
     xmlAttr("PrimaryDNSIp", &Host::getPrimaryDNSIp, &Host::setPrimaryDNSIp),
     xmlAttr("SpareDNSIp", &Host::getSpareDNSIp, &Host::setSpareDNSIp),
     xmlAttr("IPProtoVer", &Host::getIPProtoVer, &Host::setIPProtoVer)};
-const VM_XML_TABLE(kHostNetworkXml, "HostNetworkXml", HostNetwork, "HostNetwork", kHostNetworkRows);
+constexpr VM_XML_TABLE(kHostNetworkXml, "HostNetworkXml", HostNetwork, "HostNetwork", kHostNetworkRows);
 
 using Beat = HeartbeatParam;
-const XmlRow kHeartbeatParamRows[] = {
+constexpr XmlRow kHeartbeatParamRows[] = {
     xmlAttr("HeartbeatEnableFlag", &Beat::getHeartbeatEnableFlag, &Beat::setHeartbeatEnableFlag),
     xmlAttr("HeartbeatServerIp", &Beat::getHeartbeatServerIp, &Beat::setHeartbeatServerIp),
     xmlAttr("HeartbeatServerPort", &Beat::getHeartbeatServerPort, &Beat::setHeartbeatServerPort),
@@ -27,15 +27,15 @@ const XmlRow kHeartbeatParamRows[] = {
     xmlAttr("HeartbeatAckTimeout", &Beat::getHeartbeatAckTimeout, &Beat::setHeartbeatAckTimeout),
     xmlAttr("HeartbeatTimeoutCount", &Beat::getHeartbeatTimeoutCount, &Beat::setHeartbeatTimeoutCount),
     xmlAttr("IPProtoVer", &Beat::getIPProtoVer, &Beat::setIPProtoVer)};
-const VM_XML_TABLE(kHeartbeatParamXml, "HeartbeatParamXml", HeartbeatParam, "HeartbeatParam",
-                   kHeartbeatParamRows);
+constexpr VM_XML_TABLE(kHeartbeatParamXml, "HeartbeatParamXml", HeartbeatParam, "HeartbeatParam",
+                       kHeartbeatParamRows);
 
 using Extern = ExternInterface;
-const XmlRow kExternInterfaceRows[] = {
+constexpr XmlRow kExternInterfaceRows[] = {
     xmlAttr("InterfaceType", &Extern::getInterfaceType, &Extern::setInterfaceType),
-    xmlRecord<RS485DeviceXml>("RS485Device", &Extern::getRS485Device, &Extern::setRS485Device)};
-const VM_XML_TABLE(kExternInterfaceXml, "ExternInterfaceXml", ExternInterface, "ExternInterface",
-                   kExternInterfaceRows);
+    xmlRecord<RS485DeviceXml, Extern, &Extern::getRS485Device, &Extern::setRS485Device>("RS485Device")};
+constexpr VM_XML_TABLE(kExternInterfaceXml, "ExternInterfaceXml", ExternInterface, "ExternInterface",
+                       kExternInterfaceRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(HostNetworkXml, kHostNetworkXml)

@@ -3,51 +3,56 @@
 // One table per mapper: attributes and children in writing order, list item element name.
 
 namespace {
-const XmlRow kImageFormatRows[] = {
+constexpr XmlRow kImageFormatRows[] = {
     xmlAttr("ImageFormatId", &ImageFormat::getImageFormatId, &ImageFormat::setImageFormatId),
     xmlAttr("ImageFormatName", &ImageFormat::getImageFormatName, &ImageFormat::setImageFormatName)};
-const VM_XML_TABLE(kImageFormatXml, "ImageFormatXml", ImageFormat, "ImageFormat", kImageFormatRows);
+constexpr VM_XML_TABLE(kImageFormatXml, "ImageFormatXml", ImageFormat, "ImageFormat", kImageFormatRows);
 
 using Phone = InterPhoneRequestInfo;
-const XmlRow kInterPhoneRequestInfoRows[] = {
+constexpr XmlRow kInterPhoneRequestInfoRows[] = {
     xmlAttr("DecodeType", &Phone::getDecodeType, &Phone::setDecodeType),
     xmlAttr("DataChannelId", &Phone::getDataChannelId, &Phone::setDataChannelId)};
-const VM_XML_TABLE(kInterPhoneRequestInfoXml, "InterPhoneRequestInfoXml", InterPhoneRequestInfo,
-                   "InterPhoneRequestInfo", kInterPhoneRequestInfoRows);
+constexpr VM_XML_TABLE(kInterPhoneRequestInfoXml, "InterPhoneRequestInfoXml", InterPhoneRequestInfo,
+                       "InterPhoneRequestInfo", kInterPhoneRequestInfoRows);
 
-const XmlRow kIPAddrSegmentRows[] = {
+constexpr XmlRow kIPAddrSegmentRows[] = {
     xmlAttr("IPProVer", &IPAddrSegment::getIPProVer, &IPAddrSegment::setIPProVer),
     xmlAttr("BeginIP", &IPAddrSegment::getBeginIP, &IPAddrSegment::setBeginIP),
     xmlAttr("EndIP", &IPAddrSegment::getEndIP, &IPAddrSegment::setEndIP)};
-const VM_XML_TABLE(kIPAddrSegmentXml, "IPAddrSegmentXml", IPAddrSegment, "IPAddrSegment", kIPAddrSegmentRows);
+constexpr VM_XML_TABLE(kIPAddrSegmentXml, "IPAddrSegmentXml", IPAddrSegment, "IPAddrSegment",
+                       kIPAddrSegmentRows);
 
-const XmlRow kIPFilterParamRows[] = {
+constexpr XmlRow kIPFilterParamRows[] = {
     xmlAttr("EnableFlag", &IPFilterParam::getEnableFlag, &IPFilterParam::setEnableFlag),
     xmlAttr("FilterType", &IPFilterParam::getFilterType, &IPFilterParam::setFilterType),
-    xmlList<IPAddrSegmentXml>("IPAddrList", &IPFilterParam::getIPAddrList, &IPFilterParam::setIPAddrList)};
-const VM_XML_TABLE(kIPFilterParamXml, "IPFilterParamXml", IPFilterParam, "IPFilterParam", kIPFilterParamRows);
+    xmlList<IPAddrSegmentXml, IPFilterParam, &IPFilterParam::getIPAddrList, &IPFilterParam::setIPAddrList>(
+        "IPAddrList")};
+constexpr VM_XML_TABLE(kIPFilterParamXml, "IPFilterParamXml", IPFilterParam, "IPFilterParam",
+                       kIPFilterParamRows);
 
-const XmlRow kIRPowerItemRows[] = {
+constexpr XmlRow kIRPowerItemRows[] = {
     xmlAttr("ZoomUp", &IRPowerItem::getZoomUp, &IRPowerItem::setZoomUp),
     xmlAttr("FarIrPower", &IRPowerItem::getFarIrPower, &IRPowerItem::setFarIrPower),
     xmlAttr("MidIrPower", &IRPowerItem::getMidIrPower, &IRPowerItem::setMidIrPower),
     xmlAttr("NearIrPower", &IRPowerItem::getNearIrPower, &IRPowerItem::setNearIrPower)};
-const VM_XML_TABLE(kIRPowerItemXml, "IRPowerItemXml", IRPowerItem, "IRPowerItem", kIRPowerItemRows);
+constexpr VM_XML_TABLE(kIRPowerItemXml, "IRPowerItemXml", IRPowerItem, "IRPowerItem", kIRPowerItemRows);
 
-const XmlRow kIRPowerParamV2Rows[] = {
-    xmlList<IRPowerItemXml>("IrPowerList", &IRPowerParamV2::getIrPowerList, &IRPowerParamV2::setIrPowerList)};
-const VM_XML_TABLE(kIRPowerParamV2Xml, "IRPowerParamV2Xml", IRPowerParamV2, "IRPowerParamV2",
-                   kIRPowerParamV2Rows);
+constexpr XmlRow kIRPowerParamV2Rows[] = {
+    xmlList<IRPowerItemXml, IRPowerParamV2, &IRPowerParamV2::getIrPowerList, &IRPowerParamV2::setIrPowerList>(
+        "IrPowerList")};
+constexpr VM_XML_TABLE(kIRPowerParamV2Xml, "IRPowerParamV2Xml", IRPowerParamV2, "IRPowerParamV2",
+                       kIRPowerParamV2Rows);
 
-const XmlRow kLanguageAbilityRows[] = {xmlList<LanguageTypeXml>(
-    "LanguageTypeList", &LanguageAbility::getLanguageTypeList, &LanguageAbility::setLanguageTypeList)};
-const VM_XML_TABLE(kLanguageAbilityXml, "LanguageAbilityXml", LanguageAbility, "LanguageAbility",
-                   kLanguageAbilityRows);
+constexpr XmlRow kLanguageAbilityRows[] = {
+    xmlList<LanguageTypeXml, LanguageAbility, &LanguageAbility::getLanguageTypeList,
+            &LanguageAbility::setLanguageTypeList>("LanguageTypeList")};
+constexpr VM_XML_TABLE(kLanguageAbilityXml, "LanguageAbilityXml", LanguageAbility, "LanguageAbility",
+                       kLanguageAbilityRows);
 
-const XmlRow kLanguageTypeRows[] = {
+constexpr XmlRow kLanguageTypeRows[] = {
     xmlAttr("LanguageID", &LanguageType::getLanguageID, &LanguageType::setLanguageID),
     xmlAttr("LanguageName", &LanguageType::getLanguageName, &LanguageType::setLanguageName)};
-const VM_XML_TABLE(kLanguageTypeXml, "LanguageTypeXml", LanguageType, "LanguageType", kLanguageTypeRows);
+constexpr VM_XML_TABLE(kLanguageTypeXml, "LanguageTypeXml", LanguageType, "LanguageType", kLanguageTypeRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(ImageFormatXml, kImageFormatXml)

@@ -4,7 +4,7 @@
 
 namespace {
 using R = LogRequestParam;
-const XmlRow kRows[] = {
+constexpr XmlRow kRows[] = {
     xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
     xmlAttr("DeviceIp", &R::getDeviceIp, &R::setDeviceIp),
     xmlAttr("CameraId", &R::getCameraId, &R::setCameraId),
@@ -12,10 +12,10 @@ const XmlRow kRows[] = {
     xmlAttr("SelectMode", &R::getSelectMode, &R::setSelectMode),
     xmlAttr("MajorType", &R::getMajorType, &R::setMajorType),
     xmlAttr("MinorType", &R::getMinorType, &R::setMinorType),
-    xmlRecord<TimeStructXml>("StartTime", &R::getStartTime, &R::setStartTime),
-    xmlRecord<TimeStructXml>("EndTime", &R::getEndTime, &R::setEndTime),
+    xmlRecord<TimeStructXml, R, &R::getStartTime, &R::setStartTime>("StartTime"),
+    xmlRecord<TimeStructXml, R, &R::getEndTime, &R::setEndTime>("EndTime"),
 };
-const VM_XML_TABLE(kTable, "LogRequestParamXml", LogRequestParam, "LogRequestParam", kRows);
+constexpr VM_XML_TABLE(kTable, "LogRequestParamXml", LogRequestParam, "LogRequestParam", kRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(LogRequestParamXml, kTable)

@@ -33,7 +33,7 @@ bool readAlarmIOStates(XmlNodeRef node, BaseDomain &record)
 }
 
 using P = PTZPointParam;
-const XmlRow kPointRows[] = {
+constexpr XmlRow kPointRows[] = {
     xmlAttr("PanPosion", &P::getPanPosion, &P::setPanPosion),
     xmlAttr("TiltPosion", &P::getTiltPosion, &P::setTiltPosion),
     xmlAttr("ZoomValue", &P::getZoomValue, &P::setZoomValue),
@@ -42,12 +42,12 @@ const XmlRow kPointRows[] = {
     xmlAttr("NightFocusValue", &P::getNightFocusValue, &P::setNightFocusValue),
     xmlAttr("PTZID", &P::getPTZID, &P::setPTZID),
 };
-const VM_XML_TABLE(kPTZPointParamXml, "PTZPointParamXml", PTZPointParam, "PTZPointParam", kPointRows);
+constexpr VM_XML_TABLE(kPTZPointParamXml, "PTZPointParamXml", PTZPointParam, "PTZPointParam", kPointRows);
 
 // The alarm I/O state list stands between the point child and "PTZVersion"; being a child, it
 // prints after the attributes either way, so the hand-written step runs after the rows.
 using O = PTZOperationInfo;
-const XmlRow kOperationRows[] = {
+constexpr XmlRow kOperationRows[] = {
     xmlAttr("CommonID", &O::getCommonID, &O::setCommonID),
     xmlAttr("PanSpeed", &O::getPanSpeed, &O::setPanSpeed),
     xmlAttr("TiltSpeed", &O::getTiltSpeed, &O::setTiltSpeed),
@@ -56,20 +56,20 @@ const XmlRow kOperationRows[] = {
     xmlAttr("DirectionValue", &O::getDirectionValue, &O::setDirectionValue),
     xmlAttr("StopTime", &O::getStopTime, &O::setStopTime),
     xmlAttr("Type", &O::getType, &O::setType),
-    xmlRecord<PTZPointParamXml>("PTZPointParamV2", &O::getPTZPointParamV2, &O::setPTZPointParamV2),
+    xmlRecord<PTZPointParamXml, O, &O::getPTZPointParamV2, &O::setPTZPointParamV2>("PTZPointParamV2"),
     xmlAttr("PTZVersion", &O::getPTZVersion, &O::setPTZVersion),
     xmlAttr("MCUTemperature", &O::getMCUTemperature, &O::setMCUTemperature),
     xmlAttr("VerticalMaxPosition", &O::getVerticalMaxPosition, &O::setVerticalMaxPosition),
 };
-const VM_XML_TABLE(kPTZOperationInfoXml, "PTZOperationInfoXml", PTZOperationInfo, "PTZOperationInfo",
-                   kOperationRows, nullptr, &writeAlarmIOStates, &readAlarmIOStates);
+constexpr VM_XML_TABLE(kPTZOperationInfoXml, "PTZOperationInfoXml", PTZOperationInfo, "PTZOperationInfo",
+                       kOperationRows, nullptr, &writeAlarmIOStates, &readAlarmIOStates);
 
 // A missing "Speed" reads as 0, not as the 32 of a new record.
-const XmlRow kSpeedRows[] = {
+constexpr XmlRow kSpeedRows[] = {
     xmlAttr("ChannelId", &PTZSpeed::getChannelId, &PTZSpeed::setChannelId),
     xmlAttr("Speed", &PTZSpeed::getSpeed, &PTZSpeed::setSpeed),
 };
-const VM_XML_TABLE(kPTZSpeedXml, "PTZSpeedXml", PTZSpeed, "PTZSpeed", kSpeedRows);
+constexpr VM_XML_TABLE(kPTZSpeedXml, "PTZSpeedXml", PTZSpeed, "PTZSpeed", kSpeedRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(PTZOperationInfoXml, kPTZOperationInfoXml)

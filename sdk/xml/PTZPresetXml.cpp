@@ -6,53 +6,53 @@
 
 namespace {
 using Preset = PTZPreset;
-const XmlRow kPresetRows[] = {
+constexpr XmlRow kPresetRows[] = {
     xmlAttr("PresetId", &Preset::getPresetId, &Preset::setPresetId),
     xmlAttr("PresetName", &Preset::getPresetName, &Preset::setPresetName),
     xmlAttr("DNMode", &Preset::getDNMode, &Preset::setDNMode),
-    xmlRecord<PTZOperationInfoXml>("PTZOperationInfo", &Preset::getPTZOperationInfo,
-                                   &Preset::setPTZOperationInfo),
+    xmlRecord<PTZOperationInfoXml, Preset, &Preset::getPTZOperationInfo, &Preset::setPTZOperationInfo>(
+        "PTZOperationInfo"),
 };
-const VM_XML_TABLE(kPTZPresetXml, "PTZPresetXml", PTZPreset, "PTZPreset", kPresetRows);
+constexpr VM_XML_TABLE(kPTZPresetXml, "PTZPresetXml", PTZPreset, "PTZPreset", kPresetRows);
 
 using Tour = PTZTour;
-const XmlRow kTourRows[] = {
+constexpr XmlRow kTourRows[] = {
     xmlAttr("TourId", &Tour::getTourId, &Tour::setTourId),
     xmlAttr("TourName", &Tour::getTourName, &Tour::setTourName),
-    xmlList<PTZTourPointXml>("PTZTourPointV2List", &Tour::getPTZTourPointV2List,
-                             &Tour::setPTZTourPointV2List),
+    xmlList<PTZTourPointXml, Tour, &Tour::getPTZTourPointV2List, &Tour::setPTZTourPointV2List>(
+        "PTZTourPointV2List"),
 };
-const VM_XML_TABLE(kPTZTourXml, "PTZTourXml", PTZTour, "PTZTour", kTourRows);
+constexpr VM_XML_TABLE(kPTZTourXml, "PTZTourXml", PTZTour, "PTZTour", kTourRows);
 
 using Point = PTZTourPoint;
-const XmlRow kTourPointRows[] = {
+constexpr XmlRow kTourPointRows[] = {
     xmlAttr("PresetId", &Point::getPresetId, &Point::setPresetId),
     xmlAttr("SpeedValue", &Point::getSpeedValue, &Point::setSpeedValue),
     xmlAttr("StopTime", &Point::getStopTime, &Point::setStopTime),
 };
-const VM_XML_TABLE(kPTZTourPointXml, "PTZTourPointXml", PTZTourPoint, "PTZTourPoint", kTourPointRows);
+constexpr VM_XML_TABLE(kPTZTourPointXml, "PTZTourPointXml", PTZTourPoint, "PTZTourPoint", kTourPointRows);
 
 using Scan = PTZScan;
-const XmlRow kScanRows[] = {
+constexpr XmlRow kScanRows[] = {
     xmlAttr("ScanId", &Scan::getScanId, &Scan::setScanId),
     xmlAttr("ScanName", &Scan::getScanName, &Scan::setScanName),
-    xmlList<PTZPresetXml>("PTZPresetV2List", &Scan::getPTZPresetV2List, &Scan::setPTZPresetV2List),
+    xmlList<PTZPresetXml, Scan, &Scan::getPTZPresetV2List, &Scan::setPTZPresetV2List>("PTZPresetV2List"),
 };
-const VM_XML_TABLE(kPTZScanXml, "PTZScanXml", PTZScan, "PTZScan", kScanRows);
+constexpr VM_XML_TABLE(kPTZScanXml, "PTZScanXml", PTZScan, "PTZScan", kScanRows);
 
 using Track = PTZTrack;
-const XmlRow kTrackRows[] = {
+constexpr XmlRow kTrackRows[] = {
     xmlAttr("ID", &Track::getID, &Track::setID),
     xmlAttr("Name", &Track::getName, &Track::setName),
     xmlAttr("StartPanPos", &Track::getStartPanPos, &Track::setStartPanPos),
     xmlAttr("StartTiltPos", &Track::getStartTiltPos, &Track::setStartTiltPos),
     xmlAttr("StartZoomPos", &Track::getStartZoomPos, &Track::setStartZoomPos),
-    xmlList<PTZTraceCmdItemXml>("CmdItemList", &Track::getCmdItemList, &Track::setCmdItemList),
+    xmlList<PTZTraceCmdItemXml, Track, &Track::getCmdItemList, &Track::setCmdItemList>("CmdItemList"),
 };
-const VM_XML_TABLE(kPTZTrackXml, "PTZTrackXml", PTZTrack, "PTZTrack", kTrackRows);
+constexpr VM_XML_TABLE(kPTZTrackXml, "PTZTrackXml", PTZTrack, "PTZTrack", kTrackRows);
 
 using Cmd = PTZTraceCmdItem;
-const XmlRow kTraceCmdItemRows[] = {
+constexpr XmlRow kTraceCmdItemRows[] = {
     xmlAttr("PTStatus", &Cmd::getPTStatus, &Cmd::setPTStatus),
     xmlAttr("IntervalTime", &Cmd::getIntervalTime, &Cmd::setIntervalTime),
     xmlAttr("CmdID", &Cmd::getCmdID, &Cmd::setCmdID),
@@ -63,20 +63,20 @@ const XmlRow kTraceCmdItemRows[] = {
     xmlAttr("TiltSteps", &Cmd::getTiltSteps, &Cmd::setTiltSteps),
     xmlAttr("ZoomPos", &Cmd::getZoomPos, &Cmd::setZoomPos),
 };
-const VM_XML_TABLE(kPTZTraceCmdItemXml, "PTZTraceCmdItemXml", PTZTraceCmdItem, "PTZTraceCmdItem",
-                   kTraceCmdItemRows);
+constexpr VM_XML_TABLE(kPTZTraceCmdItemXml, "PTZTraceCmdItemXml", PTZTraceCmdItem, "PTZTraceCmdItem",
+                       kTraceCmdItemRows);
 
 using Keeper = PTZKeeper;
-const XmlRow kKeeperRows[] = {
+constexpr XmlRow kKeeperRows[] = {
     xmlAttr("StatusId", &Keeper::getStatusId, &Keeper::setStatusId),
     xmlAttr("KeeperType", &Keeper::getKeeperType, &Keeper::setKeeperType),
     xmlAttr("KeeperIdFromType", &Keeper::getKeeperIdFromType, &Keeper::setKeeperIdFromType),
     xmlAttr("WaitTime", &Keeper::getWaitTime, &Keeper::setWaitTime),
 };
-const VM_XML_TABLE(kPTZKeeperXml, "PTZKeeperXml", PTZKeeper, "PTZKeeper", kKeeperRows);
+constexpr VM_XML_TABLE(kPTZKeeperXml, "PTZKeeperXml", PTZKeeper, "PTZKeeper", kKeeperRows);
 
-const XmlRow kNorthRows[] = {xmlAttr("NorthPos", &PTZNorth::getNorthPos, &PTZNorth::setNorthPos)};
-const VM_XML_TABLE(kPTZNorthXml, "PTZNorthXml", PTZNorth, "PTZNorth", kNorthRows);
+constexpr XmlRow kNorthRows[] = {xmlAttr("NorthPos", &PTZNorth::getNorthPos, &PTZNorth::setNorthPos)};
+constexpr VM_XML_TABLE(kPTZNorthXml, "PTZNorthXml", PTZNorth, "PTZNorth", kNorthRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(PTZPresetXml, kPTZPresetXml)

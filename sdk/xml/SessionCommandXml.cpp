@@ -5,46 +5,46 @@
 // One table per mapper: attributes in writing order, list item element name.
 
 namespace {
-const XmlRow kUserParamRows[] = {xmlAttr("UserName", &UserParam::getUserName, &UserParam::setUserName),
-                                 xmlAttr("Password", &UserParam::getPassword, &UserParam::setPassword),
-                                 xmlAttr("Desc", &UserParam::getDesc, &UserParam::setDesc)};
-const VM_XML_TABLE(kUserParamXml, "UserParamXml", UserParam, "UserParam", kUserParamRows);
+constexpr XmlRow kUserParamRows[] = {xmlAttr("UserName", &UserParam::getUserName, &UserParam::setUserName),
+                                     xmlAttr("Password", &UserParam::getPassword, &UserParam::setPassword),
+                                     xmlAttr("Desc", &UserParam::getDesc, &UserParam::setDesc)};
+constexpr VM_XML_TABLE(kUserParamXml, "UserParamXml", UserParam, "UserParam", kUserParamRows);
 
-const XmlTable kChannelIdXml{"ChannelIdXml", ChannelId::kTypeId, "ChannelId",
-                             xmlIdOnlyTable<ChannelId>().rows, xmlIdOnlyTable<ChannelId>().rowCount};
+constexpr XmlTable kChannelIdXml{"ChannelIdXml", ChannelId::kTypeId, "ChannelId",
+                                 xmlIdOnlyTable<ChannelId>().rows, xmlIdOnlyTable<ChannelId>().rowCount};
 
-const XmlTable kProtocolXml{"ProtocolXml", Protocol::kTypeId, "Protocol", xmlTypeOnlyTable<Protocol>().rows,
-                            xmlTypeOnlyTable<Protocol>().rowCount};
+constexpr XmlTable kProtocolXml{"ProtocolXml", Protocol::kTypeId, "Protocol",
+                                xmlTypeOnlyTable<Protocol>().rows, xmlTypeOnlyTable<Protocol>().rowCount};
 
-const XmlRow kPackFormatRows[] = {xmlAttr("Mode", &PackFormat::getMode, &PackFormat::setMode)};
-const VM_XML_TABLE(kPackFormatXml, "PackFormatXml", PackFormat, "PackFormat", kPackFormatRows);
+constexpr XmlRow kPackFormatRows[] = {xmlAttr("Mode", &PackFormat::getMode, &PackFormat::setMode)};
+constexpr VM_XML_TABLE(kPackFormatXml, "PackFormatXml", PackFormat, "PackFormat", kPackFormatRows);
 
 using StreamReq = VideoStreamParamReq;
-const XmlRow kVideoStreamParamReqRows[] = {
+constexpr XmlRow kVideoStreamParamReqRows[] = {
     xmlAttr("ChannelId", &StreamReq::getChannelId, &StreamReq::setChannelId),
     xmlAttr("StreamId", &StreamReq::getStreamId, &StreamReq::setStreamId),
     xmlAttr("DataChannelId", &StreamReq::getDataChannelId, &StreamReq::setDataChannelId),
     xmlAttr("Mode", &StreamReq::getMode, &StreamReq::setMode)};
-const VM_XML_TABLE(kVideoStreamParamReqXml, "VideoStreamParamReqXml", VideoStreamParamReq,
-                   "VideoStreamParamReq", kVideoStreamParamReqRows);
+constexpr VM_XML_TABLE(kVideoStreamParamReqXml, "VideoStreamParamReqXml", VideoStreamParamReq,
+                       "VideoStreamParamReq", kVideoStreamParamReqRows);
 
-const XmlRow kDataChannelIdRows[] = {xmlAttr("Id", &EtDataChannelId::getId, &EtDataChannelId::setId)};
-const VM_XML_TABLE(kEtDataChannelIdXml, "EtDataChannelIdXml", EtDataChannelId, "EtDataChannelId",
-                   kDataChannelIdRows);
+constexpr XmlRow kDataChannelIdRows[] = {xmlAttr("Id", &EtDataChannelId::getId, &EtDataChannelId::setId)};
+constexpr VM_XML_TABLE(kEtDataChannelIdXml, "EtDataChannelIdXml", EtDataChannelId, "EtDataChannelId",
+                       kDataChannelIdRows);
 
-const XmlRow kConsumerIdRows[] = {
+constexpr XmlRow kConsumerIdRows[] = {
     xmlAttr("Id", &EtConsumerId::getId, &EtConsumerId::setId),
     xmlAttr("DataChannelId", &EtConsumerId::getDataChannelId, &EtConsumerId::setDataChannelId),
     xmlAttr("CameraId", &EtConsumerId::getCameraId, &EtConsumerId::setCameraId),
     xmlAttr("StreamId", &EtConsumerId::getStreamId, &EtConsumerId::setStreamId)};
-const VM_XML_TABLE(kEtConsumerIdXml, "EtConsumerIdXml", EtConsumerId, "EtConsumerId", kConsumerIdRows);
+constexpr VM_XML_TABLE(kEtConsumerIdXml, "EtConsumerIdXml", EtConsumerId, "EtConsumerId", kConsumerIdRows);
 
-const XmlRow kMakeKeyFrameRows[] = {
+constexpr XmlRow kMakeKeyFrameRows[] = {
     xmlAttr("CameraId", &EtMakeKeyFrame::getCameraId, &EtMakeKeyFrame::setCameraId),
     xmlAttr("StreamId", &EtMakeKeyFrame::getStreamId, &EtMakeKeyFrame::setStreamId),
     xmlAttr("ConsumerId", &EtMakeKeyFrame::getConsumerId, &EtMakeKeyFrame::setConsumerId)};
-const VM_XML_TABLE(kEtMakeKeyFrameXml, "EtMakeKeyFrameXml", EtMakeKeyFrame, "EtMakeKeyFrame",
-                   kMakeKeyFrameRows);
+constexpr VM_XML_TABLE(kEtMakeKeyFrameXml, "EtMakeKeyFrameXml", EtMakeKeyFrame, "EtMakeKeyFrame",
+                       kMakeKeyFrameRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(UserParamXml, kUserParamXml)

@@ -4,22 +4,23 @@
 // element, attribute, reader style.
 
 namespace {
-const XmlRow kMonitorIDRows[] = {xmlAttr("MonitorID", &MonitorID::getMonitorID, &MonitorID::setMonitorID)};
-const VM_XML_TABLE(kMonitorIDXml, "MonitorIDXml", MonitorID, "MonitorID", kMonitorIDRows);
+constexpr XmlRow kMonitorIDRows[] = {
+    xmlAttr("MonitorID", &MonitorID::getMonitorID, &MonitorID::setMonitorID)};
+constexpr VM_XML_TABLE(kMonitorIDXml, "MonitorIDXml", MonitorID, "MonitorID", kMonitorIDRows);
 
-const XmlRow kPercentRows[] = {xmlAttr("Percent", &Percent::getPercent, &Percent::setPercent)};
-const VM_XML_TABLE(kPercentXml, "PercentXml", Percent, "Percent", kPercentRows);
+constexpr XmlRow kPercentRows[] = {xmlAttr("Percent", &Percent::getPercent, &Percent::setPercent)};
+constexpr VM_XML_TABLE(kPercentXml, "PercentXml", Percent, "Percent", kPercentRows);
 
-const XmlRow kZQBoolRows[] = {xmlAttr("Bool", &ZQBool::getBool, &ZQBool::setBool)};
-const VM_XML_TABLE(kZQBoolXml, "ZQBoolXml", ZQBool, "ZQBool", kZQBoolRows);
+constexpr XmlRow kZQBoolRows[] = {xmlAttr("Bool", &ZQBool::getBool, &ZQBool::setBool)};
+constexpr VM_XML_TABLE(kZQBoolXml, "ZQBoolXml", ZQBool, "ZQBool", kZQBoolRows);
 
-const XmlRow kChannelNameRows[] = {
+constexpr XmlRow kChannelNameRows[] = {
     xmlAttr("ChannelName", &ChannelName::getChannelName, &ChannelName::setChannelName)};
-const VM_XML_TABLE(kChannelNameXml, "ChannelNameXml", ChannelName, "ChannelName", kChannelNameRows);
+constexpr VM_XML_TABLE(kChannelNameXml, "ChannelNameXml", ChannelName, "ChannelName", kChannelNameRows);
 
 // Written as the "Id"-only records are; read with a logged line when "Id" is missing.
-const XmlRow kGroupIdRows[] = {xmlAttr("Id", &GroupId::getId, &GroupId::setId).readAs(XmlRead::Logged)};
-const VM_XML_TABLE(kGroupIdXml, "GroupIdXml", GroupId, "GroupId", kGroupIdRows);
+constexpr XmlRow kGroupIdRows[] = {xmlAttr("Id", &GroupId::getId, &GroupId::setId).readAs(XmlRead::Logged)};
+constexpr VM_XML_TABLE(kGroupIdXml, "GroupIdXml", GroupId, "GroupId", kGroupIdRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(MonitorIDXml, kMonitorIDXml)
@@ -32,9 +33,9 @@ VM_TABLE_MAPPER_DEFINE(GroupIdXml, kGroupIdXml)
 // item element name.
 #define VM_SHARED_ITEM_MAPPER(MapperClass, SharedTable, ItemName)                                            \
     namespace {                                                                                              \
-    const XmlTable k##MapperClass{#MapperClass, MapperClass::Record::kTypeId, ItemName,                      \
-                                  SharedTable<MapperClass::Record>().rows,                                   \
-                                  SharedTable<MapperClass::Record>().rowCount};                              \
+    constexpr XmlTable k##MapperClass{#MapperClass, MapperClass::Record::kTypeId, ItemName,                  \
+                                      SharedTable<MapperClass::Record>().rows,                               \
+                                      SharedTable<MapperClass::Record>().rowCount};                          \
     }                                                                                                        \
     VM_TABLE_MAPPER_DEFINE(MapperClass, k##MapperClass)
 

@@ -75,11 +75,11 @@ class QueryHandleXml : public IDomainXml
 
 // The item writer and reader of every record whose only value is the int attribute "Id"
 // (read silently), and of those whose only value is the int attribute "Type".
-template <class R> const XmlTable &xmlIdOnlyTable()
+template <class R> inline constexpr XmlRow kXmlIdOnlyRows[] = {xmlAttr("Id", &R::getId, &R::setId)};
+template <class R> inline constexpr VM_XML_TABLE(kXmlIdOnlyTable, "", R, "", kXmlIdOnlyRows<R>);
+template <class R> constexpr const XmlTable &xmlIdOnlyTable()
 {
-    static const XmlRow rows[] = {xmlAttr("Id", &R::getId, &R::setId)};
-    static const VM_XML_TABLE(table, "", R, "", rows);
-    return table;
+    return kXmlIdOnlyTable<R>;
 }
 
 template <class R> bool createIdOnlyNode(const R &record, SafePointer<DomainXmlNode> &node)
@@ -92,11 +92,11 @@ template <class R> bool parseIdOnlyNode(SafePointer<DomainXmlNode> &node, R &rec
     return xmlTableRead(xmlIdOnlyTable<R>(), node, record);
 }
 
-template <class R> const XmlTable &xmlTypeOnlyTable()
+template <class R> inline constexpr XmlRow kXmlTypeOnlyRows[] = {xmlAttr("Type", &R::getType, &R::setType)};
+template <class R> inline constexpr VM_XML_TABLE(kXmlTypeOnlyTable, "", R, "", kXmlTypeOnlyRows<R>);
+template <class R> constexpr const XmlTable &xmlTypeOnlyTable()
 {
-    static const XmlRow rows[] = {xmlAttr("Type", &R::getType, &R::setType)};
-    static const VM_XML_TABLE(table, "", R, "", rows);
-    return table;
+    return kXmlTypeOnlyTable<R>;
 }
 
 template <class R> bool createTypeOnlyNode(const R &record, SafePointer<DomainXmlNode> &node)

@@ -2,7 +2,7 @@
 
 namespace {
 using TS = TimeStruct;
-const XmlRow kTimeStructRows[] = {
+constexpr XmlRow kTimeStructRows[] = {
     xmlAttr("TimeZone", &TS::getTimeZone, &TS::setTimeZone),
     xmlAttr("DaylightSavingTime", &TS::getDaylightSavingTime, &TS::setDaylightSavingTime),
     xmlAttr("Year", &TS::getYear, &TS::setYear),
@@ -14,19 +14,19 @@ const XmlRow kTimeStructRows[] = {
     xmlAttr("Second", &TS::getSecond, &TS::setSecond),
     xmlAttr("Milliseconds", &TS::getMilliseconds, &TS::setMilliseconds),
 };
-const VM_XML_TABLE(kTimeStructXml, "TimeStructXml", TimeStruct, "TimeStruct", kTimeStructRows);
+constexpr VM_XML_TABLE(kTimeStructXml, "TimeStructXml", TimeStruct, "TimeStruct", kTimeStructRows);
 
 using TZT = TimeZoneType;
-const XmlRow kTimeZoneTypeRows[] = {
+constexpr XmlRow kTimeZoneTypeRows[] = {
     xmlAttr("TimeZoneID", &TZT::getTimeZoneID, &TZT::setTimeZoneID),
     xmlAttr("TimeZoneName", &TZT::getTimeZoneName, &TZT::setTimeZoneName),
     xmlAttr("STDTimeZoneAbbreviation", &TZT::getSTDTimeZoneAbbreviation, &TZT::setSTDTimeZoneAbbreviation),
     xmlAttr("DSTTimeZoneAbbreviation", &TZT::getDSTTimeZoneAbbreviation, &TZT::setDSTTimeZoneAbbreviation),
 };
-const VM_XML_TABLE(kTimeZoneTypeXml, "TimeZoneTypeXml", TimeZoneType, "TimeZoneType", kTimeZoneTypeRows);
+constexpr VM_XML_TABLE(kTimeZoneTypeXml, "TimeZoneTypeXml", TimeZoneType, "TimeZoneType", kTimeZoneTypeRows);
 
 using TZP = TimeZoneParam;
-const XmlRow kTimeZoneParamRows[] = {
+constexpr XmlRow kTimeZoneParamRows[] = {
     xmlAttr("TimeZone", &TZP::getTimeZone, &TZP::setTimeZone),
     xmlAttr("DSTOpenFlag", &TZP::getDSTOpenFlag, &TZP::setDSTOpenFlag),
     xmlAttr("DSTOffset", &TZP::getDSTOffset, &TZP::setDSTOffset),
@@ -39,30 +39,31 @@ const XmlRow kTimeZoneParamRows[] = {
     xmlAttr("EndWeekDays", &TZP::getEndWeekDays, &TZP::setEndWeekDays),
     xmlAttr("EndTime", &TZP::getEndTime, &TZP::setEndTime),
 };
-const VM_XML_TABLE(kTimeZoneParamXml, "TimeZoneParamXml", TimeZoneParam, "TimeZoneParam", kTimeZoneParamRows);
+constexpr VM_XML_TABLE(kTimeZoneParamXml, "TimeZoneParamXml", TimeZoneParam, "TimeZoneParam",
+                       kTimeZoneParamRows);
 
-const XmlRow kTimeZoneAbilityRows[] = {
-    xmlList<TimeZoneTypeXml>("TimeZoneTypeList", &TimeZoneAbility::getTimeZoneTypeList,
-                             &TimeZoneAbility::setTimeZoneTypeList),
+constexpr XmlRow kTimeZoneAbilityRows[] = {
+    xmlList<TimeZoneTypeXml, TimeZoneAbility, &TimeZoneAbility::getTimeZoneTypeList,
+            &TimeZoneAbility::setTimeZoneTypeList>("TimeZoneTypeList"),
 };
-const VM_XML_TABLE(kTimeZoneAbilityXml, "TimeZoneAbilityXml", TimeZoneAbility, "TimeZoneAbility",
-                   kTimeZoneAbilityRows);
+constexpr VM_XML_TABLE(kTimeZoneAbilityXml, "TimeZoneAbilityXml", TimeZoneAbility, "TimeZoneAbility",
+                       kTimeZoneAbilityRows);
 
-const XmlRow kRebootTimeRows[] = {
+constexpr XmlRow kRebootTimeRows[] = {
     xmlAttr("Month", &RebootTime::getMonth, &RebootTime::setMonth),
     xmlAttr("Day", &RebootTime::getDay, &RebootTime::setDay),
     xmlAttr("Weekday", &RebootTime::getWeekday, &RebootTime::setWeekday),
     xmlAttr("Second", &RebootTime::getSecond, &RebootTime::setSecond),
 };
-const VM_XML_TABLE(kRebootTimeXml, "RebootTimeXml", RebootTime, "RebootTime", kRebootTimeRows);
+constexpr VM_XML_TABLE(kRebootTimeXml, "RebootTimeXml", RebootTime, "RebootTime", kRebootTimeRows);
 
 using TRP = TimeRebootParam;
-const XmlRow kTimeRebootParamRows[] = {
+constexpr XmlRow kTimeRebootParamRows[] = {
     xmlAttr("TimeRebootEnableFlag", &TRP::getTimeRebootEnableFlag, &TRP::setTimeRebootEnableFlag),
-    xmlList<RebootTimeXml>("RebootTimeList", &TRP::getRebootTimeList, &TRP::setRebootTimeList),
+    xmlList<RebootTimeXml, TRP, &TRP::getRebootTimeList, &TRP::setRebootTimeList>("RebootTimeList"),
 };
-const VM_XML_TABLE(kTimeRebootParamXml, "TimeRebootParamXml", TimeRebootParam, "TimeRebootParam",
-                   kTimeRebootParamRows);
+constexpr VM_XML_TABLE(kTimeRebootParamXml, "TimeRebootParamXml", TimeRebootParam, "TimeRebootParam",
+                       kTimeRebootParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(TimeStructXml, kTimeStructXml)

@@ -29,24 +29,24 @@ class BenchDeviceXml : public IDomainXml
 };
 
 namespace {
-const XmlRow kVersionRows[] = {
+constexpr XmlRow kVersionRows[] = {
     xmlAttr("HardwareVer", &Version::getHardwareVer, &Version::setHardwareVer),
     xmlAttr("SoftwareVer", &Version::getSoftwareVer, &Version::setSoftwareVer),
 };
-const VM_XML_TABLE(kVersionXml, "BenchVersionXml", Version, "Version", kVersionRows);
+constexpr VM_XML_TABLE(kVersionXml, "BenchVersionXml", Version, "Version", kVersionRows);
 
 using C = ChannelInfo;
-const XmlRow kChannelRows[] = {
+constexpr XmlRow kChannelRows[] = {
     xmlAttr("LocalChannelID", &C::getLocalChannelID, &C::setLocalChannelID),
     xmlAttr("State", &C::getState, &C::setState),
     xmlAttr("ChannelName", &C::getChannelName, &C::setChannelName),
     xmlAttr("DeviceID", &C::getDeviceID, &C::setDeviceID),
     xmlAttr("DeviceType", &C::getDeviceType, &C::setDeviceType),
 };
-const VM_XML_TABLE(kChannelXml, "BenchChannelXml", ChannelInfo, "ChannelInfo", kChannelRows);
+constexpr VM_XML_TABLE(kChannelXml, "BenchChannelXml", ChannelInfo, "ChannelInfo", kChannelRows);
 
 using D = DeviceBaseInfo;
-const XmlRow kDeviceRows[] = {
+constexpr XmlRow kDeviceRows[] = {
     xmlAttr("DeviceId", &D::getDeviceId, &D::setDeviceId),
     xmlAttr("DeviceName", &D::getDeviceName, &D::setDeviceName),
     xmlAttr("UUID", &D::getUUID, &D::setUUID),
@@ -72,10 +72,10 @@ const XmlRow kDeviceRows[] = {
     xmlAttr("RS485Num", &D::getRS485Num, &D::setRS485Num),
     xmlAttr("IsFisheye", &D::getIsFisheye, &D::setIsFisheye),
     xmlAttr("State", &D::getState, &D::setState),
-    xmlRecord<BenchVersionXml>("Version", &D::getVersion, &D::setVersion),
-    xmlList<BenchChannelXml>("ChannelInfoList", &D::getChannelInfoList, &D::setChannelInfoList),
+    xmlRecord<BenchVersionXml, D, &D::getVersion, &D::setVersion>("Version"),
+    xmlList<BenchChannelXml, D, &D::getChannelInfoList, &D::setChannelInfoList>("ChannelInfoList"),
 };
-const VM_XML_TABLE(kDeviceXml, "BenchDeviceXml", DeviceBaseInfo, "DeviceBaseInfo", kDeviceRows);
+constexpr VM_XML_TABLE(kDeviceXml, "BenchDeviceXml", DeviceBaseInfo, "DeviceBaseInfo", kDeviceRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(BenchVersionXml, kVersionXml)

@@ -1,4 +1,5 @@
 // Copy and list code of the records of AudioQualityRecords.h, generated once here.
+
 #include "domain/records/AudioQualityRecords.h"
 
 VM_RECORD_DEFINE(AudioEncodeQuality)

@@ -12,6 +12,7 @@
 // One audio input type with its volume range (the maximum before the minimum).
 class AudioInType : public DomainRecord<37>
 {
+    VM_RECORD(AudioInType)
     VM_FIELD(int32_t, AudioInTypeId)
     VM_TEXT(AudioInTypeName)
     VM_FIELD(int32_t, AudioInVolMax)
@@ -20,6 +21,7 @@ class AudioInType : public DomainRecord<37>
 
 class AudioOutType : public DomainRecord<38>
 {
+    VM_RECORD(AudioOutType)
     VM_FIELD(int32_t, AudioOutTypeId)
     VM_TEXT(AudioOutTypeName)
     VM_FIELD(int32_t, AudioOutVolMax)
@@ -28,6 +30,7 @@ class AudioOutType : public DomainRecord<38>
 
 class AudioEncodeType : public DomainRecord<34>
 {
+    VM_RECORD(AudioEncodeType)
     VM_FIELD(int32_t, AudioEncodeTypeId)
     VM_FIELD(int32_t, AudioEncodeTypeMode)
     VM_TEXT(AudioEncodeTypeName)
@@ -35,6 +38,7 @@ class AudioEncodeType : public DomainRecord<34>
 
 class AudioDecodeType : public DomainRecord<32>
 {
+    VM_RECORD(AudioDecodeType)
     VM_FIELD(int32_t, AudioDecodeTypeId)
     VM_FIELD(int32_t, AudioDecodeTypeMode)
     VM_TEXT(AudioDecodeTypeName)

@@ -17,6 +17,7 @@
 // The languages a device offers.
 class LanguageAbility : public DomainRecord<157>
 {
+    VM_RECORD(LanguageAbility)
     VM_VALUE(std::vector<LanguageType>, LanguageTypeList)
 };
 

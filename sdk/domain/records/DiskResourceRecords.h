@@ -12,6 +12,7 @@
 // scanner, cash register and PTZ keyboard settings.
 class ExternInterface : public DomainRecord<131>
 {
+    VM_RECORD(ExternInterface)
     VM_FIELD(int32_t, InterfaceType)
     VM_VALUE(::RS485Device, RS485Device)
 };

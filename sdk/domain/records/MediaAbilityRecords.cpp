@@ -8,3 +8,4 @@ VM_RECORD_DEFINE(BlindAbility)
 VM_RECORD_DEFINE(OSDAbility)
 VM_RECORD_DEFINE(MotionDetectionAbility)
 VM_RECORD_DEFINE(PTZAbilityParam)
+

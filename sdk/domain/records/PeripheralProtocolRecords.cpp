@@ -1,4 +1,5 @@
 // Copy and list code of the records of PeripheralProtocolRecords.h, generated once here.
+
 #include "domain/records/PeripheralProtocolRecords.h"
 
 VM_RECORD_DEFINE(RS485Info)

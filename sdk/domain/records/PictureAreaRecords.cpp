@@ -53,3 +53,5 @@ int32_t DetectionAreaV2::setData(const uint8_t *bytes, int32_t length)
     std::memcpy(block, bytes, static_cast<std::size_t>(length));
     return 0;
 }
+
+VM_RECORD_DEFINE(ColorParam)

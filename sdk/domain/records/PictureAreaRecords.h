@@ -22,6 +22,7 @@ class AreaParam : public DomainRecord<29>
 // A colour with transparency.
 class ColorParam : public DomainRecord<79>
 {
+    VM_RECORD(ColorParam)
     VM_FIELD(int32_t, Red)
     VM_FIELD(int32_t, Green)
     VM_FIELD(int32_t, Blue)

@@ -11,6 +11,7 @@
 // One language a device offers.
 class LanguageType : public DomainRecord<158>
 {
+    VM_RECORD(LanguageType)
     VM_FIELD(int32_t, LanguageID)
     VM_TEXT(LanguageName)
 };

@@ -28,6 +28,7 @@ class RS485Device : public DomainRecord<298>
 // One RS-232 port and what it is used for.
 class RS232Param : public DomainRecord<297>
 {
+    VM_RECORD(RS232Param)
     VM_FIELD(int32_t, ComId)
     VM_FIELD(int32_t, Function)
     VM_FIELD(int32_t, BaudRate)

@@ -9,3 +9,4 @@ VM_RECORD_DEFINE(RemoteSnapshotParam)
 VM_RECORD_DEFINE(ManualSnapshotParameter)
 VM_RECORD_DEFINE(SnapShotConfig)
 VM_RECORD_DEFINE(SnapshotFile)
+

@@ -1,6 +1,9 @@
 // Copy and list code of the records of StreamEncodingRecords.h, generated once here.
+
 #include "domain/records/StreamEncodingRecords.h"
 
+VM_RECORD_DEFINE(AVStreamParam)
+VM_RECORD_DEFINE(AVStreamMulticastAddr)
 VM_RECORD_DEFINE(SVCStreamParam)
 VM_RECORD_DEFINE(VideoSystem)
 VM_RECORD_DEFINE(CameraSVCStreamParam)

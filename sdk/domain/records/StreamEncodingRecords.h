@@ -15,6 +15,7 @@
 // The height comes before the width.
 class AVStreamParam : public DomainRecord<46>
 {
+    VM_RECORD(AVStreamParam)
     VM_FIELD(int32_t, ChannelId)
     VM_FIELD(int32_t, StreamId)
     VM_TEXT(StreamName)
@@ -33,6 +34,7 @@ class AVStreamParam : public DomainRecord<46>
 
 class AVStreamMulticastAddr : public DomainRecord<45>
 {
+    VM_RECORD(AVStreamMulticastAddr)
     VM_TEXT(DeviceId)
     VM_FIELD(int32_t, ChannelId)
     VM_TEXT(MulticastIP)

@@ -28,7 +28,7 @@ class WidthsXml : public IDomainXml
     VM_TABLE_MAPPER(Widths)
 };
 
-const XmlRow kWidthsRows[] = {
+constexpr XmlRow kWidthsRows[] = {
     xmlAttr("S8", &Widths::getS8, &Widths::setS8),
     xmlAttr("U8", &Widths::getU8, &Widths::setU8),
     xmlAttr("S16", &Widths::getS16, &Widths::setS16),
@@ -41,29 +41,29 @@ const XmlRow kWidthsRows[] = {
     xmlValues("Ints", "I", &Widths::getInts, &Widths::setInts),
     xmlValues("Texts", "T", &Widths::getTexts, &Widths::setTexts),
 };
-const VM_XML_TABLE(kWidthsXml, "WidthsXml", Widths, "Widths", kWidthsRows);
+constexpr VM_XML_TABLE(kWidthsXml, "WidthsXml", Widths, "Widths", kWidthsRows);
 
 // A strict mapper, used as the nested mapper whose reads can fail.
 class VersionStrictXml : public IDomainXml
 {
     VM_TABLE_MAPPER(Version)
 };
-const XmlRow kVersionRows[] = {
+constexpr XmlRow kVersionRows[] = {
     xmlAttr("HardwareVer", &Version::getHardwareVer, &Version::setHardwareVer).readAs(XmlRead::Strict),
     xmlAttr("SoftwareVer", &Version::getSoftwareVer, &Version::setSoftwareVer),
 };
-const VM_XML_TABLE(kVersionXml, "VersionStrictXml", Version, "Version", kVersionRows);
+constexpr VM_XML_TABLE(kVersionXml, "VersionStrictXml", Version, "Version", kVersionRows);
 
 class ChannelStrictXml : public IDomainXml
 {
     VM_TABLE_MAPPER(ChannelInfo)
 };
-const XmlRow kChannelRows[] = {
+constexpr XmlRow kChannelRows[] = {
     xmlAttr("LocalChannelID", &ChannelInfo::getLocalChannelID, &ChannelInfo::setLocalChannelID)
         .readAs(XmlRead::Strict),
     xmlAttr("ChannelName", &ChannelInfo::getChannelName, &ChannelInfo::setChannelName),
 };
-const VM_XML_TABLE(kChannelXml, "ChannelStrictXml", ChannelInfo, "ChannelInfo", kChannelRows);
+constexpr VM_XML_TABLE(kChannelXml, "ChannelStrictXml", ChannelInfo, "ChannelInfo", kChannelRows);
 
 // Device identity with one row per read style and the nested children.
 class DeviceXml : public IDomainXml
@@ -71,7 +71,7 @@ class DeviceXml : public IDomainXml
     VM_TABLE_MAPPER(DeviceBaseInfo)
 };
 using D = DeviceBaseInfo;
-const XmlRow kDeviceRows[] = {
+constexpr XmlRow kDeviceRows[] = {
     xmlAttr("DeviceId", &D::getDeviceId, &D::setDeviceId),
     xmlAttr("DeviceName", &D::getDeviceName, &D::setDeviceName).readAs(XmlRead::Optional),
     xmlAttr("UUID", &D::getUUID, &D::setUUID).readAs(XmlRead::Logged),
@@ -81,10 +81,10 @@ const XmlRow kDeviceRows[] = {
     xmlAttr("State", &D::getState, &D::setState),
     xmlAttr("CameraNum", &D::getCameraNum, &D::setCameraNum).readAs(XmlRead::Strict),
     xmlAttr("UserID", &D::getUserID, &D::setUserID),
-    xmlRecord<VersionStrictXml>("Version", &D::getVersion, &D::setVersion),
-    xmlList<ChannelStrictXml>("ChannelInfoList", &D::getChannelInfoList, &D::setChannelInfoList),
+    xmlRecord<VersionStrictXml, D, &D::getVersion, &D::setVersion>("Version"),
+    xmlList<ChannelStrictXml, D, &D::getChannelInfoList, &D::setChannelInfoList>("ChannelInfoList"),
 };
-const VM_XML_TABLE(kDeviceXml, "DeviceXml", DeviceBaseInfo, "DeviceBaseInfo", kDeviceRows);
+constexpr VM_XML_TABLE(kDeviceXml, "DeviceXml", DeviceBaseInfo, "DeviceBaseInfo", kDeviceRows);
 
 namespace {
 
@@ -351,9 +351,9 @@ TEST(TableMapperTest, ChildPoliciesByTable)
     };
     for (const Case &c : cases) {
         g_policyRows[0] =
-            xmlRecord<VersionStrictXml>("Version", &D::getVersion, &D::setVersion, c.recordPolicy);
+            xmlRecord<VersionStrictXml, D, &D::getVersion, &D::setVersion>("Version", c.recordPolicy);
         g_policyRows[1] =
-            xmlList<ChannelStrictXml>("L", &D::getChannelInfoList, &D::setChannelInfoList, c.listPolicy);
+            xmlList<ChannelStrictXml, D, &D::getChannelInfoList, &D::setChannelInfoList>("L", c.listPolicy);
         DeviceBaseInfo record = sampleDevice();
         Node n = parse(c.xml);
         testing::internal::CaptureStdout();

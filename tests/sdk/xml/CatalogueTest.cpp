@@ -74,20 +74,16 @@ std::string entryOf(const char *list, const std::string &attribute, const std::s
     return fallback;
 }
 
-template <class R, class F> Record make(F &&fill)
-{
-    auto record = std::make_unique<R>();
-    fill(*record);
-    return record;
-}
-
+// A sample's function; the record is held as a BaseDomain from the start, so that a row costs no
+// smart pointer or helper instantiated for its class.
 #define VM_SAMPLE(R, body)                                                                                   \
     [](int v) -> Record {                                                                                    \
-        return make<R>([v](R &r) {                                                                           \
-            (void)v;                                                                                         \
-            (void)r;                                                                                         \
-            body;                                                                                            \
-        });                                                                                                  \
+        Record record(new R());                                                                              \
+        R &r = static_cast<R &>(*record);                                                                    \
+        (void)v;                                                                                             \
+        (void)r;                                                                                             \
+        body;                                                                                                \
+        return record;                                                                                       \
     }
 
 // A TimeStruct child with only its year, month and day set, and a new PTZOperationInfo child,

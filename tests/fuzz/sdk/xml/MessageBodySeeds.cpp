@@ -6,6 +6,7 @@
 
 #include "../../SeedFiles.h"
 #include "domain/DomainFactory.h"
+#include "domain/DomainRecordOps.h"
 #include "domain/DomainNameTable.h"
 #include "xml/DomainXmlFactory.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char **argv)
         const std::string name = row->name;
         const std::string listName = row->listName ? row->listName : name + "List";
         seeds.word(listName);
-        std::unique_ptr<BaseDomain> record(row->create());
+        std::unique_ptr<BaseDomain> record(row->ops().create());
         SafePointer<DomainXmlNode> node;
         if (!DomainXmlFactory::domainToXmlNode(name, record.get(), node))
             continue;

@@ -1,0 +1,8 @@
+// Copy and list code of the records of AudioTypeRecords.h, generated once here.
+
+#include "domain/records/AudioTypeRecords.h"
+
+VM_RECORD_DEFINE(AudioInType)
+VM_RECORD_DEFINE(AudioOutType)
+VM_RECORD_DEFINE(AudioEncodeType)
+VM_RECORD_DEFINE(AudioDecodeType)
