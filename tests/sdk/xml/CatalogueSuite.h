@@ -40,7 +40,35 @@ struct CatalogueRow
     // attributes read as when not 0, "Attr=value|...".
     const char *messages = "";
     const char *presets = "";
+    // Attributes whose absence prints the strict line and still reads on as a silent one.
+    const char *goOn = "";
+    // Words of the lines a mapper prints on every read and write (traces), dropped from the
+    // output before it is compared; its own case table checks them.
+    const char *traced = "";
 };
+
+// The output without the lines that hold one of the row's traced words.
+std::string untraced(const CatalogueRow &row, const std::string &output)
+{
+    if (*row.traced == '\0')
+        return output;
+    std::istringstream words(row.traced);
+    std::vector<std::string> traced;
+    for (std::string w; words >> w;)
+        traced.push_back(w);
+    std::string kept;
+    for (std::size_t line = 0; line < output.size();) {
+        const std::size_t end = std::min(output.find('\n', line), output.size() - 1) + 1;
+        const std::string text = output.substr(line, end - line);
+        bool drop = false;
+        for (const std::string &w : traced)
+            drop |= text.find(w) != std::string::npos;
+        if (!drop)
+            kept += text;
+        line = end;
+    }
+    return kept;
+}
 
 // The entry for an attribute in a "Attr=text|Attr=text" list, or the fallback.
 std::string entryOf(const char *list, const std::string &attribute, const std::string &fallback)
@@ -355,7 +383,7 @@ void checkWritesTheExpectedElementAndReadsItBack(const CatalogueRow &row, const 
     std::string name = "replaced";
     testing::internal::CaptureStdout();
     ASSERT_TRUE(readNode(road, node, name, back.get()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(untraced(row, testing::internal::GetCapturedStdout()), "");
     EXPECT_EQ(name, row.element);
     EXPECT_EQ(written(road, row.element, *back), text);
 }
@@ -370,7 +398,9 @@ void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Roa
         std::string name;
         testing::internal::CaptureStdout();
         const bool read = readNode(road, node, name, record.get());
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = untraced(row, testing::internal::GetCapturedStdout());
+        const std::string strictLine = std::string(row.mapper) + "::parseDomainXmlNode get " +
+                                       entryOf(row.messages, attribute, attribute) + " failed \n";
         if (contains(row.kept, attribute)) {
             EXPECT_TRUE(read) << attribute;
             EXPECT_EQ(output, "") << attribute;
@@ -379,15 +409,14 @@ void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Roa
         }
         if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
-            EXPECT_EQ(output,
-                      std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
+            EXPECT_EQ(output, strictLine);
             continue;
         }
         EXPECT_TRUE(read) << attribute;
-        EXPECT_EQ(output,
-                  contains(row.logged, attribute)
-                      ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
-                      : "")
+        EXPECT_EQ(output, contains(row.goOn, attribute) ? strictLine
+                          : contains(row.logged, attribute)
+                              ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
+                              : "")
             << attribute;
         const std::string after = written(road, row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + entryOf(row.presets, attribute, zeroText(value)) + "\""),
