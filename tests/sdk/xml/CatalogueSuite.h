@@ -40,22 +40,24 @@ struct CatalogueRow
     // attributes read as when not 0, "Attr=value|...".
     const char *messages = "";
     const char *presets = "";
-    // Attributes whose absence prints the strict line and still reads on as a silent one.
-    const char *goOn = "";
+    // What a read without the attribute prints when it is not its style's line (a required
+    // attribute that fails silently, lines a mapper prints itself), "Attr=text|...": "Attr="
+    // for nothing.
+    const char *lines = "";
     // Words of the lines a mapper prints on every read and write (traces), dropped from the
-    // output before it is compared; its own case table checks them.
+    // output before it is compared; the mapper's own case table checks them.
     const char *traced = "";
 };
 
 // The output without the lines that hold one of the row's traced words.
 std::string untraced(const CatalogueRow &row, const std::string &output)
 {
-    if (*row.traced == '\0')
-        return output;
-    std::istringstream words(row.traced);
+    std::istringstream in(row.traced);
     std::vector<std::string> traced;
-    for (std::string w; words >> w;)
+    for (std::string w; in >> w;)
         traced.push_back(w);
+    if (traced.empty())
+        return output;
     std::string kept;
     for (std::size_t line = 0; line < output.size();) {
         const std::size_t end = std::min(output.find('\n', line), output.size() - 1) + 1;
@@ -399,25 +401,26 @@ void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Roa
         testing::internal::CaptureStdout();
         const bool read = readNode(road, node, name, record.get());
         const std::string output = untraced(row, testing::internal::GetCapturedStdout());
-        const std::string strictLine = std::string(row.mapper) + "::parseDomainXmlNode get " +
-                                       entryOf(row.messages, attribute, attribute) + " failed \n";
         if (contains(row.kept, attribute)) {
             EXPECT_TRUE(read) << attribute;
             EXPECT_EQ(output, "") << attribute;
             EXPECT_EQ(written(road, row.element, *record), row.printed) << attribute;
             continue;
         }
+        const std::string styleLine =
+            contains(row.strict, attribute)
+                ? std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n"
+            : contains(row.logged, attribute)
+                ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
+                : "";
+        const std::string line = entryOf(row.lines, attribute, styleLine);
         if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
-            EXPECT_EQ(output, strictLine);
+            EXPECT_EQ(output, line) << attribute;
             continue;
         }
         EXPECT_TRUE(read) << attribute;
-        EXPECT_EQ(output, contains(row.goOn, attribute) ? strictLine
-                          : contains(row.logged, attribute)
-                              ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
-                              : "")
-            << attribute;
+        EXPECT_EQ(output, line) << attribute;
         const std::string after = written(road, row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + entryOf(row.presets, attribute, zeroText(value)) + "\""),
                   std::string::npos)

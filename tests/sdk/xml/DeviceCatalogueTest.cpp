@@ -691,7 +691,8 @@ const CatalogueRow kRows[] = {
      VM_SAMPLE(P2PParam, r.setIsSupportP2P(true); r.setIsOpenP2P(true);
                r.setUUID("UUI13" + std::to_string(v))),
      "<P2PParam IsSupportP2P=\"true\" IsOpenP2P=\"true\" UUID=\"UUI130\" />\n", "",
-     "IsSupportP2P IsOpenP2P UUID", "", "IsOpenP2P=bIsOpenP2P"},
+     "IsSupportP2P IsOpenP2P UUID", "", "", "",
+     "IsOpenP2P=P2PParamXml::parseDomainXmlNode get bIsOpenP2P failed \n"},
     {"HDStorageInitParamXml", 425, "HDStorageInitParam", "HDStorageInitParam",
      VM_SAMPLE(HDStorageInitParam, r.setSupportRaid(v % 2 == 0); r.setDiskSleep(true);
                r.setAutoRebuild(true)),
@@ -711,7 +712,9 @@ const CatalogueRow kRows[] = {
      "\t\t<DiskID DiskID=\"17\" />\n"
      "\t</DiskIDList>\n"
      "</RaidInfo>\n",
-     "", "", "", "", "", "Level ChunkSize"},
+     "", "", "", "", "",
+     "Level=RaidInfoXml::parseDomainXmlNode get Level failed \n|ChunkSize=RaidInfoXml::parseDomainXmlNode "
+     "get ChunkSize failed \n"},
     {"RaidGlobalConfigXml", 428, "RaidGlobalConfig", "RaidGlobalConfig",
      VM_SAMPLE(RaidGlobalConfig, r.setGlobalDisk(v % 2 == 0); r.setDiskSleep(true); r.setAutoRebuild(true)),
      "<RaidGlobalConfig GlobalDisk=\"true\" DiskSleep=\"true\" AutoRebuild=\"true\" />\n", "", ""},
@@ -887,8 +890,8 @@ const CatalogueRow kRows[] = {
     {"EtCommunicationModeXml", 1065, "CommunicationMode", "EtCommunicationMode",
      VM_SAMPLE(EtCommunicationMode, r.setMode(11 + v)), "<CommunicationMode Mode=\"11\" />\n", "", ""},
     {"EtCOMOpenReqXml", 1066, "COMOpenReq", "EtCOMOpenReq",
-     VM_SAMPLE(EtCOMOpenReq, r.setComId(11 + v); r.setComType(12 + 0); r.setOpenMode(13 + 0)),
-     "<COMOpenReq ComId=\"11\" ComType=\"12\" OpenMode=\"13\" />\n", "", ""},
+     VM_SAMPLE(EtCOMOpenReq, r.setComId(11 + v); r.setComType(12 + 0); r.setOpenMode(uint8_t(200 + 13 + 0))),
+     "<COMOpenReq ComId=\"11\" ComType=\"12\" OpenMode=\"213\" />\n", "", ""},
     {"DeviceIdXml", 1069, "DeviceId", "DeviceId", VM_SAMPLE(DeviceId, r.setId("Id11" + std::to_string(v))),
      "<DeviceId Id=\"Id110\" />\n", "", ""},
     {"EtConfigureDeviceTimeReqXml", 1070, "ConfigureDeviceTimeReq", "EtConfigureDeviceTimeReq",
