@@ -130,6 +130,14 @@ void TAllMapObject::StartVideo(bool beexit, bool act)
     }
 }
 
+void TAllMapObject::SetVideoReConnect()
+{
+    const QList<TMapBObject *> objects = FObjects;
+    for (TMapBObject *o : objects)
+        if (o->DevType() == mdVideo)
+            o->SetVideoReConnect();
+}
+
 void TAllMapObject::StartTimer(bool act)
 {
     for (TMapBObject *o : FObjects) {

@@ -59,6 +59,8 @@ public:
     // Connects (act) or disconnects every video object that has its device; stops when the
     // program is exiting unless beexit.
     void StartVideo(bool beexit, bool act);
+    // Asks every video object's device to reconnect (the map window was shown).
+    void SetVideoReConnect();
     // Starts or stops every object's timers; with act, stops when the program is exiting.
     void StartTimer(bool act);
     // Any thread: the first video device holding this live view handle resets its video timer,

@@ -53,6 +53,7 @@ public:
     virtual qint32 VideoRealHandle() const { return -1; }
     virtual void ResetVideoTimer() {}
     virtual void StartVideo(bool act) { Q_UNUSED(act); }
+    virtual void SetVideoReConnect() {}
     // A lost login reported by a family's library (Family: its TCameraType).
     virtual void DoDisConnect(qint32 LoginHandle, qint32 Family)
     {

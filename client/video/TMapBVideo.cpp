@@ -117,6 +117,12 @@ void TMapBVideo::StartVideo(bool act)
         device->DisConnect();
 }
 
+void TMapBVideo::SetVideoReConnect()
+{
+    if (HasVideoDevice())
+        FFrame->Video()->SetVideoReConnect();
+}
+
 void TMapBVideo::DoDisConnect(qint32 LoginHandle, qint32 Family)
 {
     if (HasVideoDevice() && FFrame->Video()->CameraInfo().VideoType == Family)

@@ -26,6 +26,7 @@ public:
     void ResetVideoTimer() override;
     // Connects (act) or disconnects the device's live video.
     void StartVideo(bool act) override;
+    void SetVideoReConnect() override;
     // Hands the login handle to the device when the report comes from the device's family.
     void DoDisConnect(qint32 LoginHandle, qint32 Family) override;
     void BeforeDelete() override;

@@ -4,8 +4,6 @@
 #include "video/TVideoBase.h"
 
 #include <algorithm>
-#include <mutex>
-#include <shared_mutex>
 
 TVideoHandleTable &TVideoHandleTable::Instance()
 {
@@ -13,9 +11,21 @@ TVideoHandleTable &TVideoHandleTable::Instance()
     return table;
 }
 
+TVideoHandleTable::~TVideoHandleTable()
+{
+    delete FPublished.exchange(nullptr);
+}
+
+void TVideoHandleTable::Publish()
+{
+    const TByHandle *old = FPublished.exchange(new TByHandle(FByHandle), std::memory_order_seq_cst);
+    FReaders.Synchronize();
+    delete old;
+}
+
 void TVideoHandleTable::Set(TVideoBase *ADevice, qint32 AHandle)
 {
-    std::unique_lock guard(FLock);
+    std::lock_guard<std::mutex> guard(FWriter);
     auto had = FHandleOf.find(ADevice);
     if (had != FHandleOf.end()) {
         if (had->second == AHandle)
@@ -29,11 +39,12 @@ void TVideoHandleTable::Set(TVideoBase *ADevice, qint32 AHandle)
         FHandleOf.emplace(ADevice, AHandle);
     }
     FByHandle[AHandle].push_back(ADevice);
+    Publish();
 }
 
 void TVideoHandleTable::Remove(TVideoBase *ADevice)
 {
-    std::unique_lock guard(FLock);
+    std::lock_guard<std::mutex> guard(FWriter);
     auto had = FHandleOf.find(ADevice);
     if (had == FHandleOf.end())
         return;
@@ -42,20 +53,26 @@ void TVideoHandleTable::Remove(TVideoBase *ADevice)
     if (list.empty())
         FByHandle.erase(had->second);
     FHandleOf.erase(had);
+    Publish();
 }
 
 bool TVideoHandleTable::ResetVideoTimer(qint32 AHandle)
 {
-    std::shared_lock guard(FLock);
-    auto it = FByHandle.find(AHandle);
-    if (it == FByHandle.end() || it->second.empty())
-        return false;
-    it->second.front()->ResetVideoTimer();
-    return true;
+    std::atomic<int> *in = FReaders.Enter();
+    bool found = false;
+    if (const TByHandle *table = FPublished.load(std::memory_order_seq_cst)) {
+        auto it = table->find(AHandle);
+        if (it != table->end() && !it->second.empty()) {
+            it->second.front()->ResetVideoTimer();
+            found = true;
+        }
+    }
+    FReaders.Leave(in);
+    return found;
 }
 
 int TVideoHandleTable::Count()
 {
-    std::shared_lock guard(FLock);
+    std::lock_guard<std::mutex> guard(FWriter);
     return int(FHandleOf.size());
 }

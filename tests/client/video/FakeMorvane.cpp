@@ -3,11 +3,22 @@
 #include "FakeMorvane.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 FakeMorvaneState state;
 int plays = 0;
-void note(const std::string &s) { state.Calls.push_back(s); }
+// Each call is also appended to the file FAKE_MORVANE_CALLS names, when set: evidence that
+// outlives an unloaded copy of the library.
+void note(const std::string &s)
+{
+    state.Calls.push_back(s);
+    if (const char *path = std::getenv("FAKE_MORVANE_CALLS"))
+        if (FILE *f = std::fopen(path, "a")) {
+            std::fprintf(f, "%s\n", s.c_str());
+            std::fclose(f);
+        }
+}
 } // namespace
 
 extern "C" {

@@ -27,6 +27,8 @@
 
 #include <cstring>
 #include <dlfcn.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,13 +46,17 @@ std::vector<std::string> Strings(std::initializer_list<const char *> l)
 class OskelFakeTest : public ::testing::Test
 {
 protected:
-    // Puts the library (fake by default) below the program folder and binds it afresh.
-    void Install(const char *env = "VM_FAKE_MORVANE")
+    // Puts the library (fake by default) below the program folder and binds it afresh. A
+    // fresh program folder gives a path never loaded before: the loader keeps a library that
+    // cannot be unloaded under its old path.
+    void Install(const char *env = "VM_FAKE_MORVANE", bool fresh = false)
     {
         TVOskel::Release();
         if (handle)
             dlclose(std::exchange(handle, nullptr));
-        lib = folder.Path(QString::fromLatin1(TVOskel::LibraryPath));
+        if (fresh)
+            others.push_back(std::make_unique<vmtest::VideoFolder>());
+        lib = (fresh ? others.back()->Path() : folder.Path()) + QString::fromLatin1(TVOskel::LibraryPath);
         QDir().mkpath(QFileInfo(lib).path());
         QFile::remove(lib);
         if (env) {
@@ -108,6 +114,7 @@ protected:
     }
 
     vmtest::VideoFolder folder;
+    std::vector<std::unique_ptr<vmtest::VideoFolder>> others;
     TRzPanel panel;
     QString lib;
     void *handle = nullptr;
@@ -288,7 +295,9 @@ TEST_F(OskelFakeTest, AMissingLibraryOrFunctionLogsOnceShowsTheLineAndCallsNothi
     for (const Case &c : {Case{nullptr, "file not found"}, Case{"VM_FAKE_MORVANE_PARTIAL", "SDK_Logout"}}) {
         LoggedLines.clear();
         qInstallMessageHandler(CaptureLog);
-        Install(c.env);
+        const QString calls = folder.Path(QStringLiteral("calls.txt"));
+        qputenv("FAKE_MORVANE_CALLS", QFile::encodeName(calls));
+        Install(c.env, true);
         TVideoOskel *d = Make(Camera());
         qInstallMessageHandler(nullptr);
         EXPECT_FALSE(d->OskelV->DllisOK);
@@ -299,19 +308,23 @@ TEST_F(OskelFakeTest, AMissingLibraryOrFunctionLogsOnceShowsTheLineAndCallsNothi
         EXPECT_FALSE(d->UnavailableLabel()->isHidden());
         EXPECT_FALSE(d->UnavailableLabel()->text().isEmpty());
         EXPECT_FALSE(d->Connect());
-        EXPECT_FALSE(d->GetImage(folder.Path(QStringLiteral("x"))));
+        EXPECT_FALSE(d->GetImage(others.back()->Path(QStringLiteral("x"))));
         EXPECT_FALSE(d->GetImageTemp());
         EXPECT_TRUE(d->DisConnect());
         delete d;
-        // The partial library was unloaded again without a call (SDK_Init included).
-        if (c.env) {
-            void *h = dlopen(QFile::encodeName(qEnvironmentVariable(c.env)).constData(), RTLD_NOW);
-            ASSERT_NE(h, nullptr);
-            auto get = reinterpret_cast<FakeMorvaneState *(*)()>(dlsym(h, "FakeMorvane_State"));
-            EXPECT_TRUE(get()->Calls.empty());
-            dlclose(h);
-        }
+        qunsetenv("FAKE_MORVANE_CALLS");
+        // Not one function of the library ran, SDK_Init included.
+        EXPECT_FALSE(QFile::exists(calls)) << c.env;
     }
+    // The same record of a complete library shows its SDK_Init.
+    const QString calls = folder.Path(QStringLiteral("calls.txt"));
+    qputenv("FAKE_MORVANE_CALLS", QFile::encodeName(calls));
+    Install("VM_FAKE_MORVANE", true);
+    TVOskel::Get();
+    qunsetenv("FAKE_MORVANE_CALLS");
+    QFile f(calls);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Init\n"));
 }
 
 TEST_F(OskelFakeTest, CapturesFollowTheNamingRulesAndClipsAreNotRecorded)
@@ -385,6 +398,13 @@ TEST_F(OskelFakeTest, ALostLoginReportReachesOnlyItsFamilyAndLogin)
     QCoreApplication::sendPostedEvents(&list);
     EXPECT_EQ(fake->Calls, Strings({"Close 7", "StopVideo 7", "ControllerClose 7", "Logout 5"}));
     AllMapObject = nullptr;
+    // Showing the map window asks every video device to reconnect: a healthy one plays on.
+    list.StartVideo(true, true);
+    fake->Calls.clear();
+    fake->LaterPlays = {0};
+    list.SetVideoReConnect();
+    EXPECT_EQ(fake->Calls, Strings({"Play 7"}));
+    EXPECT_TRUE(obj->Frame()->Video()->ReConnect());
     delete std::exchange(AllVideoDev, nullptr);
 }
 
