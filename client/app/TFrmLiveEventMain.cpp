@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -53,12 +52,21 @@ QAction *MakeAction(QObject *owner, const char *name, const char *caption)
     return a;
 }
 
-// The lock picture of the status bar: image 1 (locked, red) or image 0 (open, green).
-QPixmap LockGlyph(bool locked)
+// A system menu entry standing for an action: it triggers the action and follows its caption,
+// visibility and enabled state (the entry carries a picture of its own).
+QAction *MenuEntry(QMenu *Menu, const char *Name, QAction *Action)
 {
-    QPixmap p(12, 12);
-    p.fill(locked ? QColor(0xC0, 0, 0) : QColor(0, 0xA0, 0));
-    return p;
+    QAction *item = Menu->addAction(Action->text());
+    item->setObjectName(QString::fromLatin1(Name));
+    QObject::connect(item, &QAction::triggered, Action, &QAction::trigger);
+    auto follow = [item, Action] {
+        item->setText(Action->text());
+        item->setVisible(Action->isVisible());
+        item->setEnabled(Action->isEnabled());
+    };
+    QObject::connect(Action, &QAction::changed, item, follow);
+    follow();
+    return item;
 }
 
 } // namespace
@@ -124,6 +132,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     status->addWidget(FieldStatusSel);
     status->addWidget(FieldStatusVer);
     BodyLayout()->addWidget(StatusBar);
+    buildLook();
 
     TimerStart = new QTimer(this);
     TimerStart->setObjectName(QStringLiteral("TimerStart"));
@@ -201,19 +210,19 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     N_UserLock->setObjectName(QStringLiteral("N_UserLock"));
     connect(N_UserLock, &QAction::triggered, this, [this] { SetLock(!(CurUser && CurUser->Lock())); });
     PopupMenuSystem->addSeparator();
-    PopupMenuSystem->addAction(Action_Option);
-    PopupMenuSystem->addAction(Action_Database);
-    PopupMenuSystem->addAction(Action_EventType);
+    N2 = MenuEntry(PopupMenuSystem, "N2", Action_Option);
+    N13 = MenuEntry(PopupMenuSystem, "N13", Action_Database);
+    N_EventType = MenuEntry(PopupMenuSystem, "N_EventType", Action_EventType);
     PopupMenuSystem->addSeparator();
     N_FrmStype = PopupMenuSystem->addMenu(QStringLiteral("界面风格"));
     N_FrmStype->setObjectName(QStringLiteral("N_FrmStype"));
-    PopupMenuSystem->addAction(Action_FormConfig);
+    N1 = MenuEntry(PopupMenuSystem, "N1", Action_FormConfig);
     PopupMenuSystem->addSeparator();
     N_Language = PopupMenuSystem->addMenu(Action_Language->text());
     N_Language->setObjectName(QStringLiteral("N_Language"));
-    PopupMenuSystem->addAction(Action_About);
+    About1 = MenuEntry(PopupMenuSystem, "About1", Action_About);
     PopupMenuSystem->addSeparator();
-    PopupMenuSystem->addAction(Action_Exit);
+    N7 = MenuEntry(PopupMenuSystem, "N7", Action_Exit);
     connect(ButtonSystem, &QToolButton::clicked, this, [this] {
         for (QAction *a : N_FrmStype->actions())
             a->setChecked(a->data().toInt() == GetAllStype()->DefaultStype());
@@ -302,14 +311,6 @@ void TFrmLiveEventMain::PickLanguage(int Index)
     SendToAllForms(WM_RELOADCAPTION);
 }
 
-void TFrmLiveEventMain::LoadIcons()
-{
-    TAllStype *s = GetAllStype();
-    const QString ico = s->GetFileNames(QStringLiteral("Software"), QStringLiteral("ICO"));
-    if (Tray && QFileInfo(ico).isFile())
-        Tray->setIcon(QIcon(ico));
-}
-
 void TFrmLiveEventMain::loadStype()
 {
     TFrmBaseMain::loadStype();
@@ -329,7 +330,10 @@ void TFrmLiveEventMain::loadStype()
     PanelSoftNameX->ApplyLook();
     AllPanel->FlatColor = s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("FlatColor"));
     AllPanel->ApplyLook();
+    PanelMenu->FlatColor = s->Readnteger(QStringLiteral("MainMenu"), QStringLiteral("FlatColor"));
+    PanelMenu->ApplyLook();
     s->ShowMainMenu(QStringLiteral("MainMenu"), ButtonSystem);
+    loadLook();
 }
 
 void TFrmLiveEventMain::loadLanguage()
@@ -370,11 +374,11 @@ void TFrmLiveEventMain::ShowLogin()
         FieldStatusLoginStatus->setText(
             GetAppLanguage()->GetLanguage(QStringLiteral("ApplicatonLock"), QStringLiteral("锁定")));
         FieldStatusLoginStatus->setStyleSheet(QStringLiteral("color: #ff0000"));
-        GlyphStatusLgin->setPixmap(LockGlyph(true));
+        GlyphStatusLgin->setPixmap(QPixmap::fromImage(ImageListLogin.Image(1)));
     } else {
         FieldStatusLoginStatus->clear();
         FieldStatusLoginStatus->setStyleSheet(QString());
-        GlyphStatusLgin->setPixmap(LockGlyph(false));
+        GlyphStatusLgin->setPixmap(QPixmap::fromImage(ImageListLogin.Image(0)));
     }
 }
 

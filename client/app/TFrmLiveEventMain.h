@@ -29,6 +29,10 @@ public:
 
     TRzPanel *PanelMenu, *PanelMain, *PanelClient;
     TRzToolButton *ButtonSystem;
+    // The caption bar's background pictures (shown when the style says so) and the lines of
+    // the window: below the caption bar, below the top part, above the status bar.
+    TImage *ImageTop, *ImageTopLeft, *ImagetopRight;
+    TRzSeparator *SeparatorTop, *SeparatorTop2, *SeparatorUp2, *Separator1, *Separator2;
     QWidget *StatusBar;
     QLabel *ClockStatus, *FieldStatusLogin, *FieldStatusLoginStatus, *GlyphStatusLgin, *VersionInfoStatus1,
         *GlyphStatus1, *FieldStatusVer, *FieldStatusSel;
@@ -37,7 +41,13 @@ public:
     QMenu *PopupMenuSystem, *PopupMenuMin, *N_FrmStype, *N_Language;
     QAction *Action_Lock, *Action_Unlock, *Action_Option, *Action_Database, *Action_EventType,
         *Action_FormConfig, *Action_Map, *Action_About, *Action_Language, *Action_Exit, *Action_User;
-    QAction *N_UserLock, *MenuItem1, *map1, *MenuItem22;
+    // System menu entries: each follows its action's caption and visibility and shows the
+    // menu strip's picture, while the action itself carries the action strip's.
+    QAction *N_UserLock, *N2, *N13, *N_EventType, *N1, *About1, *N7;
+    QAction *MenuItem1, *map1, *MenuItem22;
+    // Pictures ICO1 ... ICO15 of the style sections "MainMenu" and "MainTool"; the lock
+    // pictures of the status bar (0 open, 1 locked).
+    TImageList ImageListMenu, ImageListAct, ImageListLogin;
 
     // The width of a caption button from its caption: 24 pixels per character when the first
     // is a double-byte character, else 10 (up to 5 characters), 9 (6 to 9) or 8 per character.
@@ -63,6 +73,10 @@ public:
     void loadStype() override;
     void loadLanguage() override;
     void LoadIcons() override;
+    // Places the caption bar's pictures when the header changes its size.
+    void LayoutHeader();
+    // The two lock pictures, drawn: an open padlock (0) and a closed one (1).
+    static void DrawLockImages(TImageList &AList);
 
     // What the style configuration action opens (the style editor sets it); without one the
     // action does nothing.
@@ -77,7 +91,12 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+    void buildLook();
+    void loadLook();
+    void showIcons();
     bool unlessLocked() const;
     void fillMenus();
     void updateLockAction();

@@ -77,14 +77,14 @@ void RegisterControllerSteps(TStartSteps &Steps)
             SetDevLookup(lookup);
         },
         TShutStep::DesTimeZone, 50, [] { delete std::exchange(AllDoorTimer, nullptr); });
-    Steps.Register(
-        QStringLiteral("THoliday"), TStartStep::loadingHoliday, 50, [] { GetHoliday(); }, TShutStep::Desfinish, 50,
-        [] {
-            FreeHoliday();
-            FreeAllDept();
-            FreeJobManage();
-            FreeMyAcsList();
-        });
+    // The holiday step makes nothing: the list is made on first use (StartUp asks for it after
+    // the steps). Only its release, with the organisation lists, is registered.
+    Steps.OnShutDown(TShutStep::Desfinish, 50, QStringLiteral("THoliday"), [] {
+        FreeHoliday();
+        FreeAllDept();
+        FreeJobManage();
+        FreeMyAcsList();
+    });
     Steps.Register(
         QStringLiteral("TControlStatus"), TStartStep::loadingQurey, 50,
         [] {

@@ -2,6 +2,7 @@
 #include "controllers/TAllDoor.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -307,6 +308,8 @@ void TAllDoor::AddShowDoor(qint32 AreaID, const QString &Qury)
         std::shared_lock lock(FLock);
         return FItems;
     }();
+    // The doors of one controller share one copy of its record.
+    QHash<qint32, RSharedControl> shown;
     for (TDoor *d : doors) {
         TKVControl *c = AllKVControl->GetControlByID(d->Data().ControlID);
         if (!c || !AllArea || !AllArea->AreaInOther(c->Data().AreaID, AreaID) ||
@@ -316,7 +319,10 @@ void TAllDoor::AddShowDoor(qint32 AreaID, const QString &Qury)
             continue;
         if (AllShowKVControl && !AllShowKVControl->isExist(c->Data().ControlID))
             AllShowKVControl->Append(c);
-        d->Data().ControlData4Show = c->Data();
+        auto record = shown.find(c->Data().ControlID);
+        if (record == shown.end())
+            record = shown.insert(c->Data().ControlID, RSharedControl(c->Data()));
+        d->Data().ControlData4Show = *record;
         if (!AllShowDoor->isExist(d->Data()))
             AllShowDoor->Append(d);
     }

@@ -53,3 +53,17 @@ const std::array<const char *, 10> IdentifyText = {"单卡识别", "密码",    
                                                    "自由通行", "卡或密码", "门定时开关", "报警定时输出",
                                                    "按钮时间", "自定义"};
 const std::array<const char *, 2> MarkText = {"", "*"};
+
+const RControl &RSharedControl::Empty()
+{
+    static const RControl empty;
+    return empty;
+}
+
+RControl &RSharedControl::Edit()
+{
+    // Only this door holds a copy that nobody else can reach: change it in place.
+    if (!FData || FData.use_count() > 1)
+        FData = std::make_shared<RControl>(**this);
+    return *FData;
+}

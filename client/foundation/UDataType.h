@@ -327,6 +327,30 @@ struct RControl
     RControlFun ControlFun;
 };
 
+// The controller record a door shows. The doors of one controller share one copy: copying a
+// door copies a reference, assigning a record gives this door a copy of its own, and Edit
+// makes this door's copy its own before it changes (other doors keep theirs). An empty one
+// reads as an empty record.
+class RSharedControl
+{
+public:
+    RSharedControl() = default;
+    RSharedControl(const RControl &AData) : FData(std::make_shared<RControl>(AData)) {}
+    RSharedControl &operator=(const RControl &AData)
+    {
+        FData = std::make_shared<RControl>(AData);
+        return *this;
+    }
+    const RControl &operator*() const { return FData ? *FData : Empty(); }
+    const RControl *operator->() const { return &**this; }
+    operator const RControl &() const { return **this; }
+    RControl &Edit();
+
+private:
+    static const RControl &Empty();
+    std::shared_ptr<RControl> FData;
+};
+
 struct RDoor
 {
     qint32 index = 0;
@@ -354,7 +378,7 @@ struct RDoor
     qint32 AlarmTime = 0;
     QString ReaderIn;
     QString ReaderOut;
-    RControl ControlData4Show;
+    RSharedControl ControlData4Show;
 };
 
 struct RCOM

@@ -21,7 +21,7 @@ QString TMapBDoor::Title() const
 {
     if (!FData.Caption.isEmpty())
         return FData.Caption;
-    return IDevLookup::GetGataName(FDoor.ControlData4Show.ControlType, FDoor.Address, FDoor.DoorName);
+    return IDevLookup::GetGataName(FDoor.ControlData4Show->ControlType, FDoor.Address, FDoor.DoorName);
 }
 
 QString TMapBDoor::PictureKey() const

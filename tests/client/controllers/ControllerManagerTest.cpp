@@ -110,6 +110,15 @@ TEST_P(ControllerManagerTest, LoadNumbersNetsAndKeepsDoorsOfLoadedControllers)
     ASSERT_EQ(AllShowKVControl->Count(), 1);
     EXPECT_EQ(AllShowKVControl->Items(0)->Data().ControlID, 5);
 
+    // The shown doors carry their controller's record, one copy per controller; a door that
+    // changes its copy keeps the change to itself.
+    AllDoor->AddShowDoor(0, QString());
+    RDoor &front = AllDoor->GetDoorByID(10)->Data(), &back = AllDoor->GetDoorByID(11)->Data();
+    EXPECT_EQ(front.ControlData4Show->IP, QStringLiteral("192.168.1.20"));
+    EXPECT_EQ(&*front.ControlData4Show, &*back.ControlData4Show);
+    front.ControlData4Show.Edit().ControlName = QStringLiteral("changed");
+    EXPECT_EQ(back.ControlData4Show->ControlName, AllKVControl->GetControlByID(5)->Data().ControlName);
+
     AppExiting = true;
     EXPECT_EQ(AllKVControl->GetControlByID(5), nullptr);
     EXPECT_EQ(AllKVControl->GetControlBySerial(QStringLiteral("abc")), nullptr);

@@ -51,5 +51,36 @@ TEST_P(ControllerStepsTest, ManagersAnswerTheLookUpWhileTheyLive)
     FreeDevLookup();
 }
 
+// The holiday step makes nothing: the list is made on first use after the steps, so it holds
+// what the table has then (a list made in its step would miss a holiday added since).
+TEST_P(ControllerStepsTest, HolidaysAreMadeOnFirstUseNotInTheirStep)
+{
+    Login({});
+    TStartSteps steps;
+    RegisterControllerSteps(steps);
+    for (int s = 0; s <= int(TStartStep::loadingHoliday); ++s)
+        steps.RunStep(TStartStep(s));
+    RHoliday h;
+    h.HolidayName = QStringLiteral("New Year");
+    h.FrmTime = 46023;
+    h.ToTime = 46024;
+    ASSERT_EQ(GetMDCard()->AddHolidy(h), 0);
+    ASSERT_EQ(GetHoliday()->Count(), 1);
+    EXPECT_EQ(GetHoliday()->Items(0).HolidayName, QStringLiteral("New Year"));
+
+    for (int s = int(TStartStep::loadingHoliday) + 1; s < StartStepCount; ++s)
+        steps.RunStep(TStartStep(s));
+    for (int s = 0; s < ShutStepCount; ++s)
+        steps.RunStep(TShutStep(s));
+    RHoliday later;
+    later.HolidayName = QStringLiteral("Spring");
+    later.FrmTime = 46100;
+    later.ToTime = 46101;
+    ASSERT_EQ(GetMDCard()->AddHolidy(later), 0);
+    EXPECT_EQ(GetHoliday()->Count(), 2) << "freed in the last shut-down step, made again on use";
+    FreeHoliday();
+    FreeDevLookup();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ControllerStepsTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(EngineName(info.param)); });

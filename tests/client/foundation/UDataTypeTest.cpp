@@ -54,15 +54,16 @@ TEST(RecordTest, CopiesAreIndependentOfTheirSource)
 {
     REventDsp a;
     a.Emp.CardNo = "123";
-    a.Door.ControlData4Show.ControlName = "C1";
+    a.Door.ControlData4Show.Edit().ControlName = "C1";
     a.EventType.EventCN[2] = "x";
     a.EmpImage = std::make_shared<QImage>(2, 2, QImage::Format_RGB32);
     REventDsp b = a;
     b.Emp.CardNo = "456";
-    b.Door.ControlData4Show.ControlName = "C2";
+    b.Door.ControlData4Show.Edit().ControlName = "C2";
     b.EventType.EventCN[2] = "y";
     EXPECT_EQ(a.Emp.CardNo, "123");
-    EXPECT_EQ(a.Door.ControlData4Show.ControlName, "C1");
+    EXPECT_EQ(a.Door.ControlData4Show->ControlName, "C1");
+    EXPECT_EQ(b.Door.ControlData4Show->ControlName, "C2");
     EXPECT_EQ(a.EventType.EventCN[2], "x");
     EXPECT_EQ(b.EmpImage, a.EmpImage); // the bitmap is a shared reference
 

@@ -106,6 +106,7 @@ def login(pid, code, password, typed_code=True):
 
 
 PROCS = []
+OUTDIR = ENGINE = None
 
 
 def set_entry_colour(path):
@@ -125,9 +126,31 @@ def set_entry_colour(path):
 
 
 def start(exe, env):
-    p = subprocess.Popen([exe], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    """Starts the program; its output goes to a log file beside the pictures (a pipe nobody
+    reads could fill and stop it)."""
+    log = open(os.path.join(OUTDIR, 'velmora-%s-%d.log' % (ENGINE, len(PROCS) + 1)), 'w+b')
+    p = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT)
+    p.log = log
     PROCS.append(p)
     return p
+
+
+def output(p):
+    """The end of what the program wrote (a sanitizer's report lands here)."""
+    p.log.flush()
+    p.log.seek(0)
+    return p.log.read().decode(errors='replace')[-3000:]
+
+
+def ended(p, what, timeout=60):
+    """Waits for the program's end and fails, with its output, unless it ended with 0."""
+    try:
+        rc = p.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        fail('velmora did not end after %s' % what)
+    if rc != 0:
+        fail('velmora ended with %d after %s:\n%s' % (rc, what, output(p)))
 
 
 def close_main(proc, main):
@@ -136,17 +159,13 @@ def close_main(proc, main):
     xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
     xdotool('click', '1')
     login(proc.pid, 'admin', 'admin', typed_code=False)
-    try:
-        rc = proc.wait(timeout=60)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        fail('velmora did not end after the close')
-    if rc != 0:
-        fail('velmora ended with %d: %s' % (rc, proc.stdout.read().decode(errors='replace')[-2000:]))
+    ended(proc, 'the close')
 
 
 def main():
+    global OUTDIR, ENGINE
     exe, eventfeed, engine, outdir = sys.argv[1:5]
+    OUTDIR, ENGINE = outdir, engine
     display = os.environ.get('VELMORA_TEST_DISPLAY')
     if not display:
         fail('VELMORA_TEST_DISPLAY is not set: run the tests through ./test.sh (scripts/testenv starts Xvfb)')
@@ -196,8 +215,7 @@ def main():
         for p, dlg in ((b, dlg_b), (c, dlg_c)):
             xdotool('windowfocus', '--sync', str(dlg))
             xdotool('key', 'Escape')
-            if p.wait(timeout=30) != 0:
-                fail('a cancelled login did not end with 0')
+            ended(p, 'a cancelled login')
 
         # 3. admin logs in: the main window with the map.
         login(a.pid, 'admin', 'admin')
