@@ -40,6 +40,10 @@ struct CatalogueRow
     // attributes read as when not 0, "Attr=value|...".
     const char *messages = "";
     const char *presets = "";
+    // What a read without the attribute prints when it is not its style's line (a required
+    // attribute that fails silently, lines a mapper prints itself), "Attr=text|...": "Attr="
+    // for nothing.
+    const char *lines = "";
 };
 
 // The entry for an attribute in a "Attr=text|Attr=text" list, or the fallback.
@@ -377,18 +381,20 @@ void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Roa
             EXPECT_EQ(written(road, row.element, *record), row.printed) << attribute;
             continue;
         }
+        const std::string styleLine =
+            contains(row.strict, attribute)
+                ? std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n"
+            : contains(row.logged, attribute)
+                ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
+                : "";
+        const std::string line = entryOf(row.lines, attribute, styleLine);
         if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
-            EXPECT_EQ(output,
-                      std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
+            EXPECT_EQ(output, line) << attribute;
             continue;
         }
         EXPECT_TRUE(read) << attribute;
-        EXPECT_EQ(output,
-                  contains(row.logged, attribute)
-                      ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
-                      : "")
-            << attribute;
+        EXPECT_EQ(output, line) << attribute;
         const std::string after = written(road, row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + entryOf(row.presets, attribute, zeroText(value)) + "\""),
                   std::string::npos)
