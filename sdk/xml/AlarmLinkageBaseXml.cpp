@@ -1,6 +1,7 @@
 #include "xml/AlarmLinkageBaseXml.h"
 
 #include "xml/ScheduleTimeXml.h"
+#include "xml/ZQAttributeListXml.h"
 
 namespace {
 namespace AlarmSourceParamRows {
@@ -80,6 +81,17 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kAlarmSourceIDXml, "AlarmSourceIDXml", AlarmSourceID, "AlarmSourceID",
                        AlarmSourceIDRows::kRows);
 
+namespace AlarmActionPolicyRows {
+using R = AlarmActionPolicy;
+constexpr XmlRow kRows[] = {
+    xmlAttr("AlarmType", &R::getAlarmType, &R::setAlarmType),
+    xmlAttr("AlarmId", &R::getAlarmId, &R::setAlarmId),
+    xmlList<NVRAlarmActionXml, R, &R::getNVRAlarmActionList, &R::setNVRAlarmActionList>("NVRAlarmActionList"),
+};
+} // namespace AlarmActionPolicyRows
+constexpr VM_XML_TABLE(kAlarmActionPolicyXml, "AlarmActionPolicyXml", AlarmActionPolicy, "AlarmActionPolicy",
+                       AlarmActionPolicyRows::kRows);
+
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(AlarmSourceParamXml, kAlarmSourceParamPart)
@@ -88,6 +100,7 @@ VM_TABLE_MAPPER_DEFINE(AlarmLinkagePolicyXml, kAlarmLinkagePolicyXml)
 VM_TABLE_MAPPER_DEFINE(AlarmLinkageParamXml, kAlarmLinkageParamXml)
 VM_TABLE_MAPPER_DEFINE(AlarmActionIDXml, kAlarmActionIDXml)
 VM_TABLE_MAPPER_DEFINE(AlarmSourceIDXml, kAlarmSourceIDXml)
+VM_TABLE_MAPPER_DEFINE(AlarmActionPolicyXml, kAlarmActionPolicyXml)
 
 bool createAlarmSourceDerivedNode(const AlarmSourceParam &record, SafePointer<DomainXmlNode> &node)
 {

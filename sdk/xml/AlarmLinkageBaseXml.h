@@ -45,6 +45,11 @@ class AlarmSourceIDXml : public IDomainXml
     VM_TABLE_MAPPER(AlarmSourceID)
 };
 
+class AlarmActionPolicyXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmActionPolicy)
+};
+
 // The item writer and reader of the alarm sources that add nothing to the alarm source part
 // (network, PIR, video loss and intelligence alarms); false only for an empty node.
 bool createAlarmSourceDerivedNode(const AlarmSourceParam &record, SafePointer<DomainXmlNode> &node);

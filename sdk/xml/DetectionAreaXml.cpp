@@ -1,6 +1,7 @@
 #include "xml/DetectionAreaXml.h"
 
 #include "base/Base64.h"
+#include "xml/LayoutDecodingAbilityXml.h"
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -31,10 +32,81 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kDetectionAreaXml, "DetectionAreaXml", DetectionArea, "DetectionArea",
                        DetectionAreaRows::kRows);
 
+namespace DecodingAbilityRows {
+using R = DecodingAbility;
+constexpr XmlRow kRows[] = {
+    xmlList<LayoutDecodingAbilityXml, R, &R::getLayoutDecodingAbilityList, &R::setLayoutDecodingAbilityList>(
+        "LayoutDecodingAbilityList"),
+};
+} // namespace DecodingAbilityRows
+constexpr VM_XML_TABLE(kDecodingAbilityXml, "DecodingAbilityXml", DecodingAbility, "DecodingAbility",
+                       DecodingAbilityRows::kRows);
+
+namespace DecoderRequestInfoRows {
+using R = DecoderRequestInfo;
+constexpr XmlRow kRows[] = {
+    xmlAttr("WindowId", &R::getWindowId, &R::setWindowId),
+    xmlAttr("DataChannelId", &R::getDataChannelId, &R::setDataChannelId),
+};
+} // namespace DecoderRequestInfoRows
+constexpr VM_XML_TABLE(kDecoderRequestInfoXml, "DecoderRequestInfoXml", DecoderRequestInfo,
+                       "DecoderRequestInfo", DecoderRequestInfoRows::kRows);
+
+namespace DataChannelRequesInfoRows {
+using R = DataChannelRequesInfo;
+constexpr XmlRow kRows[] = {
+    xmlAttr("TransferProtocol", &R::getTransferProtocol, &R::setTransferProtocol),
+    xmlAttr("ChannelType", &R::getChannelType, &R::setChannelType),
+};
+} // namespace DataChannelRequesInfoRows
+constexpr VM_XML_TABLE(kDataChannelRequesInfoXml, "DataChannelRequesInfoXml", DataChannelRequesInfo,
+                       "DataChannelRequesInfo", DataChannelRequesInfoRows::kRows);
+
+namespace CyclePictureParamRows {
+using R = CyclePictureParam;
+constexpr XmlRow kRows[] = {
+    xmlAttr("PictureId", &R::getPictureId, &R::setPictureId),
+    xmlAttr("PictureName", &R::getPictureName, &R::setPictureName),
+    xmlAttr("SupGroupId", &R::getSupGroupId, &R::setSupGroupId),
+};
+} // namespace CyclePictureParamRows
+constexpr VM_XML_TABLE(kCyclePictureParamXml, "CyclePictureParamXml", CyclePictureParam, "CyclePictureParam",
+                       CyclePictureParamRows::kRows);
+
+namespace CycleGroupRows {
+using R = CycleGroup;
+constexpr XmlRow kRows[] = {
+    xmlAttr("GroupId", &R::getGroupId, &R::setGroupId),
+    xmlAttr("GroupName", &R::getGroupName, &R::setGroupName),
+    xmlAttr("DisplayPictureNum", &R::getDisplayPictureNum, &R::setDisplayPictureNum),
+    xmlAttr("CycleInterval", &R::getCycleInterval, &R::setCycleInterval),
+};
+} // namespace CycleGroupRows
+constexpr VM_XML_TABLE(kCycleGroupXml, "CycleGroupXml", CycleGroup, "CycleGroup", CycleGroupRows::kRows);
+
+namespace CycleCameraGroupRelationRows {
+using R = CycleCameraGroupRelation;
+constexpr XmlRow kRows[] = {
+    xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
+    xmlAttr("CameraId", &R::getCameraId, &R::setCameraId),
+    xmlAttr("SupGroupId", &R::getSupGroupId, &R::setSupGroupId),
+    xmlAttr("PictureId", &R::getPictureId, &R::setPictureId),
+    xmlAttr("SequenceId", &R::getSequenceId, &R::setSequenceId),
+};
+} // namespace CycleCameraGroupRelationRows
+constexpr VM_XML_TABLE(kCycleCameraGroupRelationXml, "CycleCameraGroupRelationXml", CycleCameraGroupRelation,
+                       "CycleCameraGroupRelation", CycleCameraGroupRelationRows::kRows);
+
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(DetectionAreaV2Xml, kDetectionAreaV2Xml)
 VM_TABLE_MAPPER_DEFINE(DetectionAreaXml, kDetectionAreaXml)
+VM_TABLE_MAPPER_DEFINE(DecodingAbilityXml, kDecodingAbilityXml)
+VM_TABLE_MAPPER_DEFINE(DecoderRequestInfoXml, kDecoderRequestInfoXml)
+VM_TABLE_MAPPER_DEFINE(DataChannelRequesInfoXml, kDataChannelRequesInfoXml)
+VM_TABLE_MAPPER_DEFINE(CyclePictureParamXml, kCyclePictureParamXml)
+VM_TABLE_MAPPER_DEFINE(CycleGroupXml, kCycleGroupXml)
+VM_TABLE_MAPPER_DEFINE(CycleCameraGroupRelationXml, kCycleCameraGroupRelationXml)
 
 namespace {
 // "DataLength", then the cell data as Base64 text "Data" when the record holds any.

@@ -4,15 +4,38 @@
 
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmEventXml.h"
+#include "xml/AlarmIOEventXml.h"
+#include "xml/AlarmInOutDeviceXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"
+#include "xml/AlarmQueryXml.h"
+#include "xml/AreaParamXml.h"
 #include "xml/DetectionAreaXml.h"
+#include "xml/DevicePortXml.h"
 #include "xml/DomainXmlFactory.h"
+#include "xml/EtAlarmXml.h"
+#include "xml/EtFileAccessXml.h"
+#include "xml/FTPParamXml.h"
+#include "xml/LayoutDecodingAbilityXml.h"
+#include "xml/ManualRecordXml.h"
+#include "xml/MonitorAbilityXml.h"
 #include "xml/MotionDetectionXml.h"
+#include "xml/NetworkServiceXml.h"
 #include "xml/OSDInfoXml.h"
 #include "xml/PIRAlarmEventXml.h"
+#include "xml/QueryInfoXml.h"
+#include "xml/RecordFileXml.h"
+#include "xml/RecordPolicyXml.h"
+#include "xml/RegisterParamXml.h"
 #include "xml/ScheduleTimeXml.h"
+#include "xml/SnapshotQueryXml.h"
 #include "xml/SnapshotSettingXml.h"
+#include "xml/SubWinDecodingAbilityXml.h"
+#include "xml/TemperatureCheckParamXml.h"
+#include "xml/UARTParamXml.h"
+#include "xml/VideoEncodeQualityXml.h"
+#include "xml/VideoSystemXml.h"
+#include "xml/ZQAttributeListXml.h"
 
 namespace {
 template <class M> IDomainXml *createMapper()
@@ -26,24 +49,84 @@ template <class M> IDomainXml *createMapper()
 namespace {
 const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(AlarmActionXml)},
+    {VM_MAPPER(AlarmDataXml)},
+    {VM_MAPPER(AlarmEventXml)},
+    {VM_MAPPER(AlarmExTypeXml)},
+    {VM_MAPPER(AlarmInDeviceXml)},
+    {VM_MAPPER(AlarmInDeviceInfoXml)},
+    {VM_MAPPER(AlarmInfoExQueryParamXml)},
+    {VM_MAPPER(AlarmInStatisticXml)},
+    {VM_MAPPER(AlarmIOEventXml)},
+    {VM_MAPPER(AlarmLogQueryParamXml)},
+    {VM_MAPPER(AlarmLogRecordSetXml)},
     {VM_MAPPER(AlarmOutActionXml)},
+    {VM_MAPPER(AlarmOutDeviceXml)},
+    {VM_MAPPER(AlarmOutDeviceInfoXml)},
+    {VM_MAPPER(AlarmOutStatisticXml)},
     {VM_MAPPER(AlarmOverlayActionXml)},
+    {VM_MAPPER(AlarmParamXml)},
     {VM_MAPPER(AlarmPTZActionXml)},
     {VM_MAPPER(AlarmPTZActionExXml)},
     {VM_MAPPER(AlarmRecordActionXml)},
+    {VM_MAPPER(AlarmRecordPolicyXml)},
+    {VM_MAPPER(AlarmServiceParamXml)},
+    {VM_MAPPER(AlcatelSIPParamXml)},
+    {VM_MAPPER(AreaParamXml)},
+    {VM_MAPPER(CycleCameraGroupRelationXml)},
+    {VM_MAPPER(CycleGroupXml)},
+    {VM_MAPPER(CyclePictureParamXml)},
+    {VM_MAPPER(DataChannelRequesInfoXml)},
+    {VM_MAPPER(DecoderRequestInfoXml)},
+    {VM_MAPPER(DecodingAbilityXml)},
     {VM_MAPPER(DetectionAreaXml)},
     {VM_MAPPER(DetectionAreaV2Xml)},
+    {VM_MAPPER(DevicePortXml)},
+    {VM_MAPPER(DisplayParamXml)},
+    {VM_MAPPER(EncodeQualityXml)},
+    {VM_MAPPER(FTPParamXml)},
+    {VM_MAPPER(LayoutDecodingAbilityXml)},
+    {VM_MAPPER(ManualRecordParameterXml)},
+    {VM_MAPPER(ManualRecordPolicyXml)},
+    {VM_MAPPER(ManualRecordStatusXml)},
+    {VM_MAPPER(ManualSnapshotParameterXml)},
+    {VM_MAPPER(McuInfoXml)},
+    {VM_MAPPER(MemStatisticXml)},
+    {VM_MAPPER(MonitorAbilityXml)},
+    {VM_MAPPER(MonitorParamXml)},
+    {VM_MAPPER(MonitorResolutionXml)},
+    {VM_MAPPER(MonitorTypeXml)},
+    {VM_MAPPER(MosaicParamXml)},
     {VM_MAPPER(MotionDetectionAbilityConfigureXml)},
     {VM_MAPPER(MotionDetectionEventXml)},
     {VM_MAPPER(MotionDetectionEventV2Xml)},
     {VM_MAPPER(MotionDetectionParamXml)},
     {VM_MAPPER(MotionDetectionParamV2Xml)},
+    {VM_MAPPER(NasStorageParamXml)},
     {VM_MAPPER(NetworkAlarmParamXml)},
     {VM_MAPPER(OcclusionDetectionEventXml)},
     {VM_MAPPER(OcclusionDetectionParamXml)},
     {VM_MAPPER(OSDInfoXml)},
     {VM_MAPPER(PIRAlarmAbilityXml)},
     {VM_MAPPER(PIRAlarmEventXml)},
+    {VM_MAPPER(PlayExceptionXml)},
+    {VM_MAPPER(RecordBackupConditionXml)},
+    {VM_MAPPER(RecordBackupParamXml)},
+    {VM_MAPPER(RecordDirInfoXml)},
+    {VM_MAPPER(RecordDirSpaceInfoXml)},
+    {VM_MAPPER(RecordFileXml)},
+    {VM_MAPPER(RecordFileExXml)},
+    {VM_MAPPER(RecordFileSearchParamXml)},
+    {VM_MAPPER(RecordInfoXml)},
+    {VM_MAPPER(RecordQualityParamXml)},
+    {VM_MAPPER(RecordQueryConditionXml)},
+    {VM_MAPPER(RecordStateXml)},
+    {VM_MAPPER(RecordStreamCtrlInfoXml)},
+    {VM_MAPPER(RecordStreamResponseInfoXml)},
+    {VM_MAPPER(RecordSummaryInfoXml)},
+    {VM_MAPPER(RegisterParamXml)},
+    {VM_MAPPER(ResponseInfoXml)},
+    {VM_MAPPER(SavePolicyXml)},
+    {VM_MAPPER(ScanAbilityParamXml)},
     {VM_MAPPER(ScanRegistersParamXml)},
     {VM_MAPPER(ScheduleRecordParamXml)},
     {VM_MAPPER(ScheduleRecordPolicyXml)},
@@ -53,10 +136,69 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(SecurityParamXml)},
     {VM_MAPPER(SendMailActionXml)},
     {VM_MAPPER(SensorAbilityXml)},
+    {VM_MAPPER(ServerParameterXml)},
     {VM_MAPPER(SnapShotConfigXml)},
     {VM_MAPPER(SnapshotFileXml)},
     {VM_MAPPER(SnapshotParamXml)},
+    {VM_MAPPER(SnapshotParameterXml)},
+    {VM_MAPPER(SnapshotParamEXXml)},
+    {VM_MAPPER(SnapshotQueryConditionXml)},
+    {VM_MAPPER(SnapshotSpaceInfoXml)},
+    {VM_MAPPER(SnapshotStatusXml)},
+    {VM_MAPPER(SnapshotStorageParamXml)},
+    {VM_MAPPER(SnapshotTriggerParameterXml)},
+    {VM_MAPPER(SubWinDecodingAbilityXml)},
+    {VM_MAPPER(TemperatureCheckParamXml)},
+    {VM_MAPPER(UARTParamXml)},
+    {VM_MAPPER(VideoEncodeQualityXml)},
+    {VM_MAPPER(VideoQualityXml)},
+    {VM_MAPPER(VideoResolutionXml)},
+    {VM_MAPPER(VideoStreamRequestInfoXml)},
+    {VM_MAPPER(VideoStreamResponseInfoXml)},
+    {VM_MAPPER(VideoSystemXml)},
+    {VM_MAPPER(VirtualChannelInfoXml)},
+    {VM_MAPPER(Viss3XParamXml)},
+    {VM_MAPPER(WebServerInfoXml)},
+    {VM_MAPPER(AlarmInfoXml)},
+    {VM_MAPPER(AlarmInfoRecordSetXml)},
+    {VM_MAPPER(RecordPolicyXml)},
+    {VM_MAPPER(RecordQueryResultXml)},
+    {VM_MAPPER(RecordTimeSegmentXml)},
     {VM_MAPPER(ScheduleTimeXml)},
+    {VM_MAPPER(ResponseXml)},
+    {VM_MAPPER(ManualRecordXml)},
+    {VM_MAPPER(EtAlarmInfoExRecordSetXml)},
+    {VM_MAPPER(EtAlarmLogCollectXml)},
+    {VM_MAPPER(EtAlarmOutXml)},
+    {VM_MAPPER(EtAlarmRespXml)},
+    {VM_MAPPER(EtAlarmStopXml)},
+    {VM_MAPPER(EtDiskFormatExReqXml)},
+    {VM_MAPPER(EtDiskLoadReqXml)},
+    {VM_MAPPER(EtFileNameXml)},
+    {VM_MAPPER(EtFileFormatTypeXml)},
+    {VM_MAPPER(EtFilePositionXml)},
+    {VM_MAPPER(EtFileLengthXml)},
+    {VM_MAPPER(EtFileOpenReqXml)},
+    {VM_MAPPER(EtFilePlayedPosRespXml)},
+    {VM_MAPPER(EtFileSeekReqXml)},
+    {VM_MAPPER(EtFileSeekTimeReqXml)},
+    {VM_MAPPER(EtFileTimeLengthRespXml)},
+    {VM_MAPPER(AlarmInIdXml)},
+    {VM_MAPPER(EtAlarmOutIdXml)},
+    {VM_MAPPER(QueryInfoXml)},
+    {VM_MAPPER(QueryResultXml)},
+    {VM_MAPPER(AlarmQueryInfoXml)},
+    {VM_MAPPER(AlarmQueryResultXml)},
+    {VM_MAPPER(SnapshotQueryInfoXml)},
+    {VM_MAPPER(SnapshotQueryResultXml)},
+    {VM_MAPPER(RecordQueryInfoXml)},
+    {VM_MAPPER(ExternUARTAbilityXml)},
+    {VM_MAPPER(PortMappingXml)},
+    {VM_MAPPER(DevicePortMappingParamXml)},
+    {VM_MAPPER(RtspUrlInfoXml)},
+    {VM_MAPPER(SNMPParamXml)},
+    {VM_MAPPER(SNMPSecurityAbilityXml)},
+    {VM_MAPPER(AlarmActionPolicyXml)},
     {VM_MAPPER(SystemAlarmParamXml)},
     {VM_MAPPER(AlarmSourceParamXml)},
     {VM_MAPPER(IOAlarmInSourceParamXml)},

@@ -1,6 +1,9 @@
 #include "xml/SnapshotSettingXml.h"
 
+#include "xml/DevicePortXml.h"
+#include "xml/SnapshotQueryXml.h"
 #include "xml/TimeXml.h"
+#include "xml/VideoSystemXml.h"
 
 namespace {
 namespace SnapshotParamRows {
@@ -83,6 +86,47 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kSecurityParamXml, "SecurityParamXml", SecurityParam, "SecurityParam",
                        SecurityParamRows::kRows);
 
+namespace SnapshotParamEXRows {
+using R = SnapshotParamEX;
+constexpr XmlRow kRows[] = {
+    xmlList<SnapshotStorageParamXml, R, &R::getSnapshotStorageParamList, &R::setSnapshotStorageParamList>(
+        "SnapshotStorageParamList"),
+};
+} // namespace SnapshotParamEXRows
+constexpr VM_XML_TABLE(kSnapshotParamEXXml, "SnapshotParamEXXml", SnapshotParamEX, "SnapshotParamEX",
+                       SnapshotParamEXRows::kRows);
+
+namespace SnapshotParameterRows {
+using R = SnapshotParameter;
+constexpr XmlRow kRows[] = {
+    xmlAttr("Duration", &R::getDuration, &R::setDuration),
+    xmlRecord<VideoResolutionXml, R, &R::getVideoResolution, &R::setVideoResolution>("VideoResolution"),
+    xmlAttr("Quality", &R::getQuality, &R::setQuality),
+    xmlAttr("Interval", &R::getInterval, &R::setInterval),
+    xmlAttr("ShootTimes", &R::getShootTimes, &R::setShootTimes),
+};
+} // namespace SnapshotParameterRows
+constexpr VM_XML_TABLE(kSnapshotParameterXml, "SnapshotParameterXml", SnapshotParameter, "SnapshotParameter",
+                       SnapshotParameterRows::kRows);
+
+namespace ServerParameterRows {
+using R = ServerParameter;
+constexpr XmlRow kRows[] = {
+    xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
+    xmlAttr("DeviceName", &R::getDeviceName, &R::setDeviceName),
+    xmlAttr("Version", &R::getVersion, &R::setVersion),
+    xmlAttr("ClientBroadcastPort", &R::getClientBroadcastPort, &R::setClientBroadcastPort),
+    xmlAttr("WebServicePort", &R::getWebServicePort, &R::setWebServicePort),
+    xmlAttr("AlarmCenterPort", &R::getAlarmCenterPort, &R::setAlarmCenterPort),
+    xmlAttr("WorkingModeID", &R::getWorkingModeID, &R::setWorkingModeID),
+    xmlAttr("LanguageID", &R::getLanguageID, &R::setLanguageID),
+    xmlAttr("NTPStartFlag", &R::getNTPStartFlag, &R::setNTPStartFlag),
+    xmlRecord<DevicePortXml, R, &R::getDevicePort, &R::setDevicePort>("DevicePort"),
+};
+} // namespace ServerParameterRows
+constexpr VM_XML_TABLE(kServerParameterXml, "ServerParameterXml", ServerParameter, "ServerParameter",
+                       ServerParameterRows::kRows);
+
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(SnapshotParamXml, kSnapshotParamXml)
@@ -91,3 +135,6 @@ VM_TABLE_MAPPER_DEFINE(SnapShotConfigXml, kSnapShotConfigXml)
 VM_TABLE_MAPPER_DEFINE(SensorAbilityXml, kSensorAbilityXml)
 VM_TABLE_MAPPER_DEFINE(SendMailActionXml, kSendMailActionXml)
 VM_TABLE_MAPPER_DEFINE(SecurityParamXml, kSecurityParamXml)
+VM_TABLE_MAPPER_DEFINE(SnapshotParamEXXml, kSnapshotParamEXXml)
+VM_TABLE_MAPPER_DEFINE(SnapshotParameterXml, kSnapshotParameterXml)
+VM_TABLE_MAPPER_DEFINE(ServerParameterXml, kServerParameterXml)

@@ -5,6 +5,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/AlarmActionRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/NetworkServerRecords.h"
 #include "domain/records/SnapshotImageRecords.h"
@@ -37,4 +38,19 @@ class SendMailActionXml : public IDomainXml
 class SecurityParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(SecurityParam)
+};
+
+class SnapshotParamEXXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SnapshotParamEX)
+};
+
+class SnapshotParameterXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SnapshotParameter)
+};
+
+class ServerParameterXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ServerParameter)
 };

@@ -3,15 +3,27 @@
 // and the Base64 cell data of a detection area.
 
 #include "base/DebugPrint.h"
+#include "domain/DomainContainer.h"
+#include "domain/DomainFactory.h"
+#include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmEventXml.h"
+#include "xml/AlarmIOEventXml.h"
+#include "xml/AlarmOutActionXml.h"
+#include "xml/AlarmQueryXml.h"
 #include "xml/DetectionAreaXml.h"
+#include "xml/DomainXmlFactory.h"
+#include "xml/EtAlarmXml.h"
+#include "xml/FTPParamXml.h"
+#include "xml/NetworkServiceXml.h"
 #include "xml/PIRAlarmEventXml.h"
+#include "xml/ZQAttributeListXml.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -345,4 +357,230 @@ TEST(DetectionAreaRuleTest, CellDataAgreesWithTheBase64Tool)
         }
     }
     std::remove(path);
+}
+
+namespace {
+// Reads a top-level element through the record and mapper factories, as a body reader does.
+std::unique_ptr<BaseDomain> readTopLevel(const std::string &text)
+{
+    Node node = parse(text);
+    std::string name;
+    node->getName(name);
+    std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(name));
+    if (!record || !DomainXmlFactory::xmlNodeToDomain(node, name, record.get()))
+        return nullptr;
+    return record;
+}
+} // namespace
+
+TEST(AlarmQueryRuleTest, AListNameMeansATopLevelListOrAChildByItsParent)
+{
+    // Top level: "AlarmInfoList" holds alarms as devices report them.
+    auto top = readTopLevel("<AlarmInfoList><AlarmInfo DeviceIp=\"10.0.0.9\" SourceId=\"4\" />"
+                            "<X DeviceIp=\"10.0.0.8\" /></AlarmInfoList>");
+    ASSERT_NE(top, nullptr);
+    auto &alarms = static_cast<DomainVectorContainer<AlarmInfo> &>(*top).m_objDomainVector;
+    ASSERT_EQ(alarms.size(), 2u);
+    EXPECT_EQ(alarms[0].getDeviceIp(), "10.0.0.9");
+    EXPECT_EQ(alarms[1].getDeviceIp(), "10.0.0.8");
+    // Inside "AlarmQueryResult": the found alarms, with "DeviceIP" spelled so.
+    auto result = readTopLevel("<AlarmQueryResult><AlarmInfoList><AlarmInfoRecordSet DeviceIP=\"10.0.0.7\" "
+                               "DeviceIp=\"wrong\" /></AlarmInfoList></AlarmQueryResult>");
+    ASSERT_NE(result, nullptr);
+    const auto &found = static_cast<AlarmQueryResult &>(*result).getAlarmInfoList();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].getDeviceIP(), "10.0.0.7");
+    // The same for "AlarmEventList": alarm events at the top, a policy's events inside it.
+    auto events =
+        readTopLevel("<AlarmEventList><AlarmEvent AlarmType=\"2\" AlarmId=\"9\" /></AlarmEventList>");
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(domainElementTypeId(*events), AlarmEvent::kTypeId);
+    auto policy = readTopLevel(
+        "<AlarmRecordPolicy Locked=\"TRUE\"><AlarmEventList><E AlarmId=\"3\" /><F AlarmId=\"4\" />"
+        "</AlarmEventList></AlarmRecordPolicy>");
+    ASSERT_NE(policy, nullptr);
+    const auto &recordPolicy = static_cast<AlarmRecordPolicy &>(*policy);
+    EXPECT_TRUE(recordPolicy.getLocked());
+    EXPECT_FALSE(recordPolicy.getOpened());
+    ASSERT_EQ(recordPolicy.getAlarmEventList().size(), 2u);
+    EXPECT_EQ(recordPolicy.getAlarmEventList()[1].getAlarmId(), 4);
+    // An "AlarmInfo" carrying "DeviceIP" instead of "DeviceIp" reads an empty address.
+    auto misspelt = readTopLevel("<AlarmInfo DeviceIP=\"10.0.0.1\" />");
+    ASSERT_NE(misspelt, nullptr);
+    EXPECT_EQ(static_cast<AlarmInfo &>(*misspelt).getDeviceIp(), "");
+}
+
+TEST(AlarmOutIdRuleTest, BothFormsOfAReceivedAlarmOutputIdAreRead)
+{
+    struct Case
+    {
+        const char *element;
+        std::vector<int> ids;
+    } cases[] = {
+        {"<AlarmOutId AlarmOutId=\"5\" />", {5}},
+        {"<AlarmOutId Id=\"6\" />", {6}},
+        {"<AlarmOutId AlarmOutId=\"7\" Id=\"8\" />", {7}},
+        {"<AlarmOutId />", {0}},
+        {"<AlarmOutIdList><AlarmOutId Id=\"1\" /><Other AlarmOutId=\"2\" /></AlarmOutIdList>", {1, 2}},
+    };
+    for (const Case &c : cases) {
+        auto record = readTopLevel(c.element);
+        ASSERT_NE(record, nullptr) << c.element;
+        std::vector<int> ids;
+        if (record->getTypeId() == EtAlarmOutId::kTypeId)
+            ids.push_back(static_cast<EtAlarmOutId &>(*record).getAlarmOutId());
+        else
+            for (const EtAlarmOutId &id :
+                 static_cast<DomainVectorContainer<EtAlarmOutId> &>(*record).m_objDomainVector)
+                ids.push_back(id.getAlarmOutId());
+        EXPECT_EQ(ids, c.ids) << c.element;
+    }
+    // Written always in the "AlarmOutId" form.
+    EtAlarmOutId id;
+    id.setAlarmOutId(3);
+    EXPECT_EQ(write<EtAlarmOutIdXml>(id, "AlarmOutId"), "<AlarmOutId AlarmOutId=\"3\" />\n");
+}
+
+TEST(AlarmActionRuleTest, TheActionPartComesFirstInEveryActionElement)
+{
+    const std::string elements[] = {
+        write<SMTPActionParamXml>(SMTPActionParam(), "A"),
+        write<RecordActionParamXml>(RecordActionParam(), "A"),
+        write<PTZActionParamXml>(PTZActionParam(), "A"),
+        write<IOAlarmOutActionParamXml>(IOAlarmOutActionParam(), "A"),
+        write<AlarmOutActionXml>(AlarmOutAction(), "A"),
+        write<AlarmRecordActionXml>(AlarmRecordAction(), "A"),
+        write<FTPParamXml>(FTPParam(), "A"),
+    };
+    for (const std::string &element : elements) {
+        SCOPED_TRACE(element);
+        // The kind defaults of each record stand in ActionType; the part's names and order hold.
+        const std::size_t type = element.find(" ActionType=\"");
+        EXPECT_EQ(type, 2u);
+        const std::size_t id = element.find("\" ActionID=\"", type);
+        const std::size_t name = element.find("\" ActionName=\"", id);
+        EXPECT_NE(id, std::string::npos);
+        EXPECT_NE(name, std::string::npos);
+    }
+    // An element without the part reads it as zero and empty.
+    FTPParam ftp;
+    ftp.setActionType(9);
+    ftp.setActionName("upload");
+    Node node = parse("<FTPParam FTPServerAddr=\"ftp.example\" />");
+    FTPParamXml mapper;
+    ASSERT_TRUE(mapper.parseDomainXmlNode(node, ftp));
+    EXPECT_EQ(ftp.getActionType(), 0);
+    EXPECT_EQ(ftp.getActionName(), "");
+    // A silent read does not restore the record's defaults.
+    EXPECT_EQ(ftp.getFTPServerWorkPath(), "");
+    EXPECT_EQ(ftp.getImageNum(), 0);
+}
+
+TEST(ValueListRuleTest, ValuesAreReadOnlyUnderTheirItemName)
+{
+    struct Case
+    {
+        const char *list;
+        std::vector<int> read; // starting from {9, 9}
+    } cases[] = {
+        {"<ActiveIdList><ActiveId ActiveId=\"1\" /><ActiveId /><ActiveId ActiveId=\"3\" /></ActiveIdList>",
+         {1, 3}},
+        {"<ActiveIdList><Other ActiveId=\"1\" /></ActiveIdList>", {9, 9}},
+        {"<ActiveIdList />", {9, 9}},
+        {"", {9, 9}},
+        {"<ActiveIdList><ActiveId /></ActiveIdList>", {}},
+        {"<ActiveIdList><ActiveId ActiveId=\"7x\" /><ActiveId ActiveId=\"x\" /></ActiveIdList>", {7, 0}},
+    };
+    for (const Case &c : cases) {
+        NVRAlarmAction action;
+        action.setActiveIdList({9, 9});
+        Node node = parse(std::string("<NVRAlarmAction>") + c.list + "</NVRAlarmAction>");
+        NVRAlarmActionXml mapper;
+        ASSERT_TRUE(mapper.parseDomainXmlNode(node, action));
+        EXPECT_EQ(action.getActiveIdList(), c.read) << c.list;
+    }
+}
+
+TEST(AttributeListRuleTest, PairsAreSortedUniqueAndCompleteOnly)
+{
+    ZQAttributeList pairs;
+    pairs.setAttributeSequence({{"b", "2"}, {"a", "1"}, {"ab", "3"}});
+    EXPECT_EQ(write<ZQAttributeListXml>(pairs, "L"),
+              "<L AttributeSequenceName=\"\">\n\t<AttributeSequence>\n"
+              "\t\t<Attribute AttributeName=\"a\" AttributeValue=\"1\" />\n"
+              "\t\t<Attribute AttributeName=\"ab\" AttributeValue=\"3\" />\n"
+              "\t\t<Attribute AttributeName=\"b\" AttributeValue=\"2\" />\n\t</AttributeSequence>\n</L>\n");
+    struct Case
+    {
+        const char *sequence;
+        ZQAttributeMap read; // starting from {z: 0}
+    } cases[] = {
+        {"<AttributeSequence><Attribute AttributeName=\"k\" AttributeValue=\"first\" />"
+         "<Attribute AttributeName=\"k\" AttributeValue=\"second\" /></AttributeSequence>",
+         {{"k", "first"}}},
+        {"<AttributeSequence><Attribute AttributeName=\"k\" /><Other AttributeName=\"m\" AttributeValue=\"\" "
+         "/>"
+         "<Attribute AttributeValue=\"v\" /></AttributeSequence>",
+         {{"m", ""}}},
+        {"<AttributeSequence />", {}},
+        {"", {{"z", "0"}}},
+    };
+    for (const Case &c : cases) {
+        ZQAttributeList list;
+        list.setAttributeSequence({{"z", "0"}});
+        Node node = parse(std::string("<L AttributeSequenceName=\"n\">") + c.sequence + "</L>");
+        ZQAttributeListXml mapper;
+        ASSERT_TRUE(mapper.parseDomainXmlNode(node, list));
+        EXPECT_EQ(list.getAttributeSequenceName(), "n");
+        EXPECT_EQ(list.getAttributeSequence(), c.read) << c.sequence;
+    }
+    // The list overloads skip an item that fails (an empty list item reads; none fails here), and
+    // read items in place whatever their names.
+    std::vector<ZQAttributeList> lists;
+    Node node = parse("<S><A AttributeSequenceName=\"1\" /><B AttributeSequenceName=\"2\" /></S>");
+    ZQAttributeListXml mapper;
+    ASSERT_TRUE(mapper.parseDomainXmlNode(node, lists));
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[1].getAttributeSequenceName(), "2");
+}
+
+TEST(StrictRuleTest, StrictReadersStopAndPrintTheirOwnLines)
+{
+    struct Case
+    {
+        const char *element;
+        bool read;
+        const char *printed;
+    } cases[] = {
+        {"<DevicePortMappingParam EnableFlag=\"true\" MapMode=\"1\" />", false, ""},
+        {"<DevicePortMappingParam EnableFlag=\"true\" MapMode=\"1\"><PortMappingList "
+         "/></DevicePortMappingParam>",
+         true, ""},
+        {"<DevicePortMappingParam EnableFlag=\"true\" MapMode=\"1\"><PortMappingList>"
+         "<PortMapping PortName=\"a\" OutPort=\"1\" OutPortIP=\"b\" WorkingFlag=\"true\" />"
+         "<PortMapping PortName=\"a\" OutPort=\"1\" OutPortIP=\"b\" "
+         "/></PortMappingList></DevicePortMappingParam>",
+         false, "PortMappingXml::parseDomainXmlNode get WorkingFlag failed \n"},
+        {"<DevicePortMappingParam MapMode=\"1\"><PortMappingList /></DevicePortMappingParam>", false,
+         "DevicePortMappingParamXml::parseDomainXmlNode get EnableFlag failed \n"},
+    };
+    for (const Case &c : cases) {
+        DevicePortMappingParam record;
+        record.getPortMappingList().resize(3);
+        Node node = parse(c.element);
+        DevicePortMappingParamXml mapper;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(mapper.parseDomainXmlNode(node, record), c.read) << c.element;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(record.getPortMappingList().size(), c.read ? 0u : 3u) << c.element;
+    }
+    SNMPSecurityAbility ability;
+    Node node = parse("<SNMPSecurityAbility SupportSecurityLevelName=\"auth\" />");
+    SNMPSecurityAbilityXml mapper;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(mapper.parseDomainXmlNode(node, ability));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "SNMPSecurityAbilityXml::parseDomainXmlNode get nSupportSecurityLevel failed \n");
+    EXPECT_EQ(ability.getSupportSecurityLevel(), -1);
+    EXPECT_EQ(ability.getSupportSecurityLevelName(), "");
 }
