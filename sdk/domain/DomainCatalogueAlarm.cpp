@@ -26,6 +26,7 @@
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/OSDRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZSettingAbilityRecords.h"
 #include "domain/records/PeripheralProtocolRecords.h"
 #include "domain/records/PictureAreaRecords.h"
@@ -92,6 +93,7 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN(ManualRecordStatus)},
     {VM_DOMAIN(ManualSnapshotParameter)},
     {VM_DOMAIN(McuInfo)},
+    {VM_DOMAIN(MCUSelfCheckParam)},
     {VM_DOMAIN(MemStatistic)},
     {VM_DOMAIN(MonitorAbility)},
     {VM_DOMAIN(MonitorParam)},

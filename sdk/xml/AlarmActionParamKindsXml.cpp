@@ -2,6 +2,8 @@
 
 #include "xml/AlarmLinkageBaseXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace SMTPActionParamRows {
 using R = SMTPActionParam;

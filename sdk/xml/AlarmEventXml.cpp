@@ -5,6 +5,8 @@
 #include "xml/AlarmOutActionXml.h"
 #include "xml/MotionDetectionXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace SystemAlarmParamRows {
 using R = SystemAlarmParam;

@@ -3,6 +3,8 @@
 #include "xml/AlarmOutActionXml.h"
 #include "xml/ScheduleTimeXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace AlarmIOEventRows {
 using R = AlarmIOEvent;

@@ -1,5 +1,7 @@
 #include "xml/AlarmInOutDeviceXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace AlarmInDeviceRows {
 using R = AlarmInDevice;

@@ -3,6 +3,8 @@
 #include "xml/ScheduleTimeXml.h"
 #include "xml/ZQAttributeListXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace AlarmSourceParamRows {
 using R = AlarmSourceParam;

@@ -4,6 +4,8 @@
 #include "xml/OSDInfoXml.h"
 #include "xml/SnapshotSettingXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace AlarmOutActionRows {
 using R = AlarmOutAction;

@@ -3,6 +3,8 @@
 #include "xml/QueryInfoXml.h"
 #include "xml/TimeXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace AlarmInfoRows {
 using R = AlarmInfo;

@@ -1,5 +1,7 @@
 #include "xml/AreaParamXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace AreaParamRows {
 using R = AreaParam;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace DetectionAreaV2Rows {
 using R = DetectionAreaV2;

@@ -1,5 +1,7 @@
 #include "xml/DevicePortXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace DevicePortRows {
 using R = DevicePort;

@@ -23,6 +23,7 @@
 #include "xml/NetworkServiceXml.h"
 #include "xml/OSDInfoXml.h"
 #include "xml/PIRAlarmEventXml.h"
+#include "xml/PTCheckParamXml.h"
 #include "xml/QueryInfoXml.h"
 #include "xml/RecordFileXml.h"
 #include "xml/RecordPolicyXml.h"
@@ -90,6 +91,7 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(ManualRecordStatusXml)},
     {VM_MAPPER(ManualSnapshotParameterXml)},
     {VM_MAPPER(McuInfoXml)},
+    {VM_MAPPER(MCUSelfCheckParamXml)},
     {VM_MAPPER(MemStatisticXml)},
     {VM_MAPPER(MonitorAbilityXml)},
     {VM_MAPPER(MonitorParamXml)},

@@ -2,6 +2,8 @@
 
 #include "xml/AlarmQueryXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace EtAlarmStopRows {
 using R = EtAlarmStop;

@@ -1,5 +1,7 @@
 #include "xml/EtFileAccessXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace EtFileOpenReqRows {
 using R = EtFileOpenReq;

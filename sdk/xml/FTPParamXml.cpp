@@ -4,6 +4,8 @@
 #include "xml/AudioInfoXml.h"
 #include "xml/VideoEncodeQualityXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace FTPParamRows {
 using R = FTPParam;

@@ -2,6 +2,8 @@
 
 #include "xml/SubWinDecodingAbilityXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace LayoutDecodingAbilityRows {
 using R = LayoutDecodingAbility;

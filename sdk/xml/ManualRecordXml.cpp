@@ -3,6 +3,8 @@
 #include "xml/RecordFileXml.h"
 #include "xml/SnapshotSettingXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace ManualRecordRows {
 using R = ManualRecord;

@@ -1,5 +1,11 @@
 #include "xml/MonitorAbilityXml.h"
 
+#include "xml/PTCheckParamXml.h"
+#include "xml/TemperatureCheckParamXml.h"
+#include "xml/UARTParamXml.h"
+
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace MonitorAbilityRows {
 using R = MonitorAbility;
@@ -83,6 +89,18 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kPlayExceptionXml, "PlayExceptionXml", PlayException, "PlayException",
                        PlayExceptionRows::kRows);
 
+namespace MCUSelfCheckParamRows {
+using R = MCUSelfCheckParam;
+constexpr XmlRow kRows[] = {
+    xmlRecord<PTCheckParamXml, R, &R::getPTCheckParam, &R::setPTCheckParam>("PTCheckParam"),
+    xmlRecord<TemperatureCheckParamXml, R, &R::getTemperatureCheckParam, &R::setTemperatureCheckParam>(
+        "TemperatureCheckParam"),
+    xmlRecord<UARTParamXml, R, &R::getUARTParam, &R::setUARTParam>("UARTParam"),
+};
+} // namespace MCUSelfCheckParamRows
+constexpr VM_XML_TABLE(kMCUSelfCheckParamXml, "MCUSelfCheckParamXml", MCUSelfCheckParam, "MCUSelfCheckParam",
+                       MCUSelfCheckParamRows::kRows);
+
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(MonitorAbilityXml, kMonitorAbilityXml)
@@ -93,3 +111,4 @@ VM_TABLE_MAPPER_DEFINE(MosaicParamXml, kMosaicParamXml)
 VM_TABLE_MAPPER_DEFINE(MemStatisticXml, kMemStatisticXml)
 VM_TABLE_MAPPER_DEFINE(McuInfoXml, kMcuInfoXml)
 VM_TABLE_MAPPER_DEFINE(PlayExceptionXml, kPlayExceptionXml)
+VM_TABLE_MAPPER_DEFINE(MCUSelfCheckParamXml, kMCUSelfCheckParamXml)

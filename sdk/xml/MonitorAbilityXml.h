@@ -49,3 +49,8 @@ class PlayExceptionXml : public IDomainXml
 {
     VM_TABLE_MAPPER(PlayException)
 };
+
+class MCUSelfCheckParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MCUSelfCheckParam)
+};

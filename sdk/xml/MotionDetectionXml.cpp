@@ -4,6 +4,8 @@
 #include "xml/DetectionAreaXml.h"
 #include "xml/ScheduleTimeXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace MotionDetectionParamRows {
 using R = MotionDetectionParam;

@@ -2,6 +2,8 @@
 
 #include "xml/ZQAttributeListXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace SNMPSecurityAbilityRows {
 using R = SNMPSecurityAbility;

@@ -1,5 +1,7 @@
 #include "xml/OSDInfoXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace OSDInfoRows {
 using R = OSDInfo;

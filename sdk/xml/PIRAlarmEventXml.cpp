@@ -5,6 +5,8 @@
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 constexpr XmlTable kPIRAlarmSourceParamXml{
     "PIRAlarmSourceParamXml", PIRAlarmSourceParam::kTypeId, "PIRAlarmSourceParam", nullptr, 0,

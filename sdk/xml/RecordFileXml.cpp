@@ -3,6 +3,8 @@
 #include "xml/RecordPolicyXml.h"
 #include "xml/TimeXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace RecordInfoRows {
 using R = RecordInfo;

@@ -7,6 +7,8 @@
 #include "xml/SnapshotSettingXml.h"
 #include "xml/VideoEncodeQualityXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace RecordPolicyRows {
 using R = RecordPolicy;

@@ -1,5 +1,7 @@
 #include "xml/RegisterParamXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace RegisterParamRows {
 using R = RegisterParam;

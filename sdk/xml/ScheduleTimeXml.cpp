@@ -2,6 +2,8 @@
 
 #include "xml/HostNetworkXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace ScheduleTimeRows {
 using R = ScheduleTime;

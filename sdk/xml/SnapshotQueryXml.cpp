@@ -4,6 +4,8 @@
 #include "xml/SnapshotSettingXml.h"
 #include "xml/TimeXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace SnapshotTriggerParameterRows {
 using R = SnapshotTriggerParameter;

@@ -5,6 +5,8 @@
 #include "xml/TimeXml.h"
 #include "xml/VideoSystemXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace SnapshotParamRows {
 using R = SnapshotParam;

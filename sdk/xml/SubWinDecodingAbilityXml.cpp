@@ -2,6 +2,8 @@
 
 #include "xml/VideoSystemXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace SubWinDecodingAbilityRows {
 using R = SubWinDecodingAbility;

@@ -1,5 +1,7 @@
 #include "xml/TemperatureCheckParamXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace TemperatureCheckParamRows {
 using R = TemperatureCheckParam;

@@ -1,5 +1,7 @@
 #include "xml/UARTParamXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace UARTParamRows {
 using R = UARTParam;

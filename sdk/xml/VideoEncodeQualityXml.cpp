@@ -1,5 +1,7 @@
 #include "xml/VideoEncodeQualityXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace VideoEncodeQualityRows {
 using R = VideoEncodeQuality;

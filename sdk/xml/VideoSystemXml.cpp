@@ -3,6 +3,8 @@
 #include "xml/AudioInfoXml.h"
 #include "xml/InetAddrXml.h"
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace WebServerInfoRows {
 using R = WebServerInfo;

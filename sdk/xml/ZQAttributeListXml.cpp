@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+// One table per mapper: attributes and children in the documented order.
+
 namespace {
 namespace ZQAttributeListRows {
 using R = ZQAttributeList;

@@ -24,6 +24,7 @@
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/OSDRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZSettingAbilityRecords.h"
 #include "domain/records/PeripheralProtocolRecords.h"
 #include "domain/records/PictureAreaRecords.h"
@@ -44,6 +45,7 @@
 #include "domain/records/WorkStateRecords.h"
 #include "sdk/xml/CatalogueSuite.h"
 #include "xml/PIRAlarmEventXml.h"
+#include "xml/PTCheckParamXml.h"
 #include "xml/ZQAttributeListXml.h"
 
 namespace {
@@ -322,6 +324,14 @@ const CatalogueRow kRows[] = {
     {"McuInfoXml", 179, "McuInfo", "McuInfo",
      VM_SAMPLE(McuInfo, r.setArmName("t0-" + std::to_string(v)); r.setArmAppVer("t1")),
      "<McuInfo ArmName=\"t0-0\" ArmAppVer=\"t1\" />\n", "", ""},
+    {"MCUSelfCheckParamXml", 180, "MCUSelfCheckParam", "MCUSelfCheckParam", VM_SAMPLE(MCUSelfCheckParam, ),
+     "<MCUSelfCheckParam>\n"
+     "\t<PTCheckParam MaxRetryTimes=\"0\" />\n"
+     "\t<TemperatureCheckParam LowestTemperature=\"0\" PTMoveSpeedValue=\"0\" PTMoveTime=\"0\" "
+     "PTMoveTryTimes=\"0\" />\n"
+     "\t<UARTParam DeviceName=\"\" BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" Parity=\"0\" />\n"
+     "</MCUSelfCheckParam>\n",
+     "", ""},
     {"MemStatisticXml", 181, "MemStatistic", "MemStatistic",
      VM_SAMPLE(MemStatistic, r.setMemTotalSize(3 + v); r.setMemFreeSize(4)),
      "<MemStatistic MemTotalSize=\"3\" MemFreeSize=\"4\" />\n", "", ""},
@@ -1450,6 +1460,9 @@ const NestedCatalogueRow kNestedRows[] = {
       "\t</AlarmTime>\n"
       "</PIRAlarmSourceParam>\n",
       "", ""}},
+    {VM_NESTED_MAPPER(PTCheckParamXml, PTCheckParam),
+     {"PTCheckParamXml", 236, "PTCheckParam", "PTCheckParam",
+      VM_SAMPLE(PTCheckParam, r.setMaxRetryTimes(3 + v)), "<PTCheckParam MaxRetryTimes=\"3\" />\n", "", ""}},
     {VM_NESTED_MAPPER(ZQAttributeListXml, ZQAttributeList),
      {"ZQAttributeListXml", 5002, "ZQAttributeList", "ZQAttributeList",
       VM_SAMPLE(ZQAttributeList, r.setAttributeSequenceName("seq-" + std::to_string(v));
