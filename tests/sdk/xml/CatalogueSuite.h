@@ -44,7 +44,33 @@ struct CatalogueRow
     // attribute that fails silently, lines a mapper prints itself), "Attr=text|...": "Attr="
     // for nothing.
     const char *lines = "";
+    // Words of the lines a mapper prints on every read and write (traces), dropped from the
+    // output before it is compared; the mapper's own case table checks them.
+    const char *traced = "";
 };
+
+// The output without the lines that hold one of the row's traced words.
+std::string untraced(const CatalogueRow &row, const std::string &output)
+{
+    std::istringstream in(row.traced);
+    std::vector<std::string> traced;
+    for (std::string w; in >> w;)
+        traced.push_back(w);
+    if (traced.empty())
+        return output;
+    std::string kept;
+    for (std::size_t line = 0; line < output.size();) {
+        const std::size_t end = std::min(output.find('\n', line), output.size() - 1) + 1;
+        const std::string text = output.substr(line, end - line);
+        bool drop = false;
+        for (const std::string &w : traced)
+            drop |= text.find(w) != std::string::npos;
+        if (!drop)
+            kept += text;
+        line = end;
+    }
+    return kept;
+}
 
 // The entry for an attribute in a "Attr=text|Attr=text" list, or the fallback.
 std::string entryOf(const char *list, const std::string &attribute, const std::string &fallback)
@@ -359,7 +385,7 @@ void checkWritesTheExpectedElementAndReadsItBack(const CatalogueRow &row, const 
     std::string name = "replaced";
     testing::internal::CaptureStdout();
     ASSERT_TRUE(readNode(road, node, name, back.get()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(untraced(row, testing::internal::GetCapturedStdout()), "");
     EXPECT_EQ(name, row.element);
     EXPECT_EQ(written(road, row.element, *back), text);
 }
@@ -374,7 +400,7 @@ void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Roa
         std::string name;
         testing::internal::CaptureStdout();
         const bool read = readNode(road, node, name, record.get());
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = untraced(row, testing::internal::GetCapturedStdout());
         if (contains(row.kept, attribute)) {
             EXPECT_TRUE(read) << attribute;
             EXPECT_EQ(output, "") << attribute;
