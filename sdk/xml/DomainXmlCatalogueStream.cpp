@@ -2,13 +2,13 @@
 // user video parameters and PTZ abilities: one row per mapper, in type id order
 // (sdk/xml/README.md).
 
+#include "xml/DomainXmlFactory.h"
 #include "xml/BlindBackupXml.h"
 #include "xml/CameraCanvasXml.h"
 #include "xml/CameraChannelXml.h"
 #include "xml/CommunicationSecurityParamXml.h"
 #include "xml/DeviceSettingXml.h"
 #include "xml/DeviceVideoStatXml.h"
-#include "xml/DomainXmlFactory.h"
 #include "xml/OSDAbilityXml.h"
 #include "xml/PTZAbilityXml.h"
 #include "xml/PTZProtocolXml.h"

@@ -17,40 +17,29 @@ constexpr VM_XML_TABLE(kPTZOSDParamXml, "PTZOSDParamXml", PTZOSDParam, "PTZOSDPa
 
 constexpr XmlRow kPTSpeedTableRows[] = {
     xmlAttr("SpeedType", &PTSpeedTable::getSpeedType, &PTSpeedTable::setSpeedType),
-    xmlList<MagnifyPTSpeedParamXml, PTSpeedTable, &PTSpeedTable::getMagnifyPTSpeedParamList,
-            &PTSpeedTable::setMagnifyPTSpeedParamList>("MagnifyPTSpeedParamList"),
+    xmlList<MagnifyPTSpeedParamXml, PTSpeedTable, &PTSpeedTable::getMagnifyPTSpeedParamList, &PTSpeedTable::setMagnifyPTSpeedParamList>("MagnifyPTSpeedParamList"),
 };
 constexpr VM_XML_TABLE(kPTSpeedTableXml, "PTSpeedTableXml", PTSpeedTable, "PTSpeedTable", kPTSpeedTableRows);
 
 constexpr XmlRow kMagnifyPTSpeedParamRows[] = {
     xmlAttr("Magnify", &MagnifyPTSpeedParam::getMagnify, &MagnifyPTSpeedParam::setMagnify),
-    xmlList<PTZStageToSpeedParamXml, MagnifyPTSpeedParam, &MagnifyPTSpeedParam::getPTZStageToSpeedParamList,
-            &MagnifyPTSpeedParam::setPTZStageToSpeedParamList>("PTZStageToSpeedParamList"),
+    xmlList<PTZStageToSpeedParamXml, MagnifyPTSpeedParam, &MagnifyPTSpeedParam::getPTZStageToSpeedParamList, &MagnifyPTSpeedParam::setPTZStageToSpeedParamList>("PTZStageToSpeedParamList"),
 };
-constexpr VM_XML_TABLE(kMagnifyPTSpeedParamXml, "MagnifyPTSpeedParamXml", MagnifyPTSpeedParam,
-                       "MagnifyPTSpeedParam", kMagnifyPTSpeedParamRows);
+constexpr VM_XML_TABLE(kMagnifyPTSpeedParamXml, "MagnifyPTSpeedParamXml", MagnifyPTSpeedParam, "MagnifyPTSpeedParam", kMagnifyPTSpeedParamRows);
 
 constexpr XmlRow kTiltAngleDisplayParamRows[] = {
-    xmlAttr("MotorTiltMinAngle", &TiltAngleDisplayParam::getMotorTiltMinAngle,
-            &TiltAngleDisplayParam::setMotorTiltMinAngle),
-    xmlAttr("MotorTiltMaxAngle", &TiltAngleDisplayParam::getMotorTiltMaxAngle,
-            &TiltAngleDisplayParam::setMotorTiltMaxAngle),
-    xmlAttr("DisplayTiltMinAngle", &TiltAngleDisplayParam::getDisplayTiltMinAngle,
-            &TiltAngleDisplayParam::setDisplayTiltMinAngle),
-    xmlAttr("DisplayTiltMaxAngle", &TiltAngleDisplayParam::getDisplayTiltMaxAngle,
-            &TiltAngleDisplayParam::setDisplayTiltMaxAngle),
+    xmlAttr("MotorTiltMinAngle", &TiltAngleDisplayParam::getMotorTiltMinAngle, &TiltAngleDisplayParam::setMotorTiltMinAngle),
+    xmlAttr("MotorTiltMaxAngle", &TiltAngleDisplayParam::getMotorTiltMaxAngle, &TiltAngleDisplayParam::setMotorTiltMaxAngle),
+    xmlAttr("DisplayTiltMinAngle", &TiltAngleDisplayParam::getDisplayTiltMinAngle, &TiltAngleDisplayParam::setDisplayTiltMinAngle),
+    xmlAttr("DisplayTiltMaxAngle", &TiltAngleDisplayParam::getDisplayTiltMaxAngle, &TiltAngleDisplayParam::setDisplayTiltMaxAngle),
 };
-constexpr VM_XML_TABLE(kTiltAngleDisplayParamXml, "TiltAngleDisplayParamXml", TiltAngleDisplayParam,
-                       "TiltAngleDisplayParam", kTiltAngleDisplayParamRows);
+constexpr VM_XML_TABLE(kTiltAngleDisplayParamXml, "TiltAngleDisplayParamXml", TiltAngleDisplayParam, "TiltAngleDisplayParam", kTiltAngleDisplayParamRows);
 
 constexpr XmlRow kVerticalMaxPositionParamRows[] = {
-    xmlAttr("VerticalMaxPositionMost", &VerticalMaxPositionParam::getVerticalMaxPositionMost,
-            &VerticalMaxPositionParam::setVerticalMaxPositionMost),
-    xmlAttr("VerticalMaxPositionMore", &VerticalMaxPositionParam::getVerticalMaxPositionMore,
-            &VerticalMaxPositionParam::setVerticalMaxPositionMore),
+    xmlAttr("VerticalMaxPositionMost", &VerticalMaxPositionParam::getVerticalMaxPositionMost, &VerticalMaxPositionParam::setVerticalMaxPositionMost),
+    xmlAttr("VerticalMaxPositionMore", &VerticalMaxPositionParam::getVerticalMaxPositionMore, &VerticalMaxPositionParam::setVerticalMaxPositionMore),
 };
-constexpr VM_XML_TABLE(kVerticalMaxPositionParamXml, "VerticalMaxPositionParamXml", VerticalMaxPositionParam,
-                       "VerticalMaxPositionParam", kVerticalMaxPositionParamRows);
+constexpr VM_XML_TABLE(kVerticalMaxPositionParamXml, "VerticalMaxPositionParamXml", VerticalMaxPositionParam, "VerticalMaxPositionParam", kVerticalMaxPositionParamRows);
 
 constexpr XmlRow kPresetPosAbilityParamRows[] = {
     xmlAttr("IDRangeFrom", &PresetPosAbilityParam::getIDRangeFrom, &PresetPosAbilityParam::setIDRangeFrom),
@@ -58,8 +47,7 @@ constexpr XmlRow kPresetPosAbilityParamRows[] = {
     xmlAttr("MaxPresetNum", &PresetPosAbilityParam::getMaxPresetNum, &PresetPosAbilityParam::setMaxPresetNum),
     xmlAttr("Enable", &PresetPosAbilityParam::getEnable, &PresetPosAbilityParam::setEnable),
 };
-constexpr VM_XML_TABLE(kPresetPosAbilityParamXml, "PresetPosAbilityParamXml", PresetPosAbilityParam,
-                       "PresetPosAbilityParam", kPresetPosAbilityParamRows);
+constexpr VM_XML_TABLE(kPresetPosAbilityParamXml, "PresetPosAbilityParamXml", PresetPosAbilityParam, "PresetPosAbilityParam", kPresetPosAbilityParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(PTZOSDParamXml, kPTZOSDParamXml)
@@ -72,5 +60,4 @@ VM_SHARED_TABLE_MAPPER(GuardPosAbilityParamXml, xmlEnableOnlyTable, "GuardPosAbi
 VM_SHARED_TABLE_MAPPER(InfraredLampAbilityParamXml, xmlEnableOnlyTable, "InfraredLampAbilityParam")
 VM_SHARED_TABLE_MAPPER(DueNorthAbilityParamXml, xmlEnableOnlyTable, "DueNorthAbilityParam")
 VM_SHARED_TABLE_MAPPER(TimerAbilityParamXml, xmlEnableOnlyTable, "TimerAbilityParam")
-VM_SHARED_TABLE_MAPPER(ThreeDimensionalPositionAbilityParamXml, xmlEnableOnlyTable,
-                       "ThreeDimensionalPositionAbilityParam")
+VM_SHARED_TABLE_MAPPER(ThreeDimensionalPositionAbilityParamXml, xmlEnableOnlyTable, "ThreeDimensionalPositionAbilityParam")

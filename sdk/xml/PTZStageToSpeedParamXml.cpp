@@ -1,5 +1,6 @@
 #include "xml/PTZStageToSpeedParamXml.h"
 
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
@@ -9,8 +10,7 @@ constexpr XmlRow kPTZStageToSpeedParamRows[] = {
     xmlAttr("PanSpeed", &PTZStageToSpeedParam::getPanSpeed, &PTZStageToSpeedParam::setPanSpeed),
     xmlAttr("TiltSpeed", &PTZStageToSpeedParam::getTiltSpeed, &PTZStageToSpeedParam::setTiltSpeed),
 };
-constexpr VM_XML_TABLE(kPTZStageToSpeedParamXml, "PTZStageToSpeedParamXml", PTZStageToSpeedParam,
-                       "PTZStageToSpeedParam", kPTZStageToSpeedParamRows);
+constexpr VM_XML_TABLE(kPTZStageToSpeedParamXml, "PTZStageToSpeedParamXml", PTZStageToSpeedParam, "PTZStageToSpeedParam", kPTZStageToSpeedParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(PTZStageToSpeedParamXml, kPTZStageToSpeedParamXml)

@@ -35,6 +35,9 @@
 #include "domain/records/VideoDisplayRecords.h"
 #include "domain/records/WorkStateRecords.h"
 #include "sdk/xml/CatalogueSuite.h"
+#include "xml/PTZAbilityItemXml.h"
+#include "xml/UserVideoAbilityXml.h"
+#include "xml/VideoEncoderAbilityXml.h"
 
 namespace {
 const CatalogueRow kRows[] = {
@@ -554,6 +557,170 @@ const CatalogueRow kRows[] = {
      "</DeviceDetectSearchParam>\n",
      "", ""},
 };
+
+// The mappers of records that travel only nested.
+const NestedCatalogueRow kNestedRows[] = {
+    {VM_NESTED_MAPPER(PTZOSDParamXml, PTZOSDParam),
+     {"PTZOSDParamXml", 244, "PTZOSDParam", "PTZOSDParam",
+      VM_SAMPLE(PTZOSDParam, r.setOSDType(11 + v); r.setShowTime(12); r.setX(13); r.setY(14)),
+      "<PTZOSDParam OSDType=\"11\" ShowTime=\"12\" X=\"13\" Y=\"14\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(AudioDecodeTypeParamXml, AudioDecodeTypeParam),
+     {"AudioDecodeTypeParamXml", 1853, "AudioDecodeTypeParam", "AudioDecodeTypeParam",
+      VM_SAMPLE(AudioDecodeTypeParam, r.setId(11 + v); r.setType(12); r.setMode(13); r.setDescription("t4")),
+      "<AudioDecodeTypeParam Id=\"11\" Type=\"12\" Mode=\"13\" Description=\"t4\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(AudioEncodeTypeParamXml, AudioEncodeTypeParam),
+     {"AudioEncodeTypeParamXml", 1854, "AudioEncodeTypeParam", "AudioEncodeTypeParam",
+      VM_SAMPLE(AudioEncodeTypeParam, r.setId(11 + v); r.setType(12); r.setMode(13); r.setDescription("t4")),
+      "<AudioEncodeTypeParam Id=\"11\" Type=\"12\" Mode=\"13\" Description=\"t4\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(StreamEncodeAbilityItemXml, StreamEncodeAbilityItem),
+     {"StreamEncodeAbilityItemXml", 1856, "StreamEncodeAbilityItem", "StreamEncodeAbilityItem",
+      VM_SAMPLE(StreamEncodeAbilityItem, r.setVideoEncoderType(11 + v); r.setResolutionId("t2")),
+      "<StreamEncodeAbilityItem VideoEncoderType=\"11\" ResolutionId=\"t2\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(SVCStreamAbilityXml, SVCStreamAbility),
+     {"SVCStreamAbilityXml", 1859, "SVCStreamAbility", "SVCStreamAbility",
+      VM_SAMPLE(SVCStreamAbility, r.setStreamId(11 + v); r.setSourceStreamId("t2"); r.setDivisor("t3")),
+      "<SVCStreamAbility StreamId=\"11\" SourceStreamId=\"t2\" Divisor=\"t3\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(VideoResolutionAbilityParamXml, VideoResolutionAbilityParam),
+     {"VideoResolutionAbilityParamXml", 1863, "VideoResolutionAbilityParam", "VideoResolutionAbilityParam",
+      VM_SAMPLE(VideoResolutionAbilityParam, r.setResolutionId(11 + v);
+                r.getVideoResolutionAbilityParamItemList().resize(1)),
+      "<VideoResolutionAbilityParam ResolutionId=\"11\">\n"
+      "\t<VideoResolutionAbilityParamItemList>\n"
+      "\t\t<VideoResolutionAbilityParamItem VideoSystem=\"0\" Name=\"\" Width=\"0\" Height=\"0\" "
+      "SourceFrameRate=\"0\" />\n"
+      "\t</VideoResolutionAbilityParamItemList>\n"
+      "</VideoResolutionAbilityParam>\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(VideoResolutionAbilityParamItemXml, VideoResolutionAbilityParamItem),
+     {"VideoResolutionAbilityParamItemXml", 1864, "VideoResolutionAbilityParamItem",
+      "VideoResolutionAbilityParamItem",
+      VM_SAMPLE(VideoResolutionAbilityParamItem, r.setVideoSystem(11 + v); r.setName("t2"); r.setWidth(13);
+                r.setHeight(14); r.setSourceFrameRate(15)),
+      "<VideoResolutionAbilityParamItem VideoSystem=\"11\" Name=\"t2\" Width=\"13\" Height=\"14\" "
+      "SourceFrameRate=\"15\" />\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(VideoEncoderAbilityParamXml, VideoEncoderAbilityParam),
+     {"VideoEncoderAbilityParamXml", 1866, "VideoEncoderAbilityParam", "VideoEncoderAbilityParam",
+      VM_SAMPLE(VideoEncoderAbilityParam, r.setEncoderType(11 + v); r.setVideoEncodeTotleAbility(12);
+                r.setEncoderName("t3"); r.setEncodeLevelList({-1, 2, 3});
+                r.getVideoEncoderParamItemList().resize(1)),
+      "<VideoEncoderAbilityParam EncoderType=\"11\" VideoEncodeTotleAbility=\"12\" EncoderName=\"t3\" "
+      "EncodeLevelList=\"-1,2,3\">\n"
+      "\t<VideoEncoderParamItemList>\n"
+      "\t\t<VideoEncoderParamItem ResolutionId=\"0\" Name=\"\" Width=\"0\" Hight=\"0\" MaxFrameRate=\"0\" "
+      "MinFrameRate=\"0\" BitRateTypeList=\"\" MaxBitRate=\"0\" MinBitRate=\"0\" MaxQuality=\"0\" "
+      "MinQuality=\"0\" MaxIFrameInterval=\"0\" MinIFrameInterval=\"0\" />\n"
+      "\t</VideoEncoderParamItemList>\n"
+      "</VideoEncoderAbilityParam>\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(VideoEncoderParamItemXml, VideoEncoderParamItem),
+     {"VideoEncoderParamItemXml", 1867, "VideoEncoderParamItem", "VideoEncoderParamItem",
+      VM_SAMPLE(VideoEncoderParamItem, r.setResolutionId(11 + v); r.setName("t2"); r.setWidth(13);
+                r.setHight(14); r.setMaxFrameRate(15); r.setMinFrameRate(16); r.setBitRateTypeList("t7");
+                r.setMaxBitRate(18); r.setMinBitRate(19); r.setMaxQuality(20); r.setMinQuality(21);
+                r.setMaxIFrameInterval(22); r.setMinIFrameInterval(23)),
+      "<VideoEncoderParamItem ResolutionId=\"11\" Name=\"t2\" Width=\"13\" Hight=\"14\" MaxFrameRate=\"15\" "
+      "MinFrameRate=\"16\" BitRateTypeList=\"t7\" MaxBitRate=\"18\" MinBitRate=\"19\" MaxQuality=\"20\" "
+      "MinQuality=\"21\" MaxIFrameInterval=\"22\" MinIFrameInterval=\"23\" />\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(VideoEncoderParamXml, VideoEncoderParam),
+     {"VideoEncoderParamXml", 1872, "VideoEncoderParam", "VideoEncoderParam",
+      VM_SAMPLE(VideoEncoderParam, r.setVideoEncoderType(11 + v); r.setEncodeTypeName("t2");
+                r.setEncodeLevelList({-1, 2, 3}); r.getVideoEncoderParamItem().resize(1)),
+      "<VideoEncoderParam VideoEncoderType=\"11\" EncodeTypeName=\"t2\" EncodeLevelList=\"-1,2,3\">\n"
+      "\t<VideoEncoderParamItem>\n"
+      "\t\t<VideoEncoderParamItem ResolutionId=\"0\" Name=\"\" Width=\"0\" Hight=\"0\" MaxFrameRate=\"0\" "
+      "MinFrameRate=\"0\" BitRateTypeList=\"\" MaxBitRate=\"0\" MinBitRate=\"0\" MaxQuality=\"0\" "
+      "MinQuality=\"0\" MaxIFrameInterval=\"0\" MinIFrameInterval=\"0\" />\n"
+      "\t</VideoEncoderParamItem>\n"
+      "</VideoEncoderParam>\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(VideoAbilityParamXml, VideoAbilityParam),
+     {"VideoAbilityParamXml", 1874, "VideoAbilityParam", "VideoAbilityParam",
+      VM_SAMPLE(VideoAbilityParam, r.setChannelId(11 + v); r.getBaseStreamList().resize(1);
+                r.getSVCStreamAbilityList().resize(1)),
+      "<VideoAbilityParam ChannelId=\"11\">\n"
+      "\t<ROIAbility Support=\"false\" MaxNum=\"0\" MaxScale=\"0\" MaxLevel=\"0\">\n"
+      "\t\t<ROILevelQPList />\n"
+      "\t</ROIAbility>\n"
+      "\t<BaseStreamList>\n"
+      "\t\t<BaseStream StreamID=\"0\">\n"
+      "\t\t\t<VideoEncoderParamList />\n"
+      "\t\t</BaseStream>\n"
+      "\t</BaseStreamList>\n"
+      "\t<SVCStreamAbilityList>\n"
+      "\t\t<SVCStreamAbility StreamId=\"0\" SourceStreamId=\"\" Divisor=\"\" />\n"
+      "\t</SVCStreamAbilityList>\n"
+      "</VideoAbilityParam>\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(MagnifyPTSpeedParamXml, MagnifyPTSpeedParam),
+     {"MagnifyPTSpeedParamXml", 1879, "MagnifyPTSpeedParam", "MagnifyPTSpeedParam",
+      VM_SAMPLE(MagnifyPTSpeedParam, r.setMagnify(11 + v); r.getPTZStageToSpeedParamList().resize(1)),
+      "<MagnifyPTSpeedParam Magnify=\"11\">\n"
+      "\t<PTZStageToSpeedParamList>\n"
+      "\t\t<PTZStageToSpeedParam Stage=\"0\" PanSpeed=\"0\" TiltSpeed=\"0\" />\n"
+      "\t</PTZStageToSpeedParamList>\n"
+      "</MagnifyPTSpeedParam>\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(PTSpeedTableXml, PTSpeedTable),
+     {"PTSpeedTableXml", 1880, "PTSpeedTable", "PTSpeedTable",
+      VM_SAMPLE(PTSpeedTable, r.setSpeedType(11 + v); r.getMagnifyPTSpeedParamList().resize(1)),
+      "<PTSpeedTable SpeedType=\"11\">\n"
+      "\t<MagnifyPTSpeedParamList>\n"
+      "\t\t<MagnifyPTSpeedParam Magnify=\"0\">\n"
+      "\t\t\t<PTZStageToSpeedParamList />\n"
+      "\t\t</MagnifyPTSpeedParam>\n"
+      "\t</MagnifyPTSpeedParamList>\n"
+      "</PTSpeedTable>\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(TiltAngleDisplayParamXml, TiltAngleDisplayParam),
+     {"TiltAngleDisplayParamXml", 1881, "TiltAngleDisplayParam", "TiltAngleDisplayParam",
+      VM_SAMPLE(TiltAngleDisplayParam, r.setMotorTiltMinAngle(11 + v); r.setMotorTiltMaxAngle(12);
+                r.setDisplayTiltMinAngle(13); r.setDisplayTiltMaxAngle(14)),
+      "<TiltAngleDisplayParam MotorTiltMinAngle=\"11\" MotorTiltMaxAngle=\"12\" DisplayTiltMinAngle=\"13\" "
+      "DisplayTiltMaxAngle=\"14\" />\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(VerticalMaxPositionParamXml, VerticalMaxPositionParam),
+     {"VerticalMaxPositionParamXml", 1882, "VerticalMaxPositionParam", "VerticalMaxPositionParam",
+      VM_SAMPLE(VerticalMaxPositionParam, r.setVerticalMaxPositionMost(11 + v);
+                r.setVerticalMaxPositionMore(12)),
+      "<VerticalMaxPositionParam VerticalMaxPositionMost=\"11\" VerticalMaxPositionMore=\"12\" />\n", "",
+      ""}},
+    {VM_NESTED_MAPPER(PresetPosAbilityParamXml, PresetPosAbilityParam),
+     {"PresetPosAbilityParamXml", 1883, "PresetPosAbilityParam", "PresetPosAbilityParam",
+      VM_SAMPLE(PresetPosAbilityParam, r.setIDRangeFrom(11 + v); r.setIDRangeTo(12); r.setMaxPresetNum(13);
+                r.setEnable(true)),
+      "<PresetPosAbilityParam IDRangeFrom=\"11\" IDRangeTo=\"12\" MaxPresetNum=\"13\" Enable=\"true\" />\n",
+      "", ""}},
+    {VM_NESTED_MAPPER(GuardPosAbilityParamXml, GuardPosAbilityParam),
+     {"GuardPosAbilityParamXml", 1884, "GuardPosAbilityParam", "GuardPosAbilityParam",
+      VM_SAMPLE(GuardPosAbilityParam, r.setEnable(true)), "<GuardPosAbilityParam Enable=\"true\" />\n", "",
+      ""}},
+    {VM_NESTED_MAPPER(InfraredLampAbilityParamXml, InfraredLampAbilityParam),
+     {"InfraredLampAbilityParamXml", 1885, "InfraredLampAbilityParam", "InfraredLampAbilityParam",
+      VM_SAMPLE(InfraredLampAbilityParam, r.setEnable(true)),
+      "<InfraredLampAbilityParam Enable=\"true\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(DueNorthAbilityParamXml, DueNorthAbilityParam),
+     {"DueNorthAbilityParamXml", 1886, "DueNorthAbilityParam", "DueNorthAbilityParam",
+      VM_SAMPLE(DueNorthAbilityParam, r.setEnable(true)), "<DueNorthAbilityParam Enable=\"true\" />\n", "",
+      ""}},
+    {VM_NESTED_MAPPER(TimerAbilityParamXml, TimerAbilityParam),
+     {"TimerAbilityParamXml", 1887, "TimerAbilityParam", "TimerAbilityParam",
+      VM_SAMPLE(TimerAbilityParam, r.setEnable(true)), "<TimerAbilityParam Enable=\"true\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(ThreeDimensionalPositionAbilityParamXml, ThreeDimensionalPositionAbilityParam),
+     {"ThreeDimensionalPositionAbilityParamXml", 1888, "ThreeDimensionalPositionAbilityParam",
+      "ThreeDimensionalPositionAbilityParam",
+      VM_SAMPLE(ThreeDimensionalPositionAbilityParam, r.setEnable(true)),
+      "<ThreeDimensionalPositionAbilityParam Enable=\"true\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(VideoCaptureParamXml, VideoCaptureParam),
+     {"VideoCaptureParamXml", 1969, "VideoCaptureParam", "VideoCaptureParam",
+      VM_SAMPLE(VideoCaptureParam, r.setCaptureId(11 + v); r.setResolutionId(12); r.setInterlace(13);
+                r.setDeviceName("t4"); r.setVIPId(15); r.setBufferNumber(16)),
+      "<VideoCaptureParam CaptureId=\"11\" ResolutionId=\"12\" Interlace=\"13\" DeviceName=\"t4\" "
+      "VIPId=\"15\" BufferNumber=\"16\" />\n",
+      "", ""}},
+};
 } // namespace
 
 VM_CATALOGUE_SUITE(Stream, kRows, kStreamXmlGroup)
+VM_NESTED_CATALOGUE_SUITE(StreamNested, kNestedRows)
