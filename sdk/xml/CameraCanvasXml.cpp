@@ -1,6 +1,5 @@
 #include "xml/CameraCanvasXml.h"
 
-
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
@@ -16,7 +15,8 @@ constexpr XmlRow kCameraGroupRelationRows[] = {
     xmlAttr("CameraId", &CameraGroupRelation::getCameraId, &CameraGroupRelation::setCameraId),
     xmlAttr("SupGroupId", &CameraGroupRelation::getSupGroupId, &CameraGroupRelation::setSupGroupId),
 };
-constexpr VM_XML_TABLE(kCameraGroupRelationXml, "CameraGroupRelationXml", CameraGroupRelation, "CameraGroupRelation", kCameraGroupRelationRows);
+constexpr VM_XML_TABLE(kCameraGroupRelationXml, "CameraGroupRelationXml", CameraGroupRelation,
+                       "CameraGroupRelation", kCameraGroupRelationRows);
 
 constexpr XmlRow kCameraGroupRows[] = {
     xmlAttr("GroupId", &CameraGroup::getGroupId, &CameraGroup::setGroupId),

@@ -9,10 +9,12 @@
 
 namespace {
 constexpr XmlRow kCameraSVCStreamParamRows[] = {
-    xmlList<SVCStreamParamXml, CameraSVCStreamParam, &CameraSVCStreamParam::getSVCStreamParamList, &CameraSVCStreamParam::setSVCStreamParamList>("SVCStreamParamList"),
+    xmlList<SVCStreamParamXml, CameraSVCStreamParam, &CameraSVCStreamParam::getSVCStreamParamList,
+            &CameraSVCStreamParam::setSVCStreamParamList>("SVCStreamParamList"),
     xmlAttr("ChannelID", &CameraSVCStreamParam::getChannelID, &CameraSVCStreamParam::setChannelID),
 };
-constexpr VM_XML_TABLE(kCameraSVCStreamParamXml, "CameraSVCStreamParamXml", CameraSVCStreamParam, "CameraSVCStreamParam", kCameraSVCStreamParamRows);
+constexpr VM_XML_TABLE(kCameraSVCStreamParamXml, "CameraSVCStreamParamXml", CameraSVCStreamParam,
+                       "CameraSVCStreamParam", kCameraSVCStreamParamRows);
 
 constexpr XmlRow kAlarmTypeRows[] = {
     xmlAttr("AlarmTypeId", &AlarmType::getAlarmTypeId, &AlarmType::setAlarmTypeId),
@@ -35,18 +37,30 @@ constexpr XmlRow kChannelInfoRows[] = {
 constexpr VM_XML_TABLE(kChannelInfoXml, "ChannelInfoXml", ChannelInfo, "ChannelInfo", kChannelInfoRows);
 
 constexpr XmlRow kMotionDetectionAbilityRows[] = {
-    xmlAttr("MotionDetectionStreamID", &MotionDetectionAbility::getMotionDetectionStreamID, &MotionDetectionAbility::setMotionDetectionStreamID).withPreset(1),
-    xmlAttr("MaxSensitivity", &MotionDetectionAbility::getMaxSensitivity, &MotionDetectionAbility::setMaxSensitivity),
-    xmlAttr("MinSensitivity", &MotionDetectionAbility::getMinSensitivity, &MotionDetectionAbility::setMinSensitivity),
-    xmlAttr("DefaultSensitivity", &MotionDetectionAbility::getDefaultSensitivity, &MotionDetectionAbility::setDefaultSensitivity),
-    xmlAttr("DefaultWidthCellNumber", &MotionDetectionAbility::getDefaultWidthCellNumber, &MotionDetectionAbility::setDefaultWidthCellNumber),
-    xmlAttr("DefaultHighCellNumber", &MotionDetectionAbility::getDefaultHighCellNumber, &MotionDetectionAbility::setDefaultHighCellNumber),
-    xmlAttr("MaxWidthCellNumber", &MotionDetectionAbility::getMaxWidthCellNumber, &MotionDetectionAbility::setMaxWidthCellNumber),
-    xmlAttr("MinWidthCellNumber", &MotionDetectionAbility::getMinWidthCellNumber, &MotionDetectionAbility::setMinWidthCellNumber),
-    xmlAttr("MaxHighCellNumber", &MotionDetectionAbility::getMaxHighCellNumber, &MotionDetectionAbility::setMaxHighCellNumber),
-    xmlAttr("MinHighCellNumber", &MotionDetectionAbility::getMinHighCellNumber, &MotionDetectionAbility::setMinHighCellNumber),
+    xmlAttr("MotionDetectionStreamID", &MotionDetectionAbility::getMotionDetectionStreamID,
+            &MotionDetectionAbility::setMotionDetectionStreamID)
+        .withPreset(1),
+    xmlAttr("MaxSensitivity", &MotionDetectionAbility::getMaxSensitivity,
+            &MotionDetectionAbility::setMaxSensitivity),
+    xmlAttr("MinSensitivity", &MotionDetectionAbility::getMinSensitivity,
+            &MotionDetectionAbility::setMinSensitivity),
+    xmlAttr("DefaultSensitivity", &MotionDetectionAbility::getDefaultSensitivity,
+            &MotionDetectionAbility::setDefaultSensitivity),
+    xmlAttr("DefaultWidthCellNumber", &MotionDetectionAbility::getDefaultWidthCellNumber,
+            &MotionDetectionAbility::setDefaultWidthCellNumber),
+    xmlAttr("DefaultHighCellNumber", &MotionDetectionAbility::getDefaultHighCellNumber,
+            &MotionDetectionAbility::setDefaultHighCellNumber),
+    xmlAttr("MaxWidthCellNumber", &MotionDetectionAbility::getMaxWidthCellNumber,
+            &MotionDetectionAbility::setMaxWidthCellNumber),
+    xmlAttr("MinWidthCellNumber", &MotionDetectionAbility::getMinWidthCellNumber,
+            &MotionDetectionAbility::setMinWidthCellNumber),
+    xmlAttr("MaxHighCellNumber", &MotionDetectionAbility::getMaxHighCellNumber,
+            &MotionDetectionAbility::setMaxHighCellNumber),
+    xmlAttr("MinHighCellNumber", &MotionDetectionAbility::getMinHighCellNumber,
+            &MotionDetectionAbility::setMinHighCellNumber),
 };
-constexpr VM_XML_TABLE(kMotionDetectionAbilityXml, "MotionDetectionAbilityXml", MotionDetectionAbility, "MotionDetectionAbility", kMotionDetectionAbilityRows);
+constexpr VM_XML_TABLE(kMotionDetectionAbilityXml, "MotionDetectionAbilityXml", MotionDetectionAbility,
+                       "MotionDetectionAbility", kMotionDetectionAbilityRows);
 
 constexpr XmlRow kManualAlarmParamRows[] = {
     xmlAttr("AlarmMajorType", &ManualAlarmParam::getAlarmMajorType, &ManualAlarmParam::setAlarmMajorType),
@@ -55,7 +69,8 @@ constexpr XmlRow kManualAlarmParamRows[] = {
     xmlAttr("AlarmSourceType", &ManualAlarmParam::getAlarmSourceType, &ManualAlarmParam::setAlarmSourceType),
     xmlAttr("AlarmStatus", &ManualAlarmParam::getAlarmStatus, &ManualAlarmParam::setAlarmStatus),
 };
-constexpr VM_XML_TABLE(kManualAlarmParamXml, "ManualAlarmParamXml", ManualAlarmParam, "ManualAlarmParam", kManualAlarmParamRows);
+constexpr VM_XML_TABLE(kManualAlarmParamXml, "ManualAlarmParamXml", ManualAlarmParam, "ManualAlarmParam",
+                       kManualAlarmParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(CameraSVCStreamParamXml, kCameraSVCStreamParamXml)

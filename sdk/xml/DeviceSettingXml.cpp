@@ -23,32 +23,42 @@ constexpr XmlRow kDeviceTimeRows[] = {
 constexpr VM_XML_TABLE(kDeviceTimeXml, "DeviceTimeXml", DeviceTime, "DeviceTime", kDeviceTimeRows);
 
 constexpr XmlRow kDeviceServiceParamRows[] = {
-    xmlAttr("AlarmCenterStartFlag", &DeviceServiceParam::getAlarmCenterStartFlag, &DeviceServiceParam::setAlarmCenterStartFlag),
+    xmlAttr("AlarmCenterStartFlag", &DeviceServiceParam::getAlarmCenterStartFlag,
+            &DeviceServiceParam::setAlarmCenterStartFlag),
 };
-constexpr VM_XML_TABLE(kDeviceServiceParamXml, "DeviceServiceParamXml", DeviceServiceParam, "DeviceServiceParam", kDeviceServiceParamRows);
+constexpr VM_XML_TABLE(kDeviceServiceParamXml, "DeviceServiceParamXml", DeviceServiceParam,
+                       "DeviceServiceParam", kDeviceServiceParamRows);
 
 constexpr XmlRow kDeviceSecurityParamRows[] = {
-    xmlRecord<CommunicationSecurityParamXml, DeviceSecurityParam, &DeviceSecurityParam::getCommunicationSecurityParam, &DeviceSecurityParam::setCommunicationSecurityParam>("CommunicationSecurityParam"),
+    xmlRecord<CommunicationSecurityParamXml, DeviceSecurityParam,
+              &DeviceSecurityParam::getCommunicationSecurityParam,
+              &DeviceSecurityParam::setCommunicationSecurityParam>("CommunicationSecurityParam"),
 };
-constexpr VM_XML_TABLE(kDeviceSecurityParamXml, "DeviceSecurityParamXml", DeviceSecurityParam, "DeviceSecurityParam", kDeviceSecurityParamRows);
+constexpr VM_XML_TABLE(kDeviceSecurityParamXml, "DeviceSecurityParamXml", DeviceSecurityParam,
+                       "DeviceSecurityParam", kDeviceSecurityParamRows);
 
 constexpr XmlRow kDeviceSearchParamRows[] = {
     xmlAttr("DeviceIPBegin", &DeviceSearchParam::getDeviceIPBegin, &DeviceSearchParam::setDeviceIPBegin),
     xmlAttr("DeviceIPEnd", &DeviceSearchParam::getDeviceIPEnd, &DeviceSearchParam::setDeviceIPEnd),
-    xmlAttr("SearchDevicePort", &DeviceSearchParam::getSearchDevicePort, &DeviceSearchParam::setSearchDevicePort),
+    xmlAttr("SearchDevicePort", &DeviceSearchParam::getSearchDevicePort,
+            &DeviceSearchParam::setSearchDevicePort),
 };
-constexpr VM_XML_TABLE(kDeviceSearchParamXml, "DeviceSearchParamXml", DeviceSearchParam, "DeviceSearchParam", kDeviceSearchParamRows);
+constexpr VM_XML_TABLE(kDeviceSearchParamXml, "DeviceSearchParamXml", DeviceSearchParam, "DeviceSearchParam",
+                       kDeviceSearchParamRows);
 
 constexpr XmlRow kDeviceResetCommandInfoRows[] = {
-    xmlValues("HoldTypeList", "HoldType", &DeviceResetCommandInfo::getHoldTypeList, &DeviceResetCommandInfo::setHoldTypeList),
+    xmlValues("HoldTypeList", "HoldType", &DeviceResetCommandInfo::getHoldTypeList,
+              &DeviceResetCommandInfo::setHoldTypeList),
 };
-constexpr VM_XML_TABLE(kDeviceResetCommandInfoXml, "DeviceResetCommandInfoXml", DeviceResetCommandInfo, "DeviceResetCommandInfo", kDeviceResetCommandInfoRows);
+constexpr VM_XML_TABLE(kDeviceResetCommandInfoXml, "DeviceResetCommandInfoXml", DeviceResetCommandInfo,
+                       "DeviceResetCommandInfo", kDeviceResetCommandInfoRows);
 
 constexpr XmlRow kDeviceProductInfoRows[] = {
     xmlAttr("DeviceIp", &DeviceProductInfo::getDeviceIp, &DeviceProductInfo::setDeviceIp),
     xmlAttr("DeviceBarCode", &DeviceProductInfo::getDeviceBarCode, &DeviceProductInfo::setDeviceBarCode),
 };
-constexpr VM_XML_TABLE(kDeviceProductInfoXml, "DeviceProductInfoXml", DeviceProductInfo, "DeviceProductInfo", kDeviceProductInfoRows);
+constexpr VM_XML_TABLE(kDeviceProductInfoXml, "DeviceProductInfoXml", DeviceProductInfo, "DeviceProductInfo",
+                       kDeviceProductInfoRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(DeviceTypeXml, kDeviceTypeXml)

@@ -13,41 +13,56 @@ constexpr XmlRow kOSDAbilityRows[] = {
     xmlAttr("CanvasMaxNum", &OSDAbility::getCanvasMaxNum, &OSDAbility::setCanvasMaxNum),
     xmlAttr("OSDMaxWidth", &OSDAbility::getOSDMaxWidth, &OSDAbility::setOSDMaxWidth),
     xmlAttr("OSDMaxHeight", &OSDAbility::getOSDMaxHeight, &OSDAbility::setOSDMaxHeight),
-    xmlRecord<OSDFontAbilityXml, OSDAbility, &OSDAbility::getOSDFontAbility, &OSDAbility::setOSDFontAbility>("OSDFontAbility"),
-    xmlRecord<OSDFormatAbilityXml, OSDAbility, &OSDAbility::getOSDFormatAbility, &OSDAbility::setOSDFormatAbility>("OSDFormatAbility"),
+    xmlRecord<OSDFontAbilityXml, OSDAbility, &OSDAbility::getOSDFontAbility, &OSDAbility::setOSDFontAbility>(
+        "OSDFontAbility"),
+    xmlRecord<OSDFormatAbilityXml, OSDAbility, &OSDAbility::getOSDFormatAbility,
+              &OSDAbility::setOSDFormatAbility>("OSDFormatAbility"),
 };
 constexpr VM_XML_TABLE(kOSDAbilityXml, "OSDAbilityXml", OSDAbility, "OSDAbility", kOSDAbilityRows);
 
 constexpr XmlRow kOSDFontAbilityRows[] = {
-    xmlList<VideoOSDFontTypeXml, OSDFontAbility, &OSDFontAbility::getVideoOSDFontTypeList, &OSDFontAbility::setVideoOSDFontTypeList>("VideoOSDFontTypeList"),
-    xmlList<RGBColorXml, OSDFontAbility, &OSDFontAbility::getVideoOSDFontColorList, &OSDFontAbility::setVideoOSDFontColorList>("VideoOSDFontColorList"),
-    xmlValues("VideoOSDFontAlphaList", "VideoOSDFontAlpha", &OSDFontAbility::getVideoOSDFontAlphaList, &OSDFontAbility::setVideoOSDFontAlphaList),
-    xmlList<RGBColorXml, OSDFontAbility, &OSDFontAbility::getVideoOSDFontInverseColorList, &OSDFontAbility::setVideoOSDFontInverseColorList>("VideoOSDFontInverseColorList"),
-    xmlValues("FontSizeAbilityList", "FontSizeAbility", &OSDFontAbility::getFontSizeAbilityList, &OSDFontAbility::setFontSizeAbilityList),
-    xmlList<OSDTypeXml, OSDFontAbility, &OSDFontAbility::getOSDTypeList, &OSDFontAbility::setOSDTypeList>("OSDTypeList"),
+    xmlList<VideoOSDFontTypeXml, OSDFontAbility, &OSDFontAbility::getVideoOSDFontTypeList,
+            &OSDFontAbility::setVideoOSDFontTypeList>("VideoOSDFontTypeList"),
+    xmlList<RGBColorXml, OSDFontAbility, &OSDFontAbility::getVideoOSDFontColorList,
+            &OSDFontAbility::setVideoOSDFontColorList>("VideoOSDFontColorList"),
+    xmlValues("VideoOSDFontAlphaList", "VideoOSDFontAlpha", &OSDFontAbility::getVideoOSDFontAlphaList,
+              &OSDFontAbility::setVideoOSDFontAlphaList),
+    xmlList<RGBColorXml, OSDFontAbility, &OSDFontAbility::getVideoOSDFontInverseColorList,
+            &OSDFontAbility::setVideoOSDFontInverseColorList>("VideoOSDFontInverseColorList"),
+    xmlValues("FontSizeAbilityList", "FontSizeAbility", &OSDFontAbility::getFontSizeAbilityList,
+              &OSDFontAbility::setFontSizeAbilityList),
+    xmlList<OSDTypeXml, OSDFontAbility, &OSDFontAbility::getOSDTypeList, &OSDFontAbility::setOSDTypeList>(
+        "OSDTypeList"),
 };
-constexpr VM_XML_TABLE(kOSDFontAbilityXml, "OSDFontAbilityXml", OSDFontAbility, "OSDFontAbility", kOSDFontAbilityRows);
+constexpr VM_XML_TABLE(kOSDFontAbilityXml, "OSDFontAbilityXml", OSDFontAbility, "OSDFontAbility",
+                       kOSDFontAbilityRows);
 
 constexpr XmlRow kOSDFormatAbilityRows[] = {
-    xmlList<OSDTimeFormatTypeXml, OSDFormatAbility, &OSDFormatAbility::getOSDFormatTypeList, &OSDFormatAbility::setOSDFormatTypeList>("OSDFormatTypeList"),
+    xmlList<OSDTimeFormatTypeXml, OSDFormatAbility, &OSDFormatAbility::getOSDFormatTypeList,
+            &OSDFormatAbility::setOSDFormatTypeList>("OSDFormatTypeList"),
 };
-constexpr VM_XML_TABLE(kOSDFormatAbilityXml, "OSDFormatAbilityXml", OSDFormatAbility, "OSDFormatAbility", kOSDFormatAbilityRows);
+constexpr VM_XML_TABLE(kOSDFormatAbilityXml, "OSDFormatAbilityXml", OSDFormatAbility, "OSDFormatAbility",
+                       kOSDFormatAbilityRows);
 
 constexpr XmlRow kOSDTimeFormatTypeRows[] = {
     xmlAttr("FormatId", &OSDTimeFormatType::getFormatId, &OSDTimeFormatType::setFormatId),
     xmlAttr("Description", &OSDTimeFormatType::getDescription, &OSDTimeFormatType::setDescription),
 };
-constexpr VM_XML_TABLE(kOSDTimeFormatTypeXml, "OSDTimeFormatTypeXml", OSDTimeFormatType, "OSDTimeFormatType", kOSDTimeFormatTypeRows);
+constexpr VM_XML_TABLE(kOSDTimeFormatTypeXml, "OSDTimeFormatTypeXml", OSDTimeFormatType, "OSDTimeFormatType",
+                       kOSDTimeFormatTypeRows);
 
 constexpr XmlRow kOSDGlobalParamRows[] = {
     xmlAttr("TimeFormatID", &OSDGlobalParam::getTimeFormatID, &OSDGlobalParam::setTimeFormatID),
-    xmlRecord<RGBColorXml, OSDGlobalParam, &OSDGlobalParam::getOSDFontColor, &OSDGlobalParam::setOSDFontColor>("OSDFontColor"),
-    xmlRecord<RGBColorXml, OSDGlobalParam, &OSDGlobalParam::getOSDFontInverseColor, &OSDGlobalParam::setOSDFontInverseColor>("OSDFontInverseColor"),
+    xmlRecord<RGBColorXml, OSDGlobalParam, &OSDGlobalParam::getOSDFontColor,
+              &OSDGlobalParam::setOSDFontColor>("OSDFontColor"),
+    xmlRecord<RGBColorXml, OSDGlobalParam, &OSDGlobalParam::getOSDFontInverseColor,
+              &OSDGlobalParam::setOSDFontInverseColor>("OSDFontInverseColor"),
     xmlAttr("OSDFontAlpha", &OSDGlobalParam::getOSDFontAlpha, &OSDGlobalParam::setOSDFontAlpha),
     xmlAttr("InverseFlag", &OSDGlobalParam::getInverseFlag, &OSDGlobalParam::setInverseFlag),
     xmlAttr("ChannelId", &OSDGlobalParam::getChannelId, &OSDGlobalParam::setChannelId),
 };
-constexpr VM_XML_TABLE(kOSDGlobalParamXml, "OSDGlobalParamXml", OSDGlobalParam, "OSDGlobalParam", kOSDGlobalParamRows);
+constexpr VM_XML_TABLE(kOSDGlobalParamXml, "OSDGlobalParamXml", OSDGlobalParam, "OSDGlobalParam",
+                       kOSDGlobalParamRows);
 
 constexpr XmlRow kOSDPrintTimeRows[] = {
     xmlAttr("OSDType", &OSDPrintTime::getOSDType, &OSDPrintTime::setOSDType),

@@ -8,8 +8,10 @@
 namespace {
 constexpr XmlRow kPTZAbilityRows[] = {
     xmlAttr("InternalPTZFlag", &PTZAbility::getInternalPTZFlag, &PTZAbility::setInternalPTZFlag),
-    xmlAttr("ThreeDimensionalPositioningFlag", &PTZAbility::getThreeDimensionalPositioningFlag, &PTZAbility::setThreeDimensionalPositioningFlag),
-    xmlList<PTZProtocolXml, PTZAbility, &PTZAbility::getPTZProtocolList, &PTZAbility::setPTZProtocolList>("PTZProtocolList"),
+    xmlAttr("ThreeDimensionalPositioningFlag", &PTZAbility::getThreeDimensionalPositioningFlag,
+            &PTZAbility::setThreeDimensionalPositioningFlag),
+    xmlList<PTZProtocolXml, PTZAbility, &PTZAbility::getPTZProtocolList, &PTZAbility::setPTZProtocolList>(
+        "PTZProtocolList"),
     xmlAttr("MaxPresetCount", &PTZAbility::getMaxPresetCount, &PTZAbility::setMaxPresetCount),
     xmlAttr("MaxScanCount", &PTZAbility::getMaxScanCount, &PTZAbility::setMaxScanCount),
     xmlAttr("MaxAutoStudyCount", &PTZAbility::getMaxAutoStudyCount, &PTZAbility::setMaxAutoStudyCount),

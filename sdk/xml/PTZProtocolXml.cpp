@@ -1,6 +1,5 @@
 #include "xml/PTZProtocolXml.h"
 
-
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 

@@ -1,6 +1,5 @@
 #include "xml/PTZStageToSpeedParamXml.h"
 
-
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
@@ -10,7 +9,8 @@ constexpr XmlRow kPTZStageToSpeedParamRows[] = {
     xmlAttr("PanSpeed", &PTZStageToSpeedParam::getPanSpeed, &PTZStageToSpeedParam::setPanSpeed),
     xmlAttr("TiltSpeed", &PTZStageToSpeedParam::getTiltSpeed, &PTZStageToSpeedParam::setTiltSpeed),
 };
-constexpr VM_XML_TABLE(kPTZStageToSpeedParamXml, "PTZStageToSpeedParamXml", PTZStageToSpeedParam, "PTZStageToSpeedParam", kPTZStageToSpeedParamRows);
+constexpr VM_XML_TABLE(kPTZStageToSpeedParamXml, "PTZStageToSpeedParamXml", PTZStageToSpeedParam,
+                       "PTZStageToSpeedParam", kPTZStageToSpeedParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(PTZStageToSpeedParamXml, kPTZStageToSpeedParamXml)

@@ -11,7 +11,8 @@ constexpr XmlRow kROIAbilityRows[] = {
     xmlAttr("MaxNum", &ROIAbility::getMaxNum, &ROIAbility::setMaxNum),
     xmlAttr("MaxScale", &ROIAbility::getMaxScale, &ROIAbility::setMaxScale),
     xmlAttr("MaxLevel", &ROIAbility::getMaxLevel, &ROIAbility::setMaxLevel),
-    xmlList<ROILevelQPXml, ROIAbility, &ROIAbility::getROILevelQPList, &ROIAbility::setROILevelQPList>("ROILevelQPList"),
+    xmlList<ROILevelQPXml, ROIAbility, &ROIAbility::getROILevelQPList, &ROIAbility::setROILevelQPList>(
+        "ROILevelQPList"),
 };
 constexpr VM_XML_TABLE(kROIAbilityXml, "ROIAbilityXml", ROIAbility, "ROIAbility", kROIAbilityRows);
 
@@ -33,7 +34,8 @@ constexpr XmlRow kRemoteSnapshotParamRows[] = {
     xmlAttr("Quality", &RemoteSnapshotParam::getQuality, &RemoteSnapshotParam::setQuality),
     xmlAttr("PhotoFormat", &RemoteSnapshotParam::getPhotoFormat, &RemoteSnapshotParam::setPhotoFormat),
 };
-constexpr VM_XML_TABLE(kRemoteSnapshotParamXml, "RemoteSnapshotParamXml", RemoteSnapshotParam, "RemoteSnapshotParam", kRemoteSnapshotParamRows);
+constexpr VM_XML_TABLE(kRemoteSnapshotParamXml, "RemoteSnapshotParamXml", RemoteSnapshotParam,
+                       "RemoteSnapshotParam", kRemoteSnapshotParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(ROIAbilityXml, kROIAbilityXml)

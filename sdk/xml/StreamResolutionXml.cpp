@@ -14,9 +14,12 @@ constexpr VM_XML_TABLE(kStreamlInfoXml, "StreamlInfoXml", StreamlInfo, "StreamlI
 
 constexpr XmlRow kStreamEncodeAbilityRows[] = {
     xmlAttr("StreamId", &StreamEncodeAbility::getStreamId, &StreamEncodeAbility::setStreamId),
-    xmlList<StreamEncodeAbilityItemXml, StreamEncodeAbility, &StreamEncodeAbility::getStreamEncodeAbilityItemList, &StreamEncodeAbility::setStreamEncodeAbilityItemList>("StreamEncodeAbilityItemList"),
+    xmlList<StreamEncodeAbilityItemXml, StreamEncodeAbility,
+            &StreamEncodeAbility::getStreamEncodeAbilityItemList,
+            &StreamEncodeAbility::setStreamEncodeAbilityItemList>("StreamEncodeAbilityItemList"),
 };
-constexpr VM_XML_TABLE(kStreamEncodeAbilityXml, "StreamEncodeAbilityXml", StreamEncodeAbility, "StreamEncodeAbility", kStreamEncodeAbilityRows);
+constexpr VM_XML_TABLE(kStreamEncodeAbilityXml, "StreamEncodeAbilityXml", StreamEncodeAbility,
+                       "StreamEncodeAbility", kStreamEncodeAbilityRows);
 
 constexpr XmlRow kStreamConfigureRows[] = {
     xmlAttr("StreamId", &StreamConfigure::getStreamId, &StreamConfigure::setStreamId),
@@ -28,38 +31,50 @@ constexpr XmlRow kStreamConfigureRows[] = {
     xmlAttr("BitRate", &StreamConfigure::getBitRate, &StreamConfigure::setBitRate),
     xmlAttr("Quality", &StreamConfigure::getQuality, &StreamConfigure::setQuality),
     xmlAttr("IFrameInterval", &StreamConfigure::getIFrameInterval, &StreamConfigure::setIFrameInterval),
-    xmlAttr("IFrameIntervalUnit", &StreamConfigure::getIFrameIntervalUnit, &StreamConfigure::setIFrameIntervalUnit),
+    xmlAttr("IFrameIntervalUnit", &StreamConfigure::getIFrameIntervalUnit,
+            &StreamConfigure::setIFrameIntervalUnit),
     xmlAttr("VideoEncoderType", &StreamConfigure::getVideoEncoderType, &StreamConfigure::setVideoEncoderType),
     xmlAttr("VideoEncodeLevel", &StreamConfigure::getVideoEncodeLevel, &StreamConfigure::setVideoEncodeLevel),
     xmlAttr("AudioEncoderType", &StreamConfigure::getAudioEncoderType, &StreamConfigure::setAudioEncoderType),
     xmlAttr("ResolutionId", &StreamConfigure::getResolutionId, &StreamConfigure::setResolutionId),
 };
-constexpr VM_XML_TABLE(kStreamConfigureXml, "StreamConfigureXml", StreamConfigure, "StreamConfigure", kStreamConfigureRows);
+constexpr VM_XML_TABLE(kStreamConfigureXml, "StreamConfigureXml", StreamConfigure, "StreamConfigure",
+                       kStreamConfigureRows);
 
 constexpr XmlRow kSpecialCustomRows[] = {
-    xmlAttr("DispalyInfoShowFlag", &SpecialCustom::getDispalyInfoShowFlag, &SpecialCustom::setDispalyInfoShowFlag),
-    xmlAttr("StreamNameShowFlag", &SpecialCustom::getStreamNameShowFlag, &SpecialCustom::setStreamNameShowFlag),
-    xmlAttr("EncodeTypeShowFlag", &SpecialCustom::getEncodeTypeShowFlag, &SpecialCustom::setEncodeTypeShowFlag),
-    xmlAttr("ResolutionNameShowFlag", &SpecialCustom::getResolutionNameShowFlag, &SpecialCustom::setResolutionNameShowFlag),
+    xmlAttr("DispalyInfoShowFlag", &SpecialCustom::getDispalyInfoShowFlag,
+            &SpecialCustom::setDispalyInfoShowFlag),
+    xmlAttr("StreamNameShowFlag", &SpecialCustom::getStreamNameShowFlag,
+            &SpecialCustom::setStreamNameShowFlag),
+    xmlAttr("EncodeTypeShowFlag", &SpecialCustom::getEncodeTypeShowFlag,
+            &SpecialCustom::setEncodeTypeShowFlag),
+    xmlAttr("ResolutionNameShowFlag", &SpecialCustom::getResolutionNameShowFlag,
+            &SpecialCustom::setResolutionNameShowFlag),
     xmlAttr("FrameRateShowFlag", &SpecialCustom::getFrameRateShowFlag, &SpecialCustom::setFrameRateShowFlag),
     xmlAttr("BitRateShowFlag", &SpecialCustom::getBitRateShowFlag, &SpecialCustom::setBitRateShowFlag),
 };
-constexpr VM_XML_TABLE(kSpecialCustomXml, "SpecialCustomXml", SpecialCustom, "SpecialCustom", kSpecialCustomRows);
+constexpr VM_XML_TABLE(kSpecialCustomXml, "SpecialCustomXml", SpecialCustom, "SpecialCustom",
+                       kSpecialCustomRows);
 
 constexpr XmlRow kSpacePolicyRows[] = {
     xmlAttr("CameraId", &SpacePolicy::getCameraId, &SpacePolicy::setCameraId),
     xmlAttr("MaxDiskSize", &SpacePolicy::getMaxDiskSize, &SpacePolicy::setMaxDiskSize),
-    xmlAttr("ScheduleRecordDiskSizePercent", &SpacePolicy::getScheduleRecordDiskSizePercent, &SpacePolicy::setScheduleRecordDiskSizePercent),
-    xmlAttr("AlarmRecordDiskSizePercent", &SpacePolicy::getAlarmRecordDiskSizePercent, &SpacePolicy::setAlarmRecordDiskSizePercent),
+    xmlAttr("ScheduleRecordDiskSizePercent", &SpacePolicy::getScheduleRecordDiskSizePercent,
+            &SpacePolicy::setScheduleRecordDiskSizePercent),
+    xmlAttr("AlarmRecordDiskSizePercent", &SpacePolicy::getAlarmRecordDiskSizePercent,
+            &SpacePolicy::setAlarmRecordDiskSizePercent),
 };
 constexpr VM_XML_TABLE(kSpacePolicyXml, "SpacePolicyXml", SpacePolicy, "SpacePolicy", kSpacePolicyRows);
 
 constexpr XmlRow kSourceResolutionAbilityRows[] = {
-    xmlAttr("ResolutionId", &SourceResolutionAbility::getResolutionId, &SourceResolutionAbility::setResolutionId),
-    xmlAttr("SourceResolutionId", &SourceResolutionAbility::getSourceResolutionId, &SourceResolutionAbility::setSourceResolutionId),
+    xmlAttr("ResolutionId", &SourceResolutionAbility::getResolutionId,
+            &SourceResolutionAbility::setResolutionId),
+    xmlAttr("SourceResolutionId", &SourceResolutionAbility::getSourceResolutionId,
+            &SourceResolutionAbility::setSourceResolutionId),
     xmlAttr("Mode", &SourceResolutionAbility::getMode, &SourceResolutionAbility::setMode),
 };
-constexpr VM_XML_TABLE(kSourceResolutionAbilityXml, "SourceResolutionAbilityXml", SourceResolutionAbility, "SourceResolutionAbility", kSourceResolutionAbilityRows);
+constexpr VM_XML_TABLE(kSourceResolutionAbilityXml, "SourceResolutionAbilityXml", SourceResolutionAbility,
+                       "SourceResolutionAbility", kSourceResolutionAbilityRows);
 
 constexpr XmlRow kZQStringRows[] = {
     xmlAttr("String", &ZQString::getString, &ZQString::setString),

@@ -1,21 +1,24 @@
 #include "xml/UserUploadAbilityXml.h"
 
-
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
 namespace {
 constexpr XmlRow kUserDefineParamItemRows[] = {
     xmlAttr("ParamItemType", &UserDefineParamItem::getParamItemType, &UserDefineParamItem::setParamItemType),
-    xmlAttr("ParamItemValue", &UserDefineParamItem::getParamItemValue, &UserDefineParamItem::setParamItemValue),
+    xmlAttr("ParamItemValue", &UserDefineParamItem::getParamItemValue,
+            &UserDefineParamItem::setParamItemValue),
 };
-constexpr VM_XML_TABLE(kUserDefineParamItemXml, "UserDefineParamItemXml", UserDefineParamItem, "UserDefineParamItem", kUserDefineParamItemRows);
+constexpr VM_XML_TABLE(kUserDefineParamItemXml, "UserDefineParamItemXml", UserDefineParamItem,
+                       "UserDefineParamItem", kUserDefineParamItemRows);
 
 constexpr XmlRow kUserDefineParamRows[] = {
     xmlAttr("ParamType", &UserDefineParam::getParamType, &UserDefineParam::setParamType),
-    xmlList<UserDefineParamItemXml, UserDefineParam, &UserDefineParam::getParamItemList, &UserDefineParam::setParamItemList>("ParamItemList"),
+    xmlList<UserDefineParamItemXml, UserDefineParam, &UserDefineParam::getParamItemList,
+            &UserDefineParam::setParamItemList>("ParamItemList"),
 };
-constexpr VM_XML_TABLE(kUserDefineParamXml, "UserDefineParamXml", UserDefineParam, "UserDefineParam", kUserDefineParamRows);
+constexpr VM_XML_TABLE(kUserDefineParamXml, "UserDefineParamXml", UserDefineParam, "UserDefineParam",
+                       kUserDefineParamRows);
 
 constexpr XmlRow kUserRows[] = {
     xmlAttr("SourceId", &User::getSourceId, &User::setSourceId),
@@ -29,7 +32,8 @@ constexpr VM_XML_TABLE(kUserXml, "UserXml", User, "User", kUserRows);
 constexpr XmlRow kUpnpServiceParamRows[] = {
     xmlAttr("UpnpEnableFlag", &UpnpServiceParam::getUpnpEnableFlag, &UpnpServiceParam::setUpnpEnableFlag),
 };
-constexpr VM_XML_TABLE(kUpnpServiceParamXml, "UpnpServiceParamXml", UpnpServiceParam, "UpnpServiceParam", kUpnpServiceParamRows);
+constexpr VM_XML_TABLE(kUpnpServiceParamXml, "UpnpServiceParamXml", UpnpServiceParam, "UpnpServiceParam",
+                       kUpnpServiceParamRows);
 
 constexpr XmlRow kUploadPolicyRows[] = {
     xmlAttr("UploadEnableFlag", &UploadPolicy::getUploadEnableFlag, &UploadPolicy::setUploadEnableFlag),
@@ -55,15 +59,18 @@ constexpr XmlRow kTraceAbilityParamRows[] = {
     xmlAttr("TraceEndID", &TraceAbilityParam::getTraceEndID, &TraceAbilityParam::setTraceEndID),
     xmlAttr("Enable", &TraceAbilityParam::getEnable, &TraceAbilityParam::setEnable),
 };
-constexpr VM_XML_TABLE(kTraceAbilityParamXml, "TraceAbilityParamXml", TraceAbilityParam, "TraceAbilityParam", kTraceAbilityParamRows);
+constexpr VM_XML_TABLE(kTraceAbilityParamXml, "TraceAbilityParamXml", TraceAbilityParam, "TraceAbilityParam",
+                       kTraceAbilityParamRows);
 
 constexpr XmlRow kTourAbilityParamRows[] = {
-    xmlAttr("TourMaxPresetNum", &TourAbilityParam::getTourMaxPresetNum, &TourAbilityParam::setTourMaxPresetNum),
+    xmlAttr("TourMaxPresetNum", &TourAbilityParam::getTourMaxPresetNum,
+            &TourAbilityParam::setTourMaxPresetNum),
     xmlAttr("TourBeginID", &TourAbilityParam::getTourBeginID, &TourAbilityParam::setTourBeginID),
     xmlAttr("TourEndID", &TourAbilityParam::getTourEndID, &TourAbilityParam::setTourEndID),
     xmlAttr("Enable", &TourAbilityParam::getEnable, &TourAbilityParam::setEnable),
 };
-constexpr VM_XML_TABLE(kTourAbilityParamXml, "TourAbilityParamXml", TourAbilityParam, "TourAbilityParam", kTourAbilityParamRows);
+constexpr VM_XML_TABLE(kTourAbilityParamXml, "TourAbilityParamXml", TourAbilityParam, "TourAbilityParam",
+                       kTourAbilityParamRows);
 
 constexpr XmlRow kToneArmParamRows[] = {
     xmlAttr("ChannelId", &ToneArmParam::getChannelId, &ToneArmParam::setChannelId),

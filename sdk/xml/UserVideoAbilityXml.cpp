@@ -9,11 +9,15 @@
 namespace {
 constexpr XmlRow kVideoAbilityParamRows[] = {
     xmlAttr("ChannelId", &VideoAbilityParam::getChannelId, &VideoAbilityParam::setChannelId),
-    xmlRecord<ROIAbilityXml, VideoAbilityParam, &VideoAbilityParam::getROIAbility, &VideoAbilityParam::setROIAbility>("ROIAbility"),
-    xmlList<BaseStreamXml, VideoAbilityParam, &VideoAbilityParam::getBaseStreamList, &VideoAbilityParam::setBaseStreamList>("BaseStreamList"),
-    xmlList<SVCStreamAbilityXml, VideoAbilityParam, &VideoAbilityParam::getSVCStreamAbilityList, &VideoAbilityParam::setSVCStreamAbilityList>("SVCStreamAbilityList"),
+    xmlRecord<ROIAbilityXml, VideoAbilityParam, &VideoAbilityParam::getROIAbility,
+              &VideoAbilityParam::setROIAbility>("ROIAbility"),
+    xmlList<BaseStreamXml, VideoAbilityParam, &VideoAbilityParam::getBaseStreamList,
+            &VideoAbilityParam::setBaseStreamList>("BaseStreamList"),
+    xmlList<SVCStreamAbilityXml, VideoAbilityParam, &VideoAbilityParam::getSVCStreamAbilityList,
+            &VideoAbilityParam::setSVCStreamAbilityList>("SVCStreamAbilityList"),
 };
-constexpr VM_XML_TABLE(kVideoAbilityParamXml, "VideoAbilityParamXml", VideoAbilityParam, "VideoAbilityParam", kVideoAbilityParamRows);
+constexpr VM_XML_TABLE(kVideoAbilityParamXml, "VideoAbilityParamXml", VideoAbilityParam, "VideoAbilityParam",
+                       kVideoAbilityParamRows);
 
 constexpr XmlRow kVideoCaptureParamRows[] = {
     xmlAttr("CaptureId", &VideoCaptureParam::getCaptureId, &VideoCaptureParam::setCaptureId),
@@ -23,7 +27,8 @@ constexpr XmlRow kVideoCaptureParamRows[] = {
     xmlAttr("VIPId", &VideoCaptureParam::getVIPId, &VideoCaptureParam::setVIPId),
     xmlAttr("BufferNumber", &VideoCaptureParam::getBufferNumber, &VideoCaptureParam::setBufferNumber),
 };
-constexpr VM_XML_TABLE(kVideoCaptureParamXml, "VideoCaptureParamXml", VideoCaptureParam, "VideoCaptureParam", kVideoCaptureParamRows);
+constexpr VM_XML_TABLE(kVideoCaptureParamXml, "VideoCaptureParamXml", VideoCaptureParam, "VideoCaptureParam",
+                       kVideoCaptureParamRows);
 
 constexpr XmlRow kAudioEncodeTypeParamRows[] = {
     xmlAttr("Id", &AudioEncodeTypeParam::getId, &AudioEncodeTypeParam::setId),
@@ -31,7 +36,8 @@ constexpr XmlRow kAudioEncodeTypeParamRows[] = {
     xmlAttr("Mode", &AudioEncodeTypeParam::getMode, &AudioEncodeTypeParam::setMode),
     xmlAttr("Description", &AudioEncodeTypeParam::getDescription, &AudioEncodeTypeParam::setDescription),
 };
-constexpr VM_XML_TABLE(kAudioEncodeTypeParamXml, "AudioEncodeTypeParamXml", AudioEncodeTypeParam, "AudioEncodeTypeParam", kAudioEncodeTypeParamRows);
+constexpr VM_XML_TABLE(kAudioEncodeTypeParamXml, "AudioEncodeTypeParamXml", AudioEncodeTypeParam,
+                       "AudioEncodeTypeParam", kAudioEncodeTypeParamRows);
 
 constexpr XmlRow kAudioDecodeTypeParamRows[] = {
     xmlAttr("Id", &AudioDecodeTypeParam::getId, &AudioDecodeTypeParam::setId),
@@ -39,20 +45,25 @@ constexpr XmlRow kAudioDecodeTypeParamRows[] = {
     xmlAttr("Mode", &AudioDecodeTypeParam::getMode, &AudioDecodeTypeParam::setMode),
     xmlAttr("Description", &AudioDecodeTypeParam::getDescription, &AudioDecodeTypeParam::setDescription),
 };
-constexpr VM_XML_TABLE(kAudioDecodeTypeParamXml, "AudioDecodeTypeParamXml", AudioDecodeTypeParam, "AudioDecodeTypeParam", kAudioDecodeTypeParamRows);
+constexpr VM_XML_TABLE(kAudioDecodeTypeParamXml, "AudioDecodeTypeParamXml", AudioDecodeTypeParam,
+                       "AudioDecodeTypeParam", kAudioDecodeTypeParamRows);
 
 constexpr XmlRow kSVCStreamAbilityRows[] = {
     xmlAttr("StreamId", &SVCStreamAbility::getStreamId, &SVCStreamAbility::setStreamId),
     xmlAttr("SourceStreamId", &SVCStreamAbility::getSourceStreamId, &SVCStreamAbility::setSourceStreamId),
     xmlAttr("Divisor", &SVCStreamAbility::getDivisor, &SVCStreamAbility::setDivisor),
 };
-constexpr VM_XML_TABLE(kSVCStreamAbilityXml, "SVCStreamAbilityXml", SVCStreamAbility, "SVCStreamAbility", kSVCStreamAbilityRows);
+constexpr VM_XML_TABLE(kSVCStreamAbilityXml, "SVCStreamAbilityXml", SVCStreamAbility, "SVCStreamAbility",
+                       kSVCStreamAbilityRows);
 
 constexpr XmlRow kStreamEncodeAbilityItemRows[] = {
-    xmlAttr("VideoEncoderType", &StreamEncodeAbilityItem::getVideoEncoderType, &StreamEncodeAbilityItem::setVideoEncoderType),
-    xmlAttr("ResolutionId", &StreamEncodeAbilityItem::getResolutionId, &StreamEncodeAbilityItem::setResolutionId),
+    xmlAttr("VideoEncoderType", &StreamEncodeAbilityItem::getVideoEncoderType,
+            &StreamEncodeAbilityItem::setVideoEncoderType),
+    xmlAttr("ResolutionId", &StreamEncodeAbilityItem::getResolutionId,
+            &StreamEncodeAbilityItem::setResolutionId),
 };
-constexpr VM_XML_TABLE(kStreamEncodeAbilityItemXml, "StreamEncodeAbilityItemXml", StreamEncodeAbilityItem, "StreamEncodeAbilityItem", kStreamEncodeAbilityItemRows);
+constexpr VM_XML_TABLE(kStreamEncodeAbilityItemXml, "StreamEncodeAbilityItemXml", StreamEncodeAbilityItem,
+                       "StreamEncodeAbilityItem", kStreamEncodeAbilityItemRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(VideoAbilityParamXml, kVideoAbilityParamXml)

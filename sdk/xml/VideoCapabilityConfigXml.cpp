@@ -11,14 +11,19 @@ constexpr XmlRow kVideoSystemParamRows[] = {
     xmlAttr("VideoSystemId", &VideoSystemParam::getVideoSystemId, &VideoSystemParam::setVideoSystemId),
     xmlAttr("Frequency", &VideoSystemParam::getFrequency, &VideoSystemParam::setFrequency),
 };
-constexpr VM_XML_TABLE(kVideoSystemParamXml, "VideoSystemParamXml", VideoSystemParam, "VideoSystemParam", kVideoSystemParamRows);
+constexpr VM_XML_TABLE(kVideoSystemParamXml, "VideoSystemParamXml", VideoSystemParam, "VideoSystemParam",
+                       kVideoSystemParamRows);
 
 constexpr XmlRow kVideoEncoderAbilityConfigRows[] = {
     xmlAttr("Version", &VideoEncoderAbilityConfig::getVersion, &VideoEncoderAbilityConfig::setVersion),
     xmlAttr("ResetFlag", &VideoEncoderAbilityConfig::getResetFlag, &VideoEncoderAbilityConfig::setResetFlag),
-    xmlList<VideoEncoderAbilityParamXml, VideoEncoderAbilityConfig, &VideoEncoderAbilityConfig::getVideoEncoderAbilityParamList, &VideoEncoderAbilityConfig::setVideoEncoderAbilityParamList>("VideoEncoderAbilityParamList"),
+    xmlList<VideoEncoderAbilityParamXml, VideoEncoderAbilityConfig,
+            &VideoEncoderAbilityConfig::getVideoEncoderAbilityParamList,
+            &VideoEncoderAbilityConfig::setVideoEncoderAbilityParamList>("VideoEncoderAbilityParamList"),
 };
-constexpr VM_XML_TABLE(kVideoEncoderAbilityConfigXml, "VideoEncoderAbilityConfigXml", VideoEncoderAbilityConfig, "VideoEncoderAbilityConfig", kVideoEncoderAbilityConfigRows);
+constexpr VM_XML_TABLE(kVideoEncoderAbilityConfigXml, "VideoEncoderAbilityConfigXml",
+                       VideoEncoderAbilityConfig, "VideoEncoderAbilityConfig",
+                       kVideoEncoderAbilityConfigRows);
 
 constexpr XmlRow kROILevelQPRows[] = {
     xmlAttr("Level", &ROILevelQP::getLevel, &ROILevelQP::setLevel),
@@ -33,20 +38,27 @@ constexpr XmlRow kOSDTypeRows[] = {
 constexpr VM_XML_TABLE(kOSDTypeXml, "OSDTypeXml", OSDType, "OSDType", kOSDTypeRows);
 
 constexpr XmlRow kMaxOpticalMagnificationParamRows[] = {
-    xmlAttr("MaxOpticalMagnification", &MaxOpticalMagnificationParam::getMaxOpticalMagnification, &MaxOpticalMagnificationParam::setMaxOpticalMagnification),
-    xmlAttr("MaxRealOpticalMagnification", &MaxOpticalMagnificationParam::getMaxRealOpticalMagnification, &MaxOpticalMagnificationParam::setMaxRealOpticalMagnification),
+    xmlAttr("MaxOpticalMagnification", &MaxOpticalMagnificationParam::getMaxOpticalMagnification,
+            &MaxOpticalMagnificationParam::setMaxOpticalMagnification),
+    xmlAttr("MaxRealOpticalMagnification", &MaxOpticalMagnificationParam::getMaxRealOpticalMagnification,
+            &MaxOpticalMagnificationParam::setMaxRealOpticalMagnification),
 };
-constexpr VM_XML_TABLE(kMaxOpticalMagnificationParamXml, "MaxOpticalMagnificationParamXml", MaxOpticalMagnificationParam, "MaxOpticalMagnificationParam", kMaxOpticalMagnificationParamRows);
+constexpr VM_XML_TABLE(kMaxOpticalMagnificationParamXml, "MaxOpticalMagnificationParamXml",
+                       MaxOpticalMagnificationParam, "MaxOpticalMagnificationParam",
+                       kMaxOpticalMagnificationParamRows);
 
 constexpr XmlRow kBlindTypeAbilityRows[] = {
     xmlAttr("BlindType", &BlindTypeAbility::getBlindType, &BlindTypeAbility::setBlindType),
-    xmlList<RGBColorXml, BlindTypeAbility, &BlindTypeAbility::getRGBColorList, &BlindTypeAbility::setRGBColorList>("RGBColorList"),
+    xmlList<RGBColorXml, BlindTypeAbility, &BlindTypeAbility::getRGBColorList,
+            &BlindTypeAbility::setRGBColorList>("RGBColorList"),
 };
-constexpr VM_XML_TABLE(kBlindTypeAbilityXml, "BlindTypeAbilityXml", BlindTypeAbility, "BlindTypeAbility", kBlindTypeAbilityRows);
+constexpr VM_XML_TABLE(kBlindTypeAbilityXml, "BlindTypeAbilityXml", BlindTypeAbility, "BlindTypeAbility",
+                       kBlindTypeAbilityRows);
 
 constexpr XmlRow kBaseStreamRows[] = {
     xmlAttr("StreamID", &BaseStream::getStreamID, &BaseStream::setStreamID),
-    xmlList<VideoEncoderParamXml, BaseStream, &BaseStream::getVideoEncoderParamList, &BaseStream::setVideoEncoderParamList>("VideoEncoderParamList"),
+    xmlList<VideoEncoderParamXml, BaseStream, &BaseStream::getVideoEncoderParamList,
+            &BaseStream::setVideoEncoderParamList>("VideoEncoderParamList"),
 };
 constexpr VM_XML_TABLE(kBaseStreamXml, "BaseStreamXml", BaseStream, "BaseStream", kBaseStreamRows);
 } // namespace

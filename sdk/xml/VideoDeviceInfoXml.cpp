@@ -30,21 +30,30 @@ constexpr XmlRow kVideoDisplayDeviceInfoRows[] = {
     xmlAttr("DeviceName", &VideoDisplayDeviceInfo::getDeviceName, &VideoDisplayDeviceInfo::setDeviceName),
     xmlAttr("Description", &VideoDisplayDeviceInfo::getDescription, &VideoDisplayDeviceInfo::setDescription),
 };
-constexpr VM_XML_TABLE(kVideoDisplayDeviceInfoXml, "VideoDisplayDeviceInfoXml", VideoDisplayDeviceInfo, "VideoDisplayDeviceInfo", kVideoDisplayDeviceInfoRows);
+constexpr VM_XML_TABLE(kVideoDisplayDeviceInfoXml, "VideoDisplayDeviceInfoXml", VideoDisplayDeviceInfo,
+                       "VideoDisplayDeviceInfo", kVideoDisplayDeviceInfoRows);
 
 constexpr XmlRow kVideoDisplayConfigureRows[] = {
     xmlAttr("SupportFlag", &VideoDisplayConfigure::getSupportFlag, &VideoDisplayConfigure::setSupportFlag),
     xmlAttr("ShowIpFlag", &VideoDisplayConfigure::getShowIpFlag, &VideoDisplayConfigure::setShowIpFlag),
     xmlAttr("CaptureId", &VideoDisplayConfigure::getCaptureId, &VideoDisplayConfigure::setCaptureId),
     xmlAttr("InputMode", &VideoDisplayConfigure::getInputMode, &VideoDisplayConfigure::setInputMode),
-    xmlAttr("InterPolation", &VideoDisplayConfigure::getInterPolation, &VideoDisplayConfigure::setInterPolation),
-    xmlAttr("DisplayVideoSystem", &VideoDisplayConfigure::getDisplayVideoSystem, &VideoDisplayConfigure::setDisplayVideoSystem),
-    xmlAttr("HDMISupportFlag", &VideoDisplayConfigure::getHDMISupportFlag, &VideoDisplayConfigure::setHDMISupportFlag),
-    xmlAttr("DigitaltoCVBSFlag", &VideoDisplayConfigure::getDigitaltoCVBSFlag, &VideoDisplayConfigure::setDigitaltoCVBSFlag),
-    xmlList<VideoDisplayDeviceInfoXml, VideoDisplayConfigure, &VideoDisplayConfigure::getVideoDisplayDeviceInfoList, &VideoDisplayConfigure::setVideoDisplayDeviceInfoList>("VideoDisplayDeviceInfoList"),
-    xmlAttr("VideoOutSwitchFlag", &VideoDisplayConfigure::getVideoOutSwitchFlag, &VideoDisplayConfigure::setVideoOutSwitchFlag),
+    xmlAttr("InterPolation", &VideoDisplayConfigure::getInterPolation,
+            &VideoDisplayConfigure::setInterPolation),
+    xmlAttr("DisplayVideoSystem", &VideoDisplayConfigure::getDisplayVideoSystem,
+            &VideoDisplayConfigure::setDisplayVideoSystem),
+    xmlAttr("HDMISupportFlag", &VideoDisplayConfigure::getHDMISupportFlag,
+            &VideoDisplayConfigure::setHDMISupportFlag),
+    xmlAttr("DigitaltoCVBSFlag", &VideoDisplayConfigure::getDigitaltoCVBSFlag,
+            &VideoDisplayConfigure::setDigitaltoCVBSFlag),
+    xmlList<VideoDisplayDeviceInfoXml, VideoDisplayConfigure,
+            &VideoDisplayConfigure::getVideoDisplayDeviceInfoList,
+            &VideoDisplayConfigure::setVideoDisplayDeviceInfoList>("VideoDisplayDeviceInfoList"),
+    xmlAttr("VideoOutSwitchFlag", &VideoDisplayConfigure::getVideoOutSwitchFlag,
+            &VideoDisplayConfigure::setVideoOutSwitchFlag),
 };
-constexpr VM_XML_TABLE(kVideoDisplayConfigureXml, "VideoDisplayConfigureXml", VideoDisplayConfigure, "VideoDisplayConfigure", kVideoDisplayConfigureRows);
+constexpr VM_XML_TABLE(kVideoDisplayConfigureXml, "VideoDisplayConfigureXml", VideoDisplayConfigure,
+                       "VideoDisplayConfigure", kVideoDisplayConfigureRows);
 
 constexpr XmlRow kVideoDeviceAccessParamRows[] = {
     xmlAttr("DeviceID", &VideoDeviceAccessParam::getDeviceID, &VideoDeviceAccessParam::setDeviceID),
@@ -55,28 +64,39 @@ constexpr XmlRow kVideoDeviceAccessParamRows[] = {
     xmlAttr("IPProtoVer", &VideoDeviceAccessParam::getIPProtoVer, &VideoDeviceAccessParam::setIPProtoVer),
     xmlAttr("UserID", &VideoDeviceAccessParam::getUserID, &VideoDeviceAccessParam::setUserID),
     xmlAttr("Password", &VideoDeviceAccessParam::getPassword, &VideoDeviceAccessParam::setPassword),
-    xmlAttr("RouterMappingEnableFlag", &VideoDeviceAccessParam::getRouterMappingEnableFlag, &VideoDeviceAccessParam::setRouterMappingEnableFlag),
+    xmlAttr("RouterMappingEnableFlag", &VideoDeviceAccessParam::getRouterMappingEnableFlag,
+            &VideoDeviceAccessParam::setRouterMappingEnableFlag),
     xmlAttr("RouterAddr", &VideoDeviceAccessParam::getRouterAddr, &VideoDeviceAccessParam::setRouterAddr),
-    xmlAttr("RouterMappingControlPort", &VideoDeviceAccessParam::getRouterMappingControlPort, &VideoDeviceAccessParam::setRouterMappingControlPort),
-    xmlAttr("RouterMappingTCPAVPort", &VideoDeviceAccessParam::getRouterMappingTCPAVPort, &VideoDeviceAccessParam::setRouterMappingTCPAVPort),
-    xmlAttr("RouterMappingRTSPPort", &VideoDeviceAccessParam::getRouterMappingRTSPPort, &VideoDeviceAccessParam::setRouterMappingRTSPPort),
-    xmlAttr("RouterMappingRTPPort", &VideoDeviceAccessParam::getRouterMappingRTPPort, &VideoDeviceAccessParam::setRouterMappingRTPPort),
-    xmlAttr("RouterMappingRTCPPort", &VideoDeviceAccessParam::getRouterMappingRTCPPort, &VideoDeviceAccessParam::setRouterMappingRTCPPort),
+    xmlAttr("RouterMappingControlPort", &VideoDeviceAccessParam::getRouterMappingControlPort,
+            &VideoDeviceAccessParam::setRouterMappingControlPort),
+    xmlAttr("RouterMappingTCPAVPort", &VideoDeviceAccessParam::getRouterMappingTCPAVPort,
+            &VideoDeviceAccessParam::setRouterMappingTCPAVPort),
+    xmlAttr("RouterMappingRTSPPort", &VideoDeviceAccessParam::getRouterMappingRTSPPort,
+            &VideoDeviceAccessParam::setRouterMappingRTSPPort),
+    xmlAttr("RouterMappingRTPPort", &VideoDeviceAccessParam::getRouterMappingRTPPort,
+            &VideoDeviceAccessParam::setRouterMappingRTPPort),
+    xmlAttr("RouterMappingRTCPPort", &VideoDeviceAccessParam::getRouterMappingRTCPPort,
+            &VideoDeviceAccessParam::setRouterMappingRTCPPort),
 };
-constexpr VM_XML_TABLE(kVideoDeviceAccessParamXml, "VideoDeviceAccessParamXml", VideoDeviceAccessParam, "VideoDeviceAccessParam", kVideoDeviceAccessParamRows);
+constexpr VM_XML_TABLE(kVideoDeviceAccessParamXml, "VideoDeviceAccessParamXml", VideoDeviceAccessParam,
+                       "VideoDeviceAccessParam", kVideoDeviceAccessParamRows);
 
 constexpr XmlRow kVideoChannelStatisticRows[] = {
     xmlAttr("CameraId", &VideoChannelStatistic::getCameraId, &VideoChannelStatistic::setCameraId),
     xmlAttr("RecordStatus", &VideoChannelStatistic::getRecordStatus, &VideoChannelStatistic::setRecordStatus),
-    xmlAttr("CaptureStatus", &VideoChannelStatistic::getCaptureStatus, &VideoChannelStatistic::setCaptureStatus),
+    xmlAttr("CaptureStatus", &VideoChannelStatistic::getCaptureStatus,
+            &VideoChannelStatistic::setCaptureStatus),
     xmlAttr("SignalStatus", &VideoChannelStatistic::getSignalStatus, &VideoChannelStatistic::setSignalStatus),
-    xmlAttr("HardwareStatus", &VideoChannelStatistic::getHardwareStatus, &VideoChannelStatistic::setHardwareStatus),
+    xmlAttr("HardwareStatus", &VideoChannelStatistic::getHardwareStatus,
+            &VideoChannelStatistic::setHardwareStatus),
     xmlAttr("BitRate", &VideoChannelStatistic::getBitRate, &VideoChannelStatistic::setBitRate),
 };
-constexpr VM_XML_TABLE(kVideoChannelStatisticXml, "VideoChannelStatisticXml", VideoChannelStatistic, "VideoChannelStatistic", kVideoChannelStatisticRows);
+constexpr VM_XML_TABLE(kVideoChannelStatisticXml, "VideoChannelStatisticXml", VideoChannelStatistic,
+                       "VideoChannelStatistic", kVideoChannelStatisticRows);
 
 constexpr XmlRow kVideoAbilityRows[] = {
-    xmlList<VideoAbilityParamXml, VideoAbility, &VideoAbility::getVideoAbilityParamList, &VideoAbility::setVideoAbilityParamList>("VideoAbilityParamList"),
+    xmlList<VideoAbilityParamXml, VideoAbility, &VideoAbility::getVideoAbilityParamList,
+            &VideoAbility::setVideoAbilityParamList>("VideoAbilityParamList"),
 };
 constexpr VM_XML_TABLE(kVideoAbilityXml, "VideoAbilityXml", VideoAbility, "VideoAbility", kVideoAbilityRows);
 
@@ -87,9 +107,11 @@ constexpr XmlRow kVersionRows[] = {
 constexpr VM_XML_TABLE(kVersionXml, "VersionXml", Version, "Version", kVersionRows);
 
 constexpr XmlRow kUserPasswordLevelRows[] = {
-    xmlAttr("UserPasswordLevel", &UserPasswordLevel::getUserPasswordLevel, &UserPasswordLevel::setUserPasswordLevel),
+    xmlAttr("UserPasswordLevel", &UserPasswordLevel::getUserPasswordLevel,
+            &UserPasswordLevel::setUserPasswordLevel),
 };
-constexpr VM_XML_TABLE(kUserPasswordLevelXml, "UserPasswordLevelXml", UserPasswordLevel, "UserPasswordLevel", kUserPasswordLevelRows);
+constexpr VM_XML_TABLE(kUserPasswordLevelXml, "UserPasswordLevelXml", UserPasswordLevel, "UserPasswordLevel",
+                       kUserPasswordLevelRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(VideoInfoXml, kVideoInfoXml)

@@ -1,21 +1,23 @@
 #include "xml/VideoOutputOSDXml.h"
 
-
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
 namespace {
 constexpr XmlRow kVideoOutAbilityRows[] = {
-    xmlAttr("VideoOutConfigurable", &VideoOutAbility::getVideoOutConfigurable, &VideoOutAbility::setVideoOutConfigurable),
+    xmlAttr("VideoOutConfigurable", &VideoOutAbility::getVideoOutConfigurable,
+            &VideoOutAbility::setVideoOutConfigurable),
     xmlAttr("SupportVideoOut", &VideoOutAbility::getSupportVideoOut, &VideoOutAbility::setSupportVideoOut),
 };
-constexpr VM_XML_TABLE(kVideoOutAbilityXml, "VideoOutAbilityXml", VideoOutAbility, "VideoOutAbility", kVideoOutAbilityRows);
+constexpr VM_XML_TABLE(kVideoOutAbilityXml, "VideoOutAbilityXml", VideoOutAbility, "VideoOutAbility",
+                       kVideoOutAbilityRows);
 
 constexpr XmlRow kVideoOSDFontTypeRows[] = {
     xmlAttr("FontID", &VideoOSDFontType::getFontID, &VideoOSDFontType::setFontID),
     xmlAttr("Description", &VideoOSDFontType::getDescription, &VideoOSDFontType::setDescription),
 };
-constexpr VM_XML_TABLE(kVideoOSDFontTypeXml, "VideoOSDFontTypeXml", VideoOSDFontType, "VideoOSDFontType", kVideoOSDFontTypeRows);
+constexpr VM_XML_TABLE(kVideoOSDFontTypeXml, "VideoOSDFontTypeXml", VideoOSDFontType, "VideoOSDFontType",
+                       kVideoOSDFontTypeRows);
 
 constexpr XmlRow kVideoOSDFontRows[] = {
     xmlAttr("CameraID", &VideoOSDFont::getCameraID, &VideoOSDFont::setCameraID),
