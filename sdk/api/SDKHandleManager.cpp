@@ -24,7 +24,10 @@ SDKHandleManager &SDKHandleManager::getInstance()
     return *instance;
 }
 
-SDKHandleManager::SDKHandleManager() : m_seed(uint32_t(std::time(nullptr))) {}
+SDKHandleManager::SDKHandleManager()
+    : m_slots(new Slot[size_t(kMaxHandle) + 1]), m_seed(uint32_t(std::time(nullptr)))
+{
+}
 
 SDKHandleManager::~SDKHandleManager() = default;
 
@@ -32,8 +35,8 @@ bool SDKHandleManager::takeIfFree(int value)
 {
     if (value < 1 || value > kMaxHandle)
         return false;
-    std::lock_guard<std::mutex> guard(stripeOf(value));
     Slot &slot = m_slots[size_t(value)];
+    std::lock_guard<std::mutex> guard(slot.lock);
     if (slot.kind != HandleKind::None)
         return false;
     slot.kind = HandleKind::Reserved;
@@ -66,8 +69,8 @@ bool SDKHandleManager::registerObject(int handle, HandleKind kind, std::shared_p
 {
     if (handle < 1 || handle > kMaxHandle || !object)
         return false;
-    std::lock_guard<std::mutex> guard(stripeOf(handle));
     Slot &slot = m_slots[size_t(handle)];
+    std::lock_guard<std::mutex> guard(slot.lock);
     if (slot.kind != HandleKind::Reserved)
         return false;
     slot.kind = kind;
@@ -80,8 +83,8 @@ void SDKHandleManager::releaseHandle(int handle)
 {
     if (handle < 1 || handle > kMaxHandle)
         return;
-    std::lock_guard<std::mutex> guard(stripeOf(handle));
     Slot &slot = m_slots[size_t(handle)];
+    std::lock_guard<std::mutex> guard(slot.lock);
     if (slot.kind == HandleKind::Reserved)
         slot.kind = HandleKind::None;
 }
@@ -92,8 +95,8 @@ std::shared_ptr<void> SDKHandleManager::removeObject(int handle, HandleKind kind
         return nullptr;
     std::shared_ptr<void> removed;
     {
-        std::lock_guard<std::mutex> guard(stripeOf(handle));
         Slot &slot = m_slots[size_t(handle)];
+        std::lock_guard<std::mutex> guard(slot.lock);
         if (slot.kind != kind)
             return nullptr;
         removed = std::move(slot.object);
@@ -111,8 +114,8 @@ int SDKHandleManager::lookup(int handle, HandleKind kind, std::shared_ptr<void> 
         return -4;
     if (handle < 1 || handle > kMaxHandle)
         return checkValid ? -3 : -4;
-    std::lock_guard<std::mutex> guard(stripeOf(handle));
-    const Slot &slot = m_slots[size_t(handle)];
+    Slot &slot = m_slots[size_t(handle)];
+    std::lock_guard<std::mutex> guard(slot.lock);
     if (slot.kind == HandleKind::None || slot.kind == HandleKind::Reserved)
         return checkValid ? -3 : -4;
     if (slot.kind != kind)
@@ -131,16 +134,17 @@ HandleKind SDKHandleManager::kindOf(int handle)
 {
     if (handle < 1 || handle > kMaxHandle)
         return HandleKind::None;
-    std::lock_guard<std::mutex> guard(stripeOf(handle));
-    return m_slots[size_t(handle)].kind;
+    Slot &slot = m_slots[size_t(handle)];
+    std::lock_guard<std::mutex> guard(slot.lock);
+    return slot.kind;
 }
 
 std::vector<std::pair<int, std::shared_ptr<void>>> SDKHandleManager::snapshot(HandleKind kind)
 {
     std::vector<std::pair<int, std::shared_ptr<void>>> out;
     for (int handle = 1; handle <= kMaxHandle; ++handle) {
-        std::lock_guard<std::mutex> guard(stripeOf(handle));
-        const Slot &slot = m_slots[size_t(handle)];
+        Slot &slot = m_slots[size_t(handle)];
+        std::lock_guard<std::mutex> guard(slot.lock);
         if (slot.kind == kind)
             out.emplace_back(handle, slot.object);
     }

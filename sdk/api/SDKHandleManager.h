@@ -5,11 +5,10 @@
 // logins' keep-alive thread "SessionHeartBeatThread" (see LoginKeepAlive.h).
 //
 // A look-up gives a strong reference that the export uses outside the lock, so a concurrent
-// Close never frees an object in use. The table is an array indexed by handle; m_objLock is
-// striped by handle so that look-ups on different handles do not wait for each other, and
-// allocation and sweeps take every stripe's lock in order.
+// Close never frees an object in use. The table is an array indexed by handle; each slot has a
+// lock of its own in a cache line of its own (m_objLock split per handle), so look-ups on
+// different handles neither wait for each other nor write to a shared line.
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -79,23 +78,17 @@ public:
     size_t count();
 
 private:
-    static constexpr int kStripes = 64;
-    struct alignas(64) Stripe
+    struct alignas(64) Slot
     {
         std::mutex lock;
-    };
-    struct Slot
-    {
         HandleKind kind = HandleKind::None;
         std::shared_ptr<void> object;
     };
 
-    std::mutex &stripeOf(int handle) { return m_objLock[size_t(handle) % kStripes].lock; }
     bool takeIfFree(int value);
 
-    std::array<Stripe, kStripes> m_objLock;
     std::mutex m_allocLock;
-    std::array<Slot, kMaxHandle + 1> m_slots;
+    std::unique_ptr<Slot[]> m_slots; // kMaxHandle + 1, indexed by handle
     std::atomic<size_t> m_count{0};
     uint32_t m_seed;
 };

@@ -1,6 +1,8 @@
 // The handle check every export opens with: 1,000 live handles looked up by kind under the
 // handle manager's lock, against a bare std::map find under one std::mutex (the reference),
-// on 1 and 8 threads. Items per second are calls.
+// on 1 and 8 threads. Items per second are calls. Two ways of sharing: every thread walks all
+// handles (each object's reference count moves between the threads), or each thread walks a
+// share of its own (a caller thread per object, as a player's own thread does).
 #include "api/SDKHandleManager.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +53,23 @@ void HandleManagerLookup(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void HandleManagerLookupOwnHandles(benchmark::State &state)
+{
+    Handles &h = handles();
+    const size_t share = kHandles / size_t(state.threads());
+    const size_t first = size_t(state.thread_index()) * share;
+    size_t i = 0;
+    for (auto _ : state) {
+        std::shared_ptr<int> object;
+        const int r = h.manager.find(h.values[first + i], HandleKind::PTZController, object);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(object.get());
+        if (++i == share)
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void MapUnderMutex(benchmark::State &state)
 {
     Handles &h = handles();
@@ -71,4 +90,5 @@ void MapUnderMutex(benchmark::State &state)
 } // namespace
 
 BENCHMARK(HandleManagerLookup)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(HandleManagerLookupOwnHandles)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(MapUnderMutex)->Threads(1)->Threads(8)->UseRealTime();
