@@ -36,6 +36,10 @@ struct CatalogueRow
     // attributes read as when not 0, "Attr=value|...".
     const char *messages = "";
     const char *presets = "";
+    // Attributes whose absence prints a line of another wording and goes on, "Attr=line|...".
+    const char *lines = "";
+    // What reading the printed sample prints every time, for the few readers that always report.
+    const char *always = "";
 };
 
 // The entry for an attribute in a "Attr=text|Attr=text" list, or the fallback.
@@ -270,7 +274,7 @@ TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
     std::string name = "replaced";
     testing::internal::CaptureStdout();
     ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(node, name, back.get()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), row.always);
     EXPECT_EQ(name, row.element);
     EXPECT_EQ(written(row.element, *back), text);
 }
@@ -295,15 +299,15 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
         }
         if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
-            EXPECT_EQ(output,
-                      std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
+            EXPECT_EQ(output, std::string(row.mapper) + "::parseDomainXmlNode get " +
+                                  entryOf(row.messages, attribute, attribute) + " failed \n");
             continue;
         }
         EXPECT_TRUE(read) << attribute;
         EXPECT_EQ(output,
                   contains(row.logged, attribute)
                       ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
-                      : "")
+                      : entryOf(row.lines, attribute, ""))
             << attribute;
         const std::string after = written(row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + entryOf(row.presets, attribute, zeroText(value)) + "\""),

@@ -1,0 +1,27 @@
+#pragma once
+
+// Small steps shared by the hand-written parts of the recorder, thermal, fisheye and analytics
+// mappers: a child read in place, the numbered list texts of the thermal records, and the
+// three lines of a child list.
+
+#include "domain/DomainXmlNode.h"
+
+#include <string>
+#include <vector>
+
+// The first child element named `name`, read in place (valid while the tree is unchanged); an
+// empty handle when there is none or the node is empty.
+SafePointer<DomainXmlNode> xmlChildOf(const SafePointer<DomainXmlNode> &node, const char *name);
+
+// Every child element named `name`, read in place, in document order.
+std::vector<SafePointer<DomainXmlNode>> xmlChildrenOf(const SafePointer<DomainXmlNode> &node, const char *name);
+
+// The number list texts: every item formatted by `format` (one or two "%d"), each but the last
+// followed by ";". Numbers are written whole, however long.
+std::string xmlNumberListText(const char *format, const std::vector<int> &numbers, int perItem);
+
+// Reads a number list text: cut at ";" (splitString), every piece one entry of `perItem`
+// numbers matched against `pattern` ("(%d, %d)", "(OperateId:%d)"); a blank in the pattern
+// matches any run of white space, "%d" optional blanks, a sign and digits. A piece that does
+// not match gives 0 for the numbers it lacks.
+std::vector<int> xmlReadNumberListText(const std::string &text, const char *pattern, int perItem);
