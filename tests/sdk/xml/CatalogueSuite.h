@@ -5,6 +5,8 @@
 
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
+#include "domain/DomainRecordOps.h"
+#include "domain/records/CoreDeviceRecords.h" // TimeStruct and Version, the other types refused
 #include "xml/DomainXmlFactory.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 using Node = SafePointer<DomainXmlNode>;
@@ -103,24 +107,61 @@ const DomainCatalogueRow *recordRow(int typeId)
     return findDomainCatalogueRow(typeId);
 }
 
-Record freshRecord(int typeId)
+// How a row's mapper is reached: through the factories (both null), or, for a mapper of a record
+// that travels only nested, directly through its creator and the record's operations.
+struct Road
 {
+    IDomainXml *(*create)() = nullptr;
+    const DomainRecordOps &(*ops)() = nullptr;
+};
+
+Record freshRecord(const Road &road, int typeId)
+{
+    if (road.ops)
+        return Record(road.ops().create());
     const DomainCatalogueRow *row = recordRow(typeId);
     return Record(row ? row->ops().create() : nullptr);
 }
 
-Record freshList(int typeId)
+Record freshList(const Road &road, int typeId)
 {
+    if (road.ops)
+        return Record(road.ops().createList());
     const DomainCatalogueRow *row = recordRow(typeId);
     return Record(row ? row->ops().createList() : nullptr);
 }
 
-// Writes a record (or list) under `name` through the mapper factory.
-std::string written(const std::string &name, const BaseDomain &record)
+std::unique_ptr<IDomainXml> mapperFor(const Road &road, int typeId)
+{
+    return std::unique_ptr<IDomainXml>(road.create ? road.create() : DomainXmlFactory::createDomainXml(typeId));
+}
+
+// Writes a record (or list) into a new node named `name`, through the mapper factory or the
+// row's own mapper.
+Node writtenNode(const Road &road, const std::string &name, const BaseDomain &record)
 {
     Node node;
-    EXPECT_TRUE(DomainXmlFactory::domainToXmlNode(name, &record, node)) << name;
+    if (road.create) {
+        node = Node(new DomainXmlNode(name));
+        EXPECT_TRUE(mapperFor(road, 0)->createDomainXmlNode(record, node)) << name;
+    } else {
+        EXPECT_TRUE(DomainXmlFactory::domainToXmlNode(name, &record, node)) << name;
+    }
+    return node;
+}
+
+std::string written(const Road &road, const std::string &name, const BaseDomain &record)
+{
+    const Node node = writtenNode(road, name, record);
     return node.get() ? print(node) : std::string();
+}
+
+// Reads a node into a record (or list); `name` receives the element's name.
+bool readNode(const Road &road, Node &node, std::string &name, BaseDomain *record)
+{
+    if (!road.create)
+        return DomainXmlFactory::xmlNodeToDomain(node, name, record);
+    return node->getName(name) && mapperFor(road, 0)->parseDomainXmlNode(node, *record);
 }
 
 std::vector<std::string> words(const char *text)
@@ -186,12 +227,40 @@ class CatalogueTest : public testing::TestWithParam<CatalogueRow>
 {
 };
 
+// A mapper of a record that travels only nested: no factory knows it, so the row brings the
+// mapper's creator and the record's operations (VM_NESTED_MAPPER(Mapper, Record)).
+struct NestedCatalogueRow
+{
+    IDomainXml *(*create)();
+    const DomainRecordOps &(*ops)();
+    CatalogueRow row;
+};
+
+template <class M> IDomainXml *createNestedMapper()
+{
+    return new M();
+}
+
+#define VM_NESTED_MAPPER(Mapper, R) &createNestedMapper<Mapper>, &domainRecordOps<R>
+
+class NestedCatalogueTest : public testing::TestWithParam<NestedCatalogueRow>
+{
+};
+// A program may have only nested rows, or none.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CatalogueTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NestedCatalogueTest);
+
 std::string rowName(const testing::TestParamInfo<CatalogueRow> &info)
 {
     return info.param.mapper;
 }
+
+std::string nestedRowName(const testing::TestParamInfo<NestedCatalogueRow> &info)
+{
+    return info.param.row.mapper;
+}
 // The rows are exactly the group's mappers, by type id and class name, and the group is sorted.
-inline void expectGroupRows(const DomainXmlCatalogueGroup &group, const CatalogueRow *rows, std::size_t size)
+void expectGroupRows(const DomainXmlCatalogueGroup &group, const CatalogueRow *rows, std::size_t size)
 {
     ASSERT_EQ(group.size, size);
     std::set<int> ids;
@@ -208,15 +277,15 @@ inline void expectGroupRows(const DomainXmlCatalogueGroup &group, const Catalogu
     }
 }
 
-// A body holding every row's sample is well formed and reads back to the same text.
-inline void expectWellFormedBody(const CatalogueRow *rows, std::size_t size)
+// A body holding every row's sample (each written the row's way) is well formed and reads back
+// to the same text.
+void expectWellFormedBodyOf(const std::vector<std::pair<Road, const CatalogueRow *>> &rows)
 {
     Node root(new DomainXmlNode("Parameters"));
     root->setProperty("Version", 1);
-    for (std::size_t r = 0; r < size; ++r) {
-        const Record sample = rows[r].sample(0);
-        Node node;
-        ASSERT_TRUE(DomainXmlFactory::domainToXmlNode(rows[r].element, sample.get(), node));
+    for (const auto &[road, row] : rows) {
+        Node node = writtenNode(road, row->element, *row->sample(0));
+        ASSERT_NE(node.get(), nullptr) << row->mapper;
         root->addChildNode(node);
     }
     const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
@@ -226,6 +295,22 @@ inline void expectWellFormedBody(const CatalogueRow *rows, std::size_t size)
     Node back;
     ASSERT_TRUE(DomainXmlNode::parse(body, back));
     EXPECT_EQ(declaration + print(back), body);
+}
+
+void expectWellFormedBody(const CatalogueRow *rows, std::size_t size)
+{
+    std::vector<std::pair<Road, const CatalogueRow *>> all;
+    for (std::size_t r = 0; r < size; ++r)
+        all.emplace_back(Road(), &rows[r]);
+    expectWellFormedBodyOf(all);
+}
+
+void expectWellFormedBody(const NestedCatalogueRow *rows, std::size_t size)
+{
+    std::vector<std::pair<Road, const CatalogueRow *>> all;
+    for (std::size_t r = 0; r < size; ++r)
+        all.emplace_back(Road{rows[r].create, rows[r].ops}, &rows[r].row);
+    expectWellFormedBodyOf(all);
 }
 } // namespace
 
@@ -260,28 +345,27 @@ TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
     }
 }
 
-TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
+namespace {
+void checkWritesTheExpectedElementAndReadsItBack(const CatalogueRow &row, const Road &road)
 {
-    const CatalogueRow &row = GetParam();
     const Record sample = row.sample(0);
     EXPECT_EQ(sample->getTypeId(), row.typeId);
-    const std::string text = written(row.element, *sample);
+    const std::string text = written(road, row.element, *sample);
     EXPECT_EQ(text, row.printed);
     EXPECT_TRUE(xmllintAccepts("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + text));
 
-    Record back = freshRecord(row.typeId);
+    Record back = freshRecord(road, row.typeId);
     Node node = parse(text);
     std::string name = "replaced";
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(node, name, back.get()));
+    ASSERT_TRUE(readNode(road, node, name, back.get()));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), row.always);
     EXPECT_EQ(name, row.element);
-    EXPECT_EQ(written(row.element, *back), text);
+    EXPECT_EQ(written(road, row.element, *back), text);
 }
 
-TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
+void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Road &road)
 {
-    const CatalogueRow &row = GetParam();
     for (const auto &[attribute, value] : attributes(row.printed)) {
         std::string text = row.printed;
         text.erase(text.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
@@ -289,12 +373,12 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
         Node node = parse(text);
         std::string name;
         testing::internal::CaptureStdout();
-        const bool read = DomainXmlFactory::xmlNodeToDomain(node, name, record.get());
+        const bool read = readNode(road, node, name, record.get());
         const std::string output = testing::internal::GetCapturedStdout();
         if (contains(row.kept, attribute)) {
             EXPECT_TRUE(read) << attribute;
             EXPECT_EQ(output, "") << attribute;
-            EXPECT_EQ(written(row.element, *record), row.printed) << attribute;
+            EXPECT_EQ(written(road, row.element, *record), row.printed) << attribute;
             continue;
         }
         if (contains(row.strict, attribute)) {
@@ -309,7 +393,7 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
                       ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
                       : entryOf(row.lines, attribute, ""))
             << attribute;
-        const std::string after = written(row.element, *record);
+        const std::string after = written(road, row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + entryOf(row.presets, attribute, zeroText(value)) + "\""),
                   std::string::npos)
             << attribute << "\n"
@@ -317,10 +401,9 @@ TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
     }
 }
 
-TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
+void checkRefusesOtherTypesAndEmptyNodes(const CatalogueRow &row, const Road &road)
 {
-    const CatalogueRow &row = GetParam();
-    std::unique_ptr<IDomainXml> mapper(DomainXmlFactory::createDomainXml(row.typeId));
+    const std::unique_ptr<IDomainXml> mapper = mapperFor(road, row.typeId);
     ASSERT_NE(mapper, nullptr);
     Record other = row.typeId == 0 ? Record(new TimeStruct) : Record(new BaseDomain);
     // A list of another record type (TimeStruct has a mapper of its own).
@@ -343,14 +426,13 @@ TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
     EXPECT_FALSE(mapper->createDomainXmlNode(*sample, empty));
     Record target = row.sample(0);
     EXPECT_FALSE(mapper->parseDomainXmlNode(empty, *target));
-    Record list = freshList(row.typeId);
+    Record list = freshList(road, row.typeId);
     EXPECT_FALSE(mapper->parseDomainXmlNode(empty, *list));
-    EXPECT_EQ(written(row.element, *target), row.printed);
+    EXPECT_EQ(written(road, row.element, *target), row.printed);
 }
 
-TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
+void checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(const CatalogueRow &row, const Road &road)
 {
-    const CatalogueRow &row = GetParam();
     const std::string listName = std::string(row.element) + "List";
     std::string name;
 
@@ -359,7 +441,7 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
     std::string renamed;
     for (int v = 1; v <= 3; ++v) {
         const Record item = row.sample(v);
-        const std::string one = written(row.item, *item);
+        const std::string one = written(road, row.item, *item);
         // Items with children: every line one tab deeper, and the end tag renamed too.
         for (std::size_t line = 0; line < one.size();) {
             const std::size_t end = one.find('\n', line) + 1;
@@ -376,12 +458,12 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
     const std::string expected = "<" + listName + ">\n" + items + "</" + listName + ">\n";
 
     // A list that held one item is replaced by the three read, in document order.
-    Record list = freshList(row.typeId);
+    Record list = freshList(road, row.typeId);
     Node seed = parse("<L>" + std::string(row.printed) + "</L>");
-    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(seed, name, list.get()));
+    ASSERT_TRUE(readNode(road, seed, name, list.get()));
     Node node = parse("<L>" + renamed + "</L>");
-    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(node, name, list.get()));
-    EXPECT_EQ(written(listName, *list), expected);
+    ASSERT_TRUE(readNode(road, node, name, list.get()));
+    EXPECT_EQ(written(road, listName, *list), expected);
 
     // A failing item leaves the list as it was.
     const std::vector<std::string> strict = words(row.strict);
@@ -392,18 +474,60 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
                 bad.erase(bad.find(" " + attribute + "=\""), attribute.size() + value.size() + 4);
         Node failing = parse("<L>" + std::string(row.printed) + bad + "</L>");
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(DomainXmlFactory::xmlNodeToDomain(failing, name, list.get()));
+        EXPECT_FALSE(readNode(road, failing, name, list.get()));
         testing::internal::GetCapturedStdout();
-        EXPECT_EQ(written(listName, *list), expected);
+        EXPECT_EQ(written(road, listName, *list), expected);
     }
 
     // An element without child elements empties it.
     Node none = parse("<L>text only</L>");
-    ASSERT_TRUE(DomainXmlFactory::xmlNodeToDomain(none, name, list.get()));
-    EXPECT_EQ(written(listName, *list), "<" + listName + " />\n");
+    ASSERT_TRUE(readNode(road, none, name, list.get()));
+    EXPECT_EQ(written(road, listName, *list), "<" + listName + " />\n");
+}
+} // namespace
+
+TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
+{
+    checkWritesTheExpectedElementAndReadsItBack(GetParam(), Road());
 }
 
-// Runs the suite over a group's rows, and checks they are the group's mappers.
+TEST_P(CatalogueTest, MissingAttributesFollowTheReadStyle)
+{
+    checkMissingAttributesFollowTheReadStyle(GetParam(), Road());
+}
+
+TEST_P(CatalogueTest, RefusesOtherTypesAndEmptyNodes)
+{
+    checkRefusesOtherTypesAndEmptyNodes(GetParam(), Road());
+}
+
+TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
+{
+    checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(GetParam(), Road());
+}
+
+TEST_P(NestedCatalogueTest, WritesTheExpectedElementAndReadsItBack)
+{
+    checkWritesTheExpectedElementAndReadsItBack(GetParam().row, Road{GetParam().create, GetParam().ops});
+}
+
+TEST_P(NestedCatalogueTest, MissingAttributesFollowTheReadStyle)
+{
+    checkMissingAttributesFollowTheReadStyle(GetParam().row, Road{GetParam().create, GetParam().ops});
+}
+
+TEST_P(NestedCatalogueTest, RefusesOtherTypesAndEmptyNodes)
+{
+    checkRefusesOtherTypesAndEmptyNodes(GetParam().row, Road{GetParam().create, GetParam().ops});
+}
+
+TEST_P(NestedCatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
+{
+    checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(GetParam().row, Road{GetParam().create, GetParam().ops});
+}
+
+// Runs the suite over a group's rows, and checks they are the group's mappers; a body holding
+// every sample is well formed.
 #define VM_CATALOGUE_SUITE(Name, rows, group)                                                                \
     INSTANTIATE_TEST_SUITE_P(Name, CatalogueTest, testing::ValuesIn(rows), rowName);                         \
     TEST(CatalogueGroupTest, RowsAreTheGroupsMappers)                                                       \
@@ -411,6 +535,14 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
         expectGroupRows(group, rows, std::size(rows));                                                       \
     }                                                                                                        \
     TEST(MessageBodyTest, APrintedBodyWithEverySampleIsWellFormed)                                           \
+    {                                                                                                        \
+        expectWellFormedBody(rows, std::size(rows));                                                         \
+    }
+
+// Runs the suite over the mappers of records that travel only nested, and a body of their samples.
+#define VM_NESTED_CATALOGUE_SUITE(Name, rows)                                                                \
+    INSTANTIATE_TEST_SUITE_P(Name, NestedCatalogueTest, testing::ValuesIn(rows), nestedRowName);             \
+    TEST(NestedMessageBodyTest, APrintedBodyWithEverySampleIsWellFormed)                                     \
     {                                                                                                        \
         expectWellFormedBody(rows, std::size(rows));                                                         \
     }
