@@ -39,8 +39,7 @@ const CatalogueRow kRows[] = {
      "\t\t<Resolution videoWidth=\"704\" videoHeight=\"576\" />\n"
      "\t\t<Common totalAnalyseRegionNum=\"4\" MaxEnableFunsNum=\"2\" />\n"
      "\t</LIB>\n"
-     "</IntelligenceLibInfo>\n", "", "Version", "", "", "StreamID=1", "StreamID=.\\IntelligentAbilityXml.cpp372 nStreamID = 1 \n",
-     ".\\IntelligentAbilityXml.cpp372 nStreamID = 3 \n"},
+     "</IntelligenceLibInfo>\n", "", "Version", "", "", "StreamID=1", "", "nStreamID"},
     {"AbnormalSpeedAbilityXml", 2001, "AbnormalSpeedAblity", "AbnormalSpeedAbility",
      VM_SAMPLE(AbnormalSpeedAbility, r.setLibId(3 + v); r.setenable(true); r.setRegionEnable(true); r.setRegionEdgeNum(4); r.setMaxRateEnable(true); r.setMaxRateMax(90); r.setMaxRateUnit("km/h")), "<AbnormalSpeedAblity enable=\"true\" LibId=\"3\">\n"
      "\t<Region enable=\"true\" edgeNum=\"4\" maxRegionNum=\"0\" />\n"
@@ -53,7 +52,8 @@ const CatalogueRow kRows[] = {
      "\t<RateLimitingType enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MinRate enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxRate enable=\"true\" min=\"0\" max=\"90\" unit=\"km/h\" />\n"
-     "</AbnormalSpeedAblity>\n", "", "LibId enable", "", "enable=Enable"},
+     "</AbnormalSpeedAblity>\n", "", "LibId enable", "", "", "",
+     "enable=AbnormalSpeedAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"AdvancedAbilityXml", 2004, "AdvancedAbility", "AdvancedAbility",
      VM_SAMPLE(AdvancedAbility, r.setLibId(3 + v); r.setenable(true); r.setSceneEnable(true); r.setSceneMax(3); r.setHightUnit("m"); r.setPixelToRealSizeEnable(true); r.setRealSizeEnable(true); r.setRealSizeUnit("cm")), "<AdvancedAbility enable=\"true\" LibId=\"3\">\n"
      "\t<Scene enable=\"true\" min=\"0\" max=\"3\" />\n"
@@ -70,7 +70,8 @@ const CatalogueRow kRows[] = {
      "\t\t<SegmentLayType enable=\"false\" />\n"
      "\t\t<Segment enable=\"false\" />\n"
      "\t</PixelToRealSize>\n"
-     "</AdvancedAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</AdvancedAbility>\n", "", "LibId enable", "", "", "",
+     "enable=AdvancedAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"ConverseAbilityXml", 2006, "ConverseAbility", "ConverseAbility",
      VM_SAMPLE(ConverseAbility, r.setLibId(3 + v); r.setenable(true); r.setConverseAngleEnable(true); r.setConverseAngleMax(0.5f); r.setConverseAngleUnit("deg")), "<ConverseAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -81,7 +82,8 @@ const CatalogueRow kRows[] = {
      "\t<MinTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<ConverseAngle enable=\"true\" min=\"0.000000\" max=\"0.500000\" unit=\"deg\" />\n"
-     "</ConverseAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</ConverseAbility>\n", "", "LibId enable", "", "", "",
+     "enable=ConverseAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"LoiterAbilityXml", 2009, "LoiterAbility", "LoiterAbility",
      VM_SAMPLE(LoiterAbility, r.setLibId(3 + v); r.setenable(true); r.setMinTimeEnable(true); r.setMinTimeMin(5); r.setMinTimeMax(60); r.setMinTimeUnit("s")), "<LoiterAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -93,7 +95,8 @@ const CatalogueRow kRows[] = {
      "\t<MinTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MinTime enable=\"true\" min=\"5\" max=\"60\" unit=\"s\" />\n"
-     "</LoiterAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</LoiterAbility>\n", "", "LibId enable", "", "", "",
+     "enable=LoiterAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"MultiLoiterAbilityXml", 2012, "MultiLoiterAbility", "MultiLoiterAbility",
      VM_SAMPLE(MultiLoiterAbility, r.setLibId(3 + v); r.setenable(true); r.setForbiddenTypeEnable(true); r.setMaximumMax(9)), "<MultiLoiterAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -106,7 +109,8 @@ const CatalogueRow kRows[] = {
      "\t<ForbiddenType enable=\"true\" />\n"
      "\t<Minimum enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<Maximum enable=\"false\" min=\"0\" max=\"9\" />\n"
-     "</MultiLoiterAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</MultiLoiterAbility>\n", "", "LibId enable", "", "", "",
+     "enable=MultiLoiterAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"MultiTripWireAbilityXml", 2015, "MultiTripWireAbility", "MultiTripWireAbility",
      VM_SAMPLE(MultiTripWireAbility, r.setLibId(3 + v); r.setenable(true); r.setTimeIntervalEnable(true); r.setTimeIntervalMax(30)), "<MultiTripWireAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -118,7 +122,8 @@ const CatalogueRow kRows[] = {
      "\t<TargetSizeConstrain enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MinTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
-     "</MultiTripWireAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</MultiTripWireAbility>\n", "", "LibId enable", "", "", "",
+     "enable=MultiTripWireAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"NoParkingAbilityXml", 2018, "NoParkingAbility", "NoParkingAbility",
      VM_SAMPLE(NoParkingAbility, r.setLibId(3 + v); r.setenable(true); r.setDetailGetEnable(true)), "<NoParkingAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -126,7 +131,8 @@ const CatalogueRow kRows[] = {
      "\t<MinTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MinTime enable=\"false\" min=\"0\" max=\"0\" />\n"
-     "</NoParkingAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</NoParkingAbility>\n", "", "LibId enable", "", "", "",
+     "enable=NoParkingAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"ObjLeftAbilityXml", 2021, "ObjLeftAbility", "ObjLeftAbility",
      VM_SAMPLE(ObjLeftAbility, r.setLibId(3 + v); r.setenable(true); r.setMinTimeEnable(true); r.setMinTimeMax(120)), "<ObjLeftAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -134,7 +140,8 @@ const CatalogueRow kRows[] = {
      "\t<MinTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MinTime enable=\"true\" min=\"0\" max=\"120\" />\n"
-     "</ObjLeftAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</ObjLeftAbility>\n", "", "LibId enable", "", "", "",
+     "enable=ObjLeftAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"ObjMovedAbilityXml", 2026, "ObjMovedAbility", "ObjMovedAbility",
      VM_SAMPLE(ObjMovedAbility, r.setLibId(3 + v); r.setenable(true); r.setMaxTargetSizeEnable(true); r.setMaxTargetSizeMax(200)), "<ObjMovedAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -142,7 +149,8 @@ const CatalogueRow kRows[] = {
      "\t<MinTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxTargetSize enable=\"true\" min=\"0\" max=\"200\" />\n"
      "\t<MinTime enable=\"false\" min=\"0\" max=\"0\" />\n"
-     "</ObjMovedAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</ObjMovedAbility>\n", "", "LibId enable", "", "", "",
+     "enable=ObjMovedAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"PerimeterAbilityXml", 2027, "PerimeterAbility", "PerimeterAbility",
      VM_SAMPLE(PerimeterAbility, r.setLibId(3 + v); r.setenable(true); r.setSensitivityEnable(true); r.setSensitivityMin(1); r.setSensitivityMax(10)), "<PerimeterAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -153,7 +161,8 @@ const CatalogueRow kRows[] = {
      "\t<MinTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<Sensitivity enable=\"true\" min=\"1\" max=\"10\" />\n"
-     "</PerimeterAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</PerimeterAbility>\n", "", "LibId enable", "", "", "",
+     "enable=PerimeterAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"TripWireAbilityXml", 2030, "TripWireAbility", "TripWireAbility",
      VM_SAMPLE(TripWireAbility, r.setLibId(3 + v); r.setenable(true); r.setMinTargetSizeEnable(true); r.setMinTargetSizeMin(10); r.setMinTargetSizeMax(200); r.setMinTargetSizeUnit("px")), "<TripWireAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -165,22 +174,26 @@ const CatalogueRow kRows[] = {
      "\t<TargetSizeConstrain enable=\"false\" min=\"0\" max=\"0\" />\n"
      "\t<MinTargetSize enable=\"true\" min=\"10\" max=\"200\" unit=\"px\" />\n"
      "\t<MaxTargetSize enable=\"false\" min=\"0\" max=\"0\" />\n"
-     "</TripWireAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</TripWireAbility>\n", "", "LibId enable", "", "", "",
+     "enable=TripWireAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"SignalBadAbilityXml", 2033, "SignalBadAbility", "SignalBadAbility",
      VM_SAMPLE(SignalBadAbility, r.setLibId(3 + v); r.setenable(true); r.setDetailGetEnable(true)), "<SignalBadAbility LibId=\"3\" enable=\"true\">\n"
      "\t<DetailGet enable=\"true\" />\n"
-     "</SignalBadAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</SignalBadAbility>\n", "", "LibId enable", "", "", "",
+     "enable=SignalBadAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"CameraTamperAbilityXml", 2039, "CameraTamperAbility", "CameraTamperAbility",
      VM_SAMPLE(CameraTamperAbility, r.setLibId(3 + v); r.setenable(true); r.setMinTimeEnable(true); r.setMinTimeMax(30); r.setMinTimeUnit("s")), "<CameraTamperAbility enable=\"true\" LibId=\"3\">\n"
      "\t<MinTime enable=\"true\" min=\"0\" max=\"30\" unit=\"s\" />\n"
-     "</CameraTamperAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</CameraTamperAbility>\n", "", "LibId enable", "", "", "",
+     "enable=CameraTamperAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"HCNTAbilityXml", 2040, "HCNTAbility", "HCNTAbility",
      VM_SAMPLE(HCNTAbility, r.setLibId(3 + v); r.setenable(true); r.setDetailGetEnable(true); r.setMaxHCNTEnable(true); r.setMaxHCNTMax(99)), "<HCNTAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
      "\t<DetailGet enable=\"true\" />\n"
      "\t<TriggerDirection enable=\"false\" />\n"
      "\t<MaxHCNT enable=\"true\" min=\"0\" max=\"99\" />\n"
-     "</HCNTAbility>\n", "", "LibId enable", "", "enable=Enable"},
+     "</HCNTAbility>\n", "", "LibId enable", "", "", "",
+     "enable=HCNTAbilityXml::parseDomainXmlNode get Enable failed \n"},
     {"AlarmPushParamXml", 1920, "AlarmPushParam", "AlarmPushParam",
      VM_SAMPLE(AlarmPushParam, r.setChannelID("ch" + std::to_string(v)); r.setSystemType(2)), "<AlarmPushParam ChannelID=\"ch0\" SystemType=\"2\" />\n", "", ""},
     {"AppTokenListXml", 1921, "AppTokenList", "AppTokenList", VM_SAMPLE(AppTokenList, for (int i = 0; i < 2; ++i) {
@@ -309,7 +322,10 @@ const CatalogueRow kRows[] = {
      "</RecordPlaybackParam>\n", "",
      "CommandType DisplayId WindowId ChannelId DeviceID SkipBlankSpaceFlag AudioFlag BeginTime EndTime locateTime "
      "Rate",
-     "", "BeginTime=nnBeginTime|EndTime=nnEndTime|locateTime=nnlocateTime"},
+     "", "", "",
+     "BeginTime=RecordPlaybackParamXml::parseDomainXmlNode get nnBeginTime failed \n"
+     "|EndTime=RecordPlaybackParamXml::parseDomainXmlNode get nnEndTime failed \n"
+     "|locateTime=RecordPlaybackParamXml::parseDomainXmlNode get nnlocateTime failed \n"},
     {"RecordChannelPlaybackXml", 5305, "RecordChannelPlayback", "RecordChannelPlayback",
      VM_SAMPLE(RecordChannelPlayback, r.setCommandType(3 + v); r.setDisplayId(1); r.setRate(2.0f);
                r.setSkipBlankSpaceFlag(true); r.setBeginTime(10); r.setEndTime(20); for (int i = 0; i < 2; ++i) {
@@ -333,8 +349,9 @@ const CatalogueRow kRows[] = {
      "\t\t\t</OperateLayoutVDRect>\n"
      "\t\t</OperateRecordPlayback>\n"
      "\t</OperateRecordPlaybackList>\n"
-     "</RecordChannelPlayback>\n", "", "CommandType DisplayId Rate SkipBlankSpaceFlag BeginTime EndTime", "",
-     "BeginTime=nnBeginTime|EndTime=nnEndTime"},
+     "</RecordChannelPlayback>\n", "", "CommandType DisplayId Rate SkipBlankSpaceFlag BeginTime EndTime", "", "", "",
+     "BeginTime=RecordChannelPlaybackXml::parseDomainXmlNode get nnBeginTime failed \n"
+     "|EndTime=RecordChannelPlaybackXml::parseDomainXmlNode get nnEndTime failed \n"},
     {"OperateRecordPlaybackXml", 5306, "OperateRecordPlayback", "OperateRecordPlayback",
      VM_SAMPLE(OperateRecordPlayback, r.setDeviceID("dev" + std::to_string(v)); r.getOperateLayoutVDRect().setChannelId(2);
                r.getOperateLayoutVDRect().setStreamId(1); fillRect(r.getOperateLayoutVDRect().getLayoutVDRectInfo(), 0)),
