@@ -47,6 +47,32 @@ bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
     return true;
 }
 
+SafePointer<DomainXmlNode> xmlChildView(const SafePointer<DomainXmlNode> &node, const char *name)
+{
+    const TiXmlElement *element = node.get() ? node->element() : nullptr;
+    const TiXmlElement *child = element ? element->FirstChildElement(name) : nullptr;
+    return child ? SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child)) : SafePointer<DomainXmlNode>();
+}
+
+bool xmlVisitChildrenNamed(const SafePointer<DomainXmlNode> &node, const char *name,
+                           bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context)
+{
+    const TiXmlElement *element = node.get() ? node->element() : nullptr;
+    if (!element)
+        return node.get() != nullptr;
+    SafePointer<DomainXmlNode> view;
+    for (const TiXmlElement *child = element->FirstChildElement(name); child;
+         child = child->NextSiblingElement(name)) {
+        if (view.get())
+            view->reborrow(child);
+        else
+            view = SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
+        if (!visit(context, view))
+            return false;
+    }
+    return true;
+}
+
 bool xmlAnyListWrite(const DomainRecordOps &ops, XmlItemWriter write, void *mapper, const char *itemName,
                      const void *list, SafePointer<DomainXmlNode> &node)
 {

@@ -4,9 +4,11 @@
 
 #include "xml/AlarmPushXml.h"
 #include "xml/AnalysisAbilityXml.h"
+#include "xml/AnalysisRuleXml.h"
 #include "xml/DeviceCapabilityXml.h"
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
+#include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"
 #include "xml/RecorderBackupXml.h"
 #include "xml/RecorderConfigXml.h"
@@ -45,6 +47,9 @@ const DomainXmlCatalogueRow kRecorderXmlRows[] = {
     {VM_MAPPER(SignalBadAbilityXml)},
     {VM_MAPPER(CameraTamperAbilityXml)},
     {VM_MAPPER(HCNTAbilityXml)},
+    {VM_MAPPER(HCNTQueryConditionXml)},
+    {VM_MAPPER(HCNTQueryResultXml)},
+    {VM_MAPPER(CLBRParamXml)},
     {VM_MAPPER(VideoRectXml)},
     {VM_MAPPER(FisheyeDewarpModeXml)},
     {VM_MAPPER(FisheyeDewarpModeParamXml)},

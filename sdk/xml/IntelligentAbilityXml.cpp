@@ -214,39 +214,42 @@ int libValue(const Node &node, const char *attribute, int fallback, const char *
     std::printf("%s", message);
     return fallback;
 }
+
+// One "LIB" element into a fresh record: every library starts from false for its flag, so a
+// missing flag never inherits the previous library's; a missing "Resolution" or "Common" child
+// reads like one without attributes.
+bool readLibrary(void *context, Node &lib)
+{
+    LibCommonAbility library;
+    library.setID(libValue(lib, "ID", -1, "LibCommon get LibId Failed! Set Default Value -1 \n"));
+    bool enable = false;
+    if (!lib->getProperty("enable", enable)) {
+        std::printf("LibCommon get Enable Failed! Set Default Value false \n");
+        enable = false;
+    }
+    library.setenable(enable);
+    const Node resolution = xmlChildOf(lib, "Resolution");
+    library.setvideoWidth(
+        libValue(resolution, "videoWidth", 320, "LibCommon get VideoWidth Failed! Set Default Value 320 \n"));
+    library.setvideoHeight(
+        libValue(resolution, "videoHeight", 240, "LibCommon get VideoHeight Failed! Set Default Value 240 \n"));
+    const Node common = xmlChildOf(lib, "Common");
+    library.settotalAnalyseRegionNum(libValue(common, "totalAnalyseRegionNum", 0,
+                                              "LibCommon get TotalAnalyseRegionNum Failed! Set Default Value 0 \n"));
+    library.setMaxEnableFunsNum(
+        libValue(common, "MaxEnableFunsNum", 0, "LibCommon get MaxEnableFunsNum Failed! Set Default Value 0 \n"));
+    static_cast<std::vector<LibCommonAbility> *>(context)->push_back(library);
+    return true;
+}
 } // namespace
 
 void IntelligenceAnalyseAbilityXml::parseLibCommonNode(const Node &node, std::vector<LibCommonAbility> &libraries)
 {
-    const std::vector<Node> libs = xmlChildrenOf(node, "LIB");
-    if (libs.empty()) {
+    const std::size_t before = libraries.size();
+    xmlVisitChildrenNamed(node, "LIB", &readLibrary, &libraries);
+    if (libraries.size() == before)
         std::printf("IntelligenceAnalyseAbilityXml::parseLibCommonNode get LibCommonAbilityList Failed! Node List "
                     "isn't exist! \n");
-        return;
-    }
-    for (const Node &lib : libs) {
-        LibCommonAbility library;
-        library.setID(libValue(lib, "ID", -1, "LibCommon get LibId Failed! Set Default Value -1 \n"));
-        // Every "LIB" starts from false: a missing flag never inherits the previous library's.
-        bool enable = false;
-        if (!lib->getProperty("enable", enable)) {
-            std::printf("LibCommon get Enable Failed! Set Default Value false \n");
-            enable = false;
-        }
-        library.setenable(enable);
-        // A missing "Resolution" or "Common" child reads like one without attributes.
-        const Node resolution = xmlChildOf(lib, "Resolution");
-        library.setvideoWidth(
-            libValue(resolution, "videoWidth", 320, "LibCommon get VideoWidth Failed! Set Default Value 320 \n"));
-        library.setvideoHeight(
-            libValue(resolution, "videoHeight", 240, "LibCommon get VideoHeight Failed! Set Default Value 240 \n"));
-        const Node common = xmlChildOf(lib, "Common");
-        library.settotalAnalyseRegionNum(libValue(common, "totalAnalyseRegionNum", 0,
-                                                  "LibCommon get TotalAnalyseRegionNum Failed! Set Default Value 0 \n"));
-        library.setMaxEnableFunsNum(
-            libValue(common, "MaxEnableFunsNum", 0, "LibCommon get MaxEnableFunsNum Failed! Set Default Value 0 \n"));
-        libraries.push_back(library);
-    }
 }
 
 namespace {

@@ -8,41 +8,9 @@
 #include <climits>
 #include <cstdio>
 
-namespace {
-// Collects the children named `name` as borrowed views (the first only, when `first`).
-struct ChildSearch
-{
-    const char *name;
-    bool first;
-    std::vector<SafePointer<DomainXmlNode>> found;
-};
-
-bool collectChild(void *context, SafePointer<DomainXmlNode> &child)
-{
-    ChildSearch &search = *static_cast<ChildSearch *>(context);
-    std::string name;
-    if (child->getName(name) && name == search.name) {
-        search.found.emplace_back(DomainXmlNode::borrow(child->element()));
-        return !search.first;
-    }
-    return true;
-}
-} // namespace
-
 SafePointer<DomainXmlNode> xmlChildOf(const SafePointer<DomainXmlNode> &node, const char *name)
 {
-    ChildSearch search{name, true, {}};
-    if (node.get())
-        xmlVisitChildren(node, &collectChild, &search);
-    return search.found.empty() ? SafePointer<DomainXmlNode>() : search.found.front();
-}
-
-std::vector<SafePointer<DomainXmlNode>> xmlChildrenOf(const SafePointer<DomainXmlNode> &node, const char *name)
-{
-    ChildSearch search{name, false, {}};
-    if (node.get())
-        xmlVisitChildren(node, &collectChild, &search);
-    return search.found;
+    return xmlChildView(node, name);
 }
 
 std::string xmlNumberListText(const char *format, const std::vector<int> &numbers, int perItem)

@@ -211,16 +211,23 @@ bool writeAreaIds(const BaseDomain &record, Node &node)
 // Kept without "AreaId" items; otherwise the values of the items that carry the attribute.
 bool readAreaIds(Node &node, BaseDomain &record)
 {
-    const std::vector<Node> items = xmlChildrenOf(xmlChildOf(node, "AreaIdList"), "AreaId");
-    if (items.empty())
-        return true;
-    std::vector<int32_t> ids;
-    for (const Node &item : items) {
-        int id = 0;
-        if (item->getProperty("AreaId", id))
-            ids.push_back(id);
-    }
-    static_cast<Operation &>(record).setAreaIdList(ids);
+    struct Ids
+    {
+        bool found = false;
+        std::vector<int32_t> values;
+    } ids;
+    xmlVisitChildrenNamed(xmlChildOf(node, "AreaIdList"), "AreaId",
+                          [](void *context, Node &item) {
+                              Ids &found = *static_cast<Ids *>(context);
+                              found.found = true;
+                              int id = 0;
+                              if (item->getProperty("AreaId", id))
+                                  found.values.push_back(id);
+                              return true;
+                          },
+                          &ids);
+    if (ids.found)
+        static_cast<Operation &>(record).setAreaIdList(ids.values);
     return true;
 }
 constexpr VM_XML_TABLE(kOperationXml, "ThermalAreaOperationConfigXml", Operation, "ThermalAreaOperationConfig",

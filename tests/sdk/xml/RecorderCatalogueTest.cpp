@@ -3,10 +3,15 @@
 
 #include "xml/AlarmPushXml.h"
 #include "xml/AnalysisAbilityXml.h"
+#include "xml/AnalysisRegionXml.h"
+#include "xml/AnalysisRuleXml.h"
 #include "xml/DeviceCapabilityXml.h"
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
+#include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"
+#include "xml/PolygonRegionXml.h"
+#include "xml/RecorderAbilityXml.h"
 #include "xml/RecorderBackupXml.h"
 #include "xml/RecorderConfigXml.h"
 #include "xml/RecorderStorageXml.h"
@@ -213,6 +218,25 @@ const CatalogueRow kRows[] = {
      "<AlarmPushServerAddress ApiKey=\"key-0\" AlarmServerDNS=\"push.example\" />\n", "", ""},
     {"AlarmPushSwitchParamXml", 1923, "AlarmPushSwitchParam", "AlarmPushSwitchParam",
      VM_SAMPLE(AlarmPushSwitchParam, r.setAlarmPushFlag(v % 2 == 0)), "<AlarmPushSwitchParam AlarmPushFlag=\"true\" />\n", "", ""},
+    {"HCNTQueryConditionXml", 2044, "HCNTQueryCondition", "HCNTQueryCondition",
+     VM_SAMPLE(HCNTQueryCondition, r.setType(1 + v); r.setInterval(60); r.setDeviceId("dev1"); r.setDeviceIp("10.0.0.5");
+               r.setCameraId(2); r.setBeginTime(4294967396LL); r.setEndTime(-1)),
+     "<HCNTQueryCondition Type=\"1\" Interval=\"60\" DeviceId=\"dev1\" DeviceIp=\"10.0.0.5\" CameraId=\"2\" BeginTime=\"100\" EndTime=\"-1\" />\n", "", "Type Interval DeviceId DeviceIp CameraId BeginTime EndTime"},
+    {"HCNTQueryResultXml", 2046, "HCNTQueryResult", "HCNTQueryResult",
+     VM_SAMPLE(HCNTQueryResult, HCNTItem item; item.setTime(2147483648LL + v); item.setNumIn(3); item.setNumOut(1);
+               item.setDeviceId("dev1"); item.setDeviceIp("10.0.0.5"); item.setCameraId(2);
+               r.getHCNTItemList().push_back(item)),
+     "<HCNTQueryResult>\n"
+     "\t<HCNTItemList>\n"
+     "\t\t<HCNTItem Time=\"-2147483648\" NumIn=\"3\" NumOut=\"1\" DeviceId=\"dev1\" DeviceIp=\"10.0.0.5\" CameraId=\"2\" />\n"
+     "\t</HCNTItemList>\n"
+     "</HCNTQueryResult>\n", "", ""},
+    {"CLBRParamXml", 2048, "CLBRParam", "CLBRParam",
+     VM_SAMPLE(CLBRParam, r.setPos(ZQPoint(0.5f, 0.25f)); r.setArea(12.5 + v); r.setRatio(1.0); r.setWidth(2.0);
+               r.setHeight(3.0)),
+     "<CLBRParam Area=\"12.500000\" Ratio=\"1.000000\" Width=\"2.000000\" Height=\"3.000000\">\n"
+     "\t<Pos Xval=\"0.500000\" Yval=\"0.250000\" />\n"
+     "</CLBRParam>\n", "", "Area Ratio Width Height"},
     {"SearchDeviceInfoExXml", 5018, "SearchDeviceInfoEx", "SearchDeviceInfoEx",
      VM_SAMPLE(SearchDeviceInfoEx, r.setMACAddress("00:11:22:33:44:55"); r.setDeviceId(("dev" + std::to_string(v)).c_str());
                r.setDeviceName("front"); r.setDeviceIP("10.0.0.9"); r.setDevicePort(65535); r.setCameraNum(16);
@@ -533,6 +557,112 @@ const CatalogueRow kRows[] = {
                r.setTemperatureUnit(1)),
      "<ThermalPointTemperature PointX=\"1\" PointY=\"2\" TemperatureValue=\"36.500000\" TemperatureUnit=\"1\" />\n", "", ""},
 };
+PolygonArea polygon(float x)
+{
+    PolygonArea area;
+    area.addPoint(x, 0.5f);
+    area.addPoint(2.0f, 3.0f);
+    return area;
+}
+
+#define VM_TARGET_SAMPLE r.setTargetTypeConstrain(true); r.setTargetType(2); r.setTargetSizeConstrain(true); \
+    r.setMinTargetSize(10); r.setMaxTargetSize(200); r.setRegion(polygon(1.0f + v))
+#define VM_TARGET_STRICT "TargetTypeConstrain TargetType TargetSizeConstrain MinTargetSize MaxTargetSize "
+
+const NestedCatalogueRow kNestedRows[] = {
+    {VM_NESTED_MAPPER(PolygonAreaXml, PolygonArea),
+     {"PolygonAreaXml", 2036, "PolygonArea", "PolygonArea", VM_SAMPLE(PolygonArea, r = polygon(1.0f + v)), "<PolygonArea>\n"
+     "\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "</PolygonArea>\n", "", ""}},
+    {VM_NESTED_MAPPER(HCNTItemXml, HCNTItem),
+     {"HCNTItemXml", 2045, "HCNTItem", "HCNTItem",
+      VM_SAMPLE(HCNTItem, r.setTime(4294967301LL + v); r.setNumIn(3); r.setNumOut(1); r.setDeviceId("dev1");
+                r.setDeviceIp("10.0.0.5"); r.setCameraId(2)),
+      "<HCNTItem Time=\"5\" NumIn=\"3\" NumOut=\"1\" DeviceId=\"dev1\" DeviceIp=\"10.0.0.5\" CameraId=\"2\" />\n", "", "Time NumIn NumOut DeviceId DeviceIp CameraId", "", "", "",
+      "Time=HCNTItemXml::parseDomainXmlNode get nTime failed \n"}},
+    {VM_NESTED_MAPPER(ObjMovedRegionParamXml, ObjMovedRegionParam),
+     {"ObjMovedRegionParamXml", 2025, "ObjMovedRegionParam", "ObjMovedRegionParam",
+      VM_SAMPLE(ObjMovedRegionParam, r.setMinTargetSize(1 + v); r.setMaxTargetSize(9); r.setMinTime(5);
+                r.setRegion(polygon(1.0f))),
+      "<ObjMovedRegionParam MinTargetSize=\"1\" MaxTargetSize=\"9\" MinTime=\"5\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "</ObjMovedRegionParam>\n", "", "MinTargetSize MaxTargetSize MinTime"}},
+    {VM_NESTED_MAPPER(ObjLeftRegionParamXml, ObjLeftRegionParam),
+     {"ObjLeftRegionParamXml", 2023, "ObjLeftRegionParam", "ObjLeftRegionParam",
+      VM_SAMPLE(ObjLeftRegionParam, r.setMinTargetSize(2 + v); r.setMaxTargetSize(9); r.setMinTime(5);
+                r.setRegion(polygon(1.0f))),
+      "<ObjLeftRegionParam MinTargetSize=\"2\" MaxTargetSize=\"9\" MinTime=\"5\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "</ObjLeftRegionParam>\n", "", "MinTargetSize MaxTargetSize MinTime"}},
+    {VM_NESTED_MAPPER(NoParkingRegionParamXml, NoParkingRegionParam),
+     {"NoParkingRegionParamXml", 2020, "NoParkingRegionParam", "NoParkingRegionParam",
+      VM_SAMPLE(NoParkingRegionParam, r.setMinTargetSize(3 + v); r.setMaxTargetSize(9); r.setMinTime(5);
+                r.setRegion(polygon(1.0f))),
+      "<NoParkingRegionParam MinTargetSize=\"3\" MaxTargetSize=\"9\" MinTime=\"5\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "</NoParkingRegionParam>\n", "", "MinTargetSize MaxTargetSize MinTime"}},
+    {VM_NESTED_MAPPER(LoiterRegionParamXml, LoiterRegionParam),
+     {"LoiterRegionParamXml", 2011, "LoiterRegionParam", "LoiterRegionParam",
+      VM_SAMPLE(LoiterRegionParam, VM_TARGET_SAMPLE; r.setMinTime(30); r.setIsAnalysisPath(true)), "<LoiterRegionParam TargetTypeConstrain=\"true\" TargetType=\"2\" TargetSizeConstrain=\"true\" MinTargetSize=\"10\" MaxTargetSize=\"200\" MinTime=\"30\" IsAnalysisPath=\"true\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "</LoiterRegionParam>\n", "",
+      VM_TARGET_STRICT "MinTime IsAnalysisPath"}},
+    {VM_NESTED_MAPPER(MultiLoiterRegionParamXml, MultiLoiterRegionParam),
+     {"MultiLoiterRegionParamXml", 2014, "MultiLoiterRegionParam", "MultiLoiterRegionParam",
+      VM_SAMPLE(MultiLoiterRegionParam, r.setTargetSizeConstrain(true); r.setMinTargetSize(4 + v); r.setMaxTargetSize(8);
+                r.setMinTime(5); r.setAnalysisPath(true); r.setForbiddenType(true); r.setMinimum(1); r.setMaximum(6);
+                r.setRegion(polygon(1.0f))),
+      "<MultiLoiterRegionParam TargetSizeConstrain=\"true\" MinTargetSize=\"4\" MaxTargetSize=\"8\" MinTime=\"5\" AnalysisPath=\"true\" ForbiddenType=\"true\" Minimum=\"1\" Maximum=\"6\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "</MultiLoiterRegionParam>\n", "",
+      "TargetSizeConstrain MinTargetSize MaxTargetSize MinTime AnalysisPath ForbiddenType Minimum Maximum"}},
+    {VM_NESTED_MAPPER(ConverseRegionParamXml, ConverseRegionParam),
+     {"ConverseRegionParamXml", 2008, "ConverseRegionParam", "ConverseRegionParam",
+      VM_SAMPLE(ConverseRegionParam, VM_TARGET_SAMPLE; r.setConverseAngle(37.5f)), "<ConverseRegionParam TargetTypeConstrain=\"true\" TargetType=\"2\" TargetSizeConstrain=\"true\" MinTargetSize=\"10\" MaxTargetSize=\"200\" ConverseAngle=\"37.500000\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "</ConverseRegionParam>\n", "",
+      VM_TARGET_STRICT "ConverseAngle"}},
+    {VM_NESTED_MAPPER(AbnormalSpeedRegionParamXml, AbnormalSpeedRegionParam),
+     {"AbnormalSpeedRegionParamXml", 2003, "AbnormalSpeedRegionParam", "AbnormalSpeedRegionParam",
+      VM_SAMPLE(AbnormalSpeedRegionParam, VM_TARGET_SAMPLE; r.setRateLimitingType(1); r.setMinRate(5); r.setMaxRate(80)),
+      "<AbnormalSpeedRegionParam TargetTypeConstrain=\"true\" TargetType=\"2\" TargetSizeConstrain=\"true\" MinTargetSize=\"10\" MaxTargetSize=\"200\" RateLimitingType=\"1\" MinRate=\"5\" MaxRate=\"80\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "</AbnormalSpeedRegionParam>\n", "", VM_TARGET_STRICT "RateLimitingType MinRate MaxRate"}},
+    {VM_NESTED_MAPPER(CycleBufferAbilityXml, CycleBufferAbility),
+     {"CycleBufferAbilityXml", 1925, "CycleBufferAbility", "CycleBufferAbility",
+      VM_SAMPLE(CycleBufferAbility, r.setBaseBlockSize(64 + v); r.setAutoBlockSize(32); r.setAutoBlockNum(4);
+                r.setFrameListNum(8); r.setStreamListNum(2)),
+      "<CycleBufferAbility BaseBlockSize=\"64\" AutoBlockSize=\"32\" AutoBlockNum=\"4\" FrameListNum=\"8\" StreamListNum=\"2\" />\n", "", "BaseBlockSize AutoBlockSize AutoBlockNum FrameListNum StreamListNum"}},
+    {VM_NESTED_MAPPER(MonitorTypeAbilityXml, MonitorTypeAbility),
+     {"MonitorTypeAbilityXml", 5251, "MonitorTypeAbility", "MonitorTypeAbility",
+      VM_SAMPLE(MonitorTypeAbility, r.setMonitorID(1 + v); r.setMonitorName("HDMI")), "<MonitorTypeAbility MonitorID=\"1\" MonitorName=\"HDMI\" />\n", "", "MonitorID MonitorName"}},
+    {VM_NESTED_MAPPER(POEAbilityXml, POEAbility),
+     {"POEAbilityXml", 5351, "POEAbility", "POEAbility", VM_SAMPLE(POEAbility, r.setPOENumber(8 + v)), "<POEAbility POENumber=\"8\" />\n", "",
+      "POENumber"}},
+};
 } // namespace
 
 VM_CATALOGUE_SUITE(Recorder, kRows, kRecorderXmlGroup)
+VM_NESTED_CATALOGUE_SUITE(RecorderNested, kNestedRows)
