@@ -149,6 +149,9 @@ struct XmlRow
     XmlRead read = XmlRead::Silent;
     XmlChild child = XmlChild::Keep;
     bool checkedWrite = false;        // nested write failure: child not appended, item write fails
+    bool skipFailedChild = false;     // nested write failure: child not appended, item goes on
+    bool floatToInt = false;          // int field read from a float text, truncated toward zero
+    bool itemsRequired = false;       // value list: an item without its attribute fails the read
     const char *itemName = nullptr;   // lists of plain values: item element and attribute name
     const char *message = nullptr;    // name printed in a failure line in place of `name`
     int64_t preset = 0;               // Silent/Logged ints and bools: value of a missing attribute
@@ -198,6 +201,21 @@ struct XmlRow
         writeFailedLine = writeFailed;
         return *this;
     }
+    constexpr XmlRow &skippedWhenFailing()
+    {
+        skipFailedChild = true;
+        return *this;
+    }
+    constexpr XmlRow &readFromFloat()
+    {
+        floatToInt = true;
+        return *this;
+    }
+    constexpr XmlRow &withItemsRequired()
+    {
+        itemsRequired = true;
+        return *this;
+    }
 };
 
 // The three lines of a child list, by the rule every mapper with them follows:
@@ -227,7 +245,8 @@ struct XmlTable
     // A strict writer stops with false at the first attribute it cannot set.
     bool strictWrite = false;
     // Where the child lines of the rows go: with a tag, through debugPrint at `lineLevel` with
-    // the tag as the file name; without one, to standard output.
+    // the tag as the file name; without one, to standard output. The logged failure lines
+    // of the rows take the same way.
     const char *lineTag = nullptr;
     int lineLevel = 0;
 };
@@ -241,6 +260,8 @@ void xmlPrintStrictFailure(const char *className, const char *attribute);
 void xmlPrintLoggedFailure(const char *attribute);
 // A child line of a table, through its sink (see XmlTable::lineTag); nothing for null.
 void xmlPrintChildLine(const XmlTable &table, const char *line);
+// The logged line of a table: through debugPrint when the table has a line tag.
+void xmlPrintLoggedFailure(const XmlTable &table, const char *attribute);
 
 // ---- Row builders (the accessor pair decides the value kind) ----
 //
