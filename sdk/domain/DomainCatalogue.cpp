@@ -24,6 +24,8 @@
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/TimeRecords.h"
 
+#include <algorithm>
+
 #define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>
 // A record whose element name is not its class name ("Result" for EtResult), and one whose list
 // element name is not the element name followed by "List".
@@ -178,3 +180,24 @@ const DomainCatalogueRow kDomainCatalogue[] = {
 };
 
 const std::size_t kDomainCatalogueSize = sizeof(kDomainCatalogue) / sizeof(kDomainCatalogue[0]);
+
+namespace {
+const DomainCatalogueGroup kCoreGroup = {kDomainCatalogue, sizeof(kDomainCatalogue) / sizeof(kDomainCatalogue[0])};
+} // namespace
+
+const DomainCatalogueGroup *const kDomainCatalogueGroups[] = {
+    &kCoreGroup, &kAlarmDomainGroup, &kStreamDomainGroup, &kDeviceDomainGroup, &kRecorderDomainGroup,
+};
+const std::size_t kDomainCatalogueGroupCount = sizeof(kDomainCatalogueGroups) / sizeof(kDomainCatalogueGroups[0]);
+
+const DomainCatalogueRow *findDomainCatalogueRow(int typeId)
+{
+    for (const DomainCatalogueGroup *group : kDomainCatalogueGroups) {
+        const DomainCatalogueRow *end = group->rows + group->size;
+        const DomainCatalogueRow *row = std::lower_bound(
+            group->rows, end, typeId, [](const DomainCatalogueRow &r, int id) { return r.typeId < id; });
+        if (row != end && row->typeId == typeId)
+            return row;
+    }
+    return nullptr;
+}

@@ -22,14 +22,15 @@ const NameIndex &nameIndex()
 {
     static const NameIndex index = [] {
         NameIndex built;
-        for (std::size_t i = 0; i < kDomainCatalogueSize; ++i) {
-            const DomainCatalogueRow &row = kDomainCatalogue[i];
-            if (!row.byName)
-                continue;
-            built.single.emplace_back(row.name, &row);
-            built.list.emplace_back(row.listName ? std::string(row.listName) : std::string(row.name) + "List",
-                                    &row);
-        }
+        for (std::size_t g = 0; g < kDomainCatalogueGroupCount; ++g)
+            for (std::size_t i = 0; i < kDomainCatalogueGroups[g]->size; ++i) {
+                const DomainCatalogueRow &row = kDomainCatalogueGroups[g]->rows[i];
+                if (!row.byName)
+                    continue;
+                built.single.emplace_back(row.name, &row);
+                built.list.emplace_back(
+                    row.listName ? std::string(row.listName) : std::string(row.name) + "List", &row);
+            }
         auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
         std::stable_sort(built.single.begin(), built.single.end(), byKey);
         std::stable_sort(built.list.begin(), built.list.end(), byKey);

@@ -2,6 +2,7 @@
 
 #include "domain/BaseDomain.h"
 
+#include <cstddef>
 #include <string>
 
 struct DomainRecordOps;
@@ -33,5 +34,24 @@ struct DomainCatalogueRow
     const DomainRecordOps &(*ops)();
 };
 
+// The rows of one record group, in type id order. The catalogue is a few such groups (each in
+// a source of its own, so that groups of records grow apart); no type id is in two groups.
+struct DomainCatalogueGroup
+{
+    const DomainCatalogueRow *rows;
+    std::size_t size;
+};
+
+// The first group: the records of the record model's first issues.
 extern const DomainCatalogueRow kDomainCatalogue[];
 extern const std::size_t kDomainCatalogueSize;
+// The groups of the four mapper sets (DomainCatalogue<Group>.cpp).
+extern const DomainCatalogueGroup kAlarmDomainGroup;
+extern const DomainCatalogueGroup kStreamDomainGroup;
+extern const DomainCatalogueGroup kDeviceDomainGroup;
+extern const DomainCatalogueGroup kRecorderDomainGroup;
+// Every group, the first one included.
+extern const DomainCatalogueGroup *const kDomainCatalogueGroups[];
+extern const std::size_t kDomainCatalogueGroupCount;
+// The row of a type id in any group, or null.
+const DomainCatalogueRow *findDomainCatalogueRow(int typeId);

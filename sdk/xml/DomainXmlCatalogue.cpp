@@ -166,3 +166,14 @@ const DomainXmlCatalogueRow kDomainXmlCatalogue[] = {
 };
 
 const std::size_t kDomainXmlCatalogueSize = sizeof(kDomainXmlCatalogue) / sizeof(kDomainXmlCatalogue[0]);
+
+namespace {
+const DomainXmlCatalogueGroup kCoreGroup = {kDomainXmlCatalogue,
+                                            sizeof(kDomainXmlCatalogue) / sizeof(kDomainXmlCatalogue[0])};
+} // namespace
+
+const DomainXmlCatalogueGroup *const kDomainXmlCatalogueGroups[] = {
+    &kCoreGroup, &kAlarmXmlGroup, &kStreamXmlGroup, &kDeviceXmlGroup, &kRecorderXmlGroup,
+};
+const std::size_t kDomainXmlCatalogueGroupCount =
+    sizeof(kDomainXmlCatalogueGroups) / sizeof(kDomainXmlCatalogueGroups[0]);

@@ -7,15 +7,17 @@
 
 IDomainXml *DomainXmlFactory::createDomainXml(int typeId)
 {
-    const DomainXmlCatalogueRow *end = kDomainXmlCatalogue + kDomainXmlCatalogueSize;
-    const DomainXmlCatalogueRow *row =
-        std::lower_bound(kDomainXmlCatalogue, end, typeId,
-                         [](const DomainXmlCatalogueRow &r, int id) { return r.typeId < id; });
-    if (row == end || row->typeId != typeId) {
-        debugPrint(3, "DomainXmlFactory", "DomainXmlFactory not have DomainXml(%d)!! \n", typeId);
-        return nullptr;
+    for (std::size_t g = 0; g < kDomainXmlCatalogueGroupCount; ++g) {
+        const DomainXmlCatalogueGroup &group = *kDomainXmlCatalogueGroups[g];
+        const DomainXmlCatalogueRow *end = group.rows + group.size;
+        const DomainXmlCatalogueRow *row =
+            std::lower_bound(group.rows, end, typeId,
+                             [](const DomainXmlCatalogueRow &r, int id) { return r.typeId < id; });
+        if (row != end && row->typeId == typeId)
+            return row->create();
     }
-    return row->create();
+    debugPrint(3, "DomainXmlFactory", "DomainXmlFactory not have DomainXml(%d)!! \n", typeId);
+    return nullptr;
 }
 
 bool DomainXmlFactory::domainToXmlNode(const std::string &name, const BaseDomain *record,

@@ -2,6 +2,7 @@
 
 #include "domain/IDomainXml.h"
 
+#include <cstddef>
 #include <string>
 
 // Mappers by record type id, and the conversions between a record and its element.
@@ -26,5 +27,22 @@ struct DomainXmlCatalogueRow
     IDomainXml *(*create)();
 };
 
+// The mappers of one group, in type id order. The catalogue is a few such groups (each in a
+// source of its own, beside its mappers); no type id is in two groups.
+struct DomainXmlCatalogueGroup
+{
+    const DomainXmlCatalogueRow *rows;
+    std::size_t size;
+};
+
+// The first group: the mappers of the record model's first issues.
 extern const DomainXmlCatalogueRow kDomainXmlCatalogue[];
 extern const std::size_t kDomainXmlCatalogueSize;
+// The groups of the four mapper sets (DomainXmlCatalogue<Group>.cpp).
+extern const DomainXmlCatalogueGroup kAlarmXmlGroup;
+extern const DomainXmlCatalogueGroup kStreamXmlGroup;
+extern const DomainXmlCatalogueGroup kDeviceXmlGroup;
+extern const DomainXmlCatalogueGroup kRecorderXmlGroup;
+// Every group, the first one included.
+extern const DomainXmlCatalogueGroup *const kDomainXmlCatalogueGroups[];
+extern const std::size_t kDomainXmlCatalogueGroupCount;

@@ -192,9 +192,9 @@ void BM_MapperRoad(benchmark::State &state)
 }
 BENCHMARK(BM_MapperRoad);
 
-void BM_RawTinyXml(benchmark::State &state)
+// Raw TinyXML parse and print of a body text, the yardstick of every mapper road.
+void rawRoundTrips(benchmark::State &state, const std::string &text)
 {
-    const std::string text = writeBody(Body());
     for (auto _ : state) {
         TiXmlDocument document;
         document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
@@ -203,6 +203,11 @@ void BM_RawTinyXml(benchmark::State &state)
         document.Accept(&printer);
         benchmark::DoNotOptimize(printer.Size());
     }
+}
+
+void BM_RawTinyXml(benchmark::State &state)
+{
+    rawRoundTrips(state, writeBody(Body()));
 }
 BENCHMARK(BM_RawTinyXml);
 
@@ -237,4 +242,69 @@ void BM_MapperReadOnly(benchmark::State &state)
         benchmark::DoNotOptimize(readBody(text));
 }
 BENCHMARK(BM_MapperReadOnly);
+
+// Bodies of the mapper sets: a type holding real records, built once, whose
+// `void write(Node &root) const` appends them to the body with the factories (domainToXmlNode,
+// adoptChildNode). Every top-level element must read back through the record and mapper
+// factories, or the benchmark stops with an error.
+template <class Records> std::string writeRecordsBody(const Records &records)
+{
+    Node root(new DomainXmlNode("Parameters"));
+    root->setProperty("Version", 1);
+    records.write(root);
+    std::string text;
+    DomainXmlNode::print(root, text);
+    return kDeclaration + text;
+}
+
+// Reads every top-level element through the factories; the number read, or -1 when one fails.
+[[maybe_unused]] int readFactoryBody(const std::string &text)
+{
+    Node root;
+    if (!DomainXmlNode::parse(text, root))
+        return -1;
+    int read = 0;
+    xmlVisitChildren(
+        root,
+        [](void *context, Node &child) {
+            int &count = *static_cast<int *>(context);
+            std::string name;
+            child->getName(name);
+            std::unique_ptr<BaseDomain> record(DomainFactory::createDomain(name));
+            if (!record || !DomainXmlFactory::xmlNodeToDomain(child, name, record.get())) {
+                count = -1;
+                return false;
+            }
+            ++count;
+            return true;
+        },
+        &read);
+    return read;
+}
 } // namespace
+
+// <Name>MapperRoad (records to text and back through the mappers) and <Name>RawTinyXml (parse
+// and print of the same text), compared in the same run.
+#define VM_BODY_BENCH(Name, Records)                                                                         \
+    void BM_##Name##MapperRoad(benchmark::State &state)                                                      \
+    {                                                                                                        \
+        const Records records;                                                                               \
+        if (readFactoryBody(writeRecordsBody(records)) <= 0)                                                 \
+            state.SkipWithError("the body does not read back through the factories");                        \
+        for (auto _ : state) {                                                                               \
+            const std::string text = writeRecordsBody(records);                                              \
+            benchmark::DoNotOptimize(readFactoryBody(text));                                                 \
+        }                                                                                                    \
+    }                                                                                                        \
+    BENCHMARK(BM_##Name##MapperRoad);                                                                        \
+    void BM_##Name##RawTinyXml(benchmark::State &state)                                                      \
+    {                                                                                                        \
+        rawRoundTrips(state, writeRecordsBody(Records()));                                                   \
+    }                                                                                                        \
+    BENCHMARK(BM_##Name##RawTinyXml);
+
+// Each file: its record headers, `namespace { struct ... }`, then VM_BODY_BENCH lines.
+#include "AlarmBodies.inc"
+#include "DeviceBodies.inc"
+#include "RecorderBodies.inc"
+#include "StreamBodies.inc"

@@ -40,10 +40,8 @@ void collectAttributes(const std::string &text, fuzzseeds::Seeds &seeds)
 
 const DomainCatalogueRow *recordRow(int typeId)
 {
-    for (std::size_t i = 0; i < kDomainCatalogueSize; ++i)
-        if (kDomainCatalogue[i].typeId == typeId && kDomainCatalogue[i].byName)
-            return &kDomainCatalogue[i];
-    return nullptr;
+    const DomainCatalogueRow *row = findDomainCatalogueRow(typeId);
+    return row && row->byName ? row : nullptr;
 }
 } // namespace
 
@@ -57,25 +55,27 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < kDomainNameTableSize; ++i)
         seeds.word(kDomainNameTable[i].name);
 
-    for (std::size_t i = 0; i < kDomainXmlCatalogueSize; ++i) {
-        const DomainCatalogueRow *row = recordRow(kDomainXmlCatalogue[i].typeId);
-        if (!row)
-            continue; // travels only nested, or its name belongs to another record
-        const std::string name = row->name;
-        const std::string listName = row->listName ? row->listName : name + "List";
-        seeds.word(listName);
-        std::unique_ptr<BaseDomain> record(row->ops().create());
-        SafePointer<DomainXmlNode> node;
-        if (!DomainXmlFactory::domainToXmlNode(name, record.get(), node))
-            continue;
-        const std::string single = body(node);
-        seeds.add(single);
-        collectAttributes(single, seeds);
+    for (std::size_t g = 0; g < kDomainXmlCatalogueGroupCount; ++g) {
+        for (std::size_t i = 0; i < kDomainXmlCatalogueGroups[g]->size; ++i) {
+            const DomainCatalogueRow *row = recordRow(kDomainXmlCatalogueGroups[g]->rows[i].typeId);
+            if (!row)
+                continue; // travels only nested, or its name belongs to another record
+            const std::string name = row->name;
+            const std::string listName = row->listName ? row->listName : name + "List";
+            seeds.word(listName);
+            std::unique_ptr<BaseDomain> record(row->ops().create());
+            SafePointer<DomainXmlNode> node;
+            if (!DomainXmlFactory::domainToXmlNode(name, record.get(), node))
+                continue;
+            const std::string single = body(node);
+            seeds.add(single);
+            collectAttributes(single, seeds);
 
-        SafePointer<DomainXmlNode> list(new DomainXmlNode(listName));
-        list->addChildNode(node);
-        list->addChildNode(node);
-        seeds.add(body(list));
+            SafePointer<DomainXmlNode> list(new DomainXmlNode(listName));
+            list->addChildNode(node);
+            list->addChildNode(node);
+            seeds.add(body(list));
+        }
     }
 
     for (const char *w : {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
