@@ -5,7 +5,17 @@
 
 #include "access/TAllAccess.h"
 #include "access/TAllDev.h"
+#include "access/TAllEmployee.h"
+#include "access/TDevLookupEmployees.h"
+#include "controllers/TDevLookupManagers.h"
+#include "data/TFrmStart.h"
 #include "data/TStartSteps.h"
+
+namespace {
+IDevLookup *previous = nullptr;
+TDevLookupEmployees *employees = nullptr;
+TDevLookupManagers *lookup = nullptr;
+} // namespace
 
 void RegisterAccessSteps(TStartSteps &Steps)
 {
@@ -15,4 +25,23 @@ void RegisterAccessSteps(TStartSteps &Steps)
     Steps.Register(
         QStringLiteral("TAllAccess"), TStartStep::loadingTimeZone, 60, [] { AllAccess = TAllAccess::Create(); },
         TShutStep::Desvideo, 60, [] { delete std::exchange(AllAccess, nullptr); });
+    Steps.Register(
+        QStringLiteral("TAllEmployee"), TStartStep::loadingEmployee, 50,
+        [] {
+            AllEmployee = TAllEmployee::Create(nullptr, [](qint32 i, qint32 all) { GetFrmStart()->OnLoadingEmp(i, all); });
+            // From here on the employee cache answers the look-up's employees.
+            previous = GetDevLookup();
+            employees = new TDevLookupEmployees();
+            lookup = new TDevLookupManagers(employees);
+            SetDevLookup(lookup);
+        },
+        TShutStep::DesDev, 40,
+        [] {
+            if (lookup) {
+                SetDevLookup(previous);
+                delete std::exchange(lookup, nullptr);
+                delete std::exchange(employees, nullptr);
+            }
+            delete std::exchange(AllEmployee, nullptr);
+        });
 }
