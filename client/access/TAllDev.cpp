@@ -2,7 +2,6 @@
 #include "access/TAllDev.h"
 
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSet>
 
 #include "access/AccessLog.h"
@@ -54,11 +53,21 @@ template <class F> void forItems(const TAcsItemList &a, F &&f)
 
 quint64 StDoorMask(const QString &text)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{1,16}$"));
     if (text.isEmpty())
         return 0;
-    if (hex.match(text).hasMatch())
-        return text.toULongLong(nullptr, 16);
+    bool ok = text.size() <= 16;
+    quint64 v = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const int d = u >= '0' && u <= '9' ? u - '0' : u >= 'a' && u <= 'f' ? u - 'a' + 10 : u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
+        if (d < 0) {
+            ok = false;
+            break;
+        }
+        v = v * 16 + quint64(d);
+    }
+    if (ok)
+        return v;
     static QMutex mutex;
     static QSet<QString> logged;
     {

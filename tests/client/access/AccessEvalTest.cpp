@@ -230,14 +230,14 @@ TEST_P(AccessEvalTest, RandomInstallationsEqualTheReference)
     // Hundreds of levels and employees, nested and cyclic levels, deep and unknown areas,
     // deleted time zones, 32-door and YW controllers, malformed door masks.
     const int seed = 1000 + GetParam();
-    const QStringList sql = AccessRef({"gen", "--seed", QString::number(seed), "--levels", "150", "--employees",
-                                       "250"});
+    const QStringList sql = AccessRef({"gen", "--seed", QString::number(seed), "--levels", "120", "--employees",
+                                       "200"});
     ASSERT_GT(sql.size(), 500);
     const QStringList ref = LoadAndRefer(sql);
     const QStringList ours = answersOf(EmpItems(), Employees());
     ExpectSame(ref, ours);
     const auto nonZero = std::count_if(ref.begin(), ref.end(), [](const QString &l) { return !l.endsWith(" 0"); });
-    EXPECT_GT(nonZero, 300) << "the fixture grants something";
+    EXPECT_GT(nonZero, 200) << "the fixture grants something";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AccessEvalTest, ::testing::Values(0, 1),

@@ -80,6 +80,14 @@ protected:
         return out;
     }
 
+    // Rows written with explicit IDs: the server's employee identity continues after them.
+    void SyncIdentity()
+    {
+        if (GetParam() % 2)
+            Exec({"select setval(pg_get_serial_sequence('temployee', 'employeeid'), "
+                  "(select max(EmployeeID) from TEmployee))"});
+    }
+
     // Runs the reference tool; its stdout split into lines.
     static QStringList AccessRef(const QStringList &args)
     {

@@ -61,13 +61,6 @@ protected:
         LoadAccess();
         AllEmployee = TAllEmployee::Create(nullptr, std::move(progress));
     }
-    // Rows written with explicit IDs: the server's identity continues after them.
-    void SyncIdentity()
-    {
-        if (GetParam() % 2)
-            Exec({"select setval(pg_get_serial_sequence('temployee', 'employeeid'), "
-                  "(select max(EmployeeID) from TEmployee))"});
-    }
     QStringList Messages;
 };
 
