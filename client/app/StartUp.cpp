@@ -37,6 +37,7 @@
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
 #include "mapui/TFrmProcess.h"
+#include "video/VideoSteps.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -66,6 +67,7 @@ void RegisterProgramSteps(TStartSteps &Steps)
     RegisterMapSteps(Steps);
     RegisterControllerSteps(Steps);
     RegisterAccessSteps(Steps);
+    RegisterVideoSteps(Steps);
     RegisterShellSteps(Steps);
 }
 
