@@ -19,9 +19,40 @@
 #include "foundation/TConfig.h"
 #include "foundation/TPublicObject.h"
 
-TEmployee::TEmployee(const REmpData &AData) : TBClass(AData)
+TEmployee::TEmployee(const REmpData &AData) : TBClass(AData) {}
+
+TEmployee::Rare &TEmployee::rare()
 {
-    FLastEventDsp.EventID = 0;
+    if (!FRare)
+        FRare = std::make_unique<Rare>();
+    return *FRare;
+}
+
+RTEmpCard &TEmployee::TempCard()
+{
+    return rare().TempCard;
+}
+
+const REventDsp &TEmployee::LastEventDsp() const
+{
+    static const REventDsp none;
+    return FRare ? FRare->LastEventDsp : none;
+}
+
+const REventDsp &TEmployee::ForSameEventDsp() const
+{
+    static const REventDsp none;
+    return FRare ? FRare->ForSameEventDsp : none;
+}
+
+void TEmployee::SetForSameEventDsp(const REventDsp &v)
+{
+    rare().ForSameEventDsp = v;
+}
+
+QList<REventDsp> &TEmployee::Events()
+{
+    return rare().Events;
 }
 
 TMDCard *TEmployee::card() const
@@ -123,13 +154,17 @@ bool TEmployee::CheckAcsSelf(const QString &Card, const QString &, qint32 DoorAd
 
 void TEmployee::SetLastEventDsp(const REventDsp &Value)
 {
+    if (!FRare && Value.EventID == 0) {
+        FData.Emp.LastEventStr.clear(); // no event, none before: nothing to keep
+        return;
+    }
     const ROEMConfig oem = GetConfig()->OEMConfig();
     if (oem.EmpEventCheck && AllShowKVControl) {
         const TKVControl *c = AllKVControl ? AllKVControl->GetControlBySerial(oem.EmpEventDev) : nullptr;
         if (c && c->Data().ControlID != Value.Control.ControlID)
             return;
     }
-    FLastEventDsp = Value;
+    rare().LastEventDsp = Value;
     FData.Emp.LastEventStr = GetLastEventStr(Value.EventID);
 }
 
@@ -137,7 +172,7 @@ QString TEmployee::GetLastEventStr(qint32 EventID) const
 {
     if (EventID == 0)
         return QString();
-    const REventDsp &v = FLastEventDsp;
+    const REventDsp &v = LastEventDsp();
     const QString when = DateTimeValue::ToQt(v.Event.EventTime).toString(GetPublicObject()->TDateTimeFull());
     return when + u' ' + TDoor::GetGataName(v.Control.ControlType, 0, v.Door.DoorName) + u' ' + v.EventType.EventCH;
 }

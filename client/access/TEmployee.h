@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 #include "access/TAcsItemList.h"
 #include "foundation/UBClass.h"
 #include "foundation/UDataType.h"
@@ -48,11 +50,13 @@ public:
     const REmployee &Emp() const { return FData.Emp; }
     const TAcsItemList &Access() const { return FAccess; }
     TAcsItemList &Access() { return FAccess; }
-    RTEmpCard &TempCard() { return FTempCard; }
-    const REventDsp &LastEventDsp() const { return FLastEventDsp; }
-    const REventDsp &ForSameEventDsp() const { return FForSameEventDsp; }
-    void SetForSameEventDsp(const REventDsp &v) { FForSameEventDsp = v; }
-    QList<REventDsp> &Events() { return FEvents; }
+    // The rarely used parts live apart, made on first use: a cache of 100,000 employees then
+    // costs what their records cost.
+    RTEmpCard &TempCard();
+    const REventDsp &LastEventDsp() const;
+    const REventDsp &ForSameEventDsp() const;
+    void SetForSameEventDsp(const REventDsp &v);
+    QList<REventDsp> &Events();
     TEmpPhoto &EmpPhoto() { return FEmpPhoto; }
     TEmpPhoto &EmpPhoto2() { return FEmpPhoto2; }
     const TEmpPhoto &EmpPhoto() const { return FEmpPhoto; }
@@ -120,12 +124,18 @@ private:
     void showPhoto(const TEmpPhoto &p, QLabel *AEmpImage) const;
     bool storePhotoFile(const QImage &Picture, TEmpPhoto &photo, const QString &file);
 
+    struct Rare
+    {
+        RTEmpCard TempCard;
+        REventDsp LastEventDsp;
+        QList<REventDsp> Events{REventDsp{}, REventDsp{}};
+        REventDsp ForSameEventDsp;
+    };
+    Rare &rare();
+
     void *FNode = nullptr;
     TAcsItemList FAccess;
-    RTEmpCard FTempCard;
     TEmpPhoto FEmpPhoto;
     TEmpPhoto FEmpPhoto2;
-    REventDsp FLastEventDsp;
-    QList<REventDsp> FEvents{REventDsp{}, REventDsp{}};
-    REventDsp FForSameEventDsp;
+    std::unique_ptr<Rare> FRare;
 };

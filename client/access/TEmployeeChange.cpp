@@ -130,7 +130,8 @@ bool TEmployee::EditDisable(bool AEnble)
         if (card()->SetEnableEmployee(FData.Emp.EmployeeID, AEnble, now) != 0)
             return false;
         if (GetConfig()->OEMConfig().EmpEventCheck && AEnble)
-            FLastEventDsp.EventID = 0;
+            if (FRare)
+                FRare->LastEventDsp.EventID = 0;
         d.Emp.EmpEnable = AEnble;
         return true;
     });
