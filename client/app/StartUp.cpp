@@ -5,6 +5,7 @@
 #include "app/TFrmLiveEventMain.h"
 #include "foundation/TFrmEditStype.h"
 #include "foundation/TFrmStypeConfig.h"
+#include "access/AccessSteps.h"
 #include "controllers/ControllerSteps.h"
 #include "controllers/THoliday.h"
 #include "controllers/TControlStatus.h"
@@ -65,6 +66,7 @@ void RegisterProgramSteps(TStartSteps &Steps)
     RegisterEventRoad(Steps);
     RegisterMapSteps(Steps);
     RegisterControllerSteps(Steps);
+    RegisterAccessSteps(Steps);
     RegisterVideoSteps(Steps);
     RegisterShellSteps(Steps);
 }

@@ -20,6 +20,8 @@ constexpr RServerOpRow kRows[] = {
     {TServerOp::SetTime, "Update", "Time"},
     {TServerOp::SendEmpStatus, "Update", "EmpIndex,Status,Group,Data1,Data2"},
     {TServerOp::DelCard, "DownloadCard", "Card,Delete"},
+    {TServerOp::SendEmp, "DownloadCard", "EmpID,Card,PIN,ValidUntil,Status,TZ,STData,Name,Flags"},
+    {TServerOp::SendEmps, "DownloadCards", "Cards"},
 };
 
 std::mutex userLock;

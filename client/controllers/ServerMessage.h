@@ -7,7 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
-enum class TServerOp { OpenDoor, OpenDoorLong, CloseDoor, LockDoor, SetAlarm, SetFire, SetTime, SendEmpStatus, DelCard };
+enum class TServerOp { OpenDoor, OpenDoorLong, CloseDoor, LockDoor, SetAlarm, SetFire, SetTime, SendEmpStatus, DelCard, SendEmp,
+                       SendEmps };
 
 struct RServerOpRow
 {

@@ -54,6 +54,9 @@ public:
     // Drops the time zones from position Count on (rolling back a failed controller add).
     void Truncate(int Count);
 
+    // Readers on other threads (the access evaluation) share it.
+    std::shared_mutex &Lock() const { return FLock; }
+
 private:
     TMDHardware *hw() const;
     TMDHardware *FHardware;

@@ -7,8 +7,10 @@
 
 #include "controllers/TColumns.h"
 
+#include <chrono>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "controllers/TAllArea.h"
@@ -19,6 +21,7 @@
 #include "controllers/TBBTCPControl.h"
 #include "controllers/TBTYW6100.h"
 #include "controllers/TMyAcsList.h"
+#include "controllers/TTcpThread.h"
 #include "data/ProgramFlags.h"
 #include "data/TDataOp.h"
 #include "data/TDataSystem.h"
@@ -137,6 +140,9 @@ TAllKVControl::TAllKVControl(TMDHardware *Hardware) : FHardware(Hardware)
 
 TAllKVControl::~TAllKVControl()
 {
+    // A running download job stops before the controllers go.
+    FBreakRun = true;
+    FTcpThread.reset();
     FTimerClock.stop();
     FStatusTimer.stop();
     TAllKVControl::ClearAllData();
@@ -598,4 +604,94 @@ void TAllKVControl::TimerClockTimer()
                 c->SetTime();
         }
     }
+}
+
+bool TAllKVControl::DownloadEmp(const TEntryOf &EntryOf)
+{
+    bool result = true;
+    for (TKVControl *c : Snapshot()) {
+        const RControl &r = c->Data();
+        if (!r.Enabled || !r.ByIP || (AllArea && !AllArea->AreaInUser(r.AreaID)))
+            continue;
+        const std::optional<REmp2TCPData> entry = EntryOf ? EntryOf(*c) : std::nullopt;
+        if (!entry)
+            continue;
+        if (!c->GetActive() || c->FisBusy) {
+            qCWarning(lcKV) << "employee download skipped on controller" << r.ControlID << "(not connected or busy)";
+            result = false;
+            continue;
+        }
+        if (!c->SendEmpX(*entry)) {
+            qCWarning(lcKV) << "employee download failed on controller" << r.ControlID;
+            result = false;
+        }
+    }
+    return result;
+}
+
+TTcpThread *TAllKVControl::TcpThread()
+{
+    std::lock_guard lock(FThreadLock);
+    if (!FTcpThread)
+        FTcpThread = std::make_unique<TTcpThread>();
+    return FTcpThread.get();
+}
+
+bool TAllKVControl::startDownload(bool all, TEntriesOf EntriesOf)
+{
+    if (FBusy.exchange(true))
+        return false; // a download job runs already
+    FBreakRun = false;
+    DownloadResult = true;
+    TTcpThread *thread = TcpThread();
+    const QList<TKVControl *> ctls = Snapshot();
+    thread->SetJob([this, thread, all, ctls, EntriesOf] {
+        bool ok = true;
+        try {
+            for (TKVControl *c : ctls) {
+                if (FBreakRun) {
+                    ok = false;
+                    break;
+                }
+                const RControl &r = c->Data();
+                if (!r.Enabled || !r.ByIP || (AllArea && !AllArea->AreaInUser(r.AreaID)))
+                    continue;
+                auto *tcp = dynamic_cast<TBTCPControl *>(c);
+                if (!tcp)
+                    continue;
+                if (tcp->FBreakRun || !tcp->GetActive() || tcp->FisBusy) {
+                    qCWarning(lcKV) << "employee download skipped on controller" << r.ControlID;
+                    ok = false;
+                    continue;
+                }
+                const QList<REmp2TCPData> entries = EntriesOf ? EntriesOf(*c) : QList<REmp2TCPData>{};
+                const bool done = all ? tcp->DownAllEmpByPackAncy(thread, entries)
+                                      : tcp->DownSelectEmpAncy(thread, entries);
+                if (!done) {
+                    qCWarning(lcKV) << "employee download failed on controller" << r.ControlID;
+                    ok = false;
+                }
+            }
+        } catch (const std::exception &e) {
+            qCWarning(lcKV) << "employee download job:" << e.what();
+            ok = false;
+        }
+        DownloadResult = ok;
+        thread->ClearJob();
+        thread->Suspend();
+        FBusy = false;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    thread->Resume();
+    return true;
+}
+
+bool TAllKVControl::TCPDownAllEmpByPack(TEntriesOf EntriesOf)
+{
+    return startDownload(true, std::move(EntriesOf));
+}
+
+bool TAllKVControl::DownSelectEmpAncy(TEntriesOf EntriesOf)
+{
+    return startDownload(false, std::move(EntriesOf));
 }

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <shared_mutex>
 
 #include "controllers/TKVControl.h"
@@ -110,11 +112,30 @@ public:
     std::atomic<bool> FBusy{false};
     std::atomic<bool> FBreakRun{false};
 
+    // Employee downloads. EntryOf answers a controller's download entry of the employee (none:
+    // nothing to send there); EntriesOf the entries of a whole download for one controller,
+    // computed on the worker thread from records copied before the job started.
+    using TEntryOf = std::function<std::optional<REmp2TCPData>(const TKVControl &)>;
+    using TEntriesOf = std::function<QList<REmp2TCPData>(const TKVControl &)>;
+    // SendEmpX on every enabled network controller in the operator's areas; false (logged)
+    // when such a controller was skipped (inactive or busy) or its command failed.
+    bool DownloadEmp(const TEntryOf &EntryOf);
+    // Start the job on TcpThread: every enabled network controller in the operator's areas, in
+    // list order, until FBreakRun: by packs (all employees) or one by one (selected). True
+    // when the job started; the job's outcome is DownloadResult once FBusy is false again.
+    bool TCPDownAllEmpByPack(TEntriesOf EntriesOf);
+    bool DownSelectEmpAncy(TEntriesOf EntriesOf);
+    TTcpThread *TcpThread();
+    std::atomic<bool> DownloadResult{true};
+
 private:
+    bool startDownload(bool all, TEntriesOf EntriesOf);
     TMDHardware *hw() const;
     TMDHardware *FHardware;
     QTimer FTimerClock;
     QTimer FStatusTimer;
+    std::mutex FThreadLock;
+    std::unique_ptr<TTcpThread> FTcpThread;
 };
 
 extern TAllKVControl *AllKVControl;

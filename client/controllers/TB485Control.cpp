@@ -2,6 +2,7 @@
 #include "controllers/TB485Control.h"
 
 #include "controllers/TAllCOM.h"
+#include "controllers/TKVTcpData.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TcpTool.h"
 
@@ -89,5 +90,19 @@ bool TB485Control::SendEmpStatus(int EmpIndex, int Status, const TChar10 &buf, c
 {
     return run("SendEmpStatus", [&](const PordexaMachine &m, int n, int a) {
         return m.SendEmpStatus ? m.SendEmpStatus(n, a, EmpIndex, Status, Group, buf.data(), buf2.data()) : 0;
+    });
+}
+
+bool TB485Control::SendEmpX(const REmp2TCPData &Entry)
+{
+    // Serial controllers take the command-98 frame through the library's frame transfer.
+    const QByteArray frame = TKVTcpData::EmpDownloadFrame(Entry);
+    return run("SendEmpX", [&](const PordexaMachine &m, int n, int a) {
+        if (!m.Transfer || frame.isEmpty())
+            return 0;
+        unsigned char reply[TKVTcpData::MaxFrame];
+        int replyLength = int(sizeof reply);
+        return m.Transfer(n, a, reinterpret_cast<const unsigned char *>(frame.constData()), int(frame.size()), reply,
+                          &replyLength, 1000);
     });
 }

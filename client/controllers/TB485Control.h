@@ -25,6 +25,8 @@ public:
     bool opendoor(int index) override;
     bool CloseDoor(int index) override;
     bool DelCard(const TChar4 &Card) override;
+    // The command-98 frame through the library's frame transfer.
+    bool SendEmpX(const REmp2TCPData &Entry) override;
     bool SendEmpStatus(int EmpIndex, int Status, const TChar10 &buf, const TChar10 &buf2, int Group) override;
 
     std::atomic<int> FAddress{0};

@@ -2,6 +2,9 @@
 #include "controllers/TBBTCPControl.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+
+#include <algorithm>
 
 #include "controllers/TMyAcsList.h"
 #include "controllers/TTcpThread.h"
@@ -118,4 +121,71 @@ bool TBBTCPControl::SendEmpStatus(int EmpIndex, int Status, const TChar10 &buf, 
                  {QStringLiteral("Group"), Group},
                  {QStringLiteral("Data1"), hex(buf)},
                  {QStringLiteral("Data2"), hex(buf2)}});
+}
+
+QJsonObject TBBTCPControl::EntryFields(const REmp2TCPData &e)
+{
+    auto hex = [](const auto &a) {
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(a.data()), int(a.size())).toHex().toUpper());
+    };
+    const TChar4 tz{e.TZA, e.TZB, e.TZC, e.TZD};
+    const int flags = (e.isOrPIN ? 1 : 0) | (e.isEndDate ? 2 : 0) | (e.isCardorPIN ? 4 : 0) | (e.isShowName ? 8 : 0) |
+                      (e.isCard8 ? 16 : 0) | (e.ClientFun ? 32 : 0);
+    return {{QStringLiteral("EmpID"), e.EmpID},
+            {QStringLiteral("Card"), hex(e.Card)},
+            {QStringLiteral("PIN"), hex(e.PIN4)},
+            {QStringLiteral("ValidUntil"), QStringLiteral("%1-%2-%3 %4:%5")
+                                               .arg(e.vYear, 4, 10, QLatin1Char('0'))
+                                               .arg(e.vMonth, 2, 10, QLatin1Char('0'))
+                                               .arg(e.vDay, 2, 10, QLatin1Char('0'))
+                                               .arg(e.vHour, 2, 10, QLatin1Char('0'))
+                                               .arg(e.vMinute, 2, 10, QLatin1Char('0'))},
+            {QStringLiteral("Status"), int(e.Status)},
+            {QStringLiteral("TZ"), hex(tz)},
+            {QStringLiteral("STData"), hex(e.STData)},
+            {QStringLiteral("Name"), e.MyName},
+            {QStringLiteral("Flags"), flags}};
+}
+
+bool TBBTCPControl::SendEmpX(const REmp2TCPData &Entry)
+{
+    return send("SendEmpX", TServerOp::SendEmp, 0, EntryFields(Entry));
+}
+
+bool TBBTCPControl::DownAllEmpByPackAncy(TTcpThread *, const QList<REmp2TCPData> &Entries)
+{
+    // CardNumInPack is not stored with the controller: 10 when it is not set.
+    const int pack = FData.ControlFun.CardNumInPack > 0 ? int(FData.ControlFun.CardNumInPack) : 10;
+    bool ok = true;
+    FisBusy = true;
+    for (qsizetype i = 0; i < Entries.size() && ok; i += pack) {
+        if (FBreakRun) {
+            ok = false;
+            break;
+        }
+        QJsonArray cards;
+        for (qsizetype j = i; j < std::min(Entries.size(), i + pack); ++j)
+            cards.append(EntryFields(Entries.at(j)));
+        ok = send("DownAllEmpByPackAncy", TServerOp::SendEmps, 0, {{QStringLiteral("Cards"), cards}});
+    }
+    FisBusy = false;
+    return ok;
+}
+
+bool TBBTCPControl::DownSelectEmpAncy(TTcpThread *, const QList<REmp2TCPData> &Entries)
+{
+    bool ok = true;
+    FisBusy = true;
+    for (const REmp2TCPData &e : Entries) {
+        if (FBreakRun) {
+            ok = false;
+            break;
+        }
+        if (!send("DownSelectEmpAncy", TServerOp::SendEmp, 0, EntryFields(e))) {
+            ok = false;
+            break;
+        }
+    }
+    FisBusy = false;
+    return ok;
 }

@@ -36,6 +36,17 @@ public:
     bool opendoor(int index) override;
     bool CloseDoor(int index) override;
     bool DelCard(const TChar4 &Card) override;
+    // One employee's download entry as "DownloadCard" (fields: EntryFields).
+    bool SendEmpX(const REmp2TCPData &Entry) override;
+    // The entries in packs of the controller's CardNumInPack (at least 1) as "DownloadCards",
+    // on the calling (worker) thread; stops between packs when FBreakRun is set. False when a
+    // pack failed or the download was broken off.
+    bool DownAllEmpByPackAncy(TTcpThread *Thread, const QList<REmp2TCPData> &Entries);
+    // The entries one by one as "DownloadCard"; the same stops.
+    bool DownSelectEmpAncy(TTcpThread *Thread, const QList<REmp2TCPData> &Entries);
+    // EmpID, Card (8 hex), PIN (8 hex, PIN4), ValidUntil ("yyyy-MM-dd HH:mm"), Status, TZ (8 hex:
+    // TZA..TZD), STData (64 hex), Name, Flags (bit 0 isOrPIN .. 5 ClientFun).
+    static QJsonObject EntryFields(const REmp2TCPData &Entry);
     // With "PullCmd" on the status is queued as a pull command; otherwise a server message.
     bool SendEmpStatus(int EmpIndex, int Status, const TChar10 &buf, const TChar10 &buf2, int Group) override;
 

@@ -66,6 +66,7 @@ bool TKVControl::CloseDoor(const RDoor &) { return finish("CloseDoor", false, 3)
 bool TKVControl::opendoor(int) { return finish("opendoor", false, 3); }
 bool TKVControl::CloseDoor(int) { return finish("CloseDoor", false, 3); }
 bool TKVControl::DelCard(const TChar4 &) { return finish("DelCard", false, 3); }
+bool TKVControl::SendEmpX(const REmp2TCPData &) { return finish("SendEmpX", false, 3); }
 bool TKVControl::SendEmpStatus(int, int, const TChar10 &, const TChar10 &, int)
 {
     return finish("SendEmpStatus", false, 3);

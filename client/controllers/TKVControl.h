@@ -47,6 +47,8 @@ public:
     virtual bool opendoor(int index);
     virtual bool CloseDoor(int index);
     virtual bool DelCard(const TChar4 &Card);
+    // Sends one employee's download entry.
+    virtual bool SendEmpX(const REmp2TCPData &Entry);
     virtual bool SendEmpStatus(int EmpIndex, int Status, const TChar10 &buf, const TChar10 &buf2, int Group);
     // The controller's connection is up (network: its command channel is open).
     virtual bool GetActive() const { return false; }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 
+#include <bit>
 #include <cmath>
 
 #include "foundation/AES.h"
@@ -89,6 +90,90 @@ QByteArray TKVTcpData::EmpStatusFrame(qint32 EmpIndex, qint32 Status, qint32 Gro
     d.append(reinterpret_cast<const char *>(Data1.data()), 10);
     d.append(reinterpret_cast<const char *>(Data2.data()), 10);
     return Frame(CmdEmpStatus, 0, d, CipherOn());
+}
+
+REmp2TCPData TKVTcpData::EmpEntry(const REmployee &Emp, const RAcsCover *Cover, const RControl &Control)
+{
+    REmp2TCPData d;
+    const QString stored = GetConfig()->SaveInputCard(Emp.CardNo).value_or(Emp.CardNo);
+    if (auto card = TcpTool::FormatCardNo(stored))
+        d.Card = *card;
+    d.PIN = TcpTool::FormatCardPIN(Emp.PIN);
+    d.PIN2 = TChar2{0xFF, 0xFF};
+    d.PIN4 = TcpTool::FormatPIN4(Emp.PIN);
+    d.EmpID = Emp.EmployeeID;
+    const QDateTime end = DateTimeValue::ToQt(Emp.EndDate);
+    if (end.isValid()) {
+        d.vYear = end.date().year();
+        d.vMonth = quint8(end.date().month());
+        d.vDay = quint8(end.date().day());
+        d.vHour = quint8(end.time().hour());
+        d.vMinute = quint8(end.time().minute());
+    }
+    const RControlFun &f = Control.ControlFun;
+    d.isOrPIN = f.isOrPIN;
+    d.isEndDate = f.isEndDate;
+    d.isCardorPIN = f.isCardorPIN;
+    d.isShowName = f.isShowName;
+    d.isCard8 = f.isCard8;
+    const bool removed = !Cover || Emp.Deleted || !Emp.EmpEnable;
+    d.Status = removed ? 1 : 0;
+    if (!removed) {
+        auto put = [&](int at, quint64 v, int n) {
+            for (int i = 0; i < n; ++i)
+                d.STData[at + i] = quint8(v >> (8 * i));
+        };
+        if (Control.ControlType >= KVBus32A && Control.ControlType <= KVBus16) {
+            put(0, Cover->STDoors, 8);
+            put(8, quint32(Cover->Mask), 4);
+        } else if (Control.ControlType == KVYW6100) {
+            put(0, quint32(Cover->Mask), 4);
+        } else {
+            for (int i = 0; i < std::min<int>(32, Cover->Doors.size()); ++i) {
+                const quint32 m = quint32(Cover->Doors[i]);
+                d.STData[i] = m ? quint8(std::countr_zero(m) + 1) : 0;
+            }
+            d.TZA = d.STData[0], d.TZB = d.STData[1], d.TZC = d.STData[2], d.TZD = d.STData[3];
+        }
+    }
+    if (d.isShowName)
+        d.MyName = Emp.EmployeeName;
+    d.ESDValue = quint8(Emp.note3.toInt() & 0xFF);
+    return d;
+}
+
+QByteArray TKVTcpData::EmpDownloadData(const REmp2TCPData &e)
+{
+    QByteArray d;
+    auto bytes = [&](const auto &a) { d.append(reinterpret_cast<const char *>(a.data()), int(a.size())); };
+    bytes(e.Card);
+    bytes(e.PIN);
+    bytes(e.PIN2);
+    bytes(e.PIN4);
+    putLE(d, quint32(e.EmpID), 4);
+    putLE(d, quint32(e.vYear), 2);
+    d.append(char(e.vMonth)).append(char(e.vDay)).append(char(e.vHour)).append(char(e.vMinute));
+    const quint8 flags = (e.isOrPIN ? 1 : 0) | (e.isEndDate ? 2 : 0) | (e.isCardorPIN ? 4 : 0) |
+                         (e.isShowName ? 8 : 0) | (e.isCard8 ? 16 : 0) | (e.ClientFun ? 32 : 0);
+    d.append(char(flags)).append(char(e.TZA)).append(char(e.TZB)).append(char(e.TZC)).append(char(e.TZD));
+    d.append(char(e.Status));
+    bytes(e.STData);
+    d.append(char(e.AB)).append(char(e.ESDValue));
+    QByteArray name = e.MyName.toUtf8();
+    if (name.size() > 32) {
+        // Cut at a character boundary.
+        int n = 32;
+        while (n > 0 && (quint8(name[n]) & 0xC0) == 0x80)
+            --n;
+        name.truncate(n);
+    }
+    d.append(char(name.size())).append(name);
+    return d;
+}
+
+QByteArray TKVTcpData::EmpDownloadFrame(const REmp2TCPData &Entry)
+{
+    return Frame(CmdEmpDownload, 0, EmpDownloadData(Entry), CipherOn());
 }
 
 bool TKVTcpData::ReadFrame(const QByteArray &bytes, bool Cipher, RFrame &out)

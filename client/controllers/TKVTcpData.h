@@ -11,10 +11,31 @@
 //     Enabled (not Deleted), PassBack, Indetify, month mask (4), Group (4, low 32 bits).
 //   command 102, employee in/out status; door byte 0; 29 bytes:
 //     employee index (4), status (1), group (4), Data1 (10), Data2 (10).
+//   command 98, one employee's download entry (REmp2TCPData) for one controller; door byte 0;
+//     63 bytes + name: Card (4, most significant first; 0 when the card is not one of the
+//     reader format), PIN (2, BCD), PIN2 (2), PIN4 (4), EmpID (4), valid-until year (2), month,
+//     day, hour, minute, flags (bit 0 isOrPIN, 1 isEndDate, 2 isCardorPIN, 3 isShowName,
+//     4 isCard8, 5 ClientFun), TZA, TZB, TZC, TZD (doors 0..3), Status (0 holds the access,
+//     1 removed: deleted, disabled or no access left on this controller), STData (32), AB,
+//     ESDValue, name length n (0..32), name (n bytes UTF-8, only with isShowName).
+//     STData: door families: byte i = 1 + the lowest time zone granted on door address i
+//     (0: none); YW: reader-action mask (4); 32-door: door mask (8) then time zone mask (4).
 
 #include <QByteArray>
+#include <QVector>
 
 #include "foundation/UDataType.h"
+
+// What an employee's access holds on one controller: the time zone mask of each door address
+// (door families), the reader-action mask (YW) or the time zone mask and door mask (32-door).
+struct RAcsCover
+{
+    qint32 ControlID = 0;
+    QVector<qint32> Doors;
+    qint32 Mask = 0;
+    quint64 STDoors = 0;
+    bool operator==(const RAcsCover &) const = default;
+};
 
 struct RFrame
 {
@@ -32,6 +53,13 @@ public:
     static constexpr int MaxFrame = 512;
     static constexpr quint8 CmdSetTimeZone = 13;
     static constexpr quint8 CmdEmpStatus = 102;
+    static constexpr quint8 CmdEmpDownload = 98;
+
+    // An employee's download entry for one controller, with that controller's function flags;
+    // Cover: what his access holds there (none: he is removed from the controller).
+    static REmp2TCPData EmpEntry(const REmployee &Emp, const RAcsCover *Cover, const RControl &Control);
+    static QByteArray EmpDownloadData(const REmp2TCPData &Entry);
+    static QByteArray EmpDownloadFrame(const REmp2TCPData &Entry);
 
     // The frame bytes, enciphered when Cipher; empty when the data does not fit.
     static QByteArray Frame(quint8 Command, quint8 Door, const QByteArray &Data, bool Cipher);

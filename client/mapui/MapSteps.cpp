@@ -8,6 +8,7 @@
 #include "maps/TXMLMapItem.h"
 #include "maps/TXMLVideoItem.h"
 #include "mapui/TAllMap.h"
+#include "mapui/TFrmEditTotallTZ.h"
 #include "mapui/TFrmEventType.h"
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
@@ -31,6 +32,8 @@ void CreateMapWindows()
 
 void RegisterMapSteps(TStartSteps &Steps)
 {
+    InstallTotallTZEditor();
+    Steps.OnShutDown(TShutStep::Desfinish, 5, QStringLiteral("TFrmEditTotallTZ"), [] { FreeFrmEditTotallTZ(); });
     Steps.OnStartUp(TStartStep::loadingDatabase, 20, QStringLiteral("map stores"), [] {
         GetXMLMap()->GetMapDataSet();
         GetXMLMapItem()->GetMapItemDataSet();

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Decodes controller frames given as hexadecimal text (arguments, or one per line on stdin)
 into JSON lines, checking the envelope, the XOR byte and the length, and naming the data
-fields of commands 13 (door time zone) and 102 (employee status) as client/controllers
-describes them. With --key-text the frame is first deciphered (AES-128 ECB through the
+fields of commands 13 (door time zone), 98 (employee download entry) and 102 (employee
+status) as client/controllers describes them. With --key-text the frame is first deciphered (AES-128 ECB through the
 openssl command; the key is the low byte of each of the text's first 16 characters).
 """
 import argparse
@@ -40,6 +40,20 @@ def fields(cmd, door, d):
     if cmd == 102 and len(d) == 29:
         return {"EmpIndex": le(d[0:4]), "Status": d[4], "Group": le(d[5:9]),
                 "Data1": d[9:19].hex().upper(), "Data2": d[19:29].hex().upper()}
+    if cmd == 98 and len(d) >= 63 and d[62] <= 32 and len(d) == 63 + d[62]:
+        flags = d[22]
+        name = d[63:63 + d[62]]
+        try:
+            name_text = name.decode("utf-8")
+        except UnicodeDecodeError:
+            return None
+        return {"Card": d[0:4].hex().upper(), "PIN": d[4:6].hex().upper(), "PIN2": d[6:8].hex().upper(),
+                "PIN4": d[8:12].hex().upper(), "EmpID": le(d[12:16]),
+                "ValidUntil": "%04d-%02d-%02d %02d:%02d" % (le(d[16:18]), d[18], d[19], d[20], d[21]),
+                "isOrPIN": bool(flags & 1), "isEndDate": bool(flags & 2), "isCardorPIN": bool(flags & 4),
+                "isShowName": bool(flags & 8), "isCard8": bool(flags & 16), "ClientFun": bool(flags & 32),
+                "TZ": [d[23], d[24], d[25], d[26]], "Status": d[27], "STData": d[28:60].hex().upper(),
+                "AB": d[60], "ESDValue": d[61], "Name": name_text}
     return None
 
 
@@ -82,7 +96,7 @@ def decode(text, key_text):
     f = fields(raw[2], raw[4], data)
     if f is not None:
         r["fields"] = f
-    elif raw[2] in (13, 102):
+    elif raw[2] in (13, 98, 102):
         errors.append("data of command %d has the wrong length" % raw[2])
     r["ok"] = not errors
     if errors:

@@ -23,6 +23,11 @@ import time
 
 COMMON = {"Cmd": str, "ControlID": int, "Target": int, "UserCode": str, "UserID": int}
 
+# One employee's download entry (the fields of "DownloadCard" and of each "DownloadCards" card).
+ENTRY = {"EmpID": (int, None), "Card": (str, "hex8"), "PIN": (str, "hex8"), "ValidUntil": (str, "minute"),
+         "Status": (int, None), "TZ": (str, "hex8"), "STData": (str, "hex64"), "Name": (str, None),
+         "Flags": (int, None)}
+
 # "Cmd" -> list of allowed further-field sets: name -> (type, fixed value or None)
 FURTHER = {
     "OpenDoor": [{}],
@@ -34,7 +39,8 @@ FURTHER = {
     "Update": [{"Time": (str, "time")},
                {"EmpIndex": (int, None), "Status": (int, None), "Group": (int, None),
                 "Data1": (str, "hex20"), "Data2": (str, "hex20")}],
-    "DownloadCard": [{"Card": (str, "hex8"), "Delete": (bool, True)}],
+    "DownloadCard": [{"Card": (str, "hex8"), "Delete": (bool, True)}, ENTRY],
+    "DownloadCards": [{"Cards": (list, "entries")}],
 }
 
 
@@ -44,14 +50,38 @@ def is_type(value, kind):
     return isinstance(value, kind)
 
 
+def fits(fields, shape):
+    """Whether a dict of further fields has exactly the shape's fields with their types and forms."""
+    if set(shape) != set(fields):
+        return False
+    for name, (kind, fixed) in shape.items():
+        value = fields[name]
+        if not is_type(value, kind):
+            return False
+        if fixed == "entries":
+            if not value or not all(isinstance(v, dict) and fits(v, ENTRY) for v in value):
+                return False
+        elif isinstance(fixed, str) and not check_text(value, fixed):
+            return False
+        elif fixed is not None and not isinstance(fixed, str) and value != fixed:
+            return False
+    return True
+
+
 def check_text(value, form):
+    if form == "minute":
+        try:
+            time.strptime(value, "%Y-%m-%d %H:%M")
+            return True
+        except ValueError:
+            return False
     if form == "time":
         try:
             time.strptime(value, "%Y-%m-%d %H:%M:%S")
             return True
         except ValueError:
             return False
-    digits = {"hex8": 8, "hex20": 20}[form]
+    digits = {"hex8": 8, "hex20": 20, "hex64": 64}[form]
     return len(value) == digits and all(c in "0123456789ABCDEF" for c in value)
 
 
@@ -76,22 +106,7 @@ def check(raw):
         problems.append("unknown Cmd %r" % (cmd,))
         return msg, problems
     further = {k: v for k, v in msg.items() if k not in COMMON}
-    matched = False
-    for shape in FURTHER[cmd]:
-        if set(shape) != set(further):
-            continue
-        ok = True
-        for name, (kind, fixed) in shape.items():
-            value = further[name]
-            if not is_type(value, kind):
-                ok = False
-            elif isinstance(fixed, str) and not check_text(value, fixed):
-                ok = False
-            elif fixed is not None and not isinstance(fixed, str) and value != fixed:
-                ok = False
-        if ok:
-            matched = True
-            break
+    matched = any(fits(further, shape) for shape in FURTHER[cmd])
     if not matched:
         problems.append("fields %s do not fit %s" % (sorted(further), cmd))
     return msg, problems

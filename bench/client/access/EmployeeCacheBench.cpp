@@ -1,0 +1,96 @@
+// Loading 100,000 employees into the employee cache (rows read by position, records made,
+// placeholders checked, own access rows attached) against the card data module's raw read of
+// the same rows (every column of every row through Qt SQL), in the same run, on the embedded
+// SQLite database. The goal: the cache load within 2x of the raw read.
+//   build/bench/bench_EmployeeCacheBench
+#include <benchmark/benchmark.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include "../data/BenchApp.h"
+#include "access/TAllEmployee.h"
+#include "data/TDataSystem.h"
+#include "data/TMDCard.h"
+
+namespace {
+
+constexpr int kEmployees = 100000;
+
+struct Installation
+{
+    Installation()
+    {
+        app = StartBenchApp(dir.path());
+        if (!GetDataSystem()->Connect())
+            qFatal("no database");
+        QSqlDatabase db = GetDataSystem()->ADOConnection();
+        db.transaction();
+        QSqlQuery e(db);
+        e.prepare(QStringLiteral("insert into TEmployee (EmployeeCode, EmployeeName, CardNo, pin, DeptID, JobID, "
+                                 "RegDate, EndDate, ACCESSID, Note1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        const QDateTime reg = QDateTime::currentDateTime();
+        for (int i = 1; i <= kEmployees; ++i) {
+            e.bindValue(0, QStringLiteral("E%1").arg(i, 6, 10, QLatin1Char('0')));
+            e.bindValue(1, QStringLiteral("Employee %1").arg(i));
+            e.bindValue(2, QString::number(1000000 + i));
+            e.bindValue(3, QString::number(i % 10000));
+            e.bindValue(4, i % 40);
+            e.bindValue(5, i % 12);
+            e.bindValue(6, reg);
+            e.bindValue(7, reg.addYears(5));
+            e.bindValue(8, i % 3 ? 1 : -1);
+            e.bindValue(9, QStringLiteral("note"));
+            if (!e.exec())
+                qFatal("employee insert failed");
+        }
+        db.commit();
+    }
+    QCoreApplication *app = nullptr;
+    QTemporaryDir dir;
+};
+
+Installation &installation()
+{
+    static Installation *i = new Installation;
+    return *i;
+}
+
+void BM_RawRead(benchmark::State &state)
+{
+    installation();
+    for (auto _ : state) {
+        auto q = GetMDCard()->GetEmpDataSet(false);
+        if (!q)
+            qFatal("no rows");
+        const int columns = q->record().count();
+        qint64 n = 0;
+        while (q->next()) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q->value(c));
+            ++n;
+        }
+        if (n != kEmployees)
+            qFatal("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * kEmployees);
+}
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CacheLoad(benchmark::State &state)
+{
+    installation();
+    for (auto _ : state) {
+        TAllEmployee *m = TAllEmployee::Create();
+        if (m->Count() != kEmployees)
+            qFatal("employees missing");
+        state.PauseTiming();
+        delete m;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kEmployees);
+}
+BENCHMARK(BM_CacheLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

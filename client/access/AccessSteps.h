@@ -1,0 +1,9 @@
+#pragma once
+
+// The access managers' hooks in the start-up and shut-down sequences.
+
+class TStartSteps;
+
+// The evaluator at "loadingData" (freed at "DesDev"); the access levels at "loadingTimeZone"
+// after the door time zones (freed at "Desvideo").
+void RegisterAccessSteps(TStartSteps &Steps);

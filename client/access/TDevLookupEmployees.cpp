@@ -1,0 +1,41 @@
+// The employee half of the device look-up, over the employee cache.
+#include "access/TDevLookupEmployees.h"
+
+#include "access/TAllEmployee.h"
+
+const REmployee *TDevLookupEmployees::GetEmployeeByIndex(qint32 ID) const
+{
+    const TEmployee *e = AllEmployee ? AllEmployee->GetEmployeeByIndex(ID) : nullptr;
+    return e ? &e->Emp() : nullptr;
+}
+
+const REmployee *TDevLookupEmployees::GetEmployeeByCard(const QString &Card) const
+{
+    const TEmployee *e = AllEmployee ? AllEmployee->GetEmployeeByCard(Card) : nullptr;
+    return e ? &e->Emp() : nullptr;
+}
+
+const REmployee *TDevLookupEmployees::RefreshEmpFrmDBbyCard(const QString &CardNo)
+{
+    bool isNew = false;
+    const TEmployee *e = AllEmployee ? AllEmployee->RefreshEmpFrmDBbyCard(CardNo, isNew) : nullptr;
+    return e ? &e->Emp() : nullptr;
+}
+
+void TDevLookupEmployees::RefreshPhoto(qint32 EmployeeID)
+{
+    if (TEmployee *e = AllEmployee ? AllEmployee->GetEmployeeByIndex(EmployeeID) : nullptr)
+        e->RefreshPhoto();
+}
+
+void TDevLookupEmployees::FreePhoto(qint32 EmployeeID)
+{
+    if (TEmployee *e = AllEmployee ? AllEmployee->GetEmployeeByIndex(EmployeeID) : nullptr)
+        e->FreePhoto();
+}
+
+void TDevLookupEmployees::SetLastEventDsp(qint32 EmployeeID, const REventDsp &Value)
+{
+    if (TEmployee *e = AllEmployee ? AllEmployee->GetEmployeeByIndex(EmployeeID) : nullptr)
+        e->SetLastEventDsp(Value);
+}
