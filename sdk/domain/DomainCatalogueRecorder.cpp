@@ -41,6 +41,7 @@ const DomainCatalogueRow kRecorderDomainRows[] = {
     {VM_DOMAIN(AlarmPushSwitchParam)},
     {VM_DOMAIN_NAMED(AbnormalSpeedAbility, "AbnormalSpeedAblity")},
     {VM_DOMAIN(AdvancedAbility)},
+    {VM_DOMAIN(AdvancedParam)},
     {VM_DOMAIN(ConverseAbility)},
     {VM_DOMAIN(LoiterAbility)},
     {VM_DOMAIN(MultiLoiterAbility)},

@@ -1,6 +1,7 @@
 #include "xml/AnalysisRegionXml.h"
 
 #include "domain/MapperShape.h"
+#include "xml/LiveVideoLayoutXml.h"
 
 // One table per mapper in writing order; the polygon is written and read by hand.
 
@@ -53,7 +54,78 @@ constexpr XmlRow kItemRows[] = {
     xmlAttr("CameraId", &HCNTItem::getCameraId, &HCNTItem::setCameraId).readAs(S),
 };
 constexpr VM_XML_TABLE(kItemXml, "HCNTItemXml", HCNTItem, "HCNTItem", kItemRows, nullptr, nullptr, nullptr, true);
+
+#define VM_LINE_ROW(R, Name) xmlRecord<LineCrossXml, R, &R::get##Name, &R::set##Name>(#Name).checked()
+
+constexpr XmlRow kHeadCountRows[] = {
+    xmlAttr("TriggerDirection", &HCNTRegionParam::getTriggerDirection, &HCNTRegionParam::setTriggerDirection)
+        .readAs(S),
+    VM_LINE_ROW(HCNTRegionParam, TripWireLine),
+};
+constexpr VM_XML_TABLE(kHeadCountXml, "HCNTRegionParamXml", HCNTRegionParam, "HCNTRegionParam", kHeadCountRows,
+                       nullptr, nullptr, nullptr, true);
+
+#define VM_TARGET_ROWS(R)                                                                                    \
+    xmlAttr("TargetTypeConstrain", &R::getTargetTypeConstrain, &R::setTargetTypeConstrain).readAs(S),        \
+        xmlAttr("TargetType", &R::getTargetType, &R::setTargetType).readAs(S),                               \
+        xmlAttr("TargetSizeConstrain", &R::getTargetSizeConstrain, &R::setTargetSizeConstrain).readAs(S),    \
+        xmlAttr("MinTargetSize", &R::getMinTargetSize, &R::setMinTargetSize).readAs(S),                      \
+        xmlAttr("MaxTargetSize", &R::getMaxTargetSize, &R::setMaxTargetSize).readAs(S)
+
+using TripWire = TripWireRegionParam;
+constexpr XmlRow kTripWireRows[] = {
+    VM_TARGET_ROWS(TripWire),
+    xmlAttr("IsBidirection", &TripWire::getIsBidirection, &TripWire::setIsBidirection).readAs(S),
+    xmlAttr("TriggerDirection", &TripWire::getTriggerDirection, &TripWire::setTriggerDirection).readAs(S),
+    VM_LINE_ROW(TripWire, TripWireLine),
+};
+constexpr VM_XML_TABLE(kTripWireXml, "TripWireRegionParamXml", TripWire, "TripWireRegionParam", kTripWireRows,
+                       nullptr, nullptr, nullptr, true);
+
+// "LineCross2" is read by hand, and only when "LineCross1" is there.
+using MultiTripWire = MultiTripWireRegionParam;
+bool readSecondLine(Node &node, BaseDomain &record)
+{
+    if (!xmlChildView(node, "LineCross1").get())
+        return true;
+    Node second = xmlChildView(node, "LineCross2");
+    if (!second.get())
+        return true;
+    LineCross line;
+    LineCrossXml mapper;
+    if (mapper.parseDomainXmlNode(second, line))
+        static_cast<MultiTripWire &>(record).setLineCross2(line);
+    return true;
+}
+constexpr XmlRow kMultiTripWireRows[] = {
+    VM_TARGET_ROWS(MultiTripWire),
+    xmlAttr("TimeInterval", &MultiTripWire::getTimeInterval, &MultiTripWire::setTimeInterval).readAs(S),
+    xmlAttr("TriggerDirection1", &MultiTripWire::getTriggerDirection1, &MultiTripWire::setTriggerDirection1)
+        .readAs(XmlRead::Optional)
+        .readFromFloat(),
+    xmlAttr("TriggerDirection2", &MultiTripWire::getTriggerDirection2, &MultiTripWire::setTriggerDirection2)
+        .readAs(XmlRead::Optional)
+        .readFromFloat(),
+    VM_LINE_ROW(MultiTripWire, LineCross1),
+    VM_LINE_ROW(MultiTripWire, LineCross2).readAs(XmlRead::NotRead),
+};
+constexpr VM_XML_TABLE(kMultiTripWireXml, "MultiTripWireRegionParamXml", MultiTripWire, "MultiTripWireRegionParam",
+                       kMultiTripWireRows, nullptr, nullptr, &readSecondLine, true);
+
+constexpr XmlRow kPixelRows[] = {
+    xmlAttr("RealSize", &PixelToRealSize::getRealSize, &PixelToRealSize::setRealSize).readAs(S),
+    xmlAttr("SegmentLayType", &PixelToRealSize::getSegmentLayType, &PixelToRealSize::setSegmentLayType).readAs(S),
+    xmlRecord<LineCrossXml, PixelToRealSize, &PixelToRealSize::getSegment, &PixelToRealSize::setSegment>(
+        "Segment", XmlChild::Require)
+        .checked(),
+};
+constexpr VM_XML_TABLE(kPixelXml, "PixelToRealSizeXml", PixelToRealSize, "PixelToRealSize", kPixelRows, nullptr,
+                       nullptr, nullptr, true);
 } // namespace
 
 VM_HAND_MAPPER_DEFINE(PolygonAreaXml, "PolygonArea", writePolygon, readPolygon)
 VM_TABLE_MAPPER_DEFINE(HCNTItemXml, kItemXml)
+VM_TABLE_MAPPER_DEFINE(HCNTRegionParamXml, kHeadCountXml)
+VM_TABLE_MAPPER_DEFINE(TripWireRegionParamXml, kTripWireXml)
+VM_TABLE_MAPPER_DEFINE(MultiTripWireRegionParamXml, kMultiTripWireXml)
+VM_TABLE_MAPPER_DEFINE(PixelToRealSizeXml, kPixelXml)

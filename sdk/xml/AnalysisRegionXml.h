@@ -7,6 +7,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
 #include "domain/records/TamperCountingRecords.h"
 #include "xml/RecorderXmlSupport.h"
 
@@ -20,4 +21,27 @@ class PolygonAreaXml : public IDomainXml
 class HCNTItemXml : public IDomainXml
 {
     VM_TABLE_MAPPER(HCNTItem)
+};
+
+class HCNTRegionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(HCNTRegionParam)
+};
+
+class TripWireRegionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(TripWireRegionParam)
+};
+
+// The two directions are read from float texts, truncated, and kept when missing; "LineCross2"
+// is read only when "LineCross1" is there.
+class MultiTripWireRegionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MultiTripWireRegionParam)
+};
+
+// Its "Segment" child is required.
+class PixelToRealSizeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PixelToRealSize)
 };

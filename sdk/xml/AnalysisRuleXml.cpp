@@ -1,5 +1,6 @@
 #include "xml/AnalysisRuleXml.h"
 
+#include "xml/AnalysisRegionXml.h"
 #include "xml/RecorderXmlSupport.h"
 
 // One table per mapper in writing order; the children that lead the reading are hand steps.
@@ -62,6 +63,39 @@ bool readCalibration(Node &node, BaseDomain &record)
 }
 constexpr VM_XML_TABLE(kCalibrationXml, "CLBRParamXml", Calibration, "CLBRParam", kCalibrationRows, nullptr,
                        &writePosition, &readCalibration, true);
+
+using Advanced = AdvancedParam;
+constexpr XmlRead S = XmlRead::Strict;
+bool readPixelSizes(Node &node, BaseDomain &record)
+{
+    Node list = xmlChildView(node, "PixelToRealSizeList");
+    if (!list.get())
+        return true;
+    std::vector<PixelToRealSize> sizes;
+    PixelToRealSizeXml mapper;
+    if (!mapper.parseDomainXmlNode(list, sizes))
+        return false;
+    static_cast<Advanced &>(record).setPixelToRealSizeList(sizes);
+    return true;
+}
+constexpr XmlRow kAdvancedRows[] = {
+    xmlAttr("Scene", &Advanced::getScene, &Advanced::setScene).readAs(S),
+    xmlAttr("Hight", &Advanced::getHight, &Advanced::setHight).readAs(S),
+    xmlAttr("Angle", &Advanced::getAngle, &Advanced::setAngle).readAs(S),
+    xmlAttr("FOV", &Advanced::getFOV, &Advanced::setFOV).readAs(S),
+    xmlAttr("CameraShake", &Advanced::getCameraShake, &Advanced::setCameraShake).readAs(S),
+    xmlAttr("HighNoise", &Advanced::getHighNoise, &Advanced::setHighNoise).readAs(S),
+    xmlAttr("LowContrast", &Advanced::getLowContrast, &Advanced::setLowContrast).readAs(S),
+    xmlAttr("PeriodMotion", &Advanced::getPeriodMotion, &Advanced::setPeriodMotion).readAs(S),
+    xmlAttr("PeriodMotionTime", &Advanced::getPeriodMotionTime, &Advanced::setPeriodMotionTime).readAs(S),
+    xmlList<PixelToRealSizeXml, Advanced, &Advanced::getPixelToRealSizeList, &Advanced::setPixelToRealSizeList>(
+        "PixelToRealSizeList")
+        .checked()
+        .readAs(XmlRead::NotRead),
+};
+constexpr VM_XML_TABLE(kAdvancedXml, "AdvancedParamXml", Advanced, "AdvancedParam", kAdvancedRows, nullptr, nullptr,
+                       &readPixelSizes, true);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(CLBRParamXml, kCalibrationXml)
+VM_TABLE_MAPPER_DEFINE(AdvancedParamXml, kAdvancedXml)

@@ -5,9 +5,16 @@
 // and, for the region rules, its region list. Strict readers and writers without the base part.
 
 #include "domain/TableMapper.h"
+#include "domain/records/AnalysisRuleRecords.h"
 #include "domain/records/FisheyeKeyboardRecords.h"
 
 class CLBRParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(CLBRParam)
+};
+
+// Without "PixelToRealSizeList" the list is kept; a failing item fails the read.
+class AdvancedParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AdvancedParam)
 };

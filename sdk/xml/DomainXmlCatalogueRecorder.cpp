@@ -35,6 +35,7 @@ const DomainXmlCatalogueRow kRecorderXmlRows[] = {
     {VM_MAPPER(AlarmPushSwitchParamXml)},
     {VM_MAPPER(AbnormalSpeedAbilityXml)},
     {VM_MAPPER(AdvancedAbilityXml)},
+    {VM_MAPPER(AdvancedParamXml)},
     {VM_MAPPER(ConverseAbilityXml)},
     {VM_MAPPER(LoiterAbilityXml)},
     {VM_MAPPER(MultiLoiterAbilityXml)},

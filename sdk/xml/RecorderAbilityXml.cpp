@@ -1,5 +1,7 @@
 #include "xml/RecorderAbilityXml.h"
 
+#include "xml/LiveVideoLayoutXml.h"
+
 // One table per mapper: attributes in writing order, list item element name.
 
 namespace {
@@ -28,8 +30,17 @@ constexpr XmlRow kPoeRows[] = {
 };
 constexpr VM_XML_TABLE(kPoeXml, "POEAbilityXml", POEAbility, "POEAbility", kPoeRows, nullptr, nullptr, nullptr,
                        true);
+
+constexpr XmlRow kWebRows[] = {
+    xmlRecord<LayoutAbilityXml, WebAbility, &WebAbility::getLayoutAbility, &WebAbility::setLayoutAbility>(
+        "LayoutAbility"),
+    xmlAttr("MaxPlaybackChannelNum", &WebAbility::getMaxPlaybackChannelNum, &WebAbility::setMaxPlaybackChannelNum),
+    xmlAttr("MaxLoginNum", &WebAbility::getMaxLoginNum, &WebAbility::setMaxLoginNum),
+};
+constexpr VM_XML_TABLE(kWebXml, "WebAbilityXml", WebAbility, "WebAbility", kWebRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(WebAbilityXml, kWebXml)
 VM_TABLE_MAPPER_DEFINE(CycleBufferAbilityXml, kBufferXml)
 VM_TABLE_MAPPER_DEFINE(MonitorTypeAbilityXml, kMonitorTypeXml)
 VM_TABLE_MAPPER_DEFINE(POEAbilityXml, kPoeXml)

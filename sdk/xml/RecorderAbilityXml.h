@@ -22,3 +22,9 @@ class POEAbilityXml : public IDomainXml
 {
     VM_TABLE_MAPPER(POEAbility)
 };
+
+// Writes and reads its "LayoutAbility" child before its two attributes.
+class WebAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(WebAbility)
+};

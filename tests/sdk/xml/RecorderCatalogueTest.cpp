@@ -77,6 +77,18 @@ const CatalogueRow kRows[] = {
      "\t</PixelToRealSize>\n"
      "</AdvancedAbility>\n", "", "LibId enable", "", "", "",
      "enable=AdvancedAbilityXml::parseDomainXmlNode get Enable failed \n"},
+    {"AdvancedParamXml", 2005, "AdvancedParam", "AdvancedParam",
+     VM_SAMPLE(AdvancedParam, r.setScene(1 + v); r.setHight(3); r.setAngle(45.5f); r.setFOV(90.0f); r.setCameraShake(1);
+               r.setHighNoise(2); r.setLowContrast(3); r.setPeriodMotion(4); r.setPeriodMotionTime(5);
+               PixelToRealSize size; size.setRealSize(100); size.setSegmentLayType(1);
+               size.getSegment().setLineCrossEndX(0.5f); r.getPixelToRealSizeList().push_back(size)),
+     "<AdvancedParam Scene=\"1\" Hight=\"3\" Angle=\"45.500000\" FOV=\"90.000000\" CameraShake=\"1\" HighNoise=\"2\" LowContrast=\"3\" PeriodMotion=\"4\" PeriodMotionTime=\"5\">\n"
+     "\t<PixelToRealSizeList>\n"
+     "\t\t<PixelToRealSize RealSize=\"100\" SegmentLayType=\"1\">\n"
+     "\t\t\t<Segment LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "\t\t</PixelToRealSize>\n"
+     "\t</PixelToRealSizeList>\n"
+     "</AdvancedParam>\n", "", "Scene Hight Angle FOV CameraShake HighNoise LowContrast PeriodMotion PeriodMotionTime"},
     {"ConverseAbilityXml", 2006, "ConverseAbility", "ConverseAbility",
      VM_SAMPLE(ConverseAbility, r.setLibId(3 + v); r.setenable(true); r.setConverseAngleEnable(true); r.setConverseAngleMax(0.5f); r.setConverseAngleUnit("deg")), "<ConverseAbility LibId=\"3\" enable=\"true\">\n"
      "\t<Region enable=\"false\" edgeNum=\"0\" maxRegionNum=\"0\" />\n"
@@ -650,6 +662,44 @@ const NestedCatalogueRow kNestedRows[] = {
      "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
      "\t</Region>\n"
      "</AbnormalSpeedRegionParam>\n", "", VM_TARGET_STRICT "RateLimitingType MinRate MaxRate"}},
+    {VM_NESTED_MAPPER(HCNTRegionParamXml, HCNTRegionParam),
+     {"HCNTRegionParamXml", 2042, "HCNTRegionParam", "HCNTRegionParam",
+      VM_SAMPLE(HCNTRegionParam, r.setTriggerDirection(1 + v); r.getTripWireLine().setLineCrossStartX(0.25f);
+                r.getTripWireLine().setLineCrossEndY(0.75f)),
+      "<HCNTRegionParam TriggerDirection=\"1\">\n"
+     "\t<TripWireLine LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "</HCNTRegionParam>\n", "", "TriggerDirection"}},
+    {VM_NESTED_MAPPER(TripWireRegionParamXml, TripWireRegionParam),
+     {"TripWireRegionParamXml", 2032, "TripWireRegionParam", "TripWireRegionParam",
+      VM_SAMPLE(TripWireRegionParam, r.setTargetTypeConstrain(true); r.setTargetType(2 + v); r.setTargetSizeConstrain(true);
+                r.setMinTargetSize(10); r.setMaxTargetSize(200); r.setIsBidirection(true); r.setTriggerDirection(1);
+                r.getTripWireLine().setLineCrossStartY(0.5f)),
+      "<TripWireRegionParam TargetTypeConstrain=\"true\" TargetType=\"2\" TargetSizeConstrain=\"true\" MinTargetSize=\"10\" MaxTargetSize=\"200\" IsBidirection=\"true\" TriggerDirection=\"1\">\n"
+     "\t<TripWireLine LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "</TripWireRegionParam>\n", "", VM_TARGET_STRICT "IsBidirection TriggerDirection"}},
+    {VM_NESTED_MAPPER(MultiTripWireRegionParamXml, MultiTripWireRegionParam),
+     {"MultiTripWireRegionParamXml", 2017, "MultiTripWireRegionParam", "MultiTripWireRegionParam",
+      VM_SAMPLE(MultiTripWireRegionParam, r.setTargetTypeConstrain(true); r.setTargetType(2 + v);
+                r.setTargetSizeConstrain(true); r.setMinTargetSize(10); r.setMaxTargetSize(200); r.setTimeInterval(30);
+                r.setTriggerDirection1(1); r.setTriggerDirection2(2); r.getLineCross1().setLineCrossEndX(1.0f);
+                r.getLineCross2().setLineCrossEndY(1.0f)),
+      "<MultiTripWireRegionParam TargetTypeConstrain=\"true\" TargetType=\"2\" TargetSizeConstrain=\"true\" MinTargetSize=\"10\" MaxTargetSize=\"200\" TimeInterval=\"30\" TriggerDirection1=\"1\" TriggerDirection2=\"2\">\n"
+     "\t<LineCross1 LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"1\" LineCrossEndY=\"0\" />\n"
+     "\t<LineCross2 LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"1\" />\n"
+     "</MultiTripWireRegionParam>\n", "", VM_TARGET_STRICT "TimeInterval", "TriggerDirection1 TriggerDirection2"}},
+    {VM_NESTED_MAPPER(PixelToRealSizeXml, PixelToRealSize),
+     {"PixelToRealSizeXml", 2035, "PixelToRealSize", "PixelToRealSize",
+      VM_SAMPLE(PixelToRealSize, r.setRealSize(100 + v); r.setSegmentLayType(1); r.getSegment().setLineCrossEndX(0.5f)),
+      "<PixelToRealSize RealSize=\"100\" SegmentLayType=\"1\">\n"
+     "\t<Segment LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "</PixelToRealSize>\n", "", "RealSize SegmentLayType"}},
+    {VM_NESTED_MAPPER(WebAbilityXml, WebAbility),
+     {"WebAbilityXml", 5013, "WebAbility", "WebAbility",
+      VM_SAMPLE(WebAbility, r.setMaxPlaybackChannelNum(16 + v); r.setMaxLoginNum(32)), "<WebAbility MaxPlaybackChannelNum=\"16\" MaxLoginNum=\"32\">\n"
+     "\t<LayoutAbility>\n"
+     "\t\t<LayoutModelList />\n"
+     "\t</LayoutAbility>\n"
+     "</WebAbility>\n", "", ""}},
     {VM_NESTED_MAPPER(CycleBufferAbilityXml, CycleBufferAbility),
      {"CycleBufferAbilityXml", 1925, "CycleBufferAbility", "CycleBufferAbility",
       VM_SAMPLE(CycleBufferAbility, r.setBaseBlockSize(64 + v); r.setAutoBlockSize(32); r.setAutoBlockNum(4);
@@ -665,4 +715,5 @@ const NestedCatalogueRow kNestedRows[] = {
 } // namespace
 
 VM_CATALOGUE_SUITE(Recorder, kRows, kRecorderXmlGroup)
+
 VM_NESTED_CATALOGUE_SUITE(RecorderNested, kNestedRows)

@@ -5,6 +5,10 @@
 #include "base/DebugPrint.h"
 #include "xml/AlarmPushXml.h"
 #include "xml/AnalysisAbilityXml.h"
+#include "xml/AnalysisRegionXml.h"
+#include "xml/AnalysisRuleXml.h"
+#include "xml/PolygonRegionXml.h"
+#include "xml/RecorderAbilityXml.h"
 #include "xml/DeviceCapabilityXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/FisheyeXml.h"
@@ -671,4 +675,123 @@ TEST(AnalysisAbilityTest, LibraryInformationDefaultsAndFlagsPerLibrary)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), ".\\IntelligentAbilityXml.cpp316 nStreamID = 2 \n");
     EXPECT_EQ(print(node).find("<I Version=\"1\" StreamID=\"2\">\n\t<LIB ID=\"1\" enable=\"true\">\n\t\t<Resolution"),
               0u);
+}
+
+TEST(AnalysisRegionTest, LineRegionsDirectionsSegmentsAndPolygons)
+{
+    const char *head = "<M TargetTypeConstrain=\"true\" TargetType=\"1\" TargetSizeConstrain=\"true\" MinTargetSize=\"1\" "
+                       "MaxTargetSize=\"2\" TimeInterval=\"3\"";
+    const char *line = " LineCrossStartX=\"1\" LineCrossStartY=\"2\" LineCrossEndX=\"3\" LineCrossEndY=\"4\"/>";
+    const struct
+    {
+        std::string rest;
+        int first, second; // the directions after the read (they held 7 and 8)
+        float secondEndY;  // LineCross2's end Y after the read (it held 9)
+    } cases[] = {
+        {" TriggerDirection1=\"2.9\" TriggerDirection2=\"-2.9\">", 2, -2, 9},
+        {" TriggerDirection1=\"x\">", 0, 8, 9},
+        {"><LineCross2" + std::string(line), 7, 8, 9},
+        {"><LineCross1" + std::string(line) + "<LineCross2" + line, 7, 8, 4},
+    };
+    for (const auto &c : cases) {
+        MultiTripWireRegionParam r;
+        r.setTriggerDirection1(7);
+        r.setTriggerDirection2(8);
+        r.getLineCross2().setLineCrossEndY(9);
+        std::string out;
+        ASSERT_TRUE(read<MultiTripWireRegionParamXml>(head + c.rest + "</M>", r, out)) << c.rest;
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(r.getTriggerDirection1(), c.first) << c.rest;
+        EXPECT_EQ(r.getTriggerDirection2(), c.second) << c.rest;
+        EXPECT_FLOAT_EQ(r.getLineCross2().getLineCrossEndY(), c.secondEndY) << c.rest;
+    }
+
+    PixelToRealSize size;
+    std::string out;
+    EXPECT_FALSE(read<PixelToRealSizeXml>("<P RealSize=\"5\" SegmentLayType=\"2\"/>", size, out));
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(size.getSegmentLayType(), 2);
+
+    TripWireRegionParam wire;
+    EXPECT_FALSE(read<TripWireRegionParamXml>("<T TargetTypeConstrain=\"true\" TargetType=\"4\"><TripWireLine/></T>",
+                                              wire, out));
+    EXPECT_EQ(out, "TripWireRegionParamXml::parseDomainXmlNode get TargetSizeConstrain failed \n");
+    EXPECT_EQ(wire.getTargetType(), 4);
+
+    // A polygon without points is refused, so a region keeps its polygon; points are appended.
+    PolygonArea polygon;
+    polygon.addPoint(1, 1);
+    EXPECT_FALSE(read<PolygonAreaXml>("<Region/>", polygon, out));
+    ASSERT_TRUE(read<PolygonAreaXml>("<Region><P Xval=\"2\"/><ZQPoint Xval=\"3\" Yval=\"x\"/></Region>", polygon, out));
+    ASSERT_EQ(polygon.getPointList().size(), 3u);
+    EXPECT_EQ(polygon.getPointList()[1], ZQPoint(2, 0));
+    EXPECT_EQ(polygon.getPointList()[2], ZQPoint(3, 0));
+    ObjMovedRegionParam moved;
+    moved.getRegion().addPoint(5, 5);
+    ASSERT_TRUE(read<ObjMovedRegionParamXml>("<O MinTargetSize=\"1\" MaxTargetSize=\"2\" MinTime=\"3\"><Region/></O>",
+                                             moved, out));
+    EXPECT_EQ(moved.getRegion().getPointList().size(), 1u);
+    LoiterRegionParam loiter;
+    EXPECT_FALSE(read<LoiterRegionParamXml>("<L TargetTypeConstrain=\"true\" TargetType=\"1\" TargetSizeConstrain=\"true\" "
+                                            "MinTargetSize=\"1\" MaxTargetSize=\"2\" MinTime=\"3\" AnalysisPath=\"true\"/>",
+                                            loiter, out));
+    EXPECT_EQ(out, "LoiterRegionParamXml::parseDomainXmlNode get IsAnalysisPath failed \n");
+
+    // The people count item: 64-bit times as their low 32 bits, sign-extended on read.
+    HCNTItem item;
+    item.setTime(4294967301LL);
+    EXPECT_NE(write<HCNTItemXml>(item, "I").find("Time=\"5\""), std::string::npos);
+    item.setTime(2147483648LL);
+    EXPECT_NE(write<HCNTItemXml>(item, "I").find("Time=\"-2147483648\""), std::string::npos);
+    ASSERT_TRUE(read<HCNTItemXml>("<I Time=\"-2147483648\" NumIn=\"1\" NumOut=\"2\" DeviceId=\"" + repeat('d', 40) +
+                                      "\" DeviceIp=\"ip\" CameraId=\"3\"/>",
+                                  item, out));
+    EXPECT_EQ(item.getTime(), -2147483648LL);
+    EXPECT_STREQ(item.getDeviceId(), "");
+}
+
+TEST(AnalysisRuleTest, CalibrationAdvancedAndWebAbilityChildren)
+{
+    CLBRParam calibration;
+    calibration.setArea(12.5);
+    EXPECT_NE(write<CLBRParamXml>(calibration, "C").find("Area=\"12.500000\""), std::string::npos);
+    std::string out;
+    calibration.setPos(ZQPoint(9, 9));
+    EXPECT_FALSE(read<CLBRParamXml>("<C Area=\"1\" Ratio=\"1\" Width=\"1\" Height=\"1\"/>", calibration, out));
+    EXPECT_EQ(calibration.getPos(), ZQPoint(9, 9));
+    ASSERT_TRUE(read<CLBRParamXml>("<C Area=\"1\" Ratio=\"1\" Width=\"1\" Height=\"1\"><Pos Xval=\"2\"/></C>",
+                                   calibration, out));
+    EXPECT_EQ(calibration.getPos(), ZQPoint(2, 0));
+    EXPECT_FALSE(read<CLBRParamXml>("<C Area=\"1\"><Pos/></C>", calibration, out));
+    EXPECT_EQ(out, "CLBRParamXml::parseDomainXmlNode get Ratio failed \n");
+
+    const char *attrs = "Scene=\"1\" Hight=\"2\" Angle=\"3\" FOV=\"4\" CameraShake=\"5\" HighNoise=\"6\" "
+                        "LowContrast=\"7\" PeriodMotion=\"8\" PeriodMotionTime=\"9\"";
+    const struct
+    {
+        std::string xml;
+        bool result;
+        std::size_t sizes; // the list held one
+    } cases[] = {
+        {std::string("<A ") + attrs + "/>", true, 1},
+        {std::string("<A ") + attrs + "><PixelToRealSizeList/></A>", true, 0},
+        {std::string("<A ") + attrs + "><PixelToRealSizeList><P RealSize=\"1\" SegmentLayType=\"1\"/></PixelToRealSizeList></A>",
+         false, 1},
+        {"<A Scene=\"1\" Height=\"2\"/>", false, 1},
+    };
+    for (const auto &c : cases) {
+        AdvancedParam r;
+        r.getPixelToRealSizeList().resize(1);
+        EXPECT_EQ(read<AdvancedParamXml>(c.xml, r, out), c.result) << c.xml;
+        EXPECT_EQ(r.getPixelToRealSizeList().size(), c.sizes) << c.xml;
+        EXPECT_EQ(r.getScene(), 1);
+    }
+    EXPECT_EQ(out, "AdvancedParamXml::parseDomainXmlNode get Hight failed \n");
+
+    WebAbility web;
+    web.setMaxLoginNum(5);
+    web.getLayoutAbility().getLayoutModelList().resize(2);
+    ASSERT_TRUE(read<WebAbilityXml>("<W MaxPlaybackChannelNum=\"4\"/>", web, out));
+    EXPECT_EQ(web.getMaxLoginNum(), 0);
+    EXPECT_EQ(web.getLayoutAbility().getLayoutModelList().size(), 2u);
 }
