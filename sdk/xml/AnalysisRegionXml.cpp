@@ -1,7 +1,12 @@
 #include "xml/AnalysisRegionXml.h"
 
 #include "domain/MapperShape.h"
+#include "xml/AlarmActionParamKindsXml.h"
+#include "xml/AlarmLinkageBaseXml.h"
+#include "xml/AlarmOutActionXml.h"
+#include "xml/DetectionAreaXml.h"
 #include "xml/LiveVideoLayoutXml.h"
+#include "xml/ScheduleTimeXml.h"
 
 // One table per mapper in writing order; the polygon is written and read by hand.
 
@@ -121,7 +126,57 @@ constexpr XmlRow kPixelRows[] = {
 };
 constexpr VM_XML_TABLE(kPixelXml, "PixelToRealSizeXml", PixelToRealSize, "PixelToRealSize", kPixelRows, nullptr,
                        nullptr, nullptr, true);
+
+using Perimeter = PerimeterRegionParam;
+constexpr XmlRow kPerimeterRows[] = {
+    xmlAttr("Sensitivity", &Perimeter::getSensitivity, &Perimeter::setSensitivity).readAs(S),
+    VM_TARGET_ROWS(Perimeter),
+    xmlRecord<PolygonAreaXml, Perimeter, &Perimeter::getRegion, &Perimeter::setRegion>("Region").checked(),
+    xmlRecord<DetectionAreaV2Xml, Perimeter, &Perimeter::getDetectionAreaV2, &Perimeter::setDetectionAreaV2>(
+        "DetectionAreaV2")
+        .checked(),
+};
+constexpr VM_XML_TABLE(kPerimeterXml, "PerimeterRegionParamXml", Perimeter, "PerimeterRegionParam", kPerimeterRows,
+                       nullptr, nullptr, nullptr, true);
+
+// The source attributes silent, "AlarmInterval" strict; the schedule required (an unreadable one
+// keeps the field), the four lists required and read whole or not at all.
+using Event = IntelligentEvent;
+constexpr XmlRow kEventRows[] = {
+    xmlAttr("SourceType", &Event::getSourceType, &Event::setSourceType),
+    xmlAttr("SourceID", &Event::getSourceID, &Event::setSourceID),
+    xmlAttr("SourceName", &Event::getSourceName, &Event::setSourceName),
+    xmlAttr("EnableFlag", &Event::getEnableFlag, &Event::setEnableFlag),
+    xmlAttr("AlarmInterval", &Event::getAlarmInterval, &Event::setAlarmInterval).readAs(S),
+    xmlRecord<ScheduleTimeParamXml, Event, &Event::getScheduleTimeParam, &Event::setScheduleTimeParam>(
+        "ScheduleTimeParam", XmlChild::Require)
+        .checked(),
+    xmlList<AlarmLinkageParamXml, Event, &Event::getAlarmLinkageParamList, &Event::setAlarmLinkageParamList>(
+        "AlarmLinkageParamList", XmlChild::RequireAll)
+        .checked(),
+    xmlList<PTZActionParamXml, Event, &Event::getPTZActionParamList, &Event::setPTZActionParamList>(
+        "PTZActionParamList", XmlChild::RequireAll)
+        .checked(),
+    xmlList<AlarmOutActionXml, Event, &Event::getAlarmOutActionList, &Event::setAlarmOutActionList>(
+        "AlarmOutActionList", XmlChild::RequireAll)
+        .checked(),
+    xmlList<RecordActionParamXml, Event, &Event::getRecordActionParamList, &Event::setRecordActionParamList>(
+        "RecordActionParamList", XmlChild::RequireAll)
+        .checked(),
+};
+constexpr VM_XML_TABLE(kEventXml, "IntelligentEventXml", Event, "IntelligentEvent", kEventRows, nullptr, nullptr,
+                       nullptr, true);
 } // namespace
+
+bool IntelligentEventXml::createDomainXmlNode(const IntelligentEvent &record, SafePointer<DomainXmlNode> &node)
+{
+    return xmlTableWrite(kEventXml, record, node);
+}
+
+bool IntelligentEventXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, IntelligentEvent &record)
+{
+    return xmlTableRead(kEventXml, node, record);
+}
 
 VM_HAND_MAPPER_DEFINE(PolygonAreaXml, "PolygonArea", writePolygon, readPolygon)
 VM_TABLE_MAPPER_DEFINE(HCNTItemXml, kItemXml)
@@ -129,3 +184,4 @@ VM_TABLE_MAPPER_DEFINE(HCNTRegionParamXml, kHeadCountXml)
 VM_TABLE_MAPPER_DEFINE(TripWireRegionParamXml, kTripWireXml)
 VM_TABLE_MAPPER_DEFINE(MultiTripWireRegionParamXml, kMultiTripWireXml)
 VM_TABLE_MAPPER_DEFINE(PixelToRealSizeXml, kPixelXml)
+VM_TABLE_MAPPER_DEFINE(PerimeterRegionParamXml, kPerimeterXml)

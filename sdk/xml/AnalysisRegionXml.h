@@ -45,3 +45,21 @@ class PixelToRealSizeXml : public IDomainXml
 {
     VM_TABLE_MAPPER(PixelToRealSize)
 };
+
+class PerimeterRegionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PerimeterRegionParam)
+};
+
+// The alarm source part of every analytics rule, written into the rule's "IntelligentEvent"
+// child. Its slots answer false for every record: only its item operations are used.
+class IntelligentEventXml : public IDomainXml
+{
+public:
+    using Record = IntelligentEvent;
+    using IDomainXml::createDomainXmlNode;
+    using IDomainXml::parseDomainXmlNode;
+    // Strict "AlarmInterval" and five required children; a failing child write fails the item.
+    bool createDomainXmlNode(const IntelligentEvent &record, SafePointer<DomainXmlNode> &node);
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, IntelligentEvent &record);
+};

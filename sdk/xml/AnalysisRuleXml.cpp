@@ -1,6 +1,7 @@
 #include "xml/AnalysisRuleXml.h"
 
 #include "xml/AnalysisRegionXml.h"
+#include "xml/PolygonRegionXml.h"
 #include "xml/RecorderXmlSupport.h"
 
 // One table per mapper in writing order; the children that lead the reading are hand steps.
@@ -95,7 +96,121 @@ constexpr XmlRow kAdvancedRows[] = {
 };
 constexpr VM_XML_TABLE(kAdvancedXml, "AdvancedParamXml", Advanced, "AdvancedParam", kAdvancedRows, nullptr, nullptr,
                        &readPixelSizes, true);
+
+// The rules' shared steps: the "IntelligentEvent" child (its write checked, its read required
+// and its result ignored), a strict attribute, and a required region list read whole.
+bool writeEventPart(const IntelligentEvent &record, Node &node)
+{
+    Node child(new DomainXmlNode("IntelligentEvent"));
+    IntelligentEventXml mapper;
+    if (!mapper.createDomainXmlNode(record, child))
+        return false;
+    node->adoptChildNode(child);
+    return true;
+}
+
+bool readEventPart(Node &node, IntelligentEvent &record)
+{
+    Node child = xmlChildView(node, "IntelligentEvent");
+    if (!child.get())
+        return false;
+    IntelligentEventXml mapper;
+    mapper.parseDomainXmlNode(child, record);
+    return true;
+}
+
+bool readStrictBool(const Node &node, const char *className, const char *name, bool &value)
+{
+    value = false;
+    if (node->getProperty(name, value))
+        return true;
+    xmlPrintStrictFailure(className, name);
+    return false;
+}
+
+#define VM_REGION_RULE(Rule)                                                                                 \
+    bool write##Rule(const Rule##Param &r, Node &node)                                                       \
+    {                                                                                                        \
+        if (!writeEventPart(r, node) || !node->setProperty("IsGetDetail", r.getIsGetDetail()))               \
+            return false;                                                                                    \
+        Node list(new DomainXmlNode(#Rule "RegionParamList"));                                               \
+        Rule##RegionParamXml mapper;                                                                         \
+        if (!mapper.createDomainXmlNode(r.get##Rule##RegionParamList(), list))                               \
+            return false;                                                                                    \
+        node->adoptChildNode(list);                                                                          \
+        return true;                                                                                         \
+    }                                                                                                        \
+    bool read##Rule(Node &node, Rule##Param &r)                                                              \
+    {                                                                                                        \
+        bool detail = false;                                                                                 \
+        if (!readEventPart(node, r) || !readStrictBool(node, #Rule "ParamXml", "IsGetDetail", detail))       \
+            return false;                                                                                    \
+        r.setIsGetDetail(detail);                                                                            \
+        Node list = xmlChildView(node, #Rule "RegionParamList");                                             \
+        std::vector<Rule##RegionParam> regions;                                                              \
+        Rule##RegionParamXml mapper;                                                                         \
+        if (!list.get() || !mapper.parseDomainXmlNode(list, regions))                                        \
+            return false;                                                                                    \
+        r.set##Rule##RegionParamList(regions);                                                               \
+        return true;                                                                                         \
+    }
+
+VM_REGION_RULE(TripWire)
+VM_REGION_RULE(Perimeter)
+VM_REGION_RULE(ObjMoved)
+VM_REGION_RULE(ObjLeft)
+VM_REGION_RULE(NoParking)
+VM_REGION_RULE(MultiTripWire)
+VM_REGION_RULE(MultiLoiter)
+VM_REGION_RULE(Loiter)
+VM_REGION_RULE(Converse)
+VM_REGION_RULE(AbnormalSpeed)
+
+bool writeSignalBad(const SignalBadParam &r, Node &node)
+{
+    return writeEventPart(r, node) && node->setProperty("IsGetDetail", r.getIsGetDetail());
+}
+
+bool readSignalBad(Node &node, SignalBadParam &r)
+{
+    bool detail = false;
+    if (!readEventPart(node, r) || !readStrictBool(node, "SignalBadParamXml", "IsGetDetail", detail))
+        return false;
+    r.setIsGetDetail(detail);
+    return true;
+}
+
+// "MinTime" first, then the event part.
+bool writeCameraTamper(const CameraTamperParam &r, Node &node)
+{
+    return node->setProperty("MinTime", static_cast<int>(r.getMinTime())) && writeEventPart(r, node);
+}
+
+bool readCameraTamper(Node &node, CameraTamperParam &r)
+{
+    if (!readEventPart(node, r))
+        return false;
+    int minTime = 0;
+    if (!node->getProperty("MinTime", minTime)) {
+        xmlPrintStrictFailure("CameraTamperParamXml", "MinTime");
+        return false;
+    }
+    r.setMinTime(minTime);
+    return true;
+}
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(CLBRParamXml, kCalibrationXml)
 VM_TABLE_MAPPER_DEFINE(AdvancedParamXml, kAdvancedXml)
+VM_HAND_MAPPER_DEFINE(TripWireParamXml, "TripWireParam", writeTripWire, readTripWire)
+VM_HAND_MAPPER_DEFINE(PerimeterParamXml, "PerimeterParam", writePerimeter, readPerimeter)
+VM_HAND_MAPPER_DEFINE(ObjMovedParamXml, "ObjMovedParam", writeObjMoved, readObjMoved)
+VM_HAND_MAPPER_DEFINE(ObjLeftParamXml, "ObjLeftParam", writeObjLeft, readObjLeft)
+VM_HAND_MAPPER_DEFINE(NoParkingParamXml, "NoParkingParam", writeNoParking, readNoParking)
+VM_HAND_MAPPER_DEFINE(MultiTripWireParamXml, "MultiTripWireParam", writeMultiTripWire, readMultiTripWire)
+VM_HAND_MAPPER_DEFINE(MultiLoiterParamXml, "MultiLoiterParam", writeMultiLoiter, readMultiLoiter)
+VM_HAND_MAPPER_DEFINE(LoiterParamXml, "LoiterParam", writeLoiter, readLoiter)
+VM_HAND_MAPPER_DEFINE(ConverseParamXml, "ConverseParam", writeConverse, readConverse)
+VM_HAND_MAPPER_DEFINE(AbnormalSpeedParamXml, "AbnormalSpeedParam", writeAbnormalSpeed, readAbnormalSpeed)
+VM_HAND_MAPPER_DEFINE(SignalBadParamXml, "SignalBadParam", writeSignalBad, readSignalBad)
+VM_HAND_MAPPER_DEFINE(CameraTamperParamXml, "CameraTamperParam", writeCameraTamper, readCameraTamper)

@@ -7,6 +7,10 @@
 #include "domain/TableMapper.h"
 #include "domain/records/AnalysisRuleRecords.h"
 #include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/LoiterRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/records/TamperCountingRecords.h"
+#include "xml/RecorderXmlSupport.h"
 
 class CLBRParamXml : public IDomainXml
 {
@@ -17,4 +21,67 @@ class CLBRParamXml : public IDomainXml
 class AdvancedParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(AdvancedParam)
+};
+
+// The region rules: the child "IntelligentEvent", the strict "IsGetDetail" and the required
+// region list "<Rule>RegionParamList"; every write checked.
+class TripWireParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(TripWireParam)
+};
+
+class PerimeterParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(PerimeterParam)
+};
+
+class ObjMovedParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(ObjMovedParam)
+};
+
+class ObjLeftParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(ObjLeftParam)
+};
+
+class NoParkingParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(NoParkingParam)
+};
+
+class MultiTripWireParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(MultiTripWireParam)
+};
+
+class MultiLoiterParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(MultiLoiterParam)
+};
+
+class LoiterParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(LoiterParam)
+};
+
+class ConverseParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(ConverseParam)
+};
+
+class AbnormalSpeedParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(AbnormalSpeedParam)
+};
+
+// The two rules without regions: the event part and one strict attribute.
+class SignalBadParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(SignalBadParam)
+};
+
+class CameraTamperParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(CameraTamperParam)
 };

@@ -6,14 +6,17 @@
 #include "xml/AnalysisAbilityXml.h"
 #include "xml/AnalysisRuleXml.h"
 #include "xml/DeviceCapabilityXml.h"
+#include "xml/FaceDetectParamXml.h"
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
+#include "xml/NVRDeviceAbilityXml.h"
 #include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"
 #include "xml/RecorderBackupXml.h"
 #include "xml/RecorderConfigXml.h"
 #include "xml/RecorderStorageXml.h"
 #include "xml/RecorderValueXml.h"
+#include "xml/ThermalAlarmXml.h"
 #include "xml/ThermalMeasureXml.h"
 #include "xml/ThermalSettingXml.h"
 #include "xml/DomainXmlFactory.h"
@@ -29,28 +32,43 @@ template <class M> IDomainXml *createMapper()
 
 const DomainXmlCatalogueRow kRecorderXmlRows[] = {
     {VM_MAPPER(IntelligenceLibInfoXml)},
+    {VM_MAPPER(NVRDeviceAbilityXml)},
     {VM_MAPPER(AlarmPushParamXml)},
     {VM_MAPPER(AppTokenListXml)},
     {VM_MAPPER(AlarmPushServerAddressXml)},
     {VM_MAPPER(AlarmPushSwitchParamXml)},
     {VM_MAPPER(AbnormalSpeedAbilityXml)},
+    {VM_MAPPER(AbnormalSpeedParamXml)},
     {VM_MAPPER(AdvancedAbilityXml)},
     {VM_MAPPER(AdvancedParamXml)},
     {VM_MAPPER(ConverseAbilityXml)},
+    {VM_MAPPER(ConverseParamXml)},
     {VM_MAPPER(LoiterAbilityXml)},
+    {VM_MAPPER(LoiterParamXml)},
     {VM_MAPPER(MultiLoiterAbilityXml)},
+    {VM_MAPPER(MultiLoiterParamXml)},
     {VM_MAPPER(MultiTripWireAbilityXml)},
+    {VM_MAPPER(MultiTripWireParamXml)},
     {VM_MAPPER(NoParkingAbilityXml)},
+    {VM_MAPPER(NoParkingParamXml)},
     {VM_MAPPER(ObjLeftAbilityXml)},
+    {VM_MAPPER(ObjLeftParamXml)},
+    {VM_MAPPER(ObjMovedParamXml)},
     {VM_MAPPER(ObjMovedAbilityXml)},
     {VM_MAPPER(PerimeterAbilityXml)},
+    {VM_MAPPER(PerimeterParamXml)},
     {VM_MAPPER(TripWireAbilityXml)},
+    {VM_MAPPER(TripWireParamXml)},
     {VM_MAPPER(SignalBadAbilityXml)},
+    {VM_MAPPER(SignalBadParamXml)},
+    {VM_MAPPER(CameraTamperParamXml)},
     {VM_MAPPER(CameraTamperAbilityXml)},
     {VM_MAPPER(HCNTAbilityXml)},
+    {VM_MAPPER(HCNTParamXml)},
     {VM_MAPPER(HCNTQueryConditionXml)},
     {VM_MAPPER(HCNTQueryResultXml)},
     {VM_MAPPER(CLBRParamXml)},
+    {VM_MAPPER(FaceDetectParamXml)},
     {VM_MAPPER(VideoRectXml)},
     {VM_MAPPER(FisheyeDewarpModeXml)},
     {VM_MAPPER(FisheyeDewarpModeParamXml)},
@@ -64,8 +82,10 @@ const DomainXmlCatalogueRow kRecorderXmlRows[] = {
     {VM_MAPPER(FisheyeAbilityXml)},
     {VM_MAPPER(FisheyeParamXml)},
     {VM_MAPPER(FisheyeVideoLayoutSupportXml)},
+    {VM_MAPPER(BackupDeviceInfoXml)},
     {VM_MAPPER(SearchDeviceInfoExXml)},
     {VM_MAPPER(VarnekDDNSParamXml)},
+    {VM_MAPPER(NVRTimeRebootParamXml)},
     {VM_MAPPER(VarnekDDNSAbilityXml)},
     {VM_MAPPER(BackupSettingParameterXml)},
     {VM_MAPPER(ZQIntergerXml)},
@@ -78,11 +98,16 @@ const DomainXmlCatalogueRow kRecorderXmlRows[] = {
     {VM_MAPPER(SoftwareCapabilityXml)},
     {VM_MAPPER(MachineInfoXml)},
     {VM_MAPPER(UserParamEventXml)},
+    {VM_MAPPER(VideoLostAlarmEventXml)},
+    {VM_MAPPER(NVRIntelligenceAlarmEventXml)},
     {VM_MAPPER(RecordModeXml)},
     {VM_MAPPER(BackupDeviceNameXml)},
+    {VM_MAPPER(UpdateSoftwareDeviceInfoXml)},
     {VM_MAPPER(FileAttributeXml)},
     {VM_MAPPER(UpdateSoftwareXml)},
+    {VM_MAPPER(MessageControlUIOperateXml)},
     {VM_MAPPER(TranspondServiceParamXml)},
+    {VM_MAPPER(HeterlogousOutputParamXml)},
     {VM_MAPPER(OperateLogInfoXml)},
     {VM_MAPPER(LayoutVDRectInfoXml)},
     {VM_MAPPER(OperateLayoutVDRectXml)},
@@ -105,9 +130,11 @@ const DomainXmlCatalogueRow kRecorderXmlRows[] = {
     {VM_MAPPER(TemperatureAreaAndAlarmParamXml)},
     {VM_MAPPER(ThermalAreaOperationConfigXml)},
     {VM_MAPPER(ThermalTemperatureMeasureParamXml)},
+    {VM_MAPPER(TemperatureAlarmDeploymentXml)},
     {VM_MAPPER(ZQPointCoordinateXml)},
     {VM_MAPPER(AreaFeatureTemperatureXml)},
     {VM_MAPPER(ThermalOperateResultCodeXml)},
     {VM_MAPPER(ThermalPointTemperatureXml)},
+    {VM_MAPPER(NVRThermalAlarmLinkageXml)},
 };
 const DomainXmlCatalogueGroup kRecorderXmlGroup = {kRecorderXmlRows, std::size(kRecorderXmlRows)};

@@ -6,6 +6,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/TamperCountingRecords.h"
+#include "xml/RecorderXmlSupport.h"
 
 class HCNTQueryConditionXml : public IDomainXml
 {
@@ -15,4 +16,11 @@ class HCNTQueryConditionXml : public IDomainXml
 class HCNTQueryResultXml : public IDomainXml
 {
     VM_TABLE_MAPPER(HCNTQueryResult)
+};
+
+// The event part as the child "IntelligentEvent" (written first, read after the attributes),
+// three strict attributes and the required counting line list.
+class HCNTParamXml : public IDomainXml
+{
+    VM_HAND_MAPPER(HCNTParam)
 };

@@ -1,5 +1,7 @@
 #include "xml/PlaybackLayoutXml.h"
 
+#include "xml/ZQAttributeListXml.h"
+
 // One table per mapper: attributes, then the child, in writing order; every reader strict and
 // every writer a strict writer. The three times print as "nnBeginTime", "nnEndTime" and
 // "nnlocateTime" when missing.
@@ -111,6 +113,16 @@ constexpr XmlRow kPlayerEventRows[] = {
 constexpr VM_XML_TABLE(kPlayerEventXml, "MessageMediaPlayerEventXml", PlayerEvent, "MessageMediaPlayerEvent",
                        kPlayerEventRows, nullptr, nullptr, nullptr, true);
 
+using UiOperate = MessageControlUIOperate;
+constexpr XmlRow kUiOperateRows[] = {
+    xmlAttr("OperateType", &UiOperate::getOperateType, &UiOperate::setOperateType).readAs(S),
+    xmlAttr("OperateName", &UiOperate::getOperateName, &UiOperate::setOperateName).readAs(S),
+    xmlRecord<ZQAttributeListXml, UiOperate, &UiOperate::getParamList, &UiOperate::setParamList>("ParamList", Need)
+        .checked(),
+};
+constexpr VM_XML_TABLE(kUiOperateXml, "MessageControlUIOperateXml", UiOperate, "MessageControlUIOperate",
+                       kUiOperateRows, nullptr, nullptr, nullptr, true);
+
 using Reboot = SystemRebootType;
 constexpr XmlRow kRebootRows[] = {
     xmlAttr("MessageType", &Reboot::getMessageType, &Reboot::setMessageType).readAs(S),
@@ -128,4 +140,5 @@ VM_TABLE_MAPPER_DEFINE(RecordPlaybackParamXml, kPlaybackXml)
 VM_TABLE_MAPPER_DEFINE(RecordChannelPlaybackXml, kChannelXml)
 VM_TABLE_MAPPER_DEFINE(OperateRecordPlaybackXml, kOperateXml)
 VM_TABLE_MAPPER_DEFINE(MessageMediaPlayerEventXml, kPlayerEventXml)
+VM_TABLE_MAPPER_DEFINE(MessageControlUIOperateXml, kUiOperateXml)
 VM_TABLE_MAPPER_DEFINE(SystemRebootTypeXml, kRebootXml)

@@ -51,6 +51,12 @@ class MessageMediaPlayerEventXml : public IDomainXml
     VM_TABLE_MAPPER(MessageMediaPlayerEvent)
 };
 
+// Its "ParamList" child holds the named parameters.
+class MessageControlUIOperateXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MessageControlUIOperate)
+};
+
 class SystemRebootTypeXml : public IDomainXml
 {
     VM_TABLE_MAPPER(SystemRebootType)

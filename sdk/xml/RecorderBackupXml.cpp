@@ -1,9 +1,18 @@
 #include "xml/RecorderBackupXml.h"
 
+#include "xml/ZQAttributeListXml.h"
+
 // One table per mapper: attributes in writing order, list item element name.
 
 namespace {
 constexpr XmlRead S = XmlRead::Strict;
+
+using Reboot = NVRTimeRebootParam;
+constexpr XmlRow kRebootRows[] = {
+    xmlAttr("EnableTimeReboot", &Reboot::getEnableTimeReboot, &Reboot::setEnableTimeReboot),
+    xmlList<RebootWeekTimeXml, Reboot, &Reboot::getWeekList, &Reboot::setWeekList>("WeekList"),
+};
+constexpr VM_XML_TABLE(kRebootXml, "NVRTimeRebootParamXml", Reboot, "NVRTimeRebootParam", kRebootRows);
 
 using Setting = BackupSettingParameter;
 constexpr XmlRow kSettingRows[] = {
@@ -65,6 +74,7 @@ constexpr VM_XML_TABLE(kMachineXml, "MachineInfoXml", Machine, "MachineInfo", kM
                        nullptr, true);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(NVRTimeRebootParamXml, kRebootXml)
 VM_TABLE_MAPPER_DEFINE(BackupSettingParameterXml, kSettingXml)
 VM_TABLE_MAPPER_DEFINE(BackupStateQueryReqXml, kStateQueryXml)
 VM_TABLE_MAPPER_DEFINE(BackupReqXml, kBackupXml)

@@ -8,6 +8,13 @@
 #include "domain/records/BackupTaskRecords.h"
 #include "domain/records/DeviceChannelRecords.h"
 #include "domain/records/StorageUploadRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
+// The week list is always written and always replaced by what was read (empty when missing).
+class NVRTimeRebootParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(NVRTimeRebootParam)
+};
 
 class BackupSettingParameterXml : public IDomainXml
 {

@@ -6,6 +6,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/BackupTaskRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/TimeSystemRecords.h"
 
@@ -17,6 +18,23 @@ class UpdateSoftwareXml : public IDomainXml
 class FileAttributeXml : public IDomainXml
 {
     VM_TABLE_MAPPER(FileAttribute)
+};
+
+// Both video outputs with their monitor lists; a missing child or monitor value fails silently.
+class HeterlogousOutputParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(HeterlogousOutputParam)
+};
+
+// Logs through debugPrint at level 3, the partition list's lines too.
+class UpdateSoftwareDeviceInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(UpdateSoftwareDeviceInfo)
+};
+
+class BackupDeviceInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BackupDeviceInfo)
 };
 
 class BackupDeviceNameXml : public IDomainXml

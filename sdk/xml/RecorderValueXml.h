@@ -5,6 +5,7 @@
 // and the layout played last. All read silently but the user event, which logs.
 
 #include "domain/TableMapper.h"
+#include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/QueryAlarmRecords.h"
 #include "domain/records/RecorderDisplayRecords.h"
@@ -33,4 +34,17 @@ class ZQIntergerXml : public IDomainXml
 class LastPlayLayoutXml : public IDomainXml
 {
     VM_TABLE_MAPPER(LastPlayLayout)
+};
+
+// The recorder's alarm events: the alarm source as a child, then five action lists, each with
+// its three lines (missing, unreadable, unwritable), replaced by what was read. List items are
+// named "SessionParam".
+class NVRIntelligenceAlarmEventXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(NVRIntelligenceAlarmEvent)
+};
+
+class VideoLostAlarmEventXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoLostAlarmEvent)
 };

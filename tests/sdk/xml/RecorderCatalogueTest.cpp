@@ -6,7 +6,10 @@
 #include "xml/AnalysisRegionXml.h"
 #include "xml/AnalysisRuleXml.h"
 #include "xml/DeviceCapabilityXml.h"
+#include "xml/FaceDetectParamXml.h"
 #include "xml/FisheyeXml.h"
+#include "xml/ThermalAlarmXml.h"
+#include "xml/NVRDeviceAbilityXml.h"
 #include "xml/IntelligentAbilityXml.h"
 #include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"
@@ -32,6 +35,30 @@ void fillRect(LayoutVDRectInfo &r, int v)
     r.sety(4);
     r.setwidth(640);
     r.setheight(480);
+}
+
+
+// An analytics rule's event part with every child present, and one region of each kind.
+void fillEvent(IntelligentEvent &e, int v)
+{
+    e.setSourceType(9 + v);
+    e.setSourceID(1);
+    e.setSourceName("rule");
+    e.setEnableFlag(true);
+    e.setAlarmInterval(30);
+}
+
+#define VM_RULE_ROW(Rule, Id, Region, printed)                                                                        \
+    {#Rule "ParamXml", Id, #Rule "Param", #Rule "Param",                                                      \
+     VM_SAMPLE(Rule##Param, fillEvent(r, v); r.setIsGetDetail(true);                                         \
+               r.get##Rule##RegionParamList().push_back(Region)),                                             \
+     printed, "", "IsGetDetail"}
+
+ObjMovedRegionParam objectRegion()
+{
+    ObjMovedRegionParam region;
+    region.setMinTime(5);
+    return region;
 }
 
 const CatalogueRow kRows[] = {
@@ -211,6 +238,271 @@ const CatalogueRow kRows[] = {
      "\t<MaxHCNT enable=\"true\" min=\"0\" max=\"99\" />\n"
      "</HCNTAbility>\n", "", "LibId enable", "", "", "",
      "enable=HCNTAbilityXml::parseDomainXmlNode get Enable failed \n"},
+    {"NVRDeviceAbilityXml", 208, "NVRDeviceAbility", "NVRDeviceAbility",
+     VM_SAMPLE(NVRDeviceAbility, r.setMaxChannelNumber(32 + v); r.setDiskNumber(8); r.setMaxDispatchNumber(4);
+               r.setMaxDecodeAbility(16); r.setMaxBitRate(320); r.setMaxPlaybackChannelNumber(16);
+               r.setAlarmInDeviceNumber(8); r.setAlarmOutputDeviceNumber(4); r.setInterPhoneFlag(true);
+               r.setPlaybackSpeed("1/4,1/2,1,2,4"); r.setRS232Number(1); r.setRS485Number(2); r.setDoubleVOFlag(true);
+               r.getMonitorTypeAbility().resize(1); r.getMonitorTypeAbility()[0].setMonitorName("VGA");
+               r.getPOEAbility().setPOENumber(8); r.getCycleBufferAbility().setBaseBlockSize(64)),
+     "<NVRDeviceAbility MaxChannelNumber=\"32\" DiskNumber=\"8\" MaxDispatchNumber=\"4\" MaxDecodeAbility=\"16\" MaxBitRate=\"320\" MaxPlaybackChannelNumber=\"16\" AlarmInDeviceNumber=\"8\" AlarmOutputDeviceNumber=\"4\" InterPhoneFlag=\"true\" PlaybackSpeed=\"1/4,1/2,1,2,4\" RS232Number=\"1\" RS485Number=\"2\" DoubleVOFlag=\"true\">\n"
+     "\t<MonitorAbilityList />\n"
+     "\t<LayoutAbility>\n"
+     "\t\t<LayoutModelList />\n"
+     "\t</LayoutAbility>\n"
+     "\t<CycleBufferAbility BaseBlockSize=\"64\" AutoBlockSize=\"0\" AutoBlockNum=\"0\" FrameListNum=\"0\" StreamListNum=\"0\" />\n"
+     "\t<DecodingAbility>\n"
+     "\t\t<LayoutDecodingAbilityList />\n"
+     "\t</DecodingAbility>\n"
+     "\t<FileSystemAbilityList />\n"
+     "\t<NetworkAbility NetworkCardNum=\"0\">\n"
+     "\t\t<NetworkCardAbilityList />\n"
+     "\t</NetworkAbility>\n"
+     "\t<WebAbility MaxPlaybackChannelNum=\"0\" MaxLoginNum=\"0\">\n"
+     "\t\t<LayoutAbility>\n"
+     "\t\t\t<LayoutModelList />\n"
+     "\t\t</LayoutAbility>\n"
+     "\t</WebAbility>\n"
+     "\t<PlaybackLayoutAbility>\n"
+     "\t\t<LayoutModelList />\n"
+     "\t</PlaybackLayoutAbility>\n"
+     "\t<MonitorTypeAbility>\n"
+     "\t\t<MonitorTypeAbility MonitorID=\"0\" MonitorName=\"VGA\" />\n"
+     "\t</MonitorTypeAbility>\n"
+     "\t<POEAbility POENumber=\"8\" />\n"
+     "</NVRDeviceAbility>\n",
+     "MaxChannelNumber DiskNumber MaxDispatchNumber MaxDecodeAbility MaxBitRate MaxPlaybackChannelNumber "
+     "AlarmInDeviceNumber AlarmOutputDeviceNumber InterPhoneFlag PlaybackSpeed RS232Number RS485Number DoubleVOFlag",
+     "", "", "DoubleVOFlag=DoubleVoFlag"},
+    VM_RULE_ROW(AbnormalSpeed, 2002, AbnormalSpeedRegionParam(),
+     "<AbnormalSpeedParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<AbnormalSpeedRegionParamList>\n"
+     "\t\t<AbnormalSpeedRegionParam TargetTypeConstrain=\"false\" TargetType=\"0\" TargetSizeConstrain=\"false\" MinTargetSize=\"0\" MaxTargetSize=\"0\" RateLimitingType=\"0\" MinRate=\"0\" MaxRate=\"0\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t</AbnormalSpeedRegionParam>\n"
+     "\t</AbnormalSpeedRegionParamList>\n"
+     "</AbnormalSpeedParam>\n"),
+    VM_RULE_ROW(Converse, 2007, ConverseRegionParam(),
+     "<ConverseParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<ConverseRegionParamList>\n"
+     "\t\t<ConverseRegionParam TargetTypeConstrain=\"false\" TargetType=\"0\" TargetSizeConstrain=\"false\" MinTargetSize=\"0\" MaxTargetSize=\"0\" ConverseAngle=\"0.000000\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t</ConverseRegionParam>\n"
+     "\t</ConverseRegionParamList>\n"
+     "</ConverseParam>\n"),
+    VM_RULE_ROW(Loiter, 2010, LoiterRegionParam(),
+     "<LoiterParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<LoiterRegionParamList>\n"
+     "\t\t<LoiterRegionParam TargetTypeConstrain=\"false\" TargetType=\"0\" TargetSizeConstrain=\"false\" MinTargetSize=\"0\" MaxTargetSize=\"0\" MinTime=\"0\" IsAnalysisPath=\"false\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t</LoiterRegionParam>\n"
+     "\t</LoiterRegionParamList>\n"
+     "</LoiterParam>\n"),
+    VM_RULE_ROW(MultiLoiter, 2013, MultiLoiterRegionParam(),
+     "<MultiLoiterParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<MultiLoiterRegionParamList>\n"
+     "\t\t<MultiLoiterRegionParam TargetSizeConstrain=\"false\" MinTargetSize=\"0\" MaxTargetSize=\"0\" MinTime=\"0\" AnalysisPath=\"false\" ForbiddenType=\"false\" Minimum=\"0\" Maximum=\"0\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t</MultiLoiterRegionParam>\n"
+     "\t</MultiLoiterRegionParamList>\n"
+     "</MultiLoiterParam>\n"),
+    VM_RULE_ROW(MultiTripWire, 2016, MultiTripWireRegionParam(),
+     "<MultiTripWireParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<MultiTripWireRegionParamList>\n"
+     "\t\t<MultiTripWireRegionParam TargetTypeConstrain=\"false\" TargetType=\"0\" TargetSizeConstrain=\"false\" MinTargetSize=\"0\" MaxTargetSize=\"0\" TimeInterval=\"0\" TriggerDirection1=\"0\" TriggerDirection2=\"0\">\n"
+     "\t\t\t<LineCross1 LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "\t\t\t<LineCross2 LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "\t\t</MultiTripWireRegionParam>\n"
+     "\t</MultiTripWireRegionParamList>\n"
+     "</MultiTripWireParam>\n"),
+    VM_RULE_ROW(NoParking, 2019, NoParkingRegionParam(),
+     "<NoParkingParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<NoParkingRegionParamList>\n"
+     "\t\t<NoParkingRegionParam MinTargetSize=\"0\" MaxTargetSize=\"0\" MinTime=\"0\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t</NoParkingRegionParam>\n"
+     "\t</NoParkingRegionParamList>\n"
+     "</NoParkingParam>\n"),
+    VM_RULE_ROW(ObjLeft, 2022, ObjLeftRegionParam(),
+     "<ObjLeftParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<ObjLeftRegionParamList>\n"
+     "\t\t<ObjLeftRegionParam MinTargetSize=\"0\" MaxTargetSize=\"0\" MinTime=\"0\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t</ObjLeftRegionParam>\n"
+     "\t</ObjLeftRegionParamList>\n"
+     "</ObjLeftParam>\n"),
+    VM_RULE_ROW(ObjMoved, 2024, objectRegion(),
+     "<ObjMovedParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<ObjMovedRegionParamList>\n"
+     "\t\t<ObjMovedRegionParam MinTargetSize=\"0\" MaxTargetSize=\"0\" MinTime=\"5\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t</ObjMovedRegionParam>\n"
+     "\t</ObjMovedRegionParamList>\n"
+     "</ObjMovedParam>\n"),
+    VM_RULE_ROW(Perimeter, 2028, PerimeterRegionParam(),
+     "<PerimeterParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<PerimeterRegionParamList>\n"
+     "\t\t<PerimeterRegionParam Sensitivity=\"0\" TargetTypeConstrain=\"false\" TargetType=\"0\" TargetSizeConstrain=\"false\" MinTargetSize=\"0\" MaxTargetSize=\"0\">\n"
+     "\t\t\t<Region />\n"
+     "\t\t\t<DetectionAreaV2 WidthCellNumber=\"0\" HighCellNumber=\"0\" DataLength=\"0\" />\n"
+     "\t\t</PerimeterRegionParam>\n"
+     "\t</PerimeterRegionParamList>\n"
+     "</PerimeterParam>\n"),
+    VM_RULE_ROW(TripWire, 2031, TripWireRegionParam(),
+     "<TripWireParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<TripWireRegionParamList>\n"
+     "\t\t<TripWireRegionParam TargetTypeConstrain=\"false\" TargetType=\"0\" TargetSizeConstrain=\"false\" MinTargetSize=\"0\" MaxTargetSize=\"0\" IsBidirection=\"false\" TriggerDirection=\"0\">\n"
+     "\t\t\t<TripWireLine LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "\t\t</TripWireRegionParam>\n"
+     "\t</TripWireRegionParamList>\n"
+     "</TripWireParam>\n"),
+    {"SignalBadParamXml", 2034, "SignalBadParam", "SignalBadParam",
+     VM_SAMPLE(SignalBadParam, fillEvent(r, v); r.setIsGetDetail(true)), "<SignalBadParam IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "</SignalBadParam>\n", "", "IsGetDetail"},
+    {"CameraTamperParamXml", 2038, "CameraTamperParam", "CameraTamperParam",
+     VM_SAMPLE(CameraTamperParam, fillEvent(r, v); r.setMinTime(15)), "<CameraTamperParam MinTime=\"15\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "</CameraTamperParam>\n", "", "MinTime"},
+    {"HCNTParamXml", 2043, "HCNTParam", "HCNTParam",
+     VM_SAMPLE(HCNTParam, fillEvent(r, v); r.setSaveInterval(60); r.setMAXHCount(500); r.setIsGetDetail(true);
+               r.getHCNTRegionParamList().resize(1)),
+     "<HCNTParam SaveInterval=\"60\" MAXHCount=\"500\" IsGetDetail=\"true\">\n"
+     "\t<IntelligentEvent SourceType=\"9\" SourceID=\"1\" SourceName=\"rule\" EnableFlag=\"true\" AlarmInterval=\"30\">\n"
+     "\t\t<ScheduleTimeParam>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</ScheduleTimeParam>\n"
+     "\t\t<AlarmLinkageParamList />\n"
+     "\t\t<PTZActionParamList />\n"
+     "\t\t<AlarmOutActionList />\n"
+     "\t\t<RecordActionParamList />\n"
+     "\t</IntelligentEvent>\n"
+     "\t<HCNTRegionParamList>\n"
+     "\t\t<HCNTRegionParam TriggerDirection=\"0\">\n"
+     "\t\t\t<TripWireLine LineCrossStartX=\"0\" LineCrossStartY=\"0\" LineCrossEndX=\"0\" LineCrossEndY=\"0\" />\n"
+     "\t\t</HCNTRegionParam>\n"
+     "\t</HCNTRegionParamList>\n"
+     "</HCNTParam>\n", "", "SaveInterval MAXHCount IsGetDetail"},
+    {"FaceDetectParamXml", 2050, "FaceDetectParam", "FaceDetectParam",
+     VM_SAMPLE(FaceDetectParam, r.setOffset(2 + v); r.setScales(3); r.setEnable(true); r.setFaceEnable(true);
+               r.getRegion().addPoint(0.5f, 0.5f)),
+     "<FaceDetectParam Offset=\"2\" YawDegree=\"30\" TiltDegree=\"30\" SnapPictureMode=\"0\" SnapPictureNum=\"1\" ConsumePictrueMode=\"3\" Scales=\"3\" Enable=\"true\" ShowObjectEnable=\"true\" FaceEnable=\"true\" UpBodyEnable=\"false\" FullBodyEnable=\"false\" SoftwareCalculateEnable=\"false\" FtpUploadEnable=\"false\" FtpUploadFullViewEnable=\"false\" TrackEnable=\"true\" Sensitivity=\"6\" MinPixelWidth=\"60\" PictureQuality=\"60\" UploadInterval=\"10\" DegreeOffset=\"30\" MotionFilterEnable=\"true\">\n"
+     "\t<ScheduleTimeParam>\n"
+     "\t\t<ScheduleTimeList />\n"
+     "\t</ScheduleTimeParam>\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"0.500000\" Yval=\"0.500000\" />\n"
+     "\t</Region>\n"
+     "</FaceDetectParam>\n", "",
+     "Offset Scales Enable ShowObjectEnable FaceEnable UpBodyEnable FullBodyEnable SoftwareCalculateEnable "
+     "FtpUploadEnable FtpUploadFullViewEnable TrackEnable Sensitivity MinPixelWidth PictureQuality UploadInterval "
+     "DegreeOffset MotionFilterEnable"},
     {"AlarmPushParamXml", 1920, "AlarmPushParam", "AlarmPushParam",
      VM_SAMPLE(AlarmPushParam, r.setChannelID("ch" + std::to_string(v)); r.setSystemType(2)), "<AlarmPushParam ChannelID=\"ch0\" SystemType=\"2\" />\n", "", ""},
     {"AppTokenListXml", 1921, "AppTokenList", "AppTokenList", VM_SAMPLE(AppTokenList, for (int i = 0; i < 2; ++i) {
@@ -249,6 +541,115 @@ const CatalogueRow kRows[] = {
      "<CLBRParam Area=\"12.500000\" Ratio=\"1.000000\" Width=\"2.000000\" Height=\"3.000000\">\n"
      "\t<Pos Xval=\"0.500000\" Yval=\"0.250000\" />\n"
      "</CLBRParam>\n", "", "Area Ratio Width Height"},
+    {"BackupDeviceInfoXml", 5004, "BackupDeviceInfo", "BackupDeviceInfo",
+     VM_SAMPLE(BackupDeviceInfo, r.setBackupDeviceName("usb" + std::to_string(v)); r.setBackupDeviceType(1);
+               r.getPartionalDeviceList().resize(1); r.getPartionalDeviceList()[0].setPartionalDeviceName("sda1");
+               r.setBackupDeviceDiskID(2); r.setBackupDeviceTotalSpace(1000); r.setBackupDeviceUsedSpace(10)),
+     "<BackupDeviceInfo BackupDeviceName=\"usb0\" BackupDeviceType=\"1\" BackupDeviceDiskID=\"2\" BackupDeviceTotalSpace=\"1000\" BackupDeviceUsedSpace=\"10\">\n"
+     "\t<PartionalDeviceList>\n"
+     "\t\t<PartionalDevice PartionalDeviceName=\"sda1\" RootPath=\"\" BackupDeviceFormat=\"0\" TotalSpace=\"0\" UsedSpace=\"0\" DiskStatus=\"0\" />\n"
+     "\t</PartionalDeviceList>\n"
+     "</BackupDeviceInfo>\n", "", ""},
+    {"NVRTimeRebootParamXml", 5027, "NVRTimeRebootParam", "NVRTimeRebootParam",
+     VM_SAMPLE(NVRTimeRebootParam, r.setEnableTimeReboot(v % 2 == 0); r.getWeekList().resize(1);
+               r.getWeekList()[0].setWeek(3)),
+     "<NVRTimeRebootParam EnableTimeReboot=\"true\">\n"
+     "\t<WeekList>\n"
+     "\t\t<RebootWeekTime Week=\"3\">\n"
+     "\t\t\t<TimeList />\n"
+     "\t\t</RebootWeekTime>\n"
+     "\t</WeekList>\n"
+     "</NVRTimeRebootParam>\n", "", ""},
+    {"VideoLostAlarmEventXml", 5097, "VideoLostAlarmEvent", "SessionParam",
+     VM_SAMPLE(VideoLostAlarmEvent, r.getVideoLostAlarmParam().setSourceID(4 + v); r.getAlarmOutActionList().resize(1)),
+     "<VideoLostAlarmEvent>\n"
+     "\t<VideoLostAlarmParam SourceType=\"0\" SourceID=\"4\" SourceName=\"\" EnableFlag=\"false\" AlarmInterval=\"0\">\n"
+     "\t\t<AlarmTime>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</AlarmTime>\n"
+     "\t</VideoLostAlarmParam>\n"
+     "\t<AlarmLinkageParamList />\n"
+     "\t<PTZActionParamList />\n"
+     "\t<AlarmOutActionList>\n"
+     "\t\t<AlarmOutAction ActionType=\"0\" ActionID=\"0\" ActionName=\"\" DeviceId=\"\" AlarmOutId=\"0\" AlarmOutFlag=\"0\" EventTypeId=\"0\" AlarmTime=\"0\" />\n"
+     "\t</AlarmOutActionList>\n"
+     "\t<RecordActionParamList />\n"
+     "\t<SMTPActionParamList />\n"
+     "</VideoLostAlarmEvent>\n", "", ""},
+    {"NVRIntelligenceAlarmEventXml", 5098, "NVRIntelligenceAlarmEvent", "SessionParam",
+     VM_SAMPLE(NVRIntelligenceAlarmEvent, r.getNVRIntelligenceAlarm().setSourceID(5 + v);
+               r.getRecordActionParamList().resize(1)),
+     "<NVRIntelligenceAlarmEvent>\n"
+     "\t<NVRIntelligenceAlarm SourceType=\"0\" SourceID=\"5\" SourceName=\"\" EnableFlag=\"false\" AlarmInterval=\"0\">\n"
+     "\t\t<AlarmTime>\n"
+     "\t\t\t<ScheduleTimeList />\n"
+     "\t\t</AlarmTime>\n"
+     "\t</NVRIntelligenceAlarm>\n"
+     "\t<AlarmLinkageParamList />\n"
+     "\t<PTZActionParamList />\n"
+     "\t<AlarmOutActionList />\n"
+     "\t<RecordActionParamList>\n"
+     "\t\t<RecordActionParam ActionType=\"4\" ActionID=\"0\" ActionName=\"\" PreRecordFlag=\"false\" DelayRecordTime=\"0\" />\n"
+     "\t</RecordActionParamList>\n"
+     "\t<SMTPActionParamList />\n"
+     "</NVRIntelligenceAlarmEvent>\n", "", ""},
+    {"UpdateSoftwareDeviceInfoXml", 5150, "UpdateSoftwareDeviceInfo", "UpdateSoftwareDeviceInfo",
+     VM_SAMPLE(UpdateSoftwareDeviceInfo, r.setUpdateSoftwareDeviceName("usb" + std::to_string(v));
+               r.setUpdateSoftwareDeviceType(1); r.setUpdateSoftwareDeviceDiskID(2); r.setUpdateSoftwareTotalSpace(100);
+               r.setUpdateSoftwareUsedSpace(5); r.getPartionalDeviceList().resize(2)),
+     "<UpdateSoftwareDeviceInfo UpdateSoftwareDeviceName=\"usb0\" UpdateSoftwareDeviceType=\"1\" UpdateSoftwareDeviceDiskID=\"2\" UpdateSoftwareTotalSpace=\"100\" UpdateSoftwareUsedSpace=\"5\">\n"
+     "\t<PartionalDeviceList>\n"
+     "\t\t<PartionalDevice PartionalDeviceName=\"\" RootPath=\"\" BackupDeviceFormat=\"0\" TotalSpace=\"0\" UsedSpace=\"0\" DiskStatus=\"0\" />\n"
+     "\t\t<PartionalDevice PartionalDeviceName=\"\" RootPath=\"\" BackupDeviceFormat=\"0\" TotalSpace=\"0\" UsedSpace=\"0\" DiskStatus=\"0\" />\n"
+     "\t</PartionalDeviceList>\n"
+     "</UpdateSoftwareDeviceInfo>\n", "", ""},
+    {"MessageControlUIOperateXml", 5210, "MessageControlUIOperate", "MessageControlUIOperate",
+     VM_SAMPLE(MessageControlUIOperate, r.setOperateType(3 + v); r.setOperateName("zoom");
+               r.getParamList().setAttributeSequenceName("args")),
+     "<MessageControlUIOperate OperateType=\"3\" OperateName=\"zoom\">\n"
+     "\t<ParamList AttributeSequenceName=\"args\">\n"
+     "\t\t<AttributeSequence />\n"
+     "\t</ParamList>\n"
+     "</MessageControlUIOperate>\n", "", "OperateType OperateName"},
+    {"HeterlogousOutputParamXml", 5250, "HeterlogousOutputParam", "HeterlogousOutputParam",
+     VM_SAMPLE(HeterlogousOutputParam, r.getMajorResolution().setVideoWidth(1920 + v); r.setMajorMonitorList({1, 2});
+               r.setMinorMonitorFlag(true); r.getMinorResolution().setVideoWidth(1280); r.setMinorMonitorList({3})),
+     "<HeterlogousOutputParam MinorMonitorFlag=\"true\">\n"
+     "\t<MajorResolution VideoHeight=\"0\" VideoWidth=\"1920\" ResolutionName=\"\" />\n"
+     "\t<MajorMonitorList>\n"
+     "\t\t<MajorMonitor MajorMonitor=\"1\" />\n"
+     "\t\t<MajorMonitor MajorMonitor=\"2\" />\n"
+     "\t</MajorMonitorList>\n"
+     "\t<MinorResolution VideoHeight=\"0\" VideoWidth=\"1280\" ResolutionName=\"\" />\n"
+     "\t<MinorMonitorList>\n"
+     "\t\t<MinorMonitor MinorMonitor=\"3\" />\n"
+     "\t</MinorMonitorList>\n"
+     "</HeterlogousOutputParam>\n", "", "MinorMonitorFlag"},
+    {"TemperatureAlarmDeploymentXml", 6406, "TemperatureAlarmDeployment", "TemperatureAlarmDeployment",
+     VM_SAMPLE(TemperatureAlarmDeployment, r.getRecordActionParamList().resize(1 + v)), "<TemperatureAlarmDeployment>\n"
+     "\t<ScheduleTimeParam>\n"
+     "\t\t<ScheduleTimeList />\n"
+     "\t</ScheduleTimeParam>\n"
+     "\t<AlarmLinkageParamList />\n"
+     "\t<AlarmOutActionList />\n"
+     "\t<RecordActionParamList>\n"
+     "\t\t<RecordActionParam ActionType=\"4\" ActionID=\"0\" ActionName=\"\" PreRecordFlag=\"false\" DelayRecordTime=\"0\" />\n"
+     "\t</RecordActionParamList>\n"
+     "\t<PTZActionParamList />\n"
+     "</TemperatureAlarmDeployment>\n", "", ""},
+    {"NVRThermalAlarmLinkageXml", 6460, "NVRThermalAlarmLinkage", "NVRThermalAlarmLinkage",
+     VM_SAMPLE(NVRThermalAlarmLinkage, r.setSourceID(2 + v); r.setSourceName("hot"); r.getPTZActionParamList().resize(1)),
+     "<NVRThermalAlarmLinkage SourceType=\"0\" SourceID=\"2\" SourceName=\"hot\" EnableFlag=\"false\" AlarmInterval=\"0\">\n"
+     "\t<AlarmTime>\n"
+     "\t\t<ScheduleTimeList />\n"
+     "\t</AlarmTime>\n"
+     "\t<AlarmLinkageParamList />\n"
+     "\t<AlarmOutActionList />\n"
+     "\t<RecordActionParamList />\n"
+     "\t<PTZActionParamList>\n"
+     "\t\t<PTZActionParam ActionType=\"0\" ActionID=\"0\" ActionName=\"\" PTZActionType=\"0\" PTZActionID=\"3\" PTZChannelID=\"0\" />\n"
+     "\t</PTZActionParamList>\n"
+     "</NVRThermalAlarmLinkage>\n", "", ""},
     {"SearchDeviceInfoExXml", 5018, "SearchDeviceInfoEx", "SearchDeviceInfoEx",
      VM_SAMPLE(SearchDeviceInfoEx, r.setMACAddress("00:11:22:33:44:55"); r.setDeviceId(("dev" + std::to_string(v)).c_str());
                r.setDeviceName("front"); r.setDeviceIP("10.0.0.9"); r.setDevicePort(65535); r.setCameraNum(16);
@@ -700,6 +1101,16 @@ const NestedCatalogueRow kNestedRows[] = {
      "\t\t<LayoutModelList />\n"
      "\t</LayoutAbility>\n"
      "</WebAbility>\n", "", ""}},
+    {VM_NESTED_MAPPER(PerimeterRegionParamXml, PerimeterRegionParam),
+     {"PerimeterRegionParamXml", 2029, "PerimeterRegionParam", "PerimeterRegionParam",
+      VM_SAMPLE(PerimeterRegionParam, r.setSensitivity(5 + v); VM_TARGET_SAMPLE), "<PerimeterRegionParam Sensitivity=\"5\" TargetTypeConstrain=\"true\" TargetType=\"2\" TargetSizeConstrain=\"true\" MinTargetSize=\"10\" MaxTargetSize=\"200\">\n"
+     "\t<Region>\n"
+     "\t\t<ZQPoint Xval=\"1.000000\" Yval=\"0.500000\" />\n"
+     "\t\t<ZQPoint Xval=\"2.000000\" Yval=\"3.000000\" />\n"
+     "\t</Region>\n"
+     "\t<DetectionAreaV2 WidthCellNumber=\"0\" HighCellNumber=\"0\" DataLength=\"0\" />\n"
+     "</PerimeterRegionParam>\n", "",
+      "Sensitivity " VM_TARGET_STRICT}},
     {VM_NESTED_MAPPER(CycleBufferAbilityXml, CycleBufferAbility),
      {"CycleBufferAbilityXml", 1925, "CycleBufferAbility", "CycleBufferAbility",
       VM_SAMPLE(CycleBufferAbility, r.setBaseBlockSize(64 + v); r.setAutoBlockSize(32); r.setAutoBlockNum(4);
@@ -715,5 +1126,6 @@ const NestedCatalogueRow kNestedRows[] = {
 } // namespace
 
 VM_CATALOGUE_SUITE(Recorder, kRows, kRecorderXmlGroup)
+
 
 VM_NESTED_CATALOGUE_SUITE(RecorderNested, kNestedRows)

@@ -10,6 +10,9 @@
 #include "xml/PolygonRegionXml.h"
 #include "xml/RecorderAbilityXml.h"
 #include "xml/DeviceCapabilityXml.h"
+#include "xml/FaceDetectParamXml.h"
+#include "xml/NVRDeviceAbilityXml.h"
+#include "xml/ThermalAlarmXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
@@ -22,6 +25,8 @@
 #include "xml/ThermalSettingXml.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 using Node = SafePointer<DomainXmlNode>;
@@ -794,4 +799,180 @@ TEST(AnalysisRuleTest, CalibrationAdvancedAndWebAbilityChildren)
     ASSERT_TRUE(read<WebAbilityXml>("<W MaxPlaybackChannelNum=\"4\"/>", web, out));
     EXPECT_EQ(web.getMaxLoginNum(), 0);
     EXPECT_EQ(web.getLayoutAbility().getLayoutModelList().size(), 2u);
+}
+
+TEST(RecorderAbilityTest, AnEmptyAbilityElementPrintsNineteenLinesAndKeepsItsSingleChildren)
+{
+    NVRDeviceAbility ability;
+    ability.getMonitorTypeAbility().resize(2);
+    ability.getPOEAbility().setPOENumber(8);
+    ability.setPlaybackSpeed("1,2");
+    std::string out;
+    ASSERT_TRUE(read<NVRDeviceAbilityXml>("<A/>", ability, out));
+    std::string expected;
+    for (const char *a : {"MaxChannelNumber", "DiskNumber", "MaxDispatchNumber", "MaxDecodeAbility", "MaxBitRate",
+                          "MaxPlaybackChannelNumber", "AlarmInDeviceNumber", "AlarmOutputDeviceNumber", "InterPhoneFlag"})
+        expected += std::string("getProperty get ") + a + " failed \n";
+    expected += "getConfigNode NODE_MONITOR_ABILITY_LIST failed\nparseDomainXmlNode objMonitorAbilityList failed\n"
+                "getConfigNode NODE_FILE_SYSTEM_ABILITY_LIST failed\nparseDomainXmlNode objFileSystemAbilityList failed\n"
+                "getProperty get PlaybackSpeed failed \ngetProperty get RS232Number failed \n"
+                "getProperty get RS485Number failed \ngetProperty get DoubleVoFlag failed \n"
+                "getConfigNode NODE_MONITOR_TYPE_ABILITY failed\nparseDomainXmlNode objMonitorTypeAbilityList failed\n";
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 19);
+    EXPECT_TRUE(ability.getMonitorTypeAbility().empty());
+    EXPECT_EQ(ability.getPlaybackSpeed(), "");
+    EXPECT_EQ(ability.getPOEAbility().getPOENumber(), 8);
+
+    // A monitor type without "MonitorID" ends the list; the items before it stay.
+    ASSERT_TRUE(read<NVRDeviceAbilityXml>("<A><MonitorTypeAbility><MonitorTypeAbility MonitorID=\"1\" MonitorName=\"a\"/>"
+                                          "<X MonitorName=\"b\"/></MonitorTypeAbility></A>",
+                                          ability, out));
+    EXPECT_NE(out.find("MonitorTypeAbilityXml::parseDomainXmlNode get MonitorID failed \n"
+                       "parseDomainXmlNode objMonitorTypeAbilityList failed\n"),
+              std::string::npos);
+    EXPECT_EQ(ability.getMonitorTypeAbility().size(), 1u);
+}
+
+TEST(FaceDetectTest, ANewRecordReadsBackAndRequiredValuesStopTheRead)
+{
+    FaceDetectParam fresh;
+    const std::string text = write<FaceDetectParamXml>(fresh, "FaceDetectParam");
+    EXPECT_EQ(text.find("<FaceDetectParam Offset=\"0\" YawDegree=\"30\" TiltDegree=\"30\" SnapPictureMode=\"0\" "
+                        "SnapPictureNum=\"1\" ConsumePictrueMode=\"3\" Scales=\"0\" Enable=\"false\" "
+                        "ShowObjectEnable=\"true\""),
+              0u);
+    EXPECT_NE(text.find("<ScheduleTimeParam>"), std::string::npos);
+    EXPECT_NE(text.find("<Region />"), std::string::npos);
+    FaceDetectParam back;
+    std::string out;
+    ASSERT_TRUE(read<FaceDetectParamXml>(text, back, out));
+    EXPECT_EQ(write<FaceDetectParamXml>(back, "FaceDetectParam"), text);
+
+    const struct
+    {
+        std::string drop; // an attribute or child removed from the written element
+        bool result;
+        const char *printed;
+    } cases[] = {
+        {" YawDegree=\"30\"", true, ""},
+        {" Scales=\"0\"", false, "FaceDetectParamXml::parseDomainXmlNode get Scales failed \n"},
+        {"\t<ScheduleTimeParam>\n\t\t<ScheduleTimeList />\n\t</ScheduleTimeParam>\n", false, ""},
+        {"\t<Region />\n", true, ""},
+    };
+    for (const auto &c : cases) {
+        std::string changed = text;
+        changed.erase(changed.find(c.drop), c.drop.size());
+        FaceDetectParam r;
+        EXPECT_EQ(read<FaceDetectParamXml>(changed, r, out), c.result) << c.drop;
+        EXPECT_EQ(out, c.printed) << c.drop;
+        if (c.drop == " YawDegree=\"30\"")
+            EXPECT_EQ(r.getYawDegree(), 0);
+    }
+}
+
+TEST(AnalysisRuleTest, EventPartsAndRegionListsFollowTheirRules)
+{
+    TripWireParam rule;
+    const std::string text = write<TripWireParamXml>(rule, "TripWireParam");
+    const std::string interval = " AlarmInterval=\"0\"";
+    std::string changed = text;
+    changed.erase(changed.find(interval), interval.size());
+    std::string out;
+    // The event part's failure is its own: the rule still reads.
+    ASSERT_TRUE(read<TripWireParamXml>(changed, rule, out));
+    EXPECT_EQ(out, "IntelligentEventXml::parseDomainXmlNode get AlarmInterval failed \n");
+    // Without the region list the rule fails silently.
+    TripWireParam withRegions;
+    withRegions.getTripWireRegionParamList().resize(2);
+    EXPECT_FALSE(read<TripWireParamXml>("<T IsGetDetail=\"true\"><IntelligentEvent/></T>", withRegions, out));
+    EXPECT_EQ(out, "IntelligentEventXml::parseDomainXmlNode get AlarmInterval failed \n");
+    EXPECT_TRUE(withRegions.getIsGetDetail());
+    EXPECT_EQ(withRegions.getTripWireRegionParamList().size(), 2u);
+
+    IntelligentEvent event;
+    event.getAlarmOutActionList().resize(1);
+    Node node = parse("<E AlarmInterval=\"5\"><ScheduleTimeParam/><AlarmLinkageParamList/><PTZActionParamList/>"
+                      "<AlarmOutActionList/></E>");
+    IntelligentEventXml mapper;
+    EXPECT_FALSE(mapper.parseDomainXmlNode(node, event));
+    EXPECT_TRUE(event.getAlarmOutActionList().empty());
+    EXPECT_FALSE(mapper.parseDomainXmlNode(node, static_cast<BaseDomain &>(event)));
+}
+
+TEST(RecorderEventTest, AlarmEventsPrintTheirListLinesAndThermalLinkagesRequireTheirLists)
+{
+    NVRIntelligenceAlarmEvent event;
+    event.getNVRIntelligenceAlarm().setSourceID(7);
+    event.getSMTPActionParamList().resize(1);
+    std::string out;
+    ASSERT_TRUE(read<NVRIntelligenceAlarmEventXml>("<E/>", event, out));
+    EXPECT_EQ(out, "getConfigNode NODE_ALARM_LINKAGE_PARAM_LIST failed\nparseDomainXmlNode objAlarmLinkageParamList failed\n"
+                   "getConfigNode NODE_PTZ_ACTION_PARAM_LIST failed\nparseDomainXmlNode objPTZActionParamList failed\n"
+                   "getConfigNode NODE_ALARM_OUT_ACTION_LIST failed\nparseDomainXmlNode objAlarmOutActionList failed\n"
+                   "getConfigNode NODE_RECORD_ACTION_PARAM_LIST failed\nparseDomainXmlNode objRecordActionParamList failed\n"
+                   "getConfigNode NODE_SMTP_ACTION_PARAM_LIST failed\nparseDomainXmlNode objSMTPActionParamList failed\n");
+    EXPECT_TRUE(event.getSMTPActionParamList().empty());
+    EXPECT_EQ(event.getNVRIntelligenceAlarm().getSourceID(), 7);
+
+    NVRThermalAlarmLinkage linkage;
+    const std::string text = write<NVRThermalAlarmLinkageXml>(linkage, "L");
+    const std::string ptz = "\t<PTZActionParamList />\n";
+    std::string changed = text;
+    changed.replace(changed.find("SourceName=\"\""), 13, "SourceName=\"hot\"");
+    changed.erase(changed.find(ptz), ptz.size());
+    NVRThermalAlarmLinkage back;
+    EXPECT_FALSE(read<NVRThermalAlarmLinkageXml>(changed, back, out));
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(back.getSourceName(), "hot");
+
+    TemperatureAlarmDeployment deployment;
+    deployment.getRecordActionParamList().resize(2);
+    ASSERT_TRUE(read<TemperatureAlarmDeploymentXml>("<D><AlarmOutActionList><X/><Y/></AlarmOutActionList></D>",
+                                                   deployment, out));
+    EXPECT_EQ(deployment.getRecordActionParamList().size(), 2u);
+    EXPECT_EQ(deployment.getAlarmOutActionList().size(), 2u);
+}
+
+TEST(RecorderStorageTest, OutputMonitorListsAndUpgradeDeviceLines)
+{
+    const char *resolutions = "<MajorResolution VideoHeight=\"1\" VideoWidth=\"2\" ResolutionName=\"a\"/>"
+                              "<MinorResolution VideoHeight=\"1\" VideoWidth=\"2\" ResolutionName=\"b\"/>";
+    const struct
+    {
+        std::string xml;
+        bool result;
+        std::vector<int32_t> major;
+    } cases[] = {
+        {std::string("<H MinorMonitorFlag=\"1\">") + resolutions +
+             "<MajorMonitorList><MajorMonitor MajorMonitor=\"4\"/><X/></MajorMonitorList><MinorMonitorList/></H>",
+         true, {4}},
+        {std::string("<H MinorMonitorFlag=\"true\">") + resolutions +
+             "<MajorMonitorList><MajorMonitor/></MajorMonitorList><MinorMonitorList/></H>",
+         false, {9}},
+        {std::string("<H MinorMonitorFlag=\"true\">") + resolutions + "<MinorMonitorList/></H>", false, {9}},
+        {std::string("<H MinorMonitorFlag=\"true\">") + resolutions + "<MajorMonitorList/><MinorMonitorList/></H>", true,
+         {9}},
+    };
+    for (const auto &c : cases) {
+        HeterlogousOutputParam r;
+        r.setMajorMonitorList({9});
+        std::string out;
+        EXPECT_EQ(read<HeterlogousOutputParamXml>(c.xml, r, out), c.result) << c.xml;
+        EXPECT_EQ(r.getMajorMonitorList(), c.major) << c.xml;
+    }
+
+    DebugPrintState &state = debugPrintState();
+    const DebugPrintState saved = state;
+    state.level = 3;
+    UpdateSoftwareDeviceInfo device;
+    device.getPartionalDeviceList().resize(2);
+    std::string out;
+    ASSERT_TRUE(read<UpdateSoftwareDeviceInfoXml>("<U UpdateSoftwareDeviceName=\"a\" UpdateSoftwareDeviceType=\"1\" "
+                                                  "UpdateSoftwareDeviceDiskID=\"2\" UpdateSoftwareTotalSpace=\"3\"/>",
+                                                  device, out));
+    state = saved;
+    EXPECT_EQ(out, "getProperty get UpdateSoftwareUsedSpace failed \n"
+                   "getConfigNode NODE_PARTIONAL_DEVICE_LIST failed\nparseDomainXmlNode objPartionalDeviceList failed\n");
+    EXPECT_TRUE(device.getPartionalDeviceList().empty());
 }

@@ -1,0 +1,5 @@
+#include "xml/NVRIntelligenceAlarmXml.h"
+
+#include "xml/AlarmLinkageBaseXml.h"
+
+VM_HAND_MAPPER_DEFINE(NVRIntelligenceAlarmXml, "SessionParam", createAlarmSourceDerivedNode, parseAlarmSourceDerivedNode)
