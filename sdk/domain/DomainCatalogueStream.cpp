@@ -3,6 +3,121 @@
 // macros of DomainCatalogue.cpp (sdk/domain/README.md).
 
 #include "domain/DomainFactory.h"
+#include "domain/records/AlarmEventRecords.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/BackupTaskRecords.h"
+#include "domain/records/CameraGroupRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DeviceConfigTreeRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkMulticastRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/NetworkSettingRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/PrivilegeSystemRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
+#include "domain/records/SerialPortRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/StreamFormatRecords.h"
+#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+#include "domain/records/VideoDisplayRecords.h"
+#include "domain/records/WorkStateRecords.h"
 
-// No rows yet: the group's records arrive with their mappers.
-const DomainCatalogueGroup kStreamDomainGroup = {nullptr, 0};
+#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>
+#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>
+
+namespace {
+const DomainCatalogueRow kStreamDomainCatalogue[] = {
+    {VM_DOMAIN(AlarmType)},
+    {VM_DOMAIN(BitrateType)},
+    {VM_DOMAIN(BlindAbility)},
+    {VM_DOMAIN(BlindAbilityConfigure)},
+    {VM_DOMAIN(BonjourServiceParam)},
+    {VM_DOMAIN(BroadcastParam)},
+    {VM_DOMAIN(CameraDevice)},
+    {VM_DOMAIN(CameraGroup)},
+    {VM_DOMAIN(CameraGroupRelation)},
+    {VM_DOMAIN(CommunicationSecurityParam)},
+    {VM_DOMAIN(DeviceProductInfo)},
+    {VM_DOMAIN(DeviceRecordStatReport)},
+    {VM_DOMAIN(DeviceResetCommandInfo)},
+    {VM_DOMAIN(DeviceSearchParam)},
+    {VM_DOMAIN(DeviceSecurityParam)},
+    {VM_DOMAIN(DeviceServiceParam)},
+    {VM_DOMAIN(DeviceType)},
+    {VM_DOMAIN(MotionDetectionAbility)},
+    {VM_DOMAIN(OSDAbility)},
+    {VM_DOMAIN(OSDFontAbility)},
+    {VM_DOMAIN(OSDFormatAbility)},
+    {VM_DOMAIN(OSDGlobalParam)},
+    {VM_DOMAIN(OSDPrintTime)},
+    {VM_DOMAIN(OSDTimeFormatType)},
+    {VM_DOMAIN(PTZAbility)},
+    {VM_DOMAIN(PTZProtocol)},
+    {VM_DOMAIN(PTZSpeedParam)},
+    {VM_DOMAIN(PTZStageToSpeedParam)},
+    {VM_DOMAIN(RemoteSnapshotParam)},
+    {VM_DOMAIN(Resolution)},
+    {VM_DOMAIN(RGBColor)},
+    {VM_DOMAIN(ROIAbility)},
+    {VM_DOMAIN(SourceResolutionAbility)},
+    {VM_DOMAIN(SpacePolicy)},
+    {VM_DOMAIN(SpecialCustom)},
+    {VM_DOMAIN(StreamConfigure)},
+    {VM_DOMAIN(StreamEncodeAbility)},
+    {VM_DOMAIN(StreamlInfo)},
+    {VM_DOMAIN(SVCStreamParam)},
+    {VM_DOMAIN(SystemServiceInfo)},
+    {VM_DOMAIN(SystemUser)},
+    {VM_DOMAIN(SystemUserParam)},
+    {VM_DOMAIN(ToneArmParam)},
+    {VM_DOMAIN(TourAbilityParam)},
+    {VM_DOMAIN(TraceAbilityParam)},
+    {VM_DOMAIN(UpdateParam)},
+    {VM_DOMAIN(UploadPolicy)},
+    {VM_DOMAIN(UpnpServiceParam)},
+    {VM_DOMAIN(UserDefineParam)},
+    {VM_DOMAIN(UserDefineParamItem)},
+    {VM_DOMAIN(VideoAbility)},
+    {VM_DOMAIN(VideoChannelStatistic)},
+    {VM_DOMAIN(VideoDeviceAccessParam)},
+    {VM_DOMAIN(VideoDisplayDeviceInfo)},
+    {VM_DOMAIN(VideoDisplayConfigure)},
+    {VM_DOMAIN(VideoInfo)},
+    {VM_DOMAIN(VideoOSDFont)},
+    {VM_DOMAIN(VideoOSDFontType)},
+    {VM_DOMAIN(VideoOutAbility)},
+    {VM_DOMAIN(BrushParam)},
+    {VM_DOMAIN(LightParam)},
+    {VM_DOMAIN(ManualAlarmParam)},
+    {VM_DOMAIN(CameraSVCStreamParam)},
+    {VM_DOMAIN(UserPasswordLevel)},
+    {VM_DOMAIN(DeviceTime)},
+    {VM_DOMAIN(LanguageId)},
+    {VM_DOMAIN(TaskId)},
+    {VM_DOMAIN(VideoSystemParam)},
+    {VM_DOMAIN(ROILevelQP)},
+    {VM_DOMAIN(VideoEncoderAbilityConfig)},
+    {VM_DOMAIN(BaseStream)},
+    {VM_DOMAIN(MaxOpticalMagnificationParam)},
+    {VM_DOMAIN(OSDType)},
+    {VM_DOMAIN(BlindTypeAbility)},
+    {VM_DOMAIN(ChannelAccessParam)},
+    {VM_DOMAIN(ChannelStreamParam)},
+    {VM_DOMAIN(DetectServiceCtrlParam)},
+    {VM_DOMAIN(DeviceDetectSearchParam)},
+};
+} // namespace
+
+const DomainCatalogueGroup kStreamDomainGroup = {kStreamDomainCatalogue, std::size(kStreamDomainCatalogue)};

@@ -157,8 +157,36 @@ bool writeAttribute(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
         return node.setProperty(row.name, (r.*g.textCopy)());
     case XmlKind::FixedText:
         return node.setProperty(row.name, (r.*g.fixed)());
+    case XmlKind::JoinedInts: {
+        const std::vector<int32_t> &values = (r.*g.ints)();
+        std::string text;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            char number[16];
+            xmlIntText(values[i], number);
+            if (i > 0)
+                text += ',';
+            text += number;
+        }
+        return node.setProperty(row.name, text);
+    }
     default:
         return true;
+    }
+}
+
+// The ints of a comma-joined text: every cut between commas is one value, empty text none.
+std::vector<int32_t> splitJoinedInts(const std::string &text)
+{
+    std::vector<int32_t> values;
+    if (text.empty())
+        return values;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        values.push_back(xmlIntValue(text.substr(start, comma - start).c_str()));
+        if (comma == std::string::npos)
+            return values;
+        start = comma + 1;
     }
 }
 
@@ -284,6 +312,15 @@ bool readAttribute(const XmlTable &table, const XmlRow &row, const DomainXmlNode
         }
         return true;
     }
+    case XmlKind::JoinedInts: {
+        std::string value;
+        const int decision = settle(node.getProperty(row.name, value));
+        if (decision < 0)
+            return false;
+        if (decision > 0)
+            (r.*s.ints)(splitJoinedInts(value));
+        return true;
+    }
     default:
         return true;
     }
@@ -298,6 +335,12 @@ void writeValueList(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
             item->setProperty(row.itemName, static_cast<int>(value));
             list->adoptChildNode(item);
         }
+    } else if (row.kind == XmlKind::TextSet) {
+        for (const std::string &value : (r.*row.get.textSet)()) {
+            SafePointer<DomainXmlNode> item(new DomainXmlNode(row.itemName));
+            item->setProperty(row.itemName, value);
+            list->adoptChildNode(item);
+        }
     } else {
         for (const std::string &value : (r.*row.get.texts)()) {
             SafePointer<DomainXmlNode> item(new DomainXmlNode(row.itemName));
@@ -306,6 +349,23 @@ void writeValueList(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
         }
     }
     node.adoptChildNode(list);
+}
+
+// A text set is kept when its list child is missing; a present child replaces it by the texts
+// of its items of the item name (an item without the attribute adds the empty text), each once.
+void readTextSet(const XmlRow &row, const DomainXmlNode &node, BaseDomain &r)
+{
+    const TiXmlElement *element = node.element();
+    const TiXmlElement *list = element ? element->FirstChildElement(row.name) : nullptr;
+    if (!list)
+        return;
+    std::set<std::string> values;
+    for (const TiXmlElement *item = list->FirstChildElement(row.itemName); item;
+         item = item->NextSiblingElement(row.itemName)) {
+        const char *text = item->Attribute(row.itemName);
+        values.insert(text ? text : "");
+    }
+    (r.*row.set.textSet)(values);
 }
 
 // Kept when the list child is missing or holds no item of the item name; otherwise replaced by
@@ -404,6 +464,7 @@ bool xmlTableWrite(const XmlTable &table, const BaseDomain &record, XmlNodeRef n
             break;
         case XmlKind::IntList:
         case XmlKind::TextList:
+        case XmlKind::TextSet:
             writeValueList(row, record, target);
             break;
         default:
@@ -438,6 +499,10 @@ bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record)
         case XmlKind::TextList:
             if (row.read != XmlRead::NotRead)
                 readValueList(row, source, record);
+            break;
+        case XmlKind::TextSet:
+            if (row.read != XmlRead::NotRead)
+                readTextSet(row, source, record);
             break;
         default:
             if (!readAttribute(table, row, source, record))

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -52,8 +53,10 @@ enum class XmlKind : uint8_t {
     FixedText, // setter refuses over-long texts
     IntList,   // child holding one item element per value, value in the item's attribute
     TextList,
-    Record, // child written and read by the nested mapper's item operations
-    List,   // child written and read by the nested mapper's list operations
+    TextSet,    // a sorted set of unique texts, written like TextList in ascending order
+    JoinedInts, // ints joined by "," in one text attribute ("1,2,3")
+    Record,     // child written and read by the nested mapper's item operations
+    List,       // child written and read by the nested mapper's list operations
 };
 
 struct XmlRow;
@@ -78,6 +81,7 @@ union XmlGetter {
     const char *(BaseDomain::*fixed)() const;
     const std::vector<int32_t> &(BaseDomain::*ints)() const;
     const std::vector<std::string> &(BaseDomain::*texts)() const;
+    const std::set<std::string> &(BaseDomain::*textSet)() const;
     const void *(*nested)(const BaseDomain &owner); // the nested record or std::vector of records
 
     constexpr XmlGetter() : nested(nullptr) {}
@@ -96,6 +100,7 @@ union XmlGetter {
     constexpr XmlGetter(const char *(BaseDomain::*p)() const) : fixed(p) {}
     constexpr XmlGetter(const std::vector<int32_t> &(BaseDomain::*p)() const) : ints(p) {}
     constexpr XmlGetter(const std::vector<std::string> &(BaseDomain::*p)() const) : texts(p) {}
+    constexpr XmlGetter(const std::set<std::string> &(BaseDomain::*p)() const) : textSet(p) {}
     constexpr XmlGetter(const void *(*p)(const BaseDomain &)) : nested(p) {}
 };
 
@@ -114,6 +119,7 @@ union XmlSetter {
     bool (BaseDomain::*fixed)(const char *);
     void (BaseDomain::*ints)(const std::vector<int32_t> &);
     void (BaseDomain::*texts)(const std::vector<std::string> &);
+    void (BaseDomain::*textSet)(const std::set<std::string> &);
     void (*nested)(BaseDomain &owner, const void *value); // sets the nested record or list
 
     constexpr XmlSetter() : nested(nullptr) {}
@@ -131,6 +137,7 @@ union XmlSetter {
     constexpr XmlSetter(bool (BaseDomain::*p)(const char *)) : fixed(p) {}
     constexpr XmlSetter(void (BaseDomain::*p)(const std::vector<int32_t> &)) : ints(p) {}
     constexpr XmlSetter(void (BaseDomain::*p)(const std::vector<std::string> &)) : texts(p) {}
+    constexpr XmlSetter(void (BaseDomain::*p)(const std::set<std::string> &)) : textSet(p) {}
     constexpr XmlSetter(void (*p)(BaseDomain &, const void *)) : nested(p) {}
 };
 
@@ -303,6 +310,10 @@ template <> constexpr XmlKind xmlKindOf<const std::vector<std::string> &>()
 {
     return XmlKind::TextList;
 }
+template <> constexpr XmlKind xmlKindOf<const std::set<std::string> &>()
+{
+    return XmlKind::TextSet;
+}
 
 namespace xmlrow {
 // The BaseDomain member pointer types of a record's getter and setter (never called; only their
@@ -326,10 +337,18 @@ template <class T, class S>
 constexpr XmlRow values(const char *name, const char *itemName, T (BaseDomain::*get)() const, S set)
 {
     static_assert(std::is_same_v<T, const std::vector<int32_t> &> ||
-                      std::is_same_v<T, const std::vector<std::string> &>,
+                      std::is_same_v<T, const std::vector<std::string> &> ||
+                      std::is_same_v<T, const std::set<std::string> &>,
                   "a list of plain values holds ints or texts");
     XmlRow row = attr(name, get, set);
     row.itemName = itemName;
+    return row;
+}
+template <class S>
+constexpr XmlRow joinedInts(const char *name, const std::vector<int32_t> &(BaseDomain::*get)() const, S set)
+{
+    XmlRow row = attr(name, get, set);
+    row.kind = XmlKind::JoinedInts;
     return row;
 }
 } // namespace xmlrow
@@ -345,6 +364,13 @@ constexpr XmlRow values(const char *name, const char *itemName, T (BaseDomain::*
 #define xmlValues(name, itemName, get, set)                                                                  \
     xmlrow::values(name, itemName, static_cast<decltype(xmlrow::baseGetter(get))>(get),                      \
                    static_cast<decltype(xmlrow::baseSetter(set))>(set))
+
+// A list of ints in one text attribute, joined by ",": written "%d" values with no blanks (an
+// empty list as an empty text); read by cutting at every "," (n commas give n + 1 values, an
+// empty or unreadable one giving 0); a missing attribute reads as an empty list (Silent).
+#define xmlJoinedInts(name, get, set)                                                                        \
+    xmlrow::joinedInts(name, static_cast<decltype(xmlrow::baseGetter(get))>(get),                            \
+                       static_cast<decltype(xmlrow::baseSetter(set))>(set))
 
 // Thunks between a row and the nested mapper class M (instantiated once per nested mapper) and
 // the row's accessors (one small pair per nested row).

@@ -3,6 +3,121 @@
 // (sdk/xml/README.md).
 
 #include "xml/DomainXmlFactory.h"
+#include "xml/BlindBackupXml.h"
+#include "xml/CameraCanvasXml.h"
+#include "xml/CameraChannelXml.h"
+#include "xml/CommunicationSecurityParamXml.h"
+#include "xml/DeviceSettingXml.h"
+#include "xml/DeviceVideoStatXml.h"
+#include "xml/OSDAbilityXml.h"
+#include "xml/PTZAbilityXml.h"
+#include "xml/PTZProtocolXml.h"
+#include "xml/PTZSpeedParamXml.h"
+#include "xml/PTZStageToSpeedParamXml.h"
+#include "xml/ROIColorResolutionXml.h"
+#include "xml/RecorderChannelXml.h"
+#include "xml/StreamResolutionXml.h"
+#include "xml/SystemUserSVCXml.h"
+#include "xml/UserUploadAbilityXml.h"
+#include "xml/VideoCapabilityConfigXml.h"
+#include "xml/VideoDeviceInfoXml.h"
+#include "xml/VideoOutputOSDXml.h"
 
-// No rows yet.
-const DomainXmlCatalogueGroup kStreamXmlGroup = {nullptr, 0};
+namespace {
+template <class M> IDomainXml *createMapper()
+{
+    return new M();
+}
+} // namespace
+
+#define VM_MAPPER(Mapper) Mapper::Record::kTypeId, #Mapper, &createMapper<Mapper>
+
+namespace {
+const DomainXmlCatalogueRow kStreamXmlCatalogue[] = {
+    {VM_MAPPER(AlarmTypeXml)},
+    {VM_MAPPER(BitrateTypeXml)},
+    {VM_MAPPER(BlindAbilityXml)},
+    {VM_MAPPER(BlindAbilityConfigureXml)},
+    {VM_MAPPER(BonjourServiceParamXml)},
+    {VM_MAPPER(BroadcastParamXml)},
+    {VM_MAPPER(CameraDeviceXml)},
+    {VM_MAPPER(CameraGroupXml)},
+    {VM_MAPPER(CameraGroupRelationXml)},
+    {VM_MAPPER(CameraInfoXml)},
+    {VM_MAPPER(ChannelInfoXml)},
+    {VM_MAPPER(CommunicationSecurityParamXml)},
+    {VM_MAPPER(DeviceProductInfoXml)},
+    {VM_MAPPER(DeviceRecordStatReportXml)},
+    {VM_MAPPER(DeviceResetCommandInfoXml)},
+    {VM_MAPPER(DeviceSearchParamXml)},
+    {VM_MAPPER(DeviceSecurityParamXml)},
+    {VM_MAPPER(DeviceServiceParamXml)},
+    {VM_MAPPER(DeviceTypeXml)},
+    {VM_MAPPER(MotionDetectionAbilityXml)},
+    {VM_MAPPER(OSDAbilityXml)},
+    {VM_MAPPER(OSDFontAbilityXml)},
+    {VM_MAPPER(OSDFormatAbilityXml)},
+    {VM_MAPPER(OSDGlobalParamXml)},
+    {VM_MAPPER(OSDPrintTimeXml)},
+    {VM_MAPPER(OSDTimeFormatTypeXml)},
+    {VM_MAPPER(PTZAbilityXml)},
+    {VM_MAPPER(PTZProtocolXml)},
+    {VM_MAPPER(PTZSpeedParamXml)},
+    {VM_MAPPER(PTZStageToSpeedParamXml)},
+    {VM_MAPPER(RemoteSnapshotParamXml)},
+    {VM_MAPPER(ResolutionXml)},
+    {VM_MAPPER(RGBColorXml)},
+    {VM_MAPPER(ROIAbilityXml)},
+    {VM_MAPPER(ZQStringXml)},
+    {VM_MAPPER(SourceResolutionAbilityXml)},
+    {VM_MAPPER(SpacePolicyXml)},
+    {VM_MAPPER(SpecialCustomXml)},
+    {VM_MAPPER(StreamConfigureXml)},
+    {VM_MAPPER(StreamEncodeAbilityXml)},
+    {VM_MAPPER(StreamlInfoXml)},
+    {VM_MAPPER(SVCStreamParamXml)},
+    {VM_MAPPER(SystemServiceInfoXml)},
+    {VM_MAPPER(SystemUserXml)},
+    {VM_MAPPER(SystemUserParamXml)},
+    {VM_MAPPER(ToneArmParamXml)},
+    {VM_MAPPER(TourAbilityParamXml)},
+    {VM_MAPPER(TraceAbilityParamXml)},
+    {VM_MAPPER(UpdateParamXml)},
+    {VM_MAPPER(UploadPolicyXml)},
+    {VM_MAPPER(UpnpServiceParamXml)},
+    {VM_MAPPER(UserXml)},
+    {VM_MAPPER(UserDefineParamXml)},
+    {VM_MAPPER(UserDefineParamItemXml)},
+    {VM_MAPPER(VersionXml)},
+    {VM_MAPPER(VideoAbilityXml)},
+    {VM_MAPPER(VideoChannelStatisticXml)},
+    {VM_MAPPER(VideoDeviceAccessParamXml)},
+    {VM_MAPPER(VideoDisplayDeviceInfoXml)},
+    {VM_MAPPER(VideoDisplayConfigureXml)},
+    {VM_MAPPER(VideoInfoXml)},
+    {VM_MAPPER(VideoOSDFontXml)},
+    {VM_MAPPER(VideoOSDFontTypeXml)},
+    {VM_MAPPER(VideoOutAbilityXml)},
+    {VM_MAPPER(BrushParamXml)},
+    {VM_MAPPER(LightParamXml)},
+    {VM_MAPPER(ManualAlarmParamXml)},
+    {VM_MAPPER(CameraSVCStreamParamXml)},
+    {VM_MAPPER(UserPasswordLevelXml)},
+    {VM_MAPPER(DeviceTimeXml)},
+    {VM_MAPPER(LanguageIdXml)},
+    {VM_MAPPER(TaskIdXml)},
+    {VM_MAPPER(VideoSystemParamXml)},
+    {VM_MAPPER(ROILevelQPXml)},
+    {VM_MAPPER(VideoEncoderAbilityConfigXml)},
+    {VM_MAPPER(BaseStreamXml)},
+    {VM_MAPPER(MaxOpticalMagnificationParamXml)},
+    {VM_MAPPER(OSDTypeXml)},
+    {VM_MAPPER(BlindTypeAbilityXml)},
+    {VM_MAPPER(ChannelAccessParamXml)},
+    {VM_MAPPER(ChannelStreamParamXml)},
+    {VM_MAPPER(DetectServiceCtrlParamXml)},
+    {VM_MAPPER(DeviceDetectSearchParamXml)},
+};
+} // namespace
+
+const DomainXmlCatalogueGroup kStreamXmlGroup = {kStreamXmlCatalogue, std::size(kStreamXmlCatalogue)};

@@ -1,0 +1,36 @@
+#pragma once
+
+// Mappers of blind areas and their abilities, the broadcast and Bonjour switches, bitrate types and
+// backup tasks. All read silently; nested records are kept when missing, a missing list child
+// empties its list.
+
+#include "domain/TableMapper.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+
+class BroadcastParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BroadcastParam)
+};
+
+class BonjourServiceParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BonjourServiceParam)
+};
+
+class BlindAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BlindAbility)
+};
+
+class BlindAbilityConfigureXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BlindAbilityConfigure)
+};
+
+class BitrateTypeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BitrateType)
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// Mappers of a camera's encode qualities, ROI settings, a device's OSD and a camera's recording
+// statistics. All read silently; a missing nested record is kept, a missing list child empties its
+// list, and a missing "RecordDataList" keeps the record's texts.
+
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceConfigRecords.h"
+
+class DeviceRecordStatReportXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceRecordStatReport)
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// Mappers of the OSD ability with its font and time format parts, the global OSD parameters and the
+// OSD time print. All read silently; the font ability's two value lists keep their values when no
+// item is there.
+
+#include "domain/TableMapper.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
+class OSDAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDAbility)
+};
+
+class OSDFontAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDFontAbility)
+};
+
+class OSDFormatAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDFormatAbility)
+};
+
+class OSDTimeFormatTypeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDTimeFormatType)
+};
+
+class OSDGlobalParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDGlobalParam)
+};
+
+class OSDPrintTimeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDPrintTime)
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// Mappers of a PTZ unit's abilities: the full tree of nested ability records and lists, and the
+// short form with its protocols. Both read silently; a missing single child keeps its record, a
+// missing list child empties its list.
+
+#include "domain/TableMapper.h"
+#include "domain/records/PTZAbilityRecords.h"
+
+class PTZAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZAbility)
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+// Mappers of regions of interest, their sets and abilities, RGB colours, resolutions and remote
+// snapshot parameters. All read silently; "AreaParam" is kept when missing, a missing list child
+// empties its list.
+
+#include "domain/TableMapper.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
+class ROIAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ROIAbility)
+};
+
+class RGBColorXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RGBColor)
+};
+
+class ResolutionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(Resolution)
+};
+
+class RemoteSnapshotParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RemoteSnapshotParam)
+};

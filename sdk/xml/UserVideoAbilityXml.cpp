@@ -1,0 +1,74 @@
+#include "xml/UserVideoAbilityXml.h"
+
+#include "xml/ROIColorResolutionXml.h"
+#include "xml/VideoCapabilityConfigXml.h"
+
+// One table per mapper, in the documented order: attributes and children in writing order, the
+// list item element name.
+
+namespace {
+constexpr XmlRow kVideoAbilityParamRows[] = {
+    xmlAttr("ChannelId", &VideoAbilityParam::getChannelId, &VideoAbilityParam::setChannelId),
+    xmlRecord<ROIAbilityXml, VideoAbilityParam, &VideoAbilityParam::getROIAbility,
+              &VideoAbilityParam::setROIAbility>("ROIAbility"),
+    xmlList<BaseStreamXml, VideoAbilityParam, &VideoAbilityParam::getBaseStreamList,
+            &VideoAbilityParam::setBaseStreamList>("BaseStreamList"),
+    xmlList<SVCStreamAbilityXml, VideoAbilityParam, &VideoAbilityParam::getSVCStreamAbilityList,
+            &VideoAbilityParam::setSVCStreamAbilityList>("SVCStreamAbilityList"),
+};
+constexpr VM_XML_TABLE(kVideoAbilityParamXml, "VideoAbilityParamXml", VideoAbilityParam, "VideoAbilityParam",
+                       kVideoAbilityParamRows);
+
+constexpr XmlRow kVideoCaptureParamRows[] = {
+    xmlAttr("CaptureId", &VideoCaptureParam::getCaptureId, &VideoCaptureParam::setCaptureId),
+    xmlAttr("ResolutionId", &VideoCaptureParam::getResolutionId, &VideoCaptureParam::setResolutionId),
+    xmlAttr("Interlace", &VideoCaptureParam::getInterlace, &VideoCaptureParam::setInterlace),
+    xmlAttr("DeviceName", &VideoCaptureParam::getDeviceName, &VideoCaptureParam::setDeviceName),
+    xmlAttr("VIPId", &VideoCaptureParam::getVIPId, &VideoCaptureParam::setVIPId),
+    xmlAttr("BufferNumber", &VideoCaptureParam::getBufferNumber, &VideoCaptureParam::setBufferNumber),
+};
+constexpr VM_XML_TABLE(kVideoCaptureParamXml, "VideoCaptureParamXml", VideoCaptureParam, "VideoCaptureParam",
+                       kVideoCaptureParamRows);
+
+constexpr XmlRow kAudioEncodeTypeParamRows[] = {
+    xmlAttr("Id", &AudioEncodeTypeParam::getId, &AudioEncodeTypeParam::setId),
+    xmlAttr("Type", &AudioEncodeTypeParam::getType, &AudioEncodeTypeParam::setType),
+    xmlAttr("Mode", &AudioEncodeTypeParam::getMode, &AudioEncodeTypeParam::setMode),
+    xmlAttr("Description", &AudioEncodeTypeParam::getDescription, &AudioEncodeTypeParam::setDescription),
+};
+constexpr VM_XML_TABLE(kAudioEncodeTypeParamXml, "AudioEncodeTypeParamXml", AudioEncodeTypeParam,
+                       "AudioEncodeTypeParam", kAudioEncodeTypeParamRows);
+
+constexpr XmlRow kAudioDecodeTypeParamRows[] = {
+    xmlAttr("Id", &AudioDecodeTypeParam::getId, &AudioDecodeTypeParam::setId),
+    xmlAttr("Type", &AudioDecodeTypeParam::getType, &AudioDecodeTypeParam::setType),
+    xmlAttr("Mode", &AudioDecodeTypeParam::getMode, &AudioDecodeTypeParam::setMode),
+    xmlAttr("Description", &AudioDecodeTypeParam::getDescription, &AudioDecodeTypeParam::setDescription),
+};
+constexpr VM_XML_TABLE(kAudioDecodeTypeParamXml, "AudioDecodeTypeParamXml", AudioDecodeTypeParam,
+                       "AudioDecodeTypeParam", kAudioDecodeTypeParamRows);
+
+constexpr XmlRow kSVCStreamAbilityRows[] = {
+    xmlAttr("StreamId", &SVCStreamAbility::getStreamId, &SVCStreamAbility::setStreamId),
+    xmlAttr("SourceStreamId", &SVCStreamAbility::getSourceStreamId, &SVCStreamAbility::setSourceStreamId),
+    xmlAttr("Divisor", &SVCStreamAbility::getDivisor, &SVCStreamAbility::setDivisor),
+};
+constexpr VM_XML_TABLE(kSVCStreamAbilityXml, "SVCStreamAbilityXml", SVCStreamAbility, "SVCStreamAbility",
+                       kSVCStreamAbilityRows);
+
+constexpr XmlRow kStreamEncodeAbilityItemRows[] = {
+    xmlAttr("VideoEncoderType", &StreamEncodeAbilityItem::getVideoEncoderType,
+            &StreamEncodeAbilityItem::setVideoEncoderType),
+    xmlAttr("ResolutionId", &StreamEncodeAbilityItem::getResolutionId,
+            &StreamEncodeAbilityItem::setResolutionId),
+};
+constexpr VM_XML_TABLE(kStreamEncodeAbilityItemXml, "StreamEncodeAbilityItemXml", StreamEncodeAbilityItem,
+                       "StreamEncodeAbilityItem", kStreamEncodeAbilityItemRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(VideoAbilityParamXml, kVideoAbilityParamXml)
+VM_TABLE_MAPPER_DEFINE(VideoCaptureParamXml, kVideoCaptureParamXml)
+VM_TABLE_MAPPER_DEFINE(AudioEncodeTypeParamXml, kAudioEncodeTypeParamXml)
+VM_TABLE_MAPPER_DEFINE(AudioDecodeTypeParamXml, kAudioDecodeTypeParamXml)
+VM_TABLE_MAPPER_DEFINE(SVCStreamAbilityXml, kSVCStreamAbilityXml)
+VM_TABLE_MAPPER_DEFINE(StreamEncodeAbilityItemXml, kStreamEncodeAbilityItemXml)

@@ -1,0 +1,47 @@
+#pragma once
+
+// Mappers of the video capability configuration: video systems, the user video and AV ability
+// lists, encoder and resolution ability sets, ROI levels, OSD types, optical magnification, blind
+// types and base streams. All read silently; a missing list child empties its list.
+
+#include "domain/TableMapper.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DeviceConfigTreeRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
+class VideoSystemParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoSystemParam)
+};
+
+class VideoEncoderAbilityConfigXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoEncoderAbilityConfig)
+};
+
+class ROILevelQPXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ROILevelQP)
+};
+
+class OSDTypeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDType)
+};
+
+class MaxOpticalMagnificationParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MaxOpticalMagnificationParam)
+};
+
+class BlindTypeAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BlindTypeAbility)
+};
+
+class BaseStreamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BaseStream)
+};

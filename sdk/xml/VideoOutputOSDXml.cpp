@@ -1,0 +1,41 @@
+#include "xml/VideoOutputOSDXml.h"
+
+// One table per mapper, in the documented order: attributes and children in writing order, the
+// list item element name.
+
+namespace {
+constexpr XmlRow kVideoOutAbilityRows[] = {
+    xmlAttr("VideoOutConfigurable", &VideoOutAbility::getVideoOutConfigurable,
+            &VideoOutAbility::setVideoOutConfigurable),
+    xmlAttr("SupportVideoOut", &VideoOutAbility::getSupportVideoOut, &VideoOutAbility::setSupportVideoOut),
+};
+constexpr VM_XML_TABLE(kVideoOutAbilityXml, "VideoOutAbilityXml", VideoOutAbility, "VideoOutAbility",
+                       kVideoOutAbilityRows);
+
+constexpr XmlRow kVideoOSDFontTypeRows[] = {
+    xmlAttr("FontID", &VideoOSDFontType::getFontID, &VideoOSDFontType::setFontID),
+    xmlAttr("Description", &VideoOSDFontType::getDescription, &VideoOSDFontType::setDescription),
+};
+constexpr VM_XML_TABLE(kVideoOSDFontTypeXml, "VideoOSDFontTypeXml", VideoOSDFontType, "VideoOSDFontType",
+                       kVideoOSDFontTypeRows);
+
+constexpr XmlRow kVideoOSDFontRows[] = {
+    xmlAttr("CameraID", &VideoOSDFont::getCameraID, &VideoOSDFont::setCameraID),
+    xmlAttr("StreamID", &VideoOSDFont::getStreamID, &VideoOSDFont::setStreamID),
+    xmlAttr("FontID", &VideoOSDFont::getFontID, &VideoOSDFont::setFontID),
+    xmlAttr("Red", &VideoOSDFont::getRed, &VideoOSDFont::setRed),
+    xmlAttr("Green", &VideoOSDFont::getGreen, &VideoOSDFont::setGreen),
+    xmlAttr("Blue", &VideoOSDFont::getBlue, &VideoOSDFont::setBlue),
+    xmlAttr("Alpha", &VideoOSDFont::getAlpha, &VideoOSDFont::setAlpha),
+    xmlAttr("Red1", &VideoOSDFont::getRed1, &VideoOSDFont::setRed1),
+    xmlAttr("Green1", &VideoOSDFont::getGreen1, &VideoOSDFont::setGreen1),
+    xmlAttr("Blue1", &VideoOSDFont::getBlue1, &VideoOSDFont::setBlue1),
+    xmlAttr("Alpha1", &VideoOSDFont::getAlpha1, &VideoOSDFont::setAlpha1),
+    xmlAttr("InverseFlag", &VideoOSDFont::getInverseFlag, &VideoOSDFont::setInverseFlag),
+};
+constexpr VM_XML_TABLE(kVideoOSDFontXml, "VideoOSDFontXml", VideoOSDFont, "VideoOSDFont", kVideoOSDFontRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(VideoOutAbilityXml, kVideoOutAbilityXml)
+VM_TABLE_MAPPER_DEFINE(VideoOSDFontTypeXml, kVideoOSDFontTypeXml)
+VM_TABLE_MAPPER_DEFINE(VideoOSDFontXml, kVideoOSDFontXml)

@@ -1,0 +1,23 @@
+#pragma once
+
+// Mappers of the video output ability, a camera's OSD items, OSD fonts and font types, and the
+// video-lose detection event. All read silently; a missing list child empties its list.
+
+#include "domain/TableMapper.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/VideoDisplayRecords.h"
+
+class VideoOutAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoOutAbility)
+};
+
+class VideoOSDFontTypeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoOSDFontType)
+};
+
+class VideoOSDFontXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoOSDFont)
+};
