@@ -4,6 +4,7 @@
 
 #include "domain/DomainFactory.h"
 #include "domain/records/AlarmLogRecords.h"
+#include "domain/records/AlarmPolicyRecords.h"
 #include "domain/records/AnalysisRuleRecords.h"
 #include "domain/records/CentralManagementRecords.h"
 #include "domain/records/DeviceCapabilityRecords.h"
@@ -13,6 +14,7 @@
 #include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/FisheyeDewarpRecords.h"
 #include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/HardwareInfoRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/LogRecordQueryRecords.h"
 #include "domain/records/MotionDetectionRecords.h"
@@ -23,13 +25,16 @@
 #include "domain/records/PeripheralProtocolRecords.h"
 #include "domain/records/PrivilegeSystemRecords.h"
 #include "domain/records/ProtocolRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/RecorderDisplayRecords.h"
 #include "domain/records/SecurityRegistrationRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 #include "domain/records/StorageUploadRecords.h"
+#include "domain/records/StreamQualityRecords.h"
 #include "domain/records/TimeSystemRecords.h"
+#include "domain/records/UserPrivilegeRecords.h"
 #include "domain/records/VideoDisplayRecords.h"
 #include "domain/records/WorkStateRecords.h"
 
@@ -49,6 +54,7 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN(CMSRegisterParam)},
     {VM_DOMAIN(CMSRegisterServerParam)},
     {VM_DOMAIN(CMSRegisterServerParamV2)},
+    {VM_DOMAIN(CMSStreamParam)},
     {VM_DOMAIN(CommunicationParam)},
     {VM_DOMAIN(ConfigChangeFlag)},
     {VM_DOMAIN(CpuStatistic)},
@@ -61,7 +67,11 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN(DeviceDateTime)},
     {VM_DOMAIN(DeviceImageFormat)},
     {VM_DOMAIN(DeviceInfo)},
+    {VM_DOMAIN(DeviceMcuInfo)},
+    {VM_DOMAIN(CameraVideoSystem)},
+    {VM_DOMAIN(DeviceWorkState)},
     {VM_DOMAIN(DiskAlarmParam)},
+    {VM_DOMAIN(DiskAlarmParamV2)},
     {VM_DOMAIN(DiskAttributeEx)},
     {VM_DOMAIN(DiskStatistic)},
     {VM_DOMAIN(FileSystem)},
@@ -69,7 +79,9 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN(I3GAbilityParam)},
     {VM_DOMAIN(I3GMessageConnectPolicyParam)},
     {VM_DOMAIN(I3GNetworkParam)},
+    {VM_DOMAIN(I3GPolicyParam)},
     {VM_DOMAIN(I3GStateParam)},
+    {VM_DOMAIN(I3GTimeConnectPolicyParam)},
     {VM_DOMAIN(LayoutAbility)},
     {VM_DOMAIN(LayoutModel)},
     {VM_DOMAIN(LiveVideoChannel)},
@@ -78,6 +90,7 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN(LiveVideoLayout)},
     {VM_DOMAIN(LoginFailedUser)},
     {VM_DOMAIN(LogInfo)},
+    {VM_DOMAIN(LoginSession)},
     {VM_DOMAIN(LoudhailerParam)},
     {VM_DOMAIN(MTUParam)},
     {VM_DOMAIN(MulticastInfo)},
@@ -89,6 +102,9 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN(NTPParam)},
     {VM_DOMAIN(PPPoEParam)},
     {VM_DOMAIN(Privilege)},
+    {VM_DOMAIN(PrivilegeGroup)},
+    {VM_DOMAIN(PrivilegeModule)},
+    {VM_DOMAIN(PrivilegeUser)},
     {VM_DOMAIN(ProtocolConfigAbility)},
     {VM_DOMAIN(ProtocolConfigParam)},
     {VM_DOMAIN(ProtocolConfigParamItem)},
@@ -121,36 +137,45 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN_NAMED(EtPrivateLiveVideoLayoutSet, "PrivateLiveVideoLayoutSet")},
     {VM_DOMAIN_NAMED(EtPTZChannelReq, "PTZChannelReq")},
     {VM_DOMAIN_NAMED(EtPTZOperation, "PTZOperation")},
+    {VM_DOMAIN_NAMED(EtRecordOpen, "RecordOpen")},
     {VM_DOMAIN_NAMED(EtRecordSegmentFirstTimeStampResp, "RecordSegmentFirstTimeStampResp")},
     {VM_DOMAIN_NAMED(EtRecordServiceState, "RecordServiceState")},
+    {VM_DOMAIN_UNNAMED(EtRecordState, "RecordState")},
     {VM_DOMAIN_NAMED(EtRegister, "Register")},
     {VM_DOMAIN_NAMED(EtRegisterResp, "RegisterResp")},
     {VM_DOMAIN_NAMED(EtHeadDate, "HeadDate")},
     {VM_DOMAIN_NAMED(EtCommunicationMode, "CommunicationMode")},
     {VM_DOMAIN_NAMED(EtCOMOpenReq, "COMOpenReq")},
     {VM_DOMAIN_NAMED(EtConfigureDeviceTimeReq, "ConfigureDeviceTimeReq")},
+    {VM_DOMAIN_NAMED(EtConfigureVideoEncodeQualityReq, "ConfigureVideoEncodeQualityReq")},
     {VM_DOMAIN_NAMED(EtModeID, "ModeID")},
     {VM_DOMAIN_NAMED(EtDeviceConfigurXmlString, "DeviceConfigurXmlString")},
     {VM_DOMAIN_NAMED(EtHoldTypeList, "HoldTypeList")},
+    {VM_DOMAIN_NAMED(EtHeartbeatReq, "HeartbeatReq")},
     {VM_DOMAIN_NAMED(EtIPProtoVer, "IPProtoVer")},
     {VM_DOMAIN_NAMED(EtLongDeviceTime, "LongDeviceTime")},
     {VM_DOMAIN_NAMED(EtParameters, "Parameters")},
     {VM_DOMAIN_NAMED(EtParamMode, "ParamMode")},
     {VM_DOMAIN_UNNAMED(EtImageFormat, "ImageFormat")},
+    {VM_DOMAIN(LogQueryInfo)},
     {VM_DOMAIN(LogQueryResult)},
     {VM_DOMAIN_NAMED(EtDeviceNodeFile, "DeviceNodeFile")},
     {VM_DOMAIN_NAMED(EtDeviceNodeInfo, "DeviceNodeInfo")},
     {VM_DOMAIN_NAMED(EtInfraredParam, "InfraredParam")},
     {VM_DOMAIN_NAMED(EtModuleInfo, "ModuleInfo")},
     {VM_DOMAIN(TimeOut)},
+    {VM_DOMAIN(HardwareInfo)},
     {VM_DOMAIN(AudioProcessInfo)},
     {VM_DOMAIN(DDNSInfo)},
     {VM_DOMAIN(AudioProcessAbility)},
+    {VM_DOMAIN(NetworkPrivilegeInfo)},
     {VM_DOMAIN(NetworkPrivilegeAbility)},
     {VM_DOMAIN(DiskParam)},
     {VM_DOMAIN(DiskReport)},
     {VM_DOMAIN(DiskSummaryInfo)},
+    {VM_DOMAIN(DiskAbility)},
     {VM_DOMAIN(StorageInitParam)},
+    {VM_DOMAIN(RecordAlarmSourceParam)},
     {VM_DOMAIN(RaidAbility)},
 };
 } // namespace

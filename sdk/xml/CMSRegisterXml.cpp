@@ -1,5 +1,7 @@
 #include "xml/CMSRegisterXml.h"
 
+#include "xml/VideoEncodeQualityXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
@@ -117,6 +119,14 @@ constexpr XmlRow kCMSRegisterServerParamV2Rows[] = {
 };
 constexpr VM_XML_TABLE(kCMSRegisterServerParamV2Xml, "CMSRegisterServerParamV2Xml", CMSRegisterServerParamV2,
                        "CMSRegisterServerParamV2", kCMSRegisterServerParamV2Rows);
+
+constexpr XmlRow kCMSStreamParamRows[] = {
+    xmlAttr("ChannelId", &CMSStreamParam::getChannelId, &CMSStreamParam::setChannelId),
+    xmlList<VideoEncodeQualityXml, CMSStreamParam, &CMSStreamParam::getVideoEncodeQualityList,
+            &CMSStreamParam::setVideoEncodeQualityList>("VideoEncodeQualityList"),
+};
+constexpr VM_XML_TABLE(kCMSStreamParamXml, "CMSStreamParamXml", CMSStreamParam, "CMSStreamParam",
+                       kCMSStreamParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(CMSCameraRegisterInfoParamXml, kCMSCameraRegisterInfoParamXml)
@@ -128,3 +138,4 @@ VM_TABLE_MAPPER_DEFINE(CMSRegisterInfoParamXml, kCMSRegisterInfoParamXml)
 VM_TABLE_MAPPER_DEFINE(CMSRegisterParamXml, kCMSRegisterParamXml)
 VM_TABLE_MAPPER_DEFINE(CMSRegisterServerParamXml, kCMSRegisterServerParamXml)
 VM_TABLE_MAPPER_DEFINE(CMSRegisterServerParamV2Xml, kCMSRegisterServerParamV2Xml)
+VM_TABLE_MAPPER_DEFINE(CMSStreamParamXml, kCMSStreamParamXml)

@@ -53,3 +53,8 @@ class CMSRegisterServerParamV2Xml : public IDomainXml
 {
     VM_TABLE_MAPPER(CMSRegisterServerParamV2)
 };
+
+class CMSStreamParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(CMSStreamParam)
+};

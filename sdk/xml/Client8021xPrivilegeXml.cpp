@@ -1,8 +1,18 @@
 #include "xml/Client8021xPrivilegeXml.h"
 
+#include "xml/VideoCapabilityConfigXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
+constexpr XmlRow kCameraVideoSystemRows[] = {
+    xmlAttr("ChannelId", &CameraVideoSystem::getChannelId, &CameraVideoSystem::setChannelId),
+    xmlRecord<VideoSystemParamXml, CameraVideoSystem, &CameraVideoSystem::getVideoSystemParam,
+              &CameraVideoSystem::setVideoSystemParam>("VideoSystemParam"),
+};
+constexpr VM_XML_TABLE(kCameraVideoSystemXml, "CameraVideoSystemXml", CameraVideoSystem, "CameraVideoSystem",
+                       kCameraVideoSystemRows);
+
 constexpr XmlRow kPrivilegeRows[] = {
     xmlAttr("Privilege", &Privilege::getPrivilege, &Privilege::setPrivilege).readAs(XmlRead::Logged),
     xmlAttr("Desc", &Privilege::getDesc, &Privilege::setDesc).readAs(XmlRead::Logged),
@@ -76,6 +86,7 @@ constexpr XmlRow kTimeOutRows[] = {
 constexpr VM_XML_TABLE(kTimeOutXml, "TimeOutXml", TimeOut, "TimeOut", kTimeOutRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(CameraVideoSystemXml, kCameraVideoSystemXml)
 VM_TABLE_MAPPER_DEFINE(PrivilegeXml, kPrivilegeXml)
 VM_TABLE_MAPPER_DEFINE(UserDefinedPTZXml, kUserDefinedPTZXml)
 VM_TABLE_MAPPER_DEFINE(P2PParamXml, kP2PParamXml)

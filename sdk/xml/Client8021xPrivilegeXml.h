@@ -10,7 +10,13 @@
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StorageUploadRecords.h"
+#include "domain/records/StreamQualityRecords.h"
 #include "domain/records/TimeSystemRecords.h"
+
+class CameraVideoSystemXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(CameraVideoSystem)
+};
 
 class PrivilegeXml : public IDomainXml
 {

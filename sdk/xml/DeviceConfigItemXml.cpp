@@ -1,6 +1,7 @@
 #include "xml/DeviceConfigItemXml.h"
 
 #include "xml/AudioInfoXml.h"
+#include "xml/MonitorAbilityXml.h"
 
 // One table per mapper, rows in writing order.
 
@@ -48,9 +49,17 @@ constexpr XmlRow kDeviceImageFormatRows[] = {
 };
 constexpr VM_XML_TABLE(kDeviceImageFormatXml, "DeviceImageFormatXml", DeviceImageFormat, "DeviceImageFormat",
                        kDeviceImageFormatRows);
+
+constexpr XmlRow kDeviceMcuInfoRows[] = {
+    xmlList<McuInfoXml, DeviceMcuInfo, &DeviceMcuInfo::getMcuInfoList, &DeviceMcuInfo::setMcuInfoList>(
+        "McuInfoList"),
+};
+constexpr VM_XML_TABLE(kDeviceMcuInfoXml, "DeviceMcuInfoXml", DeviceMcuInfo, "DeviceMcuInfo",
+                       kDeviceMcuInfoRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(DeviceAVStreamParamXml, kDeviceAVStreamParamXml)
 VM_TABLE_MAPPER_DEFINE(DeviceConfigureInfoXml, kDeviceConfigureInfoXml)
 VM_TABLE_MAPPER_DEFINE(DeviceDateTimeXml, kDeviceDateTimeXml)
 VM_TABLE_MAPPER_DEFINE(DeviceImageFormatXml, kDeviceImageFormatXml)
+VM_TABLE_MAPPER_DEFINE(DeviceMcuInfoXml, kDeviceMcuInfoXml)

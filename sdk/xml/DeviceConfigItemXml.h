@@ -26,3 +26,8 @@ class DeviceImageFormatXml : public IDomainXml
 {
     VM_TABLE_MAPPER(DeviceImageFormat)
 };
+
+class DeviceMcuInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceMcuInfo)
+};

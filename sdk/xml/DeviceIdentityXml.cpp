@@ -1,6 +1,8 @@
 #include "xml/DeviceIdentityXml.h"
 
+#include "xml/CameraChannelXml.h"
 #include "xml/InetAddrXml.h"
+#include "xml/VideoDeviceInfoXml.h"
 
 // One table per mapper, rows in writing order.
 
@@ -16,6 +18,42 @@ constexpr XmlRow kDeviceAccessParamRows[] = {
 };
 constexpr VM_XML_TABLE(kDeviceAccessParamXml, "DeviceAccessParamXml", DeviceAccessParam, "DeviceAccessParam",
                        kDeviceAccessParamRows);
+
+constexpr XmlRow kDeviceBaseInfoRows[] = {
+    xmlAttr("DeviceId", &DeviceBaseInfo::getDeviceId, &DeviceBaseInfo::setDeviceId),
+    xmlAttr("UUID", &DeviceBaseInfo::getUUID, &DeviceBaseInfo::setUUID),
+    xmlAttr("DeviceName", &DeviceBaseInfo::getDeviceName, &DeviceBaseInfo::setDeviceName),
+    xmlAttr("DeviceType", &DeviceBaseInfo::getDeviceType, &DeviceBaseInfo::setDeviceType),
+    xmlAttr("DeviceIP", &DeviceBaseInfo::getDeviceIP, &DeviceBaseInfo::setDeviceIP),
+    xmlAttr("DevicePort", &DeviceBaseInfo::getDevicePort, &DeviceBaseInfo::setDevicePort),
+    xmlAttr("P2PDevicePort", &DeviceBaseInfo::getP2PDevicePort, &DeviceBaseInfo::setP2PDevicePort),
+    xmlAttr("IsFisheye", &DeviceBaseInfo::getIsFisheye, &DeviceBaseInfo::setIsFisheye),
+    xmlAttr("IPProtoVer", &DeviceBaseInfo::getIPProtoVer, &DeviceBaseInfo::setIPProtoVer),
+    xmlAttr("UserID", &DeviceBaseInfo::getUserID, &DeviceBaseInfo::setUserID),
+    xmlAttr("Password", &DeviceBaseInfo::getPassword, &DeviceBaseInfo::setPassword),
+    xmlAttr("ManufacturerId", &DeviceBaseInfo::getManufacturerId, &DeviceBaseInfo::setManufacturerId),
+    xmlAttr("ManufacturerName", &DeviceBaseInfo::getManufacturerName, &DeviceBaseInfo::setManufacturerName),
+    xmlAttr("ProductModel", &DeviceBaseInfo::getProductModel, &DeviceBaseInfo::setProductModel),
+    xmlAttr("ProductDescription", &DeviceBaseInfo::getProductDescription,
+            &DeviceBaseInfo::setProductDescription),
+    xmlAttr("HardwareModel", &DeviceBaseInfo::getHardwareModel, &DeviceBaseInfo::setHardwareModel),
+    xmlAttr("HardwareDescription", &DeviceBaseInfo::getHardwareDescription,
+            &DeviceBaseInfo::setHardwareDescription),
+    xmlAttr("MACAddress", &DeviceBaseInfo::getMACAddress, &DeviceBaseInfo::setMACAddress),
+    xmlAttr("BarCode", &DeviceBaseInfo::getBarCode, &DeviceBaseInfo::setBarCode),
+    xmlAttr("ProductionTime", &DeviceBaseInfo::getProductionTime, &DeviceBaseInfo::setProductionTime),
+    xmlRecord<VersionXml, DeviceBaseInfo, &DeviceBaseInfo::getVersion, &DeviceBaseInfo::setVersion>(
+        "Version"),
+    xmlAttr("CameraNum", &DeviceBaseInfo::getCameraNum, &DeviceBaseInfo::setCameraNum),
+    xmlAttr("AlarmInNum", &DeviceBaseInfo::getAlarmInNum, &DeviceBaseInfo::setAlarmInNum),
+    xmlAttr("AlarmOutNum", &DeviceBaseInfo::getAlarmOutNum, &DeviceBaseInfo::setAlarmOutNum),
+    xmlAttr("RS485Num", &DeviceBaseInfo::getRS485Num, &DeviceBaseInfo::setRS485Num),
+    xmlList<ChannelInfoXml, DeviceBaseInfo, &DeviceBaseInfo::getChannelInfoList,
+            &DeviceBaseInfo::setChannelInfoList>("ChannelInfoList"),
+    xmlAttr("State", &DeviceBaseInfo::getState, &DeviceBaseInfo::setState),
+};
+constexpr VM_XML_TABLE(kDeviceBaseInfoXml, "DeviceBaseInfoXml", DeviceBaseInfo, "DeviceBaseInfo",
+                       kDeviceBaseInfoRows);
 
 constexpr XmlRow kDeviceInfoRows[] = {
     xmlRecord<InetAddrXml, DeviceInfo, &DeviceInfo::getDeviceAddr, &DeviceInfo::setDeviceAddr>("DeviceAddr"),
@@ -63,6 +101,7 @@ constexpr VM_XML_TABLE(kDeviceIdXml, "DeviceIdXml", DeviceId, "DeviceId", kDevic
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(DeviceAccessParamXml, kDeviceAccessParamXml)
+VM_TABLE_MAPPER_DEFINE(DeviceBaseInfoXml, kDeviceBaseInfoXml)
 VM_TABLE_MAPPER_DEFINE(DeviceInfoXml, kDeviceInfoXml)
 VM_TABLE_MAPPER_DEFINE(DeviceInfoExXml, kDeviceInfoExXml)
 VM_TABLE_MAPPER_DEFINE(DeviceNameXml, kDeviceNameXml)

@@ -15,6 +15,11 @@ class DeviceAccessParamXml : public IDomainXml
     VM_TABLE_MAPPER(DeviceAccessParam)
 };
 
+class DeviceBaseInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceBaseInfo)
+};
+
 class DeviceInfoXml : public IDomainXml
 {
     VM_TABLE_MAPPER(DeviceInfo)

@@ -1,5 +1,8 @@
 #include "xml/DiskStorageXml.h"
 
+#include "xml/AlarmLinkageBaseXml.h"
+#include "xml/DiskWorkStateXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
@@ -52,6 +55,18 @@ constexpr XmlRow kDiskSummaryInfoRows[] = {
 constexpr VM_XML_TABLE(kDiskSummaryInfoXml, "DiskSummaryInfoXml", DiskSummaryInfo, "DiskSummaryInfo",
                        kDiskSummaryInfoRows);
 
+constexpr XmlRow kDiskAbilityRows[] = {
+    xmlList<FileSystemXml, DiskAbility, &DiskAbility::getFileSystemList, &DiskAbility::setFileSystemList>(
+        "FileSystemList"),
+    xmlList<DiskAttributeExXml, DiskAbility, &DiskAbility::getDiskAttributeExList,
+            &DiskAbility::setDiskAttributeExList>("DiskAttributeExList"),
+    xmlList<DiskSummaryInfoXml, DiskAbility, &DiskAbility::getDiskSummaryInfoList,
+            &DiskAbility::setDiskSummaryInfoList>("DiskSummaryInfoList"),
+    xmlRecord<RaidAbilityXml, DiskAbility, &DiskAbility::getRaidAbility, &DiskAbility::setRaidAbility>(
+        "RaidAbility", XmlChild::Reset),
+};
+constexpr VM_XML_TABLE(kDiskAbilityXml, "DiskAbilityXml", DiskAbility, "DiskAbility", kDiskAbilityRows);
+
 constexpr XmlRow kStorageInitParamRows[] = {
     xmlAttr("MaxChannelNum", &StorageInitParam::getMaxChannelNum, &StorageInitParam::setMaxChannelNum),
     xmlAttr("MaxBackupNum", &StorageInitParam::getMaxBackupNum, &StorageInitParam::setMaxBackupNum),
@@ -82,6 +97,12 @@ constexpr XmlRow kStorageInitParamRows[] = {
 constexpr VM_XML_TABLE(kStorageInitParamXml, "StorageInitParamXml", StorageInitParam, "StorageInitParam",
                        kStorageInitParamRows);
 
+constexpr XmlRow kRecordAlarmSourceParamRows[] = {
+    xmlAttr("DiskID", &RecordAlarmSourceParam::getDiskID, &RecordAlarmSourceParam::setDiskID),
+};
+constexpr VM_XML_TABLE(kRecordAlarmSourceParamXml, "RecordAlarmSourceParamXml", RecordAlarmSourceParam,
+                       "RecordAlarmSourceParam", kRecordAlarmSourceParamRows, &kAlarmSourceParamPart);
+
 constexpr XmlRow kRaidAbilityRows[] = {
     xmlAttr("SupportRaid", &RaidAbility::getSupportRaid, &RaidAbility::setSupportRaid),
     xmlValues("RaidLevelList", "RaidLevel", &RaidAbility::getRaidLevelList, &RaidAbility::setRaidLevelList),
@@ -96,5 +117,7 @@ constexpr VM_XML_TABLE(kRaidAbilityXml, "RaidAbilityXml", RaidAbility, "RaidAbil
 VM_TABLE_MAPPER_DEFINE(DiskReportXml, kDiskReportXml)
 VM_TABLE_MAPPER_DEFINE(DiskParamXml, kDiskParamXml)
 VM_TABLE_MAPPER_DEFINE(DiskSummaryInfoXml, kDiskSummaryInfoXml)
+VM_TABLE_MAPPER_DEFINE(DiskAbilityXml, kDiskAbilityXml)
 VM_TABLE_MAPPER_DEFINE(StorageInitParamXml, kStorageInitParamXml)
+VM_TABLE_MAPPER_DEFINE(RecordAlarmSourceParamXml, kRecordAlarmSourceParamXml)
 VM_TABLE_MAPPER_DEFINE(RaidAbilityXml, kRaidAbilityXml)

@@ -5,6 +5,8 @@
 // the disk alarm source. All read silently.
 
 #include "domain/TableMapper.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 #include "domain/records/StorageUploadRecords.h"
@@ -24,9 +26,19 @@ class DiskSummaryInfoXml : public IDomainXml
     VM_TABLE_MAPPER(DiskSummaryInfo)
 };
 
+class DiskAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DiskAbility)
+};
+
 class StorageInitParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(StorageInitParam)
+};
+
+class RecordAlarmSourceParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordAlarmSourceParam)
 };
 
 class RaidAbilityXml : public IDomainXml

@@ -1,8 +1,31 @@
 #include "xml/DiskWorkStateXml.h"
 
+#include "xml/AlarmInOutDeviceXml.h"
+#include "xml/AlarmOutActionXml.h"
+#include "xml/DDNSCommunicationXml.h"
+#include "xml/MonitorAbilityXml.h"
+#include "xml/VideoDeviceInfoXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
+constexpr XmlRow kDeviceWorkStateRows[] = {
+    xmlRecord<CpuStatisticXml, DeviceWorkState, &DeviceWorkState::getCpuStatistic,
+              &DeviceWorkState::setCpuStatistic>("CpuStatistic"),
+    xmlRecord<MemStatisticXml, DeviceWorkState, &DeviceWorkState::getMemStatistic,
+              &DeviceWorkState::setMemStatistic>("MemStatistic"),
+    xmlList<DiskStatisticXml, DeviceWorkState, &DeviceWorkState::getDiskStatisticList,
+            &DeviceWorkState::setDiskStatisticList>("DiskStatisticList"),
+    xmlList<VideoChannelStatisticXml, DeviceWorkState, &DeviceWorkState::getVideoChannelStatisticList,
+            &DeviceWorkState::setVideoChannelStatisticList>("VideoChannelStatisticList"),
+    xmlList<AlarmInStatisticXml, DeviceWorkState, &DeviceWorkState::getAlarmInStatisticList,
+            &DeviceWorkState::setAlarmInStatisticList>("AlarmInStatisticList"),
+    xmlList<AlarmOutStatisticXml, DeviceWorkState, &DeviceWorkState::getAlarmOutStatisticList,
+            &DeviceWorkState::setAlarmOutStatisticList>("AlarmOutStatisticList"),
+};
+constexpr VM_XML_TABLE(kDeviceWorkStateXml, "DeviceWorkStateXml", DeviceWorkState, "DeviceWorkState",
+                       kDeviceWorkStateRows);
+
 constexpr XmlRow kDiskAlarmParamRows[] = {
     xmlAttr("DiskFullAlarmCheckFlag", &DiskAlarmParam::getDiskFullAlarmCheckFlag,
             &DiskAlarmParam::setDiskFullAlarmCheckFlag),
@@ -13,6 +36,18 @@ constexpr XmlRow kDiskAlarmParamRows[] = {
 };
 constexpr VM_XML_TABLE(kDiskAlarmParamXml, "DiskAlarmParamXml", DiskAlarmParam, "DiskAlarmParam",
                        kDiskAlarmParamRows);
+
+constexpr XmlRow kDiskAlarmParamV2Rows[] = {
+    xmlAttr("Interval", &DiskAlarmParamV2::getInterval, &DiskAlarmParamV2::setInterval),
+    xmlAttr("AlarmThreshold", &DiskAlarmParamV2::getAlarmThreshold, &DiskAlarmParamV2::setAlarmThreshold),
+    xmlAttr("AlarmEnableFlag", &DiskAlarmParamV2::getAlarmEnableFlag, &DiskAlarmParamV2::setAlarmEnableFlag),
+    xmlList<AlarmOutActionXml, DiskAlarmParamV2, &DiskAlarmParamV2::getAlarmOutActionList,
+            &DiskAlarmParamV2::setAlarmOutActionList>("AlarmOutActionList"),
+    xmlList<AlarmPTZActionXml, DiskAlarmParamV2, &DiskAlarmParamV2::getAlarmPTZActionList,
+            &DiskAlarmParamV2::setAlarmPTZActionList>("AlarmPTZActionList"),
+};
+constexpr VM_XML_TABLE(kDiskAlarmParamV2Xml, "DiskAlarmParamV2Xml", DiskAlarmParamV2, "DiskAlarmParamV2",
+                       kDiskAlarmParamV2Rows);
 
 constexpr XmlRow kDiskAttributeExRows[] = {
     xmlAttr("DiskAttribute", &DiskAttributeEx::getDiskAttribute, &DiskAttributeEx::setDiskAttribute),
@@ -47,7 +82,9 @@ constexpr VM_XML_TABLE(kFileSystemAbilityXml, "FileSystemAbilityXml", FileSystem
                        kFileSystemAbilityRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(DeviceWorkStateXml, kDeviceWorkStateXml)
 VM_TABLE_MAPPER_DEFINE(DiskAlarmParamXml, kDiskAlarmParamXml)
+VM_TABLE_MAPPER_DEFINE(DiskAlarmParamV2Xml, kDiskAlarmParamV2Xml)
 VM_TABLE_MAPPER_DEFINE(DiskAttributeExXml, kDiskAttributeExXml)
 VM_TABLE_MAPPER_DEFINE(DiskStatisticXml, kDiskStatisticXml)
 VM_TABLE_MAPPER_DEFINE(FileSystemXml, kFileSystemXml)

@@ -8,9 +8,19 @@
 #include "domain/records/StorageResourceRecords.h"
 #include "domain/records/WorkStateRecords.h"
 
+class DeviceWorkStateXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceWorkState)
+};
+
 class DiskAlarmParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(DiskAlarmParam)
+};
+
+class DiskAlarmParamV2Xml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DiskAlarmParamV2)
 };
 
 class DiskAttributeExXml : public IDomainXml

@@ -14,11 +14,13 @@
 #include "xml/EtHostHeartbeatXml.h"
 #include "xml/EtParameterModeXml.h"
 #include "xml/EtRegistrationRecordXml.h"
+#include "xml/HardwareInfoXml.h"
 #include "xml/I3GModemXml.h"
 #include "xml/LiveVideoLayoutXml.h"
 #include "xml/LogLoginXml.h"
 #include "xml/NetworkParamXml.h"
 #include "xml/NetworkPrivilegeXml.h"
+#include "xml/PrivilegeUserXml.h"
 #include "xml/ProtocolConfigXml.h"
 #include "xml/WifiWorkingModeXml.h"
 
@@ -40,6 +42,7 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(CMSRegisterParamXml)},
     {VM_MAPPER(CMSRegisterServerParamXml)},
     {VM_MAPPER(CMSRegisterServerParamV2Xml)},
+    {VM_MAPPER(CMSStreamParamXml)},
     {VM_MAPPER(CommunicationParamXml)},
     {VM_MAPPER(ConfigChangeFlagXml)},
     {VM_MAPPER(CpuStatisticXml)},
@@ -48,12 +51,17 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(DDNSProviderXml)},
     {VM_MAPPER(DeviceAccessParamXml)},
     {VM_MAPPER(DeviceAVStreamParamXml)},
+    {VM_MAPPER(DeviceBaseInfoXml)},
     {VM_MAPPER(DeviceConfigureInfoXml)},
     {VM_MAPPER(DeviceDateTimeXml)},
     {VM_MAPPER(DeviceImageFormatXml)},
     {VM_MAPPER(DeviceInfoXml)},
     {VM_MAPPER(DeviceInfoExXml)},
+    {VM_MAPPER(DeviceMcuInfoXml)},
+    {VM_MAPPER(CameraVideoSystemXml)},
+    {VM_MAPPER(DeviceWorkStateXml)},
     {VM_MAPPER(DiskAlarmParamXml)},
+    {VM_MAPPER(DiskAlarmParamV2Xml)},
     {VM_MAPPER(DiskAttributeExXml)},
     {VM_MAPPER(DiskStatisticXml)},
     {VM_MAPPER(FileSystemXml)},
@@ -61,7 +69,9 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(I3GAbilityParamXml)},
     {VM_MAPPER(I3GMessageConnectPolicyParamXml)},
     {VM_MAPPER(I3GNetworkParamXml)},
+    {VM_MAPPER(I3GPolicyParamXml)},
     {VM_MAPPER(I3GStateParamXml)},
+    {VM_MAPPER(I3GTimeConnectPolicyParamXml)},
     {VM_MAPPER(LayoutAbilityXml)},
     {VM_MAPPER(LayoutModelXml)},
     {VM_MAPPER(LiveVideoChannelXml)},
@@ -70,6 +80,7 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(LiveVideoLayoutXml)},
     {VM_MAPPER(LoginFailedUserXml)},
     {VM_MAPPER(LogInfoXml)},
+    {VM_MAPPER(LoginSessionXml)},
     {VM_MAPPER(LoudhailerParamXml)},
     {VM_MAPPER(MTUParamXml)},
     {VM_MAPPER(MulticastInfoXml)},
@@ -81,6 +92,9 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(NTPParamXml)},
     {VM_MAPPER(PPPoEParamXml)},
     {VM_MAPPER(PrivilegeXml)},
+    {VM_MAPPER(PrivilegeGroupXml)},
+    {VM_MAPPER(PrivilegeModuleXml)},
+    {VM_MAPPER(PrivilegeUserXml)},
     {VM_MAPPER(ProtocolConfigAbilityXml)},
     {VM_MAPPER(ProtocolConfigParamXml)},
     {VM_MAPPER(ProtocolConfigParamItemXml)},
@@ -114,8 +128,10 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(EtPrivateLiveVideoLayoutSetXml)},
     {VM_MAPPER(EtPTZChannelReqXml)},
     {VM_MAPPER(EtPTZOperationXml)},
+    {VM_MAPPER(EtRecordOpenXml)},
     {VM_MAPPER(EtRecordSegmentFirstTimeStampRespXml)},
     {VM_MAPPER(EtRecordServiceStateXml)},
+    {VM_MAPPER(EtRecordStateXml)},
     {VM_MAPPER(EtRegisterXml)},
     {VM_MAPPER(EtRegisterRespXml)},
     {VM_MAPPER(EtHeadDateXml)},
@@ -123,28 +139,35 @@ const DomainXmlCatalogueRow kRows[] = {
     {VM_MAPPER(EtCOMOpenReqXml)},
     {VM_MAPPER(DeviceIdXml)},
     {VM_MAPPER(EtConfigureDeviceTimeReqXml)},
+    {VM_MAPPER(EtConfigureVideoEncodeQualityReqXml)},
     {VM_MAPPER(EtModeIDXml)},
     {VM_MAPPER(EtDeviceConfigurXmlStringXml)},
     {VM_MAPPER(EtHoldTypeListXml)},
+    {VM_MAPPER(EtHeartbeatReqXml)},
     {VM_MAPPER(EtIPProtoVerXml)},
     {VM_MAPPER(EtLongDeviceTimeXml)},
     {VM_MAPPER(EtParametersXml)},
     {VM_MAPPER(EtParamModeXml)},
     {VM_MAPPER(EtImageFormatXml)},
+    {VM_MAPPER(LogQueryInfoXml)},
     {VM_MAPPER(LogQueryResultXml)},
     {VM_MAPPER(EtDeviceNodeFileXml)},
     {VM_MAPPER(EtDeviceNodeInfoXml)},
     {VM_MAPPER(EtInfraredParamXml)},
     {VM_MAPPER(EtModuleInfoXml)},
     {VM_MAPPER(TimeOutXml)},
+    {VM_MAPPER(HardwareInfoXml)},
     {VM_MAPPER(AudioProcessInfoXml)},
     {VM_MAPPER(DDNSInfoXml)},
     {VM_MAPPER(AudioProcessAbilityXml)},
+    {VM_MAPPER(NetworkPrivilegeInfoXml)},
     {VM_MAPPER(NetworkPrivilegeAbilityXml)},
     {VM_MAPPER(DiskParamXml)},
     {VM_MAPPER(DiskReportXml)},
     {VM_MAPPER(DiskSummaryInfoXml)},
+    {VM_MAPPER(DiskAbilityXml)},
     {VM_MAPPER(StorageInitParamXml)},
+    {VM_MAPPER(RecordAlarmSourceParamXml)},
     {VM_MAPPER(RaidAbilityXml)},
 };
 } // namespace

@@ -1,5 +1,7 @@
 #include "xml/EtDeviceNodeXml.h"
 
+#include "xml/VideoEncodeQualityXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
@@ -41,6 +43,17 @@ constexpr XmlRow kEtConfigureDeviceTimeReqRows[] = {
 constexpr VM_XML_TABLE(kEtConfigureDeviceTimeReqXml, "EtConfigureDeviceTimeReqXml", EtConfigureDeviceTimeReq,
                        "EtConfigureDeviceTimeReq", kEtConfigureDeviceTimeReqRows);
 
+constexpr XmlRow kEtConfigureVideoEncodeQualityReqRows[] = {
+    xmlList<VideoEncodeQualityXml, EtConfigureVideoEncodeQualityReq,
+            &EtConfigureVideoEncodeQualityReq::getVideoEncodeQualityList,
+            &EtConfigureVideoEncodeQualityReq::setVideoEncodeQualityList>("VideoEncodeQualityList"),
+    xmlAttr("ConsumerId", &EtConfigureVideoEncodeQualityReq::getConsumerId,
+            &EtConfigureVideoEncodeQualityReq::setConsumerId),
+};
+constexpr VM_XML_TABLE(kEtConfigureVideoEncodeQualityReqXml, "EtConfigureVideoEncodeQualityReqXml",
+                       EtConfigureVideoEncodeQualityReq, "EtConfigureVideoEncodeQualityReq",
+                       kEtConfigureVideoEncodeQualityReqRows);
+
 constexpr XmlRow kEtDeviceConfigurXmlStringRows[] = {
     xmlAttr("XmlString", &EtDeviceConfigurXmlString::getXmlString, &EtDeviceConfigurXmlString::setXmlString),
 };
@@ -69,6 +82,7 @@ VM_TABLE_MAPPER_DEFINE(EtDeviceSummaryInfoXml, kEtDeviceSummaryInfoXml)
 VM_TABLE_MAPPER_DEFINE(EtCommunicationModeXml, kEtCommunicationModeXml)
 VM_TABLE_MAPPER_DEFINE(EtCOMOpenReqXml, kEtCOMOpenReqXml)
 VM_TABLE_MAPPER_DEFINE(EtConfigureDeviceTimeReqXml, kEtConfigureDeviceTimeReqXml)
+VM_TABLE_MAPPER_DEFINE(EtConfigureVideoEncodeQualityReqXml, kEtConfigureVideoEncodeQualityReqXml)
 VM_TABLE_MAPPER_DEFINE(EtDeviceConfigurXmlStringXml, kEtDeviceConfigurXmlStringXml)
 VM_TABLE_MAPPER_DEFINE(EtDeviceNodeFileXml, kEtDeviceNodeFileXml)
 VM_TABLE_MAPPER_DEFINE(EtDeviceNodeInfoXml, kEtDeviceNodeInfoXml)

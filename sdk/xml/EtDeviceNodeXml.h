@@ -26,6 +26,11 @@ class EtConfigureDeviceTimeReqXml : public IDomainXml
     VM_TABLE_MAPPER(EtConfigureDeviceTimeReq)
 };
 
+class EtConfigureVideoEncodeQualityReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtConfigureVideoEncodeQualityReq)
+};
+
 class EtDeviceConfigurXmlStringXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtDeviceConfigurXmlString)

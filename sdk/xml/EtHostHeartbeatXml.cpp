@@ -1,5 +1,7 @@
 #include "xml/EtHostHeartbeatXml.h"
 
+#include "xml/DiskWorkStateXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
@@ -29,6 +31,17 @@ constexpr XmlRow kEtHoldTypeListRows[] = {
 constexpr VM_XML_TABLE(kEtHoldTypeListXml, "EtHoldTypeListXml", EtHoldTypeList, "EtHoldTypeList",
                        kEtHoldTypeListRows);
 
+constexpr XmlRow kEtHeartbeatReqRows[] = {
+    xmlAttr("DeviceId", &EtHeartbeatReq::getDeviceId, &EtHeartbeatReq::setDeviceId),
+    xmlAttr("DeviceType", &EtHeartbeatReq::getDeviceType, &EtHeartbeatReq::setDeviceType),
+    xmlAttr("CommunicationVerifyCode", &EtHeartbeatReq::getCommunicationVerifyCode,
+            &EtHeartbeatReq::setCommunicationVerifyCode),
+    xmlRecord<DeviceWorkStateXml, EtHeartbeatReq, &EtHeartbeatReq::getDeviceWorkState,
+              &EtHeartbeatReq::setDeviceWorkState>("DeviceWorkState"),
+};
+constexpr VM_XML_TABLE(kEtHeartbeatReqXml, "EtHeartbeatReqXml", EtHeartbeatReq, "EtHeartbeatReq",
+                       kEtHeartbeatReqRows);
+
 constexpr XmlRow kEtHeadDateRows[] = {
     xmlAttr("HeadDate", &EtHeadDate::getHeadDate, &EtHeadDate::setHeadDate),
 };
@@ -38,4 +51,5 @@ constexpr VM_XML_TABLE(kEtHeadDateXml, "EtHeadDateXml", EtHeadDate, "EtHeadDate"
 VM_TABLE_MAPPER_DEFINE(EtImageFormatXml, kEtImageFormatXml)
 VM_TABLE_MAPPER_DEFINE(EtHostNetworkXml, kEtHostNetworkXml)
 VM_TABLE_MAPPER_DEFINE(EtHoldTypeListXml, kEtHoldTypeListXml)
+VM_TABLE_MAPPER_DEFINE(EtHeartbeatReqXml, kEtHeartbeatReqXml)
 VM_TABLE_MAPPER_DEFINE(EtHeadDateXml, kEtHeadDateXml)

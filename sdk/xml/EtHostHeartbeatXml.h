@@ -22,6 +22,11 @@ class EtHoldTypeListXml : public IDomainXml
     VM_TABLE_MAPPER(EtHoldTypeList)
 };
 
+class EtHeartbeatReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtHeartbeatReq)
+};
+
 class EtHeadDateXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtHeadDate)

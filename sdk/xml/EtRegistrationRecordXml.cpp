@@ -6,6 +6,8 @@
 #include "xml/EtResultXml.h"
 #include "xml/HostNetworkXml.h"
 #include "xml/LiveVideoLayoutXml.h"
+#include "xml/RecordFileXml.h"
+#include "xml/RecordPolicyXml.h"
 #include <cstdio>
 
 // One table per mapper, rows in writing order.
@@ -29,6 +31,14 @@ constexpr XmlRow kEtRegisterRows[] = {
 };
 constexpr VM_XML_TABLE(kEtRegisterXml, "EtRegisterXml", EtRegister, "EtRegister", kEtRegisterRows);
 
+constexpr XmlRow kEtRecordStateRows[] = {
+    xmlAttr("DeviceId", &EtRecordState::getDeviceId, &EtRecordState::setDeviceId),
+    xmlList<RecordStateXml, EtRecordState, &EtRecordState::getRecordStateList,
+            &EtRecordState::setRecordStateList>("RecordStateList"),
+};
+constexpr VM_XML_TABLE(kEtRecordStateXml, "EtRecordStateXml", EtRecordState, "EtRecordState",
+                       kEtRecordStateRows);
+
 constexpr XmlRow kEtRecordServiceStateRows[] = {
     xmlAttr("RecordServiceState", &EtRecordServiceState::getRecordServiceState,
             &EtRecordServiceState::setRecordServiceState),
@@ -45,6 +55,13 @@ constexpr XmlRow kEtRecordSegmentFirstTimeStampRespRows[] = {
 constexpr VM_XML_TABLE(kEtRecordSegmentFirstTimeStampRespXml, "EtRecordSegmentFirstTimeStampRespXml",
                        EtRecordSegmentFirstTimeStampResp, "EtRecordSegmentFirstTimeStampResp",
                        kEtRecordSegmentFirstTimeStampRespRows);
+
+constexpr XmlRow kEtRecordOpenRows[] = {
+    xmlRecord<RecordInfoXml, EtRecordOpen, &EtRecordOpen::getRecordInfo, &EtRecordOpen::setRecordInfo>(
+        "RecordInfo"),
+    xmlAttr("Mode", &EtRecordOpen::getMode, &EtRecordOpen::setMode),
+};
+constexpr VM_XML_TABLE(kEtRecordOpenXml, "EtRecordOpenXml", EtRecordOpen, "EtRecordOpen", kEtRecordOpenRows);
 
 constexpr XmlRow kEtPTZOperationRows[] = {
     xmlAttr("CameraId", &EtPTZOperation::getCameraId, &EtPTZOperation::setCameraId)
@@ -115,8 +132,10 @@ constexpr VM_XML_TABLE(kEtRecordPolicyXml, "EtRecordPolicyXml", EtRecordPolicy, 
 
 VM_TABLE_MAPPER_DEFINE(EtRegisterRespXml, kEtRegisterRespXml)
 VM_TABLE_MAPPER_DEFINE(EtRegisterXml, kEtRegisterXml)
+VM_TABLE_MAPPER_DEFINE(EtRecordStateXml, kEtRecordStateXml)
 VM_TABLE_MAPPER_DEFINE(EtRecordServiceStateXml, kEtRecordServiceStateXml)
 VM_TABLE_MAPPER_DEFINE(EtRecordSegmentFirstTimeStampRespXml, kEtRecordSegmentFirstTimeStampRespXml)
+VM_TABLE_MAPPER_DEFINE(EtRecordOpenXml, kEtRecordOpenXml)
 VM_TABLE_MAPPER_DEFINE(EtPTZChannelReqXml, kEtPTZChannelReqXml)
 VM_TABLE_MAPPER_DEFINE(EtPrivateLiveVideoLayoutSetXml, kEtPrivateLiveVideoLayoutSetXml)
 VM_TABLE_MAPPER_DEFINE(EtRecordTimeSegmentXml, kEtRecordTimeSegmentXml)

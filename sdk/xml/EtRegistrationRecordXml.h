@@ -16,6 +16,11 @@ class EtRegisterXml : public IDomainXml
     VM_TABLE_MAPPER(EtRegister)
 };
 
+class EtRecordStateXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtRecordState)
+};
+
 class EtRecordServiceStateXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtRecordServiceState)
@@ -24,6 +29,11 @@ class EtRecordServiceStateXml : public IDomainXml
 class EtRecordSegmentFirstTimeStampRespXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtRecordSegmentFirstTimeStampResp)
+};
+
+class EtRecordOpenXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtRecordOpen)
 };
 
 class EtPTZOperationXml : public IDomainXml

@@ -1,5 +1,7 @@
 #include "xml/HardwareItemXml.h"
 
+#include "xml/PTZParamXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
@@ -39,6 +41,18 @@ constexpr XmlRow kVirtualUARTItemRows[] = {
 };
 constexpr VM_XML_TABLE(kVirtualUARTItemXml, "VirtualUARTItemXml", VirtualUARTItem, "VirtualUARTItem",
                        kVirtualUARTItemRows);
+
+constexpr XmlRow kInternalPTZParamRows[] = {
+    xmlAttr("InternalFlag", &InternalPTZParam::getInternalFlag, &InternalPTZParam::setInternalFlag),
+    xmlAttr("ThreeDimensionalPositioningFlag", &InternalPTZParam::getThreeDimensionalPositioningFlag,
+            &InternalPTZParam::setThreeDimensionalPositioningFlag),
+    xmlAttr("OSDSupportFlag", &InternalPTZParam::getOSDSupportFlag, &InternalPTZParam::setOSDSupportFlag),
+    xmlAttr("CtrlType", &InternalPTZParam::getCtrlType, &InternalPTZParam::setCtrlType),
+    xmlList<PTZParamXml, InternalPTZParam, &InternalPTZParam::getPTZParamList,
+            &InternalPTZParam::setPTZParamList>("PTZParamList"),
+};
+constexpr VM_XML_TABLE(kInternalPTZParamXml, "InternalPTZParamXml", InternalPTZParam, "InternalPTZParam",
+                       kInternalPTZParamRows);
 
 constexpr XmlRow kVirtualPTZParamRows[] = {
     xmlAttr("InternalFlag", &VirtualPTZParam::getInternalFlag, &VirtualPTZParam::setInternalFlag),
@@ -138,6 +152,7 @@ constexpr VM_XML_TABLE(kFisheyePTZParamXml, "FisheyePTZParamXml", FisheyePTZPara
 VM_TABLE_MAPPER_DEFINE(GPIOSignalConfigItemXml, kGPIOSignalConfigItemXml)
 VM_TABLE_MAPPER_DEFINE(COMConfigItemXml, kCOMConfigItemXml)
 VM_TABLE_MAPPER_DEFINE(VirtualUARTItemXml, kVirtualUARTItemXml)
+VM_TABLE_MAPPER_DEFINE(InternalPTZParamXml, kInternalPTZParamXml)
 VM_TABLE_MAPPER_DEFINE(VirtualPTZParamXml, kVirtualPTZParamXml)
 VM_TABLE_MAPPER_DEFINE(VirtualPTZParamItemXml, kVirtualPTZParamItemXml)
 VM_TABLE_MAPPER_DEFINE(PTZControlDeviceItemXml, kPTZControlDeviceItemXml)

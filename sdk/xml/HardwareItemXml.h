@@ -22,6 +22,11 @@ class VirtualUARTItemXml : public IDomainXml
     VM_TABLE_MAPPER(VirtualUARTItem)
 };
 
+class InternalPTZParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(InternalPTZParam)
+};
+
 class VirtualPTZParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(VirtualPTZParam)

@@ -1,5 +1,7 @@
 #include "xml/I3GModemXml.h"
 
+#include "xml/ScheduleTimeXml.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {
@@ -36,6 +38,17 @@ constexpr XmlRow kI3GNetworkParamRows[] = {
 constexpr VM_XML_TABLE(kI3GNetworkParamXml, "I3GNetworkParamXml", I3GNetworkParam, "I3GNetworkParam",
                        kI3GNetworkParamRows);
 
+constexpr XmlRow kI3GPolicyParamRows[] = {
+    xmlAttr("EnableFlag", &I3GPolicyParam::getEnableFlag, &I3GPolicyParam::setEnableFlag),
+    xmlRecord<I3GMessageConnectPolicyParamXml, I3GPolicyParam,
+              &I3GPolicyParam::getI3GMessageConnectPolicyParam,
+              &I3GPolicyParam::setI3GMessageConnectPolicyParam>("I3GMessageConnectPolicyParam"),
+    xmlRecord<I3GTimeConnectPolicyParamXml, I3GPolicyParam, &I3GPolicyParam::getI3GTimeConnectPolicyParam,
+              &I3GPolicyParam::setI3GTimeConnectPolicyParam>("I3GTimeConnectPolicyParam"),
+};
+constexpr VM_XML_TABLE(kI3GPolicyParamXml, "I3GPolicyParamXml", I3GPolicyParam, "I3GPolicyParam",
+                       kI3GPolicyParamRows);
+
 constexpr XmlRow kI3GStateParamRows[] = {
     xmlAttr("ConnectState", &I3GStateParam::getConnectState, &I3GStateParam::setConnectState),
     xmlAttr("Operator", &I3GStateParam::getOperator, &I3GStateParam::setOperator),
@@ -45,9 +58,24 @@ constexpr XmlRow kI3GStateParamRows[] = {
 };
 constexpr VM_XML_TABLE(kI3GStateParamXml, "I3GStateParamXml", I3GStateParam, "I3GStateParam",
                        kI3GStateParamRows);
+
+constexpr XmlRow kI3GTimeConnectPolicyParamRows[] = {
+    xmlAttr("EnableFlag", &I3GTimeConnectPolicyParam::getEnableFlag,
+            &I3GTimeConnectPolicyParam::setEnableFlag),
+    xmlAttr("OnlineMode", &I3GTimeConnectPolicyParam::getOnlineMode,
+            &I3GTimeConnectPolicyParam::setOnlineMode),
+    xmlRecord<ScheduleTimeParamXml, I3GTimeConnectPolicyParam,
+              &I3GTimeConnectPolicyParam::getScheduleTimeParam,
+              &I3GTimeConnectPolicyParam::setScheduleTimeParam>("ScheduleTimeParam"),
+};
+constexpr VM_XML_TABLE(kI3GTimeConnectPolicyParamXml, "I3GTimeConnectPolicyParamXml",
+                       I3GTimeConnectPolicyParam, "I3GTimeConnectPolicyParam",
+                       kI3GTimeConnectPolicyParamRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(I3GAbilityParamXml, kI3GAbilityParamXml)
 VM_TABLE_MAPPER_DEFINE(I3GMessageConnectPolicyParamXml, kI3GMessageConnectPolicyParamXml)
 VM_TABLE_MAPPER_DEFINE(I3GNetworkParamXml, kI3GNetworkParamXml)
+VM_TABLE_MAPPER_DEFINE(I3GPolicyParamXml, kI3GPolicyParamXml)
 VM_TABLE_MAPPER_DEFINE(I3GStateParamXml, kI3GStateParamXml)
+VM_TABLE_MAPPER_DEFINE(I3GTimeConnectPolicyParamXml, kI3GTimeConnectPolicyParamXml)

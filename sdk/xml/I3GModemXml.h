@@ -24,7 +24,17 @@ class I3GNetworkParamXml : public IDomainXml
     VM_TABLE_MAPPER(I3GNetworkParam)
 };
 
+class I3GPolicyParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(I3GPolicyParam)
+};
+
 class I3GStateParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(I3GStateParam)
+};
+
+class I3GTimeConnectPolicyParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(I3GTimeConnectPolicyParam)
 };

@@ -1,5 +1,7 @@
 #include "xml/LogLoginXml.h"
 
+#include "xml/PrivilegeUserXml.h"
+#include "xml/QueryInfoXml.h"
 #include "xml/TimeXml.h"
 
 // One table per mapper, rows in writing order.
@@ -27,6 +29,28 @@ constexpr XmlRow kLogInfoRows[] = {
 };
 constexpr VM_XML_TABLE(kLogInfoXml, "LogInfoXml", LogInfo, "LogInfo", kLogInfoRows);
 
+constexpr XmlRow kLoginSessionRows[] = {
+    xmlAttr("SessionId", &LoginSession::getSessionId, &LoginSession::setSessionId),
+    xmlValues("PrivilegesList", "Privileges", &LoginSession::getPrivilegesList,
+              &LoginSession::setPrivilegesList),
+    xmlAttr("Time", &LoginSession::getTime, &LoginSession::setTime),
+    xmlRecord<PrivilegeUserXml, LoginSession, &LoginSession::getLoginUser, &LoginSession::setLoginUser>(
+        "LoginUser"),
+    xmlAttr("FromIP", &LoginSession::getFromIP, &LoginSession::setFromIP),
+};
+constexpr VM_XML_TABLE(kLoginSessionXml, "LoginSessionXml", LoginSession, "LoginSession", kLoginSessionRows);
+
+constexpr XmlRow kLogQueryInfoRows[] = {
+    xmlRecord<QueryInfoXml, LogQueryInfo, &LogQueryInfo::getQueryInfo, &LogQueryInfo::setQueryInfo>(
+        "QueryInfo"),
+    xmlAttr("ChannelId", &LogQueryInfo::getChannelId, &LogQueryInfo::setChannelId),
+    xmlAttr("UserName", &LogQueryInfo::getUserName, &LogQueryInfo::setUserName),
+    xmlAttr("SelectMode", &LogQueryInfo::getSelectMode, &LogQueryInfo::setSelectMode),
+    xmlAttr("MajorType", &LogQueryInfo::getMajorType, &LogQueryInfo::setMajorType),
+    xmlAttr("MinorType", &LogQueryInfo::getMinorType, &LogQueryInfo::setMinorType),
+};
+constexpr VM_XML_TABLE(kLogQueryInfoXml, "LogQueryInfoXml", LogQueryInfo, "LogQueryInfo", kLogQueryInfoRows);
+
 constexpr XmlRow kLogQueryResultRows[] = {
     xmlList<LogInfoXml, LogQueryResult, &LogQueryResult::getLogInfoList, &LogQueryResult::setLogInfoList>(
         "LogInfoList"),
@@ -37,4 +61,6 @@ constexpr VM_XML_TABLE(kLogQueryResultXml, "LogQueryResultXml", LogQueryResult, 
 
 VM_TABLE_MAPPER_DEFINE(LoginFailedUserXml, kLoginFailedUserXml)
 VM_TABLE_MAPPER_DEFINE(LogInfoXml, kLogInfoXml)
+VM_TABLE_MAPPER_DEFINE(LoginSessionXml, kLoginSessionXml)
+VM_TABLE_MAPPER_DEFINE(LogQueryInfoXml, kLogQueryInfoXml)
 VM_TABLE_MAPPER_DEFINE(LogQueryResultXml, kLogQueryResultXml)

@@ -6,6 +6,7 @@
 #include "domain/TableMapper.h"
 #include "domain/records/LogRecordQueryRecords.h"
 #include "domain/records/NetworkServerRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
 
 class LoginFailedUserXml : public IDomainXml
 {
@@ -15,6 +16,16 @@ class LoginFailedUserXml : public IDomainXml
 class LogInfoXml : public IDomainXml
 {
     VM_TABLE_MAPPER(LogInfo)
+};
+
+class LoginSessionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(LoginSession)
+};
+
+class LogQueryInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(LogQueryInfo)
 };
 
 class LogQueryResultXml : public IDomainXml

@@ -1,6 +1,7 @@
 #include "xml/NetworkPrivilegeXml.h"
 
 #include "xml/AudioCapabilityXml.h"
+#include "xml/ZQAttributeListXml.h"
 
 // One table per mapper, rows in writing order.
 
@@ -28,6 +29,21 @@ constexpr XmlRow kAudioProcessAbilityRows[] = {
 constexpr VM_XML_TABLE(kAudioProcessAbilityXml, "AudioProcessAbilityXml", AudioProcessAbility,
                        "AudioProcessAbility", kAudioProcessAbilityRows, nullptr, nullptr, nullptr, true);
 
+constexpr XmlRow kNetworkPrivilegeInfoRows[] = {
+    xmlAttr("EnableFlag", &NetworkPrivilegeInfo::getEnableFlag, &NetworkPrivilegeInfo::setEnableFlag)
+        .readAs(XmlRead::Strict),
+    xmlAttr("WorkMode", &NetworkPrivilegeInfo::getWorkMode, &NetworkPrivilegeInfo::setWorkMode)
+        .readAs(XmlRead::Strict),
+    xmlList<IpRangeInfoXml, NetworkPrivilegeInfo, &NetworkPrivilegeInfo::getIPBlackList,
+            &NetworkPrivilegeInfo::setIPBlackList>("IPBlackList", XmlChild::RequireAll)
+        .checked(),
+    xmlList<IpRangeInfoXml, NetworkPrivilegeInfo, &NetworkPrivilegeInfo::getIPWhiteList,
+            &NetworkPrivilegeInfo::setIPWhiteList>("IPWhiteList", XmlChild::RequireAll)
+        .checked(),
+};
+constexpr VM_XML_TABLE(kNetworkPrivilegeInfoXml, "NetworkPrivilegeInfoXml", NetworkPrivilegeInfo,
+                       "NetworkPrivilegeInfo", kNetworkPrivilegeInfoRows, nullptr, nullptr, nullptr, true);
+
 constexpr XmlRow kNetworkPrivilegeAbilityRows[] = {
     xmlAttr("SupportFlag", &NetworkPrivilegeAbility::getSupportFlag, &NetworkPrivilegeAbility::setSupportFlag)
         .readAs(XmlRead::Strict),
@@ -40,4 +56,5 @@ constexpr VM_XML_TABLE(kNetworkPrivilegeAbilityXml, "NetworkPrivilegeAbilityXml"
 VM_TABLE_MAPPER_DEFINE(AudioProcessInfoXml, kAudioProcessInfoXml)
 VM_TABLE_MAPPER_DEFINE(DDNSInfoXml, kDDNSInfoXml)
 VM_TABLE_MAPPER_DEFINE(AudioProcessAbilityXml, kAudioProcessAbilityXml)
+VM_TABLE_MAPPER_DEFINE(NetworkPrivilegeInfoXml, kNetworkPrivilegeInfoXml)
 VM_TABLE_MAPPER_DEFINE(NetworkPrivilegeAbilityXml, kNetworkPrivilegeAbilityXml)

@@ -24,6 +24,11 @@ class AudioProcessAbilityXml : public IDomainXml
     VM_TABLE_MAPPER(AudioProcessAbility)
 };
 
+class NetworkPrivilegeInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(NetworkPrivilegeInfo)
+};
+
 class NetworkPrivilegeAbilityXml : public IDomainXml
 {
     VM_TABLE_MAPPER(NetworkPrivilegeAbility)

@@ -7,12 +7,14 @@
 #include "domain/DomainFactory.h"
 #include "domain/records/AnalysisRuleRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/HardwareInfoRecords.h"
 #include "domain/records/NetworkServerRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/PeripheralProtocolRecords.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/SecurityRegistrationRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/UserPrivilegeRecords.h"
 #include "protocol/TraceRedaction.h"
 #include "xml/CMSRegisterXml.h"
 #include "xml/Client8021xPrivilegeXml.h"
@@ -27,9 +29,11 @@
 #include "xml/EtOperatorTypeXml.h"
 #include "xml/EtParameterModeXml.h"
 #include "xml/EtRegistrationRecordXml.h"
+#include "xml/HardwareInfoXml.h"
 #include "xml/LiveVideoLayoutXml.h"
 #include "xml/LogLoginXml.h"
 #include "xml/NetworkParamXml.h"
+#include "xml/PrivilegeUserXml.h"
 #include "xml/ProtocolConfigXml.h"
 
 #include <gtest/gtest.h>
@@ -489,4 +493,152 @@ TEST(DeviceRedactionTest, The8021xPasswordIsHiddenFromTheBodyTrace)
     const std::string traced = redactCredentials(text);
     EXPECT_EQ(traced.find("s3cret"), std::string::npos) << traced;
     EXPECT_NE(traced.find("NetworkCardName=\"eth0\""), std::string::npos);
+}
+
+// Users and groups print one line per missing attribute (the lock time in the strict wording)
+// and two for a missing privilege list, and still read.
+TEST(PrivilegeUserXmlTest, MissingPartsPrintTheirLinesAndReadOn)
+{
+    struct Case
+    {
+        const char *text;
+        const char *lines;
+    };
+    const Case users[] = {
+        {"<PrivilegeUser />", "getProperty get UserName failed \n"
+                              "getProperty get Password failed \n"
+                              "getProperty get GroupName failed \n"
+                              "getProperty get LockFlag failed \n"
+                              "PrivilegeUserXml::parseDomainXmlNode get LockTime failed \n"
+                              "getProperty get MultiLoginFlag failed \n"
+                              "getProperty get Desc failed \n"
+                              "getConfigNode NODE_PRIVILEGE_LIST failed\n"
+                              "parseDomainXmlNode objPrivilegeList failed\n"},
+        {"<PrivilegeUser UserName=\"u\" Password=\"p\" GroupName=\"g\" LockFlag=\"true\" LockTime=\"x\" "
+         "MultiLoginFlag=\"false\" Desc=\"d\"><PrivilegeList /></PrivilegeUser>",
+         ""},
+    };
+    for (const Case &c : users) {
+        PrivilegeUser user;
+        Privilege held;
+        user.setPrivilegeList({held});
+        user.setLockTime(5);
+        EXPECT_EQ(readItem<PrivilegeUserXml>(c.text, user), c.lines) << c.text;
+        EXPECT_TRUE(user.getPrivilegeList().empty());
+        EXPECT_EQ(user.getLockTime(), 0);
+    }
+    PrivilegeGroup group;
+    EXPECT_EQ(readItem<PrivilegeGroupXml>("<G GroupName=\"g\" Desc=\"d\"><PrivilegeList /></G>", group),
+              "getProperty get SupGroupName failed \n");
+    EXPECT_EQ(group.getGroupName(), "g");
+    PrivilegeModule module;
+    EXPECT_EQ(readItem<PrivilegeModuleXml>("<M />", module), "");
+    PrivilegeUser none;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(itemText<PrivilegeUserXml>(none, "U"),
+              "<U UserName=\"\" Password=\"\" GroupName=\"\" LockFlag=\"false\" LockTime=\"0\" "
+              "MultiLoginFlag=\"false\" "
+              "Desc=\"\">\n\t<PrivilegeList />\n</U>\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// The hardware tree writes all 22 children in order and no attribute; an empty element read
+// over a filled record empties its lists and keeps its nested records.
+TEST(HardwareInfoXmlTest, DefaultTreeAndEmptyElementRead)
+{
+    const HardwareInfo fresh;
+    EXPECT_EQ(
+        itemText<HardwareInfoXml>(fresh, "HardwareInfo"),
+        "<HardwareInfo>\n"
+        "\t<GPIOAlarmInList />\n"
+        "\t<GPIOAlarmOutList />\n"
+        "\t<GPIOLEDList />\n"
+        "\t<PIRAlarmList />\n"
+        "\t<GPIOABFList />\n"
+        "\t<RS232List />\n"
+        "\t<RS485List />\n"
+        "\t<PTZParam InternalFlag=\"false\" ThreeDimensionalPositioningFlag=\"false\" "
+        "OSDSupportFlag=\"false\" "
+        "CtrlType=\"0\">\n"
+        "\t\t<PTZParamList />\n"
+        "\t</PTZParam>\n"
+        "\t<VirtualUARTList />\n"
+        "\t<VirtualAlarmIn VirtualUARTId=\"0\">\n"
+        "\t\t<GPIOSignalConfigItemList />\n"
+        "\t</VirtualAlarmIn>\n"
+        "\t<VirtualAlarmOut VirtualUARTId=\"0\">\n"
+        "\t\t<GPIOSignalConfigItemList />\n"
+        "\t</VirtualAlarmOut>\n"
+        "\t<VirtualPTZ InternalFlag=\"false\" ThreeDimensionalPositioningFlag=\"false\" "
+        "OSDSupportFlag=\"false\" "
+        "VirtualPTZType=\"0\">\n"
+        "\t\t<VirtualPTZParamList />\n"
+        "\t</VirtualPTZ>\n"
+        "\t<FisheyePTZ InternalFlag=\"false\" ThreeDimensionalPositioningFlag=\"false\" "
+        "OSDSupportFlag=\"false\">\n"
+        "\t\t<FisheyePTZParamList />\n"
+        "\t</FisheyePTZ>\n"
+        "\t<GPIOHMotorOriginCheckList />\n"
+        "\t<GPIOVMotorOriginCheckList />\n"
+        "\t<PTZControlDeviceList />\n"
+        "\t<PTZControlDeviceParam InternalFlag=\"false\" ThreeDimensionalPositioningFlag=\"false\" "
+        "OSDSupportFlag=\"false\">\n"
+        "\t\t<PTZControlDeviceParamList />\n"
+        "\t</PTZControlDeviceParam>\n"
+        "\t<AudioInterphoneConfigure SupportFlag=\"false\" ChannelId=\"0\" DoubleAudioFlag=\"false\" />\n"
+        "\t<AudioInTypeAbility SupportFlag=\"false\">\n"
+        "\t\t<AudioInTypeList />\n"
+        "\t</AudioInTypeAbility>\n"
+        "\t<AudioOutTypeAbility SupportFlag=\"false\">\n"
+        "\t\t<AudioOutTypeList />\n"
+        "\t</AudioOutTypeAbility>\n"
+        "\t<DiskAbility>\n"
+        "\t\t<FileSystemList />\n"
+        "\t\t<DiskAttributeExList />\n"
+        "\t\t<DiskSummaryInfoList />\n"
+        "\t\t<RaidAbility SupportRaid=\"false\" SupportGlobalDisk=\"false\" MaxRaidNumber=\"0\" "
+        "SupportDiskSleep=\"false\" AutoRebuild=\"false\">\n"
+        "\t\t\t<RaidLevelList />\n"
+        "\t\t</RaidAbility>\n"
+        "\t</DiskAbility>\n"
+        "\t<NetworkAbility NetworkCardNum=\"0\">\n"
+        "\t\t<NetworkCardAbilityList />\n"
+        "\t</NetworkAbility>\n"
+        "</HardwareInfo>\n");
+
+    HardwareInfo filled;
+    filled.getGPIOAlarmInList().resize(2);
+    filled.getRS485List().resize(1);
+    filled.getPTZParam().setCtrlType(7);
+    filled.getNetworkAbility().setNetworkCardNum(2);
+    filled.getAudioInterphoneConfigure().setChannelId(4);
+    EXPECT_EQ(readItem<HardwareInfoXml>("<HardwareInfo><Other /></HardwareInfo>", filled), "");
+    EXPECT_TRUE(filled.getGPIOAlarmInList().empty());
+    EXPECT_TRUE(filled.getRS485List().empty());
+    EXPECT_EQ(filled.getPTZParam().getCtrlType(), 7);
+    EXPECT_EQ(filled.getNetworkAbility().getNetworkCardNum(), 2);
+    EXPECT_EQ(filled.getAudioInterphoneConfigure().getChannelId(), 4);
+
+    // "PTZParam" at two levels: the internal PTZ unit, and each item of its list.
+    HardwareInfo tree;
+    readItem<HardwareInfoXml>(
+        "<HardwareInfo><PTZParam CtrlType=\"3\"><PTZParamList><PTZParam ChannelId=\"5\" />"
+        "<Any ChannelId=\"6\" /></PTZParamList></PTZParam></HardwareInfo>",
+        tree);
+    EXPECT_EQ(tree.getPTZParam().getCtrlType(), 3);
+    ASSERT_EQ(tree.getPTZParam().getPTZParamList().size(), 2u);
+    EXPECT_EQ(tree.getPTZParam().getPTZParamList()[1].getChannelId(), 6);
+}
+
+// A disk ability without its RAID child resets the RAID ability to a new record's values.
+TEST(DiskAbilityXmlTest, AMissingRaidAbilityIsReset)
+{
+    DiskAbility ability;
+    ability.getRaidAbility().setMaxRaidNumber(4);
+    ability.getRaidAbility().setRaidLevelList({0, 5});
+    ability.getFileSystemList().resize(1);
+    EXPECT_EQ(readItem<DiskAbilityXml>("<DiskAbility />", ability), "");
+    EXPECT_EQ(ability.getRaidAbility().getMaxRaidNumber(), 0);
+    EXPECT_TRUE(ability.getRaidAbility().getRaidLevelList().empty());
+    EXPECT_TRUE(ability.getFileSystemList().empty());
 }
