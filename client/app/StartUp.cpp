@@ -36,6 +36,7 @@
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
 #include "mapui/TFrmProcess.h"
+#include "video/VideoSteps.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ void RegisterProgramSteps(TStartSteps &Steps)
     RegisterEventRoad(Steps);
     RegisterMapSteps(Steps);
     RegisterControllerSteps(Steps);
+    RegisterVideoSteps(Steps);
     RegisterShellSteps(Steps);
 }
 

@@ -7,11 +7,20 @@
 #include "maps/TMapObjectFactory.h"
 #include "maps/TXMLMapItem.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <exception>
+#include <mutex>
 
 std::atomic<TAllMapObject *> AllMapObject{nullptr};
+
+namespace {
+std::atomic<TAllMapObject::TVideoTimerRule> VideoTimerRule{nullptr};
+// Held while a thread posts 1124 to the list, and by the list's destructor: a post either
+// completes before the list goes (Qt then drops the event) or finds no list.
+std::mutex PostLock;
+} // namespace
 
 TAllMapObject::TAllMapObject()
 {
@@ -27,6 +36,11 @@ TAllMapObject::TAllMapObject(const QList<RMapItemData> &AItems)
 
 TAllMapObject::~TAllMapObject()
 {
+    {
+        std::lock_guard<std::mutex> guard(PostLock);
+        TAllMapObject *self = this;
+        AllMapObject.compare_exchange_strong(self, nullptr);
+    }
     const QList<TMapBObject *> objects = FObjects;
     FObjects.clear();
     for (TMapBObject *o : objects) {
@@ -116,6 +130,14 @@ void TAllMapObject::StartVideo(bool beexit, bool act)
     }
 }
 
+void TAllMapObject::SetVideoReConnect()
+{
+    const QList<TMapBObject *> objects = FObjects;
+    for (TMapBObject *o : objects)
+        if (o->DevType() == mdVideo)
+            o->SetVideoReConnect();
+}
+
 void TAllMapObject::StartTimer(bool act)
 {
     for (TMapBObject *o : FObjects) {
@@ -127,21 +149,38 @@ void TAllMapObject::StartTimer(bool act)
 
 void TAllMapObject::ResetVideoTimer(qint32 RealHandle)
 {
-    for (TMapBObject *o : FObjects) {
-        if (o->DevType() == mdVideo && o->HasVideoDevice() && o->VideoRealHandle() == RealHandle) {
-            o->ResetVideoTimer();
-            return;
-        }
-    }
+    if (TVideoTimerRule rule = VideoTimerRule.load(std::memory_order_acquire))
+        rule(RealHandle);
+}
+
+void TAllMapObject::SetVideoTimerRule(TVideoTimerRule ARule)
+{
+    VideoTimerRule.store(ARule, std::memory_order_release);
+}
+
+bool TAllMapObject::PostDisConnect(qint32 ALoginHandle, qint32 AFamily)
+{
+    std::lock_guard<std::mutex> guard(PostLock);
+    TAllMapObject *list = AllMapObject.load(std::memory_order_acquire);
+    if (!list)
+        return false;
+    QCoreApplication::postEvent(list, new TDisConnectEvent(ALoginHandle, AFamily));
+    return true;
 }
 
 bool TAllMapObject::event(QEvent *e)
 {
+    {
+        // Pairs with the poster's lock, so that a thread checker sees the event's fields written
+        // before they are read here (Qt's own queue lock, which orders them, is invisible to it).
+        std::lock_guard<std::mutex> guard(PostLock);
+    }
     if (e->type() == MsgDisConnect) {
-        const qint32 handle = static_cast<TDisConnectEvent *>(e)->LoginHandle;
-        for (TMapBObject *o : FObjects)
+        const auto *report = static_cast<TDisConnectEvent *>(e);
+        const QList<TMapBObject *> objects = FObjects;
+        for (TMapBObject *o : objects)
             if (o->DevType() == mdVideo)
-                o->DoDisConnect(handle);
+                o->DoDisConnect(report->LoginHandle, report->Family);
         return true;
     }
     return QObject::event(e);

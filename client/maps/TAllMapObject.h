@@ -2,8 +2,9 @@
 
 // The program's map objects: one per map item that a kind can build, in item order. Hands
 // every dispatched event and controller status to them, starts and stops their timers and
-// video, and takes the video devices' requests from other threads (ResetVideoTimer without a
-// lock; message 1124 posted to its hidden window, FHWnd).
+// video, and takes the video devices' requests from vendor library threads: ResetVideoTimer
+// through the video layer's handle table, and message 1124 (PostDisConnect) with the login
+// handle and the reporting family by value.
 
 #include "foundation/UDataType.h"
 #include "foundation/UDataTypeMap.h"
@@ -21,14 +22,21 @@ class TAllMapObject : public QObject
 {
     Q_OBJECT
 public:
-    // Window message 1124: disconnect a login handle's video on every video object.
+    // Window message 1124: a family's library lost a login; every video object of that family
+    // hands the login handle to its device.
     static constexpr QEvent::Type MsgDisConnect = QEvent::Type(1124);
     class TDisConnectEvent : public QEvent
     {
     public:
-        explicit TDisConnectEvent(qint32 ALoginHandle) : QEvent(MsgDisConnect), LoginHandle(ALoginHandle) {}
+        TDisConnectEvent(qint32 ALoginHandle, qint32 AFamily)
+            : QEvent(MsgDisConnect), LoginHandle(ALoginHandle), Family(AFamily)
+        {
+        }
         const qint32 LoginHandle;
+        const qint32 Family; // TCameraType of the reporting family
     };
+    // Any thread: posts 1124 to the program-wide list; false when there is none.
+    static bool PostDisConnect(qint32 ALoginHandle, qint32 AFamily);
 
     // Builds one object per item of the map item store (GetMapItemDataSet of GetXMLMapItem);
     // items of kinds without a maker are kept in the store and skipped.
@@ -51,16 +59,19 @@ public:
     // Connects (act) or disconnects every video object that has its device; stops when the
     // program is exiting unless beexit.
     void StartVideo(bool beexit, bool act);
+    // Asks every video object's device to reconnect (the map window was shown).
+    void SetVideoReConnect();
     // Starts or stops every object's timers; with act, stops when the program is exiting.
     void StartTimer(bool act);
-    // For a video device's thread: the first video object whose device has this live view
-    // handle resets its video timer. Takes no lock.
-    void ResetVideoTimer(qint32 RealHandle);
+    // Any thread: the first video device holding this live view handle resets its video timer,
+    // through the rule the video layer installs (its handle table, safe while the UI thread adds
+    // and frees devices); nothing before one is installed.
+    static void ResetVideoTimer(qint32 RealHandle);
+    using TVideoTimerRule = void (*)(qint32 RealHandle);
+    static void SetVideoTimerRule(TVideoTimerRule ARule);
 
-    // The hidden window that message 1124 goes to, and the cell a device writes its login
-    // handle into before posting it.
+    // The hidden window that message 1124 goes to.
     QObject *FHWnd() { return this; }
-    std::atomic<qint32> FTempID{0};
 
     // The pause between video and other objects; tests replace it.
     static std::function<void(int Ms)> &PauseRule();

@@ -53,7 +53,13 @@ public:
     virtual qint32 VideoRealHandle() const { return -1; }
     virtual void ResetVideoTimer() {}
     virtual void StartVideo(bool act) { Q_UNUSED(act); }
-    virtual void DoDisConnect(qint32 LoginHandle) { Q_UNUSED(LoginHandle); }
+    virtual void SetVideoReConnect() {}
+    // A lost login reported by a family's library (Family: its TCameraType).
+    virtual void DoDisConnect(qint32 LoginHandle, qint32 Family)
+    {
+        Q_UNUSED(LoginHandle);
+        Q_UNUSED(Family);
+    }
 
     // The stored place on the map (0, 0 when none is stored).
     QPoint StoredPlace();

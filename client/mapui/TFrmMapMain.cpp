@@ -67,8 +67,10 @@ void TFrmMapMain::ShowMapSelf()
             showNormal();
         }
     }
-    if (TAllMapObject *objects = AllMapObject.load())
+    if (TAllMapObject *objects = AllMapObject.load()) {
         objects->StartVideo(false, true);
+        objects->SetVideoReConnect();
+    }
 }
 
 void TFrmMapMain::SaveSelfSize(qint32 mode)

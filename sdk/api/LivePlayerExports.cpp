@@ -1,12 +1,6 @@
 // The live player family: one live stream of a login's channel shown in a caller's window,
 // forwarded to the RemoteLivePlayer behind the handle.
-//
-// The media library has a parameter struct of its own with the interface struct's name, so the
-// interface header is read here with its struct renamed (the exports are C functions: the
-// struct's name is not part of their symbols).
-#define LivePlayerParam SDKLivePlayerParam
 #include "api/Morvane.h"
-#undef LivePlayerParam
 
 #include "api/LoginRecord.h"
 #include "api/SDKHandleManager.h"
@@ -50,7 +44,7 @@ template <class Operation> int withPlayer(int handle, Operation operation)
 }
 } // namespace
 
-int SDK_RemoteLivePlayer_Open(int loginHandle, SDKLivePlayerParam param, int *handle)
+int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handle)
 {
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
@@ -58,7 +52,7 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, SDKLivePlayerParam param, int *ha
     if (manager.find(loginHandle, HandleKind::Login, login, false) != 0 || !handle)
         return -4;
     auto entry = std::make_shared<LivePlayerEntry>();
-    LivePlayerParam p;
+    RemotePlayerParam p;
     p.channel = param.ChannelId;
     p.streamId = param.StreamId;
     p.protocol = param.TransferType;

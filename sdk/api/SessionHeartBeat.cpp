@@ -7,6 +7,7 @@
 #include "protocol/SDK_DeviceSessionCreator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+std::atomic<SessionHeartBeat *> g_made{nullptr};
+
 int noOperation()
 {
     return 0;
@@ -68,15 +71,34 @@ void moveVideoControllers(int oldSession, int newSession)
 
 SessionHeartBeat &SessionHeartBeat::getInstance()
 {
-    static SessionHeartBeat *instance = new SessionHeartBeat();
+    // Never destroyed: stopForUnload ends the thread, the object stays for late callers.
+    static SessionHeartBeat *instance = [] {
+        auto *made = new SessionHeartBeat();
+        g_made.store(made);
+        return made;
+    }();
     return *instance;
+}
+
+void SessionHeartBeat::stopForUnload()
+{
+    SessionHeartBeat *self = g_made.load();
+    if (!self)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(self->m_lock);
+        self->m_stopping = true;
+        self->m_wake.notify_all();
+    }
+    self->m_thread->stop();
 }
 
 SessionHeartBeat::SessionHeartBeat()
     : m_thread(new GThread(function<int>(bind_funcobj(&SessionHeartBeat::sessionHeartBeat, this)),
                            "SessionHeartBeatThread", function<int>(noOperation), function<int>(noOperation)))
 {
-    m_thread->setSleepPasses(1);
+    // The pause between two turns is waited inside the body, where a stop can cut it short.
+    m_thread->setSleepPasses(0);
     // Test runs shorten the periods: VM_MORVANE_HEARTBEAT="bodySleepMs,pauseMs,secondMs".
     if (const char *text = std::getenv("VM_MORVANE_HEARTBEAT")) {
         HeartBeatPeriods p;
@@ -89,9 +111,15 @@ SessionHeartBeat::SessionHeartBeat()
 void SessionHeartBeat::ensureRunning()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (m_started && m_thread->isRunning())
+    if (m_stopping || (m_started && m_thread->isRunning()))
         return;
-    m_thread->setSleepPassLength(TimeValue(0, m_periods.pauseMs * 1000));
+    if (!m_exitHookSet) {
+        // At the process's end this runs before the static objects made earlier (the session
+        // manager among them) are destroyed, so no sweep reaches a destroyed object; the
+        // library's unload hook calls the same stop.
+        std::atexit(&SessionHeartBeat::stopForUnload);
+        m_exitHookSet = true;
+    }
     m_started = m_thread->start();
 }
 
@@ -99,7 +127,7 @@ void SessionHeartBeat::setPeriods(const HeartBeatPeriods &periods)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_periods = periods;
-    m_thread->setSleepPassLength(TimeValue(0, periods.pauseMs * 1000));
+    ++m_wakeCount;
     m_wake.notify_all();
 }
 
@@ -114,13 +142,26 @@ uint32_t SessionHeartBeat::nowSeconds()
     return tickCount() / uint32_t(std::max(1, periods().secondMs));
 }
 
+bool SessionHeartBeat::pause(int ms)
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    const unsigned wakeCount = m_wakeCount;
+    m_wake.wait_for(guard, std::chrono::milliseconds(ms),
+                    [this, wakeCount] { return m_stopping || m_wakeCount != wakeCount; });
+    return !m_stopping;
+}
+
+bool SessionHeartBeat::stopping()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_stopping;
+}
+
 int SessionHeartBeat::sessionHeartBeat()
 {
-    {
-        std::unique_lock<std::mutex> guard(m_lock);
-        m_wake.wait_for(guard, std::chrono::milliseconds(m_periods.bodySleepMs));
-    }
-    checkLoginControllers(nowSeconds());
+    if (pause(periods().bodySleepMs))
+        checkLoginControllers(nowSeconds());
+    pause(periods().pauseMs);
     return 0;
 }
 
@@ -129,6 +170,8 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
     const int reloginTimeout = periods().reloginTimeoutMs;
     std::vector<std::shared_ptr<SDKController>> due;
     for (auto &[handle, any] : SDKHandleManager::getInstance().snapshot(HandleKind::Login)) {
+        if (stopping())
+            return;
         auto login = std::static_pointer_cast<SDKController>(any);
         if (login->failureCount == 0) {
             if (uint32_t(now - login->lastKeepAliveSecond) > 1)
@@ -154,6 +197,8 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
         moveVideoControllers(oldSession, newSession);
     }
     for (const auto &login : due) {
+        if (stopping())
+            return;
         if (login->loggedOut())
             continue;
         const int r = SDK_DeviceSessionCreator::keepAliveSession(login->sessionId());

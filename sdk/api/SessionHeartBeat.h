@@ -3,7 +3,8 @@
 // logins. A healthy login idle for 2 seconds or more gets a keep-alive (11007); a failing one is
 // reported lost once (4098), logged in again on a new session on every sweep until that works,
 // then reported restored (4097) with its video controllers moved to the new session.
-// The periods are the defaults below; tests shorten them.
+// The periods are the defaults below; tests shorten them. The thread is stopped and joined
+// before the library's process-wide objects go away (process exit or unload).
 
 #include "base/GThread.h"
 #include "base/SafePointer.h"
@@ -25,8 +26,11 @@ class SessionHeartBeat
 public:
     static SessionHeartBeat &getInstance();
 
-    // Starts the thread when it is not running.
+    // Starts the thread when it is not running (never again once stopped for unload).
     void ensureRunning();
+    // Wakes the thread, ends its loop and joins it; for the library's unload and the process's
+    // end. Does nothing when no instance was made. Safe to call more than once.
+    static void stopForUnload();
     void setPeriods(const HeartBeatPeriods &periods);
     HeartBeatPeriods periods();
 
@@ -38,10 +42,16 @@ public:
 private:
     SessionHeartBeat();
     uint32_t nowSeconds();
+    // Waits up to ms, or until new periods are set or a stop; false when stopping.
+    bool pause(int ms);
+    bool stopping();
 
     std::mutex m_lock;
     std::condition_variable m_wake;
     HeartBeatPeriods m_periods;
     SafePointer<GThread> m_thread;
     bool m_started = false;
+    bool m_stopping = false;
+    unsigned m_wakeCount = 0; // counts setPeriods calls, which cut a pause short
+    bool m_exitHookSet = false;
 };

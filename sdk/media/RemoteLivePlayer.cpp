@@ -27,7 +27,7 @@ RemoteLivePlayer::~RemoteLivePlayer()
     m_sessionId = 0;
 }
 
-void RemoteLivePlayer::setup(int sessionId, const LivePlayerParam &param)
+void RemoteLivePlayer::setup(int sessionId, const RemotePlayerParam &param)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_sessionId = sessionId;

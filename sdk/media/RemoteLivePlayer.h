@@ -14,7 +14,7 @@
 class AVSessionClock;
 
 // The open parameters of a live player.
-struct LivePlayerParam
+struct RemotePlayerParam
 {
     int32_t channel = 1;
     int32_t streamId = 1;
@@ -36,7 +36,7 @@ public:
 
     // What the exported open does before open(): the login, channel, stream, protocol, the
     // stretch flag, window-size following and the display window.
-    void setup(int sessionId, const LivePlayerParam &param);
+    void setup(int sessionId, const RemotePlayerParam &param);
     // 0; -505 when open, -2, the session start codes (-11, -503, -12), -4 and the player core's
     // start codes. A failed open leaves no session, thread or consumer behind.
     int open();

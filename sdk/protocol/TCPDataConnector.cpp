@@ -81,6 +81,7 @@ void TCPDataConnector::reset()
     m_fill = 0;
     m_readPosition = 0;
     m_shortRead = false;
+    m_brokenHeadPending = false;
     m_pendingPayloadLength = 0;
     m_pendingFrameInfoLength = 0;
     m_batchConsumed = 0;
@@ -176,6 +177,8 @@ int TCPDataConnector::recvFrameData(AVData &out, bool direct, bool readRegardles
 {
     if (!m_transfer.get())
         return -4;
+    if (m_brokenHeadPending)
+        return failHead();
     if (!m_transfer->getSocket())
         return -201;
     // Bytes a batch read parsed already are consumed for this read too.
@@ -222,6 +225,9 @@ int TCPDataConnector::recvFrameDataEx(std::vector<AVData> &out, bool direct, int
 {
     if (!m_transfer.get())
         return -4;
+    // The frames handed out with the broken head's discovery are done with now.
+    if (m_brokenHeadPending)
+        return failHead();
     if (!m_transfer->getSocket())
         return -201;
     if (m_readPosition > m_batchConsumed)
@@ -258,10 +264,12 @@ int TCPDataConnector::recvFrameDataEx(std::vector<AVData> &out, bool direct, int
     }
     if (result == -231) {
         // The frames before the broken head are still handed out (their bytes stay until the
-        // next read); the broken bytes are dropped and the connection closed.
+        // next read); the broken bytes are dropped and the connection closed. The next read
+        // reports the broken head, as a read that met it first does.
         if (out.size() == before)
             return failHead();
         m_fill = m_batchConsumed;
+        m_brokenHeadPending = true;
         if (m_transfer.get())
             m_transfer->close();
         return 0;

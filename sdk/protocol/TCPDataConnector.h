@@ -112,6 +112,8 @@ private:
     int m_fill = 0;
     int m_readPosition = 0;
     bool m_shortRead = false;
+    // A batch read found a broken head after good frames: the next read reports it.
+    bool m_brokenHeadPending = false;
     int64_t m_pendingPayloadLength = 0;
     int64_t m_pendingFrameInfoLength = 0;
     int m_batchConsumed = 0;

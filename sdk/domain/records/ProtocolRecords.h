@@ -479,7 +479,7 @@ class EtCOMOpenReq : public DomainRecord<1066>
     VM_RECORD(EtCOMOpenReq)
     VM_FIELD(int32_t, ComId)
     VM_FIELD(int32_t, ComType)
-    VM_FIELD(int32_t, OpenMode)
+    VM_FIELD(uint8_t, OpenMode) // one byte on the wire: the low 8 bits of what is read
 };
 
 // Travels only in the binary body of the serial write command; no XML form.

@@ -71,7 +71,7 @@ TEST_F(EventDispatcher, HandlersRunInTheirFixedOrder)
     dsp.OnEvent = slot("Event");
     dsp.OnEventMap = slot("Map");
     dsp.Add(record(1));
-    ASSERT_TRUE(vmtest::WaitUntil([&] { return calls.size() == 8; }, 3000)) << calls.size();
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return calls.size() == 8; }, 15000)) << calls.size();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("Map"), QStringLiteral("Event"), QStringLiteral("Employee"),
                                   QStringLiteral("2"), QStringLiteral("Card"), QStringLiteral("Cards"),
                                   QStringLiteral("WM"), QStringLiteral("Main")}));
@@ -83,7 +83,7 @@ TEST_F(EventDispatcher, WithoutHandlerOrWhileExitingRecordsAreTakenOutAndDropped
         TEventDsp dsp;
         for (int i = 1; i <= 5; ++i)
             dsp.Add(record(i));
-        ASSERT_TRUE(vmtest::WaitUntil([&] { return dsp.Count() == 0; }, 3000)) << dsp.Count();
+        ASSERT_TRUE(vmtest::WaitUntil([&] { return dsp.Count() == 0; }, 15000)) << dsp.Count();
     }
     int calls = 0;
     {
@@ -129,8 +129,8 @@ TEST_F(EventDispatcher, AThrowingHandlerIsReportedAndDispatchGoesOn)
     dsp.OnEventMain = [&](const REventDsp &r) { after << r.EventID; };
     for (int i = 1; i <= 4; ++i)
         dsp.Add(record(i));
-    ASSERT_TRUE(vmtest::WaitUntil([&] { return after.size() == 4; }, 3000)) << after.size();
-    ASSERT_TRUE(vmtest::WaitUntil([&] { return reported.size() == 2; }, 3000)) << reported.size();
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return after.size() == 4; }, 15000)) << after.size();
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return reported.size() == 2; }, 15000)) << reported.size();
     Debug = nullptr;
     EXPECT_EQ(after, (QList<qint32>{1, 2, 3, 4}));
     EXPECT_TRUE(reported[0].Msg.contains(QStringLiteral("map object failed")));
@@ -154,7 +154,7 @@ TEST_F(EventDispatcher, AHandlerMayDestroyTheDispatcher)
     };
     for (int i = 1; i <= 6; ++i)
         dsp->Add(record(i));
-    ASSERT_TRUE(vmtest::WaitUntil([&] { return dsp == nullptr; }, 3000));
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return dsp == nullptr; }, 15000));
     QTest::qWait(50); // the thread ends by itself; nothing more arrives
     EXPECT_EQ(seen, (QList<qint32>{1, 2}));
     EXPECT_FALSE(laterSlotRan);

@@ -184,7 +184,10 @@ public:
             throw std::runtime_error("broken object");
         return FTakes;
     }
-    void DoDisConnect(qint32 h) override { Calls << QStringLiteral("disc%1:%2").arg(FData.MapItemID).arg(h); }
+    void DoDisConnect(qint32 h, qint32 family) override
+    {
+        Calls << QStringLiteral("disc%1:%2:%3").arg(FData.MapItemID).arg(h).arg(family);
+    }
     bool HasVideoDevice() const override { return true; }
     qint32 VideoRealHandle() const override { return FData.ObjID; }
     void ResetVideoTimer() override { Calls << QStringLiteral("reset%1").arg(FData.MapItemID); }
@@ -225,14 +228,19 @@ TEST_F(MapObjectTest, ListHandsEventsToVideoObjectsFirstAndSurvivesAFailingObjec
     EXPECT_EQ(Calls, (QStringList{"obj1", "obj4"}));
     EXPECT_EQ(pauses, 1);
 
-    // Video requests: the reset goes to the first object with the live view handle; message
-    // 1124 disconnects the login handle on every video object.
+    // Video requests: the reset goes to the video layer's rule (nothing before one is set);
+    // message 1124 carries the login handle and the family to every video object.
     Calls.clear();
-    list.ResetVideoTimer(12);
-    list.ResetVideoTimer(99);
-    QCoreApplication::postEvent(list.FHWnd(), new TAllMapObject::TDisConnectEvent(77));
+    TAllMapObject::ResetVideoTimer(12);
+    TAllMapObject::SetVideoTimerRule([](qint32 h) { Calls << QStringLiteral("reset%1").arg(h); });
+    TAllMapObject::ResetVideoTimer(99);
+    TAllMapObject::SetVideoTimerRule(nullptr);
+    EXPECT_FALSE(TAllMapObject::PostDisConnect(77, 15)); // no program-wide list
+    AllMapObject = &list;
+    EXPECT_TRUE(TAllMapObject::PostDisConnect(77, 15));
+    AllMapObject = nullptr;
     QCoreApplication::sendPostedEvents(list.FHWnd());
-    EXPECT_EQ(Calls, (QStringList{"reset2", "disc1:77", "disc2:77"}));
+    EXPECT_EQ(Calls, (QStringList{"reset99", "disc1:77:15", "disc2:77:15"}));
 
     RegisterMapObjectKind(mdVideo, nullptr);
     RegisterMapObjectKind(50, nullptr);

@@ -2,15 +2,18 @@
    with dlopen, binds every exported name with dlsym, logs in to the device at 127.0.0.1:PORT,
    shows channel 1 live in an X window of its own (on $DISPLAY), saves a JPG and a BMP snapshot
    and what the window shows (window.ppm) into FOLDER, reads the stream's values, steers the PTZ
-   unit on channel 1 with commands 1 to 42 from one table and logs out.
+   unit on channel 1 with commands 1 to 42 from one table, logs out and unloads the library
+   (which must end its keep-alive threads).
    Usage: morvane_c_client LIBRARY PORT FOLDER. Exit 0 on success; each failure is printed. */
 #define _POSIX_C_SOURCE 200809L
 #include "api/Morvane.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <time.h>
+#include <unistd.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -169,6 +172,31 @@ static void expect(int got, int want, const char *what)
 
 static int states;
 
+/* Threads of this process whose name starts with prefix (names are cut to 15 characters). */
+static int threadsNamed(const char *prefix)
+{
+    DIR *tasks = opendir("/proc/self/task");
+    struct dirent *entry;
+    int count = 0;
+    if (!tasks)
+        return -1;
+    while ((entry = readdir(tasks)) != NULL) {
+        char path[300], name[64] = "";
+        FILE *comm;
+        if (entry->d_name[0] == '.')
+            continue;
+        snprintf(path, sizeof path, "/proc/self/task/%s/comm", entry->d_name);
+        comm = fopen(path, "r");
+        if (!comm)
+            continue;
+        if (fgets(name, sizeof name, comm) && strncmp(name, prefix, strlen(prefix)) == 0)
+            ++count;
+        fclose(comm);
+    }
+    closedir(tasks);
+    return count;
+}
+
 static void pause10ms(void)
 {
     struct timespec t = {0, 10000000};
@@ -212,6 +240,18 @@ static int onState(int session, DeviceConnectStateInfo *info, SDKUserData user)
     return 0;
 }
 
+/* Registered before the library is loaded, so it runs after the library's own exit work:
+   no keep-alive thread may still be running then. */
+static void checkAtExit(void)
+{
+    const int left = threadsNamed("SessionHeartBea");
+    if (left != 0) {
+        printf("keep-alive threads at exit: %d\n", left);
+        fflush(stdout);
+        _exit(1);
+    }
+}
+
 int main(int argc, char **argv)
 {
     size_t i;
@@ -240,6 +280,7 @@ int main(int argc, char **argv)
         printf("usage: %s LIBRARY PORT FOLDER\n", argv[0]);
         return 2;
     }
+    atexit(checkAtExit);
     library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         printf("dlopen: %s\n", dlerror());
@@ -380,6 +421,11 @@ int main(int argc, char **argv)
         expect(SDK_PTZController_Ctrl_p(ptz, 43, 0, NULL), -8, "SDK_PTZController_Ctrl 43");
         expect(SDK_PTZController_ClosePTZ_p(ptz), 0, "SDK_PTZController_ClosePTZ");
         expect(SDK_Logout_p(login), 0, "SDK_Logout");
+    }
+    /* The login started the keep-alive threads; the process's end stops them (checkAtExit). */
+    if (threadsNamed("SessionHeartBea") < 1) {
+        printf("no keep-alive thread while loaded\n");
+        ++failures;
     }
     printf("%s\n", failures ? "FAILED" : "OK");
     return failures ? 1 : 0;

@@ -292,6 +292,9 @@ class LibraryTest(unittest.TestCase):
                     seen.set()
 
         cb = callback_type(on_frame)
+        # The library may call back until the controller is closed: the callback outlives the
+        # close (clean-ups run last registered first).
+        self.addCleanup(lambda keep=cb: None)
         video = C.c_int(0)
         self.assertEqual(0, lib().SDK_VideoController_Open(handle, 1, 1, 1, C.byref(video)))
         self.addCleanup(lib().SDK_VideoController_Close, video)

@@ -28,7 +28,7 @@ protected:
 
     ::testing::AssertionResult open(RemoteLivePlayer &player, int stream = 1)
     {
-        LivePlayerParam param;
+        RemotePlayerParam param;
         param.streamId = stream;
         player.setup(m_device->sessionId, param);
         if (const int r = player.open(); r != 0)
@@ -158,7 +158,7 @@ TEST_F(LivePlayer, AFailedOpenLeavesNoThreadSessionOrConsumer)
 {
     ASSERT_TRUE(startDevice({}));
     RemoteLivePlayer player;
-    LivePlayerParam param;
+    RemotePlayerParam param;
     player.setup(m_device->sessionId + 1000, param); // no such login
     EXPECT_EQ(player.open(), -503);
     EXPECT_EQ(player.session(), nullptr);

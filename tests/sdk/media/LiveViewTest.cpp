@@ -49,7 +49,7 @@ protected:
 
     ::testing::AssertionResult open(RemoteLivePlayer &player, const xtest::Window &win, bool stretch = false)
     {
-        LivePlayerParam param;
+        RemotePlayerParam param;
         param.window = win.id();
         param.stretch = stretch;
         player.setup(m_device->sessionId, param);

@@ -202,14 +202,26 @@ TEST_F(ConnectorTest, BatchReadYieldsEveryCompletePacketAndKeepsTheRest)
     frames.clear();
     EXPECT_EQ(-213, connector.readFrames(frames, false, true, 50));
 
-    // A good packet before a broken head is still handed out; then the connection is closed.
+    // A good packet before a broken head is still handed out and the connection closed; the
+    // next read of either kind reports the broken head, the one after that the closed socket.
     PacketFields bad;
     bad.magic = 0;
-    ASSERT_TRUE(peer.send(packet(PacketFields(), "kept") + packet(bad, "x")));
-    ASSERT_EQ(0, connector.readFrames(frames, false, true, kWaitMs));
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(dataOf(frames[0]), "kept");
-    EXPECT_EQ(-201, connector.readFrames(frames, false, true, 50));
+    for (int next = 0; next < 2; ++next) {
+        SCOPED_TRACE(next == 0 ? "batch read next" : "single read next");
+        LoopbackPeer other;
+        SafePointer<ITransfer> made = connectTo(other);
+        ASSERT_NE(made.get(), nullptr);
+        TCPDataConnector reader(made);
+        ASSERT_TRUE(other.send(packet(PacketFields(), "kept") + packet(bad, "x")));
+        frames.clear();
+        ASSERT_EQ(0, reader.readFrames(frames, false, true, kWaitMs));
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(dataOf(frames[0]), "kept");
+        AVData frame;
+        EXPECT_EQ(-231, next == 0 ? reader.readFrames(frames, false, true, 50)
+                                  : reader.recvFrameData(frame, false, true, 50));
+        EXPECT_EQ(-201, reader.readFrames(frames, false, true, 50));
+    }
 
     connector.setReadMode(5);
     EXPECT_EQ(5, connector.readFrames(frames, false, true, 50)) << "an unknown mode reads nothing";

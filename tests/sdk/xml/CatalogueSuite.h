@@ -40,7 +40,37 @@ struct CatalogueRow
     // attributes read as when not 0, "Attr=value|...".
     const char *messages = "";
     const char *presets = "";
+    // What a read without the attribute prints when it is not its style's line (a required
+    // attribute that fails silently, lines a mapper prints itself), "Attr=text|...": "Attr="
+    // for nothing.
+    const char *lines = "";
+    // Words of the lines a mapper prints on every read and write (traces), dropped from the
+    // output before it is compared; the mapper's own case table checks them.
+    const char *traced = "";
 };
+
+// The output without the lines that hold one of the row's traced words.
+std::string untraced(const CatalogueRow &row, const std::string &output)
+{
+    std::istringstream in(row.traced);
+    std::vector<std::string> traced;
+    for (std::string w; in >> w;)
+        traced.push_back(w);
+    if (traced.empty())
+        return output;
+    std::string kept;
+    for (std::size_t line = 0; line < output.size();) {
+        const std::size_t end = std::min(output.find('\n', line), output.size() - 1) + 1;
+        const std::string text = output.substr(line, end - line);
+        bool drop = false;
+        for (const std::string &w : traced)
+            drop |= text.find(w) != std::string::npos;
+        if (!drop)
+            kept += text;
+        line = end;
+    }
+    return kept;
+}
 
 // The entry for an attribute in a "Attr=text|Attr=text" list, or the fallback.
 std::string entryOf(const char *list, const std::string &attribute, const std::string &fallback)
@@ -355,7 +385,7 @@ void checkWritesTheExpectedElementAndReadsItBack(const CatalogueRow &row, const 
     std::string name = "replaced";
     testing::internal::CaptureStdout();
     ASSERT_TRUE(readNode(road, node, name, back.get()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(untraced(row, testing::internal::GetCapturedStdout()), "");
     EXPECT_EQ(name, row.element);
     EXPECT_EQ(written(road, row.element, *back), text);
 }
@@ -370,25 +400,27 @@ void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Roa
         std::string name;
         testing::internal::CaptureStdout();
         const bool read = readNode(road, node, name, record.get());
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = untraced(row, testing::internal::GetCapturedStdout());
         if (contains(row.kept, attribute)) {
             EXPECT_TRUE(read) << attribute;
             EXPECT_EQ(output, "") << attribute;
             EXPECT_EQ(written(road, row.element, *record), row.printed) << attribute;
             continue;
         }
+        const std::string styleLine =
+            contains(row.strict, attribute)
+                ? std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n"
+            : contains(row.logged, attribute)
+                ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
+                : "";
+        const std::string line = entryOf(row.lines, attribute, styleLine);
         if (contains(row.strict, attribute)) {
             EXPECT_FALSE(read) << attribute;
-            EXPECT_EQ(output,
-                      std::string(row.mapper) + "::parseDomainXmlNode get " + attribute + " failed \n");
+            EXPECT_EQ(output, line) << attribute;
             continue;
         }
         EXPECT_TRUE(read) << attribute;
-        EXPECT_EQ(output,
-                  contains(row.logged, attribute)
-                      ? "getProperty get " + entryOf(row.messages, attribute, attribute) + " failed \n"
-                      : "")
-            << attribute;
+        EXPECT_EQ(output, line) << attribute;
         const std::string after = written(road, row.element, *record);
         EXPECT_NE(after.find(" " + attribute + "=\"" + entryOf(row.presets, attribute, zeroText(value)) + "\""),
                   std::string::npos)

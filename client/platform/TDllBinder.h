@@ -1,0 +1,40 @@
+#pragma once
+
+// A shared library opened at run time and its functions bound by name (dlopen/dlsym in place of
+// LoadLibraryExW/GetProcAddress). RTLD_NOW binds the library's own dependencies at once; they
+// are found beside it through its RUNPATH. Camera families each hold one binder for the
+// process's life.
+
+#include <QString>
+
+class TDllBinder
+{
+public:
+    TDllBinder() = default;
+    ~TDllBinder();
+    TDllBinder(const TDllBinder &) = delete;
+    TDllBinder &operator=(const TDllBinder &) = delete;
+
+    // Opens the library; false (with Error()) when the file is missing or cannot be loaded.
+    bool Load(const QString &APath);
+    bool IsLoaded() const { return FHandle != nullptr; }
+    // Binds one function by name into AFunction; false (with Error() naming it) when the
+    // library lacks it or is not loaded, and AFunction is then null.
+    template <class F> bool Bind(const char *AName, F &AFunction)
+    {
+        AFunction = reinterpret_cast<F>(Symbol(AName));
+        return AFunction != nullptr;
+    }
+    void *Symbol(const char *AName);
+    // Closes the library (nothing bound from it may be called afterwards).
+    void Unload();
+
+    const QString &Path() const { return FPath; }
+    // What failed last: the loader's text, or the missing name.
+    const QString &Error() const { return FError; }
+
+private:
+    void *FHandle = nullptr;
+    QString FPath;
+    QString FError;
+};

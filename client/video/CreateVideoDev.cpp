@@ -1,0 +1,38 @@
+// The video factory table.
+#include "video/CreateVideoDev.h"
+
+#include "video/TVideoBase.h"
+#include "video/TVideoOskel.h"
+
+#include <array>
+
+namespace {
+template <class T> TVideoBase *Make(TRzPanel *AOwner, const RCameraInfo &ACameraInfo)
+{
+    return TVideoBase::Make<T>(AOwner, ACameraInfo);
+}
+
+struct RVideoRow
+{
+    TCameraType Type;
+    TVideoMaker Maker;
+};
+
+// One row per family built; each family's work adds its row here.
+constexpr std::array VideoRows{
+    RVideoRow{Oskel, &Make<TVideoOskel>},
+};
+} // namespace
+
+TVideoMaker VideoMakerOf(quint8 AVideoType)
+{
+    for (const RVideoRow &row : VideoRows)
+        if (row.Type == AVideoType)
+            return row.Maker;
+    return &Make<TVideoBase>;
+}
+
+TVideoBase *CreateVideoDev(TRzPanel *AOwner, const RCameraInfo &ACameraInfo)
+{
+    return VideoMakerOf(ACameraInfo.VideoType)(AOwner, ACameraInfo);
+}

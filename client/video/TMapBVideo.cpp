@@ -1,0 +1,137 @@
+// The video map object: frame, device by camera, capture options, video requests.
+#include "video/TMapBVideo.h"
+
+#include "maps/TMapObjectFactory.h"
+#include "maps/TXMitemObject.h"
+#include "video/TAllVideoDev.h"
+#include "video/TVideoBase.h"
+#include "video/TVideoFrame.h"
+
+namespace {
+const QString Section = QStringLiteral("VideoOption");
+
+TMapBObject *MakeVideo(const RMapItemData &AData)
+{
+    return new TMapBVideo(AData);
+}
+} // namespace
+
+void RegisterMapBVideo()
+{
+    RegisterMapObjectKind(mdVideo, &MakeVideo);
+}
+
+TMapBVideo::TMapBVideo(const RMapItemData &AData) : TMapBObject(AData)
+{
+    LoadVideoOption();
+    // The frame and its device come with the object, so the list can connect it at start.
+    Panel();
+}
+
+TMapBVideo::~TMapBVideo() = default;
+
+void TMapBVideo::LoadVideoOption()
+{
+    TXMitemObject *s = Settings();
+    FVideoOption.SoundFileSaveOK = s->GetString(Section, QStringLiteral("SoundFileSaveOK"));
+    FVideoOption.SoundFileSaveErr = s->GetString(Section, QStringLiteral("SoundFileSaveErr"));
+    FVideoOption.ID = s->GetString(Section, QStringLiteral("ID"));
+    bool ok = false;
+    const int rec = s->GetString(Section, QStringLiteral("RecTime")).trimmed().toInt(&ok);
+    FVideoOption.RecTime = ok ? rec : 5;
+    auto flag = [&](const char *key) {
+        const QString v = s->GetString(Section, QString::fromLatin1(key)).trimmed();
+        return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    };
+    FVideoOption.RecVideo = flag("RecVideo");
+    FVideoOption.UseMainStream = flag("UseMainStream");
+}
+
+void TMapBVideo::SetVideoOption(const RVideoOption &Value)
+{
+    FVideoOption = Value;
+    TXMitemObject *s = Settings();
+    s->SetString(Section, QStringLiteral("SoundFileSaveOK"), Value.SoundFileSaveOK);
+    s->SetString(Section, QStringLiteral("SoundFileSaveErr"), Value.SoundFileSaveErr);
+    s->SetString(Section, QStringLiteral("ID"), Value.ID);
+    s->SetString(Section, QStringLiteral("RecTime"), QString::number(Value.RecTime));
+    s->SetString(Section, QStringLiteral("RecVideo"), Value.RecVideo ? QStringLiteral("1") : QStringLiteral("0"));
+    s->SetString(Section, QStringLiteral("UseMainStream"),
+                 Value.UseMainStream ? QStringLiteral("1") : QStringLiteral("0"));
+    if (FFrame && FFrame->Video())
+        FFrame->Video()->SetVideoOption(Value);
+}
+
+QSize TMapBVideo::PanelSize() const
+{
+    auto *self = const_cast<TMapBVideo *>(this);
+    const int w = self->Settings()->GetInt(QStringLiteral("Width"));
+    const int h = self->Settings()->GetInt(QStringLiteral("Height"));
+    return QSize(w > 0 ? w : 352, h > 0 ? h : 288);
+}
+
+void TMapBVideo::BuildPanel(TMPanel *APanel)
+{
+    RMapItemData item = FData;
+    item.MapItemID = -1;
+    FFrame = new TVideoFrame(APanel, item);
+    FFrame->resize(APanel->size());
+    RCameraInfo camera;
+    if (AllVideoDev)
+        AllVideoDev->GeTVideoDev(FData.ObjID, camera);
+    FFrame->CreateVideo(camera);
+    if (FFrame->Video())
+        FFrame->Video()->SetVideoOption(FVideoOption);
+}
+
+TVideoFrame *TMapBVideo::Frame()
+{
+    Panel();
+    return FFrame;
+}
+
+bool TMapBVideo::HasVideoDevice() const
+{
+    return FFrame && FFrame->Video();
+}
+
+qint32 TMapBVideo::VideoRealHandle() const
+{
+    return HasVideoDevice() ? FFrame->Video()->RealHandle() : -1;
+}
+
+void TMapBVideo::ResetVideoTimer()
+{
+    if (HasVideoDevice())
+        FFrame->Video()->ResetVideoTimer();
+}
+
+void TMapBVideo::StartVideo(bool act)
+{
+    TVideoBase *device = Frame() ? FFrame->Video() : nullptr;
+    if (!device)
+        return;
+    if (act)
+        device->Connect();
+    else
+        device->DisConnect();
+}
+
+void TMapBVideo::SetVideoReConnect()
+{
+    if (HasVideoDevice())
+        FFrame->Video()->SetVideoReConnect();
+}
+
+void TMapBVideo::DoDisConnect(qint32 LoginHandle, qint32 Family)
+{
+    if (HasVideoDevice() && FFrame->Video()->CameraInfo().VideoType == Family)
+        FFrame->Video()->DoDisConnect(LoginHandle);
+}
+
+void TMapBVideo::BeforeDelete()
+{
+    if (FFrame)
+        FFrame->BeforeDelete();
+    TMapBObject::BeforeDelete();
+}

@@ -1,0 +1,65 @@
+// The video frame: caption bar over a native video area owning one device.
+#include "video/TVideoFrame.h"
+
+#include "foundation/RzControls.h"
+#include "maps/TMapBObject.h"
+#include "video/CreateVideoDev.h"
+#include "video/TVideoBase.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TVideoPanel::TVideoPanel(QWidget *AParent) : TRzPanel(AParent)
+{
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+TVideoFrame::TVideoFrame(TMPanel *AOwner, const RMapItemData &AData) : TBFrame(AOwner, AData)
+{
+    LabelCaption->clear();
+    PanelVideo = new TVideoPanel(PanelLevel0);
+    PanelVideo->setObjectName(QStringLiteral("PanelVideo"));
+    auto *lay = new QVBoxLayout(PanelLevel0);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(PanelVideo);
+    connect(ButtonMin, &QToolButton::clicked, this, [this] { ButtonMinClick(); });
+}
+
+TVideoFrame::~TVideoFrame()
+{
+    if (FVideo)
+        FVideo->DisConnect();
+}
+
+void TVideoFrame::CreateVideo(const RCameraInfo &value)
+{
+    FVideo = CreateVideoDev(PanelVideo, value);
+    if (FVideo)
+        LabelCaption->setText(FVideo->CameraInfo().VideoName);
+}
+
+bool TVideoFrame::CanDelete()
+{
+    return FVideo ? FVideo->BeforeDelete() : true;
+}
+
+void TVideoFrame::BeforeDelete()
+{
+    CanDelete();
+}
+
+bool TVideoFrame::ButtonMinClick()
+{
+    TMPanel *owner = OwnerPanel();
+    if (!owner || !owner->MapObject())
+        return false;
+    PopupMenuNu->popup(QCursor::pos());
+    return true;
+}

@@ -1,0 +1,23 @@
+// The video layer's hooks in the start-up and shut-down sequences.
+#include "video/VideoSteps.h"
+
+#include "data/TStartSteps.h"
+#include "maps/TAllMapObject.h"
+#include "video/TAllVideoDev.h"
+#include "video/TMapBVideo.h"
+#include "video/TVideoHandleTable.h"
+
+void RegisterVideoKinds()
+{
+    RegisterMapBVideo();
+    TAllMapObject::SetVideoTimerRule([](qint32 RealHandle) { TVideoHandleTable::Instance().ResetVideoTimer(RealHandle); });
+}
+
+void RegisterVideoSteps(TStartSteps &Steps)
+{
+    RegisterVideoKinds();
+    Steps.Register(
+        QStringLiteral("TAllVideoDev"), TStartStep::loadingController, 60,
+        [] { AllVideoDev = TBListClass<TVideoDev *>::Create<TAllVideoDev>(); }, TShutStep::Desvideo, 50,
+        [] { delete std::exchange(AllVideoDev, nullptr); });
+}

@@ -1,0 +1,54 @@
+#include "xml/DiskWorkStateXml.h"
+
+// One table per mapper, rows in writing order.
+
+namespace {
+constexpr XmlRow kDiskAlarmParamRows[] = {
+    xmlAttr("DiskFullAlarmCheckFlag", &DiskAlarmParam::getDiskFullAlarmCheckFlag,
+            &DiskAlarmParam::setDiskFullAlarmCheckFlag),
+    xmlAttr("MaxDiskPercent", &DiskAlarmParam::getMaxDiskPercent, &DiskAlarmParam::setMaxDiskPercent),
+    xmlAttr("MinDiskPercent", &DiskAlarmParam::getMinDiskPercent, &DiskAlarmParam::setMinDiskPercent),
+    xmlAttr("DiskErrorAlarmCheckFlag", &DiskAlarmParam::getDiskErrorAlarmCheckFlag,
+            &DiskAlarmParam::setDiskErrorAlarmCheckFlag),
+};
+constexpr VM_XML_TABLE(kDiskAlarmParamXml, "DiskAlarmParamXml", DiskAlarmParam, "DiskAlarmParam",
+                       kDiskAlarmParamRows);
+
+constexpr XmlRow kDiskAttributeExRows[] = {
+    xmlAttr("DiskAttribute", &DiskAttributeEx::getDiskAttribute, &DiskAttributeEx::setDiskAttribute),
+    xmlAttr("AttributeName", &DiskAttributeEx::getAttributeName, &DiskAttributeEx::setAttributeName),
+};
+constexpr VM_XML_TABLE(kDiskAttributeExXml, "DiskAttributeExXml", DiskAttributeEx, "DiskAttributeEx",
+                       kDiskAttributeExRows);
+
+constexpr XmlRow kDiskStatisticRows[] = {
+    xmlAttr("DiskId", &DiskStatistic::getDiskId, &DiskStatistic::setDiskId),
+    xmlAttr("DiskTotalSize", &DiskStatistic::getDiskTotalSize, &DiskStatistic::setDiskTotalSize),
+    xmlAttr("DiskFreeSize", &DiskStatistic::getDiskFreeSize, &DiskStatistic::setDiskFreeSize),
+    xmlAttr("DiskStatus", &DiskStatistic::getDiskStatus, &DiskStatistic::setDiskStatus),
+};
+constexpr VM_XML_TABLE(kDiskStatisticXml, "DiskStatisticXml", DiskStatistic, "DiskStatistic",
+                       kDiskStatisticRows);
+
+constexpr XmlRow kFileSystemRows[] = {
+    xmlAttr("FileSystemType", &FileSystem::getFileSystemType, &FileSystem::setFileSystemType),
+    xmlAttr("FileSystemName", &FileSystem::getFileSystemName, &FileSystem::setFileSystemName),
+};
+constexpr VM_XML_TABLE(kFileSystemXml, "FileSystemXml", FileSystem, "FileSystem", kFileSystemRows);
+
+constexpr XmlRow kFileSystemAbilityRows[] = {
+    xmlAttr("DiskType", &FileSystemAbility::getDiskType, &FileSystemAbility::setDiskType),
+    xmlList<FileSystemXml, FileSystemAbility, &FileSystemAbility::getFileSystemList,
+            &FileSystemAbility::setFileSystemList>("FileSystemList"),
+    xmlList<DiskAttributeExXml, FileSystemAbility, &FileSystemAbility::getDiskAttributeList,
+            &FileSystemAbility::setDiskAttributeList>("DiskAttributeList"),
+};
+constexpr VM_XML_TABLE(kFileSystemAbilityXml, "FileSystemAbilityXml", FileSystemAbility, "FileSystemAbility",
+                       kFileSystemAbilityRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(DiskAlarmParamXml, kDiskAlarmParamXml)
+VM_TABLE_MAPPER_DEFINE(DiskAttributeExXml, kDiskAttributeExXml)
+VM_TABLE_MAPPER_DEFINE(DiskStatisticXml, kDiskStatisticXml)
+VM_TABLE_MAPPER_DEFINE(FileSystemXml, kFileSystemXml)
+VM_TABLE_MAPPER_DEFINE(FileSystemAbilityXml, kFileSystemAbilityXml)

@@ -1,0 +1,124 @@
+// A fake device library with the eleven functions the client binds (one left out when
+// FAKE_OMIT is set), recording every argument; tests only.
+#include "FakeMorvane.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+FakeMorvaneState state;
+int plays = 0;
+// Each call is also appended to the file FAKE_MORVANE_CALLS names, when set: evidence that
+// outlives an unloaded copy of the library.
+void note(const std::string &s)
+{
+    state.Calls.push_back(s);
+    if (const char *path = std::getenv("FAKE_MORVANE_CALLS"))
+        if (FILE *f = std::fopen(path, "a")) {
+            std::fprintf(f, "%s\n", s.c_str());
+            std::fclose(f);
+        }
+}
+} // namespace
+
+extern "C" {
+MORVANE_VISIBLE FakeMorvaneState *FakeMorvane_State()
+{
+    return &state;
+}
+
+int SDK_Init(void)
+{
+    ++state.InitCount;
+    note("Init");
+    return 0;
+}
+
+int SDK_UnInit(void)
+{
+    note("UnInit");
+    return 0;
+}
+
+int SDK_Login(int *handle, LoginInfo *info, int timeout)
+{
+    note("Login");
+    state.LastLogin = *info;
+    state.LastTimeout = timeout;
+    if (state.LoginResult != 0)
+        return state.LoginResult;
+    *handle = state.LoginHandle;
+    return 0;
+}
+
+#ifndef FAKE_OMIT_LOGOUT
+int SDK_Logout(int handle)
+{
+    note("Logout " + std::to_string(handle));
+    return 0;
+}
+#endif
+
+int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handle)
+{
+    note("Open " + std::to_string(loginHandle));
+    state.LastOpenLogin = loginHandle;
+    state.LastParam = param;
+    plays = 0;
+    if (state.OpenResult != 0)
+        return state.OpenResult;
+    *handle = state.OpenHandle;
+    return 0;
+}
+
+int SDK_RemoteLivePlayer_Play(int handle)
+{
+    note("Play " + std::to_string(handle));
+    const int n = plays++;
+    if (n > 0 && !state.LaterPlays.empty()) {
+        const int answer = state.LaterPlays.front();
+        state.LaterPlays.erase(state.LaterPlays.begin());
+        return answer;
+    }
+    return state.PlayResult;
+}
+
+int SDK_RemoteLivePlayer_Close(int handle)
+{
+    note("Close " + std::to_string(handle));
+    return 0;
+}
+
+int SDK_VideoController_StartVideo(int handle)
+{
+    note("StartVideo " + std::to_string(handle));
+    return -4;
+}
+
+int SDK_VideoController_StopVideo(int handle)
+{
+    note("StopVideo " + std::to_string(handle));
+    return -4;
+}
+
+int SDK_VideoController_Close(int handle)
+{
+    note("ControllerClose " + std::to_string(handle));
+    return -4;
+}
+
+int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *format)
+{
+    note("SnapShot " + std::to_string(handle));
+    state.LastSnapHandle = handle;
+    state.LastSnapName = fileName;
+    state.LastSnapFormat = format;
+    if (state.SnapResult == 0 && state.SnapWrites) {
+        if (FILE *f = std::fopen(fileName, "wb")) {
+            std::fputs("fake", f);
+            std::fclose(f);
+        }
+    }
+    return state.SnapResult;
+}
+}

@@ -1,0 +1,371 @@
+// Oskel cameras through the real libMorvane.so against the device simulator, on an Xvfb of the
+// test's own (its screenshots meet no other test's windows) with Qt on xcb: the live picture in
+// the video frame matches the clip (screenshots saved as PNG beside the test), two cameras each
+// show their stream, refused logins, the device lost and back, and freeing the frame logs out.
+#include "VideoTestEnv.h"
+
+#include "foundation/TConfig.h"
+#include "maps/TXMitemObject.h"
+#include "support/DevSim.h"
+#include "support/TestEnv.h"
+#include "video/TAllVideoDev.h"
+#include "video/TMapBVideo.h"
+#include "video/TVOskel.h"
+#include "video/TVideoFrame.h"
+#include "video/TVideoOskel.h"
+#include "video/VideoSteps.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+// Last: Xlib defines macros (None, Bool) that the headers above use as names.
+#include "sdk/media/XDisplays.h"
+
+namespace {
+
+constexpr int ClipW = 320, ClipH = 240;
+
+// The clip's frames scaled to w x h, RGB24, decoded by ffmpeg.
+QByteArray ClipFrames(const QString &clip, int w, int h)
+{
+    static QHash<QString, QByteArray> made;
+    const QString key = QStringLiteral("%1 %2x%3").arg(clip).arg(w).arg(h);
+    if (made.contains(key))
+        return made.value(key);
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), clip,
+                                       QStringLiteral("-vf"), QStringLiteral("scale=%1:%2").arg(w).arg(h),
+                                       QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                                       QStringLiteral("rgb24"), QStringLiteral("-")});
+    p.waitForFinished(60000);
+    made.insert(key, p.readAllStandardOutput());
+    return made.value(key);
+}
+
+// What the X display shows in the widget's rectangle, read from the root window.
+QImage Screenshot(QWidget *w)
+{
+    Display *d = XOpenDisplay(nullptr);
+    if (!d)
+        return {};
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    XImage *x = XGetImage(d, DefaultRootWindow(d), at.x(), at.y(), unsigned(w->width()), unsigned(w->height()),
+                          AllPlanes, ZPixmap);
+    QImage out;
+    if (x) {
+        out = QImage(w->width(), w->height(), QImage::Format_RGB888);
+        for (int y = 0; y < w->height(); ++y)
+            for (int i = 0; i < w->width(); ++i) {
+                const unsigned long px = XGetPixel(x, i, y);
+                out.setPixel(i, y, qRgb(int((px >> 16) & 0xFF), int((px >> 8) & 0xFF), int(px & 0xFF)));
+            }
+        XDestroyImage(x);
+    }
+    XCloseDisplay(d);
+    return out;
+}
+
+// The smallest mean absolute difference (0 to 255 per channel) of the picture against any frame.
+double BestMeanDifference(const QImage &shot, const QByteArray &frames)
+{
+    const qsizetype bytes = qsizetype(shot.width()) * shot.height() * 3;
+    double best = 255;
+    if (bytes == 0)
+        return best;
+    for (qsizetype at = 0; at + bytes <= frames.size(); at += bytes) {
+        const auto *f = reinterpret_cast<const uchar *>(frames.constData() + at);
+        double sum = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            const uchar *row = shot.constScanLine(y);
+            const uchar *ref = f + qsizetype(y) * shot.width() * 3;
+            for (int i = 0; i < shot.width() * 3; ++i)
+                sum += std::abs(int(row[i]) - int(ref[i]));
+        }
+        best = std::min(best, sum / double(bytes));
+    }
+    return best;
+}
+
+// Within this mean difference the panel shows one of the clip's frames: a grey or black panel
+// is far above it against testsrc's colours; scaling by another filter stays well below.
+constexpr double MatchLimit = 14.0;
+
+class OskelLiveTest : public ::testing::Test
+{
+protected:
+    // The clip every test streams, made once per run.
+    static QString Clip()
+    {
+        static QTemporaryDir dir;
+        static const QString made = [] {
+            const QString out = dir.path() + QStringLiteral("/clip.h264");
+            QProcess mk;
+            mk.start(QStringLiteral("python3"),
+                     {QString::fromStdString(vmtest::sourcePath("tools/devsim/makemedia.py")), QStringLiteral("--codec"),
+                      QStringLiteral("h264"), QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--fps"),
+                      QStringLiteral("25"), QStringLiteral("--size"), QStringLiteral("%1x%2").arg(ClipW).arg(ClipH),
+                      QStringLiteral("--pattern"), QStringLiteral("testsrc"), out});
+            return mk.waitForFinished(60000) && mk.exitCode() == 0 ? out : QString();
+        }();
+        return made;
+    }
+
+    void SetUp() override
+    {
+        const QString real = qEnvironmentVariable("VM_MORVANE_LIB");
+        ASSERT_FALSE(real.isEmpty()) << "VM_MORVANE_LIB is not set: run the tests through ctest";
+        const QString lib = folder.Path(QString::fromLatin1(TVOskel::LibraryPath));
+        QDir().mkpath(QFileInfo(lib).path());
+        ASSERT_TRUE(QFile::link(real, lib));
+        TVOskel::Release();
+        ASSERT_FALSE(Clip().isEmpty()) << "makemedia.py failed";
+        clip = Clip();
+        RegisterVideoKinds();
+        AllVideoDev = new TAllVideoDev;
+        window.setWindowFlag(Qt::FramelessWindowHint);
+        window.setGeometry(0, 0, 640, 640);
+        window.show();
+        ASSERT_TRUE(WaitFor([&] { return window.isVisible(); }, 5000));
+    }
+    void TearDown() override
+    {
+        objects.clear();
+        delete std::exchange(AllVideoDev, nullptr);
+        FreeConfig();
+    }
+    std::unique_ptr<testsupport::DevSim> Sim(std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> args = {"--media", clip.toStdString(), "--size", "320x240", "--fps", "25"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto sim = std::make_unique<testsupport::DevSim>("127.0.0.1", args);
+        EXPECT_TRUE(sim->waitReady()) << sim->error();
+        return sim;
+    }
+    // A kind-8 object showing a camera of the simulator, placed on the window at (x, y).
+    TMapBVideo *Place(int videoID, int port, int x, int y, const QString &name)
+    {
+        RCameraInfo cam;
+        cam.VideoID = videoID;
+        cam.VideoType = Oskel;
+        cam.IP = QStringLiteral("127.0.0.1");
+        cam.Port = port;
+        cam.UserName = QStringLiteral("admin");
+        cam.PassWord = QStringLiteral("admin");
+        cam.VideoName = name;
+        cam.Enable = true;
+        AllVideoDev->List().append(new TVideoDev(cam));
+        RMapItemData item{100 + videoID, 0, 8, 1, videoID, QString()};
+        {
+            TXMitemObject s(item.MapItemID);
+            s.SetInt(QStringLiteral("Left"), x);
+            s.SetInt(QStringLiteral("Top"), y);
+        }
+        auto *obj = new TMapBVideo(item);
+        objects.emplace_back(obj);
+        obj->ShowInMap(&window);
+        return obj;
+    }
+    template <class F> static bool WaitFor(F done, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        return true;
+    }
+    // Waits until the panel shows a frame of the clip; the last screenshot is saved as name.png.
+    double WaitForPicture(TMapBVideo *obj, const QString &name, int ms = 4000)
+    {
+        QWidget *panel = obj->Frame()->PanelVideo;
+        const QByteArray frames = ClipFrames(clip, panel->width(), panel->height());
+        double best = 255;
+        QImage shot;
+        WaitFor(
+            [&] {
+                shot = Screenshot(panel);
+                best = BestMeanDifference(shot, frames);
+                return best <= MatchLimit;
+            },
+            ms);
+        const QString dir = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath());
+        shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return best;
+    }
+    static std::vector<qint64> Commands(const testsupport::DevSim &sim)
+    {
+        std::vector<qint64> out;
+        for (const testsupport::Json &e : sim.commands())
+            out.push_back(e["cmd"].asInt());
+        return out;
+    }
+    static bool Has(const std::vector<qint64> &cmds, qint64 id)
+    {
+        return std::find(cmds.begin(), cmds.end(), id) != cmds.end();
+    }
+
+    vmtest::VideoFolder folder;
+    QString clip;
+    QWidget window;
+    std::vector<std::unique_ptr<TMapBVideo>> objects;
+};
+
+TEST_F(OskelLiveTest, TheFrameShowsTheLiveStreamAndFreeingItLogsOut)
+{
+    auto sim = Sim();
+    TMapBVideo *obj = Place(1, sim->port(), 10, 10, QStringLiteral("Gate 1"));
+    EXPECT_EQ(obj->Frame()->LabelCaption->text(), QStringLiteral("Gate 1"));
+    obj->StartVideo(true);
+    auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->Connected());
+    EXPECT_GT(device->userid, 0);
+    EXPECT_GT(device->RealHandle(), 0);
+    EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-live")), MatchLimit);
+
+    // A snapshot of the stream's size that ffprobe reads.
+    const QString snap = folder.Path(QStringLiteral("snap"));
+    ASSERT_TRUE(device->GetImage(snap));
+    EXPECT_EQ(vmtest::ProbeSize(snap + QStringLiteral(".jpg")), QStringLiteral("mjpeg,320,240"));
+    ASSERT_TRUE(device->GetImageTemp());
+    EXPECT_TRUE(device->CapTureFile().endsWith(QStringLiteral(".Jpg")));
+    EXPECT_EQ(vmtest::ProbeSize(device->CapTureFile()), QStringLiteral("mjpeg,320,240"));
+
+    const std::vector<qint64> live = Commands(*sim);
+    for (qint64 id : {11001, 12005, 13001, 13003})
+        EXPECT_TRUE(Has(live, id)) << id;
+    EXPECT_FALSE(Has(live, 11003));
+    objects.clear(); // frees the frame
+    ASSERT_TRUE(sim->waitForCommands(live.size() + 1));
+    EXPECT_TRUE(WaitFor([&] { return Has(Commands(*sim), 11003); }, 3000));
+}
+
+TEST_F(OskelLiveTest, TwoCamerasEachShowTheirStream)
+{
+    auto simA = Sim();
+    auto simB = Sim();
+    TMapBVideo *a = Place(1, simA->port(), 0, 0, QStringLiteral("A"));
+    TMapBVideo *b = Place(2, simB->port(), 0, 320, QStringLiteral("B"));
+    a->StartVideo(true);
+    b->StartVideo(true);
+    EXPECT_EQ(static_cast<TVideoOskel *>(a->Frame()->Video())->OskelV,
+              static_cast<TVideoOskel *>(b->Frame()->Video())->OskelV);
+    EXPECT_LE(WaitForPicture(a, QStringLiteral("oskel-two-a")), MatchLimit);
+    EXPECT_LE(WaitForPicture(b, QStringLiteral("oskel-two-b")), MatchLimit);
+    EXPECT_TRUE(Has(Commands(*simA), 13003));
+    EXPECT_TRUE(Has(Commands(*simB), 13003));
+}
+
+TEST_F(OskelLiveTest, ARefusedLoginKeepsTheLibrarysCodeAndLogsNothingOut)
+{
+    auto sim = Sim();
+    for (int code : {-507, -508, -511, -512, -515, -516}) {
+        ASSERT_TRUE(sim->control("{\"do\": \"clear-faults\"}"));
+        ASSERT_TRUE(sim->control("{\"do\": \"fault\", \"switch\": \"refuse-login=" + std::to_string(code) + "\"}"));
+        RCameraInfo cam;
+        cam.VideoType = Oskel;
+        cam.IP = QStringLiteral("127.0.0.1");
+        cam.Port = sim->port();
+        cam.UserName = QStringLiteral("admin");
+        cam.PassWord = QStringLiteral("admin");
+        TRzPanel panel;
+        auto *d = TVideoBase::Make<TVideoOskel>(&panel, cam);
+        EXPECT_FALSE(d->Connect()) << code;
+        EXPECT_EQ(d->userid, code);
+        EXPECT_EQ(d->RealHandle(), -1);
+        const size_t before = sim->commands().size();
+        d->DisConnect();
+        delete d;
+        const std::vector<qint64> cmds = Commands(*sim);
+        EXPECT_EQ(cmds.size(), before) << code;
+        EXPECT_FALSE(Has(cmds, 11003)) << code;
+    }
+}
+
+TEST_F(OskelLiveTest, ALostDeviceComesBackWithTheSameHandles)
+{
+    auto sim = Sim();
+    TMapBVideo *obj = Place(1, sim->port(), 10, 10, QStringLiteral("Gate"));
+    obj->StartVideo(true);
+    auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
+    ASSERT_TRUE(device && device->Connected());
+    ASSERT_LE(WaitForPicture(obj, QStringLiteral("oskel-before-loss")), MatchLimit);
+    const qint32 login = device->userid, player = device->RealHandle();
+
+    // While the device is away nothing hangs. (The library keeps answering snapshots from the
+    // last decoded picture while its session reconnects; how many did is recorded.)
+    std::atomic<bool> back{false};
+    bool restarted = false;
+    std::thread reboot([&] {
+        restarted = sim->restart(1500);
+        back = true;
+    });
+    int refused = 0, taken = 0;
+    qint64 slowest = 0;
+    const QString shot = folder.Path(QStringLiteral("during"));
+    while (!back) {
+        QElapsedTimer call;
+        call.start();
+        if (device->GetImage(shot))
+            ++taken;
+        else
+            ++refused;
+        slowest = std::max(slowest, call.elapsed());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(50);
+    }
+    reboot.join();
+    ASSERT_TRUE(restarted) << sim->error();
+    RecordProperty("SnapshotsTakenWhileAway", taken);
+    RecordProperty("SnapshotsRefusedWhileAway", refused);
+    EXPECT_GT(taken + refused, 0);
+    EXPECT_LT(slowest, 2000);
+    EXPECT_EQ(device->userid, login);
+    EXPECT_EQ(device->RealHandle(), player);
+    // Back by itself, or at the latest after the reconnect request.
+    const bool byItself = WaitForPicture(obj, QStringLiteral("oskel-after-loss"), 5000) <= MatchLimit;
+    RecordProperty("PictureBackByItself", byItself ? 1 : 0);
+    std::printf("snapshots while away: %d taken, %d refused; picture back by itself: %d\n", taken, refused, byItself);
+    if (!byItself) {
+        device->SetVideoReConnect();
+        EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-after-loss"), 5000), MatchLimit);
+    }
+    EXPECT_EQ(device->userid, login);
+    EXPECT_TRUE(device->Connected());
+}
+
+} // namespace
+
+// LeakSanitizer: libdbus, which Qt's X11 platform brings up, keeps one buffer to the end of the
+// process; it is none of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+int main(int argc, char **argv)
+{
+    xtest::PrivateXvfb xvfb(true, "640x640x24");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
