@@ -2,6 +2,8 @@
 
 #include "domain/XmlValueText.h"
 
+#include "base/DebugPrint.h"
+
 #include <tinyxml.h>
 
 #include <cstdio>
@@ -14,6 +16,16 @@ void xmlPrintStrictFailure(const char *className, const char *attribute)
 void xmlPrintLoggedFailure(const char *attribute)
 {
     std::printf("getProperty get %s failed \n", attribute);
+}
+
+void xmlPrintChildLine(const XmlTable &table, const char *line)
+{
+    if (!line)
+        return;
+    if (table.lineTag)
+        debugPrint(table.lineLevel, table.lineTag, "%s", line);
+    else
+        std::fputs(line, stdout);
 }
 
 bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
@@ -233,6 +245,8 @@ bool readAttribute(const XmlTable &table, const XmlRow &row, const DomainXmlNode
         case XmlRead::Logged:
             xmlPrintLoggedFailure(shownName);
             return 1;
+        case XmlRead::Required:
+            return -1;
         default:
             return 1;
         }
@@ -380,36 +394,52 @@ void readValueList(const XmlRow &row, const DomainXmlNode &node, BaseDomain &r)
 
 // Writes a nested record or list child. False only for a checked write whose nested writer
 // failed; the child is then not appended.
-bool writeNested(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
+bool writeNested(const XmlTable &table, const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
 {
     SafePointer<DomainXmlNode> child(new DomainXmlNode(row.name));
     const bool written = row.writeNested(row, r, child);
+    if (!written)
+        xmlPrintChildLine(table, row.writeFailedLine);
     if (!written && row.checkedWrite)
         return false;
     node.adoptChildNode(child);
     return true;
 }
 
-// Reads a nested record or list child by the row's child policy. False fails the item.
-bool readNested(const XmlRow &row, const SafePointer<DomainXmlNode> &node, BaseDomain &r)
+// Reads a nested record or list child by the row's child policy, reporting the row's lines.
+// False fails the item.
+bool readNested(const XmlTable &table, const XmlRow &row, const SafePointer<DomainXmlNode> &node, BaseDomain &r)
 {
     SafePointer<DomainXmlNode> child = childView(node, row.name);
     const bool found = child.get() != nullptr;
+    if (!found)
+        xmlPrintChildLine(table, row.missingLine);
+    // Runs the nested reader (an empty handle fails at once) and reports its failure.
+    auto readChild = [&](bool assignOnFailure) {
+        const bool read = row.readNested(row, child, r, assignOnFailure);
+        if (!read)
+            xmlPrintChildLine(table, row.readFailedLine);
+        return read;
+    };
     switch (row.child) {
     case XmlChild::Replace:
-        row.readNested(row, child, r, true);
+        // A record is replaced only by what was read; a list in every case.
+        readChild(row.kind == XmlKind::List);
+        return true;
+    case XmlChild::Reset:
+        readChild(true);
         return true;
     case XmlChild::Keep:
         if (found)
-            row.readNested(row, child, r, false);
+            readChild(false);
         return true;
     case XmlChild::Require:
         if (!found)
             return false;
         // A failing nested record keeps the field and goes on; a failing list fails the item.
-        return row.readNested(row, child, r, false) || row.kind == XmlKind::Record;
+        return readChild(false) || row.kind == XmlKind::Record;
     case XmlChild::RequireAll:
-        return found && row.readNested(row, child, r, false);
+        return found && readChild(false);
     }
     return true;
 }
@@ -429,7 +459,7 @@ bool xmlTableWrite(const XmlTable &table, const BaseDomain &record, XmlNodeRef n
         switch (row.kind) {
         case XmlKind::Record:
         case XmlKind::List:
-            if (!writeNested(row, record, target))
+            if (!writeNested(table, row, record, target))
                 return false;
             break;
         case XmlKind::IntList:
@@ -462,7 +492,7 @@ bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record)
         switch (row.kind) {
         case XmlKind::Record:
         case XmlKind::List:
-            if (row.read != XmlRead::NotRead && !readNested(row, node, record))
+            if (row.read != XmlRead::NotRead && !readNested(table, row, node, record))
                 return false;
             break;
         case XmlKind::IntList:

@@ -23,6 +23,7 @@ enum class XmlRead : uint8_t {
     StrictGoOn, // prints the strict line, then goes on as Silent
     Logged,     // prints "getProperty get <Attr> failed \n", then goes on as Silent
     NotRead,    // the reader skips the row; the field keeps its value
+    Required,   // the item read fails without a message; the field keeps its value
 };
 
 // How a nested record or list child is read back.
@@ -32,6 +33,8 @@ enum class XmlChild : uint8_t {
     Require,    // missing child fails the item (no message); a failing record read keeps the
                 // field and goes on, a failing list read fails the item
     RequireAll, // missing child or failing nested read fails the item (no message)
+    Reset,      // record: always replaced by a fresh record read from the child, so a missing
+                // or failing child resets the field to a new record's values
 };
 
 enum class XmlKind : uint8_t {
@@ -150,6 +153,11 @@ struct XmlRow
     const char *message = nullptr;    // name printed in a failure line in place of `name`
     int64_t preset = 0;               // Silent/Logged ints and bools: value of a missing attribute
     const char *presetText = nullptr; // Silent/Logged texts: value of a missing attribute
+    // Nested children: the lines reported when the child is missing, when its nested reader
+    // fails and when its nested writer fails (null: none), through the table's line sink.
+    const char *missingLine = nullptr;
+    const char *readFailedLine = nullptr;
+    const char *writeFailedLine = nullptr;
     XmlGetter get{};
     XmlSetter set{};
     // Nested records and lists (thunks over the nested mapper class).
@@ -183,7 +191,24 @@ struct XmlRow
         checkedWrite = true;
         return *this;
     }
+    constexpr XmlRow &withLines(const char *missing, const char *readFailed, const char *writeFailed)
+    {
+        missingLine = missing;
+        readFailedLine = readFailed;
+        writeFailedLine = writeFailed;
+        return *this;
+    }
 };
+
+// The three lines of a child list, by the rule every mapper with them follows:
+//   xmlList<...>("AlarmOutActionList").VM_CHILD_LINES("NODE_ALARM_OUT_ACTION_LIST",
+//       "AlarmOutActionList", "AlarmOutActionList")
+// reports "getConfigNode NODE_ALARM_OUT_ACTION_LIST failed\n" when the child is missing,
+// "parseDomainXmlNode objAlarmOutActionList failed\n" when its reader fails (also after a miss)
+// and "createDomainXmlNode AlarmOutActionList failed \n" when its writer fails.
+#define VM_CHILD_LINES(nodeConstant, objectName, writtenName)                                                \
+    withLines("getConfigNode " nodeConstant " failed\n", "parseDomainXmlNode obj" objectName " failed\n",    \
+              "createDomainXmlNode " writtenName " failed \n")
 
 // The table of one mapper.
 struct XmlTable
@@ -201,6 +226,10 @@ struct XmlTable
     bool (*readExtra)(XmlNodeRef node, BaseDomain &record) = nullptr;
     // A strict writer stops with false at the first attribute it cannot set.
     bool strictWrite = false;
+    // Where the child lines of the rows go: with a tag, through debugPrint at `lineLevel` with
+    // the tag as the file name; without one, to standard output.
+    const char *lineTag = nullptr;
+    int lineLevel = 0;
 };
 
 // The item writer and item reader of a table.
@@ -210,6 +239,8 @@ bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record);
 // The failure lines, for hand-written readers.
 void xmlPrintStrictFailure(const char *className, const char *attribute);
 void xmlPrintLoggedFailure(const char *attribute);
+// A child line of a table, through its sink (see XmlTable::lineTag); nothing for null.
+void xmlPrintChildLine(const XmlTable &table, const char *line);
 
 // ---- Row builders (the accessor pair decides the value kind) ----
 //
@@ -360,14 +391,15 @@ template <class M> bool writeRecord(const XmlRow &row, const BaseDomain &owner, 
     return mapper.createDomainXmlNode(*static_cast<const X *>(row.get.nested(owner)), child);
 }
 
-// Reads into a fresh record made by the class's operations, then hands it to the setter.
-template <class M> bool readRecord(const XmlRow &row, XmlNodeRef child, BaseDomain &owner, bool)
+// Reads into a fresh record made by the class's operations, then hands it to the setter (also
+// when the read failed, with assignOnFailure).
+template <class M> bool readRecord(const XmlRow &row, XmlNodeRef child, BaseDomain &owner, bool assignOnFailure)
 {
     using X = typename M::Record;
     BaseDomain *fresh = domainRecordOps<X>().create();
     M mapper;
-    const bool read = mapper.parseDomainXmlNode(child, static_cast<X &>(*fresh));
-    if (read)
+    const bool read = child.get() && mapper.parseDomainXmlNode(child, static_cast<X &>(*fresh));
+    if (read || assignOnFailure)
         row.set.nested(owner, static_cast<const X *>(fresh));
     delete fresh;
     return read;

@@ -1,0 +1,28 @@
+#pragma once
+
+// The alarm actions that extend the alarm action part: mail, recording, PTZ and alarm output.
+
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmEventRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+
+class SMTPActionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SMTPActionParam)
+};
+
+class RecordActionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordActionParam)
+};
+
+class PTZActionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZActionParam)
+};
+
+class IOAlarmOutActionParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(IOAlarmOutActionParam)
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// The actions an alarm event triggers: alarm outputs, PTZ commands, recordings, overlays, and
+// the composite alarm action of a device.
+
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmActionRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+
+class AlarmOutActionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmOutAction)
+};
+
+class AlarmPTZActionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmPTZAction)
+};
+
+class AlarmPTZActionExXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmPTZActionEx)
+};
+
+class AlarmRecordActionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmRecordAction)
+};
+
+class AlarmOverlayActionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmOverlayAction)
+};
+
+class AlarmActionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AlarmAction)
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// Protocol records of alarms: stop, reply, alarm output and its id, log collection and record set entries.
+
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
+class EtAlarmStopXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtAlarmStop)
+};
+
+class EtAlarmRespXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtAlarmResp)
+};
+
+class EtAlarmOutIdXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtAlarmOutId)
+};
+
+class EtAlarmOutXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtAlarmOut)
+};
+
+class EtAlarmLogCollectXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtAlarmLogCollect)
+};
+
+class EtAlarmInfoExRecordSetXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(EtAlarmInfoExRecordSet)
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// Query conditions and paging, record queries and their time segments.
+
+#include "domain/TableMapper.h"
+#include "domain/records/LogRecordQueryRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+
+class QueryInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(QueryInfo)
+};
+
+class QueryResultXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(QueryResult)
+};
+
+class RecordQueryConditionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordQueryCondition)
+};
+
+class RecordQueryInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordQueryInfo)
+};
+
+class RecordQueryResultXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordQueryResult)
+};
+
+class RecordTimeSegmentXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordTimeSegment)
+};

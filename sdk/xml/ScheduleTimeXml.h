@@ -1,0 +1,45 @@
+#pragma once
+
+// Weekly schedules and their parts, the scheduled-recording records that carry one, and the
+// scan-register setting.
+
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/RecordingScheduleRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+
+class ScheduleTimeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ScheduleTime)
+};
+
+class ScheduleTimeParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ScheduleTimeParam)
+};
+
+class ScheduleWeekXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ScheduleWeek)
+};
+
+class ScheduleTimeSegmentXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ScheduleTimeSegment)
+};
+
+class ScheduleRecordPolicyXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ScheduleRecordPolicy)
+};
+
+class ScheduleRecordParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ScheduleRecordParam)
+};
+
+class ScanRegistersParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ScanRegistersParam)
+};

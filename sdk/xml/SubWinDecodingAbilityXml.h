@@ -1,0 +1,11 @@
+#pragma once
+
+// The decoding ability of a sub-window: its largest picture and its sub-window list.
+
+#include "domain/TableMapper.h"
+#include "domain/records/DisplayLayoutRecords.h"
+
+class SubWinDecodingAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SubWinDecodingAbility)
+};

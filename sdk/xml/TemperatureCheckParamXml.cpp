@@ -1,0 +1,18 @@
+#include "xml/TemperatureCheckParamXml.h"
+
+namespace {
+namespace TemperatureCheckParamRows {
+using R = TemperatureCheckParam;
+constexpr XmlRow kRows[] = {
+    xmlAttr("LowestTemperature", &R::getLowestTemperature, &R::setLowestTemperature),
+    xmlAttr("PTMoveSpeedValue", &R::getPTMoveSpeedValue, &R::setPTMoveSpeedValue),
+    xmlAttr("PTMoveTime", &R::getPTMoveTime, &R::setPTMoveTime),
+    xmlAttr("PTMoveTryTimes", &R::getPTMoveTryTimes, &R::setPTMoveTryTimes),
+};
+} // namespace TemperatureCheckParamRows
+constexpr VM_XML_TABLE(kTemperatureCheckParamXml, "TemperatureCheckParamXml", TemperatureCheckParam,
+                       "TemperatureCheckParam", TemperatureCheckParamRows::kRows);
+
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(TemperatureCheckParamXml, kTemperatureCheckParamXml)
