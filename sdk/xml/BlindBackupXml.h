@@ -9,6 +9,8 @@
 #include "domain/records/DeviceConfigRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
 
 class BroadcastParamXml : public IDomainXml
 {
@@ -18,6 +20,16 @@ class BroadcastParamXml : public IDomainXml
 class BonjourServiceParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(BonjourServiceParam)
+};
+
+class BlindAreaParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BlindAreaParam)
+};
+
+class BlindAreaInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BlindAreaInfo)
 };
 
 class BlindAbilityXml : public IDomainXml
@@ -33,4 +45,9 @@ class BlindAbilityConfigureXml : public IDomainXml
 class BitrateTypeXml : public IDomainXml
 {
     VM_TABLE_MAPPER(BitrateType)
+};
+
+class BackupTaskXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BackupTask)
 };

@@ -1,9 +1,45 @@
 #include "xml/CameraCanvasXml.h"
 
+#include "xml/AlarmOutActionXml.h"
+#include "xml/AreaParamXml.h"
+#include "xml/OSDInfoXml.h"
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
 namespace {
+constexpr XmlRow kCanvasProperRows[] = {
+    xmlRecord<AreaParamXml, CanvasProper, &CanvasProper::getAreaParam, &CanvasProper::setAreaParam>(
+        "AreaParam"),
+    xmlAttr("FrontWidth", &CanvasProper::getFrontWidth, &CanvasProper::setFrontWidth).readAs(XmlRead::Logged),
+    xmlAttr("FrontHeight", &CanvasProper::getFrontHeight, &CanvasProper::setFrontHeight)
+        .readAs(XmlRead::Logged),
+    xmlAttr("AlignMode", &CanvasProper::getAlignMode, &CanvasProper::setAlignMode).readAs(XmlRead::Logged),
+    xmlAttr("AreaID", &CanvasProper::getAreaID, &CanvasProper::setAreaID).readAs(XmlRead::Logged),
+    xmlList<OSDInfoXml, CanvasProper, &CanvasProper::getOSDInfoList, &CanvasProper::setOSDInfoList>(
+        "OSDInfoList")
+        .VM_CHILD_LINES("NODE_OSD_INFO_LIST", "OSDInfoList", "OSDInfoList"),
+};
+constexpr VM_XML_TABLE(kCanvasProperXml, "CanvasProperXml", CanvasProper, "CanvasProper", kCanvasProperRows);
+
+constexpr XmlRow kCameraMaskEventRows[] = {
+    xmlAttr("DetectType", &CameraMaskEvent::getDetectType, &CameraMaskEvent::setDetectType),
+    xmlAttr("EventId", &CameraMaskEvent::getEventId, &CameraMaskEvent::setEventId),
+    xmlAttr("PolicyId", &CameraMaskEvent::getPolicyId, &CameraMaskEvent::setPolicyId),
+    xmlAttr("DeviceId", &CameraMaskEvent::getDeviceId, &CameraMaskEvent::setDeviceId),
+    xmlAttr("CameraId", &CameraMaskEvent::getCameraId, &CameraMaskEvent::setCameraId),
+    xmlList<AlarmOutActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmOutAction,
+            &CameraMaskEvent::setAlarmOutAction>("AlarmOutAction"),
+    xmlList<AlarmRecordActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmRecordAction,
+            &CameraMaskEvent::setAlarmRecordAction>("AlarmRecordAction"),
+    xmlList<AlarmPTZActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmPTZAction,
+            &CameraMaskEvent::setAlarmPTZAction>("AlarmPTZAction"),
+    xmlList<AlarmOverlayActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmOverlayAction,
+            &CameraMaskEvent::setAlarmOverlayAction>("AlarmOverlayAction"),
+};
+constexpr VM_XML_TABLE(kCameraMaskEventXml, "CameraMaskEventXml", CameraMaskEvent, "CameraMaskEvent",
+                       kCameraMaskEventRows);
+
 constexpr XmlRow kCameraInfoRows[] = {
     xmlAttr("DeviceId", &CameraInfo::getDeviceId, &CameraInfo::setDeviceId),
     xmlAttr("CameraId", &CameraInfo::getCameraId, &CameraInfo::setCameraId),
@@ -34,6 +70,8 @@ constexpr XmlRow kCameraDeviceRows[] = {
 constexpr VM_XML_TABLE(kCameraDeviceXml, "CameraDeviceXml", CameraDevice, "CameraDevice", kCameraDeviceRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(CanvasProperXml, kCanvasProperXml)
+VM_TABLE_MAPPER_DEFINE(CameraMaskEventXml, kCameraMaskEventXml)
 VM_TABLE_MAPPER_DEFINE(CameraInfoXml, kCameraInfoXml)
 VM_TABLE_MAPPER_DEFINE(CameraGroupRelationXml, kCameraGroupRelationXml)
 VM_TABLE_MAPPER_DEFINE(CameraGroupXml, kCameraGroupXml)

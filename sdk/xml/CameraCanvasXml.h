@@ -5,9 +5,21 @@
 // misses and goes on.
 
 #include "domain/TableMapper.h"
+#include "domain/records/AlarmLogRecords.h"
 #include "domain/records/CameraGroupRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+
+class CanvasProperXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(CanvasProper)
+};
+
+class CameraMaskEventXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(CameraMaskEvent)
+};
 
 class CameraInfoXml : public IDomainXml
 {

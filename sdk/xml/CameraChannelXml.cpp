@@ -1,6 +1,7 @@
 #include "xml/CameraChannelXml.h"
 
 #include "xml/EnableOnlyXml.h"
+#include "xml/ROIColorResolutionXml.h"
 #include "xml/SingleValueXml.h"
 #include "xml/SystemUserSVCXml.h"
 
@@ -8,6 +9,14 @@
 // list item element name.
 
 namespace {
+constexpr XmlRow kCameraROIInfoParamRows[] = {
+    xmlList<ROIInfoParamXml, CameraROIInfoParam, &CameraROIInfoParam::getROIInfoParamList,
+            &CameraROIInfoParam::setROIInfoParamList>("ROIInfoParamList"),
+    xmlAttr("ChannelID", &CameraROIInfoParam::getChannelID, &CameraROIInfoParam::setChannelID),
+};
+constexpr VM_XML_TABLE(kCameraROIInfoParamXml, "CameraROIInfoParamXml", CameraROIInfoParam,
+                       "CameraROIInfoParam", kCameraROIInfoParamRows);
+
 constexpr XmlRow kCameraSVCStreamParamRows[] = {
     xmlList<SVCStreamParamXml, CameraSVCStreamParam, &CameraSVCStreamParam::getSVCStreamParamList,
             &CameraSVCStreamParam::setSVCStreamParamList>("SVCStreamParamList"),
@@ -73,6 +82,7 @@ constexpr VM_XML_TABLE(kManualAlarmParamXml, "ManualAlarmParamXml", ManualAlarmP
                        kManualAlarmParamRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(CameraROIInfoParamXml, kCameraROIInfoParamXml)
 VM_TABLE_MAPPER_DEFINE(CameraSVCStreamParamXml, kCameraSVCStreamParamXml)
 VM_TABLE_MAPPER_DEFINE(AlarmTypeXml, kAlarmTypeXml)
 VM_SHARED_TABLE_MAPPER(LanguageIdXml, xmlIdOnlyTable, "LanguageId")

@@ -14,6 +14,11 @@
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/TimeSystemRecords.h"
 
+class CameraROIInfoParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(CameraROIInfoParam)
+};
+
 class CameraSVCStreamParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(CameraSVCStreamParam)

@@ -1,9 +1,43 @@
 #include "xml/DeviceVideoStatXml.h"
 
+#include "xml/CameraCanvasXml.h"
+#include "xml/OSDAbilityXml.h"
+#include "xml/ROIColorResolutionXml.h"
+#include "xml/VideoEncodeQualityXml.h"
+#include "xml/VideoOutputOSDXml.h"
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
 namespace {
+constexpr XmlRow kDeviceVideoEncodeQualityRows[] = {
+    xmlAttr("CameraID", &DeviceVideoEncodeQuality::getCameraID, &DeviceVideoEncodeQuality::setCameraID),
+    xmlList<VideoEncodeQualityXml, DeviceVideoEncodeQuality,
+            &DeviceVideoEncodeQuality::getVideoEncodeQualityList,
+            &DeviceVideoEncodeQuality::setVideoEncodeQualityList>("VideoEncodeQualityList"),
+};
+constexpr VM_XML_TABLE(kDeviceVideoEncodeQualityXml, "DeviceVideoEncodeQualityXml", DeviceVideoEncodeQuality,
+                       "DeviceVideoEncodeQuality", kDeviceVideoEncodeQualityRows);
+
+constexpr XmlRow kDeviceROIInfoParamRows[] = {
+    xmlRecord<CameraInfoXml, DeviceROIInfoParam, &DeviceROIInfoParam::getCameraInfo,
+              &DeviceROIInfoParam::setCameraInfo>("CameraInfo"),
+    xmlList<ROIInfoParamXml, DeviceROIInfoParam, &DeviceROIInfoParam::getROIInfoParamList,
+            &DeviceROIInfoParam::setROIInfoParamList>("ROIInfoParamList"),
+};
+constexpr VM_XML_TABLE(kDeviceROIInfoParamXml, "DeviceROIInfoParamXml", DeviceROIInfoParam,
+                       "DeviceROIInfoParam", kDeviceROIInfoParamRows);
+
+constexpr XmlRow kDeviceOSDInfoRows[] = {
+    xmlAttr("PositionOSDType", &DeviceOSDInfo::getPositionOSDType, &DeviceOSDInfo::setPositionOSDType),
+    xmlRecord<OSDPrintTimeXml, DeviceOSDInfo, &DeviceOSDInfo::getOSDPrintTime,
+              &DeviceOSDInfo::setOSDPrintTime>("OSDPrintTime"),
+    xmlList<VideoOSDInfoXml, DeviceOSDInfo, &DeviceOSDInfo::getVideoOSDInfoList,
+            &DeviceOSDInfo::setVideoOSDInfoList>("VideoOSDInfoList"),
+};
+constexpr VM_XML_TABLE(kDeviceOSDInfoXml, "DeviceOSDInfoXml", DeviceOSDInfo, "DeviceOSDInfo",
+                       kDeviceOSDInfoRows);
+
 constexpr XmlRow kDeviceRecordStatReportRows[] = {
     xmlAttr("DeviceId", &DeviceRecordStatReport::getDeviceId, &DeviceRecordStatReport::setDeviceId),
     xmlAttr("CameraId", &DeviceRecordStatReport::getCameraId, &DeviceRecordStatReport::setCameraId),
@@ -25,4 +59,7 @@ constexpr VM_XML_TABLE(kDeviceRecordStatReportXml, "DeviceRecordStatReportXml", 
                        "DeviceRecordStatReport", kDeviceRecordStatReportRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(DeviceVideoEncodeQualityXml, kDeviceVideoEncodeQualityXml)
+VM_TABLE_MAPPER_DEFINE(DeviceROIInfoParamXml, kDeviceROIInfoParamXml)
+VM_TABLE_MAPPER_DEFINE(DeviceOSDInfoXml, kDeviceOSDInfoXml)
 VM_TABLE_MAPPER_DEFINE(DeviceRecordStatReportXml, kDeviceRecordStatReportXml)

@@ -6,6 +6,22 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
+class DeviceVideoEncodeQualityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceVideoEncodeQuality)
+};
+
+class DeviceROIInfoParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceROIInfoParam)
+};
+
+class DeviceOSDInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceOSDInfo)
+};
 
 class DeviceRecordStatReportXml : public IDomainXml
 {

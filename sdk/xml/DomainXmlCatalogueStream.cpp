@@ -2,13 +2,13 @@
 // user video parameters and PTZ abilities: one row per mapper, in type id order
 // (sdk/xml/README.md).
 
-#include "xml/DomainXmlFactory.h"
 #include "xml/BlindBackupXml.h"
 #include "xml/CameraCanvasXml.h"
 #include "xml/CameraChannelXml.h"
 #include "xml/CommunicationSecurityParamXml.h"
 #include "xml/DeviceSettingXml.h"
 #include "xml/DeviceVideoStatXml.h"
+#include "xml/DomainXmlFactory.h"
 #include "xml/OSDAbilityXml.h"
 #include "xml/PTZAbilityXml.h"
 #include "xml/PTZProtocolXml.h"
@@ -35,24 +35,32 @@ template <class M> IDomainXml *createMapper()
 namespace {
 const DomainXmlCatalogueRow kStreamXmlCatalogue[] = {
     {VM_MAPPER(AlarmTypeXml)},
+    {VM_MAPPER(BackupTaskXml)},
     {VM_MAPPER(BitrateTypeXml)},
     {VM_MAPPER(BlindAbilityXml)},
     {VM_MAPPER(BlindAbilityConfigureXml)},
+    {VM_MAPPER(BlindAreaInfoXml)},
+    {VM_MAPPER(BlindAreaParamXml)},
     {VM_MAPPER(BonjourServiceParamXml)},
     {VM_MAPPER(BroadcastParamXml)},
     {VM_MAPPER(CameraDeviceXml)},
     {VM_MAPPER(CameraGroupXml)},
     {VM_MAPPER(CameraGroupRelationXml)},
     {VM_MAPPER(CameraInfoXml)},
+    {VM_MAPPER(CameraMaskEventXml)},
+    {VM_MAPPER(CanvasProperXml)},
     {VM_MAPPER(ChannelInfoXml)},
     {VM_MAPPER(CommunicationSecurityParamXml)},
+    {VM_MAPPER(DeviceOSDInfoXml)},
     {VM_MAPPER(DeviceProductInfoXml)},
     {VM_MAPPER(DeviceRecordStatReportXml)},
     {VM_MAPPER(DeviceResetCommandInfoXml)},
+    {VM_MAPPER(DeviceROIInfoParamXml)},
     {VM_MAPPER(DeviceSearchParamXml)},
     {VM_MAPPER(DeviceSecurityParamXml)},
     {VM_MAPPER(DeviceServiceParamXml)},
     {VM_MAPPER(DeviceTypeXml)},
+    {VM_MAPPER(DeviceVideoEncodeQualityXml)},
     {VM_MAPPER(MotionDetectionAbilityXml)},
     {VM_MAPPER(OSDAbilityXml)},
     {VM_MAPPER(OSDFontAbilityXml)},
@@ -61,6 +69,7 @@ const DomainXmlCatalogueRow kStreamXmlCatalogue[] = {
     {VM_MAPPER(OSDPrintTimeXml)},
     {VM_MAPPER(OSDTimeFormatTypeXml)},
     {VM_MAPPER(PTZAbilityXml)},
+    {VM_MAPPER(PTZAbilityParamXml)},
     {VM_MAPPER(PTZProtocolXml)},
     {VM_MAPPER(PTZSpeedParamXml)},
     {VM_MAPPER(PTZStageToSpeedParamXml)},
@@ -68,7 +77,10 @@ const DomainXmlCatalogueRow kStreamXmlCatalogue[] = {
     {VM_MAPPER(ResolutionXml)},
     {VM_MAPPER(RGBColorXml)},
     {VM_MAPPER(ROIAbilityXml)},
+    {VM_MAPPER(ROIConfigureXml)},
+    {VM_MAPPER(ROIInfoParamXml)},
     {VM_MAPPER(ZQStringXml)},
+    {VM_MAPPER(SourceResolutionXml)},
     {VM_MAPPER(SourceResolutionAbilityXml)},
     {VM_MAPPER(SpacePolicyXml)},
     {VM_MAPPER(SpecialCustomXml)},
@@ -95,21 +107,27 @@ const DomainXmlCatalogueRow kStreamXmlCatalogue[] = {
     {VM_MAPPER(VideoDisplayDeviceInfoXml)},
     {VM_MAPPER(VideoDisplayConfigureXml)},
     {VM_MAPPER(VideoInfoXml)},
+    {VM_MAPPER(VideoLoseDetectionEventXml)},
     {VM_MAPPER(VideoOSDFontXml)},
     {VM_MAPPER(VideoOSDFontTypeXml)},
+    {VM_MAPPER(VideoOSDInfoXml)},
     {VM_MAPPER(VideoOutAbilityXml)},
     {VM_MAPPER(BrushParamXml)},
     {VM_MAPPER(LightParamXml)},
     {VM_MAPPER(ManualAlarmParamXml)},
     {VM_MAPPER(CameraSVCStreamParamXml)},
+    {VM_MAPPER(CameraROIInfoParamXml)},
     {VM_MAPPER(UserPasswordLevelXml)},
     {VM_MAPPER(DeviceTimeXml)},
     {VM_MAPPER(LanguageIdXml)},
     {VM_MAPPER(TaskIdXml)},
+    {VM_MAPPER(AVAbilityConfigXml)},
     {VM_MAPPER(VideoSystemParamXml)},
     {VM_MAPPER(ROILevelQPXml)},
+    {VM_MAPPER(VideoResolutionAbilityConfigXml)},
     {VM_MAPPER(VideoEncoderAbilityConfigXml)},
     {VM_MAPPER(BaseStreamXml)},
+    {VM_MAPPER(UserVideoConfigXml)},
     {VM_MAPPER(MaxOpticalMagnificationParamXml)},
     {VM_MAPPER(OSDTypeXml)},
     {VM_MAPPER(BlindTypeAbilityXml)},
@@ -117,6 +135,9 @@ const DomainXmlCatalogueRow kStreamXmlCatalogue[] = {
     {VM_MAPPER(ChannelStreamParamXml)},
     {VM_MAPPER(DetectServiceCtrlParamXml)},
     {VM_MAPPER(DeviceDetectSearchParamXml)},
+    {VM_MAPPER(NVRIntelligenceAlarmXml)},
+    {VM_MAPPER(VideoLostAlarmParamXml)},
+    {VM_MAPPER(OSDUserParamXml)},
 };
 } // namespace
 

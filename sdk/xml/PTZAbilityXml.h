@@ -5,7 +5,13 @@
 // missing list child empties its list.
 
 #include "domain/TableMapper.h"
+#include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
+
+class PTZAbilityParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZAbilityParam)
+};
 
 class PTZAbilityXml : public IDomainXml
 {

@@ -1,11 +1,30 @@
 #include "xml/ROIColorResolutionXml.h"
 
+#include "xml/AreaParamXml.h"
 #include "xml/VideoCapabilityConfigXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
 namespace {
+constexpr XmlRow kROIInfoParamRows[] = {
+    xmlAttr("Name", &ROIInfoParam::getName, &ROIInfoParam::setName),
+    xmlAttr("StreamID", &ROIInfoParam::getStreamID, &ROIInfoParam::setStreamID),
+    xmlAttr("IndexID", &ROIInfoParam::getIndexID, &ROIInfoParam::setIndexID),
+    xmlAttr("EnableFlag", &ROIInfoParam::getEnableFlag, &ROIInfoParam::setEnableFlag),
+    xmlAttr("ROILevel", &ROIInfoParam::getROILevel, &ROIInfoParam::setROILevel),
+    xmlRecord<AreaParamXml, ROIInfoParam, &ROIInfoParam::getAreaParam, &ROIInfoParam::setAreaParam>(
+        "AreaParam"),
+};
+constexpr VM_XML_TABLE(kROIInfoParamXml, "ROIInfoParamXml", ROIInfoParam, "ROIInfoParam", kROIInfoParamRows);
+
+constexpr XmlRow kROIConfigureRows[] = {
+    xmlAttr("StreamID", &ROIConfigure::getStreamID, &ROIConfigure::setStreamID),
+    xmlList<ROIInfoParamXml, ROIConfigure, &ROIConfigure::getROIInfoParamList,
+            &ROIConfigure::setROIInfoParamList>("ROIInfoParamList"),
+};
+constexpr VM_XML_TABLE(kROIConfigureXml, "ROIConfigureXml", ROIConfigure, "ROIConfigure", kROIConfigureRows);
+
 constexpr XmlRow kROIAbilityRows[] = {
     xmlAttr("Support", &ROIAbility::getSupport, &ROIAbility::setSupport),
     xmlAttr("MaxNum", &ROIAbility::getMaxNum, &ROIAbility::setMaxNum),
@@ -38,6 +57,8 @@ constexpr VM_XML_TABLE(kRemoteSnapshotParamXml, "RemoteSnapshotParamXml", Remote
                        "RemoteSnapshotParam", kRemoteSnapshotParamRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(ROIInfoParamXml, kROIInfoParamXml)
+VM_TABLE_MAPPER_DEFINE(ROIConfigureXml, kROIConfigureXml)
 VM_TABLE_MAPPER_DEFINE(ROIAbilityXml, kROIAbilityXml)
 VM_TABLE_MAPPER_DEFINE(RGBColorXml, kRGBColorXml)
 VM_TABLE_MAPPER_DEFINE(ResolutionXml, kResolutionXml)

@@ -6,9 +6,21 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/MotionDetectionRecords.h"
 #include "domain/records/OSDRecords.h"
+#include "domain/records/PictureAreaRecords.h"
 #include "domain/records/SnapshotImageRecords.h"
 #include "domain/records/WorkStateRecords.h"
+
+class ROIInfoParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ROIInfoParam)
+};
+
+class ROIConfigureXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ROIConfigure)
+};
 
 class ROIAbilityXml : public IDomainXml
 {

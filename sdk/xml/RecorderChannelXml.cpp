@@ -1,7 +1,10 @@
 #include "xml/RecorderChannelXml.h"
 
+#include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AudioInfoXml.h"
+#include "xml/CameraCanvasXml.h"
 #include "xml/DeviceSettingXml.h"
+#include "xml/OSDAbilityXml.h"
 #include "xml/SystemUserSVCXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
@@ -56,9 +59,48 @@ constexpr XmlRow kDeviceDetectSearchParamRows[] = {
 };
 constexpr VM_XML_TABLE(kDeviceDetectSearchParamXml, "DeviceDetectSearchParamXml", DeviceDetectSearchParam,
                        "DeviceDetectSearchParam", kDeviceDetectSearchParamRows);
+
+constexpr XmlRow kOSDUserParamRows[] = {
+    xmlAttr("CameraId", &OSDUserParam::getCameraId, &OSDUserParam::setCameraId),
+    xmlRecord<OSDGlobalParamXml, OSDUserParam, &OSDUserParam::getOSDGlobalParam,
+              &OSDUserParam::setOSDGlobalParam>("OSDGlobalParam"),
+    xmlList<CanvasProperXml, OSDUserParam, &OSDUserParam::getCanvasProperList,
+            &OSDUserParam::setCanvasProperList>("CanvasProperList"),
+};
+constexpr VM_XML_TABLE(kOSDUserParamXml, "OSDUserParamXml", OSDUserParam, "OSDUserParam", kOSDUserParamRows);
 } // namespace
+
+#define VM_ALARM_SOURCE_MAPPER_DEFINE(MapperClass)                                                           \
+    bool MapperClass::createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node)        \
+    {                                                                                                        \
+        return xmlSlotWrite(*this, record, node);                                                            \
+    }                                                                                                        \
+    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record)               \
+    {                                                                                                        \
+        return xmlSlotRead(*this, node, record);                                                             \
+    }                                                                                                        \
+    bool MapperClass::createDomainXmlNode(const Record &record, SafePointer<DomainXmlNode> &node)            \
+    {                                                                                                        \
+        return createAlarmSourceDerivedNode(record, node);                                                   \
+    }                                                                                                        \
+    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, Record &record)                   \
+    {                                                                                                        \
+        return parseAlarmSourceDerivedNode(node, record);                                                    \
+    }                                                                                                        \
+    bool MapperClass::createDomainXmlNode(const std::vector<Record> &records,                                \
+                                          SafePointer<DomainXmlNode> &node)                                  \
+    {                                                                                                        \
+        return xmlListWrite(*this, records, node);                                                           \
+    }                                                                                                        \
+    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)     \
+    {                                                                                                        \
+        return xmlListRead(*this, node, records);                                                            \
+    }
 
 VM_TABLE_MAPPER_DEFINE(ChannelStreamParamXml, kChannelStreamParamXml)
 VM_TABLE_MAPPER_DEFINE(ChannelAccessParamXml, kChannelAccessParamXml)
 VM_TABLE_MAPPER_DEFINE(DetectServiceCtrlParamXml, kDetectServiceCtrlParamXml)
 VM_TABLE_MAPPER_DEFINE(DeviceDetectSearchParamXml, kDeviceDetectSearchParamXml)
+VM_TABLE_MAPPER_DEFINE(OSDUserParamXml, kOSDUserParamXml)
+VM_ALARM_SOURCE_MAPPER_DEFINE(NVRIntelligenceAlarmXml)
+VM_ALARM_SOURCE_MAPPER_DEFINE(VideoLostAlarmParamXml)

@@ -6,9 +6,32 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/AlarmEventRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/NetworkMulticastRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
+
+// The two recorder alarm sources are the alarm source part alone: their items are written and
+// read by createAlarmSourceDerivedNode/parseAlarmSourceDerivedNode, and their list items are
+// named "SessionParam".
+#define VM_ALARM_SOURCE_MAPPER(RecordClass)                                                                  \
+public:                                                                                                      \
+    using Record = RecordClass;                                                                              \
+    static int typeId()                                                                                      \
+    {                                                                                                        \
+        return RecordClass::kTypeId;                                                                         \
+    }                                                                                                        \
+    static const char *itemName()                                                                            \
+    {                                                                                                        \
+        return "SessionParam";                                                                               \
+    }                                                                                                        \
+    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
+    bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
+    bool createDomainXmlNode(const std::vector<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<RecordClass> &records);
 
 class ChannelStreamParamXml : public IDomainXml
 {
@@ -28,4 +51,19 @@ class DetectServiceCtrlParamXml : public IDomainXml
 class DeviceDetectSearchParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(DeviceDetectSearchParam)
+};
+
+class OSDUserParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDUserParam)
+};
+
+class NVRIntelligenceAlarmXml : public IDomainXml
+{
+    VM_ALARM_SOURCE_MAPPER(NVRIntelligenceAlarm)
+};
+
+class VideoLostAlarmParamXml : public IDomainXml
+{
+    VM_ALARM_SOURCE_MAPPER(VideoLostAlarmParam)
 };

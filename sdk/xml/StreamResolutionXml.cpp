@@ -1,6 +1,7 @@
 #include "xml/StreamResolutionXml.h"
 
 #include "xml/UserVideoAbilityXml.h"
+#include "xml/VideoSystemXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
@@ -76,6 +77,16 @@ constexpr XmlRow kSourceResolutionAbilityRows[] = {
 constexpr VM_XML_TABLE(kSourceResolutionAbilityXml, "SourceResolutionAbilityXml", SourceResolutionAbility,
                        "SourceResolutionAbility", kSourceResolutionAbilityRows);
 
+constexpr XmlRow kSourceResolutionRows[] = {
+    xmlAttr("CameraId", &SourceResolution::getCameraId, &SourceResolution::setCameraId),
+    xmlRecord<VideoSystemXml, SourceResolution, &SourceResolution::getVideoSystem,
+              &SourceResolution::setVideoSystem>("VideoSystem"),
+    xmlRecord<VideoResolutionXml, SourceResolution, &SourceResolution::getVideoResolution,
+              &SourceResolution::setVideoResolution>("VideoResolution"),
+};
+constexpr VM_XML_TABLE(kSourceResolutionXml, "SourceResolutionXml", SourceResolution, "SourceResolution",
+                       kSourceResolutionRows);
+
 constexpr XmlRow kZQStringRows[] = {
     xmlAttr("String", &ZQString::getString, &ZQString::setString),
 };
@@ -88,4 +99,5 @@ VM_TABLE_MAPPER_DEFINE(StreamConfigureXml, kStreamConfigureXml)
 VM_TABLE_MAPPER_DEFINE(SpecialCustomXml, kSpecialCustomXml)
 VM_TABLE_MAPPER_DEFINE(SpacePolicyXml, kSpacePolicyXml)
 VM_TABLE_MAPPER_DEFINE(SourceResolutionAbilityXml, kSourceResolutionAbilityXml)
+VM_TABLE_MAPPER_DEFINE(SourceResolutionXml, kSourceResolutionXml)
 VM_TABLE_MAPPER_DEFINE(ZQStringXml, kZQStringXml)

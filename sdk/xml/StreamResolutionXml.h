@@ -38,6 +38,11 @@ class SourceResolutionAbilityXml : public IDomainXml
     VM_TABLE_MAPPER(SourceResolutionAbility)
 };
 
+class SourceResolutionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SourceResolution)
+};
+
 class ZQStringXml : public IDomainXml
 {
     VM_TABLE_MAPPER(ZQString)

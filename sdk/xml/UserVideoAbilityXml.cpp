@@ -1,12 +1,71 @@
 #include "xml/UserVideoAbilityXml.h"
 
+#include "xml/BlindBackupXml.h"
+#include "xml/MotionDetectionXml.h"
 #include "xml/ROIColorResolutionXml.h"
+#include "xml/RecorderChannelXml.h"
+#include "xml/SnapshotSettingXml.h"
+#include "xml/StreamResolutionXml.h"
+#include "xml/SystemUserSVCXml.h"
 #include "xml/VideoCapabilityConfigXml.h"
+#include "xml/VideoDeviceInfoXml.h"
+#include "xml/VideoOutputOSDXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
 namespace {
+constexpr XmlRow kUserVideoParamRows[] = {
+    xmlAttr("CameraId", &UserVideoParam::getCameraId, &UserVideoParam::setCameraId),
+    xmlAttr("AudioChannelId", &UserVideoParam::getAudioChannelId, &UserVideoParam::setAudioChannelId),
+    xmlAttr("Version", &UserVideoParam::getVersion, &UserVideoParam::setVersion),
+    xmlRecord<VideoSystemParamXml, UserVideoParam, &UserVideoParam::getVideoSystemParam,
+              &UserVideoParam::setVideoSystemParam>("VideoSystemParam"),
+    xmlRecord<SnapShotConfigXml, UserVideoParam, &UserVideoParam::getSnapShotConfig,
+              &UserVideoParam::setSnapShotConfig>("SnapShotConfig"),
+    xmlRecord<VideoDisplayConfigureXml, UserVideoParam, &UserVideoParam::getVideoDisplayConfigure,
+              &UserVideoParam::setVideoDisplayConfigure>("VideoDisplayConfigure"),
+    xmlRecord<BlindAbilityConfigureXml, UserVideoParam, &UserVideoParam::getBlindAbilityConfigure,
+              &UserVideoParam::setBlindAbilityConfigure>("BlindAbilityConfigure"),
+    xmlRecord<MotionDetectionAbilityConfigureXml, UserVideoParam,
+              &UserVideoParam::getMotionDetectionAbilityConfigure,
+              &UserVideoParam::setMotionDetectionAbilityConfigure>("MotionDetectionAbilityConfigure"),
+    xmlList<VideoCaptureParamXml, UserVideoParam, &UserVideoParam::getVideoCaptureParamList,
+            &UserVideoParam::setVideoCaptureParamList>("VideoCaptureParamList"),
+    xmlList<StreamConfigureXml, UserVideoParam, &UserVideoParam::getStreamConfigureList,
+            &UserVideoParam::setStreamConfigureList>("StreamConfigureList"),
+    xmlList<ROIConfigureXml, UserVideoParam, &UserVideoParam::getROIConfigureList,
+            &UserVideoParam::setROIConfigureList>("ROIConfigureList"),
+    xmlList<SVCStreamParamXml, UserVideoParam, &UserVideoParam::getSVCStreamParamList,
+            &UserVideoParam::setSVCStreamParamList>("SVCStreamParamList"),
+    xmlRecord<OSDUserParamXml, UserVideoParam, &UserVideoParam::getOSDUserParam,
+              &UserVideoParam::setOSDUserParam>("OSDUserParam"),
+};
+constexpr VM_XML_TABLE(kUserVideoParamXml, "UserVideoParamXml", UserVideoParam, "UserVideoParam",
+                       kUserVideoParamRows);
+
+constexpr XmlRow kAVAbilityRows[] = {
+    xmlAttr("Version", &AVAbility::getVersion, &AVAbility::setVersion),
+    xmlAttr("ResetFlag", &AVAbility::getResetFlag, &AVAbility::setResetFlag),
+    xmlAttr("CameraId", &AVAbility::getCameraId, &AVAbility::setCameraId),
+    xmlList<AudioEncodeTypeParamXml, AVAbility, &AVAbility::getAudioEncodeTypeParamList,
+            &AVAbility::setAudioEncodeTypeParamList>("AudioEncodeTypeParamList"),
+    xmlList<AudioDecodeTypeParamXml, AVAbility, &AVAbility::getAudioDecodeTypeParamList,
+            &AVAbility::setAudioDecodeTypeParamList>("AudioDecodeTypeParamList"),
+    xmlRecord<VideoOutAbilityXml, AVAbility, &AVAbility::getVideoOutAbility, &AVAbility::setVideoOutAbility>(
+        "VideoOutAbility"),
+    xmlList<SourceResolutionAbilityXml, AVAbility, &AVAbility::getSourceResolutionAbilityList,
+            &AVAbility::setSourceResolutionAbilityList>("SourceResolutionAbilityList"),
+    xmlList<StreamEncodeAbilityXml, AVAbility, &AVAbility::getStreamEncodeAbilityList,
+            &AVAbility::setStreamEncodeAbilityList>("StreamEncodeAbilityList"),
+    xmlRecord<ROIAbilityXml, AVAbility, &AVAbility::getROIAbility, &AVAbility::setROIAbility>("ROIAbility"),
+    xmlList<SVCStreamAbilityXml, AVAbility, &AVAbility::getSVCStreamAbilityList,
+            &AVAbility::setSVCStreamAbilityList>("SVCStreamAbilityList"),
+    xmlRecord<UserVideoParamXml, AVAbility, &AVAbility::getUserVideoParam, &AVAbility::setUserVideoParam>(
+        "UserVideoParam"),
+};
+constexpr VM_XML_TABLE(kAVAbilityXml, "AVAbilityXml", AVAbility, "AVAbility", kAVAbilityRows);
+
 constexpr XmlRow kVideoAbilityParamRows[] = {
     xmlAttr("ChannelId", &VideoAbilityParam::getChannelId, &VideoAbilityParam::setChannelId),
     xmlRecord<ROIAbilityXml, VideoAbilityParam, &VideoAbilityParam::getROIAbility,
@@ -66,6 +125,8 @@ constexpr VM_XML_TABLE(kStreamEncodeAbilityItemXml, "StreamEncodeAbilityItemXml"
                        "StreamEncodeAbilityItem", kStreamEncodeAbilityItemRows);
 } // namespace
 
+VM_TABLE_MAPPER_DEFINE(UserVideoParamXml, kUserVideoParamXml)
+VM_TABLE_MAPPER_DEFINE(AVAbilityXml, kAVAbilityXml)
 VM_TABLE_MAPPER_DEFINE(VideoAbilityParamXml, kVideoAbilityParamXml)
 VM_TABLE_MAPPER_DEFINE(VideoCaptureParamXml, kVideoCaptureParamXml)
 VM_TABLE_MAPPER_DEFINE(AudioEncodeTypeParamXml, kAudioEncodeTypeParamXml)

@@ -10,6 +10,16 @@
 #include "domain/records/DeviceConfigTreeRecords.h"
 #include "domain/records/StreamQualityRecords.h"
 
+class UserVideoParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(UserVideoParam)
+};
+
+class AVAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AVAbility)
+};
+
 class VideoAbilityParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(VideoAbilityParam)

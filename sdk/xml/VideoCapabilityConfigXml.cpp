@@ -1,7 +1,9 @@
 #include "xml/VideoCapabilityConfigXml.h"
 
 #include "xml/ROIColorResolutionXml.h"
+#include "xml/UserVideoAbilityXml.h"
 #include "xml/VideoEncoderAbilityXml.h"
+#include "xml/VideoSystemXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
@@ -14,6 +16,20 @@ constexpr XmlRow kVideoSystemParamRows[] = {
 constexpr VM_XML_TABLE(kVideoSystemParamXml, "VideoSystemParamXml", VideoSystemParam, "VideoSystemParam",
                        kVideoSystemParamRows);
 
+constexpr XmlRow kUserVideoConfigRows[] = {
+    xmlList<UserVideoParamXml, UserVideoConfig, &UserVideoConfig::getUserVideoParamList,
+            &UserVideoConfig::setUserVideoParamList>("UserVideoParamList"),
+};
+constexpr VM_XML_TABLE(kUserVideoConfigXml, "UserVideoConfigXml", UserVideoConfig, "UserVideoConfig",
+                       kUserVideoConfigRows);
+
+constexpr XmlRow kAVAbilityConfigRows[] = {
+    xmlList<AVAbilityXml, AVAbilityConfig, &AVAbilityConfig::getAVAbilityList,
+            &AVAbilityConfig::setAVAbilityList>("AVAbilityList"),
+};
+constexpr VM_XML_TABLE(kAVAbilityConfigXml, "AVAbilityConfigXml", AVAbilityConfig, "AVAbilityConfig",
+                       kAVAbilityConfigRows);
+
 constexpr XmlRow kVideoEncoderAbilityConfigRows[] = {
     xmlAttr("Version", &VideoEncoderAbilityConfig::getVersion, &VideoEncoderAbilityConfig::setVersion),
     xmlAttr("ResetFlag", &VideoEncoderAbilityConfig::getResetFlag, &VideoEncoderAbilityConfig::setResetFlag),
@@ -24,6 +40,18 @@ constexpr XmlRow kVideoEncoderAbilityConfigRows[] = {
 constexpr VM_XML_TABLE(kVideoEncoderAbilityConfigXml, "VideoEncoderAbilityConfigXml",
                        VideoEncoderAbilityConfig, "VideoEncoderAbilityConfig",
                        kVideoEncoderAbilityConfigRows);
+
+constexpr XmlRow kVideoResolutionAbilityConfigRows[] = {
+    xmlList<VideoSystemXml, VideoResolutionAbilityConfig, &VideoResolutionAbilityConfig::getVideoSystemList,
+            &VideoResolutionAbilityConfig::setVideoSystemList>("VideoSystemList"),
+    xmlList<VideoResolutionAbilityParamXml, VideoResolutionAbilityConfig,
+            &VideoResolutionAbilityConfig::getVideoResolutionAbilityParamList,
+            &VideoResolutionAbilityConfig::setVideoResolutionAbilityParamList>(
+        "VideoResolutionAbilityParamList"),
+};
+constexpr VM_XML_TABLE(kVideoResolutionAbilityConfigXml, "VideoResolutionAbilityConfigXml",
+                       VideoResolutionAbilityConfig, "VideoResolutionAbilityConfig",
+                       kVideoResolutionAbilityConfigRows);
 
 constexpr XmlRow kROILevelQPRows[] = {
     xmlAttr("Level", &ROILevelQP::getLevel, &ROILevelQP::setLevel),
@@ -64,7 +92,10 @@ constexpr VM_XML_TABLE(kBaseStreamXml, "BaseStreamXml", BaseStream, "BaseStream"
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(VideoSystemParamXml, kVideoSystemParamXml)
+VM_TABLE_MAPPER_DEFINE(UserVideoConfigXml, kUserVideoConfigXml)
+VM_TABLE_MAPPER_DEFINE(AVAbilityConfigXml, kAVAbilityConfigXml)
 VM_TABLE_MAPPER_DEFINE(VideoEncoderAbilityConfigXml, kVideoEncoderAbilityConfigXml)
+VM_TABLE_MAPPER_DEFINE(VideoResolutionAbilityConfigXml, kVideoResolutionAbilityConfigXml)
 VM_TABLE_MAPPER_DEFINE(ROILevelQPXml, kROILevelQPXml)
 VM_TABLE_MAPPER_DEFINE(OSDTypeXml, kOSDTypeXml)
 VM_TABLE_MAPPER_DEFINE(MaxOpticalMagnificationParamXml, kMaxOpticalMagnificationParamXml)

@@ -16,9 +16,24 @@ class VideoSystemParamXml : public IDomainXml
     VM_TABLE_MAPPER(VideoSystemParam)
 };
 
+class UserVideoConfigXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(UserVideoConfig)
+};
+
+class AVAbilityConfigXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AVAbilityConfig)
+};
+
 class VideoEncoderAbilityConfigXml : public IDomainXml
 {
     VM_TABLE_MAPPER(VideoEncoderAbilityConfig)
+};
+
+class VideoResolutionAbilityConfigXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoResolutionAbilityConfig)
 };
 
 class ROILevelQPXml : public IDomainXml

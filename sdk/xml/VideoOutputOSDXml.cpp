@@ -1,5 +1,8 @@
 #include "xml/VideoOutputOSDXml.h"
 
+#include "xml/AlarmOutActionXml.h"
+#include "xml/OSDInfoXml.h"
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 
@@ -11,6 +14,13 @@ constexpr XmlRow kVideoOutAbilityRows[] = {
 };
 constexpr VM_XML_TABLE(kVideoOutAbilityXml, "VideoOutAbilityXml", VideoOutAbility, "VideoOutAbility",
                        kVideoOutAbilityRows);
+
+constexpr XmlRow kVideoOSDInfoRows[] = {
+    xmlAttr("CameraId", &VideoOSDInfo::getCameraId, &VideoOSDInfo::setCameraId),
+    xmlList<OSDInfoXml, VideoOSDInfo, &VideoOSDInfo::getOSDInfoList, &VideoOSDInfo::setOSDInfoList>(
+        "OSDInfoList"),
+};
+constexpr VM_XML_TABLE(kVideoOSDInfoXml, "VideoOSDInfoXml", VideoOSDInfo, "VideoOSDInfo", kVideoOSDInfoRows);
 
 constexpr XmlRow kVideoOSDFontTypeRows[] = {
     xmlAttr("FontID", &VideoOSDFontType::getFontID, &VideoOSDFontType::setFontID),
@@ -34,8 +44,23 @@ constexpr XmlRow kVideoOSDFontRows[] = {
     xmlAttr("InverseFlag", &VideoOSDFont::getInverseFlag, &VideoOSDFont::setInverseFlag),
 };
 constexpr VM_XML_TABLE(kVideoOSDFontXml, "VideoOSDFontXml", VideoOSDFont, "VideoOSDFont", kVideoOSDFontRows);
+
+constexpr XmlRow kVideoLoseDetectionEventRows[] = {
+    xmlAttr("DeviceId", &VideoLoseDetectionEvent::getDeviceId, &VideoLoseDetectionEvent::setDeviceId),
+    xmlAttr("CameraId", &VideoLoseDetectionEvent::getCameraId, &VideoLoseDetectionEvent::setCameraId),
+    xmlAttr("VideoLoseDetectionEnableFlag", &VideoLoseDetectionEvent::getVideoLoseDetectionEnableFlag,
+            &VideoLoseDetectionEvent::setVideoLoseDetectionEnableFlag),
+    xmlList<AlarmOutActionXml, VideoLoseDetectionEvent, &VideoLoseDetectionEvent::getAlarmOutActionList,
+            &VideoLoseDetectionEvent::setAlarmOutActionList>("AlarmOutActionList"),
+    xmlList<AlarmPTZActionXml, VideoLoseDetectionEvent, &VideoLoseDetectionEvent::getAlarmPTZActionList,
+            &VideoLoseDetectionEvent::setAlarmPTZActionList>("AlarmPTZActionList"),
+};
+constexpr VM_XML_TABLE(kVideoLoseDetectionEventXml, "VideoLoseDetectionEventXml", VideoLoseDetectionEvent,
+                       "VideoLoseDetectionEvent", kVideoLoseDetectionEventRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(VideoOutAbilityXml, kVideoOutAbilityXml)
+VM_TABLE_MAPPER_DEFINE(VideoOSDInfoXml, kVideoOSDInfoXml)
 VM_TABLE_MAPPER_DEFINE(VideoOSDFontTypeXml, kVideoOSDFontTypeXml)
 VM_TABLE_MAPPER_DEFINE(VideoOSDFontXml, kVideoOSDFontXml)
+VM_TABLE_MAPPER_DEFINE(VideoLoseDetectionEventXml, kVideoLoseDetectionEventXml)

@@ -4,12 +4,18 @@
 // video-lose detection event. All read silently; a missing list child empties its list.
 
 #include "domain/TableMapper.h"
+#include "domain/records/AlarmPolicyRecords.h"
 #include "domain/records/OSDRecords.h"
 #include "domain/records/VideoDisplayRecords.h"
 
 class VideoOutAbilityXml : public IDomainXml
 {
     VM_TABLE_MAPPER(VideoOutAbility)
+};
+
+class VideoOSDInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoOSDInfo)
 };
 
 class VideoOSDFontTypeXml : public IDomainXml
@@ -20,4 +26,9 @@ class VideoOSDFontTypeXml : public IDomainXml
 class VideoOSDFontXml : public IDomainXml
 {
     VM_TABLE_MAPPER(VideoOSDFont)
+};
+
+class VideoLoseDetectionEventXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoLoseDetectionEvent)
 };

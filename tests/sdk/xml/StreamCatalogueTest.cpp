@@ -3,8 +3,10 @@
 
 #include "domain/records/AVAbilityTreeRecords.h"
 #include "domain/records/AlarmEventRecords.h"
+#include "domain/records/AlarmLogRecords.h"
 #include "domain/records/AlarmPolicyRecords.h"
 #include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/AudioVideoTypeRecords.h"
 #include "domain/records/BackupTaskRecords.h"
@@ -14,19 +16,23 @@
 #include "domain/records/DeviceConfigRecords.h"
 #include "domain/records/DeviceConfigTreeRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/MotionDetectionRecords.h"
 #include "domain/records/NetworkMulticastRecords.h"
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/OSDRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/PictureAreaRecords.h"
 #include "domain/records/PrivilegeSystemRecords.h"
 #include "domain/records/SecurityRegistrationRecords.h"
 #include "domain/records/SerialPortRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StorageUploadRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
@@ -44,6 +50,22 @@ const CatalogueRow kRows[] = {
     {"AlarmTypeXml", 27, "AlarmType", "AlarmType",
      VM_SAMPLE(AlarmType, r.setAlarmTypeId(11 + v); r.setAlarmTypeName("t2")),
      "<AlarmType AlarmTypeId=\"11\" AlarmTypeName=\"t2\" />\n", "", ""},
+    {"BackupTaskXml", 47, "BackupTask", "BackupTask",
+     VM_SAMPLE(BackupTask, r.setTaskId(11 + v); r.setBackupDiskId(12); r.setCreateTime(13); r.setType(14);
+               r.setDiskType(15); r.setSubDirType(16); r.setFileSize(17); r.setUserName("t8");
+               r.setPassWord("t9"); r.setDeviceId("t10"); r.setDeviceIp("t11");
+               r.setDevicePort(uint16_t(60012)); r.setCameraId(23); r.setCommonFile(true);
+               r.setBackupUserName("t16"); r.setFinish(true); r.setBackupFileType(28); r.setBackupPath("t19");
+               r.setBackupPathMode(30)),
+     "<BackupTask TaskId=\"11\" BackupDiskId=\"12\" CreateTime=\"13\" Type=\"14\" DiskType=\"15\" "
+     "SubDirType=\"16\" FileSize=\"17\" UserName=\"t8\" PassWord=\"t9\" DeviceId=\"t10\" DeviceIp=\"t11\" "
+     "DevicePort=\"60012\" CameraId=\"23\" CommonFile=\"true\" BackupUserName=\"t16\" Finish=\"true\" "
+     "BackupFileType=\"28\" BackupPath=\"t19\" BackupPathMode=\"30\">\n"
+     "\t<RecordBackupCondition DeviceId=\"\" DeviceIp=\"\" CameraId=\"0\">\n"
+     "\t\t<BackupTimeSegmentList />\n"
+     "\t</RecordBackupCondition>\n"
+     "</BackupTask>\n",
+     "", ""},
     {"BitrateTypeXml", 48, "BitrateType", "BitrateType",
      VM_SAMPLE(BitrateType, r.setBitrateTypeId(11 + v); r.setBitrateTypeName("t2")),
      "<BitrateType BitrateTypeId=\"11\" BitrateTypeName=\"t2\" />\n", "", ""},
@@ -64,6 +86,26 @@ const CatalogueRow kRows[] = {
                r.setBlindType(14)),
      "<BlindAbilityConfigure MaxBlindAreaNum=\"11\" BlindWidth=\"12\" BlindHeight=\"13\" BlindType=\"14\" "
      "/>\n",
+     "", ""},
+    {"BlindAreaInfoXml", 52, "BlindAreaInfoV2", "BlindAreaInfo", VM_SAMPLE(BlindAreaInfo, ),
+     "<BlindAreaInfoV2>\n"
+     "\t<BlindAreaParam ChannelId=\"0\" AreaId=\"0\" EnableFlag=\"false\" AreaName=\"\" MirrorValue=\"0\" "
+     "Type=\"1\">\n"
+     "\t\t<Color Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n"
+     "\t\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "\t</BlindAreaParam>\n"
+     "\t<PTZPointParam PanPosion=\"0\" TiltPosion=\"0\" ZoomValue=\"0\" DZoomValue=\"0\" DayFocusValue=\"0\" "
+     "NightFocusValue=\"0\" PTZID=\"0\" />\n"
+     "</BlindAreaInfoV2>\n",
+     "", ""},
+    {"BlindAreaParamXml", 53, "BlindAreaParam", "BlindAreaParam",
+     VM_SAMPLE(BlindAreaParam, r.setChannelId(11 + v); r.setAreaId(12); r.setEnableFlag(true);
+               r.setAreaName("t6"); r.setMirrorValue(17); r.setType(18)),
+     "<BlindAreaParam ChannelId=\"11\" AreaId=\"12\" EnableFlag=\"true\" AreaName=\"t6\" MirrorValue=\"17\" "
+     "Type=\"18\">\n"
+     "\t<Color Red=\"0\" Green=\"0\" Blue=\"0\" Alpha=\"0\" />\n"
+     "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "</BlindAreaParam>\n",
      "", ""},
     {"BonjourServiceParamXml", 55, "BonjourServiceParam", "BonjourServiceParam",
      VM_SAMPLE(BonjourServiceParam, r.setBonjourEnableFlag(true)),
@@ -89,6 +131,41 @@ const CatalogueRow kRows[] = {
     {"CameraInfoXml", 63, "CameraInfo", "CameraInfo",
      VM_SAMPLE(CameraInfo, r.setDeviceId("t1" + std::to_string(v)); r.setCameraId(12)),
      "<CameraInfo DeviceId=\"t10\" CameraId=\"12\" />\n", "", ""},
+    {"CameraMaskEventXml", 64, "CameraMaskEvent", "CameraMaskEvent",
+     VM_SAMPLE(CameraMaskEvent, r.setDetectType(11 + v); r.setEventId(12); r.setPolicyId(13);
+               r.setDeviceId("t4"); r.setCameraId(15); r.getAlarmOutAction().resize(1);
+               r.getAlarmRecordAction().resize(1); r.getAlarmPTZAction().resize(1);
+               r.getAlarmOverlayAction().resize(1)),
+     "<CameraMaskEvent DetectType=\"11\" EventId=\"12\" PolicyId=\"13\" DeviceId=\"t4\" CameraId=\"15\">\n"
+     "\t<AlarmOutAction>\n"
+     "\t\t<AlarmOutAction ActionType=\"0\" ActionID=\"0\" ActionName=\"\" DeviceId=\"\" AlarmOutId=\"0\" "
+     "AlarmOutFlag=\"0\" EventTypeId=\"0\" AlarmTime=\"0\" />\n"
+     "\t</AlarmOutAction>\n"
+     "\t<AlarmRecordAction>\n"
+     "\t\t<AlarmRecordAction ActionType=\"0\" ActionID=\"0\" ActionName=\"\" DeviceId=\"\" CameraId=\"0\" "
+     "PreRecordTime=\"0\" RecordTime=\"0\" EventTypeId=\"0\" EnableRecordAudio=\"false\" />\n"
+     "\t</AlarmRecordAction>\n"
+     "\t<AlarmPTZAction>\n"
+     "\t\t<AlarmPTZAction EventTypeId=\"0\" DeviceId=\"\" CameraId=\"0\" ComId=\"0\" PtzId=\"0\" "
+     "PtzOperationCmd=\"\" PtzOperationCmdLen=\"0\" Reserve=\"0\" />\n"
+     "\t</AlarmPTZAction>\n"
+     "\t<AlarmOverlayAction>\n"
+     "\t\t<AlarmOverlayAction EventTypeId=\"0\" DeviceId=\"\" ChannelId=\"0\">\n"
+     "\t\t\t<OSDInfo AreaID=\"0\" ArrowID=\"0\" Type=\"0\" EnableFlag=\"false\" ShowMode=\"0\" Info=\"\" />\n"
+     "\t\t</AlarmOverlayAction>\n"
+     "\t</AlarmOverlayAction>\n"
+     "</CameraMaskEvent>\n",
+     "", ""},
+    {"CanvasProperXml", 65, "CanvasProper", "CanvasProper",
+     VM_SAMPLE(CanvasProper, r.setFrontWidth(12 + v); r.setFrontHeight(13); r.setAlignMode(14);
+               r.setAreaID(15); r.getOSDInfoList().resize(1)),
+     "<CanvasProper FrontWidth=\"12\" FrontHeight=\"13\" AlignMode=\"14\" AreaID=\"15\">\n"
+     "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "\t<OSDInfoList>\n"
+     "\t\t<OSDInfo AreaID=\"0\" ArrowID=\"0\" Type=\"0\" EnableFlag=\"false\" ShowMode=\"0\" Info=\"\" />\n"
+     "\t</OSDInfoList>\n"
+     "</CanvasProper>\n",
+     "FrontWidth FrontHeight AlignMode AreaID", ""},
     {"ChannelInfoXml", 67, "ChannelInfo", "ChannelInfo",
      VM_SAMPLE(ChannelInfo, r.setLocalChannelID(11 + v); r.setState(12); r.setChannelName("t3");
                r.setDeviceID("t4"); r.setDeviceType(15)),
@@ -98,6 +175,17 @@ const CatalogueRow kRows[] = {
     {"CommunicationSecurityParamXml", 82, "CommunicationSecurityParam", "CommunicationSecurityParam",
      VM_SAMPLE(CommunicationSecurityParam, r.setWebMode(11 + v); r.setCommunicationEncryptFlag(true)),
      "<CommunicationSecurityParam WebMode=\"11\" CommunicationEncryptFlag=\"true\" />\n", "", ""},
+    {"DeviceOSDInfoXml", 109, "DeviceOSDInfo", "DeviceOSDInfo",
+     VM_SAMPLE(DeviceOSDInfo, r.setPositionOSDType(11 + v); r.getVideoOSDInfoList().resize(1)),
+     "<DeviceOSDInfo PositionOSDType=\"11\">\n"
+     "\t<OSDPrintTime OSDType=\"0\" Time=\"0\" />\n"
+     "\t<VideoOSDInfoList>\n"
+     "\t\t<VideoOSDInfo CameraId=\"0\">\n"
+     "\t\t\t<OSDInfoList />\n"
+     "\t\t</VideoOSDInfo>\n"
+     "\t</VideoOSDInfoList>\n"
+     "</DeviceOSDInfo>\n",
+     "", ""},
     {"DeviceProductInfoXml", 112, "DeviceProductInfo", "DeviceProductInfo",
      VM_SAMPLE(DeviceProductInfo, r.setDeviceIp("t1" + std::to_string(v)); r.setDeviceBarCode("t2")),
      "<DeviceProductInfo DeviceIp=\"t10\" DeviceBarCode=\"t2\" />\n", "", ""},
@@ -125,6 +213,17 @@ const CatalogueRow kRows[] = {
      "\t</HoldTypeList>\n"
      "</DeviceResetCommandInfo>\n",
      "", ""},
+    {"DeviceROIInfoParamXml", 115, "DeviceROIInfoParam", "DeviceROIInfoParam",
+     VM_SAMPLE(DeviceROIInfoParam, r.getROIInfoParamList().resize(1)),
+     "<DeviceROIInfoParam>\n"
+     "\t<CameraInfo DeviceId=\"\" CameraId=\"0\" />\n"
+     "\t<ROIInfoParamList>\n"
+     "\t\t<ROIInfoParam Name=\"\" StreamID=\"0\" IndexID=\"0\" EnableFlag=\"false\" ROILevel=\"0\">\n"
+     "\t\t\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "\t\t</ROIInfoParam>\n"
+     "\t</ROIInfoParamList>\n"
+     "</DeviceROIInfoParam>\n",
+     "", ""},
     {"DeviceSearchParamXml", 116, "DeviceSearchParam", "DeviceSearchParam",
      VM_SAMPLE(DeviceSearchParam, r.setDeviceIPBegin("t1" + std::to_string(v)); r.setDeviceIPEnd("t2");
                r.setSearchDevicePort(13)),
@@ -141,6 +240,15 @@ const CatalogueRow kRows[] = {
     {"DeviceTypeXml", 120, "DeviceType", "DeviceType",
      VM_SAMPLE(DeviceType, r.setDeviceTypeId(11 + v); r.setDeviceTypeName("t2")),
      "<DeviceType DeviceTypeId=\"11\" DeviceTypeName=\"t2\" />\n", "", ""},
+    {"DeviceVideoEncodeQualityXml", 121, "DeviceVideoEncodeQuality", "DeviceVideoEncodeQuality",
+     VM_SAMPLE(DeviceVideoEncodeQuality, r.setCameraID(11 + v); r.getVideoEncodeQualityList().resize(1)),
+     "<DeviceVideoEncodeQuality CameraID=\"11\">\n"
+     "\t<VideoEncodeQualityList>\n"
+     "\t\t<VideoEncodeQuality VideoSystem=\"0\" FrameRate=\"0.000000\" ImageFormatId=\"0\" BitRateType=\"0\" "
+     "BitRate=\"0\" Quant=\"0\" IFrameInterval=\"0\" EncodeType=\"0\" Quality=\"0\" CodingFlag=\"0\" />\n"
+     "\t</VideoEncodeQualityList>\n"
+     "</DeviceVideoEncodeQuality>\n",
+     "", ""},
     {"MotionDetectionAbilityXml", 188, "MotionDetectionAbility", "MotionDetectionAbility",
      VM_SAMPLE(MotionDetectionAbility, r.setMotionDetectionStreamID(11 + v); r.setMaxSensitivity(12);
                r.setMinSensitivity(13); r.setDefaultSensitivity(14); r.setDefaultWidthCellNumber(15);
@@ -230,6 +338,41 @@ const CatalogueRow kRows[] = {
      "\t</PTZProtocolList>\n"
      "</PTZAbility>\n",
      "", ""},
+    {"PTZAbilityParamXml", 238, "PTZAbilityParam", "PTZAbilityParam",
+     VM_SAMPLE(PTZAbilityParam, r.getPTZOSDParamList().resize(1); r.setVerticalMaxPositionNum(26 + v);
+               r.getPTZProtocolList().resize(1)),
+     "<PTZAbilityParam VerticalMaxPositionNum=\"26\">\n"
+     "\t<MaxOpticalMagnificationParam MaxOpticalMagnification=\"0\" MaxRealOpticalMagnification=\"0\" />\n"
+     "\t<PTZOSDParamList>\n"
+     "\t\t<PTZOSDParam OSDType=\"0\" ShowTime=\"0\" X=\"0\" Y=\"0\" />\n"
+     "\t</PTZOSDParamList>\n"
+     "\t<PTZSpeedParam PanStepPeriod=\"0\" TiltStepPeriod=\"0\" PanGotoMaxSpeed=\"0\" TiltGotoMaxSpeed=\"0\" "
+     "MinSpeed=\"0\" MaxSpeed=\"0\" Enable=\"false\">\n"
+     "\t\t<SpeedList />\n"
+     "\t</PTZSpeedParam>\n"
+     "\t<TraceAbilityParam TraceMaxSecond=\"0\" TraceMaxCmdNum=\"0\" TraceBeginID=\"0\" TraceEndID=\"0\" "
+     "Enable=\"false\" />\n"
+     "\t<TourAbilityParam TourMaxPresetNum=\"0\" TourBeginID=\"0\" TourEndID=\"0\" Enable=\"false\" />\n"
+     "\t<ScanAbilityParam MaxScanNum=\"0\" ScanBeginID=\"0\" ScanEndID=\"0\" Enable=\"false\" />\n"
+     "\t<PTSpeedTable SpeedType=\"0\">\n"
+     "\t\t<MagnifyPTSpeedParamList />\n"
+     "\t</PTSpeedTable>\n"
+     "\t<TiltAngleDisplayParam MotorTiltMinAngle=\"0\" MotorTiltMaxAngle=\"0\" DisplayTiltMinAngle=\"0\" "
+     "DisplayTiltMaxAngle=\"0\" />\n"
+     "\t<VerticalMaxPositionParam VerticalMaxPositionMost=\"0\" VerticalMaxPositionMore=\"0\" />\n"
+     "\t<PresetPosAbilityParam IDRangeFrom=\"0\" IDRangeTo=\"0\" MaxPresetNum=\"0\" Enable=\"false\" />\n"
+     "\t<GuardPosAbilityParam Enable=\"false\" />\n"
+     "\t<InfraredLampAbilityParam Enable=\"false\" />\n"
+     "\t<DueNorthAbilityParam Enable=\"false\" />\n"
+     "\t<TimerAbilityParam Enable=\"false\" />\n"
+     "\t<ThreeDimensionalPositionAbilityParam Enable=\"false\" />\n"
+     "\t<PTZProtocolList>\n"
+     "\t\t<PTZProtocol ProtocolId=\"0\" ProtocolName=\"\" />\n"
+     "\t</PTZProtocolList>\n"
+     "\t<BrushParam Enable=\"false\" />\n"
+     "\t<LightParam Enable=\"false\" />\n"
+     "</PTZAbilityParam>\n",
+     "", ""},
     {"PTZProtocolXml", 250, "PTZProtocol", "PTZProtocol",
      VM_SAMPLE(PTZProtocol, r.setProtocolId(11 + v); r.setProtocolName("t2")),
      "<PTZProtocol ProtocolId=\"11\" ProtocolName=\"t2\" />\n", "", ""},
@@ -264,8 +407,34 @@ const CatalogueRow kRows[] = {
      "\t</ROILevelQPList>\n"
      "</ROIAbility>\n",
      "", ""},
+    {"ROIConfigureXml", 294, "ROIConfigure", "ROIConfigure",
+     VM_SAMPLE(ROIConfigure, r.setStreamID(11 + v); r.getROIInfoParamList().resize(1)),
+     "<ROIConfigure StreamID=\"11\">\n"
+     "\t<ROIInfoParamList>\n"
+     "\t\t<ROIInfoParam Name=\"\" StreamID=\"0\" IndexID=\"0\" EnableFlag=\"false\" ROILevel=\"0\">\n"
+     "\t\t\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "\t\t</ROIInfoParam>\n"
+     "\t</ROIInfoParamList>\n"
+     "</ROIConfigure>\n",
+     "", ""},
+    {"ROIInfoParamXml", 295, "ROIInfoParam", "ROIInfoParam",
+     VM_SAMPLE(ROIInfoParam, r.setName("t1" + std::to_string(v)); r.setStreamID(12); r.setIndexID(13);
+               r.setEnableFlag(true); r.setROILevel(15)),
+     "<ROIInfoParam Name=\"t10\" StreamID=\"12\" IndexID=\"13\" EnableFlag=\"true\" ROILevel=\"15\">\n"
+     "\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "</ROIInfoParam>\n",
+     "", ""},
     {"ZQStringXml", 332, "ZQString", "ZQString", VM_SAMPLE(ZQString, r.setString("t1" + std::to_string(v))),
      "<ZQString String=\"t10\" />\n", "", ""},
+    {"SourceResolutionXml", 333, "SourceResolution", "SourceResolution",
+     VM_SAMPLE(SourceResolution, r.setCameraId(11 + v)),
+     "<SourceResolution CameraId=\"11\">\n"
+     "\t<VideoSystem VideoSystemId=\"0\" VideoSystemName=\"\">\n"
+     "\t\t<VideoFrequencyList />\n"
+     "\t</VideoSystem>\n"
+     "\t<VideoResolution VideoHeight=\"0\" VideoWidth=\"0\" ResolutionName=\"\" />\n"
+     "</SourceResolution>\n",
+     "", ""},
     {"SourceResolutionAbilityXml", 334, "SourceResolutionAbility", "SourceResolutionAbility",
      VM_SAMPLE(SourceResolutionAbility, r.setResolutionId(11 + v); r.setSourceResolutionId(12);
                r.setMode(13)),
@@ -434,6 +603,21 @@ const CatalogueRow kRows[] = {
      "XPelsPerMeter=\"21\" YPelsPerMeter=\"22\" ClrUsed=\"23\" ClrImportant=\"24\" SPS_PPSData=\"t15\" "
      "SPS_PPSDataLen=\"26\" />\n",
      "", ""},
+    {"VideoLoseDetectionEventXml", 379, "VideoLoseDetectionEvent", "VideoLoseDetectionEvent",
+     VM_SAMPLE(VideoLoseDetectionEvent, r.setDeviceId("t1" + std::to_string(v)); r.setCameraId(12);
+               r.setVideoLoseDetectionEnableFlag(true); r.getAlarmOutActionList().resize(1);
+               r.getAlarmPTZActionList().resize(1)),
+     "<VideoLoseDetectionEvent DeviceId=\"t10\" CameraId=\"12\" VideoLoseDetectionEnableFlag=\"true\">\n"
+     "\t<AlarmOutActionList>\n"
+     "\t\t<AlarmOutAction ActionType=\"0\" ActionID=\"0\" ActionName=\"\" DeviceId=\"\" AlarmOutId=\"0\" "
+     "AlarmOutFlag=\"0\" EventTypeId=\"0\" AlarmTime=\"0\" />\n"
+     "\t</AlarmOutActionList>\n"
+     "\t<AlarmPTZActionList>\n"
+     "\t\t<AlarmPTZAction EventTypeId=\"0\" DeviceId=\"\" CameraId=\"0\" ComId=\"0\" PtzId=\"0\" "
+     "PtzOperationCmd=\"\" PtzOperationCmdLen=\"0\" Reserve=\"0\" />\n"
+     "\t</AlarmPTZActionList>\n"
+     "</VideoLoseDetectionEvent>\n",
+     "", ""},
     {"VideoOSDFontXml", 380, "VideoOSDFont", "VideoOSDFont",
      VM_SAMPLE(VideoOSDFont, r.setCameraID(11 + v); r.setStreamID(12); r.setFontID(13); r.setRed(14);
                r.setGreen(15); r.setBlue(16); r.setAlpha(17); r.setRed1(18); r.setGreen1(19); r.setBlue1(20);
@@ -444,6 +628,14 @@ const CatalogueRow kRows[] = {
     {"VideoOSDFontTypeXml", 381, "VideoOSDFontType", "VideoOSDFontType",
      VM_SAMPLE(VideoOSDFontType, r.setFontID(11 + v); r.setDescription("t2")),
      "<VideoOSDFontType FontID=\"11\" Description=\"t2\" />\n", "", ""},
+    {"VideoOSDInfoXml", 382, "VideoOSDInfo", "VideoOSDInfo",
+     VM_SAMPLE(VideoOSDInfo, r.setCameraId(11 + v); r.getOSDInfoList().resize(1)),
+     "<VideoOSDInfo CameraId=\"11\">\n"
+     "\t<OSDInfoList>\n"
+     "\t\t<OSDInfo AreaID=\"0\" ArrowID=\"0\" Type=\"0\" EnableFlag=\"false\" ShowMode=\"0\" Info=\"\" />\n"
+     "\t</OSDInfoList>\n"
+     "</VideoOSDInfo>\n",
+     "", ""},
     {"VideoOutAbilityXml", 384, "VideoOutAbility", "VideoOutAbility",
      VM_SAMPLE(VideoOutAbility, r.setVideoOutConfigurable(true); r.setSupportVideoOut(true)),
      "<VideoOutAbility VideoOutConfigurable=\"true\" SupportVideoOut=\"true\" />\n", "", ""},
@@ -466,6 +658,16 @@ const CatalogueRow kRows[] = {
      "\t</SVCStreamParamList>\n"
      "</CameraSVCStreamParam>\n",
      "", ""},
+    {"CameraROIInfoParamXml", 421, "CameraROIInfoParam", "CameraROIInfoParam",
+     VM_SAMPLE(CameraROIInfoParam, r.getROIInfoParamList().resize(1); r.setChannelID(12 + v)),
+     "<CameraROIInfoParam ChannelID=\"12\">\n"
+     "\t<ROIInfoParamList>\n"
+     "\t\t<ROIInfoParam Name=\"\" StreamID=\"0\" IndexID=\"0\" EnableFlag=\"false\" ROILevel=\"0\">\n"
+     "\t\t\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "\t\t</ROIInfoParam>\n"
+     "\t</ROIInfoParamList>\n"
+     "</CameraROIInfoParam>\n",
+     "", ""},
     {"UserPasswordLevelXml", 424, "UserPasswordLevel", "UserPasswordLevel",
      VM_SAMPLE(UserPasswordLevel, r.setUserPasswordLevel(11 + v)),
      "<UserPasswordLevel UserPasswordLevel=\"11\" />\n", "", ""},
@@ -477,12 +679,72 @@ const CatalogueRow kRows[] = {
      "<LanguageId Id=\"11\" />\n", "", ""},
     {"TaskIdXml", 1130, "TaskId", "TaskId", VM_SAMPLE(TaskId, r.setTaskId(11 + v)),
      "<TaskId TaskId=\"11\" />\n", "", ""},
+    {"AVAbilityConfigXml", 1850, "AVAbilityConfig", "AVAbilityConfig",
+     VM_SAMPLE(AVAbilityConfig, r.getAVAbilityList().resize(1)),
+     "<AVAbilityConfig>\n"
+     "\t<AVAbilityList>\n"
+     "\t\t<AVAbility Version=\"0\" ResetFlag=\"false\" CameraId=\"0\">\n"
+     "\t\t\t<AudioEncodeTypeParamList />\n"
+     "\t\t\t<AudioDecodeTypeParamList />\n"
+     "\t\t\t<VideoOutAbility VideoOutConfigurable=\"false\" SupportVideoOut=\"false\" />\n"
+     "\t\t\t<SourceResolutionAbilityList />\n"
+     "\t\t\t<StreamEncodeAbilityList />\n"
+     "\t\t\t<ROIAbility Support=\"false\" MaxNum=\"0\" MaxScale=\"0\" MaxLevel=\"0\">\n"
+     "\t\t\t\t<ROILevelQPList />\n"
+     "\t\t\t</ROIAbility>\n"
+     "\t\t\t<SVCStreamAbilityList />\n"
+     "\t\t\t<UserVideoParam CameraId=\"0\" AudioChannelId=\"0\" Version=\"0\">\n"
+     "\t\t\t\t<VideoSystemParam VideoSystemId=\"0\" Frequency=\"0\" />\n"
+     "\t\t\t\t<SnapShotConfig SnapShotStreamId=\"0\" />\n"
+     "\t\t\t\t<VideoDisplayConfigure SupportFlag=\"false\" ShowIpFlag=\"false\" CaptureId=\"0\" "
+     "InputMode=\"0\" InterPolation=\"0\" DisplayVideoSystem=\"0\" HDMISupportFlag=\"false\" "
+     "DigitaltoCVBSFlag=\"false\" VideoOutSwitchFlag=\"false\">\n"
+     "\t\t\t\t\t<VideoDisplayDeviceInfoList />\n"
+     "\t\t\t\t</VideoDisplayConfigure>\n"
+     "\t\t\t\t<BlindAbilityConfigure MaxBlindAreaNum=\"0\" BlindWidth=\"0\" BlindHeight=\"0\" "
+     "BlindType=\"0\" />\n"
+     "\t\t\t\t<MotionDetectionAbilityConfigure MinSensitivity=\"0\" MaxSensitivity=\"0\" "
+     "MaxWidthCellNumber=\"0\" MaxHeightCellNumber=\"0\" DefaultSensitivity=\"0\" "
+     "DefaultWidthCellNumber=\"0\" DefaultHeightCellNumber=\"0\" />\n"
+     "\t\t\t\t<VideoCaptureParamList />\n"
+     "\t\t\t\t<StreamConfigureList />\n"
+     "\t\t\t\t<ROIConfigureList />\n"
+     "\t\t\t\t<SVCStreamParamList />\n"
+     "\t\t\t\t<OSDUserParam CameraId=\"0\">\n"
+     "\t\t\t\t\t<OSDGlobalParam TimeFormatID=\"0\" OSDFontAlpha=\"0\" InverseFlag=\"false\" "
+     "ChannelId=\"0\">\n"
+     "\t\t\t\t\t\t<OSDFontColor R=\"0\" G=\"0\" B=\"0\" />\n"
+     "\t\t\t\t\t\t<OSDFontInverseColor R=\"0\" G=\"0\" B=\"0\" />\n"
+     "\t\t\t\t\t</OSDGlobalParam>\n"
+     "\t\t\t\t\t<CanvasProperList />\n"
+     "\t\t\t\t</OSDUserParam>\n"
+     "\t\t\t</UserVideoParam>\n"
+     "\t\t</AVAbility>\n"
+     "\t</AVAbilityList>\n"
+     "</AVAbilityConfig>\n",
+     "", ""},
     {"VideoSystemParamXml", 1852, "VideoSystemParam", "VideoSystemParam",
      VM_SAMPLE(VideoSystemParam, r.setVideoSystemId(11 + v); r.setFrequency(12)),
      "<VideoSystemParam VideoSystemId=\"11\" Frequency=\"12\" />\n", "", ""},
     {"ROILevelQPXml", 1858, "ROILevelQP", "ROILevelQP",
      VM_SAMPLE(ROILevelQP, r.setLevel(11 + v); r.setQP(12)), "<ROILevelQP Level=\"11\" QP=\"12\" />\n", "",
      ""},
+    {"VideoResolutionAbilityConfigXml", 1862, "VideoResolutionAbilityConfig", "VideoResolutionAbilityConfig",
+     VM_SAMPLE(VideoResolutionAbilityConfig, r.getVideoSystemList().resize(1);
+               r.getVideoResolutionAbilityParamList().resize(1)),
+     "<VideoResolutionAbilityConfig>\n"
+     "\t<VideoSystemList>\n"
+     "\t\t<VideoSystem VideoSystemId=\"0\" VideoSystemName=\"\">\n"
+     "\t\t\t<VideoFrequencyList />\n"
+     "\t\t</VideoSystem>\n"
+     "\t</VideoSystemList>\n"
+     "\t<VideoResolutionAbilityParamList>\n"
+     "\t\t<VideoResolutionAbilityParam ResolutionId=\"0\">\n"
+     "\t\t\t<VideoResolutionAbilityParamItemList />\n"
+     "\t\t</VideoResolutionAbilityParam>\n"
+     "\t</VideoResolutionAbilityParamList>\n"
+     "</VideoResolutionAbilityConfig>\n",
+     "", ""},
     {"VideoEncoderAbilityConfigXml", 1865, "VideoEncoderAbilityConfig", "VideoEncoderAbilityConfig",
      VM_SAMPLE(VideoEncoderAbilityConfig, r.setVersion(11 + v); r.setResetFlag(true);
                r.getVideoEncoderAbilityParamList().resize(1)),
@@ -504,6 +766,38 @@ const CatalogueRow kRows[] = {
      "\t\t</VideoEncoderParam>\n"
      "\t</VideoEncoderParamList>\n"
      "</BaseStream>\n",
+     "", ""},
+    {"UserVideoConfigXml", 1873, "UserVideoConfig", "UserVideoConfig",
+     VM_SAMPLE(UserVideoConfig, r.getUserVideoParamList().resize(1)),
+     "<UserVideoConfig>\n"
+     "\t<UserVideoParamList>\n"
+     "\t\t<UserVideoParam CameraId=\"0\" AudioChannelId=\"0\" Version=\"0\">\n"
+     "\t\t\t<VideoSystemParam VideoSystemId=\"0\" Frequency=\"0\" />\n"
+     "\t\t\t<SnapShotConfig SnapShotStreamId=\"0\" />\n"
+     "\t\t\t<VideoDisplayConfigure SupportFlag=\"false\" ShowIpFlag=\"false\" CaptureId=\"0\" "
+     "InputMode=\"0\" InterPolation=\"0\" DisplayVideoSystem=\"0\" HDMISupportFlag=\"false\" "
+     "DigitaltoCVBSFlag=\"false\" VideoOutSwitchFlag=\"false\">\n"
+     "\t\t\t\t<VideoDisplayDeviceInfoList />\n"
+     "\t\t\t</VideoDisplayConfigure>\n"
+     "\t\t\t<BlindAbilityConfigure MaxBlindAreaNum=\"0\" BlindWidth=\"0\" BlindHeight=\"0\" BlindType=\"0\" "
+     "/>\n"
+     "\t\t\t<MotionDetectionAbilityConfigure MinSensitivity=\"0\" MaxSensitivity=\"0\" "
+     "MaxWidthCellNumber=\"0\" MaxHeightCellNumber=\"0\" DefaultSensitivity=\"0\" "
+     "DefaultWidthCellNumber=\"0\" DefaultHeightCellNumber=\"0\" />\n"
+     "\t\t\t<VideoCaptureParamList />\n"
+     "\t\t\t<StreamConfigureList />\n"
+     "\t\t\t<ROIConfigureList />\n"
+     "\t\t\t<SVCStreamParamList />\n"
+     "\t\t\t<OSDUserParam CameraId=\"0\">\n"
+     "\t\t\t\t<OSDGlobalParam TimeFormatID=\"0\" OSDFontAlpha=\"0\" InverseFlag=\"false\" ChannelId=\"0\">\n"
+     "\t\t\t\t\t<OSDFontColor R=\"0\" G=\"0\" B=\"0\" />\n"
+     "\t\t\t\t\t<OSDFontInverseColor R=\"0\" G=\"0\" B=\"0\" />\n"
+     "\t\t\t\t</OSDGlobalParam>\n"
+     "\t\t\t\t<CanvasProperList />\n"
+     "\t\t\t</OSDUserParam>\n"
+     "\t\t</UserVideoParam>\n"
+     "\t</UserVideoParamList>\n"
+     "</UserVideoConfig>\n",
      "", ""},
     {"MaxOpticalMagnificationParamXml", 1875, "MaxOpticalMagnificationParam", "MaxOpticalMagnificationParam",
      VM_SAMPLE(MaxOpticalMagnificationParam, r.setMaxOpticalMagnification(11 + v);
@@ -556,14 +850,149 @@ const CatalogueRow kRows[] = {
      "\t</DeviceSearchParamList>\n"
      "</DeviceDetectSearchParam>\n",
      "", ""},
+    {"NVRIntelligenceAlarmXml", 5014, "NVRIntelligenceAlarm", "SessionParam",
+     VM_SAMPLE(NVRIntelligenceAlarm, r.setSourceType(11 + v); r.setSourceID(12); r.setSourceName("t3");
+               r.setEnableFlag(true); r.setAlarmInterval(15)),
+     "<NVRIntelligenceAlarm SourceType=\"11\" SourceID=\"12\" SourceName=\"t3\" EnableFlag=\"true\" "
+     "AlarmInterval=\"15\">\n"
+     "\t<AlarmTime>\n"
+     "\t\t<ScheduleTimeList />\n"
+     "\t</AlarmTime>\n"
+     "</NVRIntelligenceAlarm>\n",
+     "", ""},
+    {"VideoLostAlarmParamXml", 5020, "VideoLostAlarmParam", "SessionParam",
+     VM_SAMPLE(VideoLostAlarmParam, r.setSourceType(11 + v); r.setSourceID(12); r.setSourceName("t3");
+               r.setEnableFlag(true); r.setAlarmInterval(15)),
+     "<VideoLostAlarmParam SourceType=\"11\" SourceID=\"12\" SourceName=\"t3\" EnableFlag=\"true\" "
+     "AlarmInterval=\"15\">\n"
+     "\t<AlarmTime>\n"
+     "\t\t<ScheduleTimeList />\n"
+     "\t</AlarmTime>\n"
+     "</VideoLostAlarmParam>\n",
+     "", ""},
+    {"OSDUserParamXml", 5072, "OSDUserParam", "OSDUserParam",
+     VM_SAMPLE(OSDUserParam, r.setCameraId(11 + v); r.getCanvasProperList().resize(1)),
+     "<OSDUserParam CameraId=\"11\">\n"
+     "\t<OSDGlobalParam TimeFormatID=\"0\" OSDFontAlpha=\"0\" InverseFlag=\"false\" ChannelId=\"0\">\n"
+     "\t\t<OSDFontColor R=\"0\" G=\"0\" B=\"0\" />\n"
+     "\t\t<OSDFontInverseColor R=\"0\" G=\"0\" B=\"0\" />\n"
+     "\t</OSDGlobalParam>\n"
+     "\t<CanvasProperList>\n"
+     "\t\t<CanvasProper FrontWidth=\"0\" FrontHeight=\"0\" AlignMode=\"0\" AreaID=\"0\">\n"
+     "\t\t\t<AreaParam TopX=\"0\" TopY=\"0\" Width=\"0\" Height=\"0\" />\n"
+     "\t\t\t<OSDInfoList />\n"
+     "\t\t</CanvasProper>\n"
+     "\t</CanvasProperList>\n"
+     "</OSDUserParam>\n",
+     "", ""},
 };
 
 // The mappers of records that travel only nested.
 const NestedCatalogueRow kNestedRows[] = {
+    {VM_NESTED_MAPPER(UserVideoParamXml, UserVideoParam),
+     {"UserVideoParamXml", 58, "UserVideoParam", "UserVideoParam",
+      VM_SAMPLE(UserVideoParam, r.setCameraId(11 + v); r.setAudioChannelId(12); r.setVersion(13);
+                r.getVideoCaptureParamList().resize(1); r.getStreamConfigureList().resize(1);
+                r.getROIConfigureList().resize(1); r.getSVCStreamParamList().resize(1)),
+      "<UserVideoParam CameraId=\"11\" AudioChannelId=\"12\" Version=\"13\">\n"
+      "\t<VideoSystemParam VideoSystemId=\"0\" Frequency=\"0\" />\n"
+      "\t<SnapShotConfig SnapShotStreamId=\"0\" />\n"
+      "\t<VideoDisplayConfigure SupportFlag=\"false\" ShowIpFlag=\"false\" CaptureId=\"0\" InputMode=\"0\" "
+      "InterPolation=\"0\" DisplayVideoSystem=\"0\" HDMISupportFlag=\"false\" DigitaltoCVBSFlag=\"false\" "
+      "VideoOutSwitchFlag=\"false\">\n"
+      "\t\t<VideoDisplayDeviceInfoList />\n"
+      "\t</VideoDisplayConfigure>\n"
+      "\t<BlindAbilityConfigure MaxBlindAreaNum=\"0\" BlindWidth=\"0\" BlindHeight=\"0\" BlindType=\"0\" />\n"
+      "\t<MotionDetectionAbilityConfigure MinSensitivity=\"0\" MaxSensitivity=\"0\" MaxWidthCellNumber=\"0\" "
+      "MaxHeightCellNumber=\"0\" DefaultSensitivity=\"0\" DefaultWidthCellNumber=\"0\" "
+      "DefaultHeightCellNumber=\"0\" />\n"
+      "\t<VideoCaptureParamList>\n"
+      "\t\t<VideoCaptureParam CaptureId=\"0\" ResolutionId=\"0\" Interlace=\"0\" DeviceName=\"\" VIPId=\"0\" "
+      "BufferNumber=\"0\" />\n"
+      "\t</VideoCaptureParamList>\n"
+      "\t<StreamConfigureList>\n"
+      "\t\t<StreamConfigure StreamId=\"0\" StreamName=\"\" VideoWidth=\"0\" VideoHeight=\"0\" "
+      "FrameRate=\"0.000000\" BitRateType=\"0\" BitRate=\"0\" Quality=\"0\" IFrameInterval=\"0\" "
+      "IFrameIntervalUnit=\"0\" VideoEncoderType=\"0\" VideoEncodeLevel=\"0\" AudioEncoderType=\"0\" "
+      "ResolutionId=\"0\" />\n"
+      "\t</StreamConfigureList>\n"
+      "\t<ROIConfigureList>\n"
+      "\t\t<ROIConfigure StreamID=\"0\">\n"
+      "\t\t\t<ROIInfoParamList />\n"
+      "\t\t</ROIConfigure>\n"
+      "\t</ROIConfigureList>\n"
+      "\t<SVCStreamParamList>\n"
+      "\t\t<SVCStreamParam SourceStreamID=\"0\" SVCStreamID=\"0\" FrameSkipInterval=\"0\" SVCStreamName=\"\" "
+      "/>\n"
+      "\t</SVCStreamParamList>\n"
+      "\t<OSDUserParam CameraId=\"0\">\n"
+      "\t\t<OSDGlobalParam TimeFormatID=\"0\" OSDFontAlpha=\"0\" InverseFlag=\"false\" ChannelId=\"0\">\n"
+      "\t\t\t<OSDFontColor R=\"0\" G=\"0\" B=\"0\" />\n"
+      "\t\t\t<OSDFontInverseColor R=\"0\" G=\"0\" B=\"0\" />\n"
+      "\t\t</OSDGlobalParam>\n"
+      "\t\t<CanvasProperList />\n"
+      "\t</OSDUserParam>\n"
+      "</UserVideoParam>\n",
+      "", ""}},
     {VM_NESTED_MAPPER(PTZOSDParamXml, PTZOSDParam),
      {"PTZOSDParamXml", 244, "PTZOSDParam", "PTZOSDParam",
       VM_SAMPLE(PTZOSDParam, r.setOSDType(11 + v); r.setShowTime(12); r.setX(13); r.setY(14)),
       "<PTZOSDParam OSDType=\"11\" ShowTime=\"12\" X=\"13\" Y=\"14\" />\n", "", ""}},
+    {VM_NESTED_MAPPER(AVAbilityXml, AVAbility),
+     {"AVAbilityXml", 1851, "AVAbility", "AVAbility",
+      VM_SAMPLE(AVAbility, r.setVersion(11 + v); r.setResetFlag(true); r.setCameraId(13);
+                r.getAudioEncodeTypeParamList().resize(1); r.getAudioDecodeTypeParamList().resize(1);
+                r.getSourceResolutionAbilityList().resize(1); r.getStreamEncodeAbilityList().resize(1);
+                r.getSVCStreamAbilityList().resize(1)),
+      "<AVAbility Version=\"11\" ResetFlag=\"true\" CameraId=\"13\">\n"
+      "\t<AudioEncodeTypeParamList>\n"
+      "\t\t<AudioEncodeTypeParam Id=\"0\" Type=\"0\" Mode=\"0\" Description=\"\" />\n"
+      "\t</AudioEncodeTypeParamList>\n"
+      "\t<AudioDecodeTypeParamList>\n"
+      "\t\t<AudioDecodeTypeParam Id=\"0\" Type=\"0\" Mode=\"0\" Description=\"\" />\n"
+      "\t</AudioDecodeTypeParamList>\n"
+      "\t<VideoOutAbility VideoOutConfigurable=\"false\" SupportVideoOut=\"false\" />\n"
+      "\t<SourceResolutionAbilityList>\n"
+      "\t\t<SourceResolutionAbility ResolutionId=\"0\" SourceResolutionId=\"0\" Mode=\"0\" />\n"
+      "\t</SourceResolutionAbilityList>\n"
+      "\t<StreamEncodeAbilityList>\n"
+      "\t\t<StreamEncodeAbility StreamId=\"0\">\n"
+      "\t\t\t<StreamEncodeAbilityItemList />\n"
+      "\t\t</StreamEncodeAbility>\n"
+      "\t</StreamEncodeAbilityList>\n"
+      "\t<ROIAbility Support=\"false\" MaxNum=\"0\" MaxScale=\"0\" MaxLevel=\"0\">\n"
+      "\t\t<ROILevelQPList />\n"
+      "\t</ROIAbility>\n"
+      "\t<SVCStreamAbilityList>\n"
+      "\t\t<SVCStreamAbility StreamId=\"0\" SourceStreamId=\"\" Divisor=\"\" />\n"
+      "\t</SVCStreamAbilityList>\n"
+      "\t<UserVideoParam CameraId=\"0\" AudioChannelId=\"0\" Version=\"0\">\n"
+      "\t\t<VideoSystemParam VideoSystemId=\"0\" Frequency=\"0\" />\n"
+      "\t\t<SnapShotConfig SnapShotStreamId=\"0\" />\n"
+      "\t\t<VideoDisplayConfigure SupportFlag=\"false\" ShowIpFlag=\"false\" CaptureId=\"0\" InputMode=\"0\" "
+      "InterPolation=\"0\" DisplayVideoSystem=\"0\" HDMISupportFlag=\"false\" DigitaltoCVBSFlag=\"false\" "
+      "VideoOutSwitchFlag=\"false\">\n"
+      "\t\t\t<VideoDisplayDeviceInfoList />\n"
+      "\t\t</VideoDisplayConfigure>\n"
+      "\t\t<BlindAbilityConfigure MaxBlindAreaNum=\"0\" BlindWidth=\"0\" BlindHeight=\"0\" BlindType=\"0\" "
+      "/>\n"
+      "\t\t<MotionDetectionAbilityConfigure MinSensitivity=\"0\" MaxSensitivity=\"0\" "
+      "MaxWidthCellNumber=\"0\" MaxHeightCellNumber=\"0\" DefaultSensitivity=\"0\" "
+      "DefaultWidthCellNumber=\"0\" DefaultHeightCellNumber=\"0\" />\n"
+      "\t\t<VideoCaptureParamList />\n"
+      "\t\t<StreamConfigureList />\n"
+      "\t\t<ROIConfigureList />\n"
+      "\t\t<SVCStreamParamList />\n"
+      "\t\t<OSDUserParam CameraId=\"0\">\n"
+      "\t\t\t<OSDGlobalParam TimeFormatID=\"0\" OSDFontAlpha=\"0\" InverseFlag=\"false\" ChannelId=\"0\">\n"
+      "\t\t\t\t<OSDFontColor R=\"0\" G=\"0\" B=\"0\" />\n"
+      "\t\t\t\t<OSDFontInverseColor R=\"0\" G=\"0\" B=\"0\" />\n"
+      "\t\t\t</OSDGlobalParam>\n"
+      "\t\t\t<CanvasProperList />\n"
+      "\t\t</OSDUserParam>\n"
+      "\t</UserVideoParam>\n"
+      "</AVAbility>\n",
+      "", ""}},
     {VM_NESTED_MAPPER(AudioDecodeTypeParamXml, AudioDecodeTypeParam),
      {"AudioDecodeTypeParamXml", 1853, "AudioDecodeTypeParam", "AudioDecodeTypeParam",
       VM_SAMPLE(AudioDecodeTypeParam, r.setId(11 + v); r.setType(12); r.setMode(13); r.setDescription("t4")),
