@@ -3,8 +3,7 @@
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"
-#include "xml/NVRIntelligenceAlarmXml.h"
-#include "xml/VideoLostAlarmParamXml.h"
+#include "xml/RecorderChannelXml.h"
 
 // One table per mapper: attributes in writing order, list item element name.
 

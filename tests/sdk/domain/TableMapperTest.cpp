@@ -461,8 +461,8 @@ TEST(TableMapperTest, SkippedChildrenFloatIntsRequiredItemsAndDebugPrintedLines)
     // Logged lines of a tagged table go through debugPrint: at its level only.
     XmlRow logged = xmlAttr("UUID", &D::getUUID, &D::setUUID).readAs(XmlRead::Logged);
     XmlTable tagged{"TagXml", DeviceBaseInfo::kTypeId, "D", &logged, 1};
-    tagged.logLevel = 3;
-    tagged.logTag = ".\\TagXml";
+    tagged.lineLevel = 3;
+    tagged.lineTag = ".\\TagXml";
     DebugPrintState &state = debugPrintState();
     const DebugPrintState saved = state;
     for (int level : {0, 3}) {
