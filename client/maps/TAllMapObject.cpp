@@ -170,6 +170,11 @@ bool TAllMapObject::PostDisConnect(qint32 ALoginHandle, qint32 AFamily)
 
 bool TAllMapObject::event(QEvent *e)
 {
+    {
+        // Pairs with the poster's lock, so that a thread checker sees the event's fields written
+        // before they are read here (Qt's own queue lock, which orders them, is invisible to it).
+        std::lock_guard<std::mutex> guard(PostLock);
+    }
     if (e->type() == MsgDisConnect) {
         const auto *report = static_cast<TDisConnectEvent *>(e);
         const QList<TMapBObject *> objects = FObjects;

@@ -23,6 +23,13 @@
 bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
                       bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context);
 
+// The first child element named `name`, read in place (valid while the tree is unchanged); an
+// empty handle when there is none or the node is empty.
+SafePointer<DomainXmlNode> xmlChildView(const SafePointer<DomainXmlNode> &node, const char *name);
+// As xmlVisitChildren, over the child elements named `name` only.
+bool xmlVisitChildrenNamed(const SafePointer<DomainXmlNode> &node, const char *name,
+                           bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context);
+
 // The list engine over any record class, through the class's operations (DomainRecordOps.h) and
 // a mapper's item operation; `list` is a std::vector of the class, `mapper` the mapper object.
 using XmlItemWriter = bool (*)(void *mapper, const BaseDomain &record, SafePointer<DomainXmlNode> &node);

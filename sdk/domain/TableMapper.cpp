@@ -1,5 +1,6 @@
 #include "domain/TableMapper.h"
 
+#include "base/DebugPrint.h"
 #include "domain/XmlValueText.h"
 
 #include <tinyxml.h>
@@ -16,6 +17,14 @@ void xmlPrintLoggedFailure(const char *attribute)
     std::printf("getProperty get %s failed \n", attribute);
 }
 
+void xmlPrintLoggedFailure(const XmlTable &table, const char *attribute)
+{
+    if (table.logTag)
+        debugPrint(table.logLevel, table.logTag, "getProperty get %s failed \n", attribute);
+    else
+        xmlPrintLoggedFailure(attribute);
+}
+
 bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
                       bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context)
 {
@@ -28,6 +37,32 @@ bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
     SafePointer<DomainXmlNode> view;
     for (const TiXmlElement *child = element->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
+        if (view.get())
+            view->reborrow(child);
+        else
+            view = SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
+        if (!visit(context, view))
+            return false;
+    }
+    return true;
+}
+
+SafePointer<DomainXmlNode> xmlChildView(const SafePointer<DomainXmlNode> &node, const char *name)
+{
+    const TiXmlElement *element = node.get() ? node->element() : nullptr;
+    const TiXmlElement *child = element ? element->FirstChildElement(name) : nullptr;
+    return child ? SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child)) : SafePointer<DomainXmlNode>();
+}
+
+bool xmlVisitChildrenNamed(const SafePointer<DomainXmlNode> &node, const char *name,
+                           bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context)
+{
+    const TiXmlElement *element = node.get() ? node->element() : nullptr;
+    if (!element)
+        return node.get() != nullptr;
+    SafePointer<DomainXmlNode> view;
+    for (const TiXmlElement *child = element->FirstChildElement(name); child;
+         child = child->NextSiblingElement(name)) {
         if (view.get())
             view->reborrow(child);
         else
@@ -203,7 +238,7 @@ bool readAttribute(const XmlTable &table, const XmlRow &row, const DomainXmlNode
             xmlPrintStrictFailure(table.className, shownName);
             return 1;
         case XmlRead::Logged:
-            xmlPrintLoggedFailure(shownName);
+            xmlPrintLoggedFailure(table, shownName);
             return 1;
         default:
             return 1;
@@ -218,7 +253,18 @@ bool readAttribute(const XmlTable &table, const XmlRow &row, const DomainXmlNode
     case XmlKind::UInt8:
     case XmlKind::Int64: {
         int value = 0;
-        const bool present = node.getProperty(row.name, value);
+        bool present = false;
+        if (row.floatToInt) {
+            // A float text truncated toward zero; NaN and out-of-range values clamp.
+            float real = 0;
+            present = node.getProperty(row.name, real);
+            value = real != real ? 0
+                    : real >= 2147483647.0f ? 2147483647
+                    : real <= -2147483648.0f ? -2147483647 - 1
+                                              : static_cast<int>(real);
+        } else {
+            present = node.getProperty(row.name, value);
+        }
         if (!present)
             value = static_cast<int>(row.preset);
         const int decision = settle(present);
@@ -295,27 +341,38 @@ void writeValueList(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
 }
 
 // Kept when the list child is missing or holds no item of the item name; otherwise replaced by
-// the values of the items that carry the attribute, in document order.
-void readValueList(const XmlRow &row, const DomainXmlNode &node, BaseDomain &r)
+// the values of the items that carry the attribute, in document order. False (the item read
+// fails, silently) for a missing list child under a requiring policy, and for an item without
+// its attribute when the row requires them.
+bool readValueList(const XmlRow &row, const DomainXmlNode &node, BaseDomain &r)
 {
     const TiXmlElement *element = node.element();
     const TiXmlElement *list = element ? element->FirstChildElement(row.name) : nullptr;
+    if (!list && (row.child == XmlChild::Require || row.child == XmlChild::RequireAll))
+        return false;
     const TiXmlElement *item = list ? list->FirstChildElement(row.itemName) : nullptr;
     if (!item)
-        return;
+        return true;
     if (row.kind == XmlKind::IntList) {
         std::vector<int32_t> values;
-        for (; item; item = item->NextSiblingElement(row.itemName))
+        for (; item; item = item->NextSiblingElement(row.itemName)) {
             if (const char *text = item->Attribute(row.itemName))
                 values.push_back(xmlIntValue(text));
+            else if (row.itemsRequired)
+                return false;
+        }
         (r.*row.set.ints)(values);
     } else {
         std::vector<std::string> values;
-        for (; item; item = item->NextSiblingElement(row.itemName))
+        for (; item; item = item->NextSiblingElement(row.itemName)) {
             if (const char *text = item->Attribute(row.itemName))
                 values.emplace_back(text);
+            else if (row.itemsRequired)
+                return false;
+        }
         (r.*row.set.texts)(values);
     }
+    return true;
 }
 
 // Writes a nested record or list child. False only for a checked write whose nested writer
@@ -326,6 +383,8 @@ bool writeNested(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)
     const bool written = row.writeNested(row, r, child);
     if (!written && row.checkedWrite)
         return false;
+    if (!written && row.skipFailedChild)
+        return true;
     node.adoptChildNode(child);
     return true;
 }
@@ -406,8 +465,8 @@ bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record)
             break;
         case XmlKind::IntList:
         case XmlKind::TextList:
-            if (row.read != XmlRead::NotRead)
-                readValueList(row, source, record);
+            if (row.read != XmlRead::NotRead && !readValueList(row, source, record))
+                return false;
             break;
         default:
             if (!readAttribute(table, row, source, record))

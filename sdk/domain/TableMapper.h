@@ -139,6 +139,9 @@ struct XmlRow
     XmlRead read = XmlRead::Silent;
     XmlChild child = XmlChild::Keep;
     bool checkedWrite = false;        // nested write failure: child not appended, item write fails
+    bool skipFailedChild = false;     // nested write failure: child not appended, item goes on
+    bool floatToInt = false;          // int field read from a float text, truncated toward zero
+    bool itemsRequired = false;       // value list: an item without its attribute fails the read
     const char *itemName = nullptr;   // lists of plain values: item element and attribute name
     const char *message = nullptr;    // name printed in a failure line in place of `name`
     int64_t preset = 0;               // Silent/Logged ints and bools: value of a missing attribute
@@ -176,6 +179,21 @@ struct XmlRow
         checkedWrite = true;
         return *this;
     }
+    constexpr XmlRow &skippedWhenFailing()
+    {
+        skipFailedChild = true;
+        return *this;
+    }
+    constexpr XmlRow &readFromFloat()
+    {
+        floatToInt = true;
+        return *this;
+    }
+    constexpr XmlRow &withItemsRequired()
+    {
+        itemsRequired = true;
+        return *this;
+    }
 };
 
 // The table of one mapper.
@@ -194,6 +212,10 @@ struct XmlTable
     bool (*readExtra)(XmlNodeRef node, BaseDomain &record) = nullptr;
     // A strict writer stops with false at the first attribute it cannot set.
     bool strictWrite = false;
+    // With a tag, the logged failure lines go through debugPrint(logLevel, logTag, ...) instead
+    // of straight to standard output.
+    int logLevel = 0;
+    const char *logTag = nullptr;
 };
 
 // The item writer and item reader of a table.
@@ -203,6 +225,8 @@ bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record);
 // The failure lines, for hand-written readers.
 void xmlPrintStrictFailure(const char *className, const char *attribute);
 void xmlPrintLoggedFailure(const char *attribute);
+// The logged line of a table: through debugPrint when the table has a log tag.
+void xmlPrintLoggedFailure(const XmlTable &table, const char *attribute);
 
 // ---- Row builders (the accessor pair decides the value kind) ----
 //

@@ -78,6 +78,17 @@ bool SDKNormalXmlBodyParser::createCommandBody(const DomainList &domains, ByteBu
 
 bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer &payload, DomainList &domains)
 {
+    // A body that makes the record model or a mapper raise (a full pointer registry, an
+    // allocation failure) is a failed body: nothing leaves the parser but its answer.
+    try {
+        return parseElements(payload, domains);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SDKNormalXmlBodyParser::parseElements(ByteBuffer &payload, DomainList &domains)
+{
     const char *chars = reinterpret_cast<const char *>(payload.getReadPtr());
     if (chars == nullptr || payload.getLength() == 0)
         return false;

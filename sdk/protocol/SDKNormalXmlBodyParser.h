@@ -30,6 +30,7 @@ public:
 
 private:
     bool elementNameOf(const BaseDomain &record, std::string &name) const;
+    bool parseElements(ByteBuffer &payload, DomainList &domains);
 
     std::vector<XmlNameEntry> m_nameEntries;
 };

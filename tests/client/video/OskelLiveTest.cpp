@@ -354,6 +354,13 @@ TEST_F(OskelLiveTest, ALostDeviceComesBackWithTheSameHandles)
 
 } // namespace
 
+// LeakSanitizer: libdbus, which Qt's X11 platform brings up, keeps one buffer to the end of the
+// process; it is none of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char **argv)
 {
     xtest::PrivateXvfb xvfb(true, "640x640x24");

@@ -1,3 +1,4 @@
+#include "base/DebugPrint.h"
 #include "domain/TableMapper.h"
 #include "domain/records/CoreDeviceRecords.h"
 
@@ -398,4 +399,80 @@ TEST(TableMapperTest, ParentTableWritesFirst)
     Version back;
     ASSERT_TRUE(xmlTableRead(child, n, back));
     EXPECT_EQ(back.getHardwareVer(), "h");
+}
+
+// A nested mapper whose writer always fails, for the children written only on success.
+class RefusingVersionXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(Version)
+};
+constexpr VM_XML_TABLE(kRefusingVersionXml, "RefusingVersionXml", Version, "Version", kVersionRows, nullptr,
+                       [](const BaseDomain &, XmlNodeRef) { return false; });
+VM_TABLE_MAPPER_DEFINE(RefusingVersionXml, kRefusingVersionXml)
+
+TEST(TableMapperTest, SkippedChildrenFloatIntsRequiredItemsAndDebugPrintedLines)
+{
+    // A child whose writer fails is left out while the item goes on.
+    const XmlRow skipRows[] = {
+        xmlRecord<RefusingVersionXml, D, &D::getVersion, &D::setVersion>("Version").skippedWhenFailing(),
+        xmlAttr("CameraNum", &D::getCameraNum, &D::setCameraNum).readFromFloat().readAs(XmlRead::Optional),
+    };
+    const XmlTable skipTable{"SkipXml", DeviceBaseInfo::kTypeId, "D", skipRows, 2};
+    DeviceBaseInfo d = sampleDevice();
+    Node n = node("D");
+    ASSERT_TRUE(xmlTableWrite(skipTable, d, n));
+    EXPECT_EQ(print(n), "<D CameraNum=\"4\" />\n");
+
+    // A float text read into an int field truncates toward zero; missing keeps the field.
+    const struct
+    {
+        const char *xml;
+        int32_t cameras;
+    } floats[] = {{"<D CameraNum=\"2.9\"/>", 2}, {"<D CameraNum=\"-2.9\"/>", -2}, {"<D/>", 4},
+                  {"<D CameraNum=\"x\"/>", 0},  {"<D CameraNum=\"1e20\"/>", 2147483647}};
+    for (const auto &c : floats) {
+        DeviceBaseInfo r = sampleDevice();
+        Node in = parse(c.xml);
+        ASSERT_TRUE(xmlTableRead(skipTable, in, r)) << c.xml;
+        EXPECT_EQ(r.getCameraNum(), c.cameras) << c.xml;
+    }
+
+    // A value list whose items must carry the attribute, and whose list child is required.
+    XmlRow listRow = xmlValues("Ints", "I", &Widths::getInts, &Widths::setInts).withItemsRequired();
+    listRow.child = XmlChild::Require;
+    const XmlTable listTable{"ListXml", Widths::kTypeId, "W", &listRow, 1};
+    const struct
+    {
+        const char *xml;
+        bool result;
+        std::vector<int32_t> ints;
+    } lists[] = {{"<W><Ints><I I=\"5\"/><X/><I I=\"6\"/></Ints></W>", true, {5, 6}},
+                 {"<W><Ints><I I=\"5\"/><I/></Ints></W>", false, {1}},
+                 {"<W><Ints/></W>", true, {1}},
+                 {"<W/>", false, {1}}};
+    for (const auto &c : lists) {
+        Widths w;
+        w.setInts({1});
+        Node in = parse(c.xml);
+        EXPECT_EQ(xmlTableRead(listTable, in, w), c.result) << c.xml;
+        EXPECT_EQ(w.getInts(), c.ints) << c.xml;
+    }
+
+    // Logged lines of a tagged table go through debugPrint: at its level only.
+    XmlRow logged = xmlAttr("UUID", &D::getUUID, &D::setUUID).readAs(XmlRead::Logged);
+    XmlTable tagged{"TagXml", DeviceBaseInfo::kTypeId, "D", &logged, 1};
+    tagged.logLevel = 3;
+    tagged.logTag = ".\\TagXml";
+    DebugPrintState &state = debugPrintState();
+    const DebugPrintState saved = state;
+    for (int level : {0, 3}) {
+        state.level = level;
+        DeviceBaseInfo r = sampleDevice();
+        Node in = parse("<D/>");
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(xmlTableRead(tagged, in, r));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), level >= 3 ? "getProperty get UUID failed \n" : "");
+        EXPECT_EQ(r.getUUID(), "");
+    }
+    state = saved;
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+// Mappers of the analytics rule abilities: the strict "LibId" and "enable" (in each mapper's
+// order, written by a strict writer), then one capability child per setting of the rule, written
+// and read by IntelligenceAnalyseAbilityXml. Capability children never fail a read or a write.
+
+#include "domain/TableMapper.h"
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/LoiterRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/records/TamperCountingRecords.h"
+
+class CameraTamperAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(CameraTamperAbility)
+};
+
+class SignalBadAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SignalBadAbility)
+};
+
+class TripWireAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(TripWireAbility)
+};
+
+class PerimeterAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PerimeterAbility)
+};
+
+// The three abilities below share one layout and one capability writer.
+class ObjMovedAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ObjMovedAbility)
+};
+
+class ObjLeftAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ObjLeftAbility)
+};
+
+class NoParkingAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(NoParkingAbility)
+};
+
+class MultiTripWireAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MultiTripWireAbility)
+};
+
+class MultiLoiterAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MultiLoiterAbility)
+};
+
+class LoiterAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(LoiterAbility)
+};
+
+class ConverseAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ConverseAbility)
+};
+
+// Ends with the child "PixelToRealSize", holding its flag and three capabilities of its own.
+class AdvancedAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AdvancedAbility)
+};
+
+class AbnormalSpeedAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(AbnormalSpeedAbility)
+};
+
+// The people counting ability: the same shape, "LibId" then "enable".
+class HCNTAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(HCNTAbility)
+};

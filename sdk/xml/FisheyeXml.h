@@ -1,0 +1,78 @@
+#pragma once
+
+// Mappers of the fisheye records: view rectangles, dewarping modes and settings, mount abilities
+// and settings, dewarped PTZ presets, region zoom flags, video abilities and layouts. Silent
+// readers; child lists replaced by what was read (emptied when missing), nested records kept
+// when missing. The layout support mapper prints its reports on standard output.
+
+#include "domain/TableMapper.h"
+#include "domain/records/FisheyeDewarpRecords.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/FisheyeRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+
+class VideoRectXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(VideoRect)
+};
+
+class FisheyeDewarpModeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeDewarpMode)
+};
+
+class FisheyeDewarpModeParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeDewarpModeParam)
+};
+
+class FisheyeMountAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeMountAbility)
+};
+
+class FisheyeMountParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeMountParam)
+};
+
+class FisheyePTZPresetXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyePTZPreset)
+};
+
+class RegionDewarpXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RegionDewarp)
+};
+
+class FisheyeRegionDewarpXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeRegionDewarp)
+};
+
+class FisheyeVideoAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeVideoAbility)
+};
+
+class FisheyeVideoLayoutXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeVideoLayout)
+};
+
+class FisheyeAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeAbility)
+};
+
+class FisheyeParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeParam)
+};
+
+// Its list writer prints the list size first; its item writer and reader print their reports.
+class FisheyeVideoLayoutSupportXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(FisheyeVideoLayoutSupport)
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// Mappers of the recorder's backup settings and requests, time sync switch and machine
+// information (strict reader and strict writer). Silent readers but the two logged attributes
+// of the backup settings.
+
+#include "domain/TableMapper.h"
+#include "domain/records/BackupTaskRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+
+class BackupSettingParameterXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BackupSettingParameter)
+};
+
+class BackupStateQueryReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BackupStateQueryReq)
+};
+
+class BackupReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BackupReq)
+};
+
+// Written and read exactly as BackupStateQueryReqXml.
+class BackupTaskQueryReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(BackupTaskQueryReq)
+};
+
+class DeviceTimeSyncParamXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(DeviceTimeSyncParam)
+};
+
+class MachineInfoXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MachineInfo)
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// Mappers of the recorder's small records: the user event (list items "CloseVideo"), the
+// extended search result (fixed texts, 16-bit port and count), the record mode, a plain integer
+// and the layout played last. All read silently but the user event, which logs.
+
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+
+class UserParamEventXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(UserParamEvent)
+};
+
+class SearchDeviceInfoExXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SearchDeviceInfoEx)
+};
+
+class RecordModeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordMode)
+};
+
+class ZQIntergerXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(ZQInterger)
+};
+
+class LastPlayLayoutXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(LastPlayLayout)
+};
