@@ -34,11 +34,11 @@ int findPlayer(int handle, std::shared_ptr<LivePlayerEntry> &entry)
     return SDKHandleManager::getInstance().find(handle, HandleKind::LivePlayer, entry);
 }
 
-// The common opening, then the operation on the player.
+// The common opening, then the operation on the player (a Close waits for it).
 template <class Operation> int withPlayer(int handle, Operation operation)
 {
-    std::shared_ptr<LivePlayerEntry> entry;
-    if (const int r = findPlayer(handle, entry); r != 0)
+    Borrowed<LivePlayerEntry> entry;
+    if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::LivePlayer, entry); r != 0)
         return r;
     return operation(entry->player);
 }
