@@ -8,6 +8,7 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/DomainNameTable.h"
+#include "domain/DomainRecordOps.h"
 #include "protocol/SDKNormalXmlBodyParser.h"
 #include "xml/DomainXmlFactory.h"
 
