@@ -9,6 +9,7 @@
 #include "domain/DomainFactory.h"
 #include "domain/DomainRecordOps.h"
 #include "domain/DomainNameTable.h"
+#include "domain/DomainRecordOps.h"
 #include "protocol/SDKNormalXmlBodyParser.h"
 #include "xml/DomainXmlFactory.h"
 
