@@ -1,7 +1,8 @@
 // Recording through the live player exports against the device simulator: TS (format 1) and PS
 // (format 4) files from H.264 and H.265 streams pass the independent checker, ffprobe reports the
 // codec and size and ffmpeg decodes the source's pictures from the first I frame on; the status,
-// the path limit and a path in a missing folder.
+// the path limit and a path in a missing folder. Video controllers in stream modes 2 (MPEG-TS)
+// and 4 (MPEG-PS) deliver bytes that pass the same checks.
 #include "api/Morvane.h"
 #include "support/DevSim.h"
 
@@ -13,8 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -54,9 +57,9 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    // A device streaming a one-second clip of the codec at 50 frames a second, logged in, and a
-    // live player open on it.
-    void openOn(const std::string &codec)
+    // A device streaming a one-second clip of the codec at 50 frames a second, logged in, and
+    // (withPlayer) a live player open on it.
+    void openOn(const std::string &codec, bool withPlayer = true)
     {
         m_clip = m_folder + "/clip." + codec;
         const std::string make = "python3 " + shellQuoted(vmtest::sourcePath("tools/devsim/makemedia.py")) + " --codec " +
@@ -74,6 +77,8 @@ protected:
         std::memcpy(info.Password, "admin", 5);
         info.DeviceType = 1;
         ASSERT_EQ(0, SDK_Login(&m_login, &info, 1000));
+        if (!withPlayer)
+            return;
         LivePlayerParam param;
         std::memset(&param, 0, sizeof param);
         param.ChannelId = 1;
@@ -157,5 +162,70 @@ TEST_F(RecordExports, PathLimitMissingFolderAndStatus)
     EXPECT_EQ(-6, SDK_RemoteLivePlayer_StartRecord(m_player));
     EXPECT_EQ(2, status());
     EXPECT_EQ(-4, SDK_RemoteLivePlayer_SetRecordFile(m_player, nullptr, 1));
+}
+// Collects what a video controller delivers: the bytes of frames in the asked pack format.
+struct Delivered
+{
+    int packFormat;
+    std::mutex lock;
+    std::string bytes;
+    int frames = 0;
+    int otherFormat = 0;
+
+    static void onFrame(int, AVFrameInfo *frame, SDKUserData user)
+    {
+        Delivered &d = *reinterpret_cast<Delivered *>(user);
+        std::lock_guard<std::mutex> guard(d.lock);
+        if (frame->FrameTag == d.packFormat) {
+            d.bytes.append(reinterpret_cast<const char *>(frame->Data), size_t(frame->DataLength));
+            ++d.frames;
+        } else {
+            ++d.otherFormat;
+        }
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return frames;
+    }
+};
+
+TEST_F(RecordExports, VideoControllerStreamModesDeliverCheckedStreams)
+{
+    const struct
+    {
+        const char *codec;
+        int mode;
+        const char *probe;
+    } cases[] = {{"h264", 2, "h264,160,120"}, {"h265", 4, "hevc,160,120"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.codec) + " mode " + std::to_string(c.mode));
+        openOn(c.codec, false);
+        const std::vector<std::string> source = frameMd5(m_clip, 0);
+        Delivered delivered;
+        delivered.packFormat = c.mode;
+        int video = 0;
+        ASSERT_EQ(0, SDK_VideoController_Open(m_login, 1, 1, c.mode, &video));
+        ASSERT_EQ(0, SDK_VideoController_SetAVDataCallback(video, &Delivered::onFrame, SDKUserData(&delivered)));
+        ASSERT_EQ(0, SDK_VideoController_StartVideo(video));
+        ASSERT_TRUE(waitFor([&] { return delivered.count() >= 30; }));
+        EXPECT_EQ(0, SDK_VideoController_StopVideo(video));
+        EXPECT_EQ(0, SDK_VideoController_Close(video));
+        EXPECT_EQ(0, delivered.otherFormat);
+
+        const std::string kind = c.mode == 2 ? "ts" : "ps";
+        const std::string path = m_folder + "/controller-" + c.codec + "." + kind;
+        std::ofstream(path, std::ios::binary) << delivered.bytes;
+        const Checked checked = check(kind, path);
+        ASSERT_EQ(0, checked.status) << checked.errorText();
+        ASSERT_GE(checked.frames.size(), 30u);
+        EXPECT_TRUE(checked.frames[0].key) << "the controller waits for a key frame";
+        if (c.mode == 2)
+            EXPECT_EQ(1, checked.frames[0].discontinuity);
+        EXPECT_EQ(c.probe, probe(path, 0));
+        EXPECT_TRUE(followsSource(frameMd5(path, 0), source, 4));
+        SDK_Logout(m_login);
+        m_login = 0;
+    }
 }
 } // namespace
