@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -158,6 +159,41 @@ TEST_F(RecordPlaybackTest, RawReadsAndOversizedPacks)
     RecordFrameInfo f;
     EXPECT_EQ(-14, SDK_RecordDateController_ReadFrame(handle, &f));
     EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+}
+
+TEST_F(RecordPlaybackTest, ReadsRaceControlsAndClose)
+{
+    start();
+    int handle = 0;
+    ASSERT_EQ(0, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0}, unexpected{0};
+    std::vector<std::thread> readers;
+    for (int k = 0; k < 2; ++k)
+        readers.emplace_back([&] {
+            while (!stop) {
+                RecordFrameInfo f;
+                const int r = SDK_RecordDateController_ReadFrame(handle, &f);
+                if (r == 0) {
+                    ++frames;
+                    // The payload stays readable until this pair's next call.
+                    if (f.DataLength > 0 && f.Data == nullptr)
+                        ++unexpected;
+                } else if (r != -14 && r != -3 && r != -4) {
+                    ++unexpected;
+                }
+            }
+        });
+    for (int i = 0; i < 10; ++i) {
+        const int r = SDK_RecordDateController_Ctrl(handle, 1 + i % 4, 0);
+        EXPECT_TRUE(r == 0 || r == -503) << r;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+    stop = true;
+    for (std::thread &t : readers)
+        t.join();
+    EXPECT_EQ(0, unexpected.load());
 }
 
 TEST(RecordSegmentStructTest, RoundTripsThroughTheRecord)
