@@ -213,6 +213,8 @@ int DecoderThreadRes::run()
         ++m_steps;
         if (picture) {
             std::lock_guard<std::mutex> pm(p->playerMutex());
+            if (p->fisheyeEnabled())
+                catching([&] { p->dewarpStep(); }, "dewarp throw !! ");
             catching([&] { p->playOneFrame(); }, playText);
         }
     };

@@ -3,6 +3,7 @@
 
 #include "base/DebugPrint.h"
 #include "media/DecoderThreadManager.h"
+#include "media/Fisheye.h"
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -53,6 +54,8 @@ H264VideoPlayer::H264VideoPlayer()
 
 H264VideoPlayer::~H264VideoPlayer()
 {
+    if (m_fisheyeEnabled)
+        uninitFisheye();
     close();
     m_queue.clear();
 }
@@ -441,9 +444,4 @@ bool H264VideoPlayer::decoderIsHardware()
     return m_decoder && m_decoder->isHardwareDecode();
 }
 
-int H264VideoPlayer::initFisheye()
-{
-    PLAYER_DIAG(1, "player %.2d: m_objFisheye.init() failed\n", m_playerNumber);
-    return -1;
-}
 

@@ -17,11 +17,13 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
 struct SwsContext;
+class Fisheye;
 
 
 // What the decode callback learns of a picture besides its bytes.
@@ -130,10 +132,24 @@ public:
     void getSourceRect(int32_t rect[4]) const;
     bool zoomed() const { return m_zoomed; }
 
-    // The fisheye is not built: set-up fails as without a dewarp device.
+    // Fisheye dewarping (H264VideoPlayerFisheye.cpp): every decoded picture
+    // replaced by the layout's composite before it is drawn or snapshotted.
     int initFisheye();
-    void uninitFisheye() {}
-    bool fisheyeEnabled() const { return false; }
+    void uninitFisheye();
+    void setFisheyeMountMode(int32_t mode);
+    void setFisheyeLayout(int32_t layout);
+    void setFisheyeRegionPosition(int32_t region, int32_t x, int32_t y);
+    void getFisheyeRegionPosition(int32_t region, int32_t *x, int32_t *y);
+    void moveFisheyeRegion(int32_t region, int32_t dx, int32_t dy, int32_t zoomStep);
+    bool fisheyeEnabled() const { return m_fisheyeEnabled; }
+    int32_t fisheyeMountMode() const { return m_fisheyeMount; }
+    int32_t fisheyeLayout() const { return m_fisheyeLayout; }
+    // The dewarp step (pool thread, under the player mutex).
+    void dewarpStep();
+    // The picture that is drawn and snapshotted, as tight I420 (empty without one).
+    std::vector<uint8_t> currentPictureCopy();
+    // The fisheye object (made on first use; tests set its seams before enabling).
+    Fisheye &fisheye();
 
     // Steps the pool runs.
     int32_t getNextDrawTime();
@@ -299,6 +315,17 @@ private:
     DecodeCallBack m_callback = nullptr;
     uintptr_t m_callbackUser = 0, m_callbackExtra = 0;
     std::vector<uint8_t> m_callbackBuffer;
+
+    // fisheye (the dewarp output is used under the player mutex and picture lock)
+    std::unique_ptr<Fisheye> m_fisheye;
+    std::atomic<bool> m_fisheyeEnabled{false};
+    std::atomic<int32_t> m_fisheyeMount{1};
+    std::atomic<int32_t> m_fisheyeLayout{0};
+    std::vector<uint8_t> m_dewarpBuffer;
+    std::atomic<int32_t> m_dewarpWidth{0}, m_dewarpHeight{0};
+    DecodedPicture m_undewarped;
+    void buildDewarpOutput(int32_t width, int32_t height);
+    void applyFisheyeLayout(int32_t layout);
 
     // snapshot converter (picture lock)
     SwsContext *m_snapshotScaler = nullptr;

@@ -157,6 +157,21 @@ public:
     void setOverlayItemPairs(const std::vector<OverlayShape> &first, const std::vector<OverlayShape> &second) override;
     void getDisplayRect(int32_t *left, int32_t *top, int32_t *width, int32_t *height) override;
     int initFisheye() override;
+    void uninitFisheye() override { m_engine->uninitFisheye(); }
+    void setFisheyeMountMode(int32_t mode) override { m_engine->setFisheyeMountMode(mode); }
+    void setFisheyeLayout(int32_t layout) override { m_engine->setFisheyeLayout(layout); }
+    void moveFisheyeRegion(int32_t region, int32_t dx, int32_t dy, int32_t zoomStep) override
+    {
+        m_engine->moveFisheyeRegion(region, dx, dy, zoomStep);
+    }
+    void getFisheyeRegionPosition(int32_t region, int32_t *x, int32_t *y) override
+    {
+        m_engine->getFisheyeRegionPosition(region, x, y);
+    }
+    void setFisheyeRegionPosition(int32_t region, int32_t x, int32_t y) override
+    {
+        m_engine->setFisheyeRegionPosition(region, x, y);
+    }
     bool setHardwareDecode(bool flag) override;
     void setHardwareDecodeFlag(bool flag) override { m_engine->setHardwareDecode(flag ? 1 : 0); }
     void enableHardwareDecode(int32_t value) override;

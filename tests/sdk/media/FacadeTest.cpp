@@ -3,6 +3,7 @@
 // video effect levels.
 #include "EngineSupport.h"
 
+#include "media/Fisheye.h"
 #include "media/LivePlayerCore.h"
 
 namespace {
@@ -141,7 +142,12 @@ TEST_F(Facades, WithoutAnAudioPlayer)
     AVData f = makeFrame(1, 1, 0, 1);
     EXPECT_EQ(av.pushVideoFrame(&f), 0);
     EXPECT_EQ(engineOf(core).queueCount(), 0);
-    EXPECT_EQ(av.initFisheye(), -1);
+    // the fisheye slots reach the engine (maps built on the processor here)
+    engineOf(core).fisheye().setForceCpuBuilder(true);
+    EXPECT_EQ(av.initFisheye(), 0);
+    EXPECT_TRUE(engineOf(core).fisheyeEnabled());
+    av.uninitFisheye();
+    EXPECT_FALSE(engineOf(core).fisheyeEnabled());
 }
 
 TEST_F(Facades, VideoEffectLevels)
