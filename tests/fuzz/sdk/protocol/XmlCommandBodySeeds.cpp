@@ -7,6 +7,7 @@
 #include "../../SeedFiles.h"
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
+#include "domain/DomainRecordOps.h"
 #include "domain/DomainNameTable.h"
 #include "protocol/SDKNormalXmlBodyParser.h"
 #include "xml/DomainXmlFactory.h"
