@@ -477,13 +477,14 @@ protected:
     }
 
     TempFolder m_folder;
+    // Installed before the player's session thread starts posting, removed after it ended.
+    NotifyRecorder m_posted;
     std::unique_ptr<servicetest::LiveDevice> m_device;
     RemoteLivePlayer m_player;
 };
 
 TEST_F(LivePlayerRecording, MissingFolderAnswersMinus6AndAFullDiskStopsWithOneMinus108)
 {
-    NotifyRecorder posted;
     int32_t status = 0;
     ASSERT_EQ(0, m_player.setRecordFile(m_folder.path("none/rec.ts").c_str(), 1));
     EXPECT_EQ(-6, m_player.startRecord());
@@ -498,7 +499,7 @@ TEST_F(LivePlayerRecording, MissingFolderAnswersMinus6AndAFullDiskStopsWithOneMi
     })) << "the recording ends by itself";
     std::this_thread::sleep_for(300ms); // frames keep arriving: no second notification
     int fulls = 0;
-    for (const Posted &p : posted.all())
+    for (const Posted &p : m_posted.all())
         if (p.state == -108) {
             ++fulls;
             EXPECT_EQ(0x66u, p.window);
