@@ -79,7 +79,11 @@ void TTotallTZ::save()
 {
     if (!FXMitemObject)
         return;
+    // The file holds exactly the kept windows as Items0..n-1: a window skipped at load (an
+    // unreadable time) goes, so its node is never left beside the renumbered ones.
     QDomElement tz = FXMitemObject->Node(QStringLiteral("TZ"));
+    while (!tz.firstChild().isNull())
+        tz.removeChild(tz.firstChild());
     for (const RTotallTZ &w : List) {
         const QString name = QStringLiteral("Items") + QString::number(w.index);
         QDomElement e = tz.firstChildElement(name);

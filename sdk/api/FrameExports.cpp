@@ -3,6 +3,7 @@
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
 #include "base/ErrorInfo.h"
+#include "media/StreamRepackagers.h"
 #include "protocol/DeviceSessionManager.h"
 #include "protocol/TransferFactoryMap.h"
 
@@ -15,6 +16,7 @@ int SDK_Init(void)
     TransferFactoryMap::getInstance();
     DeviceSessionManager::getInstance();
     registerTCPTransferFactory();
+    installStreamRepackagers(); // video controller stream modes 2 and 4
     SDKHandleManager::getInstance();
     return 0;
 }

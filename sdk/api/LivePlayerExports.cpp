@@ -268,8 +268,7 @@ int SDK_RemoteLivePlayer_SetRecordFile(int handle, const char *fileName, int for
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         if (!fileName)
             return -4;
-        p.setRecordFile(fileName, format);
-        return 0;
+        return p.setRecordFile(fileName, format); // -8 for a path over 511 bytes
     });
 }
 

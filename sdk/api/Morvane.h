@@ -424,6 +424,53 @@ MV_ASSERT_SIZE(RecordTimeSegmentData, 60);
 MV_ASSERT_LAYOUT(RecordTimeSegmentData, RecordBeginTime, 12);
 MV_ASSERT_LAYOUT(RecordTimeSegmentData, RecordEndTime, 36);
 
+/* A recorder's channels: the first Count (at most 64) entries are filled. */
+typedef struct ChannelInfoList {
+    int32_t Count;
+    ChannelInfoData Channels[64];
+} ChannelInfoList;
+MV_ASSERT_SIZE(ChannelInfoList, 5892);
+
+typedef struct AlarmInfoData {
+    char DeviceId[33];
+    char DeviceIP[51];
+    int32_t DeviceType;
+    int32_t SourceType;
+    int32_t SourceId;
+    int32_t MajorType;
+    int32_t MinorType;
+    char Description[132];
+    TimeInfo AlarmBeginTime;
+    TimeInfo AlarmEndTime;
+} AlarmInfoData;
+MV_ASSERT_SIZE(AlarmInfoData, 284);
+MV_ASSERT_LAYOUT(AlarmInfoData, DeviceType, 84);
+MV_ASSERT_LAYOUT(AlarmInfoData, Description, 104);
+MV_ASSERT_LAYOUT(AlarmInfoData, AlarmBeginTime, 236);
+MV_ASSERT_LAYOUT(AlarmInfoData, AlarmEndTime, 260);
+
+/* NewParamInfo holds 129 bytes like OldParamInfo (NUL included), so the struct is 544 bytes. */
+typedef struct LogInfoData {
+    char DeviceId[33];
+    char DeviceIp[51];
+    int32_t CameraId;
+    char UserName[36];
+    int32_t MajorType;
+    int32_t MinorType;
+    TimeInfo LogTime;
+    char LogData[129];
+    char OldParamInfo[129];
+    char NewParamInfo[129];
+} LogInfoData;
+MV_ASSERT_SIZE(LogInfoData, 544);
+MV_ASSERT_LAYOUT(LogInfoData, CameraId, 84);
+MV_ASSERT_LAYOUT(LogInfoData, UserName, 88);
+MV_ASSERT_LAYOUT(LogInfoData, MajorType, 124);
+MV_ASSERT_LAYOUT(LogInfoData, LogTime, 132);
+MV_ASSERT_LAYOUT(LogInfoData, LogData, 156);
+MV_ASSERT_LAYOUT(LogInfoData, OldParamInfo, 285);
+MV_ASSERT_LAYOUT(LogInfoData, NewParamInfo, 414);
+
 typedef struct RecordCtrlInfo {
     char DeviceId[33];
     char DeviceIp[51];
@@ -514,9 +561,6 @@ MV_ASSERT_LAYOUT(HostNetworkInfo, SpareDNSIp, 212);
 /* Passed by pointer only; their layouts come with their families. */
 typedef struct BlindAreaParamInfo BlindAreaParamInfo;
 typedef struct BlindAreaListInfo BlindAreaListInfo;
-typedef struct ChannelInfoList ChannelInfoList;
-typedef struct AlarmInfoData AlarmInfoData;
-typedef struct LogInfoData LogInfoData;
 
 /* ================================================================ exports */
 

@@ -168,31 +168,6 @@ int SDK_AlarmInfoQuery_Close(int)
     return kPending;
 }
 
-int SDK_RecordDateController_Open(int, int, RecordTimeSegmentData, int *)
-{
-    return kPending;
-}
-
-int SDK_RecordDateController_Ctrl(int, int, int)
-{
-    return kPending;
-}
-
-int SDK_RecordDateController_ReadFrame(int, RecordFrameInfo *)
-{
-    return kPending;
-}
-
-int SDK_RecordDateController_Read(int, unsigned char *, int)
-{
-    return kPending;
-}
-
-int SDK_RecordDateController_Close(int)
-{
-    return kPending;
-}
-
 int SDK_MessageCenter_Init(int *)
 {
     return kPending;

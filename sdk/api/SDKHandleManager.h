@@ -28,6 +28,9 @@ enum class HandleKind : uint8_t {
     VideoController,
     LivePlayer,
     PTZController,
+    RecordPlayback,       // the pair behind a record-by-date handle
+    RecordDataController, // its members
+    RecordReader,
 };
 
 enum class HandleMap : uint8_t { None, Object, Login, Media };

@@ -3,21 +3,57 @@
 
 #include "base/TextConversion.h"
 #include "media/RemoteAVSession.h"
+#include "media/ZQLiveRecorder.h"
+
+#include <cstring>
+
+namespace {
+class ZQFileRecorder : public ILiveFileRecorder
+{
+public:
+    bool setRecordFile(const std::string &utf8Path) override { return m_recorder.setFileName(utf8Path.c_str()); }
+    void setRecordFormat(int format) override { m_recorder.setFormat(format); }
+    void setFileHeader(const uint8_t *bytes, int length) override { m_recorder.setHeader(bytes, length); }
+    bool startRecord() override { return m_recorder.start(); }
+    void stopRecord() override { m_recorder.stop(); }
+    int getRecordStatus() override { return m_recorder.recordState(); }
+    void setNotifyWindow(uint64_t window, uint32_t message, int64_t lParam) override
+    {
+        m_recorder.setNotify(&window, &message, lParam);
+    }
+    int inputFrame(AVData *frame) override { return frame ? m_recorder.write(*frame) : -4; }
+
+private:
+    ZQLiveRecorder m_recorder;
+};
+} // namespace
+
+std::unique_ptr<ILiveFileRecorder> LiveRecorder::makeFileRecorder()
+{
+    return std::make_unique<ZQFileRecorder>();
+}
+
+LiveRecorder::LiveRecorder() : LiveRecorder(makeFileRecorder())
+{
+}
 
 LiveRecorder::LiveRecorder(std::unique_ptr<ILiveFileRecorder> fileRecorder) : m_file(std::move(fileRecorder))
 {
     setConsumerId(kConsumerId);
 }
 
-void LiveRecorder::setRecordFile(const char *path)
+int LiveRecorder::setRecordFile(const char *path)
 {
+    // Paths are never cut: a longer one is refused and the old one stays.
+    if (!path || std::strlen(path) > size_t(kMaxPathBytes))
+        return -8;
     if (!m_file)
-        return;
+        return 0;
     std::wstring wide;
     std::string utf8;
-    if (path && gbkToWide(path, wide) > 0)
+    if (gbkToWide(path, wide) > 0)
         wideToUtf8(wide, utf8);
-    m_file->setRecordFile(utf8);
+    return m_file->setRecordFile(utf8) ? 0 : -8;
 }
 
 void LiveRecorder::setRecordFormat(int format)

@@ -1,6 +1,6 @@
 // The live recorder: consumer 2 of a live session, handing frames to a file recorder while a
-// recording runs. The file recorder (MPEG-TS/PS files) is plugged in behind ILiveFileRecorder;
-// without one the recorder records nothing: a start fails and a frame answers -4.
+// recording runs. The file recorder sits behind ILiveFileRecorder: by default the library's
+// MPEG-TS/PS writers (ZQLiveRecorder); without one a start fails and a frame answers -4.
 #ifndef MORVANE_MEDIA_LIVERECORDER_H
 #define MORVANE_MEDIA_LIVERECORDER_H
 
@@ -16,7 +16,8 @@ class ILiveFileRecorder
 {
 public:
     virtual ~ILiveFileRecorder() = default;
-    virtual void setRecordFile(const std::string &utf8Path) = 0;
+    // False (the old path kept) for a path the recorder cannot hold.
+    virtual bool setRecordFile(const std::string &utf8Path) = 0;
     // 1 MPEG transport stream, 4 MPEG program stream.
     virtual void setRecordFormat(int format) = 0;
     virtual void setFileHeader(const uint8_t *bytes, int length) = 0;
@@ -33,8 +34,8 @@ class ILiveRecorder
 {
 public:
     virtual ~ILiveRecorder() = default;
-    // The path is code page 936 text.
-    virtual void setRecordFile(const char *path) = 0;
+    // The path is code page 936 text: 0, or -8 (the old path kept) for one over 511 bytes.
+    virtual int setRecordFile(const char *path) = 0;
     virtual void setRecordFormat(int format) = 0;
     virtual void setFileHeader(const uint8_t *bytes, int length) = 0;
     virtual bool startRecord() = 0;
@@ -48,13 +49,19 @@ class LiveRecorder : public IAVConsumer, public ILiveRecorder
 public:
     static constexpr int kConsumerId = 2;
 
-    explicit LiveRecorder(std::unique_ptr<ILiveFileRecorder> fileRecorder = nullptr);
+    static constexpr int kMaxPathBytes = 511;
+
+    // With the library's MPEG-TS/PS file recorder.
+    LiveRecorder();
+    explicit LiveRecorder(std::unique_ptr<ILiveFileRecorder> fileRecorder);
+    // The library's file recorder over ZQLiveRecorder.
+    static std::unique_ptr<ILiveFileRecorder> makeFileRecorder();
 
     void setSessionCell(std::shared_ptr<LiveSessionCell> cell) { m_cell = std::move(cell); }
     // Plugs a file recorder in (replacing any).
     void setFileRecorder(std::unique_ptr<ILiveFileRecorder> fileRecorder) { m_file = std::move(fileRecorder); }
 
-    void setRecordFile(const char *path) override;
+    int setRecordFile(const char *path) override;
     void setRecordFormat(int format) override;
     void setFileHeader(const uint8_t *bytes, int length) override;
     // False without a file recorder or when it does not start; true (recording nothing)

@@ -397,9 +397,10 @@ int RemoteLivePlayer::setNotifyWindow(uint64_t window, uint32_t message, int64_t
 int RemoteLivePlayer::setRecordFile(const char *path, int format)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_recorder->setRecordFile(path);
-    m_recorder->setRecordFormat(format);
-    return 0;
+    const int rc = m_recorder->setRecordFile(path);
+    if (rc == 0)
+        m_recorder->setRecordFormat(format);
+    return rc;
 }
 
 int RemoteLivePlayer::startRecord()

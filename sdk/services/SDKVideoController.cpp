@@ -2,6 +2,7 @@
 #include "services/SDKVideoController.h"
 
 #include "base/DebugPrint.h"
+#include "services/StreamRepackager.h"
 
 #include <cstdio>
 
@@ -74,8 +75,9 @@ void SDKVideoController::getListener(IAVDataListener *&out)
 int SDKVideoController::open()
 {
     const int mode = m_thread->getStreamMode();
-    if (mode == 2 || mode == 4) {
-        debugPrint(1, "SDKVideoController", "stream mode %d (MPEG-TS/PS) is not available yet\n", mode);
+    // MPEG-TS/PS repackaging needs the packagers installed (SDK_Init does).
+    if ((mode == 2 || mode == 4) && !makeStreamRepackager(mode)) {
+        debugPrint(1, "SDKVideoController", "stream mode %d (MPEG-TS/PS): no repackager installed\n", mode);
         return -6;
     }
     const int result = m_thread->open();

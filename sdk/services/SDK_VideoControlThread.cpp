@@ -163,11 +163,14 @@ int SDK_VideoControlThread::run()
 int SDK_VideoControlThread::deliverFrames()
 {
     const int mode = m_streamMode;
-    // Transport and program stream repackaging are not available yet.
-    int result = (mode == 2 || mode == 4) ? -6 : 0;
     m_frames.clear();
-    if (result == 0)
+    int result;
+    if (mode == 2 || mode == 4) {
+        m_frames.emplace_back();
+        result = mode == 2 ? m_controller->readFrameAsTS(m_frames.back()) : m_controller->readFrameAsPS(m_frames.back());
+    } else {
         result = m_controller->readFrames(m_frames, false, true);
+    }
     if (result == -213)
         return 0;
     if (result != 0) {

@@ -390,3 +390,61 @@ int SDK_VideoControllerImpl::readFrames(std::vector<AVFrameData> &out, bool dire
     }
     return 0;
 }
+
+int SDK_VideoControllerImpl::readFrameAsTS(AVFrameData &out)
+{
+    return readRepackaged(out, 2);
+}
+
+int SDK_VideoControllerImpl::readFrameAsPS(AVFrameData &out)
+{
+    return readRepackaged(out, 4);
+}
+
+int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode)
+{
+    if (!m_open)
+        return -503;
+    AVData frame;
+    {
+        ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+        if (const int r = m_connector.readFrame(frame, false, true, kReadWaitMs); r != 0)
+            return m_open ? r : -503;
+    }
+    const bool ts = streamMode == 2;
+    if (ts && frame.getEncoderType() == 255 && frame.getMediaType() == 4)
+        frame.setEncoderType(204);
+    // Already in the asked format: passed on as it is.
+    if (frame.getPackType() == streamMode) {
+        out = AVFrameData();
+        out.setEncoderType(frame.getEncoderType());
+        out.setPackType(frame.getPackType());
+        out.setMediaType(frame.getMediaType());
+        out.setFrameType(ts ? 0 : frame.getFrameType());
+        if (frame.getData())
+            out.setDataPointer(frame.getData(), frame.getDataLength());
+        out.setDataLength(frame.getDataLength());
+        return 0;
+    }
+    if (m_keyFrameWait) {
+        if (frame.getMediaType() != 1 || frame.getFrameType() != 1)
+            return -213;
+        frame.setDiscontinuity(true);
+        m_keyFrameWait = false;
+    }
+    std::unique_ptr<IStreamRepackager> &repackager = m_repackagers[ts ? 0 : 1];
+    if (!repackager)
+        repackager = makeStreamRepackager(streamMode);
+    if (!repackager)
+        return -6;
+    const int64_t microseconds = frame.getTimeStamp();
+    const int64_t bytes = repackager->package(frame, m_packageBuffer);
+    if (bytes < 0)
+        return int(bytes);
+    copyFrameFields(frame, out);
+    out.setTimeStamp(microseconds);
+    out.setPackType(streamMode);
+    out.setDataPointer(m_packageBuffer.data(), int32_t(bytes));
+    out.setDataLength(int32_t(bytes));
+    return 0;
+}

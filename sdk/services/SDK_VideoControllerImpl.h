@@ -2,8 +2,9 @@
 // The live video controller: opens a media data channel to a logged-in device, sends the stream
 // commands over the login session and turns the frames read from the data channel into
 // AVFrameData records that point into the connector's buffers (valid until the next read on the
-// same controller). MPEG-TS/PS repackaging (stream modes 2 and 4) is not available yet; frames
-// that arrive as transport streams (pack format 2) are dropped like frames not yet complete.
+// same controller). Stream modes 2 and 4 repackage each frame as MPEG-TS or MPEG-PS into the
+// controller's packaging buffer; frames that arrive as transport streams (pack format 2) are
+// dropped in mode 1 like frames not yet complete.
 
 #include "base/SafePointer.h"
 #include "base/ZQMutex.h"
@@ -13,6 +14,7 @@
 #include "protocol/SDKCommandHeadParser.h"
 #include "protocol/TCPDataConnector.h"
 #include "services/BaseController.h"
+#include "services/StreamRepackager.h"
 
 #include <atomic>
 #include <map>
@@ -68,6 +70,11 @@ public:
     int readFrame(AVFrameData &out, bool direct, bool readRegardless);
     // Every frame of one read (stream mode 1), no key-frame wait.
     int readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless);
+    // One frame as MPEG-TS packets (stream mode 2) or MPEG-PS bytes (mode 4), pack format 2 or 4,
+    // in the packaging buffer (valid until the next read); a frame already in that format passes
+    // as it is. -213 as readFrame; -6 without a repackager or (TS) a stream for the codec.
+    int readFrameAsTS(AVFrameData &out);
+    int readFrameAsPS(AVFrameData &out);
 
     int getConsumerId() const { return m_consumerId; }
     int getDataChannelId() const { return m_dataChannelId; }
@@ -104,4 +111,9 @@ private:
     std::map<std::string, int> m_streamMap;
     std::atomic<bool> m_transportStreamLogged{false};
     std::vector<AVData> m_batch;
+    // Stream modes 2 and 4: made on first use, used by the reading thread only.
+    std::unique_ptr<IStreamRepackager> m_repackagers[2];
+    std::vector<uint8_t> m_packageBuffer;
+
+    int readRepackaged(AVFrameData &out, int streamMode);
 };

@@ -27,6 +27,7 @@ import analysis  # noqa: E402
 import canned  # noqa: E402
 import media  # noqa: E402
 import mediaswitch  # noqa: E402
+import playback  # noqa: E402
 import ptz  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
@@ -68,10 +69,15 @@ FAULTS = {
     "big-frame": "frame N is padded with zero bytes to BYTES (N:BYTES)",
     "start-at": "a stream starts N frames into the clip, so on P frames",
     "refuse": "answer command CMD with result code CODE (CODE:CMD)",
+    "pack-oversize": "playback packs one packet longer than asked (15019)",
+    "corrupt": "N bytes flipped in every playback pack (15019)",
 }
 
 # Control lines handled by their own modules.
 EXTRA_CONTROLS = {"analysis": analysis.control, "switch-media": mediaswitch.control}
+
+# Requests of a playback on its data connection (no login there).
+PLAYBACK_DATA = (15019, 15022, 15023, 15024)
 
 # Faults that name a frame of a live stream by its number (from 0).
 FRAME_FAULTS = ("close-mid-frame", "bad-packet-head", "bad-slice", "drop-last-slice")
@@ -137,6 +143,7 @@ class Device:
         self.ptz = {"pan": 0, "tilt": 0, "zoom": 0, "infrared": [0, 0, 0, 0, 0]}
         self.media = media.load(args.media, *args.size) if args.media else None
         self.media2 = media.load(args.media2, *args.size) if args.media2 else None
+        self.recording = playback.Recording(args.recording) if args.recording else None
         self.canned = canned.table(args.canned)
         self.stopping = threading.Event()
         self.log_file = None
@@ -368,6 +375,7 @@ class Conn:
         self.logged_out = False
         self.channel = None           # data channel id of a data connection
         self.media = False            # data channel asked for with a pack format
+        self.playback = None          # a record-by-date playback bound to this data channel
         self.send_lock = threading.Lock()
         self.closed = False
 
@@ -599,6 +607,8 @@ class Handler:
         if cmd == 17006 and self.conn.logged_out and h.sid == 0:
             # The alarm center releases its consumer after it has logged out.
             return self.release_consumer("alarm")
+        if cmd in PLAYBACK_DATA and self.conn.role == "data":
+            return self.playback_data(cmd)
         if wire.reply_id(cmd) is None and cmd not in SNAPSHOT_REPLIES:
             return self.refuse(wire.UNSUPPORTED, "unknown command")
         if not self.logged_in():
@@ -619,12 +629,53 @@ class Handler:
             20083: self.consumer_ok, 14002: self.ptz_open, 14001: self.ptz_close,
             14004: self.ptz_lists, 17007: self.alarm_consumer, 42523: self.message_consumer,
             42527: self.subscribe, 17006: lambda: self.release_consumer("alarm"),
+            15015: self.playback_open, 15017: self.playback_close,
         }.get(cmd)
         if handler:
             return handler()
         if cmd in SNAPSHOT_REPLIES:
             return self.snapshot()
         return self.result(OK, *self.dev.canned.get(cmd, []))
+
+    # ------------------------------------------------------------ playback by date
+
+    def playback_open(self):
+        if self.dev.recording is None:
+            return self.refuse(REFUSED, "no --recording to play back")
+        k = self.need("DataChannelId").get_int("Id")
+        conn = self.channel_of(k, False)
+        if conn is None:
+            return self.refuse(REFUSED, "no free data channel %d" % k)
+        c = self.dev.new_consumer("playback", conn)
+        conn.playback = playback.Playback(self.dev.recording, c.id)
+        self.entry["consumer"] = c.id
+        return self.result(OK, R("ConsumerId", Id=c.id, DataChannelId=k, CameraId=0, StreamId=0))
+
+    def playback_close(self):
+        cid = self.need("ConsumerId").get_int("Id")
+        c = self.consumer(cid, "playback")
+        if c is None:
+            return self.refuse(REFUSED, "unknown playback consumer %d" % cid)
+        c.conn.playback = None
+        self.dev.drop_consumer(cid)
+        return self.result(OK)
+
+    def playback_data(self, cmd):
+        """15019 reads the next pack, 15022 seeks to a second, 15023 and 15024 are accepted."""
+        pb = self.conn.playback
+        if pb is None:
+            return self.refuse(REFUSED, "no playback on data channel %s" % self.conn.channel)
+        if cmd == 15019:
+            n = self.need("DataLength").get_int("Length")
+            oversize = self.dev.fault("pack-oversize", cmd) is not None
+            flips = self.dev.fault("corrupt", cmd)
+            data = pb.next_pack(n, oversize, (flips.value or 1) if flips else 0)
+            self.entry["pack"] = len(data)
+            return self.reply([], payload=playback.encode_file_data(data))
+        if cmd == 15022:
+            second = self.need("FileSeekTimeReq").get_int("TimeOffset")
+            self.entry["seek"] = {"second": second, "offset": pb.seek(second)}
+        return self.result(OK)
 
     # ------------------------------------------------------------ login road
 
@@ -1163,6 +1214,7 @@ def main(argv=None):
                     help="picture size WxH (default: asked of ffprobe)")
     ap.add_argument("--slice-size", type=int, default=4096,
                     help="largest slice in slice framing")
+    ap.add_argument("--recording", help="MPEG transport stream file served by record-by-date playback")
     ap.add_argument("--fault", action="append", default=[],
                     help="NAME[:CMD][=VALUE], repeatable: " + ", ".join(sorted(FAULTS)))
     ap.add_argument("--log", help="JSON-lines request log file ('-' for standard output)")

@@ -132,6 +132,12 @@ TEST_F(TotallTZTest, AnUnreadableTimeSkipsThatWindowOnly)
     ASSERT_EQ(again.List.size(), 2);
     EXPECT_EQ(again.List.at(1).Name, QStringLiteral("also good"));
     EXPECT_EQ(again.List.at(1).index, 1);
+    // Editing a window after the skip writes exactly the kept windows: the renumbered "also
+    // good" never lands on the unreadable node beside its old one (a duplicate on the next load).
+    RTotallTZ changed = again.List.at(1);
+    changed.Name = QStringLiteral("changed");
+    ASSERT_TRUE(again.EditItems(changed));
+    EXPECT_EQ(ItemsOnDisk(), (QStringList{"Items0=good", "Items1=changed"}));
 }
 
 TEST_F(TotallTZTest, EditorAddsChangesAndDeletes)

@@ -161,11 +161,6 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_AlarmInfoQuery_Open", [] { return SDK_AlarmInfoQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
     {"SDK_AlarmInfoQuery_Query", [] { return SDK_AlarmInfoQuery_Query(1, 1, nullptr); }},
     {"SDK_AlarmInfoQuery_Close", [] { return SDK_AlarmInfoQuery_Close(1); }},
-    {"SDK_RecordDateController_Open", [] { return SDK_RecordDateController_Open(1, 1, RecordTimeSegmentData{}, nullptr); }},
-    {"SDK_RecordDateController_Ctrl", [] { return SDK_RecordDateController_Ctrl(1, 1, 1); }},
-    {"SDK_RecordDateController_ReadFrame", [] { return SDK_RecordDateController_ReadFrame(1, nullptr); }},
-    {"SDK_RecordDateController_Read", [] { return SDK_RecordDateController_Read(1, nullptr, 1); }},
-    {"SDK_RecordDateController_Close", [] { return SDK_RecordDateController_Close(1); }},
     {"SDK_MessageCenter_Init", [] { return SDK_MessageCenter_Init(nullptr); }},
     {"SDK_MessageCenter_AddDevice", [] { return SDK_MessageCenter_AddDevice(1, nullptr); }},
     {"SDK_MessageCenter_RemoveDevice", [] { return SDK_MessageCenter_RemoveDevice(1, nullptr); }},
@@ -200,7 +195,7 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_RemoteInterPhone_Start", [] { return SDK_RemoteInterPhone_Start(1, 1, 1, nullptr); }},
     {"SDK_RemoteInterPhone_Stop", [] { return SDK_RemoteInterPhone_Stop(1); }},
     };
-    EXPECT_EQ(70u, sizeof pending / sizeof pending[0]);
+    EXPECT_EQ(65u, sizeof pending / sizeof pending[0]);
     for (const Pending &p : pending)
         EXPECT_EQ(kPending, p.call()) << p.name;
 }

@@ -247,7 +247,7 @@ TEST_F(LivePlayer, CallerThreadsBesideTheSessionThreadAndThePool)
 class TestFileRecorder : public ILiveFileRecorder
 {
 public:
-    void setRecordFile(const std::string &path) override { file = path; }
+    bool setRecordFile(const std::string &path) override { return file = path, true; }
     void setRecordFormat(int f) override { format = f; }
     void setFileHeader(const uint8_t *, int) override {}
     bool startRecord() override { return ++starts, running = true; }
@@ -270,10 +270,9 @@ TEST_F(LivePlayer, RecorderConsumerRules)
     ASSERT_TRUE(startDevice({"--fps", "50"}));
     RemoteLivePlayer player;
     int32_t status = 0;
-    // No file recorder yet: nothing records.
-    EXPECT_EQ(player.startRecord(), -6);
+    // The library's own file recorder: not recording before a start.
     EXPECT_EQ(player.getRecordStatus(&status), 0);
-    EXPECT_EQ(status, -4);
+    EXPECT_EQ(status, 2);
     auto owned = std::make_unique<TestFileRecorder>();
     TestFileRecorder &file = *owned;
     player.recorder().setFileRecorder(std::move(owned));

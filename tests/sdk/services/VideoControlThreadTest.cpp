@@ -261,7 +261,8 @@ TEST_F(VideoControlThreadTest, ControlNumbersReachTheirOperations)
     controller->close();
 }
 
-TEST_F(VideoControlThreadTest, StreamModesTwoAndFourAreNotAvailable)
+// Without the repackagers installed (the library installs them at SDK_Init).
+TEST_F(VideoControlThreadTest, StreamModesTwoAndFourAreNotAvailableWithoutRepackagers)
 {
     start();
     for (int mode : {2, 4}) {

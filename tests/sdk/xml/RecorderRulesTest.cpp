@@ -866,8 +866,9 @@ TEST(FaceDetectTest, ANewRecordReadsBackAndRequiredValuesStopTheRead)
         FaceDetectParam r;
         EXPECT_EQ(read<FaceDetectParamXml>(changed, r, out), c.result) << c.drop;
         EXPECT_EQ(out, c.printed) << c.drop;
-        if (c.drop == " YawDegree=\"30\"")
+        if (c.drop == " YawDegree=\"30\"") {
             EXPECT_EQ(r.getYawDegree(), 0);
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 #include "../../SeedFiles.h"
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
+#include "domain/DomainRecordOps.h"
 #include "domain/DomainNameTable.h"
+#include "domain/DomainRecordOps.h"
 #include "protocol/SDKNormalXmlBodyParser.h"
 #include "xml/DomainXmlFactory.h"
 

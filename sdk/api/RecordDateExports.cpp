@@ -1,0 +1,164 @@
+// The record-by-date playback family: a record data controller and its reader behind one pair
+// handle; frames read one at a time, raw bytes read, playback controls, close.
+//
+// The payload of a frame handed out by ReadFrame stays valid until the pair's next ReadFrame,
+// Ctrl or Close, which frees it.
+
+#include "api/LoginRecord.h"
+#include "api/Morvane.h"
+#include "api/PlaybackStructConversion.h"
+#include "api/SDKHandleManager.h"
+#include "domain/records/AVData.h"
+#include "domain/records/LogRecordQueryRecords.h"
+#include "media/DecodeTsToAVData.h"
+#include "services/SDK_RecordDataController.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace {
+constexpr int kPlaybackMode = 1;
+
+struct RecordHandle
+{
+    int controllerHandle = 0;
+    int readerHandle = 0;
+    // One export of the pair at a time: reads, controls and close never overlap.
+    std::mutex lock;
+    std::unique_ptr<uint8_t[]> lastPayload;
+};
+
+struct Members
+{
+    std::shared_ptr<RecordHandle> pair;
+    std::shared_ptr<SDK_RecordDataController> controller;
+    std::shared_ptr<DecodeTsToAVData> reader;
+};
+
+int findMembers(int handle, Members &m, bool needReader)
+{
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    if (const int r = manager.find(handle, HandleKind::RecordPlayback, m.pair); r != 0)
+        return r;
+    if (manager.find(m.pair->controllerHandle, HandleKind::RecordDataController, m.controller, false) != 0)
+        return -4;
+    if (needReader && manager.find(m.pair->readerHandle, HandleKind::RecordReader, m.reader, false) != 0)
+        return -4;
+    return 0;
+}
+} // namespace
+
+int SDK_RecordDateController_Open(int loginHandle, int channel, RecordTimeSegmentData segment, int *handle)
+{
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    std::shared_ptr<SDKController> login;
+    if (manager.find(loginHandle, HandleKind::Login, login, false) != 0)
+        return -4;
+    if (handle == nullptr)
+        return -4;
+    auto controller = std::make_shared<SDK_RecordDataController>();
+    controller->attachSession(login->sessionId());
+    auto reader = std::make_shared<DecodeTsToAVData>();
+    reader->setController(controller.get());
+    auto pair = std::make_shared<RecordHandle>();
+    int values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (const int r = manager.allocHandle(&values[i]); r != 0) {
+            for (int k = 0; k < i; ++k)
+                manager.releaseHandle(values[k]);
+            return r;
+        }
+    }
+    pair->controllerHandle = values[1];
+    pair->readerHandle = values[2];
+    manager.registerObject(values[1], HandleKind::RecordDataController, controller);
+    manager.registerObject(values[2], HandleKind::RecordReader, reader);
+    manager.registerObject(values[0], HandleKind::RecordPlayback, pair);
+    *handle = values[0];
+    std::lock_guard<std::mutex> guard(pair->lock);
+    RecordTimeSegment request;
+    structToRecord(&segment, &request);
+    // On failure the three handles stay registered; the caller closes the pair.
+    if (const int r = controller->open(channel, request, kPlaybackMode); r != 0)
+        return r;
+    return reader->start();
+}
+
+int SDK_RecordDateController_Ctrl(int handle, int code, int value)
+{
+    Members m;
+    if (const int r = findMembers(handle, m, true); r != 0)
+        return r;
+    std::lock_guard<std::mutex> guard(m.pair->lock);
+    m.pair->lastPayload.reset();
+    int r;
+    switch (code) {
+    case 1:
+        r = m.controller->seek(value);
+        break;
+    case 2:
+        r = m.controller->ctrl2();
+        break;
+    case 3:
+        r = value != 0 ? m.controller->ctrl3At(value) : m.controller->ctrl3();
+        break;
+    case 4:
+        r = m.controller->keepAlive();
+        break;
+    default:
+        std::printf("unknown ctrl!\n");
+        std::fflush(stdout);
+        return -8;
+    }
+    if (!m.reader->isRunning()) {
+        m.reader->stop();
+        r = m.reader->start();
+    }
+    m.reader->clearFrames();
+    return r;
+}
+
+int SDK_RecordDateController_ReadFrame(int handle, RecordFrameInfo *frame)
+{
+    Members m;
+    if (const int r = findMembers(handle, m, true); r != 0)
+        return r;
+    std::lock_guard<std::mutex> guard(m.pair->lock);
+    m.pair->lastPayload.reset();
+    AVData record;
+    std::unique_ptr<uint8_t[]> payload;
+    if (const int r = m.reader->readFrame(record, payload); r != 0)
+        return r;
+    m.pair->lastPayload = std::move(payload);
+    recordToStruct(&record, frame);
+    return 0;
+}
+
+int SDK_RecordDateController_Read(int handle, unsigned char *buffer, int size)
+{
+    Members m;
+    if (const int r = findMembers(handle, m, false); r != 0)
+        return r;
+    if (buffer == nullptr)
+        return -4;
+    return m.controller->read(buffer, size);
+}
+
+int SDK_RecordDateController_Close(int handle)
+{
+    Members m;
+    if (const int r = findMembers(handle, m, true); r != 0)
+        return r;
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    if (!manager.removeObject(handle, HandleKind::RecordPlayback))
+        return 0; // another thread closed it first
+    std::lock_guard<std::mutex> guard(m.pair->lock);
+    m.reader->stop();
+    manager.removeObject(m.pair->readerHandle, HandleKind::RecordReader);
+    m.reader.reset();
+    m.controller->close();
+    manager.removeObject(m.pair->controllerHandle, HandleKind::RecordDataController);
+    m.pair->lastPayload.reset();
+    return 0;
+}

@@ -1,0 +1,231 @@
+// Recording through the live player exports against the device simulator: TS (format 1) and PS
+// (format 4) files from H.264 and H.265 streams pass the independent checker, ffprobe reports the
+// codec and size and ffmpeg decodes the source's pictures from the first I frame on; the status,
+// the path limit and a path in a missing folder. Video controllers in stream modes 2 (MPEG-TS)
+// and 4 (MPEG-PS) deliver bytes that pass the same checks.
+#include "api/Morvane.h"
+#include "support/DevSim.h"
+
+#include "../media/RecordingCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+using namespace recordingtest;
+using testsupport::DevSim;
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 8000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+class RecordExports : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(0, SDK_Init()); }
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/record-exports-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        m_folder = pattern;
+    }
+    void TearDown() override
+    {
+        if (m_player)
+            SDK_RemoteLivePlayer_Close(m_player);
+        if (m_login)
+            SDK_Logout(m_login);
+        m_sim.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    // A device streaming a one-second clip of the codec at 50 frames a second, logged in, and
+    // (withPlayer) a live player open on it.
+    void openOn(const std::string &codec, bool withPlayer = true)
+    {
+        m_clip = m_folder + "/clip." + codec;
+        const std::string make = "python3 " + shellQuoted(vmtest::sourcePath("tools/devsim/makemedia.py")) + " --codec " +
+                                 codec + " --seconds 1 --fps 25 --size 160x120 " + shellQuoted(m_clip) + " >/dev/null 2>&1";
+        ASSERT_EQ(0, std::system(make.c_str()));
+        m_sim = std::make_unique<DevSim>("127.0.0.1", std::vector<std::string>{"--media", m_clip, "--fps", "50",
+                                                                                "--size", "160x120"});
+        ASSERT_TRUE(m_sim->waitReady()) << m_sim->error();
+        LoginInfo info;
+        std::memset(&info, 0, sizeof info);
+        std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
+        info.Port = uint16_t(m_sim->port());
+        info.IPProtoVer = 1;
+        std::memcpy(info.UserName, "admin", 5);
+        std::memcpy(info.Password, "admin", 5);
+        info.DeviceType = 1;
+        ASSERT_EQ(0, SDK_Login(&m_login, &info, 1000));
+        if (!withPlayer)
+            return;
+        LivePlayerParam param;
+        std::memset(&param, 0, sizeof param);
+        param.ChannelId = 1;
+        param.StreamId = 1;
+        param.TransferType = 2;
+        ASSERT_EQ(0, SDK_RemoteLivePlayer_Open(m_login, param, &m_player));
+    }
+
+    int status()
+    {
+        int s = 0;
+        EXPECT_EQ(0, SDK_RemoteLivePlayer_GetRecordStatus(m_player, &s));
+        return s;
+    }
+
+    std::string m_folder, m_clip;
+    std::unique_ptr<DevSim> m_sim;
+    int m_login = 0;
+    int m_player = 0;
+};
+
+TEST_F(RecordExports, RecordsTsAndPsThatPlayersOpen)
+{
+    const struct
+    {
+        const char *codec;
+        const char *probe;
+    } codecs[] = {{"h264", "h264,160,120"}, {"h265", "hevc,160,120"}};
+    for (const auto &c : codecs) {
+        SCOPED_TRACE(c.codec);
+        openOn(c.codec);
+        const std::vector<std::string> source = frameMd5(m_clip, 0);
+        ASSERT_EQ(25u, source.size());
+        for (const int format : {1, 4}) {
+            SCOPED_TRACE(format);
+            const std::string kind = format == 1 ? "ts" : "ps";
+            const std::string path = m_folder + "/live-" + c.codec + "." + kind;
+            ASSERT_EQ(0, SDK_RemoteLivePlayer_SetRecordFile(m_player, path.c_str(), format));
+            EXPECT_EQ(2, status());
+            ASSERT_EQ(0, SDK_RemoteLivePlayer_StartRecord(m_player));
+            EXPECT_EQ(1, status());
+            // Until the file holds more than the clip once over.
+            ASSERT_TRUE(waitFor([&] {
+                std::error_code ignored;
+                return std::filesystem::file_size(path, ignored) > 60000;
+            }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            ASSERT_EQ(0, SDK_RemoteLivePlayer_StopRecord(m_player));
+            EXPECT_EQ(2, status());
+
+            const Checked checked = check(kind, path);
+            ASSERT_EQ(0, checked.status) << checked.errorText();
+            ASSERT_FALSE(checked.frames.empty());
+            EXPECT_TRUE(checked.frames[0].key);
+            EXPECT_EQ(c.probe, probe(path, 0));
+            const std::vector<std::string> decoded = frameMd5(path, 0);
+            ASSERT_GT(decoded.size(), source.size());
+            EXPECT_TRUE(followsSource(decoded, source, 4)) << "the last pictures may lack reordered neighbours";
+        }
+        SDK_RemoteLivePlayer_Close(m_player);
+        SDK_Logout(m_login);
+        m_player = m_login = 0;
+    }
+}
+
+TEST_F(RecordExports, PathLimitMissingFolderAndStatus)
+{
+    openOn("h264");
+    const std::string kept = pathOfLength(m_folder, 511);
+    ASSERT_EQ(511u, kept.size());
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_SetRecordFile(m_player, kept.c_str(), 1));
+    EXPECT_EQ(-8, SDK_RemoteLivePlayer_SetRecordFile(m_player, (kept + "x").c_str(), 4))
+        << "512 bytes: refused, never cut";
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_StartRecord(m_player));
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(kept) && std::filesystem::file_size(kept) > 0; }));
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_StopRecord(m_player));
+    const Checked checked = check("ts", kept);
+    EXPECT_EQ(0, checked.status) << "the old path and format stayed: " << checked.errorText();
+
+    ASSERT_EQ(0, SDK_RemoteLivePlayer_SetRecordFile(m_player, (m_folder + "/no/such/folder.ts").c_str(), 1));
+    EXPECT_EQ(-6, SDK_RemoteLivePlayer_StartRecord(m_player));
+    EXPECT_EQ(2, status());
+    EXPECT_EQ(-4, SDK_RemoteLivePlayer_SetRecordFile(m_player, nullptr, 1));
+}
+// Collects what a video controller delivers: the bytes of frames in the asked pack format.
+struct Delivered
+{
+    int packFormat;
+    std::mutex lock;
+    std::string bytes;
+    int frames = 0;
+    int otherFormat = 0;
+
+    static void onFrame(int, AVFrameInfo *frame, SDKUserData user)
+    {
+        Delivered &d = *reinterpret_cast<Delivered *>(user);
+        std::lock_guard<std::mutex> guard(d.lock);
+        if (frame->FrameTag == d.packFormat) {
+            d.bytes.append(reinterpret_cast<const char *>(frame->Data), size_t(frame->DataLength));
+            ++d.frames;
+        } else {
+            ++d.otherFormat;
+        }
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return frames;
+    }
+};
+
+TEST_F(RecordExports, VideoControllerStreamModesDeliverCheckedStreams)
+{
+    const struct
+    {
+        const char *codec;
+        int mode;
+        const char *probe;
+    } cases[] = {{"h264", 2, "h264,160,120"}, {"h265", 4, "hevc,160,120"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.codec) + " mode " + std::to_string(c.mode));
+        openOn(c.codec, false);
+        const std::vector<std::string> source = frameMd5(m_clip, 0);
+        Delivered delivered;
+        delivered.packFormat = c.mode;
+        int video = 0;
+        ASSERT_EQ(0, SDK_VideoController_Open(m_login, 1, 1, c.mode, &video));
+        ASSERT_EQ(0, SDK_VideoController_SetAVDataCallback(video, &Delivered::onFrame, SDKUserData(&delivered)));
+        ASSERT_EQ(0, SDK_VideoController_StartVideo(video));
+        ASSERT_TRUE(waitFor([&] { return delivered.count() >= 30; }));
+        EXPECT_EQ(0, SDK_VideoController_StopVideo(video));
+        EXPECT_EQ(0, SDK_VideoController_Close(video));
+        EXPECT_EQ(0, delivered.otherFormat);
+
+        const std::string kind = c.mode == 2 ? "ts" : "ps";
+        const std::string path = m_folder + "/controller-" + c.codec + "." + kind;
+        std::ofstream(path, std::ios::binary) << delivered.bytes;
+        const Checked checked = check(kind, path);
+        ASSERT_EQ(0, checked.status) << checked.errorText();
+        ASSERT_GE(checked.frames.size(), 30u);
+        EXPECT_TRUE(checked.frames[0].key) << "the controller waits for a key frame";
+        if (c.mode == 2)
+            EXPECT_EQ(1, checked.frames[0].discontinuity);
+        EXPECT_EQ(c.probe, probe(path, 0));
+        EXPECT_TRUE(followsSource(frameMd5(path, 0), source, 4));
+        SDK_Logout(m_login);
+        m_login = 0;
+    }
+}
+} // namespace

@@ -1,0 +1,215 @@
+// Record-by-date playback through the exported interface against the simulator serving a
+// recording from the independent writer: every frame in order with its payload, -14 when no
+// frame waits, the controls in the device's log with a restarted reader and an empty queue,
+// code 5 refused, raw reads into a small buffer, close, and the segment struct's round trip.
+#include "api/Morvane.h"
+#include "api/PlaybackStructConversion.h"
+#include "domain/records/LogRecordQueryRecords.h"
+#include "support/DevSim.h"
+#include "../media/TSStreamSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+using testsupport::DevSim;
+using namespace tsstreams;
+
+class RecordPlaybackTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(0, SDK_Init()); }
+
+    void start(const std::vector<std::string> &faults = {})
+    {
+        char folder[] = "/tmp/recplay-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        m_folder = folder;
+        written = writeScenario("plain", m_folder + "/rec.ts");
+        ASSERT_FALSE(written.expected.empty());
+        std::vector<std::string> args = {"--recording", m_folder + "/rec.ts"};
+        for (const std::string &f : faults) {
+            args.push_back("--fault");
+            args.push_back(f);
+        }
+        sim = std::make_unique<DevSim>("127.0.0.1", args);
+        ASSERT_TRUE(sim->waitReady()) << sim->error();
+        LoginInfo info;
+        std::memset(&info, 0, sizeof info);
+        std::strcpy(info.Address, "127.0.0.1");
+        info.Port = uint16_t(sim->port());
+        info.IPProtoVer = 1;
+        std::strcpy(info.UserName, "admin");
+        std::strcpy(info.Password, "admin");
+        info.DeviceType = 1;
+        ASSERT_EQ(0, SDK_Login(&login, &info, 3000));
+    }
+    void TearDown() override
+    {
+        if (login)
+            SDK_Logout(login);
+        sim.reset();
+        if (!m_folder.empty())
+            std::system(("rm -rf " + m_folder).c_str());
+    }
+    size_t logged(int cmd)
+    {
+        size_t n = 0;
+        for (const testsupport::Json &e : sim->commands())
+            n += e["cmd"].asInt() == cmd ? 1 : 0;
+        return n;
+    }
+    // Reads frames until count came or 10 s passed.
+    std::vector<Frame> readFrames(int handle, size_t count)
+    {
+        std::vector<Frame> out;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (out.size() < count && std::chrono::steady_clock::now() < end) {
+            RecordFrameInfo f;
+            std::memset(&f, 0, sizeof f);
+            const int r = SDK_RecordDateController_ReadFrame(handle, &f);
+            if (r == -14) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            EXPECT_EQ(0, r);
+            out.push_back({f.MediaType, f.Codec, f.SequenceNo, f.TimeStamp, f.DataLength, md5Of(f.Data, f.DataLength)});
+        }
+        return out;
+    }
+
+    Written written;
+    std::unique_ptr<DevSim> sim;
+    int login = 0;
+
+private:
+    std::string m_folder;
+};
+
+RecordTimeSegmentData segmentData()
+{
+    RecordTimeSegmentData s;
+    std::memset(&s, 0, sizeof s);
+    s.Lock = 1;
+    s.VideoEncoderType = 7;
+    s.RecordDataLength = 1234;
+    s.RecordBeginTime.Year = 2026;
+    s.RecordBeginTime.Month = 13;
+    s.RecordEndTime.Hour = 23;
+    s.RecordEndTime.Milliseconds = 999;
+    return s;
+}
+
+TEST_F(RecordPlaybackTest, PlaysEveryFrameThenControlsAndCloses)
+{
+    start();
+    int handle = 0;
+    EXPECT_EQ(-4, SDK_RecordDateController_Open(0, 1, segmentData(), &handle));
+    ASSERT_EQ(0, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
+    ASSERT_NE(0, handle);
+
+    const std::vector<Frame> got = readFrames(handle, written.expected.size());
+    ASSERT_EQ(written.expected.size(), got.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(written.expected[i].media, got[i].media) << i;
+        EXPECT_EQ(written.expected[i].seq, got[i].seq) << i;
+        EXPECT_EQ(written.expected[i].time, got[i].time) << i;
+        EXPECT_EQ(written.expected[i].md5, got[i].md5) << i;
+    }
+    RecordFrameInfo none;
+    EXPECT_EQ(-14, SDK_RecordDateController_ReadFrame(handle, &none)) << "after the last frame";
+
+    // Code 5: refused, queue untouched.
+    EXPECT_EQ(-8, SDK_RecordDateController_Ctrl(handle, 5, 0));
+    // Controls 1 to 4 reach the device; after the end of the data each restarts the reader.
+    EXPECT_EQ(0, SDK_RecordDateController_Ctrl(handle, 2, 0));
+    EXPECT_EQ(0, SDK_RecordDateController_Ctrl(handle, 3, 0));
+    EXPECT_EQ(0, SDK_RecordDateController_Ctrl(handle, 3, 9));
+    EXPECT_EQ(0, SDK_RecordDateController_Ctrl(handle, 4, 0));
+    EXPECT_EQ(0, SDK_RecordDateController_Ctrl(handle, 1, 0));
+    EXPECT_EQ(1u, logged(15023));
+    EXPECT_EQ(2u, logged(15024));
+    EXPECT_EQ(1u, logged(15022));
+    // The seek went back to the start: the recording plays again from its first frame.
+    const std::vector<Frame> again = readFrames(handle, 3);
+    ASSERT_EQ(3u, again.size());
+    EXPECT_EQ(written.expected[0].md5, again[0].md5);
+
+    EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+    EXPECT_EQ(1u, logged(15017));
+    EXPECT_NE(0, SDK_RecordDateController_ReadFrame(handle, &none)) << "the handle is gone";
+    EXPECT_NE(0, SDK_RecordDateController_Close(handle));
+}
+
+TEST_F(RecordPlaybackTest, RawReadsAndOversizedPacks)
+{
+    start({"pack-oversize"});
+    int handle = 0;
+    ASSERT_EQ(0, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
+    unsigned char buffer[100];
+    EXPECT_EQ(-10, SDK_RecordDateController_Read(handle, buffer, sizeof buffer));
+    // The reader's own reads meet the same packs: no frame ever comes.
+    RecordFrameInfo f;
+    EXPECT_EQ(-14, SDK_RecordDateController_ReadFrame(handle, &f));
+    EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+}
+
+TEST_F(RecordPlaybackTest, ReadsRaceControlsAndClose)
+{
+    start();
+    int handle = 0;
+    ASSERT_EQ(0, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0}, unexpected{0};
+    std::vector<std::thread> readers;
+    for (int k = 0; k < 2; ++k)
+        readers.emplace_back([&] {
+            while (!stop) {
+                RecordFrameInfo f;
+                const int r = SDK_RecordDateController_ReadFrame(handle, &f);
+                if (r == 0) {
+                    ++frames;
+                    // The payload stays readable until this pair's next call.
+                    if (f.DataLength > 0 && f.Data == nullptr)
+                        ++unexpected;
+                } else if (r != -14 && r != -3 && r != -4) {
+                    ++unexpected;
+                }
+            }
+        });
+    for (int i = 0; i < 10; ++i) {
+        const int r = SDK_RecordDateController_Ctrl(handle, 1 + i % 4, 0);
+        EXPECT_TRUE(r == 0 || r == -503) << r;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+    stop = true;
+    for (std::thread &t : readers)
+        t.join();
+    EXPECT_EQ(0, unexpected.load());
+}
+
+TEST(RecordSegmentStructTest, RoundTripsThroughTheRecord)
+{
+    const RecordTimeSegmentData in = segmentData();
+    RecordTimeSegment record;
+    structToRecord(&in, &record);
+    EXPECT_EQ(13, record.getRecordBeginTime().getMonth()) << "no range check";
+    RecordTimeSegmentData out;
+    std::memset(&out, 0xAB, sizeof out);
+    recordToStruct(&record, &out);
+    // Every converted byte equal (the two padding bytes are not converted).
+    EXPECT_EQ(0, std::memcmp(&in.VideoEncoderType, &out.VideoEncoderType, sizeof in - 4));
+    EXPECT_EQ(in.Lock, out.Lock);
+    EXPECT_EQ(in.AlarmRecord, out.AlarmRecord);
+    recordToStruct(static_cast<const RecordTimeSegment *>(nullptr), &out);
+    structToRecord(&in, nullptr);
+}
+} // namespace

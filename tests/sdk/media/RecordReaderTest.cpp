@@ -1,0 +1,144 @@
+// The recorded-data reader: its thread reading blocks from the controller to the end of the
+// data, an empty queue, pushes without bytes, and a full queue: the frame in hand waits six
+// pauses and is dropped, the rest of the block is held back, and no new block is read until
+// the held-back bytes are through.
+#include "TSStreamSupport.h"
+#include "media/DecodeTsToAVData.h"
+#include "services/SDK_RecordDataController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+using namespace tsstreams;
+
+// Hands out a byte string in blocks of a fixed size, then 0 (the end of the data).
+class BlockController : public SDK_RecordDataController
+{
+public:
+    BlockController(std::vector<uint8_t> bytes, int block) : m_bytes(std::move(bytes)), m_block(block) {}
+    int read(uint8_t *buffer, int size) override
+    {
+        ++reads;
+        const int n = int(std::min<size_t>({size_t(size), size_t(m_block), m_bytes.size() - m_at}));
+        std::memcpy(buffer, m_bytes.data() + m_at, n);
+        m_at += n;
+        return n;
+    }
+    std::atomic<int> reads{0};
+
+private:
+    std::vector<uint8_t> m_bytes;
+    size_t m_at = 0;
+    int m_block;
+};
+
+std::vector<Frame> drain(DecodeTsToAVData &reader, size_t most = size_t(-1))
+{
+    std::vector<Frame> out;
+    AVData record;
+    std::unique_ptr<uint8_t[]> payload;
+    while (out.size() < most && reader.readFrame(record, payload) == 0) {
+        out.push_back(frameOf(record));
+        EXPECT_EQ(payload.get(), record.getData()) << "the payload passes to the caller";
+    }
+    return out;
+}
+
+TEST(RecordReaderTest, ThreadReadsToTheEndOfTheData)
+{
+    const Written w = writeScenario("plain");
+    ASSERT_FALSE(w.expected.empty());
+    BlockController controller(w.bytes, 10000 + 3);
+    DecodeTsToAVData reader;
+    EXPECT_EQ(-4, reader.setController(nullptr));
+    ASSERT_EQ(0, reader.setController(&controller));
+    ASSERT_EQ(0, reader.start());
+    // Reading pauses while more than 50 frames wait: the test reads along.
+    std::vector<Frame> got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (reader.isRunning() && std::chrono::steady_clock::now() < end) {
+        const std::vector<Frame> some = drain(reader, 10);
+        got.insert(got.end(), some.begin(), some.end());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(reader.isRunning()) << "a read of 0 bytes ends the thread";
+    // Frames queued before the end stay readable.
+    const std::vector<Frame> rest = drain(reader);
+    got.insert(got.end(), rest.begin(), rest.end());
+    ASSERT_EQ(w.expected.size(), got.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(w.expected[i].seq, got[i].seq) << i;
+        EXPECT_EQ(w.expected[i].md5, got[i].md5) << i;
+    }
+    reader.stop();
+}
+
+TEST(RecordReaderTest, EmptyQueueAndEmptyPushes)
+{
+    DecodeTsToAVData reader;
+    AVData record;
+    record.setSequenceId(77);
+    std::unique_ptr<uint8_t[]> payload;
+    EXPECT_EQ(-14, reader.readFrame(record, payload));
+    EXPECT_EQ(77, record.getSequenceId()) << "the caller's record is left alone";
+    const uint8_t byte = 0x47;
+    EXPECT_EQ(-8, reader.push(&byte, 0));
+    EXPECT_EQ(-8, reader.push(nullptr, 10));
+    // No controller: the turn ends the thread.
+    EXPECT_EQ(-1, reader.turn());
+}
+
+TEST(RecordReaderTest, FullQueueDropsOneFrameAndHoldsTheRestBack)
+{
+    const Written w = writeScenario("long");
+    ASSERT_GT(w.expected.size(), 200u);
+    BlockController controller(w.bytes, int(w.bytes.size()));
+    DecodeTsToAVData reader;
+    reader.setController(&controller);
+    int pauses = 0;
+    reader.setSleeper([&](int ms) {
+        if (ms == 50)
+            ++pauses;
+    });
+
+    EXPECT_EQ(0, reader.turn()) << "a turn always ends with 0 while data comes";
+    EXPECT_EQ(1, controller.reads.load());
+    EXPECT_EQ(DecodeTsToAVData::kQueueCapacity, reader.queuedFrames());
+    // The frame in hand waits six pauses before it is dropped; the turn repeats three times.
+    EXPECT_EQ(6 + 3 * (1 + 6), pauses);
+
+    // More than 50 frames wait: the turn reads nothing.
+    EXPECT_EQ(0, reader.turn());
+    EXPECT_EQ(1, controller.reads.load());
+
+    std::vector<Frame> got = drain(reader, 100);
+    pauses = 0;
+    EXPECT_EQ(0, reader.turn());
+    EXPECT_EQ(1, controller.reads.load()) << "no block is read while bytes are held back";
+    while (reader.queuedFrames() > 0) {
+        const std::vector<Frame> more = drain(reader);
+        got.insert(got.end(), more.begin(), more.end());
+        reader.turn();
+    }
+    // Four frames were dropped (the first try and three repeats); the rest come in order.
+    ASSERT_EQ(w.expected.size() - 4, got.size());
+    size_t e = 0, missing = 0;
+    for (const Frame &f : got) {
+        while (e < w.expected.size() && w.expected[e].md5 != f.md5) {
+            ++e;
+            ++missing;
+        }
+        ASSERT_LT(e, w.expected.size());
+        EXPECT_EQ(w.expected[e].seq, f.seq);
+        ++e;
+    }
+    EXPECT_EQ(4u, missing + (w.expected.size() - e));
+}
+} // namespace
