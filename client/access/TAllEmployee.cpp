@@ -19,6 +19,8 @@
 #include "foundation/TPublicObjectUI.h"
 
 TAllEmployee *AllEmployee = nullptr;
+TAllEmployee::TOnLoading TAllEmployee::OnProgress;
+std::function<void()> TAllEmployee::OnProgressClose;
 
 // TEmployeeDown
 
@@ -193,7 +195,6 @@ void TAllEmployee::InitAllEmpData(bool first)
         }
     }
     if (!rows.isEmpty()) {
-        (void)first; // the caller's progress handler is OnLoadingEmp either way
         int count = 0;
         for (const REmployee &e : rows)
             count = std::max(count, e.EmployeeID);
@@ -218,14 +219,18 @@ void TAllEmployee::InitAllEmpData(bool first)
                 if (!FItems[p])
                     FItems[p] = new TEmployee(Placeholder(int(p)));
         }
+        // A first load reports to the start screen, a later one to the progress window.
+        const TOnLoading &progress = first ? OnLoadingEmp : OnProgress;
         int n = 0;
         for (const REmployee &e : rows) {
             TEmployee *obj = FItems.at(e.index);
             obj->SetLastEventDsp(obj->LastEventDsp());
             ++n;
-            if (OnLoadingEmp)
-                OnLoadingEmp(n, count);
+            if (progress)
+                progress(n, count);
         }
+        if (!first && OnProgress && OnProgressClose)
+            OnProgressClose();
     }
     FisLoading = false;
 }
