@@ -141,7 +141,8 @@ public:
     static REmpData Placeholder(int p);
 
 private:
-    bool readRow(const QSqlQuery &q, REmployee &e) const;
+    // One employee row; the card shown in the reader data format given.
+    bool readRow(const QSqlQuery &q, REmployee &e, qint32 readerFormat) const;
     // Grows the list to Count, filling new positions with placeholders (lock held).
     void growTo(int Count);
     bool askCard(bool shdlg, qint32 AEmployeeID, const QString &ACard) const;
