@@ -176,6 +176,58 @@ TEST_P(AcsTreeTest, LevelListsShowContainedLevelsAreasDoorsAndZones)
                        }));
 }
 
+TEST_P(AcsTreeTest, LevelOverviewShowsCoveredAreasAndTheContainedLevels)
+{
+    Load({"INSERT INTO TACCESS (AccessID, AccessName) VALUES (20, 'ST');",
+          "INSERT INTO TAccessItems (ID, AccessID, AreaID, ControlID, DoorID, TzItem, AccessNID, Type) "
+          "VALUES (20, 20, 1, 3, 4, 4, 0, 3);",
+          "INSERT INTO TAccessItems (ID, AccessID, AreaID, ControlID, DoorID, TzItem, AccessNID, STDoor, Type) "
+          "VALUES (21, 20, 1, 3, 0, 0, 0, 'FF', 2);"});
+    // Without the controllers of area 0 (C2's D3 is missing); under each level the levels it
+    // contains other than itself, with their zones. The 32-door items (kinds 2, 3) cover no
+    // area here.
+    AllDev->ShowAllAcsInVTV(QString(), false, false, nullptr, &m);
+    EXPECT_EQ(dump(m), lines({
+                           "K1 L0 L1 +",
+                           "  K2 L1 Building +",
+                           "    K2 L2 Floor +",
+                           "      K4 L3 D1",
+                           "K1 L0 L3 +",
+                           "  K2 L1 Wing +",
+                           "    K4 L2 D6",
+                           "  K1 L1 L1 [ ] +",
+                           "    K2 L2 Building +",
+                           "      K2 L3 Floor +",
+                           "        K4 L4 D1",
+                           "          K5 L5 tz3",
+                           "K1 L0 Self +",
+                           "K1 L0 YW +",
+                           "  K2 L1 Wing +",
+                           "    K4 L2 D5",
+                           "K1 L0 ST +",
+                       }));
+    m.Clear();
+    // A 32-door level: the areas its items lie in (of any kind), its 32-door controllers there.
+    AllDev->EmpOneSTVTVListAcs(QString(), false, 20, nullptr, &m);
+    EXPECT_EQ(dump(m), lines({
+                           "K1 L0 ST +",
+                           "  K2 L1 Building +",
+                           "    K3 L2 C3",
+                       }));
+    EXPECT_TRUE(m.RootNode()->Child(0)->Child(0)->Child(0)->GetData<RAcsNode>()->isFrmAcs);
+    m.Clear();
+    // The device tree of one area: the TCP/IP net with its controllers in Building or below
+    // that the operator may see (C2's area outside the tree follows the hidden root).
+    AllDev->AddShow(1, QString(), &m);
+    QStringList rows;
+    for (const TVirtualNode *n : m.AllNodes()) {
+        const RDev *d = n->GetData<RDev>();
+        rows << QString(n->Level(), u' ') +
+                    (d->Obj ? d->ControlData.ControlName : QStringLiteral("net%1").arg(d->COM.NetID));
+    }
+    EXPECT_EQ(rows, QStringList({"net0", " C1", " C3"}));
+}
+
 TEST_P(AcsTreeTest, SelectedLevelsNeverListTheGivenLevelAndTickWhatItContains)
 {
     Load();
