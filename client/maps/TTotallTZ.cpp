@@ -79,7 +79,11 @@ void TTotallTZ::save()
 {
     if (!FXMitemObject)
         return;
+    // The windows are written anew as Items0..n-1: a window skipped at the load (unreadable)
+    // would otherwise keep its element under a number a kept window now carries.
     QDomElement tz = FXMitemObject->Node(QStringLiteral("TZ"));
+    while (!tz.firstChild().isNull())
+        tz.removeChild(tz.firstChild());
     for (const RTotallTZ &w : List) {
         const QString name = QStringLiteral("Items") + QString::number(w.index);
         QDomElement e = tz.firstChildElement(name);
@@ -126,11 +130,6 @@ bool TTotallTZ::DelItems(const RTotallTZ &Item)
     List.removeAt(Item.index);
     for (int i = 0; i < List.size(); ++i)
         List[i].index = i;
-    if (FXMitemObject) {
-        QDomElement tz = FXMitemObject->Node(QStringLiteral("TZ"));
-        while (!tz.firstChild().isNull())
-            tz.removeChild(tz.firstChild());
-    }
     save();
     return true;
 }

@@ -132,6 +132,15 @@ TEST_F(TotallTZTest, AnUnreadableTimeSkipsThatWindowOnly)
     ASSERT_EQ(again.List.size(), 2);
     EXPECT_EQ(again.List.at(1).Name, QStringLiteral("also good"));
     EXPECT_EQ(again.List.at(1).index, 1);
+    // A change writes exactly the windows kept, Items0 and Items1: the unreadable one is gone
+    // and no kept window lands on its old element.
+    RTotallTZ w = again.List.at(1);
+    w.Name = QStringLiteral("late");
+    ASSERT_TRUE(again.EditItems(w));
+    QStringList names;
+    for (QDomElement e = store->Node("TZ").firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        names << e.tagName() + u'=' + ChildNodeValue(e, "Name");
+    EXPECT_EQ(names, QStringList({"Items0=good", "Items1=late"}));
 }
 
 TEST_F(TotallTZTest, EditorAddsChangesAndDeletes)
