@@ -193,53 +193,15 @@ int SDK_RecordDateController_Close(int)
     return kPending;
 }
 
-int SDK_MessageCenter_Init(int *)
-{
-    return kPending;
-}
 
-int SDK_MessageCenter_AddDevice(int, LoginInfo *)
-{
-    return kPending;
-}
 
-int SDK_MessageCenter_RemoveDevice(int, LoginInfo *)
-{
-    return kPending;
-}
 
-int SDK_MessageCenter_RemoveAllDevice(int)
-{
-    return kPending;
-}
 
-int SDK_MessageCenter_SetChannelInfoListener(int, ChannelInfoCallback, SDKUserData)
-{
-    return kPending;
-}
 
-int SDK_MessageCenter_SetUserParamListener(int, UserParamCallback, SDKUserData)
-{
-    return kPending;
-}
 
-int SDK_MessageCenter_SetAlarmSourceListener(int, AlarmSourceCallback, SDKUserData)
-{
-    return kPending;
-}
 
-int SDK_MessageCenter_Open(int)
-{
-    return kPending;
-}
 
-void SDK_MessageCenter_Close(int)
-{
-}
 
-void SDK_MessageCenter_Uninit(int)
-{
-}
 
 int CMS_Init(int *)
 {

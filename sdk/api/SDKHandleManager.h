@@ -25,6 +25,9 @@ enum class HandleKind : uint8_t {
     VideoController,
     LivePlayer,
     PTZController,
+    MessageCenter,
+    AlarmCenter,
+    DeviceDiscovery,
 };
 
 enum class HandleMap : uint8_t { None, Object, Login, Media };

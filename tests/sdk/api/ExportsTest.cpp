@@ -166,16 +166,6 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_RecordDateController_ReadFrame", [] { return SDK_RecordDateController_ReadFrame(1, nullptr); }},
     {"SDK_RecordDateController_Read", [] { return SDK_RecordDateController_Read(1, nullptr, 1); }},
     {"SDK_RecordDateController_Close", [] { return SDK_RecordDateController_Close(1); }},
-    {"SDK_MessageCenter_Init", [] { return SDK_MessageCenter_Init(nullptr); }},
-    {"SDK_MessageCenter_AddDevice", [] { return SDK_MessageCenter_AddDevice(1, nullptr); }},
-    {"SDK_MessageCenter_RemoveDevice", [] { return SDK_MessageCenter_RemoveDevice(1, nullptr); }},
-    {"SDK_MessageCenter_RemoveAllDevice", [] { return SDK_MessageCenter_RemoveAllDevice(1); }},
-    {"SDK_MessageCenter_SetChannelInfoListener", [] { return SDK_MessageCenter_SetChannelInfoListener(1, nullptr, 1); }},
-    {"SDK_MessageCenter_SetUserParamListener", [] { return SDK_MessageCenter_SetUserParamListener(1, nullptr, 1); }},
-    {"SDK_MessageCenter_SetAlarmSourceListener", [] { return SDK_MessageCenter_SetAlarmSourceListener(1, nullptr, 1); }},
-    {"SDK_MessageCenter_Open", [] { return SDK_MessageCenter_Open(1); }},
-    {"SDK_MessageCenter_Close", [] { SDK_MessageCenter_Close(1); return kPending; }},
-    {"SDK_MessageCenter_Uninit", [] { SDK_MessageCenter_Uninit(1); return kPending; }},
     {"CMS_Init", [] { return CMS_Init(nullptr); }},
     {"CMS_UnInit", [] { return CMS_UnInit(1); }},
     {"CMS_AlarmCenter_Open", [] { return CMS_AlarmCenter_Open(1); }},
@@ -200,7 +190,7 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_RemoteInterPhone_Start", [] { return SDK_RemoteInterPhone_Start(1, 1, 1, nullptr); }},
     {"SDK_RemoteInterPhone_Stop", [] { return SDK_RemoteInterPhone_Stop(1); }},
     };
-    EXPECT_EQ(70u, sizeof pending / sizeof pending[0]);
+    EXPECT_EQ(60u, sizeof pending / sizeof pending[0]);
     for (const Pending &p : pending)
         EXPECT_EQ(kPending, p.call()) << p.name;
 }
