@@ -203,80 +203,20 @@ int SDK_RecordDateController_Close(int)
 
 
 
-int CMS_Init(int *)
-{
-    return kPending;
-}
 
-int CMS_UnInit(int)
-{
-    return kPending;
-}
 
-int CMS_AlarmCenter_Open(int)
-{
-    return kPending;
-}
 
-int CMS_AlarmCenter_Close(int)
-{
-    return kPending;
-}
 
-int CMS_AlarmCenter_AddDeviceInfo(int, LoginInfo *)
-{
-    return kPending;
-}
 
-int CMS_AlarmCenter_RemoveDeviceInfo(int, LoginInfo *)
-{
-    return kPending;
-}
 
-int CMS_AlarmCenter_RemoveAll(int)
-{
-    return kPending;
-}
 
-int CMS_AlarmCenter_SetAlarmCallback(int, AlarmSourceCallback, SDKUserData)
-{
-    return kPending;
-}
 
-int CMS_AlarmCenter_SetMessageCallback(int, AlarmCenterMessageCallback, SDKUserData)
-{
-    return kPending;
-}
 
-int CMS_DeviceDiscovery_Init(int *, LoginInfo *, unsigned int *, uint8_t, int)
-{
-    return kPending;
-}
 
-int CMS_DeviceDiscovery_SetDeviceCallback(int, DeviceDiscoveryCallback, SDKUserData)
-{
-    return kPending;
-}
 
-int CMS_DeviceDiscovery_SetSearchFlag(int, uint8_t)
-{
-    return kPending;
-}
 
-int CMS_DeviceDiscovery_Start(int)
-{
-    return kPending;
-}
 
-int CMS_DeviceDiscovery_Stop(int)
-{
-    return kPending;
-}
 
-int CMS_DeviceModifyer_SetHostNetwork(LoginInfo *, HostNetworkInfo *, const char *, const char *, const char *)
-{
-    return kPending;
-}
 
 int SDK_AudioController_OpenAudio(int, int, int, int *)
 {

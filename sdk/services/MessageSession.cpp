@@ -141,6 +141,11 @@ int MessageSession::recvMessage(int &commandId, DomainList &records, int timeout
         std::fflush(stdout);
         return r;
     }
+    return parseMessage(message, commandId, records);
+}
+
+int MessageSession::parseMessage(ByteBuffer &message, int &commandId, DomainList &records)
+{
     SDKCommandParser parser;
     SafePointer<CommandParam> command;
     try {

@@ -32,6 +32,8 @@ public:
     // One pushed message: 0 with its command id and records, the transfer's code, or -233 when it
     // cannot be parsed.
     int recvMessage(int &commandId, DomainList &records, int timeoutMs);
+    // One received message's command id and records: 0, or -233 when it cannot be parsed.
+    static int parseMessage(ByteBuffer &message, int &commandId, DomainList &records);
     // True while the data connection is open (a receive failure may have closed it).
     bool isDataOpen();
 

@@ -326,12 +326,13 @@ class Device:
 
     def summary(self):
         a = self.args
-        return R("DeviceSummaryInfo", DeviceId=a.device_id, DeviceType=a.device_type,
-                 DeviceName=a.device_name, DeviceIP=a.host, DevicePort=self.port,
-                 MACAddr="02:00:00:00:00:01", ManufacturerName="Devsim",
-                 ManufacturerId="1", ProductModel="DS-1", SN="DS0001",
-                 SoftWareInfo="devsim 1.0", HardWareInfo="loopback",
-                 **getattr(self, "summary_over", {}))
+        fields = dict(DeviceId=a.device_id, DeviceType=a.device_type,
+                      DeviceName=a.device_name, DeviceIP=a.host, DevicePort=self.port,
+                      MACAddr="02:00:00:00:00:01", ManufacturerName="Devsim",
+                      ManufacturerId="1", ProductModel="DS-1", SN="DS0001",
+                      SoftWareInfo="devsim 1.0", HardWareInfo="loopback")
+        fields.update(getattr(self, "summary_over", {}))
+        return R("DeviceSummaryInfo", **fields)
 
     def new_consumer(self, kind, conn, camera=0, stream=0):
         with self.lock:

@@ -166,21 +166,6 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_RecordDateController_ReadFrame", [] { return SDK_RecordDateController_ReadFrame(1, nullptr); }},
     {"SDK_RecordDateController_Read", [] { return SDK_RecordDateController_Read(1, nullptr, 1); }},
     {"SDK_RecordDateController_Close", [] { return SDK_RecordDateController_Close(1); }},
-    {"CMS_Init", [] { return CMS_Init(nullptr); }},
-    {"CMS_UnInit", [] { return CMS_UnInit(1); }},
-    {"CMS_AlarmCenter_Open", [] { return CMS_AlarmCenter_Open(1); }},
-    {"CMS_AlarmCenter_Close", [] { return CMS_AlarmCenter_Close(1); }},
-    {"CMS_AlarmCenter_AddDeviceInfo", [] { return CMS_AlarmCenter_AddDeviceInfo(1, nullptr); }},
-    {"CMS_AlarmCenter_RemoveDeviceInfo", [] { return CMS_AlarmCenter_RemoveDeviceInfo(1, nullptr); }},
-    {"CMS_AlarmCenter_RemoveAll", [] { return CMS_AlarmCenter_RemoveAll(1); }},
-    {"CMS_AlarmCenter_SetAlarmCallback", [] { return CMS_AlarmCenter_SetAlarmCallback(1, nullptr, 1); }},
-    {"CMS_AlarmCenter_SetMessageCallback", [] { return CMS_AlarmCenter_SetMessageCallback(1, nullptr, 1); }},
-    {"CMS_DeviceDiscovery_Init", [] { return CMS_DeviceDiscovery_Init(nullptr, nullptr, nullptr, 1, 1); }},
-    {"CMS_DeviceDiscovery_SetDeviceCallback", [] { return CMS_DeviceDiscovery_SetDeviceCallback(1, nullptr, 1); }},
-    {"CMS_DeviceDiscovery_SetSearchFlag", [] { return CMS_DeviceDiscovery_SetSearchFlag(1, 1); }},
-    {"CMS_DeviceDiscovery_Start", [] { return CMS_DeviceDiscovery_Start(1); }},
-    {"CMS_DeviceDiscovery_Stop", [] { return CMS_DeviceDiscovery_Stop(1); }},
-    {"CMS_DeviceModifyer_SetHostNetwork", [] { return CMS_DeviceModifyer_SetHostNetwork(nullptr, nullptr, nullptr, nullptr, nullptr); }},
     {"SDK_AudioController_OpenAudio", [] { return SDK_AudioController_OpenAudio(1, 1, 1, nullptr); }},
     {"SDK_AudioController_Read", [] { return SDK_AudioController_Read(1, nullptr); }},
     {"SDK_AudioController_CloseAudio", [] { return SDK_AudioController_CloseAudio(1); }},
@@ -190,7 +175,7 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_RemoteInterPhone_Start", [] { return SDK_RemoteInterPhone_Start(1, 1, 1, nullptr); }},
     {"SDK_RemoteInterPhone_Stop", [] { return SDK_RemoteInterPhone_Stop(1); }},
     };
-    EXPECT_EQ(60u, sizeof pending / sizeof pending[0]);
+    EXPECT_EQ(45u, sizeof pending / sizeof pending[0]);
     for (const Pending &p : pending)
         EXPECT_EQ(kPending, p.call()) << p.name;
 }
