@@ -4,6 +4,7 @@
 
 #include "api/LoginRecord.h"
 #include "api/SDKHandleManager.h"
+#include "media/RemoteAVSession.h"
 #include "media/RemoteLivePlayer.h"
 
 #include <memory>
@@ -34,11 +35,11 @@ int findPlayer(int handle, std::shared_ptr<LivePlayerEntry> &entry)
     return SDKHandleManager::getInstance().find(handle, HandleKind::LivePlayer, entry);
 }
 
-// The common opening, then the operation on the player.
+// The common opening, then the operation on the player (a Close waits for it).
 template <class Operation> int withPlayer(int handle, Operation operation)
 {
-    std::shared_ptr<LivePlayerEntry> entry;
-    if (const int r = findPlayer(handle, entry); r != 0)
+    Borrowed<LivePlayerEntry> entry;
+    if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::LivePlayer, entry); r != 0)
         return r;
     return operation(entry->player);
 }
@@ -241,9 +242,25 @@ int SDK_RemoteLivePlayer_MakeKeyFrame(int handle)
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.makeKeyFrame(); });
 }
 
+// While the stream is lost (broken, or reconnecting without success yet) the player still holds
+// the picture from before the loss: a snapshot then answers -503 "Device not open." instead of
+// saving that old picture as a new one.
+static bool streamLost(const RemoteLivePlayer &p)
+{
+    const RemoteAVSession *session = p.session();
+    if (!session)
+        return false; // the player answers -503 itself
+    const int state = session->lastNotifiedState();
+    return state == RemoteAVSession::kStateStreamBroken || state == RemoteAVSession::kStateConnectFailed;
+}
+
 int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *format)
 {
-    return withPlayer(handle, [&](RemoteLivePlayer &p) { return fileName && format ? p.snapShot(fileName, format) : -4; });
+    return withPlayer(handle, [&](RemoteLivePlayer &p) {
+        if (!fileName || !format)
+            return -4;
+        return streamLost(p) ? -503 : p.snapShot(fileName, format);
+    });
 }
 
 int SDK_RemoteLivePlayer_SetRecordFile(int handle, const char *fileName, int format)

@@ -70,8 +70,8 @@ int SDK_Logout(int handle)
 
 int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user)
 {
-    std::shared_ptr<SDKController> login;
-    if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::Login, login); r != 0)
+    Borrowed<SDKController> login;
+    if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::Login, login); r != 0)
         return r == -4 && handle != 0 ? 0 : r;
     login->setCallback(callback, user);
     return 0;

@@ -161,8 +161,8 @@ int SDK_PTZController_ClosePTZ(int handle)
 
 int SDK_PTZController_Ctrl(int handle, int command, int parameter, void *data)
 {
-    std::shared_ptr<SDK_PTZController> ptz;
-    if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::PTZController, ptz); r != 0)
+    Borrowed<SDK_PTZController> ptz;
+    if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::PTZController, ptz); r != 0)
         return r;
     if (command < 1 || command > 42) {
         std::printf("unknown ctrl!\n");

@@ -1,6 +1,24 @@
 #include "api/SDKHandleManager.h"
 
+#include "api/CallMarks.h"
+
 #include <ctime>
+
+static_assert(sizeof(uintptr_t) == 8, "the slot word keeps the kind above a 56-bit address");
+
+void BorrowedObject::reset()
+{
+    if (m_mark)
+        m_mark->store(nullptr, std::memory_order_release); // a waiting Close may go on
+    m_mark = nullptr;
+    m_object = nullptr;
+    m_strong.reset();
+}
+
+uintptr_t SDKHandleManager::wordOf(HandleKind kind, const void *object)
+{
+    return uintptr_t(kind) << kKindShift | reinterpret_cast<uintptr_t>(object);
+}
 
 HandleMap mapOfKind(HandleKind kind)
 {
@@ -40,6 +58,7 @@ bool SDKHandleManager::takeIfFree(int value)
     if (slot.kind != HandleKind::None)
         return false;
     slot.kind = HandleKind::Reserved;
+    slot.word.store(wordOf(HandleKind::Reserved, nullptr), std::memory_order_release);
     return true;
 }
 
@@ -67,7 +86,7 @@ int SDKHandleManager::allocHandle(int *handle)
 
 bool SDKHandleManager::registerObject(int handle, HandleKind kind, std::shared_ptr<void> object)
 {
-    if (handle < 1 || handle > kMaxHandle || !object)
+    if (handle < 1 || handle > kMaxHandle || !object || reinterpret_cast<uintptr_t>(object.get()) >> kKindShift)
         return false;
     Slot &slot = m_slots[size_t(handle)];
     std::lock_guard<std::mutex> guard(slot.lock);
@@ -75,6 +94,7 @@ bool SDKHandleManager::registerObject(int handle, HandleKind kind, std::shared_p
         return false;
     slot.kind = kind;
     slot.object = std::move(object);
+    slot.word.store(wordOf(kind, slot.object.get()), std::memory_order_release);
     ++m_count;
     return true;
 }
@@ -85,8 +105,10 @@ void SDKHandleManager::releaseHandle(int handle)
         return;
     Slot &slot = m_slots[size_t(handle)];
     std::lock_guard<std::mutex> guard(slot.lock);
-    if (slot.kind == HandleKind::Reserved)
+    if (slot.kind == HandleKind::Reserved) {
         slot.kind = HandleKind::None;
+        slot.word.store(0, std::memory_order_release);
+    }
 }
 
 std::shared_ptr<void> SDKHandleManager::removeObject(int handle, HandleKind kind)
@@ -102,9 +124,12 @@ std::shared_ptr<void> SDKHandleManager::removeObject(int handle, HandleKind kind
         removed = std::move(slot.object);
         slot.object.reset();
         slot.kind = HandleKind::None;
+        slot.word.store(0, std::memory_order_seq_cst);
         --m_count;
     }
-    // The object may die here, outside the lock.
+    // Calls in flight on other threads finish first; the object may die when the caller drops
+    // the reference, outside the lock.
+    callmarks::waitUntilUnmarked(removed.get());
     return removed;
 }
 
@@ -124,6 +149,47 @@ int SDKHandleManager::lookup(int handle, HandleKind kind, std::shared_ptr<void> 
     return 0;
 }
 
+int SDKHandleManager::borrow(int handle, HandleKind kind, BorrowedObject &out, bool checkValid)
+{
+    out.reset();
+    if (handle == 0)
+        return -4;
+    if (handle < 1 || handle > kMaxHandle)
+        return checkValid ? -3 : -4;
+    Slot &slot = m_slots[size_t(handle)];
+    callmarks::Record &mine = callmarks::mine();
+    std::atomic<const void *> *mark = nullptr;
+    for (auto &m : mine.marks) {
+        if (!m.load(std::memory_order_relaxed)) {
+            mark = &m;
+            break;
+        }
+    }
+    if (!mark) {
+        // Every mark of this thread is in use (nested calls): a strong reference instead.
+        const int r = lookup(handle, kind, out.m_strong, checkValid);
+        out.m_object = out.m_strong.get();
+        return r;
+    }
+    for (;;) {
+        const uintptr_t word = slot.word.load(std::memory_order_acquire);
+        const auto found = HandleKind(word >> kKindShift);
+        if (found == HandleKind::None || found == HandleKind::Reserved)
+            return checkValid ? -3 : -4;
+        if (found != kind)
+            return -4;
+        void *object = reinterpret_cast<void *>(word & ((uintptr_t(1) << kKindShift) - 1));
+        mark->store(object, std::memory_order_seq_cst);
+        // Still in the table after the mark is visible: a Close from now on waits for us.
+        if (slot.word.load(std::memory_order_seq_cst) == word) {
+            out.m_mark = mark;
+            out.m_object = object;
+            return 0;
+        }
+        mark->store(nullptr, std::memory_order_relaxed);
+    }
+}
+
 bool SDKHandleManager::isHandleValid(int handle)
 {
     const HandleKind kind = kindOf(handle);
@@ -134,9 +200,7 @@ HandleKind SDKHandleManager::kindOf(int handle)
 {
     if (handle < 1 || handle > kMaxHandle)
         return HandleKind::None;
-    Slot &slot = m_slots[size_t(handle)];
-    std::lock_guard<std::mutex> guard(slot.lock);
-    return slot.kind;
+    return HandleKind(m_slots[size_t(handle)].word.load(std::memory_order_acquire) >> kKindShift);
 }
 
 std::vector<std::pair<int, std::shared_ptr<void>>> SDKHandleManager::snapshot(HandleKind kind)

@@ -4,10 +4,13 @@
 // every opened object under its handle with shared ownership and a kind tag, and runs the
 // logins' keep-alive thread "SessionHeartBeatThread" (see LoginKeepAlive.h).
 //
-// A look-up gives a strong reference that the export uses outside the lock, so a concurrent
-// Close never frees an object in use. The table is an array indexed by handle; each slot has a
-// lock of its own in a cache line of its own (m_objLock split per handle), so look-ups on
-// different handles neither wait for each other nor write to a shared line.
+// Two look-ups. find() gives a strong reference that the caller may keep. borrow() gives the
+// object for the length of one export call: it marks the object in the calling thread's own
+// record (CallMarks.h) and takes no lock, so threads calling exports on the same handles write
+// no shared line; removeObject() waits until no other thread's call still uses the object, so
+// a Close never frees (or closes) an object under a call in flight. The table is an array
+// indexed by handle; each slot has a lock of its own (m_objLock split per handle) for changes
+// and a word (kind and object address) that borrow() reads.
 
 #include <atomic>
 #include <cstdint>
@@ -34,6 +37,33 @@ enum class HandleMap : uint8_t { None, Object, Login, Media };
 
 HandleMap mapOfKind(HandleKind kind);
 
+// An object an export uses for the length of its call (SDKHandleManager::borrow). Stays on the
+// thread that took it; a Close of the handle waits until it is reset or destroyed.
+class BorrowedObject
+{
+public:
+    BorrowedObject() = default;
+    ~BorrowedObject() { reset(); }
+    BorrowedObject(const BorrowedObject &) = delete;
+    BorrowedObject &operator=(const BorrowedObject &) = delete;
+    void reset();
+    void *raw() const { return m_object; }
+
+private:
+    friend class SDKHandleManager;
+    std::atomic<const void *> *m_mark = nullptr;
+    void *m_object = nullptr;
+    std::shared_ptr<void> m_strong; // used when the thread's marks are all taken
+};
+
+template <class T> class Borrowed : public BorrowedObject
+{
+public:
+    T *get() const { return static_cast<T *>(raw()); }
+    T *operator->() const { return get(); }
+    T &operator*() const { return *get(); }
+};
+
 class SDKHandleManager
 {
 public:
@@ -57,7 +87,8 @@ public:
     bool registerObject(int handle, HandleKind kind, std::shared_ptr<void> object);
     // Gives a reserved handle back (an Open that failed before registering).
     void releaseHandle(int handle);
-    // Erases the handle's entry when it holds this kind; the removed reference, or null.
+    // Erases the handle's entry when it holds this kind, then waits until no call on another
+    // thread still uses the object (borrow); the removed reference, or null.
     std::shared_ptr<void> removeObject(int handle, HandleKind kind);
 
     // The common opening of a handle-taking export: 0 and a strong reference, or -4 (handle 0,
@@ -72,6 +103,10 @@ public:
         return r;
     }
 
+    // The same opening and codes as lookup(), without a lock and without touching the object's
+    // reference count: the object stays valid until out is reset.
+    int borrow(int handle, HandleKind kind, BorrowedObject &out, bool checkValid = true);
+
     // True when the handle names a registered object of any kind.
     bool isHandleValid(int handle);
     HandleKind kindOf(int handle);
@@ -83,10 +118,13 @@ public:
 private:
     struct alignas(64) Slot
     {
-        std::mutex lock;
+        std::mutex lock; // over changes of kind and object
         HandleKind kind = HandleKind::None;
         std::shared_ptr<void> object;
+        std::atomic<uintptr_t> word{0}; // kind << kKindShift | object address, for borrow()
     };
+    static constexpr int kKindShift = 56;
+    static uintptr_t wordOf(HandleKind kind, const void *object);
 
     bool takeIfFree(int value);
 

@@ -12,6 +12,12 @@ int findEntry(int handle, std::shared_ptr<MediaControllerEntry> &entry)
 {
     return SDKHandleManager::getInstance().find(handle, HandleKind::VideoController, entry);
 }
+
+// For the length of one call (a Close waits for it).
+int borrowEntry(int handle, Borrowed<MediaControllerEntry> &entry)
+{
+    return SDKHandleManager::getInstance().borrow(handle, HandleKind::VideoController, entry);
+}
 } // namespace
 
 int SDK_VideoController_Open(int loginHandle, int channel, int stream, int readMode, int *handle)
@@ -39,8 +45,8 @@ int SDK_VideoController_Open(int loginHandle, int channel, int stream, int readM
 
 int SDK_VideoController_StartVideo(int handle)
 {
-    std::shared_ptr<MediaControllerEntry> entry;
-    if (const int r = findEntry(handle, entry); r != 0)
+    Borrowed<MediaControllerEntry> entry;
+    if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
     std::lock_guard<std::mutex> guard(entry->operationLock);
     return entry->controller.startVideo();
@@ -48,8 +54,8 @@ int SDK_VideoController_StartVideo(int handle)
 
 int SDK_VideoController_StopVideo(int handle)
 {
-    std::shared_ptr<MediaControllerEntry> entry;
-    if (const int r = findEntry(handle, entry); r != 0)
+    Borrowed<MediaControllerEntry> entry;
+    if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
     std::lock_guard<std::mutex> guard(entry->operationLock);
     return entry->controller.stopVideo();
@@ -71,8 +77,8 @@ int SDK_VideoController_Close(int handle)
 
 int SDK_VideoController_Ctrl(int handle, int code)
 {
-    std::shared_ptr<MediaControllerEntry> entry;
-    if (const int r = findEntry(handle, entry); r != 0)
+    Borrowed<MediaControllerEntry> entry;
+    if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
     std::lock_guard<std::mutex> guard(entry->operationLock);
     return entry->controller.control(code);
@@ -80,8 +86,8 @@ int SDK_VideoController_Ctrl(int handle, int code)
 
 int SDK_VideoController_SetMessageCallback(int handle, AVMessageCallback callback, SDKUserData user)
 {
-    std::shared_ptr<MediaControllerEntry> entry;
-    if (const int r = findEntry(handle, entry); r != 0)
+    Borrowed<MediaControllerEntry> entry;
+    if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
     entry->listener.setMessageCallback(handle, callback, user);
     entry->controller.setListener(&entry->listener);
@@ -90,8 +96,8 @@ int SDK_VideoController_SetMessageCallback(int handle, AVMessageCallback callbac
 
 int SDK_VideoController_SetAVDataCallback(int handle, AVDataCallback callback, SDKUserData user)
 {
-    std::shared_ptr<MediaControllerEntry> entry;
-    if (const int r = findEntry(handle, entry); r != 0)
+    Borrowed<MediaControllerEntry> entry;
+    if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
     entry->listener.setFrameCallback(handle, callback, user);
     entry->controller.setListener(&entry->listener);

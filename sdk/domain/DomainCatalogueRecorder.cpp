@@ -91,6 +91,7 @@ const DomainCatalogueRow kRecorderDomainRows[] = {
     {VM_DOMAIN(NVRTimeRebootParam)},
     {VM_DOMAIN(VarnekDDNSAbility)},
     {VM_DOMAIN(BackupSettingParameter)},
+    {VM_DOMAIN(RecordChannelReq)},
     {VM_DOMAIN(BackupReq)},
     {VM_DOMAIN(BackupTaskQueryReq)},
     {VM_DOMAIN(BackupStateQueryReq)},

@@ -17,6 +17,7 @@
 #include "domain/records/DeviceConfigTreeRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/MotionDetectionRecords.h"
@@ -77,11 +78,18 @@ const DomainCatalogueRow kStreamDomainCatalogue[] = {
     {VM_DOMAIN(OSDGlobalParam)},
     {VM_DOMAIN(OSDPrintTime)},
     {VM_DOMAIN(OSDTimeFormatType)},
+    {VM_DOMAIN(PTCheckParam)},
     {VM_DOMAIN(PTZAbility)},
     {VM_DOMAIN(PTZAbilityParam)},
+    {VM_DOMAIN(PTZKeyboardParam)},
+    {VM_DOMAIN(PTZParam)},
+    {VM_DOMAIN(PTZParamEx)},
     {VM_DOMAIN(PTZProtocol)},
     {VM_DOMAIN(PTZSpeedParam)},
     {VM_DOMAIN(PTZStageToSpeedParam)},
+    {VM_DOMAIN(PTZTimer)},
+    {VM_DOMAIN(PTZTimerTimeSegment)},
+    {VM_DOMAIN(PTZTourNode)},
     {VM_DOMAIN(RemoteSnapshotParam)},
     {VM_DOMAIN(Resolution)},
     {VM_DOMAIN(RGBColor)},

@@ -89,6 +89,7 @@ const DomainXmlCatalogueRow kRecorderXmlRows[] = {
     {VM_MAPPER(VarnekDDNSAbilityXml)},
     {VM_MAPPER(BackupSettingParameterXml)},
     {VM_MAPPER(ZQIntergerXml)},
+    {VM_MAPPER(RecordChannelReqXml)},
     {VM_MAPPER(BackupReqXml)},
     {VM_MAPPER(BackupTaskQueryReqXml)},
     {VM_MAPPER(BackupStateQueryReqXml)},

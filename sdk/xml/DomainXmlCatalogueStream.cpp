@@ -10,7 +10,10 @@
 #include "xml/DeviceVideoStatXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/OSDAbilityXml.h"
+#include "xml/PTCheckParamXml.h"
 #include "xml/PTZAbilityXml.h"
+#include "xml/PTZParamXml.h"
+#include "xml/PTZPresetXml.h"
 #include "xml/PTZProtocolXml.h"
 #include "xml/PTZSpeedParamXml.h"
 #include "xml/PTZStageToSpeedParamXml.h"
@@ -68,11 +71,18 @@ const DomainXmlCatalogueRow kStreamXmlCatalogue[] = {
     {VM_MAPPER(OSDGlobalParamXml)},
     {VM_MAPPER(OSDPrintTimeXml)},
     {VM_MAPPER(OSDTimeFormatTypeXml)},
+    {VM_MAPPER(PTCheckParamXml)},
     {VM_MAPPER(PTZAbilityXml)},
     {VM_MAPPER(PTZAbilityParamXml)},
+    {VM_MAPPER(PTZKeyboardParamXml)},
+    {VM_MAPPER(PTZParamXml)},
+    {VM_MAPPER(PTZParamExXml)},
     {VM_MAPPER(PTZProtocolXml)},
     {VM_MAPPER(PTZSpeedParamXml)},
     {VM_MAPPER(PTZStageToSpeedParamXml)},
+    {VM_MAPPER(PTZTimerXml)},
+    {VM_MAPPER(PTZTimerTimeSegmentXml)},
+    {VM_MAPPER(PTZTourNodeXml)},
     {VM_MAPPER(RemoteSnapshotParamXml)},
     {VM_MAPPER(ResolutionXml)},
     {VM_MAPPER(RGBColorXml)},

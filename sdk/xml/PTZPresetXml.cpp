@@ -1,6 +1,7 @@
 #include "xml/PTZPresetXml.h"
 
 #include "xml/PTZOperationInfoXml.h"
+#include "xml/TimeXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.
 
@@ -77,6 +78,36 @@ constexpr VM_XML_TABLE(kPTZKeeperXml, "PTZKeeperXml", PTZKeeper, "PTZKeeper", kK
 
 constexpr XmlRow kNorthRows[] = {xmlAttr("NorthPos", &PTZNorth::getNorthPos, &PTZNorth::setNorthPos)};
 constexpr VM_XML_TABLE(kPTZNorthXml, "PTZNorthXml", PTZNorth, "PTZNorth", kNorthRows);
+
+using Node = PTZTourNode;
+constexpr XmlRow kTourNodeRows[] = {
+    xmlAttr("ChannelId", &Node::getChannelId, &Node::setChannelId),
+    xmlAttr("TourId", &Node::getTourId, &Node::setTourId),
+    xmlAttr("PresetId", &Node::getPresetId, &Node::setPresetId),
+    xmlAttr("WaitTime", &Node::getWaitTime, &Node::setWaitTime),
+    xmlAttr("Speed", &Node::getSpeed, &Node::setSpeed),
+};
+constexpr VM_XML_TABLE(kPTZTourNodeXml, "PTZTourNodeXml", PTZTourNode, "PTZTourNode", kTourNodeRows);
+
+using Timer = PTZTimer;
+constexpr XmlRow kTimerRows[] = {
+    xmlAttr("EnableFlag", &Timer::getEnableFlag, &Timer::setEnableFlag),
+    xmlAttr("ChannelId", &Timer::getChannelId, &Timer::setChannelId),
+    xmlAttr("TimerMode", &Timer::getTimerMode, &Timer::setTimerMode),
+    xmlRecord<TimeStructXml, Timer, &Timer::getTimerDate, &Timer::setTimerDate>("TimerDate"),
+    xmlList<PTZTimerTimeSegmentXml, Timer, &Timer::getTimeSegmentList, &Timer::setTimeSegmentList>(
+        "TimeSegmentList"),
+};
+constexpr VM_XML_TABLE(kPTZTimerXml, "PTZTimerXml", PTZTimer, "PTZTimer", kTimerRows);
+
+using Segment = PTZTimerTimeSegment;
+constexpr XmlRow kTimeSegmentRows[] = {
+    xmlAttr("BeginTime", &Segment::getBeginTime, &Segment::setBeginTime),
+    xmlAttr("EndTime", &Segment::getEndTime, &Segment::setEndTime),
+    xmlAttr("PTZOperation", &Segment::getPTZOperation, &Segment::setPTZOperation),
+};
+constexpr VM_XML_TABLE(kPTZTimerTimeSegmentXml, "PTZTimerTimeSegmentXml", PTZTimerTimeSegment,
+                       "PTZTimerTimeSegment", kTimeSegmentRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(PTZPresetXml, kPTZPresetXml)
@@ -87,3 +118,6 @@ VM_TABLE_MAPPER_DEFINE(PTZTrackXml, kPTZTrackXml)
 VM_TABLE_MAPPER_DEFINE(PTZTraceCmdItemXml, kPTZTraceCmdItemXml)
 VM_TABLE_MAPPER_DEFINE(PTZKeeperXml, kPTZKeeperXml)
 VM_TABLE_MAPPER_DEFINE(PTZNorthXml, kPTZNorthXml)
+VM_TABLE_MAPPER_DEFINE(PTZTourNodeXml, kPTZTourNodeXml)
+VM_TABLE_MAPPER_DEFINE(PTZTimerXml, kPTZTimerXml)
+VM_TABLE_MAPPER_DEFINE(PTZTimerTimeSegmentXml, kPTZTimerTimeSegmentXml)

@@ -1,13 +1,16 @@
 #pragma once
 
 // Mappers of the stored PTZ programs: presets, tours and their stops, scans, tracks and their
-// command items, the keeper setting and the north position. All read silently; a preset's
-// "PTZOperationInfo" is kept when missing, while a missing list child ("PTZTourPointV2List",
-// "PTZPresetV2List", "CmdItemList") empties its list.
+// command items, timers and their time segments, the keeper setting, the north position and a
+// tour node. All read silently; a preset's "PTZOperationInfo" and a timer's "TimerDate" are kept
+// when missing, while a missing list child ("PTZTourPointV2List", "PTZPresetV2List",
+// "CmdItemList", "TimeSegmentList") empties its list.
 
 #include "domain/TableMapper.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PTZRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/SerialPortRecords.h"
 
 class PTZPresetXml : public IDomainXml
 {
@@ -47,4 +50,19 @@ class PTZKeeperXml : public IDomainXml
 class PTZNorthXml : public IDomainXml
 {
     VM_TABLE_MAPPER(PTZNorth)
+};
+
+class PTZTourNodeXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZTourNode)
+};
+
+class PTZTimerXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZTimer)
+};
+
+class PTZTimerTimeSegmentXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(PTZTimerTimeSegment)
 };

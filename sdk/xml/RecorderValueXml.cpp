@@ -3,6 +3,7 @@
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"
+#include "xml/CameraChannelXml.h"
 #include "xml/RecorderChannelXml.h"
 
 // One table per mapper: attributes in writing order, list item element name.
@@ -29,6 +30,17 @@ constexpr XmlRow kFoundRows[] = {
     xmlAttr("RouteNetWorkCardName", &Found::getRouteNetWorkCardName, &Found::setRouteNetWorkCardName),
 };
 constexpr VM_XML_TABLE(kFoundXml, "SearchDeviceInfoExXml", Found, "SearchDeviceInfoEx", kFoundRows);
+
+// "ChannelInfolist" with a lower-case l: a "ChannelInfoList" child is not it.
+using ChannelReq = RecordChannelReq;
+constexpr XmlRow kChannelReqRows[] = {
+    xmlAttr("BeginDate", &ChannelReq::getBeginDate, &ChannelReq::setBeginDate),
+    xmlList<ChannelInfoXml, ChannelReq, &ChannelReq::getChannelInfolist, &ChannelReq::setChannelInfolist>(
+        "ChannelInfolist"),
+    xmlAttr("RecordChannelType", &ChannelReq::getRecordChannelType, &ChannelReq::setRecordChannelType),
+};
+constexpr VM_XML_TABLE(kChannelReqXml, "RecordChannelReqXml", RecordChannelReq, "RecordChannelReq",
+                       kChannelReqRows);
 
 constexpr XmlRow kModeRows[] = {
     xmlAttr("RecordMode", &RecordMode::getRecordMode, &RecordMode::setRecordMode),
@@ -83,6 +95,7 @@ VM_TABLE_MAPPER_DEFINE(NVRIntelligenceAlarmEventXml, kIntelligenceXml)
 VM_TABLE_MAPPER_DEFINE(VideoLostAlarmEventXml, kVideoLostXml)
 VM_TABLE_MAPPER_DEFINE(UserParamEventXml, kUserEventXml)
 VM_TABLE_MAPPER_DEFINE(SearchDeviceInfoExXml, kFoundXml)
+VM_TABLE_MAPPER_DEFINE(RecordChannelReqXml, kChannelReqXml)
 VM_TABLE_MAPPER_DEFINE(RecordModeXml, kModeXml)
 VM_TABLE_MAPPER_DEFINE(ZQIntergerXml, kIntegerXml)
 VM_TABLE_MAPPER_DEFINE(LastPlayLayoutXml, kLayoutXml)

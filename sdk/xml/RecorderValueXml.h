@@ -1,8 +1,9 @@
 #pragma once
 
 // Mappers of the recorder's small records: the user event (list items "CloseVideo"), the
-// extended search result (fixed texts, 16-bit port and count), the record mode, a plain integer
-// and the layout played last. All read silently but the user event, which logs.
+// extended search result (fixed texts, 16-bit port and count), the record channels of a date
+// (list child "ChannelInfolist", lower-case l), the record mode, a plain integer and the layout
+// played last. All read silently but the user event, which logs.
 
 #include "domain/TableMapper.h"
 #include "domain/records/AlarmSettingRecords.h"
@@ -10,6 +11,7 @@
 #include "domain/records/QueryAlarmRecords.h"
 #include "domain/records/RecorderDisplayRecords.h"
 #include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StorageUploadRecords.h"
 
 class UserParamEventXml : public IDomainXml
 {
@@ -19,6 +21,11 @@ class UserParamEventXml : public IDomainXml
 class SearchDeviceInfoExXml : public IDomainXml
 {
     VM_TABLE_MAPPER(SearchDeviceInfoEx)
+};
+
+class RecordChannelReqXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(RecordChannelReq)
 };
 
 class RecordModeXml : public IDomainXml

@@ -1,8 +1,9 @@
-// The handle check every export opens with: 1,000 live handles looked up by kind under the
-// handle manager's lock, against a bare std::map find under one std::mutex (the reference),
-// on 1 and 8 threads. Items per second are calls. Two ways of sharing: every thread walks all
-// handles (each object's reference count moves between the threads), or each thread walks a
-// share of its own (a caller thread per object, as a player's own thread does).
+// The handle check every export opens with: 1,000 live handles looked up by kind, against a
+// bare std::map find under one std::mutex (the reference), on 1 and 8 threads. Items per second
+// are calls. HandleManagerBorrow is what the exports' calls use (a mark in the thread's own
+// record, no lock); HandleManagerLookup is the strong-reference look-up (slot lock and the
+// object's reference count). Two ways of sharing: every thread walks all handles, or each
+// thread walks a share of its own (a caller thread per object, as a player's own thread does).
 #include "api/SDKHandleManager.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,20 @@ void HandleManagerLookup(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void HandleManagerBorrow(benchmark::State &state)
+{
+    Handles &h = handles();
+    size_t i = size_t(state.thread_index()) * 97;
+    for (auto _ : state) {
+        Borrowed<int> object;
+        const int r = h.manager.borrow(h.values[i % kHandles], HandleKind::PTZController, object);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(object.get());
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void HandleManagerLookupOwnHandles(benchmark::State &state)
 {
     Handles &h = handles();
@@ -89,6 +104,7 @@ void MapUnderMutex(benchmark::State &state)
 }
 } // namespace
 
+BENCHMARK(HandleManagerBorrow)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(HandleManagerLookup)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(HandleManagerLookupOwnHandles)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(MapUnderMutex)->Threads(1)->Threads(8)->UseRealTime();

@@ -103,6 +103,9 @@ TEST(ControlStatus, DestructionWithWaitingHandOversDoesNotHang)
         for (int i = 0; i < 1000; ++i)
             q.Add(status(i));
     }
-    EXPECT_LT(t.elapsed(), 2000);
+    // A hang here is a deadlock (the thread waiting for a hand-over nobody serves), which never
+    // ends; the bound only has to tell that from a slow machine (2.3 s seen under the thread
+    // sanitizer at load 40).
+    EXPECT_LT(t.elapsed(), 10000);
     EXPECT_LT(delivered, 1000) << "nothing is handed on once the exit flag is set";
 }

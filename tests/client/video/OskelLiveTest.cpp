@@ -300,6 +300,9 @@ TEST_F(OskelLiveTest, ARefusedLoginKeepsTheLibrarysCodeAndLogsNothingOut)
     }
 }
 
+// The device goes away for 3 s and comes back on the same port: the handles stay, captures
+// answer false while it is away (never an old picture saved as new), nothing hangs, and the
+// picture and captures come back.
 TEST_F(OskelLiveTest, ALostDeviceComesBackWithTheSameHandles)
 {
     auto sim = Sim();
@@ -308,48 +311,96 @@ TEST_F(OskelLiveTest, ALostDeviceComesBackWithTheSameHandles)
     auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
     ASSERT_TRUE(device && device->Connected());
     ASSERT_LE(WaitForPicture(obj, QStringLiteral("oskel-before-loss")), MatchLimit);
+    const QString shot = folder.Path(QStringLiteral("during"));
+    ASSERT_TRUE(device->GetImage(shot));
     const qint32 login = device->userid, player = device->RealHandle();
 
-    // While the device is away nothing hangs. (The library keeps answering snapshots from the
-    // last decoded picture while its session reconnects; how many did is recorded.)
     std::atomic<bool> back{false};
     bool restarted = false;
+    QElapsedTimer away;
+    away.start();
     std::thread reboot([&] {
-        restarted = sim->restart(1500);
+        restarted = sim->restart(3000);
         back = true;
     });
-    int refused = 0, taken = 0;
     qint64 slowest = 0;
-    const QString shot = folder.Path(QStringLiteral("during"));
-    while (!back) {
+    auto capture = [&] {
         QElapsedTimer call;
         call.start();
-        if (device->GetImage(shot))
-            ++taken;
-        else
-            ++refused;
+        const bool ok = device->GetImage(shot);
         slowest = std::max(slowest, call.elapsed());
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return ok;
+    };
+    // The loss is seen within a moment of the stop; from then on, while the device is still
+    // away (it stays down 3 s), every capture answers false.
+    bool refused = false;
+    while (!refused && away.elapsed() < 2000) {
+        refused = !capture();
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(refused) << "a capture 2 s into the loss still answered true";
+    int takenWhileAway = 0, tries = 0;
+    while (away.elapsed() < 2600) {
+        takenWhileAway += capture() ? 1 : 0;
+        ++tries;
+        QThread::msleep(50);
+    }
+    EXPECT_GT(tries, 0);
+    EXPECT_EQ(0, takenWhileAway) << "of " << tries << " captures while the device was away";
+    while (!back) {
+        capture();
         QThread::msleep(50);
     }
     reboot.join();
     ASSERT_TRUE(restarted) << sim->error();
-    RecordProperty("SnapshotsTakenWhileAway", taken);
-    RecordProperty("SnapshotsRefusedWhileAway", refused);
-    EXPECT_GT(taken + refused, 0);
     EXPECT_LT(slowest, 2000);
     EXPECT_EQ(device->userid, login);
     EXPECT_EQ(device->RealHandle(), player);
     // Back by itself, or at the latest after the reconnect request.
     const bool byItself = WaitForPicture(obj, QStringLiteral("oskel-after-loss"), 5000) <= MatchLimit;
     RecordProperty("PictureBackByItself", byItself ? 1 : 0);
-    std::printf("snapshots while away: %d taken, %d refused; picture back by itself: %d\n", taken, refused, byItself);
     if (!byItself) {
         device->SetVideoReConnect();
         EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-after-loss"), 5000), MatchLimit);
     }
     EXPECT_EQ(device->userid, login);
     EXPECT_TRUE(device->Connected());
+    EXPECT_TRUE(WaitFor([&] { return device->GetImage(shot); }, 3000)) << "captures are back";
+}
+
+// The player gives up: its stream closes and the device refuses the new stream start with a
+// code that ends the player's session (-511). Captures answer false; the reconnect request
+// (the map window shown again) closes and reopens the player on the same login.
+TEST_F(OskelLiveTest, AfterThePlayerGaveUpTheReconnectRequestReopensIt)
+{
+    auto sim = Sim({"--fault", "stream-close=25"});
+    TMapBVideo *obj = Place(1, sim->port(), 10, 10, QStringLiteral("Gate"));
+    obj->StartVideo(true);
+    auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
+    ASSERT_TRUE(device && device->Connected());
+    ASSERT_TRUE(sim->control("{\"do\": \"fault\", \"switch\": \"refuse=-511:13003\"}"));
+    const qint32 login = device->userid;
+    auto refusedStarts = [&] {
+        int n = 0;
+        for (const testsupport::Json &e : sim->requests())
+            n += e["cmd"].asInt() == 13003 && e["fault"].asText() == "refuse" ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor([&] { return refusedStarts() > 0; }, 8000)) << "the stream never restarted";
+    const QString shot = folder.Path(QStringLiteral("gaveup"));
+    EXPECT_TRUE(WaitFor([&] { return !device->GetImage(shot); }, 1000)) << "captures after the player gave up";
+    EXPECT_FALSE(device->GetImage(shot));
+
+    ASSERT_TRUE(sim->control("{\"do\": \"clear-faults\"}"));
+    QThread::msleep(300);
+    EXPECT_EQ(1, refusedStarts()) << "a session that gave up tries no more";
+    device->SetVideoReConnect();
+    EXPECT_EQ(device->userid, login);
+    EXPECT_GT(device->RealHandle(), 0);
+    EXPECT_TRUE(device->Connected());
+    EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-after-giving-up"), 5000), MatchLimit);
+    EXPECT_TRUE(WaitFor([&] { return device->GetImage(shot); }, 3000));
 }
 
 } // namespace

@@ -60,7 +60,8 @@ TEST(VideoThreadsTest, LibraryThreadsMeetDevicesComingAndGoing)
     QElapsedTimer clock;
     clock.start();
     int round = 0;
-    while (clock.elapsed() < 400) {
+    // A number of rounds, not only a time: a loaded machine must still run them all.
+    while (round < 40 || clock.elapsed() < 400) {
         ++round;
         auto *d = TVideoBase::Make<ThreadDevice>(&panel, RCameraInfo{});
         d->UseHandle(round % 12);
@@ -87,7 +88,6 @@ TEST(VideoThreadsTest, LibraryThreadsMeetDevicesComingAndGoing)
     EXPECT_EQ(TVideoHandleTable::Instance().Count(), 0);
     EXPECT_GT(Resets.load(), 0);
     EXPECT_GT(postedBefore, 0);
-    EXPECT_GT(round, 10);
 }
 
 } // namespace

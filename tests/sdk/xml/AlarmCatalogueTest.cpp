@@ -45,7 +45,6 @@
 #include "domain/records/WorkStateRecords.h"
 #include "sdk/xml/CatalogueSuite.h"
 #include "xml/PIRAlarmEventXml.h"
-#include "xml/PTCheckParamXml.h"
 #include "xml/ZQAttributeListXml.h"
 
 namespace {
@@ -1460,9 +1459,6 @@ const NestedCatalogueRow kNestedRows[] = {
       "\t</AlarmTime>\n"
       "</PIRAlarmSourceParam>\n",
       "", ""}},
-    {VM_NESTED_MAPPER(PTCheckParamXml, PTCheckParam),
-     {"PTCheckParamXml", 236, "PTCheckParam", "PTCheckParam",
-      VM_SAMPLE(PTCheckParam, r.setMaxRetryTimes(3 + v)), "<PTCheckParam MaxRetryTimes=\"3\" />\n", "", ""}},
     {VM_NESTED_MAPPER(ZQAttributeListXml, ZQAttributeList),
      {"ZQAttributeListXml", 5002, "ZQAttributeList", "ZQAttributeList",
       VM_SAMPLE(ZQAttributeList, r.setAttributeSequenceName("seq-" + std::to_string(v));
@@ -1530,4 +1526,4 @@ const NestedCatalogueRow kNestedRows[] = {
 } // namespace
 
 VM_CATALOGUE_SUITE(Alarm, kRows, kAlarmXmlGroup)
-VM_NESTED_CATALOGUE_SUITE(AlarmNested, kNestedRows)
+VM_NESTED_CATALOGUE_SUITE(AlarmNested, kNestedRows, "Alarm")

@@ -1,14 +1,14 @@
 // The catalogue is complete: every record type the element name table names has a record factory
 // row and a mapper named after its record class, in one of the mapper groups. Each group's own
 // catalogue test (CatalogueTest.cpp, <Group>CatalogueTest.cpp) checks that every mapper of its
-// group has a test row, so a complete catalogue is a completely tested one.
-//
-// Disabled until every mapper set has landed: run it with --gtest_also_run_disabled_tests to see
-// the type ids still missing.
+// group has a test row, so a complete catalogue is a completely tested one. The mappers of
+// records that travel only nested are listed once, in NestedOnlyMappers.h; each group's nested
+// table checks that its share has rows.
 
 #include "domain/DomainFactory.h"
 #include "domain/DomainNameTable.h"
 #include "domain/DomainRecordOps.h"
+#include "sdk/xml/NestedOnlyMappers.h"
 #include "xml/DomainXmlFactory.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -40,7 +42,7 @@ const DomainXmlCatalogueRow *mapperRow(int typeId)
 }
 } // namespace
 
-TEST(CatalogueCompleteTest, DISABLED_EveryNamedRecordHasItsRecordAndItsMapper)
+TEST(CatalogueCompleteTest, EveryNamedRecordHasItsRecordAndItsMapper)
 {
     std::string missing;
     int complete = 0;
@@ -70,4 +72,25 @@ TEST(CatalogueCompleteTest, DISABLED_EveryNamedRecordHasItsRecordAndItsMapper)
     }
     EXPECT_EQ(kDomainNameTableSize, 651u);
     EXPECT_EQ(missing, "") << complete << " of " << kDomainNameTableSize << " complete; missing:\n" << missing;
+}
+
+// The nested-only mappers: 67, each once, none with a factory row (it would be reached through
+// the factory and belong in a group's factory table), each given to one of the four groups but
+// the one mapper whose slots answer false.
+TEST(CatalogueCompleteTest, NestedOnlyMappersAreListedOnceAndHaveNoFactoryRow)
+{
+    const std::set<std::string> groups = {"Alarm", "Stream", "Device", "Recorder"};
+    std::set<std::string> seen;
+    for (const NestedOnlyMapper &nested : kNestedOnlyMappers) {
+        EXPECT_TRUE(seen.insert(nested.mapper).second) << nested.mapper;
+        for (std::size_t g = 0; g < kDomainXmlCatalogueGroupCount; ++g)
+            for (std::size_t i = 0; i < kDomainXmlCatalogueGroups[g]->size; ++i)
+                EXPECT_STRNE(kDomainXmlCatalogueGroups[g]->rows[i].mapperName, nested.mapper);
+        if (std::strcmp(nested.mapper, kSlotlessNestedMapper) == 0)
+            EXPECT_STREQ(nested.group, "");
+        else
+            EXPECT_EQ(groups.count(nested.group), 1u) << nested.mapper;
+    }
+    EXPECT_EQ(seen.size(), 67u);
+    EXPECT_EQ(seen.count(kSlotlessNestedMapper), 1u);
 }

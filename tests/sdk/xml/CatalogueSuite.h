@@ -1,5 +1,7 @@
 // The generic checks every mapper must pass through the factories, for a group's table of
-// catalogue rows: a group's test program lists its rows and ends with VM_CATALOGUE_SUITE.
+// catalogue rows: a group's test program lists its rows and ends with VM_CATALOGUE_SUITE. The
+// helpers live in a named namespace with inline linkage, so that the test classes gtest derives
+// from the fixtures below do not depend on a header's anonymous namespace.
 
 #pragma once
 
@@ -7,12 +9,14 @@
 #include "domain/DomainFactory.h"
 #include "domain/DomainRecordOps.h"
 #include "domain/records/CoreDeviceRecords.h" // TimeStruct and Version, the other types refused
+#include "sdk/xml/NestedOnlyMappers.h"
 #include "xml/DomainXmlFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -20,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace catalogue_suite {
 using Node = SafePointer<DomainXmlNode>;
 using Record = std::unique_ptr<BaseDomain>;
 
@@ -50,7 +54,7 @@ struct CatalogueRow
 };
 
 // The output without the lines that hold one of the row's traced words.
-std::string untraced(const CatalogueRow &row, const std::string &output)
+inline std::string untraced(const CatalogueRow &row, const std::string &output)
 {
     std::istringstream in(row.traced);
     std::vector<std::string> traced;
@@ -73,7 +77,7 @@ std::string untraced(const CatalogueRow &row, const std::string &output)
 }
 
 // The entry for an attribute in a "Attr=text|Attr=text" list, or the fallback.
-std::string entryOf(const char *list, const std::string &attribute, const std::string &fallback)
+inline std::string entryOf(const char *list, const std::string &attribute, const std::string &fallback)
 {
     const std::string text = list;
     size_t start = 0;
@@ -114,21 +118,21 @@ std::string entryOf(const char *list, const std::string &attribute, const std::s
          "\t\t<AlarmIOState AlarmIOState=\"0\" />\n" tabs "\t</AlarmIOStateList>\n" tabs                     \
          "</PTZOperationInfo>\n"
 
-std::string print(const Node &node)
+inline std::string print(const Node &node)
 {
     std::string text;
     DomainXmlNode::print(node, text);
     return text;
 }
 
-Node parse(const std::string &text)
+inline Node parse(const std::string &text)
 {
     Node node;
     EXPECT_TRUE(DomainXmlNode::parse(text, node)) << text;
     return node;
 }
 
-const DomainCatalogueRow *recordRow(int typeId)
+inline const DomainCatalogueRow *recordRow(int typeId)
 {
     return findDomainCatalogueRow(typeId);
 }
@@ -141,7 +145,7 @@ struct Road
     const DomainRecordOps &(*ops)() = nullptr;
 };
 
-Record freshRecord(const Road &road, int typeId)
+inline Record freshRecord(const Road &road, int typeId)
 {
     if (road.ops)
         return Record(road.ops().create());
@@ -149,7 +153,7 @@ Record freshRecord(const Road &road, int typeId)
     return Record(row ? row->ops().create() : nullptr);
 }
 
-Record freshList(const Road &road, int typeId)
+inline Record freshList(const Road &road, int typeId)
 {
     if (road.ops)
         return Record(road.ops().createList());
@@ -157,14 +161,14 @@ Record freshList(const Road &road, int typeId)
     return Record(row ? row->ops().createList() : nullptr);
 }
 
-std::unique_ptr<IDomainXml> mapperFor(const Road &road, int typeId)
+inline std::unique_ptr<IDomainXml> mapperFor(const Road &road, int typeId)
 {
     return std::unique_ptr<IDomainXml>(road.create ? road.create() : DomainXmlFactory::createDomainXml(typeId));
 }
 
 // Writes a record (or list) into a new node named `name`, through the mapper factory or the
 // row's own mapper.
-Node writtenNode(const Road &road, const std::string &name, const BaseDomain &record)
+inline Node writtenNode(const Road &road, const std::string &name, const BaseDomain &record)
 {
     Node node;
     if (road.create) {
@@ -176,21 +180,21 @@ Node writtenNode(const Road &road, const std::string &name, const BaseDomain &re
     return node;
 }
 
-std::string written(const Road &road, const std::string &name, const BaseDomain &record)
+inline std::string written(const Road &road, const std::string &name, const BaseDomain &record)
 {
     const Node node = writtenNode(road, name, record);
     return node.get() ? print(node) : std::string();
 }
 
 // Reads a node into a record (or list); `name` receives the element's name.
-bool readNode(const Road &road, Node &node, std::string &name, BaseDomain *record)
+inline bool readNode(const Road &road, Node &node, std::string &name, BaseDomain *record)
 {
     if (!road.create)
         return DomainXmlFactory::xmlNodeToDomain(node, name, record);
     return node->getName(name) && mapperFor(road, 0)->parseDomainXmlNode(node, *record);
 }
 
-std::vector<std::string> words(const char *text)
+inline std::vector<std::string> words(const char *text)
 {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -199,7 +203,7 @@ std::vector<std::string> words(const char *text)
     return out;
 }
 
-bool contains(const char *list, const std::string &word)
+inline bool contains(const char *list, const std::string &word)
 {
     for (const std::string &w : words(list))
         if (w == word)
@@ -208,7 +212,7 @@ bool contains(const char *list, const std::string &word)
 }
 
 // The attributes of the first start tag, in order, with their texts.
-std::vector<std::pair<std::string, std::string>> attributes(const std::string &printed)
+inline std::vector<std::pair<std::string, std::string>> attributes(const std::string &printed)
 {
     std::vector<std::pair<std::string, std::string>> out;
     const std::string tag = printed.substr(0, printed.find('>'));
@@ -227,7 +231,7 @@ std::vector<std::pair<std::string, std::string>> attributes(const std::string &p
 }
 
 // The text a silent read leaves in a field whose attribute was missing.
-std::string zeroText(const std::string &sampleText)
+inline std::string zeroText(const std::string &sampleText)
 {
     if (sampleText == "true" || sampleText == "false")
         return "false";
@@ -238,7 +242,7 @@ std::string zeroText(const std::string &sampleText)
     return sampleText.find('.') != std::string::npos ? "0.000000" : "0";
 }
 
-bool xmllintAccepts(const std::string &text)
+inline bool xmllintAccepts(const std::string &text)
 {
     char path[] = "/tmp/catalogueXXXXXX";
     const int fd = mkstemp(path);
@@ -276,17 +280,17 @@ class NestedCatalogueTest : public testing::TestWithParam<NestedCatalogueRow>
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CatalogueTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NestedCatalogueTest);
 
-std::string rowName(const testing::TestParamInfo<CatalogueRow> &info)
+inline std::string rowName(const testing::TestParamInfo<CatalogueRow> &info)
 {
     return info.param.mapper;
 }
 
-std::string nestedRowName(const testing::TestParamInfo<NestedCatalogueRow> &info)
+inline std::string nestedRowName(const testing::TestParamInfo<NestedCatalogueRow> &info)
 {
     return info.param.row.mapper;
 }
 // The rows are exactly the group's mappers, by type id and class name, and the group is sorted.
-void expectGroupRows(const DomainXmlCatalogueGroup &group, const CatalogueRow *rows, std::size_t size)
+inline void expectGroupRows(const DomainXmlCatalogueGroup &group, const CatalogueRow *rows, std::size_t size)
 {
     ASSERT_EQ(group.size, size);
     std::set<int> ids;
@@ -305,7 +309,7 @@ void expectGroupRows(const DomainXmlCatalogueGroup &group, const CatalogueRow *r
 
 // A body holding every row's sample (each written the row's way) is well formed and reads back
 // to the same text.
-void expectWellFormedBodyOf(const std::vector<std::pair<Road, const CatalogueRow *>> &rows)
+inline void expectWellFormedBodyOf(const std::vector<std::pair<Road, const CatalogueRow *>> &rows)
 {
     Node root(new DomainXmlNode("Parameters"));
     root->setProperty("Version", 1);
@@ -323,7 +327,7 @@ void expectWellFormedBodyOf(const std::vector<std::pair<Road, const CatalogueRow
     EXPECT_EQ(declaration + print(back), body);
 }
 
-void expectWellFormedBody(const CatalogueRow *rows, std::size_t size)
+inline void expectWellFormedBody(const CatalogueRow *rows, std::size_t size)
 {
     std::vector<std::pair<Road, const CatalogueRow *>> all;
     for (std::size_t r = 0; r < size; ++r)
@@ -331,14 +335,33 @@ void expectWellFormedBody(const CatalogueRow *rows, std::size_t size)
     expectWellFormedBodyOf(all);
 }
 
-void expectWellFormedBody(const NestedCatalogueRow *rows, std::size_t size)
+// The group's share of the nested-only mappers each has a row in its nested table.
+inline void expectNestedRowsOf(const char *group, const NestedCatalogueRow *rows, std::size_t size)
+{
+    std::size_t share = 0;
+    for (const NestedOnlyMapper &nested : kNestedOnlyMappers) {
+        if (std::strcmp(nested.group, group) != 0)
+            continue;
+        ++share;
+        bool listed = false;
+        for (std::size_t r = 0; r < size; ++r)
+            listed |= std::strcmp(rows[r].row.mapper, nested.mapper) == 0;
+        EXPECT_TRUE(listed) << nested.mapper << " has no row in the " << group << " nested table";
+    }
+    EXPECT_GT(share, 0u) << group;
+}
+
+inline void expectWellFormedBody(const NestedCatalogueRow *rows, std::size_t size)
 {
     std::vector<std::pair<Road, const CatalogueRow *>> all;
     for (std::size_t r = 0; r < size; ++r)
         all.emplace_back(Road{rows[r].create, rows[r].ops}, &rows[r].row);
     expectWellFormedBodyOf(all);
 }
-} // namespace
+} // namespace catalogue_suite
+
+// The group programs and the tests below use the helpers by their plain names.
+using namespace catalogue_suite;
 
 TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
 {
@@ -371,8 +394,8 @@ TEST_P(CatalogueTest, FactoriesKnowTheMapperAndTheRecord)
     }
 }
 
-namespace {
-void checkWritesTheExpectedElementAndReadsItBack(const CatalogueRow &row, const Road &road)
+namespace catalogue_suite {
+inline void checkWritesTheExpectedElementAndReadsItBack(const CatalogueRow &row, const Road &road)
 {
     const Record sample = row.sample(0);
     EXPECT_EQ(sample->getTypeId(), row.typeId);
@@ -390,7 +413,7 @@ void checkWritesTheExpectedElementAndReadsItBack(const CatalogueRow &row, const 
     EXPECT_EQ(written(road, row.element, *back), text);
 }
 
-void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Road &road)
+inline void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Road &road)
 {
     for (const auto &[attribute, value] : attributes(row.printed)) {
         std::string text = row.printed;
@@ -429,7 +452,7 @@ void checkMissingAttributesFollowTheReadStyle(const CatalogueRow &row, const Roa
     }
 }
 
-void checkRefusesOtherTypesAndEmptyNodes(const CatalogueRow &row, const Road &road)
+inline void checkRefusesOtherTypesAndEmptyNodes(const CatalogueRow &row, const Road &road)
 {
     const std::unique_ptr<IDomainXml> mapper = mapperFor(road, row.typeId);
     ASSERT_NE(mapper, nullptr);
@@ -459,7 +482,7 @@ void checkRefusesOtherTypesAndEmptyNodes(const CatalogueRow &row, const Road &ro
     EXPECT_EQ(written(road, row.element, *target), row.printed);
 }
 
-void checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(const CatalogueRow &row, const Road &road)
+inline void checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(const CatalogueRow &row, const Road &road)
 {
     const std::string listName = std::string(row.element) + "List";
     std::string name;
@@ -512,7 +535,7 @@ void checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(const CatalogueRow
     ASSERT_TRUE(readNode(road, none, name, list.get()));
     EXPECT_EQ(written(road, listName, *list), "<" + listName + " />\n");
 }
-} // namespace
+} // namespace catalogue_suite
 
 TEST_P(CatalogueTest, WritesTheExpectedElementAndReadsItBack)
 {
@@ -568,9 +591,14 @@ TEST_P(NestedCatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
     }
 
 // Runs the suite over the mappers of records that travel only nested, and a body of their samples.
-#define VM_NESTED_CATALOGUE_SUITE(Name, rows)                                                                \
+// Every nested-only mapper that NestedOnlyMappers.h gives to `group` has a row here.
+#define VM_NESTED_CATALOGUE_SUITE(Name, rows, group)                                                         \
     INSTANTIATE_TEST_SUITE_P(Name, NestedCatalogueTest, testing::ValuesIn(rows), nestedRowName);             \
     TEST(NestedMessageBodyTest, APrintedBodyWithEverySampleIsWellFormed)                                     \
     {                                                                                                        \
         expectWellFormedBody(rows, std::size(rows));                                                         \
+    }                                                                                                        \
+    TEST(NestedCatalogueGroupTest, EveryNestedOnlyMapperOfTheGroupHasARow)                                   \
+    {                                                                                                        \
+        expectNestedRowsOf(group, rows, std::size(rows));                                                    \
     }

@@ -2347,14 +2347,6 @@ const NestedCatalogueRow kNestedRows[] = {
       "\t</FisheyePTZParamList>\n"
       "</FisheyePTZParam>\n",
       "", ""}},
-    {VM_NESTED_MAPPER(PTZParamXml, PTZParam),
-     {"PTZParamXml", 245, "PTZParam", "PTZParam",
-      VM_SAMPLE(PTZParam, r.setPTZEnableFlag(true); r.setChannelId(12 + v); r.setPTZDeviceId(13);
-                r.setPTZProtocol(14); r.setComId(15); r.setBaudRate(16); r.setDataBits(17); r.setStopBits(18);
-                r.setParity(19)),
-      "<PTZParam PTZEnableFlag=\"true\" ChannelId=\"12\" PTZDeviceId=\"13\" PTZProtocol=\"14\" ComId=\"15\" "
-      "BaudRate=\"16\" DataBits=\"17\" StopBits=\"18\" Parity=\"19\" />\n",
-      "", ""}},
     {VM_NESTED_MAPPER(AudioInterphoneConfigureXml, AudioInterphoneConfigure),
      {"AudioInterphoneConfigureXml", 1813, "AudioInterphoneConfigure", "AudioInterphoneConfigure",
       VM_SAMPLE(AudioInterphoneConfigure, r.setSupportFlag(true); r.setChannelId(12 + v);
@@ -2409,4 +2401,4 @@ const NestedCatalogueRow kNestedRows[] = {
 } // namespace
 
 VM_CATALOGUE_SUITE(Device, kRows, kDeviceXmlGroup)
-VM_NESTED_CATALOGUE_SUITE(DeviceNested, kNestedRows)
+VM_NESTED_CATALOGUE_SUITE(DeviceNested, kNestedRows, "Device")

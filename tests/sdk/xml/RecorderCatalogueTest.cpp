@@ -668,6 +668,17 @@ const CatalogueRow kRows[] = {
      "<BackupSettingParameter RecordFileSize=\"512\" SubDirType=\"1\" BackupFileType=\"2\" IsMergerClips=\"true\" UsingDiskPath=\"/mnt/usb\" UsingDiskId=\"3\" />\n", "UsingDiskPath UsingDiskId", ""},
     {"ZQIntergerXml", 5035, "ZQInterger", "ZQInterger",
      [](int v) -> Record { return Record(new ZQInterger(-7 + v)); }, "<ZQInterger Value=\"-7\" />\n", "", ""},
+    {"RecordChannelReqXml", 5043, "RecordChannelReq", "RecordChannelReq",
+     VM_SAMPLE(RecordChannelReq, r.setBeginDate("2024-01-0" + std::to_string(2 + v)); r.getChannelInfolist().resize(2);
+               r.getChannelInfolist()[0].setLocalChannelID(1); r.getChannelInfolist()[0].setChannelName("gate");
+               r.getChannelInfolist()[1].setLocalChannelID(2); r.setRecordChannelType(3)),
+     "<RecordChannelReq BeginDate=\"2024-01-02\" RecordChannelType=\"3\">\n"
+     "\t<ChannelInfolist>\n"
+     "\t\t<ChannelInfo LocalChannelID=\"1\" State=\"0\" ChannelName=\"gate\" DeviceID=\"\" DeviceType=\"0\" />\n"
+     "\t\t<ChannelInfo LocalChannelID=\"2\" State=\"0\" ChannelName=\"\" DeviceID=\"\" DeviceType=\"0\" />\n"
+     "\t</ChannelInfolist>\n"
+     "</RecordChannelReq>\n",
+     "", ""},
     {"BackupReqXml", 5044, "BackupReq", "BackupReq",
      VM_SAMPLE(BackupReq, r.setBackupTaskId(5 + v); r.setCtrlType(2)), "<BackupReq BackupTaskId=\"5\" CtrlType=\"2\" />\n", "", ""},
     {"BackupTaskQueryReqXml", 5045, "BackupTaskQueryReq", "BackupTaskQueryReq",
@@ -1128,4 +1139,4 @@ const NestedCatalogueRow kNestedRows[] = {
 VM_CATALOGUE_SUITE(Recorder, kRows, kRecorderXmlGroup)
 
 
-VM_NESTED_CATALOGUE_SUITE(RecorderNested, kNestedRows)
+VM_NESTED_CATALOGUE_SUITE(RecorderNested, kNestedRows, "Recorder")

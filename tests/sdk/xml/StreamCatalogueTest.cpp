@@ -17,6 +17,8 @@
 #include "domain/records/DeviceConfigTreeRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/MotionDetectionRecords.h"
@@ -325,6 +327,8 @@ const CatalogueRow kRows[] = {
     {"OSDTimeFormatTypeXml", 219, "OSDTimeFormatType", "OSDTimeFormatType",
      VM_SAMPLE(OSDTimeFormatType, r.setFormatId(11 + v); r.setDescription("t2")),
      "<OSDTimeFormatType FormatId=\"11\" Description=\"t2\" />\n", "", ""},
+    {"PTCheckParamXml", 236, "PTCheckParam", "PTCheckParam", VM_SAMPLE(PTCheckParam, r.setMaxRetryTimes(3 + v)),
+     "<PTCheckParam MaxRetryTimes=\"3\" />\n", "", ""},
     {"PTZAbilityXml", 237, "PTZAbility", "PTZAbility",
      VM_SAMPLE(PTZAbility, r.setInternalPTZFlag(true); r.setThreeDimensionalPositioningFlag(true);
                r.getPTZProtocolList().resize(1); r.setMaxPresetCount(14 + v); r.setMaxScanCount(15);
@@ -376,6 +380,36 @@ const CatalogueRow kRows[] = {
     {"PTZProtocolXml", 250, "PTZProtocol", "PTZProtocol",
      VM_SAMPLE(PTZProtocol, r.setProtocolId(11 + v); r.setProtocolName("t2")),
      "<PTZProtocol ProtocolId=\"11\" ProtocolName=\"t2\" />\n", "", ""},
+    {"PTZKeyboardParamXml", 241, "PTZKeyboardParam", "PTZKeyboardParam",
+     VM_SAMPLE(PTZKeyboardParam, r.setEnableFlag(true); r.getExternInterface().setInterfaceType(2 + v);
+               r.getExternInterface().getRS485Device().setComId(3); r.getExternInterface().getRS485Device().setComName("COM3")),
+     "<PTZKeyboardParam EnableFlag=\"true\">\n"
+     "\t<ExternInterface InterfaceType=\"2\">\n"
+     "\t\t<RS485Device ComId=\"3\" ComName=\"COM3\" BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" Parity=\"0\" "
+     "FlowControl=\"0\" />\n"
+     "\t</ExternInterface>\n"
+     "</PTZKeyboardParam>\n",
+     "", ""},
+    {"PTZParamXml", 245, "PTZParam", "PTZParam",
+     VM_SAMPLE(PTZParam, r.setPTZEnableFlag(true); r.setChannelId(12 + v); r.setPTZDeviceId(13);
+               r.setPTZProtocol(14); r.setComId(15); r.setBaudRate(16); r.setDataBits(17); r.setStopBits(18);
+               r.setParity(19)),
+     "<PTZParam PTZEnableFlag=\"true\" ChannelId=\"12\" PTZDeviceId=\"13\" PTZProtocol=\"14\" ComId=\"15\" "
+     "BaudRate=\"16\" DataBits=\"17\" StopBits=\"18\" Parity=\"19\" />\n",
+     "", ""},
+    // The list child comes before the two attributes in the table; attributes print first.
+    {"PTZParamExXml", 246, "PTZParamEx", "PTZParamEx",
+     VM_SAMPLE(PTZParamEx, r.getPTZParamList().resize(2); r.getPTZParamList()[0].setChannelId(1);
+               r.getPTZParamList()[1].setChannelId(2); r.setInternalPTZId(7 + v); r.setPTZType(3)),
+     "<PTZParamEx InternalPTZId=\"7\" PTZType=\"3\">\n"
+     "\t<PTZParamList>\n"
+     "\t\t<PTZParam PTZEnableFlag=\"false\" ChannelId=\"1\" PTZDeviceId=\"0\" PTZProtocol=\"0\" ComId=\"0\" "
+     "BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" Parity=\"0\" />\n"
+     "\t\t<PTZParam PTZEnableFlag=\"false\" ChannelId=\"2\" PTZDeviceId=\"0\" PTZProtocol=\"0\" ComId=\"0\" "
+     "BaudRate=\"0\" DataBits=\"0\" StopBits=\"0\" Parity=\"0\" />\n"
+     "\t</PTZParamList>\n"
+     "</PTZParamEx>\n",
+     "", ""},
     {"PTZSpeedParamXml", 254, "PTZSpeedParam", "PTZSpeedParam",
      VM_SAMPLE(PTZSpeedParam, r.setPanStepPeriod(11 + v); r.setTiltStepPeriod(12); r.getSpeedList().resize(1);
                r.setPanGotoMaxSpeed(14); r.setTiltGotoMaxSpeed(15); r.setMinSpeed(16); r.setMaxSpeed(17);
@@ -390,6 +424,25 @@ const CatalogueRow kRows[] = {
     {"PTZStageToSpeedParamXml", 255, "PTZStageToSpeedParam", "PTZStageToSpeedParam",
      VM_SAMPLE(PTZStageToSpeedParam, r.setStage(11 + v); r.setPanSpeed(12); r.setTiltSpeed(13)),
      "<PTZStageToSpeedParam Stage=\"11\" PanSpeed=\"12\" TiltSpeed=\"13\" />\n", "", ""},
+    {"PTZTimerXml", 256, "PTZTimer", "PTZTimer",
+     VM_SAMPLE(PTZTimer, r.setEnableFlag(true); r.setChannelId(12 + v); r.setTimerMode(13);
+               r.getTimerDate().setYear(2024); r.getTimerDate().setMonth(1); r.getTimerDate().setDay(2);
+               r.getTimeSegmentList().resize(1); r.getTimeSegmentList()[0].setBeginTime(60);
+               r.getTimeSegmentList()[0].setEndTime(120); r.getTimeSegmentList()[0].setPTZOperation("tour 1")),
+     "<PTZTimer EnableFlag=\"true\" ChannelId=\"12\" TimerMode=\"13\">\n" //
+     VM_DATE_TEXT("\t", "TimerDate", "2")                                   //
+     "\t<TimeSegmentList>\n"
+     "\t\t<PTZTimerTimeSegment BeginTime=\"60\" EndTime=\"120\" PTZOperation=\"tour 1\" />\n"
+     "\t</TimeSegmentList>\n"
+     "</PTZTimer>\n",
+     "", ""},
+    {"PTZTimerTimeSegmentXml", 257, "PTZTimerTimeSegment", "PTZTimerTimeSegment",
+     VM_SAMPLE(PTZTimerTimeSegment, r.setBeginTime(11 + v); r.setEndTime(12); r.setPTZOperation("t3")),
+     "<PTZTimerTimeSegment BeginTime=\"11\" EndTime=\"12\" PTZOperation=\"t3\" />\n", "", ""},
+    {"PTZTourNodeXml", 260, "PTZTourNode", "PTZTourNode",
+     VM_SAMPLE(PTZTourNode, r.setChannelId(11 + v); r.setTourId(12); r.setPresetId(13); r.setWaitTime(14);
+               r.setSpeed(15)),
+     "<PTZTourNode ChannelId=\"11\" TourId=\"12\" PresetId=\"13\" WaitTime=\"14\" Speed=\"15\" />\n", "", ""},
     {"RemoteSnapshotParamXml", 289, "RemoteSnapshotParam", "RemoteSnapshotParam",
      VM_SAMPLE(RemoteSnapshotParam, r.setCameraID(11 + v); r.setQuality(12); r.setPhotoFormat(13)),
      "<RemoteSnapshotParam CameraID=\"11\" Quality=\"12\" PhotoFormat=\"13\" />\n", "", ""},
@@ -1152,4 +1205,4 @@ const NestedCatalogueRow kNestedRows[] = {
 } // namespace
 
 VM_CATALOGUE_SUITE(Stream, kRows, kStreamXmlGroup)
-VM_NESTED_CATALOGUE_SUITE(StreamNested, kNestedRows)
+VM_NESTED_CATALOGUE_SUITE(StreamNested, kNestedRows, "Stream")
