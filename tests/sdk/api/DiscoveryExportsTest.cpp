@@ -105,100 +105,105 @@ std::vector<Json> logged(const DevSim &sim, int cmd)
     return out;
 }
 
+class DiscoveryFamilyTest : public ::testing::TestWithParam<Family>
+{
+};
+
 #define REQUIRE_NAMESPACE()                                                                                          \
     if (!inNamespace())                                                                                              \
     GTEST_SKIP() << "no network namespace with an Ethernet adapter could be made here (needs root and "             \
                     "unshare -n)"
 } // namespace
 
-TEST(DiscoveryExportsTest, SearchesAtOnceAndReportsTheListedTypesOnce)
+TEST_P(DiscoveryFamilyTest, SearchesAtOnceAndReportsTheListedTypesOnce)
 {
     REQUIRE_NAMESPACE();
-    for (const Family &f : kFamilies) {
-        SCOPED_TRACE(f.local);
-        auto a = startDevice(f, {"--device-id", "CAM-A", "--device-type", "2"});
-        auto b = startDevice(f, {"--device-id", "NVR-B", "--device-type", "5"});
-        auto c = startDevice(f, {"--device-id", "OTHER-C", "--device-type", "7"});
-        Found found;
-        unsigned types[] = {2, 2, 5};
-        LoginInfo group = addressInfo(f.version == 2 ? "ff12::1" : "234.5.6.7", 31001, f.version);
-        int handle = 0;
-        ASSERT_EQ(0, CMS_DeviceDiscovery_Init(&handle, &group, types, 1, 1));
-        ASSERT_EQ(0, CMS_DeviceDiscovery_SetDeviceCallback(handle, onDevice, reinterpret_cast<SDKUserData>(&found)));
-        const auto started = std::chrono::steady_clock::now();
-        ASSERT_EQ(0, CMS_DeviceDiscovery_Start(handle));
-        EXPECT_EQ(-11, CMS_DeviceDiscovery_Start(handle));
-        ASSERT_TRUE(waitFor([&] { return found.countOf("CAM-A") == 1 && found.countOf("NVR-B") == 1; }));
-        // The first search went out at once from each adapter's address, with an empty body.
-        const std::vector<Json> searches = logged(*a, 30539);
-        ASSERT_FALSE(searches.empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
-        bool fromVm0 = false;
-        for (const Json &search : searches) {
-            const std::string from = search["udp"].asText();
-            if (f.version == 1) {
-                EXPECT_TRUE(from == "10.99.0.1:31001" || from == "10.99.1.1:31001") << from;
-                fromVm0 = fromVm0 || from == "10.99.0.1:31001";
-            } else {
-                EXPECT_EQ(":31001", from.substr(from.size() - 6)) << from;
-                fromVm0 = fromVm0 || from.rfind("fe80:", 0) == 0 || from.rfind("fd99:", 0) == 0;
-            }
-            EXPECT_EQ(0, search["sid"].asInt());
-            EXPECT_EQ(0, search["seq"].asInt());
-            EXPECT_FALSE(search.has("records") && !search["records"].items.empty());
+    const Family &f = GetParam();
+    auto a = startDevice(f, {"--device-id", "CAM-A", "--device-type", "2"});
+    auto b = startDevice(f, {"--device-id", "NVR-B", "--device-type", "5"});
+    auto c = startDevice(f, {"--device-id", "OTHER-C", "--device-type", "7"});
+    Found found;
+    unsigned types[] = {2, 2, 5};
+    LoginInfo group = addressInfo(f.version == 2 ? "ff12::1" : "234.5.6.7", 31001, f.version);
+    int handle = 0;
+    ASSERT_EQ(0, CMS_DeviceDiscovery_Init(&handle, &group, types, 1, 1));
+    ASSERT_EQ(0, CMS_DeviceDiscovery_SetDeviceCallback(handle, onDevice, reinterpret_cast<SDKUserData>(&found)));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(0, CMS_DeviceDiscovery_Start(handle));
+    EXPECT_EQ(-11, CMS_DeviceDiscovery_Start(handle));
+    ASSERT_TRUE(waitFor([&] { return found.countOf("CAM-A") == 1 && found.countOf("NVR-B") == 1; }));
+    // The first search went out at once from each adapter's address, with an empty body.
+    const std::vector<Json> searches = logged(*a, 30539);
+    ASSERT_FALSE(searches.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+    bool fromVm0 = false;
+    for (const Json &search : searches) {
+        const std::string from = search["udp"].asText();
+        if (f.version == 1) {
+            EXPECT_TRUE(from == "10.99.0.1:31001" || from == "10.99.1.1:31001") << from;
+            fromVm0 = fromVm0 || from == "10.99.0.1:31001";
+        } else {
+            EXPECT_EQ(":31001", from.substr(from.size() - 6)) << from;
+            fromVm0 = fromVm0 || from.rfind("fe80:", 0) == 0 || from.rfind("fd99:", 0) == 0;
         }
-        EXPECT_TRUE(fromVm0);
-        {
-            std::lock_guard<std::mutex> g(found.lock);
-            const DiscoveredDeviceInfo &d = found.devices[0];
-            EXPECT_EQ(std::string(f.local), d.DeviceIP);
-            EXPECT_STREQ("devsim", d.DeviceName);
-            EXPECT_STREQ("02:00:00:00:00:01", d.MACAddr);
-        }
-        // Later searches (1 s apart) report nobody again; a changed address is a new device.
-        ASSERT_TRUE(waitFor([&] { return logged(*a, 30539).size() >= 2; }, 4000));
-        ASSERT_TRUE(a->control(f.version == 1 ? R"({"do": "summary", "device_ip": "10.99.0.77"})"
-                                              : R"({"do": "summary", "device_ip": "fd99::77"})"));
-        ASSERT_TRUE(waitFor([&] { return found.countOf("CAM-A") == 2; }, 4000));
-        EXPECT_EQ(1u, found.countOf("NVR-B"));
-        EXPECT_EQ(0u, found.countOf("OTHER-C")); // its type is not listed
-        // Searching on again forgets what was reported.
-        ASSERT_EQ(0, CMS_DeviceDiscovery_SetSearchFlag(handle, 1));
-        ASSERT_TRUE(waitFor([&] { return found.countOf("NVR-B") == 2; }, 4000));
-        ASSERT_EQ(0, CMS_DeviceDiscovery_Stop(handle));
-        EXPECT_EQ(-3, CMS_DeviceDiscovery_Stop(handle));
+        EXPECT_EQ(0, search["sid"].asInt());
+        EXPECT_EQ(0, search["seq"].asInt());
+        EXPECT_FALSE(search.has("records") && !search["records"].items.empty());
     }
+    EXPECT_TRUE(fromVm0);
+    {
+        std::lock_guard<std::mutex> g(found.lock);
+        const DiscoveredDeviceInfo &d = found.devices[0];
+        EXPECT_EQ(std::string(f.local), d.DeviceIP);
+        EXPECT_STREQ("devsim", d.DeviceName);
+        EXPECT_STREQ("02:00:00:00:00:01", d.MACAddr);
+    }
+    // Later searches (1 s apart) report nobody again; a changed address is a new device.
+    ASSERT_TRUE(waitFor([&] { return logged(*a, 30539).size() >= 2; }, 4000));
+    ASSERT_TRUE(a->control(f.version == 1 ? R"({"do": "summary", "device_ip": "10.99.0.77"})"
+                                          : R"({"do": "summary", "device_ip": "fd99::77"})"));
+    ASSERT_TRUE(waitFor([&] { return found.countOf("CAM-A") == 2; }, 4000));
+    EXPECT_EQ(1u, found.countOf("NVR-B"));
+    EXPECT_EQ(0u, found.countOf("OTHER-C")); // its type is not listed
+    // Searching on again forgets what was reported.
+    ASSERT_EQ(0, CMS_DeviceDiscovery_SetSearchFlag(handle, 1));
+    ASSERT_TRUE(waitFor([&] { return found.countOf("NVR-B") == 2; }, 4000));
+    ASSERT_EQ(0, CMS_DeviceDiscovery_Stop(handle));
+    EXPECT_EQ(-3, CMS_DeviceDiscovery_Stop(handle));
 }
 
-TEST(DiscoveryExportsTest, SearchFlagSwitchesOffJunkIsDroppedAndStopLeavesTheGroup)
+TEST_P(DiscoveryFamilyTest, SearchFlagSwitchesOffJunkIsDroppedAndStopLeavesTheGroup)
 {
     REQUIRE_NAMESPACE();
-    for (const Family &f : kFamilies) {
-        SCOPED_TRACE(f.local);
-        auto sim = startDevice(f);
-        Found found;
-        LoginInfo group = addressInfo(f.version == 2 ? "ff12::1" : "234.5.6.7", 31001, f.version);
-        int handle = 0;
-        ASSERT_EQ(0, CMS_DeviceDiscovery_Init(&handle, &group, nullptr, 0, 1));
-        ASSERT_EQ(0, CMS_DeviceDiscovery_SetDeviceCallback(handle, onDevice, reinterpret_cast<SDKUserData>(&found)));
-        ASSERT_EQ(0, CMS_DeviceDiscovery_Start(handle));
-        ASSERT_TRUE(waitFor([&] { return found.count() >= 1; }));
-        // Junk and an oversized datagram on the answer port: dropped, discovery goes on.
-        ASSERT_TRUE(sim->control(R"({"do": "discovery-junk", "bytes": 7})"));
-        ASSERT_TRUE(sim->control(R"({"do": "discovery-junk", "oversized": true})"));
-        const size_t before = found.count();
-        ASSERT_TRUE(waitFor([&] { return found.count() > before; }, 4000)); // every answer, report-once off
-        // 256 is 0 in the flag's byte: searching stops.
-        ASSERT_EQ(0, CMS_DeviceDiscovery_SetSearchFlag(handle, uint8_t(256 & 0xFF)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const size_t searches = logged(*sim, 30539).size();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        EXPECT_EQ(searches, logged(*sim, 30539).size());
-        ASSERT_EQ(0, CMS_DeviceDiscovery_Stop(handle));
-        // No socket of ours is left on the group: the answers port is free of members.
-        ASSERT_TRUE(sim->control(R"({"do": "discovery-junk", "bytes": 7})"));
-    }
+    const Family &f = GetParam();
+    auto sim = startDevice(f);
+    Found found;
+    LoginInfo group = addressInfo(f.version == 2 ? "ff12::1" : "234.5.6.7", 31001, f.version);
+    int handle = 0;
+    ASSERT_EQ(0, CMS_DeviceDiscovery_Init(&handle, &group, nullptr, 0, 1));
+    ASSERT_EQ(0, CMS_DeviceDiscovery_SetDeviceCallback(handle, onDevice, reinterpret_cast<SDKUserData>(&found)));
+    ASSERT_EQ(0, CMS_DeviceDiscovery_Start(handle));
+    ASSERT_TRUE(waitFor([&] { return found.count() >= 1; }));
+    // Junk and an oversized datagram on the answer port: dropped, discovery goes on.
+    ASSERT_TRUE(sim->control(R"({"do": "discovery-junk", "bytes": 7})"));
+    ASSERT_TRUE(sim->control(R"({"do": "discovery-junk", "oversized": true})"));
+    const size_t before = found.count();
+    ASSERT_TRUE(waitFor([&] { return found.count() > before; }, 4000)); // every answer, report-once off
+    // 256 is 0 in the flag's byte: searching stops.
+    ASSERT_EQ(0, CMS_DeviceDiscovery_SetSearchFlag(handle, uint8_t(256 & 0xFF)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t searches = logged(*sim, 30539).size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(searches, logged(*sim, 30539).size());
+    ASSERT_EQ(0, CMS_DeviceDiscovery_Stop(handle));
+    // No socket of ours is left on the group: the answers port is free of members.
+    ASSERT_TRUE(sim->control(R"({"do": "discovery-junk", "bytes": 7})"));
 }
+
+INSTANTIATE_TEST_SUITE_P(IP, DiscoveryFamilyTest, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family> &info) {
+                             return info.param.version == 1 ? std::string("v4") : std::string("v6");
+                         });
 
 TEST(DiscoveryExportsTest, RefusedStarts)
 {
@@ -242,42 +247,40 @@ HostNetworkInfo newSettings(int version)
 }
 } // namespace
 
-TEST(DiscoveryExportsTest, ModifierSendsTheSettingsAndReadsTheAnswer)
+TEST_P(DiscoveryFamilyTest, ModifierSendsTheSettingsAndReadsTheAnswer)
 {
     REQUIRE_NAMESPACE();
-    for (const Family &f : kFamilies) {
-        SCOPED_TRACE(f.local);
-        auto sim = startDevice(f);
-        LoginInfo local = addressInfo(f.local, 0, f.version);
-        HostNetworkInfo settings = newSettings(f.version);
-        EXPECT_EQ(0, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "admin", "DEVSIM-0001"));
-        const std::vector<Json> requests = logged(*sim, 32506);
-        ASSERT_EQ(1u, requests.size());
-        const Json &records = requests[0]["records"];
-        ASSERT_EQ(5u, records.items.size());
-        EXPECT_EQ("User", records.items[0]["name"].asText());
-        const std::string userName = records.items[0]["attrs"]["UserName"].asText();
-        EXPECT_FALSE(userName.empty());
-        EXPECT_NE("admin", userName); // only the wire form travels
-        EXPECT_EQ("DeviceId", records.items[1]["name"].asText());
-        EXPECT_EQ("DEVSIM-0001", records.items[1]["attrs"]["Id"].asText());
-        EXPECT_EQ("AdapterType", records.items[2]["name"].asText().substr(records.items[2]["name"].asText().size() - 11));
-        EXPECT_EQ("0", records.items[2]["attrs"].fields.begin()->second.asText());
-        EXPECT_EQ(std::to_string(f.version), records.items[3]["attrs"]["IPProtoVer"].asText());
-        EXPECT_EQ("HostNetwork", records.items[4]["name"].asText());
-        EXPECT_EQ(f.version == 1 ? "10.99.0.50" : "fd99::50", records.items[4]["attrs"]["LocalIp"].asText());
-        EXPECT_EQ("10.99.0.254", records.items[4]["attrs"]["Gateway"].asText());
-        // Sent from the adapter, from the port the answer is awaited on.
-        const std::string from = requests[0]["udp"].asText();
-        EXPECT_EQ(":31002", from.substr(from.size() - 6)) << from;
-        if (f.version == 1)
-            EXPECT_EQ("10.99.0.1:31002", from);
-        // A refusal is the device's code, in either reply form.
-        EXPECT_EQ(-508, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "wrong", "DEVSIM-0001"));
-        ASSERT_TRUE(sim->control(R"({"do": "modify-reply", "cmd": 10000})"));
-        EXPECT_EQ(0, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "admin", "DEVSIM-0001"));
-        EXPECT_EQ(-508, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "wrong", "DEVSIM-0001"));
-    }
+    const Family &f = GetParam();
+    auto sim = startDevice(f);
+    LoginInfo local = addressInfo(f.local, 0, f.version);
+    HostNetworkInfo settings = newSettings(f.version);
+    EXPECT_EQ(0, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "admin", "DEVSIM-0001"));
+    const std::vector<Json> requests = logged(*sim, 32506);
+    ASSERT_EQ(1u, requests.size());
+    const Json &records = requests[0]["records"];
+    ASSERT_EQ(5u, records.items.size());
+    EXPECT_EQ("User", records.items[0]["name"].asText());
+    const std::string userName = records.items[0]["attrs"]["UserName"].asText();
+    EXPECT_FALSE(userName.empty());
+    EXPECT_NE("admin", userName); // only the wire form travels
+    EXPECT_EQ("DeviceId", records.items[1]["name"].asText());
+    EXPECT_EQ("DEVSIM-0001", records.items[1]["attrs"]["Id"].asText());
+    EXPECT_EQ("AdapterType", records.items[2]["name"].asText().substr(records.items[2]["name"].asText().size() - 11));
+    EXPECT_EQ("0", records.items[2]["attrs"].fields.begin()->second.asText());
+    EXPECT_EQ(std::to_string(f.version), records.items[3]["attrs"]["IPProtoVer"].asText());
+    EXPECT_EQ("HostNetwork", records.items[4]["name"].asText());
+    EXPECT_EQ(f.version == 1 ? "10.99.0.50" : "fd99::50", records.items[4]["attrs"]["LocalIp"].asText());
+    EXPECT_EQ("10.99.0.254", records.items[4]["attrs"]["Gateway"].asText());
+    // Sent from the adapter, from the port the answer is awaited on.
+    const std::string from = requests[0]["udp"].asText();
+    EXPECT_EQ(":31002", from.substr(from.size() - 6)) << from;
+    if (f.version == 1)
+        EXPECT_EQ("10.99.0.1:31002", from);
+    // A refusal is the device's code, in either reply form.
+    EXPECT_EQ(-508, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "wrong", "DEVSIM-0001"));
+    ASSERT_TRUE(sim->control(R"({"do": "modify-reply", "cmd": 10000})"));
+    EXPECT_EQ(0, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "admin", "DEVSIM-0001"));
+    EXPECT_EQ(-508, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "wrong", "DEVSIM-0001"));
 }
 
 TEST(DiscoveryExportsTest, ModifierCountsUnrelatedMessages)

@@ -284,3 +284,41 @@ TEST(AlarmCenterTest, ListenerClosingItsCenterDoesNotHang)
     EXPECT_TRUE(waitFor([&] { return done.load(); }));
     EXPECT_EQ(0u, f.center.deviceCount());
 }
+
+// Devices added and removed and the listeners replaced from other threads while alarms flow:
+// the center stays consistent (run under ThreadSanitizer in the tsan lane) and delivers afterwards.
+TEST(AlarmCenterTest, DevicesAndListenersChangeWhileAlarmsFlow)
+{
+    auto sim = startDevice();
+    Fixture f;
+    ASSERT_EQ(0, f.center.open());
+    std::atomic<bool> running{true};
+    std::thread changer([&] {
+        for (int k = 0; running; ++k) {
+            f.center.addDeviceInfo(deviceOf(*sim));
+            std::this_thread::sleep_for(std::chrono::milliseconds(k % 7 * 10));
+            if (k % 3 != 2)
+                f.center.removeDeviceInfo(deviceOf(*sim).getDeviceAddr());
+        }
+    });
+    std::thread replacer([&] {
+        while (running) {
+            f.center.setAlarmListener(nullptr);
+            f.center.setAlarmListener(f.listener);
+            f.center.setMessageListener(f.listener);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    });
+    for (int k = 0; k < 20; ++k) {
+        sim->control(alarmLine(1, 1, k % 3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    running = false;
+    changer.join();
+    replacer.join();
+    f.center.addDeviceInfo(deviceOf(*sim));
+    ASSERT_TRUE(f.connected());
+    const size_t before = f.listener->alarmCount();
+    ASSERT_TRUE(sim->control(alarmLine(2, 1, 1)));
+    EXPECT_TRUE(waitFor([&] { return f.listener->alarmCount() > before; }));
+}

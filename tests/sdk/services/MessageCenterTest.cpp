@@ -265,3 +265,42 @@ TEST(MessageCenterTest, ListenerClosingItsCenterDoesNotHang)
     EXPECT_TRUE(waitFor([&] { return closed.load(); }));
     EXPECT_EQ(0u, f.center.subscriber().deviceCount());
 }
+
+// Devices added and removed and listeners replaced from other threads while messages flow: the
+// center stays consistent (run under ThreadSanitizer in the tsan lane) and delivers afterwards.
+TEST(MessageCenterTest, DevicesAndListenersChangeWhileMessagesFlow)
+{
+    auto sim = startDevice();
+    Fixture f;
+    f.listenAll();
+    ASSERT_EQ(0, f.center.open());
+    std::atomic<bool> running{true};
+    std::thread changer([&] {
+        for (int k = 0; running; ++k) {
+            f.center.addDevice(deviceOf(*sim));
+            std::this_thread::sleep_for(std::chrono::milliseconds(k % 7 * 10));
+            if (k % 3 != 2)
+                f.center.removeDevice(deviceOf(*sim).getDeviceAddr());
+        }
+    });
+    std::thread replacer([&] {
+        while (running) {
+            auto other = std::make_shared<Recorder>();
+            f.center.setAlarmSourceListener(other, true);
+            f.center.setAlarmSourceListener(f.recorder, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    });
+    for (int k = 0; k < 20; ++k) {
+        sim->control(R"({"do": "message", "kind": "alarm"})");
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    running = false;
+    changer.join();
+    replacer.join();
+    f.center.addDevice(deviceOf(*sim));
+    ASSERT_TRUE(waitFor([&] { return f.center.receiver().liveCount() == 1; }, 8000));
+    const size_t before = f.recorder->total();
+    ASSERT_TRUE(sim->control(R"({"do": "message", "kind": "channel"})"));
+    EXPECT_TRUE(waitFor([&] { return f.recorder->total() > before; }));
+}
