@@ -128,14 +128,16 @@ TEST_P(DiscoveryFamilyTest, SearchesAtOnceAndReportsTheListedTypesOnce)
     int handle = 0;
     ASSERT_EQ(0, CMS_DeviceDiscovery_Init(&handle, &group, types, 1, 1));
     ASSERT_EQ(0, CMS_DeviceDiscovery_SetDeviceCallback(handle, onDevice, reinterpret_cast<SDKUserData>(&found)));
-    const auto started = std::chrono::steady_clock::now();
+    const auto startedWall = std::chrono::system_clock::now();
     ASSERT_EQ(0, CMS_DeviceDiscovery_Start(handle));
     EXPECT_EQ(-11, CMS_DeviceDiscovery_Start(handle));
     ASSERT_TRUE(waitFor([&] { return found.countOf("CAM-A") == 1 && found.countOf("NVR-B") == 1; }));
     // The first search went out at once from each adapter's address, with an empty body.
+    ASSERT_TRUE(waitFor([&] { return !logged(*a, 30539).empty(); })); // logged once answered
     const std::vector<Json> searches = logged(*a, 30539);
-    ASSERT_FALSE(searches.empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+    // When the device read it (its log's clock), not when the answer came back.
+    const double startedAt = std::chrono::duration<double>(startedWall.time_since_epoch()).count();
+    EXPECT_LT(searches[0]["t"].number - startedAt, 1.5);
     bool fromVm0 = false;
     for (const Json &search : searches) {
         const std::string from = search["udp"].asText();
@@ -255,6 +257,8 @@ TEST_P(DiscoveryFamilyTest, ModifierSendsTheSettingsAndReadsTheAnswer)
     LoginInfo local = addressInfo(f.local, 0, f.version);
     HostNetworkInfo settings = newSettings(f.version);
     EXPECT_EQ(0, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "admin", "DEVSIM-0001"));
+    // The device logs a datagram once it has answered it.
+    ASSERT_TRUE(waitFor([&] { return !logged(*sim, 32506).empty(); }));
     const std::vector<Json> requests = logged(*sim, 32506);
     ASSERT_EQ(1u, requests.size());
     const Json &records = requests[0]["records"];
