@@ -99,10 +99,11 @@ class ServerSimTest(unittest.TestCase):
         reply, port = self.exchange(message("OpenDoorLong"))
         self.assertNotEqual(port, self.port)
         self.assertEqual(self.exchange(message("LockDoor", Lock=False))[0], b"xyz")
-        self.assertEqual(self.exchange(message("Update", Time="2026-12-17 10:00:00"), wait=0.1)[0], None)
+        # A late reply comes, but only after its delay (timed from the send, so a loaded
+        # machine that is slow to read cannot make it look early).
         t = time.time()
-        self.assertIsNotNone(self.exchange(message("Update", Time="2026-12-17 10:00:00"), wait=1.0)[0])
-        self.assertGreater(time.time() - t, 0.25)
+        self.assertIsNotNone(self.exchange(message("Update", Time="2026-12-17 10:00:00"), wait=3.0)[0])
+        self.assertGreater(time.time() - t, 0.29)
 
 
 def frame(cmd, door, data):
