@@ -60,6 +60,12 @@ struct Listener : AlarmSourceListener, IAlarmCenter2MessageListener
         messages.emplace_back(address, id, code);
         return 0;
     }
+    // A copy of the i-th reported alarm, read under the lock (the receive thread may append).
+    Reported at(size_t i)
+    {
+        std::lock_guard<std::mutex> g(lock);
+        return alarms.at(i);
+    }
     size_t alarmCount()
     {
         std::lock_guard<std::mutex> g(lock);
@@ -111,9 +117,9 @@ TEST(AlarmCenterTest, ConnectsAndReportsAlarms)
     EXPECT_EQ(1u, f.listener->messageCount(0));
     ASSERT_TRUE(sim->control(alarmLine(1, 5, 6)));
     ASSERT_TRUE(waitFor([&] { return f.listener->alarmCount() == 1; }));
-    EXPECT_EQ(5, f.listener->alarms[0].alarm.getMajorType());
-    EXPECT_EQ(6, f.listener->alarms[0].alarm.getMinorType());
-    EXPECT_EQ("DEVSIM-0001", f.listener->alarms[0].alarm.getDeviceId());
+    EXPECT_EQ(5, f.listener->at(0).alarm.getMajorType());
+    EXPECT_EQ(6, f.listener->at(0).alarm.getMinorType());
+    EXPECT_EQ("DEVSIM-0001", f.listener->at(0).alarm.getDeviceId());
     f.center.close();
     EXPECT_EQ(1u, countOf(*sim, 17006)); // the consumer is released
     EXPECT_EQ(1u, f.center.deviceCount());
@@ -132,7 +138,7 @@ TEST(AlarmCenterTest, MadeUpEndsCountTurns)
 
     ASSERT_TRUE(sim->control(alarmLine(1, 1, 1)));
     ASSERT_TRUE(waitFor([&] { return f.listener->alarmCount() == 1; }));
-    const int firstStart = f.listener->alarms[0].turn;
+    const int firstStart = f.listener->at(0).turn;
     ASSERT_TRUE(waitFor([&] { return f.center.receiveThread().agingTurns() >= firstStart + 5; }));
     ASSERT_TRUE(sim->control(alarmLine(1, 1, 1))); // starts again: counted anew
     ASSERT_TRUE(sim->control(alarmLine(1, 1, 2))); // another minor type
@@ -234,7 +240,7 @@ TEST(AlarmCenterTest, MessagesThatAreNoAlarmsAreDroppedAndTheConnectionKept)
     ASSERT_TRUE(sim->control(R"({"do": "push", "to": "alarm", "cmd": 17009, "xml": ""})"));
     ASSERT_TRUE(sim->control(alarmLine(1, 4, 4)));
     ASSERT_TRUE(waitFor([&] { return f.listener->alarmCount() == 1; }));
-    EXPECT_EQ(4, f.listener->alarms[0].alarm.getMajorType());
+    EXPECT_EQ(4, f.listener->at(0).alarm.getMajorType());
     EXPECT_EQ(1u, countOf(*sim, 17007));
     EXPECT_EQ(1u, f.center.receiveThread().activeCount());
 }
