@@ -352,12 +352,23 @@ int Fisheye::dewarp(const FisheyePicture &source, const FisheyePicture &output)
         }
         return 0;
     }
+    // Remapped regions are cut into bands of rows, one per worker, so that a
+    // layout of one large region uses every worker too.
+    const int workers = m_pool.threadCount();
     std::vector<function<int>> jobs;
     for (int i = 0; i < count; ++i) {
-        if (m_slots[i].region.mode == DewarpFisheye)
+        if (m_slots[i].region.mode == DewarpFisheye) {
             resize(params[size_t(i)]);
-        else
-            jobs.emplace_back(bind_funcobj(&Fisheye::filter, this, params[size_t(i)]));
+            continue;
+        }
+        const int32_t rows = std::max(m_slots[i].region.outHeight, 0);
+        const int bands = std::max(1, std::min(workers, rows / 16));
+        for (int b = 0; b < bands; ++b) {
+            FilterParam band = params[size_t(i)];
+            band.rowBegin = int32_t(int64_t(rows) * b / bands);
+            band.rowEnd = int32_t(int64_t(rows) * (b + 1) / bands);
+            jobs.emplace_back(bind_funcobj(&Fisheye::filter, this, band));
+        }
     }
     if (!jobs.empty())
         m_pool.execute(jobs);
@@ -418,7 +429,7 @@ void Fisheye::remap(const FilterParam &p)
     const FisheyePicture &s = *p.source, &o = *p.output;
     const int32_t maxU = p.sourceWidth - 2, maxV = p.sourceHeight - 2;
     const size_t ys = size_t(s.yStride), cs = size_t(s.uvStride);
-    for (int i = 0; i < h; ++i) {
+    for (int i = std::max(p.rowBegin, 0); i < std::min(h, p.rowEnd); ++i) {
         const int32_t *row = slot.map + size_t(i) * size_t(slot.mapWidth) * 2;
         uint8_t *outY = o.y + size_t(r.outY + i) * size_t(o.yStride) + size_t(r.outX);
         const bool chromaRow = (i & 1) == 0;

@@ -13,6 +13,8 @@
 #include "media/OpenCL.h"
 #include "media/oclBufffer.h"
 
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,7 @@ struct FilterParam
     const FisheyePicture *output;
     int32_t outputWidth, outputHeight;
     const RegionSlot *slot;
+    int32_t rowBegin = 0, rowEnd = INT32_MAX; // the band of the region's rows this task writes
 };
 
 class Fisheye
