@@ -664,9 +664,12 @@ class StreamFaultTest(StreamTest):
         self.assertTrue(all(f["codec"] == 0x90 and len(f["data"]) == 160 for f in sound))
         self.assertEqual(cmd.ask(13007, audio).code, 0)
         # What was already sent when audio stopped still arrives (more of it when the reader
-        # lags); then only video follows.
-        for _ in range(30):
-            if all(f["media"] == 1 for f in read_slices(data.sock, 6)):
+        # lags); then only video follows. A key frame's slices alone make a short video-only
+        # run while audio still flows, so the drain ends after three video-only batches in a row.
+        clean = 0
+        for _ in range(60):
+            clean = clean + 1 if all(f["media"] == 1 for f in read_slices(data.sock, 12)) else 0
+            if clean == 3:
                 break
         else:
             self.fail("audio frames go on after audio stopped")
