@@ -80,7 +80,7 @@ endfunction()
 # One test program per *Test.cpp in the calling folder, linked to the folder's
 # library, the given LIBS and GoogleTest; labelled by the folder below tests/.
 function(vm_add_gtests)
-  cmake_parse_arguments(A "" "RESOURCE_LOCK" "LIBS;ENV;SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "RESOURCE_LOCK;SHARDS" "LIBS;ENV;SOURCES" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   vm_folder_library(folderlib "${rel}")
   string(REPLACE "/" "_" prefix "${rel}")
@@ -107,6 +107,18 @@ function(vm_add_gtests)
     if(A_RESOURCE_LOCK)
       list(APPEND props RESOURCE_LOCK "${A_RESOURCE_LOCK}")
     endif()
+    set(env "VM_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${A_ENV})
+    if(A_SHARDS)
+      # Folders of thousands of small generated cases: a process per case costs far more than
+      # the cases, so each program runs as SHARDS processes, each taking its share of the cases.
+      math(EXPR last "${A_SHARDS} - 1")
+      foreach(i RANGE ${last})
+        add_test(NAME "${rel}/${base}/shard${i}" COMMAND ${tgt})
+        set_tests_properties("${rel}/${base}/shard${i}" PROPERTIES ${props}
+          ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}")
+      endforeach()
+      continue()
+    endif()
     # Listing the tests starts the program; under a sanitizer on a busy machine a large Qt program
     # has needed more than the default 5 s for that, which failed the whole ctest run.
     gtest_discover_tests(${tgt} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${rel}/"
@@ -114,7 +126,6 @@ function(vm_add_gtests)
     # The environment is a list, which PROPERTIES above would split into property names:
     # it is set by a script that ctest reads after the discovered tests (${tgt}_TESTS).
     # Generator expressions (a library's $<TARGET_FILE:...>) may stand in the values.
-    set(env "VM_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${A_ENV})
     set(envfile ${CMAKE_CURRENT_BINARY_DIR}/${tgt}_env.cmake)
     file(GENERATE OUTPUT ${envfile} CONTENT
       "foreach(t IN LISTS ${tgt}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT [==[${env}]==])\nendforeach()\n")

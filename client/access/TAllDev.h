@@ -22,6 +22,10 @@ class TAccess;
 class TAcsItemList;
 class TAllAccess;
 class TArea;
+class TKVControl;
+class TVTVModel;
+class TVirtualNode;
+class TVirtualStringTree;
 template <class T> class TYwTable;
 struct RReadAction;
 
@@ -122,6 +126,58 @@ public:
                               quint64 &OutDoor) const;
     qint32 GetEmpSTAccessSelected(qint32 Return, const TAcsItemList *Acs, int Level, qint32 ControlID,
                                   qint32 DoorAddr, quint64 SelDoor, quint64 &OutDoor) const;
+
+    // Access trees (TAllDevTree.cpp): the levels of the root list with what they contain and
+    // cover, node data RAcsNode (AcsTree.h). "Contains" is the level's or list's kind-1 item.
+    void ShowAllAcsInVTV(const QString &AQName, bool QDoor, bool ShowTZ, TVirtualNode *MNode, TVTVModel *VTV) const;
+    void ShowAllAccess(const TAccess *Acs, const QString &AQName, bool QDoor, bool ShowTZ, TVirtualNode *MNode,
+                       TVTVModel *VTV) const;
+    void ShowAllAccessSelected(const TAccess *Acs, const QString &AQName, bool OnlySelect, bool QDoor, bool ShowTZ,
+                               bool ShowEmp, int Level, TVirtualNode *MNode, TVTVModel *VTV) const;
+    void ShowAllYWAccessSelected(const TAccess *Acs, const QString &AQName, bool OnlySelect, bool QDoor, bool ShowTZ,
+                                 int Level, TVirtualNode *MNode, TVTVModel *VTV) const;
+    void ShowAllSTAccessSelected(const TAccess *Acs, const QString &AQName, bool OnlySelect, bool QDoor, bool ShowTZ,
+                                 int Level, TVirtualNode *MNode, TVTVModel *VTV) const;
+    void ShowAllAcsForSelectVTV(const QString &AQName, bool OnlySelect, bool QDoor, bool ShowTZ, bool ShowEmp,
+                                int Level, TVTVModel *VTV) const;
+    void ShowEmpAccessSelected(const TAcsItemList *Acs, bool ShowOnlySeleted, bool showTZ, int Level,
+                               TVirtualNode *MNode, TVTVModel *VTV) const;
+    void ShowEmpYWAccessSelected(const TAcsItemList *Acs, int Level, TVirtualNode *MNode, TVTVModel *VTV) const;
+    void ShowEmpSTAccessSelected(const TAcsItemList *Acs, int Level, TVirtualNode *MNode, TVTVModel *VTV) const;
+    void VTVListAcs(const QString &AQName, bool QDoor, bool ShowTZ, bool ShowEmp, TVirtualNode *MNode,
+                    TVTVModel *VTV) const;
+    void EmpVTVListAcs(const QString &AQName, bool QDoor, bool ShowTZ, bool ShowEmp, TVirtualNode *MNode,
+                       TVTVModel *VTV) const;
+    void EmpOneVTVListAcs(const QString &AQName, bool QDoor, bool ShowTZ, bool ShowEmp, qint32 AccessID,
+                          TVirtualNode *MNode, TVTVModel *VTV) const;
+    void EmpOneVTVListAcsYW(const QString &AQName, bool QDoor, bool ShowTZ, qint32 AccessID, TVirtualNode *MNode,
+                            TVTVModel *VTV) const;
+    void EmpOneSTVTVListAcs(const QString &AQName, bool QDoor, qint32 AccessID, TVirtualNode *MNode,
+                            TVTVModel *VTV) const;
+    // The subtree of one level: contained levels (each with its own subtree), the areas it
+    // covers, then the controllers of area 0 or of areas not in the tree. Level above 7: none.
+    void VTVListUpdateAcs(const TAccess *Acs, const QString &AQName, bool QDoor, bool ShowTZ, bool ShowEmp, int Level,
+                          TVirtualNode *MNode, TVTVModel *VTV) const;
+    void VTVListUpdateYWAcs(const TAccess *Acs, const QString &AQName, bool QDoor, bool ShowTZ, int Level,
+                            TVirtualNode *MNode, TVTVModel *VTV) const;
+    void VTVListUpdateSTAcs(const TAccess *Acs, const QString &AQName, bool QDoor, int Level, TVirtualNode *MNode,
+                            TVTVModel *VTV, bool isFrmAcs) const;
+    void VTVListAcsInAcs(const TAccess *Acs, const QString &AQName, bool QDoor, bool ShowTZ, bool ShowEmp, int Level,
+                         TVirtualNode *MNode, TVTVModel *VTV) const;
+    void VTVListAcsInYWAcs(const TAccess *Acs, const QString &AQName, bool QDoor, bool ShowTZ, int Level,
+                           TVirtualNode *MNode, TVTVModel *VTV) const;
+    void VTVListAcsInSTAcs(const TAccess *Acs, const QString &AQName, bool QDoor, int Level, TVirtualNode *MNode,
+                           TVTVModel *VTV, bool isFrmAcs) const;
+
+    // Device trees (TAllDevTree.cpp), node data RDev: nets with their controllers; every
+    // controller with its door groups of 8 (32-door family above 15 doors); one controller
+    // inserted before, or rebuilt at, the grid's focused node.
+    void AddShow(qint32 AreaID, const QString &Qury, TVTVModel *VTV) const;
+    void AddShow(const QString &Qury, TVTVModel *VTV) const;
+    void AddControl(const TKVControl *AControl, const QString &Qury, TVirtualStringTree *VTV) const;
+    void UpdateControl(const TKVControl *AControl, const QString &Qury, TVirtualStringTree *VTV) const;
+    // The map door's picture: 2 disabled or offline, else door bit (Door mod 32) of DoorStatus.
+    static qint32 GetDoorImageIndex(const RControlStatusDsp &AData, qint32 Door);
 };
 
 extern TAllDev *AllDev;

@@ -19,6 +19,8 @@
 #include "foundation/TPublicObjectUI.h"
 
 TAllEmployee *AllEmployee = nullptr;
+TAllEmployee::TOnLoading TAllEmployee::OnProgress;
+std::function<void()> TAllEmployee::OnProgressClose;
 
 // TEmployeeDown
 
@@ -133,19 +135,41 @@ void TAllEmployee::growTo(int Count)
 }
 
 // The employee query's columns by position.
-bool TAllEmployee::readRow(const QSqlQuery &q, REmployee &e) const
+namespace {
+// A stored time as TDataOp::TimeOf reads it. A text "yyyy-MM-dd[T ]HH:mm:ss[.zzz]" is read as the
+// wall-clock date and time it names without making a local QDateTime (which asks the C library
+// for the time zone, and so the zone file, on every value); any other value goes to TimeOf.
+TDateTime timeOfRow(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if ((s.size() == 19 || s.size() == 23) && (s.at(10) == u'T' || s.at(10) == u' ')) {
+            const QDate d = QDate::fromString(QStringView(s).left(10), Qt::ISODate);
+            const QTime t = QTime::fromString(QStringView(s).mid(11), Qt::ISODateWithMs);
+            if (d.isValid() && t.isValid()) {
+                const double days = DateTimeValue::FromDate(d);
+                const double frac = double(t.msecsSinceStartOfDay()) / 86400000.0;
+                return days >= 0 ? days + frac : days - frac;
+            }
+        }
+    }
+    return TDataOp::TimeOf(v);
+}
+} // namespace
+
+bool TAllEmployee::readRow(const QSqlQuery &q, REmployee &e, qint32 readerFormat) const
 {
     auto s = [&](int i) { return q.value(i).toString(); };
     auto n = [&](int i) { return q.value(i).toInt(); };
     auto b = [&](int i) { return q.value(i).toBool(); };
-    auto t = [&](int i) { return TDataOp::TimeOf(q.value(i)); };
+    auto t = [&](int i) { return timeOfRow(q.value(i)); };
     e.EmployeeID = n(0);
     e.index = e.EmployeeID - 1;
     e.EmployeeCode = s(1);
     e.EmployeeName = s(2);
     e.EnglishName = s(3);
     e.CardNo = s(4);
-    if (auto shown = GetConfig()->MastInputCard(e.CardNo))
+    if (auto shown = TConfig::MastInputCard(e.CardNo, readerFormat))
         e.CardNo = *shown;
     e.PIN = s(5);
     e.EmpEnable = b(6);
@@ -183,49 +207,53 @@ void TAllEmployee::InitAllEmpData(bool first)
     FisLoading = true;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // The rows come in EmployeeID order, forward only: read them, then place them.
-    QList<REmployee> rows;
+    // The rows come in EmployeeID order, forward only: each row is read straight into a new
+    // object, then the objects are placed (a reload keeps the objects it has).
+    static const REmpData blank;
+    QList<TEmployee *> read;
+    const qint32 readerFormat = GetConfig()->ReaderDataFormat();
     if (auto q = card()->GetEmpDataSet(false)) {
+        TEmployee *obj = nullptr;
         while (q->next()) {
-            REmployee e;
-            if (readRow(*q, e))
-                rows.append(std::move(e));
+            if (!obj)
+                obj = new TEmployee(blank);
+            if (readRow(*q, obj->FData.Emp, readerFormat))
+                read.append(std::exchange(obj, nullptr));
         }
+        delete obj;
     }
-    if (!rows.isEmpty()) {
-        (void)first; // the caller's progress handler is OnLoadingEmp either way
+    if (!read.isEmpty()) {
         int count = 0;
-        for (const REmployee &e : rows)
-            count = std::max(count, e.EmployeeID);
-        QList<TEmployee *> created;
+        for (const TEmployee *e : read)
+            count = std::max(count, e->Emp().EmployeeID);
         {
             std::unique_lock lock(FLock);
             if (FItems.size() < count)
                 FItems.resize(count, nullptr);
-            for (const REmployee &e : rows) {
-                TEmployee *&slot = FItems[e.index];
-                REmpData d;
+            for (TEmployee *&e : read) {
+                TEmployee *&slot = FItems[e->Emp().index];
                 if (slot) {
-                    d = slot->Data();
-                    d.Emp = e;
-                    slot->SetData(d);
+                    slot->FData.Emp = std::move(e->FData.Emp);
+                    delete std::exchange(e, slot);
                 } else {
-                    d.Emp = e;
-                    slot = new TEmployee(d);
+                    slot = e;
                 }
             }
             for (qsizetype p = 0; p < FItems.size(); ++p)
                 if (!FItems[p])
                     FItems[p] = new TEmployee(Placeholder(int(p)));
         }
+        // A first load reports to the start screen, a later one to the progress window.
+        const TOnLoading &progress = first ? OnLoadingEmp : OnProgress;
         int n = 0;
-        for (const REmployee &e : rows) {
-            TEmployee *obj = FItems.at(e.index);
+        for (TEmployee *obj : read) {
             obj->SetLastEventDsp(obj->LastEventDsp());
             ++n;
-            if (OnLoadingEmp)
-                OnLoadingEmp(n, count);
+            if (progress)
+                progress(n, count);
         }
+        if (!first && OnProgress && OnProgressClose)
+            OnProgressClose();
     }
     FisLoading = false;
 }

@@ -17,8 +17,11 @@
 #include "foundation/UDataTypeMap.h"
 
 class QSqlQuery;
+class TAllObjectFilter;
 class TColumns;
 class TMDCard;
+class TVTVModel;
+class TVirtualNode;
 
 // A list of employee references with the lookups; frees nothing.
 class TEmployeeDown : public TBListClass<TEmployee *>
@@ -94,7 +97,42 @@ public:
     };
     QList<Snapshot> TakeSnapshot(const QList<qint32> &IDs = {}) const;
 
+    // Grid fillers (TEmployeeGrids.cpp); node data a copy of the REmpData without pictures.
+    // Filters: department ADeptID or below and visible to the operator, job AJobID (below 1:
+    // any), and with Qury a level, department or job whose name holds it, or one of the
+    // employee's texts holding it.
+    void ShowInVTV(qint32 ADeptID, qint32 AJobID, TVTVModel *VTV, const TSelectedFilterS &SelList, bool ShowAll,
+                   const QString &Qury) const;
+    void ShowInVTV(const TEmployee *Emp, qint32 ADeptID, TVTVModel *VTV, const QString &Qury, qint32 AJobID) const;
+    void ShowInVTV(bool notShowbeKQ, qint32 ADeptID, TVTVModel *VTV, const QString &Qury, qint32 AJobID,
+                   TDateTime frmEndDate) const;
+    void ShowInVTVX(const TSelectedFilterS &SelList, TVTVModel *VTV) const;
+    // Node data an REventDsp holding the employee's record (EventID 0).
+    void ShowInVTVX(const TAllObjectFilter &Filter, TVTVModel *VTV) const;
+    // Under MNode, kind-0 RAcsNode children (the rest copied from MNode's RAcsNode): the
+    // employees not deleted, of a department the operator sees, who may pass the door (on
+    // their level, or on the root level without one); TZItem below 0: any time zone.
+    void ShowAcsEmpInVTV(qint32 ControlD, qint32 DoorID, TVTVModel *VTV, TVirtualNode *MNode, const QString &Qury,
+                         qint32 TZItem) const;
+    // A grid row's photo: the first (second) photo squared and scaled to the grid's default
+    // node height - 3 into Image; column Index widened to it. False for a photo below 6 pixels.
+    static bool ShowPhotoVTV(const TEmployee *Emp, QImage *Image, int Index, TVTVModel *VTV);
+    static bool ShowPhotoVTV2(const TEmployee *Emp, QImage *Image, int Index, TVTVModel *VTV);
+
+    // Photo maintenance (TEmployeePhotoMaint.cpp). The first three need the right
+    // "EditEmployee"; progress through OnLoadingEmp above 1000 employees (100 files).
+    void Photo2File();
+    void Photo2DB();
+    // The report text ("num:" count, then the employees); also shown in a message box.
+    QString TestDBPhoto();
+    QString TestPhotofile();
+    void LoadAllPhotoFile();
+
+    // Progress of a first load (the start screen's).
     TOnLoading OnLoadingEmp;
+    // Progress of later loads and of the photo maintenance (the progress window), then Close.
+    static TOnLoading OnProgress;
+    static std::function<void()> OnProgressClose;
     TOnEmpChange OnEmpChange;
     bool isLoading() const { return FisLoading; }
     TMDCard *card() const;
@@ -103,7 +141,8 @@ public:
     static REmpData Placeholder(int p);
 
 private:
-    bool readRow(const QSqlQuery &q, REmployee &e) const;
+    // One employee row; the card shown in the reader data format given.
+    bool readRow(const QSqlQuery &q, REmployee &e, qint32 readerFormat) const;
     // Grows the list to Count, filling new positions with placeholders (lock held).
     void growTo(int Count);
     bool askCard(bool shdlg, qint32 AEmployeeID, const QString &ACard) const;

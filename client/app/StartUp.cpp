@@ -6,6 +6,8 @@
 #include "foundation/TFrmEditStype.h"
 #include "foundation/TFrmStypeConfig.h"
 #include "access/AccessSteps.h"
+#include "access/TAllCardEvent.h"
+#include "access/TAllEmployee.h"
 #include "controllers/ControllerSteps.h"
 #include "controllers/THoliday.h"
 #include "controllers/TControlStatus.h"
@@ -77,6 +79,22 @@ void RegisterShellSteps(TStartSteps &Steps)
         QStringLiteral("TAllControlType"), TStartStep::loadingData, 0, [] { AllControlType = new TAllControlType(); },
         TShutStep::DesUser, 0, [] { delete std::exchange(AllControlType, nullptr); });
     Steps.OnStartUp(TStartStep::loadingStyle, 0, QStringLiteral("TFrmStypeConfig"), [] { CreateFrmStypeConfig(); });
+    // Later employee loads, the photo maintenance and long card event reads step the progress
+    // window and close it at the end.
+    Steps.OnStartUp(TStartStep::loadingData, 10, QStringLiteral("progress window"), [] {
+        auto step = [](qint32 index, qint32 all) { GetFrmProcess()->OnLoadingEmp(index, all); };
+        auto close = [] { GetFrmProcess()->close(); };
+        TAllEmployee::OnProgress = step;
+        TAllEmployee::OnProgressClose = close;
+        TAllCardEvent::OnLoading = step;
+        TAllCardEvent::OnLoadingClose = close;
+    });
+    Steps.OnShutDown(TShutStep::DesDev, 0, QStringLiteral("progress window"), [] {
+        TAllEmployee::OnProgress = nullptr;
+        TAllEmployee::OnProgressClose = nullptr;
+        TAllCardEvent::OnLoading = nullptr;
+        TAllCardEvent::OnLoadingClose = nullptr;
+    });
     Steps.OnStartUp(TStartStep::loadingTimeZone, 100, QStringLiteral("employee bar"),
                     [] { GetFrmStart()->ProgressBarEmp->setVisible(true); });
     Steps.OnStartUp(TStartStep::loadingMainForm, 0, QStringLiteral("TFrmLiveEventMain"), [] {

@@ -178,7 +178,8 @@ int TUDPClientSystem::ReplyCode(const QByteArray &datagram, bool *valid)
     if (!v.isDouble())
         return 6;
     const double d = v.toDouble();
-    if (d != double(qint64(d)) || d < -2147483648.0 || d > 2147483647.0)
+    // The range first: converting a double outside it (1e96) to an integer is undefined.
+    if (!(d >= -2147483648.0 && d <= 2147483647.0) || d != double(qint64(d)))
         return 6;
     if (valid)
         *valid = true;

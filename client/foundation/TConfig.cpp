@@ -591,7 +591,11 @@ std::optional<QString> TConfig::SaveInputCard(const QString &text) const
 
 std::optional<QString> TConfig::MastInputCard(const QString &text) const
 {
-    const qint32 format = ReaderDataFormat();
+    return MastInputCard(text, ReaderDataFormat());
+}
+
+std::optional<QString> TConfig::MastInputCard(const QString &text, qint32 format)
+{
     if (text.isEmpty())
         return QStringLiteral("0");
     if (format < 0 || format > 3)

@@ -282,6 +282,8 @@ public:
     std::optional<QString> SaveInputCard(const QString &text) const;
     // Card number, stored form to display form. Gives no value for a text that is not a number.
     std::optional<QString> MastInputCard(const QString &text) const;
+    // The same for a given reader data format (a bulk load reads the format once).
+    static std::optional<QString> MastInputCard(const QString &text, qint32 format);
 
     // The major version of the running operating system kernel.
     static int GetOSVer();

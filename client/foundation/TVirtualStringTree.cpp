@@ -45,6 +45,24 @@ TVirtualNode *TVTVModel::AddChild(TVirtualNode *AParent, std::any AData)
     return raw;
 }
 
+TVirtualNode *TVTVModel::InsertNode(TVirtualNode *ANode, std::any AData)
+{
+    if (!ANode || ANode == &m_root)
+        return AddChild(nullptr, std::move(AData));
+    TVirtualNode *parentNode = ANode->Parent;
+    const int row = static_cast<int>(ANode->Index);
+    beginInsertRows(parentNode == &m_root ? QModelIndex() : IndexOf(parentNode), row, row);
+    auto node = std::make_unique<TVirtualNode>();
+    node->Parent = parentNode;
+    node->Data = std::move(AData);
+    TVirtualNode *raw = node.get();
+    parentNode->Children.insert(parentNode->Children.begin() + row, std::move(node));
+    for (unsigned i = 0; i < parentNode->Children.size(); ++i)
+        parentNode->Children[i]->Index = i;
+    endInsertRows();
+    return raw;
+}
+
 void TVTVModel::DeleteNode(TVirtualNode *ANode)
 {
     if (!ANode || ANode == &m_root)

@@ -72,6 +72,8 @@ public:
     // Structure.
     void Clear();
     TVirtualNode *AddChild(TVirtualNode *AParent, std::any AData = {});
+    // A new sibling placed before ANode (none: appended at the top level).
+    TVirtualNode *InsertNode(TVirtualNode *ANode, std::any AData = {});
     void DeleteNode(TVirtualNode *ANode);
     unsigned RootNodeCount() const { return m_root.ChildCount(); }
     unsigned TotalCount() const;

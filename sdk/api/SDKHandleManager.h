@@ -31,6 +31,9 @@ enum class HandleKind : uint8_t {
     RecordPlayback,       // the pair behind a record-by-date handle
     RecordDataController, // its members
     RecordReader,
+    MessageCenter,
+    AlarmCenter,
+    DeviceDiscovery,
 };
 
 enum class HandleMap : uint8_t { None, Object, Login, Media };

@@ -114,7 +114,11 @@ bool SDKNormalXmlBodyParser::parseElements(ByteBuffer &payload, DomainList &doma
                 BaseDomain *created = DomainFactory::createDomain(name);
                 if (created == nullptr)
                     return true; // an element the record model does not know is skipped
+                // Owned here until the smart pointer takes it: a full pointer registry raises
+                // and leaves the record with its caller.
+                std::unique_ptr<BaseDomain> owned(created);
                 record = SafePointer<BaseDomain>(created);
+                owned.release();
             }
             std::unique_ptr<IDomainXml> mapper(
                 DomainXmlFactory::createDomainXml(domainElementTypeId(*record)));

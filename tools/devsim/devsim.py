@@ -29,6 +29,7 @@ import media  # noqa: E402
 import mediaswitch  # noqa: E402
 import playback  # noqa: E402
 import ptz  # noqa: E402
+import pushes  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
 
@@ -74,7 +75,7 @@ FAULTS = {
 }
 
 # Control lines handled by their own modules.
-EXTRA_CONTROLS = {"analysis": analysis.control, "switch-media": mediaswitch.control}
+EXTRA_CONTROLS = dict({"analysis": analysis.control, "switch-media": mediaswitch.control}, **pushes.CONTROLS)
 
 # Requests of a playback on its data connection (no login there).
 PLAYBACK_DATA = (15019, 15022, 15023, 15024)
@@ -188,6 +189,7 @@ class Device:
         disc = None
         if self.args.discovery_port is not None:
             disc = DiscoveryResponder(self)
+            self.discovery = disc
             disc.start()
         threading.Thread(target=self._accept_loop, name="accept", daemon=True).start()
         threading.Thread(target=self._control_loop, name="control", daemon=True).start()
@@ -331,11 +333,13 @@ class Device:
 
     def summary(self):
         a = self.args
-        return R("DeviceSummaryInfo", DeviceId=a.device_id, DeviceType=a.device_type,
-                 DeviceName=a.device_name, DeviceIP=a.host, DevicePort=self.port,
-                 MACAddr="02:00:00:00:00:01", ManufacturerName="Devsim",
-                 ManufacturerId="1", ProductModel="DS-1", SN="DS0001",
-                 SoftWareInfo="devsim 1.0", HardWareInfo="loopback")
+        fields = dict(DeviceId=a.device_id, DeviceType=a.device_type,
+                      DeviceName=a.device_name, DeviceIP=a.host, DevicePort=self.port,
+                      MACAddr="02:00:00:00:00:01", ManufacturerName="Devsim",
+                      ManufacturerId="1", ProductModel="DS-1", SN="DS0001",
+                      SoftWareInfo="devsim 1.0", HardWareInfo="loopback")
+        fields.update(getattr(self, "summary_over", {}))
+        return R("DeviceSummaryInfo", **fields)
 
     def new_consumer(self, kind, conn, camera=0, stream=0):
         with self.lock:
@@ -1142,12 +1146,14 @@ class DiscoveryResponder:
         for r in entry["records"]:
             if r["attrs"].get("Password"):
                 r["attrs"]["Password"] = "<hidden>"
+        self.senders = getattr(self, "senders", set()) | {sender[:2]}
         if head.cmd == SEARCH:
-            self.answer(head, SEARCH_REPLY, [dev.summary()], sender)
+            self.answer(Head(SEARCH_REPLY, 0, head.seq), SEARCH_REPLY, [dev.summary()], sender)
         elif head.cmd == MODIFY:
             code = self.modify(records, entry)
             if code is not None:
-                self.answer(head, MODIFY_REPLY, [R("Result", Code=code)], sender)
+                for cmd, sid, seq, recs in pushes.modify_answers(dev, head, code):
+                    self.answer(Head(cmd, sid, seq), cmd, recs, sender)
         else:
             entry["error"] = "not a search or network-settings request"
         dev.log(entry)
@@ -1176,7 +1182,7 @@ class DiscoveryResponder:
         return OK
 
     def answer(self, head, cmd, records, sender):
-        msg = wire.encode_message(Head(cmd, 0, head.seq), wire.encode_xml_body(records))
+        msg = wire.encode_message(Head(cmd, head.sid, head.seq), wire.encode_xml_body(records))
         reply_port = self.port + 1
         targets = []
         mode = self.dev.args.answer

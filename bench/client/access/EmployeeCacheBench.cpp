@@ -5,11 +5,11 @@
 //   build/bench/bench_EmployeeCacheBench
 #include <benchmark/benchmark.h>
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include "../data/BenchApp.h"
+#include "../data/BenchEmployees.h"
 #include "access/TAllEmployee.h"
 #include "data/TDataSystem.h"
 #include "data/TMDCard.h"
@@ -25,27 +25,7 @@ struct Installation
         app = StartBenchApp(dir.path());
         if (!GetDataSystem()->Connect())
             qFatal("no database");
-        QSqlDatabase db = GetDataSystem()->ADOConnection();
-        db.transaction();
-        QSqlQuery e(db);
-        e.prepare(QStringLiteral("insert into TEmployee (EmployeeCode, EmployeeName, CardNo, pin, DeptID, JobID, "
-                                 "RegDate, EndDate, ACCESSID, Note1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        const QDateTime reg = QDateTime::currentDateTime();
-        for (int i = 1; i <= kEmployees; ++i) {
-            e.bindValue(0, QStringLiteral("E%1").arg(i, 6, 10, QLatin1Char('0')));
-            e.bindValue(1, QStringLiteral("Employee %1").arg(i));
-            e.bindValue(2, QString::number(1000000 + i));
-            e.bindValue(3, QString::number(i % 10000));
-            e.bindValue(4, i % 40);
-            e.bindValue(5, i % 12);
-            e.bindValue(6, reg);
-            e.bindValue(7, reg.addYears(5));
-            e.bindValue(8, i % 3 ? 1 : -1);
-            e.bindValue(9, QStringLiteral("note"));
-            if (!e.exec())
-                qFatal("employee insert failed");
-        }
-        db.commit();
+        FillBenchEmployees(GetDataSystem()->ADOConnection(), kEmployees, true);
     }
     QCoreApplication *app = nullptr;
     QTemporaryDir dir;

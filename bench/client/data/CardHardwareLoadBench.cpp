@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "BenchApp.h"
+#include "BenchEmployees.h"
 #include "data/TDataOp.h"
 #include "data/TDataSystem.h"
 #include "data/TMDCard.h"
@@ -29,25 +30,8 @@ struct Installation
         if (!GetDataSystem()->Connect())
             qFatal("no database");
         QSqlDatabase db = GetDataSystem()->ADOConnection();
+        FillBenchEmployees(db, kEmployees, false);
         db.transaction();
-        QSqlQuery e(db);
-        e.prepare(
-            QStringLiteral("insert into TEmployee (EmployeeCode, EmployeeName, CardNo, pin, DeptID, JobID, "
-                           "RegDate, EndDate, Note1) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        const QDateTime reg = QDateTime::currentDateTime();
-        for (int i = 1; i <= kEmployees; ++i) {
-            e.bindValue(0, QStringLiteral("E%1").arg(i, 6, 10, QLatin1Char('0')));
-            e.bindValue(1, QStringLiteral("Employee %1").arg(i));
-            e.bindValue(2, QString::number(1000000 + i));
-            e.bindValue(3, QString::number(i % 10000));
-            e.bindValue(4, i % 40);
-            e.bindValue(5, i % 12);
-            e.bindValue(6, reg);
-            e.bindValue(7, reg.addYears(5));
-            e.bindValue(8, QStringLiteral("note"));
-            if (!e.exec())
-                qFatal("employee insert failed");
-        }
         QSqlQuery d(db);
         d.prepare(QStringLiteral(
             "insert into TDoor (ControlID, DoorName, DoorAddress, OpenTime) values (?, ?, ?, 5)"));

@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "AccessTestEnv.h"
 #include "access/TAllEmployee.h"
+#include "data/TUser.h"
+#include "foundation/OperatorMessage.h"
 #include "foundation/TConfig.h"
 
 using namespace vmtest;
@@ -154,6 +157,74 @@ TEST_P(EmployeePhotoTest, UnreadableFileIsKeptAndFailedStoresAnswerFalse)
     Store(1, 0, Dir.path() + QStringLiteral("/plainfile/photos"));
     EXPECT_FALSE(e->EditEmpPhotox(picture(16, 16)));
     EXPECT_FALSE(e->EditEmpPhotox2(picture(16, 16)));
+}
+
+TEST_P(EmployeePhotoTest, MaintenanceMovesPhotosAndReportsTheOnesThatDoNotLoad)
+{
+    QStringList boxes;
+    OperatorMessage::SetHandler([&](auto, auto, const QString &, const QString &text) {
+        boxes << text;
+        return true;
+    });
+    Store(0, 0, Photos);
+    TEmployee *ann = AllEmployee->GetEmployeeByIndex(1), *two = AllEmployee->GetEmployeeByIndex(2);
+    ASSERT_TRUE(ann->EditEmpPhotox(picture(40, 30)));
+
+    SetCurUser(nullptr); // nobody logged in: no right, nothing written
+    AllEmployee->Photo2File();
+    EXPECT_FALSE(QFile::exists(Photos + "/1.jpg"));
+
+    RUser admin;
+    admin.UserID = 1;
+    SetCurUser(new TUser(admin));
+    boxes.clear();
+    AllEmployee->Photo2File();
+    EXPECT_EQ(probe(Photos + "/1.jpg"), QStringLiteral("mjpeg,40,30"));
+    EXPECT_EQ(boxes.size(), 1) << "the finished message";
+
+    // To the column: a real photo is stored, one 5 pixels wide or less stores none.
+    two->EmpPhoto().Image = picture(20, 12);
+    AllEmployee->GetEmployeeByIndex(3)->EmpPhoto().Image = picture(4, 4);
+    Exec({"UPDATE TEmployee SET Photo = NULL"});
+    AllEmployee->Photo2DB();
+    const QString file = Dir.path() + QStringLiteral("/two.jpg");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Value("select Photo from TEmployee where EmployeeID = 2").toByteArray());
+    f.close();
+    EXPECT_EQ(probe(file), QStringLiteral("mjpeg,20,12"));
+    EXPECT_TRUE(Value("select Photo from TEmployee where EmployeeID = 3").toByteArray().isEmpty());
+
+    // A column that does not load is reported with the ID and code.
+    QSqlQuery q(GetDataSystem()->ADOConnection());
+    ASSERT_TRUE(q.prepare("UPDATE TEmployee SET Photo = ? WHERE EmployeeID = 1"));
+    q.addBindValue(QByteArray("not a picture"));
+    ASSERT_TRUE(q.exec());
+    EXPECT_EQ(AllEmployee->TestDBPhoto(), QStringLiteral("num:1\r \r1 C1"));
+
+    // Folder files that do not load are reported and listed in PhotoErr.txt (working folder).
+    Touch(Photos + "/bad.jpg");
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(Dir.path());
+    EXPECT_EQ(AllEmployee->TestPhotofile(), QStringLiteral("num:1 \r bad.jpg"));
+    QDir::setCurrent(cwd);
+    QFile list(Dir.path() + "/PhotoErr.txt");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), QByteArray("bad.jpg\n"));
+
+    // Progress above 100 files: one step per file, then the window closes.
+    for (int i = 0; i < 101; ++i)
+        Touch(Photos + QStringLiteral("/p%1.jpg").arg(i));
+    int steps = 0, closes = 0;
+    TAllEmployee::OnProgress = [&](qint32 i, qint32 all) { steps += i <= all; };
+    TAllEmployee::OnProgressClose = [&] { ++closes; };
+    AllEmployee->LoadAllPhotoFile();
+    TAllEmployee::OnProgress = nullptr;
+    TAllEmployee::OnProgressClose = nullptr;
+    EXPECT_EQ(steps, 103);
+    EXPECT_EQ(closes, 1);
+    OperatorMessage::SetHandler({});
+    SetCurUser(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EmployeePhotoTest, ::testing::Values(0, 1),

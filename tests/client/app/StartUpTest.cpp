@@ -4,6 +4,8 @@
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
 
+#include "access/TAllCardEvent.h"
+#include "access/TAllEmployee.h"
 #include "app/StartUp.h"
 #include "app/TFrmLiveEventMain.h"
 #include "controllers/TControlStatus.h"
@@ -19,6 +21,9 @@
 #include "maps/TAllMapObject.h"
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
+#include "mapui/TFrmProcess.h"
+
+#include <QProgressBar>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +77,16 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     EXPECT_FALSE(ControlStatusThread->OnEvent);
     EXPECT_TRUE(TKVControl::EventSink);
     EXPECT_NE(AllMapObject.load(), nullptr);
+    // Later employee loads and long card event reads step the progress window and close it.
+    ASSERT_TRUE(TAllEmployee::OnProgress && TAllEmployee::OnProgressClose && TAllCardEvent::OnLoading &&
+                TAllCardEvent::OnLoadingClose);
+    TAllEmployee::OnProgress(1, 3);
+    TAllCardEvent::OnLoading(2, 3);
+    EXPECT_TRUE(GetFrmProcess()->isVisible());
+    EXPECT_EQ(GetFrmProcess()->ProgressBar->maximum(), 3);
+    EXPECT_EQ(GetFrmProcess()->ProgressBar->value(), 2);
+    TAllCardEvent::OnLoadingClose();
+    EXPECT_FALSE(GetFrmProcess()->isVisible());
     // "界面风格配置" shows the one style editor, made at "loadingStyle"; locked, it stays hidden.
     ASSERT_NE(GetFrmStypeConfig(), nullptr);
     FrmMain->Action_FormConfig->trigger();
@@ -117,6 +132,8 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     EXPECT_EQ(PowerTree, nullptr);
     EXPECT_EQ(AllControlType, nullptr);
     EXPECT_FALSE(TKVControl::EventSink);
+    EXPECT_FALSE(TAllEmployee::OnProgress);
+    EXPECT_FALSE(TAllCardEvent::OnLoading);
     EXPECT_EQ(GetFrmStypeConfig(), nullptr);
     // Thirteen announcements against ten parts: full, on the last step.
     EXPECT_EQ(GetFrmStart()->StepBar.Percent(), 100);

@@ -183,6 +183,8 @@ TEST_P(ServerCommandTest, ResultCodesSilenceLateOtherPortAndGarbage)
         {QJsonObject{{"Cmd", "OpenDoor"}, {"Action", "garbage"}, {"Bytes", "not json"}}, 6},
         {QJsonObject{{"Cmd", "OpenDoor"}, {"Action", "garbage"}, {"Bytes", "{\"Result\":\"-1\"}"}}, 6},
         {QJsonObject{{"Cmd", "OpenDoor"}, {"Action", "garbage"}, {"Bytes", "{\"Result\":1.5}"}}, 6},
+        // A result far outside int (found by the reply fuzz target; undefined to convert).
+        {QJsonObject{{"Cmd", "OpenDoor"}, {"Action", "garbage"}, {"Bytes", "{\"Result\":1e96}"}}, 6},
         {QJsonObject{{"Cmd", "OpenDoor"}, {"Action", "garbage"}, {"Bytes", "[-1]"}}, 6},
     };
     for (const auto &k : cases) {

@@ -161,31 +161,6 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_AlarmInfoQuery_Open", [] { return SDK_AlarmInfoQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
     {"SDK_AlarmInfoQuery_Query", [] { return SDK_AlarmInfoQuery_Query(1, 1, nullptr); }},
     {"SDK_AlarmInfoQuery_Close", [] { return SDK_AlarmInfoQuery_Close(1); }},
-    {"SDK_MessageCenter_Init", [] { return SDK_MessageCenter_Init(nullptr); }},
-    {"SDK_MessageCenter_AddDevice", [] { return SDK_MessageCenter_AddDevice(1, nullptr); }},
-    {"SDK_MessageCenter_RemoveDevice", [] { return SDK_MessageCenter_RemoveDevice(1, nullptr); }},
-    {"SDK_MessageCenter_RemoveAllDevice", [] { return SDK_MessageCenter_RemoveAllDevice(1); }},
-    {"SDK_MessageCenter_SetChannelInfoListener", [] { return SDK_MessageCenter_SetChannelInfoListener(1, nullptr, 1); }},
-    {"SDK_MessageCenter_SetUserParamListener", [] { return SDK_MessageCenter_SetUserParamListener(1, nullptr, 1); }},
-    {"SDK_MessageCenter_SetAlarmSourceListener", [] { return SDK_MessageCenter_SetAlarmSourceListener(1, nullptr, 1); }},
-    {"SDK_MessageCenter_Open", [] { return SDK_MessageCenter_Open(1); }},
-    {"SDK_MessageCenter_Close", [] { SDK_MessageCenter_Close(1); return kPending; }},
-    {"SDK_MessageCenter_Uninit", [] { SDK_MessageCenter_Uninit(1); return kPending; }},
-    {"CMS_Init", [] { return CMS_Init(nullptr); }},
-    {"CMS_UnInit", [] { return CMS_UnInit(1); }},
-    {"CMS_AlarmCenter_Open", [] { return CMS_AlarmCenter_Open(1); }},
-    {"CMS_AlarmCenter_Close", [] { return CMS_AlarmCenter_Close(1); }},
-    {"CMS_AlarmCenter_AddDeviceInfo", [] { return CMS_AlarmCenter_AddDeviceInfo(1, nullptr); }},
-    {"CMS_AlarmCenter_RemoveDeviceInfo", [] { return CMS_AlarmCenter_RemoveDeviceInfo(1, nullptr); }},
-    {"CMS_AlarmCenter_RemoveAll", [] { return CMS_AlarmCenter_RemoveAll(1); }},
-    {"CMS_AlarmCenter_SetAlarmCallback", [] { return CMS_AlarmCenter_SetAlarmCallback(1, nullptr, 1); }},
-    {"CMS_AlarmCenter_SetMessageCallback", [] { return CMS_AlarmCenter_SetMessageCallback(1, nullptr, 1); }},
-    {"CMS_DeviceDiscovery_Init", [] { return CMS_DeviceDiscovery_Init(nullptr, nullptr, nullptr, 1, 1); }},
-    {"CMS_DeviceDiscovery_SetDeviceCallback", [] { return CMS_DeviceDiscovery_SetDeviceCallback(1, nullptr, 1); }},
-    {"CMS_DeviceDiscovery_SetSearchFlag", [] { return CMS_DeviceDiscovery_SetSearchFlag(1, 1); }},
-    {"CMS_DeviceDiscovery_Start", [] { return CMS_DeviceDiscovery_Start(1); }},
-    {"CMS_DeviceDiscovery_Stop", [] { return CMS_DeviceDiscovery_Stop(1); }},
-    {"CMS_DeviceModifyer_SetHostNetwork", [] { return CMS_DeviceModifyer_SetHostNetwork(nullptr, nullptr, nullptr, nullptr, nullptr); }},
     {"SDK_AudioController_OpenAudio", [] { return SDK_AudioController_OpenAudio(1, 1, 1, nullptr); }},
     {"SDK_AudioController_Read", [] { return SDK_AudioController_Read(1, nullptr); }},
     {"SDK_AudioController_CloseAudio", [] { return SDK_AudioController_CloseAudio(1); }},
@@ -195,7 +170,7 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_RemoteInterPhone_Start", [] { return SDK_RemoteInterPhone_Start(1, 1, 1, nullptr); }},
     {"SDK_RemoteInterPhone_Stop", [] { return SDK_RemoteInterPhone_Stop(1); }},
     };
-    EXPECT_EQ(65u, sizeof pending / sizeof pending[0]);
+    EXPECT_EQ(40u, sizeof pending / sizeof pending[0]);
     for (const Pending &p : pending)
         EXPECT_EQ(kPending, p.call()) << p.name;
 }

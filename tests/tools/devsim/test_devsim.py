@@ -664,9 +664,12 @@ class StreamFaultTest(StreamTest):
         self.assertTrue(all(f["codec"] == 0x90 and len(f["data"]) == 160 for f in sound))
         self.assertEqual(cmd.ask(13007, audio).code, 0)
         # What was already sent when audio stopped still arrives (more of it when the reader
-        # lags); then only video follows.
-        for _ in range(30):
-            if all(f["media"] == 1 for f in read_slices(data.sock, 6)):
+        # lags); then only video follows. A key frame's slices alone make a short video-only
+        # run while audio still flows, so the drain ends after three video-only batches in a row.
+        clean = 0
+        for _ in range(60):
+            clean = clean + 1 if all(f["media"] == 1 for f in read_slices(data.sock, 12)) else 0
+            if clean == 3:
                 break
         else:
             self.fail("audio frames go on after audio stopped")
@@ -972,6 +975,39 @@ class DiscoveryV6Test(DiscoveryTest):
                       socket.inet_pton(socket.AF_INET6, self.GROUP) + struct.pack("@I", idx))
         tx.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_MULTICAST_IF, idx)
         return rx, tx, (self.GROUP, self.sim.discovery_port, 0, idx)
+
+
+class PushesTest(PushAndPtzTest):
+    """The pushes of any kind, the bad check byte and closing push channels by kind."""
+
+    # The helpers of PushAndPtzTest, not its tests.
+    test_alarm_push_after_logout = None
+    test_messages_follow_the_subscription = None
+    test_ptz_channel_operations_and_lists = None
+    test_search_is_answered_with_the_summary = None
+    test_network_settings_request = None
+
+    def test_any_kind_pushed_to_consumers_of_that_channel_kind(self):
+        cmd, data, consumer, r = self.consumer(42523)
+        self.logout(cmd)
+        sent = self.sim.control(do="push", to="message", cmd=41025,
+                                xml='<SystemRebootType MessageType="1" RebootType="2"/>')["sent"]
+        self.assertGreaterEqual(sent, 1)
+        m = read_reply(data.sock)
+        self.assertEqual((m.cmd, m.sid), (41025, 0))
+        self.assertEqual(m.el("SystemRebootType").get("RebootType"), "2")
+        self.sim.control(do="push", to="message", cmd=41005, bad_check=True,
+                         xml='<ChannelInfo LocalChannelID="1"/>')
+        self.assertFalse(read_reply(data.sock).check_ok)
+        self.assertGreaterEqual(self.sim.control(do="close-push", to="message")["closed"], 1)
+        self.assertEqual(data.sock.recv(1), b"")
+
+    def test_summary_changes_reach_the_answers(self):
+        self.sim.control(do="summary", device_ip="10.0.0.9", device_type=5)
+        c = self.connect()
+        c.login()
+        s = c.ask(30541).el("DeviceSummaryInfo")
+        self.assertEqual((s.get("DeviceIP"), s.get("DeviceType")), ("10.0.0.9", "5"))
 
 
 if __name__ == "__main__":

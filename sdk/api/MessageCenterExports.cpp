@@ -1,0 +1,137 @@
+// The message center family: what devices push (channel information, alarms, user events)
+// through the caller's listeners, without a login handle.
+
+#include "api/CallbackAdapters.h"
+#include "api/LoginInfoConversion.h"
+#include "api/Morvane.h"
+#include "api/SDKHandleManager.h"
+#include "services/SDKMessageCenter.h"
+
+#include <memory>
+
+namespace {
+// The center behind one handle with the adapters its listeners are.
+struct MessageCenterEntry
+{
+    SDKMessageCenter center;
+    std::shared_ptr<ChannelInfoListener> channelInfo = std::make_shared<ChannelInfoListener>();
+    std::shared_ptr<UserParamListener> userParam = std::make_shared<UserParamListener>();
+    std::shared_ptr<AlarmListener> alarm = std::make_shared<AlarmListener>();
+};
+
+int findEntry(int handle, std::shared_ptr<MessageCenterEntry> &entry)
+{
+    return SDKHandleManager::getInstance().find(handle, HandleKind::MessageCenter, entry);
+}
+
+InetAddr addressOf(const LoginInfo &info)
+{
+    InetAddr address;
+    address.setIP(fieldText(info.Address));
+    address.setPORT(info.Port);
+    address.setIPProtoVer(info.IPProtoVer);
+    return address;
+}
+} // namespace
+
+int SDK_MessageCenter_Init(int *handle)
+{
+    if (!handle)
+        return -4;
+    SDKHandleManager &manager = SDKHandleManager::getInstance();
+    int value = 0;
+    if (const int r = manager.allocHandle(&value); r != 0)
+        return r;
+    manager.registerObject(value, HandleKind::MessageCenter, std::make_shared<MessageCenterEntry>());
+    *handle = value;
+    return 0;
+}
+
+int SDK_MessageCenter_AddDevice(int handle, LoginInfo *info)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    if (!info)
+        return -4;
+    DeviceInfoEx device;
+    loginInfoToDevice(*info, device);
+    return entry->center.addDevice(device);
+}
+
+int SDK_MessageCenter_RemoveDevice(int handle, LoginInfo *info)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    if (!info)
+        return -4;
+    return entry->center.removeDevice(addressOf(*info));
+}
+
+int SDK_MessageCenter_RemoveAllDevice(int handle)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    return entry->center.removeAllDevice();
+}
+
+int SDK_MessageCenter_SetChannelInfoListener(int handle, ChannelInfoCallback callback, SDKUserData user)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    entry->channelInfo->set(handle, callback, user);
+    entry->center.setChannelInfoListener(entry->channelInfo, true);
+    entry->center.enableChannelInfoListener(true);
+    return 0;
+}
+
+int SDK_MessageCenter_SetUserParamListener(int handle, UserParamCallback callback, SDKUserData user)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    entry->userParam->set(callback, user);
+    entry->center.setUserParamListener(entry->userParam, true);
+    entry->center.enableUserParamListener(true);
+    return 0;
+}
+
+int SDK_MessageCenter_SetAlarmSourceListener(int handle, AlarmSourceCallback callback, SDKUserData user)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    entry->alarm->set(handle, callback, user);
+    entry->center.setAlarmSourceListener(entry->alarm, true);
+    entry->center.enableAlarmSourceListener(true);
+    return 0;
+}
+
+int SDK_MessageCenter_Open(int handle)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
+        return r;
+    return entry->center.open();
+}
+
+void SDK_MessageCenter_Close(int handle)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (findEntry(handle, entry) != 0)
+        return;
+    entry->center.close();
+}
+
+void SDK_MessageCenter_Uninit(int handle)
+{
+    std::shared_ptr<MessageCenterEntry> entry;
+    if (findEntry(handle, entry) != 0)
+        return;
+    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::MessageCenter))
+        return; // another thread ended it first
+    entry->center.close();
+}

@@ -1,0 +1,189 @@
+#include "services/AlarmSession.h"
+
+#include "base/Socket.h"
+#include "domain/DomainContainer.h"
+#include "domain/records/ProtocolRecords.h"
+#include "protocol/DataChannel.h"
+#include "protocol/RecordRequest.h"
+#include "protocol/SDKCommandParser.h"
+#include "protocol/SDK_DeviceSessionCreator.h"
+#include "protocol/TransferFactoryMap.h"
+
+namespace {
+constexpr int kAlarmConsumer = 17007;
+constexpr int kAlarmRelease = 17006;
+constexpr int kAlarmPush = 17009;
+constexpr int kBusy = -505;
+constexpr int kParseFailed = -233;
+} // namespace
+
+AlarmSession::AlarmSession(const DeviceInfoEx &device, int timeoutMs)
+    : m_device(device), m_address(device.getDeviceAddr()), m_timeoutMs(timeoutMs)
+{
+}
+
+AlarmSession::~AlarmSession()
+{
+    disconnect();
+    closeCommand();
+}
+
+void AlarmSession::logout()
+{
+    SafePointer<SDKSession> command;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_command.get())
+            command = m_command;
+    }
+    if (!command.get())
+        return;
+    SDK_DeviceSessionCreator::logout(command);
+    command->setSessionId(0);
+}
+
+void AlarmSession::closeCommand()
+{
+    SafePointer<SDKSession> command;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_command.get()) {
+            command = m_command;
+            releaseReference(m_command);
+        }
+    }
+    if (command.get())
+        command->close();
+}
+
+void AlarmSession::closeData()
+{
+    SafePointer<ITransfer> data;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_data.get()) {
+            data = m_data;
+            releaseReference(m_data);
+        }
+    }
+    closeTransfer(data);
+}
+
+int AlarmSession::connect()
+{
+    if (m_connected)
+        return kBusy;
+    closeCommand();
+    registerTransferFactories();
+    SafePointer<ITransfer> transfer;
+    if (const int r = createConnectedTransferRef(m_device, kTCPTransferType, transfer, m_timeoutMs); r != 0)
+        return r;
+    transfer->setHeadParser(SafePointer<ICommandHeadParser>(createHeadParser(kSDKHeadType)));
+    const SafePointer<SDKSession> command(new SDKSession);
+    command->setDeviceInfo(m_device);
+    command->setTransfer(transfer);
+    command->setReceiveTimeout(m_timeoutMs);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_command = command;
+    }
+    if (const int r = SDK_DeviceSessionCreator::login(command); r != 0) {
+        closeCommand();
+        return r;
+    }
+    // The data connection goes to the device's own address, never through the router.
+    SafePointer<ITransfer> data;
+    int channelId = 0;
+    const SafePointer<ICommandHeadParser> parser(createHeadParser(kSDKHeadType));
+    if (const int r = openDataChannel(kTCPTransferType, parser, m_address, data, channelId); r != 0) {
+        logout();
+        closeCommand();
+        return r;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_data = data;
+    }
+    EtDataChannelId channel;
+    channel.setId(channelId);
+    EtConsumerId consumer;
+    if (const int r = PARAM_I1_O1(command.get(), kAlarmConsumer, channel, consumer); r != 0) {
+        // A refused consumer leaves no data connection behind.
+        closeData();
+        logout();
+        closeCommand();
+        return r;
+    }
+    m_consumerId = consumer.getId();
+    logout();
+    m_connected = true;
+    return 0;
+}
+
+void AlarmSession::disconnect()
+{
+    if (!m_connected.exchange(false))
+        return;
+    SafePointer<SDKSession> command;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_command.get())
+            command = m_command;
+    }
+    if (command.get()) {
+        EtConsumerId consumer;
+        consumer.setId(m_consumerId);
+        PARAM_I1_O0(command.get(), kAlarmRelease, consumer);
+    }
+    closeData();
+}
+
+int AlarmSession::getSocket()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Socket *socket = m_data.get() ? m_data->getSocket() : nullptr;
+    return socket ? socket->getHandle() : -1;
+}
+
+bool AlarmSession::isDataOpen()
+{
+    return getSocket() >= 0;
+}
+
+int AlarmSession::receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs)
+{
+    isAlarm = false;
+    SafePointer<ITransfer> data;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_data.get())
+            data = m_data;
+    }
+    if (!data.get())
+        return -212;
+    ByteBuffer message;
+    InetAddr sender;
+    if (const int r = data->receiveCommand(message, timeoutMs, sender); r != 0)
+        return r;
+    return parseAlarm(message, alarm, isAlarm);
+}
+
+int AlarmSession::parseAlarm(ByteBuffer &message, AlarmInfo &alarm, bool &isAlarm)
+{
+    isAlarm = false;
+    SDKCommandParser parser;
+    SafePointer<CommandParam> command;
+    try {
+        if (!parser.parseCommand(message, command))
+            return kParseFailed;
+    } catch (...) {
+        return kParseFailed;
+    }
+    const auto *param = dynamic_cast<const SDKCommandParam *>(command.get());
+    if (!param)
+        return kParseFailed;
+    // Only an alarm push with its record is an alarm; anything else is read and dropped.
+    if (param->getHead().getCommandId() == kAlarmPush && findDomain(param->getDomains(), alarm))
+        isAlarm = true;
+    return 0;
+}

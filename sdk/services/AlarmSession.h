@@ -1,0 +1,54 @@
+#pragma once
+// One device of the alarm center: a command login that binds an alarm consumer (17007) to a data
+// connection of its own (12005) and logs out again, keeping the command connection for the
+// release (17006); alarms (17009) then arrive on the data connection and are never answered.
+
+#include "base/SafePointer.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+#include "protocol/ITransfer.h"
+#include "protocol/SDKSession.h"
+
+#include <atomic>
+#include <mutex>
+
+class AlarmSession
+{
+public:
+    AlarmSession(const DeviceInfoEx &device, int timeoutMs);
+    ~AlarmSession();
+    AlarmSession(const AlarmSession &) = delete;
+    AlarmSession &operator=(const AlarmSession &) = delete;
+
+    // 0, -505 when connected, -663 credentials that do not encode, or a step's code. A failed
+    // step leaves no connection open.
+    int connect();
+    // 17006 for the consumer, then both connections close.
+    void disconnect();
+    // One message: 0 with isAlarm set for a 17009 carrying an AlarmInfo (copied into alarm);
+    // the transfer's code; -233 when it cannot be parsed.
+    int receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs);
+
+    // One received message: 0 with isAlarm as above, or -233 when it cannot be parsed.
+    static int parseAlarm(ByteBuffer &message, AlarmInfo &alarm, bool &isAlarm);
+
+    bool isConnected() const { return m_connected; }
+    bool isDataOpen();
+    int getSocket();
+    const DeviceInfoEx &device() const { return m_device; }
+    const InetAddr &address() const { return m_address; }
+
+private:
+    void logout();
+    void closeCommand();
+    void closeData();
+
+    const DeviceInfoEx m_device;
+    const InetAddr m_address;
+    const int m_timeoutMs;
+    std::atomic<bool> m_connected{false};
+    std::mutex m_lock; // the connection references
+    SafePointer<ITransfer> m_data;
+    SafePointer<SDKSession> m_command;
+    int m_consumerId = 0;
+};

@@ -1,0 +1,169 @@
+#include "services/MessageSession.h"
+
+#include "base/Socket.h"
+#include "domain/records/ProtocolRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "protocol/DataChannel.h"
+#include "protocol/RecordRequest.h"
+#include "protocol/SDKCommandParser.h"
+#include "protocol/SDK_DeviceSessionCreator.h"
+#include "protocol/TransferFactoryMap.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+constexpr int kConsumer = 42523;
+constexpr int kSubscribe = 42527;
+constexpr int kParseFailed = -233;
+} // namespace
+
+MessageSession::MessageSession(const DeviceInfoEx &device)
+    : m_device(device), m_address(device.getDeviceAddr()), m_command(new SDKSession)
+{
+}
+
+MessageSession::~MessageSession()
+{
+    close();
+}
+
+int MessageSession::login(int timeoutMs)
+{
+    registerTransferFactories();
+    SafePointer<ITransfer> transfer;
+    if (const int r = createConnectedTransferRef(m_device, kTCPTransferType, transfer, timeoutMs); r != 0)
+        return r;
+    transfer->setHeadParser(SafePointer<ICommandHeadParser>(createHeadParser(kSDKHeadType)));
+    m_command->setTransfer(transfer);
+    m_command->setDeviceInfo(m_device);
+    m_command->setReceiveTimeout(timeoutMs);
+    m_command->setSessionId(0);
+    const int r = SDK_DeviceSessionCreator::login(m_command);
+    if (r != 0)
+        m_command->close();
+    return r;
+}
+
+void MessageSession::logout()
+{
+    SDK_DeviceSessionCreator::logout(m_command);
+    m_command->close();
+    m_command->setSessionId(0);
+}
+
+int MessageSession::open(int timeoutMs)
+{
+    if (const int r = login(timeoutMs); r != 0)
+        return r;
+    SafePointer<ITransfer> data;
+    int channelId = -1;
+    const SafePointer<ICommandHeadParser> parser(createHeadParser(kSDKHeadType));
+    if (const int r = openDataChannel(kTCPTransferType, parser, m_device.getConnectAddr(), data, channelId);
+        r != 0) {
+        close();
+        logout();
+        return r;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_data = data;
+        m_dataChannelId = channelId;
+    }
+    EtDataChannelId channel;
+    channel.setId(channelId);
+    EtConsumerId consumer;
+    const int result = PARAM_I1_O1(m_command.get(), kConsumer, channel, consumer);
+    if (result == 0)
+        m_consumerId = consumer.getId();
+    else
+        close();
+    logout();
+    return result;
+}
+
+int MessageSession::subscribe(const std::set<int> &types, int timeoutMs)
+{
+    if (const int r = login(timeoutMs); r != 0)
+        return r;
+    EtConsumerId consumer;
+    consumer.setId(m_consumerId);
+    std::vector<ZQInterger> list;
+    for (const int type : types) // a std::set is ascending
+        list.emplace_back(type);
+    const int result = PARAM_I2_O0(m_command.get(), kSubscribe, consumer, list);
+    logout();
+    return result;
+}
+
+void MessageSession::close()
+{
+    SafePointer<ITransfer> data;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_data.get()) {
+            data = m_data;
+            releaseReference(m_data);
+        }
+        m_consumerId = -1;
+        m_dataChannelId = -1;
+    }
+    closeTransfer(data);
+}
+
+int MessageSession::getSocket()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Socket *socket = m_data.get() ? m_data->getSocket() : nullptr;
+    return socket ? socket->getHandle() : -1;
+}
+
+bool MessageSession::isDataOpen()
+{
+    return getSocket() >= 0;
+}
+
+int MessageSession::recvMessage(int &commandId, DomainList &records, int timeoutMs)
+{
+    SafePointer<ITransfer> data;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_data.get())
+            data = m_data;
+    }
+    if (!data.get())
+        return -212;
+    ByteBuffer message;
+    InetAddr sender;
+    if (const int r = data->receiveCommand(message, timeoutMs, sender); r != 0) {
+        std::printf("[%s %s %d] m_objDataTransferPtr->receiveCommand() Failed\n", "MessageSession",
+                    "MessageSession::recvMessage", __LINE__);
+        std::fflush(stdout);
+        return r;
+    }
+    return parseMessage(message, commandId, records);
+}
+
+int MessageSession::parseMessage(ByteBuffer &message, int &commandId, DomainList &records)
+{
+    SDKCommandParser parser;
+    SafePointer<CommandParam> command;
+    try {
+        if (!parser.parseCommand(message, command)) {
+            std::printf("[%s %s %d] objSDKCommandParser->parseCommand() Failed\n", "MessageSession",
+                        "MessageSession::recvMessage", __LINE__);
+            std::fflush(stdout);
+            return kParseFailed;
+        }
+    } catch (...) {
+        std::printf("[%s %s %d] try{}catch() Failed\n", "MessageSession", "MessageSession::recvMessage", __LINE__);
+        std::fflush(stdout);
+        return kParseFailed;
+    }
+    const auto *param = dynamic_cast<const SDKCommandParam *>(command.get());
+    if (!param)
+        return kParseFailed;
+    commandId = param->getHead().getCommandId();
+    records.insert(records.end(), param->getDomains().begin(), param->getDomains().end());
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// One device of the message center: a short command login that binds a consumer (42523) to a
+// long-lived data connection of its own (12005), on which the device then pushes its messages;
+// subscribing (42527) logs in again only to name the message types. Pushed messages are read
+// from the data connection and never answered.
+
+#include "base/SafePointer.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "protocol/CommandParam.h"
+#include "protocol/ITransfer.h"
+#include "protocol/SDKSession.h"
+
+#include <mutex>
+#include <set>
+
+class MessageSession
+{
+public:
+    explicit MessageSession(const DeviceInfoEx &device);
+    ~MessageSession();
+    MessageSession(const MessageSession &) = delete;
+    MessageSession &operator=(const MessageSession &) = delete;
+
+    // Login, data channel, consumer, logout: 0 or the first failing step's code.
+    int open(int timeoutMs);
+    // Login, 42527 with the consumer and the types ascending, logout: 42527's result.
+    int subscribe(const std::set<int> &types, int timeoutMs);
+    // Closes the data connection; the ids go back to -1.
+    void close();
+    // The data connection's socket handle, -1 without one.
+    int getSocket();
+    // One pushed message: 0 with its command id and records, the transfer's code, or -233 when it
+    // cannot be parsed.
+    int recvMessage(int &commandId, DomainList &records, int timeoutMs);
+    // One received message's command id and records: 0, or -233 when it cannot be parsed.
+    static int parseMessage(ByteBuffer &message, int &commandId, DomainList &records);
+    // True while the data connection is open (a receive failure may have closed it).
+    bool isDataOpen();
+
+    const DeviceInfoEx &device() const { return m_device; }
+    const InetAddr &address() const { return m_address; }
+    int consumerId() const { return m_consumerId; }
+
+private:
+    int login(int timeoutMs);
+    void logout();
+
+    const DeviceInfoEx m_device;
+    const InetAddr m_address;
+    std::mutex m_lock; // the data connection reference
+    SafePointer<ITransfer> m_data;
+    SafePointer<SDKSession> m_command;
+    int m_consumerId = -1;
+    int m_dataChannelId = -1;
+};

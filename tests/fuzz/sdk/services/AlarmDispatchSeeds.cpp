@@ -1,0 +1,10 @@
+// Writes the seeds of AlarmDispatchFuzz (messages the library's own parser builds) and its dictionary.
+// Usage: seeds_AlarmDispatch <corpus folder> <dictionary file>
+
+#include "../../SeedFiles.h"
+#include "PushSamples.h"
+
+int main(int argc, char **argv)
+{
+    return fuzzseeds::writeSeeds(argc, argv, fuzzseeds::alarmMessages(), "AlarmDispatch");
+}

@@ -1,0 +1,10 @@
+// Writes the seeds of ModifierReplyFuzz (messages the library's own parser builds) and its dictionary.
+// Usage: seeds_ModifierReply <corpus folder> <dictionary file>
+
+#include "../../SeedFiles.h"
+#include "PushSamples.h"
+
+int main(int argc, char **argv)
+{
+    return fuzzseeds::writeSeeds(argc, argv, fuzzseeds::modifierAnswers(), "ModifierReply");
+}
