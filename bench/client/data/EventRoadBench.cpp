@@ -363,7 +363,7 @@ void engines(benchmark::internal::Benchmark *b, std::vector<int64_t> extra)
 
 BENCHMARK(BM_PollRows)->Apply([](auto *b) { engines(b, {}); })->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertToHandler)
-    ->Apply([](auto *b) { engines(b, {80, 1500}); })
+    ->Apply([](auto *b) { engines(b, {240, 1500}); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -308,3 +308,4 @@ template <class Records> std::string writeRecordsBody(const Records &records)
 #include "DeviceBodies.inc"
 #include "RecorderBodies.inc"
 #include "StreamBodies.inc"
+#include "LargestBodies.inc"
