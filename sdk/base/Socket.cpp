@@ -563,15 +563,28 @@ int Socket::recv(char *buf, int len)
 
 int Socket::recv(char *buf, int len, int timeout, bool noWait)
 {
+    if (lastError != 0)
+        return -1;
+    if (!buf || len < 0)
+        return -1;
+    if (!noWait && handle >= 0) {
+        // Bytes already waiting are taken at once; only an empty socket waits (a poll saved per
+        // read on a busy connection).
+        const ssize_t ready = ::recv(handle, buf, (size_t)len, MSG_DONTWAIT);
+        if (ready > 0)
+            return (int)ready;
+        if (ready == 0 && len > 0)
+            return -1; // the peer closed
+        if (ready < 0 && !wouldBlock(errno) && errno != EINTR) {
+            reportError("recv");
+            return -1;
+        }
+    }
     if (!noWait) {
         const int w = wait(POLLIN, timeout);
         if (w != 0)
             return w;
     }
-    if (lastError != 0)
-        return -1;
-    if (!buf || len < 0)
-        return -1;
     const ssize_t n = ::recv(handle, buf, (size_t)len, 0);
     if (n < 0) {
         reportError("recv");
