@@ -2,7 +2,11 @@
 #include "video/CreateVideoDev.h"
 
 #include "video/TVideoBase.h"
+#include "video/TVideoDahuaX.h"
+#include "video/TVideoHikvision.h"
+#include "video/TVideoONVIF.h"
 #include "video/TVideoOskel.h"
+#include "video/TVideoPartizan.h"
 
 #include <array>
 
@@ -21,6 +25,11 @@ struct RVideoRow
 // One row per family built; each family's work adds its row here.
 constexpr std::array VideoRows{
     RVideoRow{Oskel, &Make<TVideoOskel>},
+    // Vendor library families.
+    RVideoRow{ONVIF, &Make<TVideoONVIF>},
+    RVideoRow{DaHua, &Make<TVideoDahuaX>},
+    RVideoRow{Hikv, &Make<TVideoHikvision>},
+    RVideoRow{Partizan, &Make<TVideoPartizan>},
 };
 } // namespace
 
