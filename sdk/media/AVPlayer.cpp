@@ -1,10 +1,12 @@
 // AVPlayer's own operations: stored window and rectangle, the combined steps and
-// the audio routes (answering as without an audio player while it has none).
+// the audio routes to its audio player.
 #include "media/AVPlayer.h"
+
+#include "media/AudioPlayer.h"
 
 #include <cstdio>
 
-AVPlayer::AVPlayer() : m_video(new VideoPlayer) {}
+AVPlayer::AVPlayer() : m_video(new VideoPlayer), m_audio(new AudioPlayer) {}
 
 AVPlayer::~AVPlayer()
 {

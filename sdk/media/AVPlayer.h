@@ -1,5 +1,5 @@
-// AVPlayer: one video player and (when the audio work provides one) one audio
-// player behind 89 operations in slot order; nearly every one forwards.
+// AVPlayer: one video player and one audio player behind 89 operations in slot
+// order; nearly every one forwards.
 #ifndef MORVANE_MEDIA_AVPLAYER_H
 #define MORVANE_MEDIA_AVPLAYER_H
 

@@ -1,5 +1,5 @@
-// The audio player facade a player pair may hold: 18 operations in this order.
-// The audio player itself comes with the audio work; players have none yet.
+// The audio player facade a player pair holds: 18 operations in this order
+// (AudioPlayer.h implements it).
 #ifndef MORVANE_MEDIA_IAUDIOPLAYER_H
 #define MORVANE_MEDIA_IAUDIOPLAYER_H
 
@@ -11,9 +11,9 @@ class IAudioPlayer
 {
 public:
     virtual ~IAudioPlayer() = default;
-    virtual void setSetting1(int32_t value) = 0;
-    virtual void setSetting2(int32_t value) = 0;
-    virtual void setSetting3(int32_t value) = 0;
+    virtual void setSetting1(int32_t value) = 0; // option flag
+    virtual void setSetting2(int32_t value) = 0; // format (playback is always 8 kHz mono 16-bit)
+    virtual void setSetting3(int32_t value) = 0; // option value
     virtual void setSetting4(int32_t value) = 0; // no effect
     virtual int open() = 0;
     virtual void close() = 0;
@@ -26,7 +26,7 @@ public:
     virtual int inputData(AVData *frame) = 0;
     virtual bool isQueueEmpty() = 0;
     virtual bool isQueueFull() = 0;
-    virtual void setIntSetting(int32_t value) = 0;
+    virtual void setIntSetting(int32_t value) = 0; // channel mode
     virtual int32_t getIntSetting() = 0;
 };
 

@@ -1,10 +1,11 @@
 // The player facades: settings kept until start and forwarded afterwards, the
-// live play states and frame routing, AVPlayer without an audio player, the
+// live play states and frame routing, the audio routes to the audio player, the
 // video effect levels.
 #include "EngineSupport.h"
 
 #include "media/Fisheye.h"
 #include "media/LivePlayerCore.h"
+#include "platform/FakeSoundDevice.h"
 
 namespace {
 
@@ -109,35 +110,49 @@ TEST_F(Facades, PlayStatesAndRouting)
     EXPECT_EQ(core.stop(), 0);
 }
 
-TEST_F(Facades, WithoutAnAudioPlayer)
+TEST_F(Facades, AudioRoutesReachTheAudioPlayer)
 {
+    FakeSoundCard card;
     LivePlayerCore core;
     ASSERT_EQ(core.start(), 0);
     AVPlayer &av = core.livePlayer().avPlayer();
+    ASSERT_NE(av.audioPlayer(), nullptr);
     int32_t volume = 0;
+    EXPECT_EQ(av.getVolume(&volume), 0); // closed: left alone
+    EXPECT_EQ(volume, 0);
     struct Case {
         const char *name;
         int result;
         int want;
     } cases[] = {
-        {"open", av.openAudio(), -4},         {"play", av.playAudio(), -4},
-        {"pause", av.pauseAudio(), -4},       {"stop", av.stopAudio(), -4},
-        {"set volume", av.setVolume(50), -4}, {"get volume", av.getVolume(&volume), -4},
-        {"input", av.pushAudioData(nullptr), -4}, {"clear", av.clearAudioQueue(), 0},
+        {"open", av.openAudio(), 0},          {"play", av.playAudio(), 0},
+        {"pause", av.pauseAudio(), 0},        {"stop", av.stopAudio(), 0},
+        {"set volume", av.setVolume(50), 0}, {"get volume", av.getVolume(&volume), 0},
+        {"input", av.pushAudioData(nullptr), 0}, {"clear", av.clearAudioQueue(), 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.result, c.want) << c.name;
-    EXPECT_FALSE(av.isAudioQueueEmpty());
+    EXPECT_EQ(volume, 50);
+    EXPECT_TRUE(av.isAudioQueueEmpty());
     EXPECT_FALSE(av.isAudioQueueFull());
+    av.closeAudio();
+    EXPECT_FALSE(card.playbackOpen());
     EXPECT_EQ(core.setVolume(101), -8);
     EXPECT_EQ(core.setVolume(50), -6); // the live player is stopped
     core.play();
-    EXPECT_EQ(core.setVolume(50), -4);
-    EXPECT_EQ(core.soundOn(), -4);
-    EXPECT_TRUE(core.livePlayer().soundFlag()); // the flag stays set
+    EXPECT_EQ(core.setVolume(50), 0);
+    EXPECT_EQ(core.soundOn(), 0);
+    EXPECT_TRUE(card.playbackOpen());
+    EXPECT_TRUE(core.livePlayer().soundFlag());
+    // An audio frame reaches the audio queue while sound is on.
     EXPECT_EQ(core.livePlayer().inputFrame(liveFrame(2)), 0);
+    EXPECT_FALSE(av.isAudioQueueEmpty());
     EXPECT_EQ(core.soundOff(), 0);
     EXPECT_FALSE(core.livePlayer().soundFlag());
+    EXPECT_FALSE(card.playbackOpen());
+    card.refusePlayback(true); // no sound device: the open's -605 comes back
+    EXPECT_EQ(core.soundOn(), -605);
+    core.soundOff();
     // AVPlayer::pushVideoFrame never reaches the engine
     AVData f = makeFrame(1, 1, 0, 1);
     EXPECT_EQ(av.pushVideoFrame(&f), 0);

@@ -1,11 +1,13 @@
 // The live player against the device simulator: play, pause and status, the value ranges,
-// sound before there is an audio player, the key-frame request, the stream facts from the
+// the device's sound on the fake speaker, the key-frame request, the stream facts from the
 // session, -503 after a refusal, snapshots (code page 936 names) checked with ffprobe and PSNR in
 // both framings, the notification window of an open player, the recorder's consumer rules, and
 // an open that fails leaving nothing behind.
 #include "LiveSupport.h"
 
+#include "media/G711Codec.h"
 #include "media/RemoteLivePlayer.h"
+#include "platform/FakeSoundDevice.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ TEST_F(LivePlayer, PlayPauseStatusAndTheStreamFactsOfTheSession)
     EXPECT_EQ(sessionThreads(), 0u);
 }
 
-TEST_F(LivePlayer, ValueRangesAndSoundWithoutAnAudioPlayer)
+TEST_F(LivePlayer, ValueRangesAndSoundOnTheFakeSpeaker)
 {
     ASSERT_TRUE(startDevice({}));
     RemoteLivePlayer player;
@@ -111,15 +113,48 @@ TEST_F(LivePlayer, ValueRangesAndSoundWithoutAnAudioPlayer)
     EXPECT_EQ(std::vector<int32_t>({b, c, h, s}), std::vector<int32_t>({0, 100, 30, 70}));
     EXPECT_EQ(player.setVolume(101), -8);
     EXPECT_EQ(player.setVolume(-1), -8);
-    // No audio player yet: the sound operations answer its -4, the device audio starts once.
+    // Sound plays the device's audio on the (fake) speaker; the device audio starts once.
+    FakeSoundCard card;
     ASSERT_TRUE(eventually([&] { return player.session()->connected(); }));
-    EXPECT_EQ(player.setVolume(50), -4);
-    EXPECT_EQ(player.playSound(), -4);
-    EXPECT_EQ(player.playSound(), -4);
-    uint8_t on = 1;
+    EXPECT_EQ(player.setVolume(50), 0);
+    EXPECT_EQ(player.playSound(), 0);
+    EXPECT_EQ(player.playSound(), 0);
+    uint8_t on = 0;
+    EXPECT_EQ(player.isOnSound(&on), 0);
+    EXPECT_EQ(on, 1);
+    EXPECT_EQ(player.setVolume(100), 0);
+    int32_t volume = 0;
+    EXPECT_EQ(player.getVolume(&volume), 0);
+    EXPECT_EQ(volume, 100);
+    // The simulator's n-th frame is 160 A-law bytes; its channel flag is 1, so the player's
+    // default channel mode plays the first half of each.
+    // The speaker gets whole blocks: silence while the queue runs short, else queued sound.
+    std::string sound;
+    ASSERT_TRUE(eventually([&] {
+        card.advance(1000);
+        const std::string played = card.played();
+        sound.clear();
+        for (size_t b = 0; b + 1000 <= played.size(); b += 1000)
+            if (played.find_first_not_of('\0', b) < b + 1000)
+                sound += played.substr(b, 1000);
+        return sound.size() >= 3000;
+    }));
+    bool found = false;
+    for (int n0 = 0; n0 < 5000 && !found; ++n0) {
+        std::string expected;
+        for (int n = n0; expected.size() < sound.size(); ++n)
+            for (int i = 0; i < 80; ++i) {
+                const int16_t s = g711::alawToLinear(static_cast<uint8_t>(((i * 7 + n * 13) & 0x7F) ^ 0x55));
+                expected += static_cast<char>(s & 0xFF);
+                expected += static_cast<char>((s >> 8) & 0xFF);
+            }
+        found = expected.compare(0, sound.size(), sound) == 0;
+    }
+    EXPECT_TRUE(found) << "the speaker played something else than the device's audio";
+    EXPECT_EQ(player.stopSound(), 0);
     EXPECT_EQ(player.isOnSound(&on), 0);
     EXPECT_EQ(on, 0);
-    EXPECT_EQ(player.stopSound(), 0);
+    EXPECT_FALSE(card.playbackOpen());
     EXPECT_EQ(count(13008), 1u);
 }
 
