@@ -2,6 +2,9 @@
 #include "video/CreateVideoDev.h"
 
 #include "video/TVideoBase.h"
+#include "video/TVideoHttp.h"
+#include "video/TVideoHttpVarnu.h"
+#include "video/TVideoRstp.h"
 #include "video/TVideoOskel.h"
 
 #include <array>
@@ -21,6 +24,10 @@ struct RVideoRow
 // One row per family built; each family's work adds its row here.
 constexpr std::array VideoRows{
     RVideoRow{Oskel, &Make<TVideoOskel>},
+    // Network picture and stream families.
+    RVideoRow{VHttp, &Make<TVideoHttp>},
+    RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
+    RVideoRow{RSTP, &Make<TVideoRstp>},
 };
 } // namespace
 
