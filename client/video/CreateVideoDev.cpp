@@ -5,6 +5,9 @@
 #include "video/TVideoDahuaX.h"
 #include "video/TVideoHikvision.h"
 #include "video/TVideoONVIF.h"
+#include "video/TVideoHttp.h"
+#include "video/TVideoHttpVarnu.h"
+#include "video/TVideoRstp.h"
 #include "video/TVideoOskel.h"
 #include "video/TVideoPartizan.h"
 
@@ -30,6 +33,10 @@ constexpr std::array VideoRows{
     RVideoRow{DaHua, &Make<TVideoDahuaX>},
     RVideoRow{Hikv, &Make<TVideoHikvision>},
     RVideoRow{Partizan, &Make<TVideoPartizan>},
+    // Network picture and stream families.
+    RVideoRow{VHttp, &Make<TVideoHttp>},
+    RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
+    RVideoRow{RSTP, &Make<TVideoRstp>},
 };
 } // namespace
 

@@ -1,0 +1,38 @@
+#pragma once
+
+// The camera family of video type 8 (RSTP): a stream played from a network address, RTSP or
+// HTTP, into the owner panel's window. The address is the camera record's Location when given,
+// else built from its address and credentials (values percent-encoded). No watchdog and no
+// reconnect of its own; captures are snapshots of the last picture, through a PNG beside the
+// target, converted to JPEG. Connected follows the stream: true from its first picture until
+// it ends or DisConnect.
+
+#include "video/TVideoBase.h"
+
+class TStreamPlayer;
+
+class TVideoRstp : public TVideoBase
+{
+    Q_OBJECT
+public:
+    using TVideoBase::TVideoBase;
+    ~TVideoRstp() override;
+
+    void SetVideoType() override;
+    bool CaptureJPG(const QString &FileName) override;
+    bool Connect() override;
+    bool DisConnect() override;
+    // True, with CapTureFile set, only when the snapshot was written.
+    bool GetImageTemp() override;
+
+    // "http://" + address + "/cgi-bin/video.cgi?userName=..&password=..&type=RTSP&cameraID=1&
+    // streamID=1", the values percent-encoded.
+    static QString BuiltAddress(const RCameraInfo &ACamera);
+
+    TStreamPlayer *PasLibVlcPlayer = nullptr;
+    bool SelfisLink = false;
+    QString FRstpStr;
+
+private:
+    quint64 PanelWindow() const;
+};
