@@ -95,7 +95,7 @@ void AlarmSessionConnectThread::report(const AlarmSession &session, int code)
 
 bool AlarmSessionConnectThread::turn()
 {
-    if (!m_worker.sleepMs(m_timings.turnSleepMs))
+    if (!m_worker.sleepMs(m_timings.connectTurnSleepMs))
         return false;
     std::vector<SessionPtr> pending;
     {
@@ -108,7 +108,7 @@ bool AlarmSessionConnectThread::turn()
         pending = m_pending;
     }
     if (pending.empty()) {
-        m_worker.sleepMs(m_timings.turnSleepMs);
+        m_worker.sleepMs(m_timings.connectTurnSleepMs);
         return true;
     }
     // The probe runs outside the lock, so adding and removing devices never waits for it.

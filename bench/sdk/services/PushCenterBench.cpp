@@ -350,8 +350,9 @@ void BM_AlarmCenter(benchmark::State &state)
     Devices devices(17009);
     auto counter = std::make_shared<Counter>();
     AlarmCenterTimings t;
-    // The turn's pause is what limits an alarm center (one alarm per device per turn): it is
-    // measured without it; every other wait keeps its value.
+    // The receive turn's pause is what limits an alarm center (one alarm per device per turn):
+    // it is measured without it; every other wait, the connect thread's pause included, keeps
+    // its value.
     t.turnSleepMs = int(state.range(0));
     CMSAlarmCenter2 center(t);
     center.setAlarmListener(counter);

@@ -20,6 +20,7 @@ AlarmCenterTimings fast(int endCount = 600)
 {
     AlarmCenterTimings t;
     t.turnSleepMs = 5;
+    t.connectTurnSleepMs = 5;
     t.waitMs = 5;
     t.receiveMs = 500;
     t.probeMs = 200;
