@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -133,26 +134,33 @@ TEST_P(DiscoveryFamilyTest, SearchesAtOnceAndReportsTheListedTypesOnce)
     EXPECT_EQ(-11, CMS_DeviceDiscovery_Start(handle));
     ASSERT_TRUE(waitFor([&] { return found.countOf("CAM-A") == 1 && found.countOf("NVR-B") == 1; }));
     // The first search went out at once from each adapter's address, with an empty body.
-    ASSERT_TRUE(waitFor([&] { return !logged(*a, 30539).empty(); })); // logged once answered
+    // Each adapter sends its own search; under load the first adapter's may be logged after
+    // the second's, so wait for it rather than reading the log once.
+    const auto isFromVm0 = [&](const Json &search) {
+        const std::string from = search["udp"].asText();
+        return f.version == 1 ? from == "10.99.0.1:31001"
+                              : from.rfind("fe80:", 0) == 0 || from.rfind("fd99:", 0) == 0;
+    };
+    EXPECT_TRUE(waitFor([&] {
+        const std::vector<Json> logs = logged(*a, 30539);
+        return std::any_of(logs.begin(), logs.end(), isFromVm0);
+    })) << "no search from the first adapter";
     const std::vector<Json> searches = logged(*a, 30539);
+    ASSERT_FALSE(searches.empty());
     // When the device read it (its log's clock), not when the answer came back.
     const double startedAt = std::chrono::duration<double>(startedWall.time_since_epoch()).count();
     EXPECT_LT(searches[0]["t"].number - startedAt, 1.5);
-    bool fromVm0 = false;
     for (const Json &search : searches) {
         const std::string from = search["udp"].asText();
         if (f.version == 1) {
             EXPECT_TRUE(from == "10.99.0.1:31001" || from == "10.99.1.1:31001") << from;
-            fromVm0 = fromVm0 || from == "10.99.0.1:31001";
         } else {
             EXPECT_EQ(":31001", from.substr(from.size() - 6)) << from;
-            fromVm0 = fromVm0 || from.rfind("fe80:", 0) == 0 || from.rfind("fd99:", 0) == 0;
         }
         EXPECT_EQ(0, search["sid"].asInt());
         EXPECT_EQ(0, search["seq"].asInt());
         EXPECT_FALSE(search.has("records") && !search["records"].items.empty());
     }
-    EXPECT_TRUE(fromVm0);
     {
         std::lock_guard<std::mutex> g(found.lock);
         const DiscoveredDeviceInfo &d = found.devices[0];
