@@ -50,6 +50,8 @@ class DahuaFakeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The ticks are called by the tests, never by a timer firing inside Connect.
+        PendingMessagesRule() = [] {};
         TVideoBase::ClockRule() = [] { return DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))); };
         TVideoBase::RandomRule() = [] { return 42; };
         VendorPauseRule() = [](int) {};
@@ -59,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        PendingMessagesRule() = [] { QCoreApplication::processEvents(); };
         for (TVideoBase *d : devices)
             delete d;
         dh.Rate(0);

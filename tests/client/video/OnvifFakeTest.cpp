@@ -29,6 +29,8 @@ class OnvifFakeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The ticks are called by the tests, never by a timer firing inside Connect.
+        PendingMessagesRule() = [] {};
         TVideoBase::ClockRule() = [] { return DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))); };
         TVideoBase::RandomRule() = [] { return 42; };
         QString why = net.Install("VM_FAKE_NETSDKDLL", folder.Path(THDCameraControl::NetSdkPath));
@@ -39,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        PendingMessagesRule() = [] { QCoreApplication::processEvents(); };
         for (TVideoBase *d : devices)
             delete d;
         EXPECT_EQ(THDCameraControl::LibraryUsers(), 0);

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,6 +62,8 @@ class VendorMissingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The ticks are called by the tests, never by a timer firing inside Connect.
+        PendingMessagesRule() = [] {};
         ReleaseAll();
         VendorPauseRule() = [](int) {};
         panel.resize(320, 240);
@@ -68,6 +72,7 @@ protected:
     }
     void TearDown() override
     {
+        PendingMessagesRule() = [] { QCoreApplication::processEvents(); };
         qInstallMessageHandler(nullptr);
         ReleaseAll();
         FreeConfig();
