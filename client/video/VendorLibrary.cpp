@@ -97,12 +97,18 @@ void VendorPause(int AMs)
     VendorPauseRule()(AMs);
 }
 
+std::function<void()> &PendingMessagesRule()
+{
+    static std::function<void()> rule = [] { QCoreApplication::processEvents(); };
+    return rule;
+}
+
 void ProcessPendingMessages()
 {
     static bool running = false;
     if (running)
         return;
     running = true;
-    QCoreApplication::processEvents();
+    PendingMessagesRule()();
     running = false;
 }

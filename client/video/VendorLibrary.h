@@ -51,5 +51,7 @@ quint64 PanelWindowOf(TRzPanel *APanel);
 void VendorPause(int AMs);
 std::function<void(int)> &VendorPauseRule();
 
-// Processes pending events of the UI thread; a call made while one runs does nothing.
+// Processes pending events of the UI thread (the rule: processEvents); a call made while one
+// runs does nothing. Tests that drive the ticks themselves replace the rule.
 void ProcessPendingMessages();
+std::function<void()> &PendingMessagesRule();

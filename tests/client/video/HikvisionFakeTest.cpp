@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,8 @@ class HikvisionFakeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The ticks are called by the tests, never by a timer firing inside Connect.
+        PendingMessagesRule() = [] {};
         TVideoBase::ClockRule() = [] { return DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))); };
         TVideoBase::RandomRule() = [] { return 42; };
         VendorPauseRule() = [this](int ms) { pauses.push_back(ms); };
@@ -38,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        PendingMessagesRule() = [] { QCoreApplication::processEvents(); };
         for (TVideoBase *d : devices)
             delete d;
         THikvision::Release();

@@ -26,6 +26,10 @@ FAKE_EXPORT int IP_TPS_OpenStream(int32_t stream, unsigned char *param, uint32_t
 }
 FAKE_EXPORT int IP_TPS_InputVideoData(int32_t stream, unsigned char *data, uint32_t size, int32_t w1, int32_t w2)
 {
+    if (fake::State().CopyOnly.load(std::memory_order_relaxed)) {
+        fake::CopyFrame(data, size);
+        return 0;
+    }
     FakeVendorState &s = fake::State();
     std::lock_guard<std::mutex> g(s.Lock);
     ++s.Frames;

@@ -36,6 +36,10 @@ FAKE_EXPORT int H264_PLAY_Stop(int32_t port)
 #ifndef FAKE_OMIT_INPUT
 FAKE_EXPORT int H264_PLAY_InputData(int32_t port, unsigned char *data, uint32_t size)
 {
+    if (fake::State().CopyOnly.load(std::memory_order_relaxed)) {
+        fake::CopyFrame(data, size);
+        return 1;
+    }
     FakeVendorState &s = fake::State();
     std::lock_guard<std::mutex> g(s.Lock);
     ++s.Frames;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace fake {
 
@@ -106,6 +107,14 @@ Worker &Thread()
 {
     static Worker worker;
     return worker;
+}
+
+void CopyFrame(const unsigned char *AData, unsigned ASize)
+{
+    thread_local unsigned char sink[4096];
+    if (AData)
+        std::memcpy(sink, AData, ASize < sizeof sink ? ASize : sizeof sink);
+    asm volatile("" : : "r"(sink) : "memory");
 }
 
 bool WritePicture(const char *AFile, const char *AFormat)

@@ -29,6 +29,7 @@ struct FakeVendorState
     long Frames = 0;                // frames a player received
     std::map<int, long> FramesByPort;
     bool LogFrames = true;          // note every frame (off for long runs)
+    std::atomic<bool> CopyOnly{false}; // players: copy each frame and nothing else (benchmarks)
 
     std::vector<std::string> Snapshot()
     {
@@ -85,6 +86,8 @@ Worker &Thread();
 
 // A small picture of the library's colour: "JPG" or "BMP".
 bool WritePicture(const char *AFile, const char *AFormat);
+// The players' frame in CopyOnly mode: copied into a buffer of the calling thread's own.
+void CopyFrame(const unsigned char *AData, unsigned ASize);
 // Fills the window (or the area x0,y0-x1,y1 of it when given) with the library's colour.
 void FillWindow(unsigned long AWindow, int x0 = 0, int y0 = 0, int x1 = 0, int y1 = 0);
 
