@@ -213,6 +213,9 @@ void bareFaadDecoder(benchmark::State &state)
     auto *data = reinterpret_cast<unsigned char *>(coded.data());
     for (auto _ : state) {
         NeAACDecHandle h = NeAACDecOpen();
+        NeAACDecConfigurationPtr config = NeAACDecGetCurrentConfiguration(h);
+        config->dontUpSampleImplicitSBR = 1; // as the codec object configures it
+        NeAACDecSetConfiguration(h, config);
         unsigned long rate = 0;
         unsigned char channels = 0;
         const int frame0 = ((data[3] & 3) << 11) | (data[4] << 3) | (data[5] >> 5);
