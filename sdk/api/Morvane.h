@@ -1443,7 +1443,8 @@ MORVANE_API int CMS_DeviceDiscovery_Stop(int handle);
 MORVANE_API int CMS_DeviceModifyer_SetHostNetwork(LoginInfo *target, HostNetworkInfo *network, const char *userName,
                                                   const char *password, const char *deviceId);
 
-/* Audio controller and talk. */
+/* Audio controller and talk. The payload (Data) of a frame SDK_AudioController_Read hands out
+   belongs to the controller: it stays valid until that controller's next Read or its CloseAudio. */
 MORVANE_API int SDK_AudioController_OpenAudio(int loginHandle, int channel, int codec, int *handle);
 MORVANE_API int SDK_AudioController_Read(int handle, RecordFrameInfo *frame);
 MORVANE_API int SDK_AudioController_CloseAudio(int handle);

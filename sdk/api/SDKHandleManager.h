@@ -34,6 +34,8 @@ enum class HandleKind : uint8_t {
     MessageCenter,
     AlarmCenter,
     DeviceDiscovery,
+    AudioController,
+    InterPhone,
 };
 
 enum class HandleMap : uint8_t { None, Object, Login, Media };

@@ -5,15 +5,13 @@
 
 namespace {
 
-const int kAlawEnds[8] = {0x1F, 0x3F, 0x7F, 0xFF, 0x1FF, 0x3FF, 0x7FF, 0xFFF};
-const int kUlawEnds[8] = {0x3F, 0x7F, 0xFF, 0x1FF, 0x3FF, 0x7FF, 0xFFF, 0x1FFF};
-
-int segmentOf(int v, const int *ends)
+// The segment of a magnitude: segment k ends at (first end) << k, so it is the bit length above
+// the first segment's (0 for the first, 8 when v lies past the last end).
+inline int segmentOf(int v, int firstEndBits)
 {
-    for (int i = 0; i < 8; ++i)
-        if (v <= ends[i])
-            return i;
-    return 8;
+    const int bits = v > 0 ? 32 - __builtin_clz(static_cast<unsigned>(v)) : 0;
+    const int seg = bits - firstEndBits;
+    return seg < 0 ? 0 : seg;
 }
 
 int16_t sampleAt(const char *in, int i)
@@ -66,7 +64,7 @@ uint8_t linearToAlaw(int16_t sample)
         mask = 0x55;
         v = -v - 1;
     }
-    const int seg = segmentOf(v, kAlawEnds);
+    const int seg = segmentOf(v, 5); // ends 0x1F, 0x3F ... 0xFFF
     if (seg >= 8)
         return static_cast<uint8_t>(0x7F ^ mask);
     const int quant = seg < 2 ? (v >> 1) & 0xF : (v >> seg) & 0xF;
@@ -84,7 +82,7 @@ uint8_t linearToUlaw(int16_t sample)
     if (v > 8159)
         v = 8159;
     v += 33;
-    const int seg = segmentOf(v, kUlawEnds);
+    const int seg = segmentOf(v, 6); // ends 0x3F, 0x7F ... 0x1FFF
     if (seg >= 8)
         return static_cast<uint8_t>(0x7F ^ mask);
     return static_cast<uint8_t>(((seg << 4) | ((v >> (seg + 1)) & 0xF)) ^ mask);

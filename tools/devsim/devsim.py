@@ -33,6 +33,7 @@ import playback  # noqa: E402
 import ptz  # noqa: E402
 import pushes  # noqa: E402
 import queries  # noqa: E402
+import talk  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
 
@@ -86,6 +87,8 @@ EXTRA_CONTROLS = dict({"analysis": analysis.control, "switch-media": mediaswitch
 PLAYBACK_DATA = (15019, 15022, 15023, 15024)
 
 # Faults that name a frame of a live stream by its number (from 0).
+FAULTS.update(talk.FAULTS)
+
 FRAME_FAULTS = ("close-mid-frame", "bad-packet-head", "bad-slice", "drop-last-slice")
 
 
@@ -391,6 +394,7 @@ class Conn:
         self.channel = None           # data channel id of a data connection
         self.media = False            # data channel asked for with a pack format
         self.playback = None          # a record-by-date playback bound to this data channel
+        self.talk = None              # set by 35033: packet-framed talk frames arrive here
         self.send_lock = threading.Lock()
         self.closed = False
 
@@ -440,6 +444,9 @@ class Conn:
             while True:
                 raw = self._read(wire.HEAD_LEN)
                 if raw is None:
+                    break
+                if self.talk is not None:
+                    talk.receive(self, raw)
                     break
                 try:
                     head = wire.decode_head(raw)
@@ -649,6 +656,8 @@ class Handler:
             14004: self.ptz_lists, 17007: self.alarm_consumer, 42523: self.message_consumer,
             42527: self.subscribe, 17006: lambda: self.release_consumer("alarm"),
             15015: self.playback_open, 15017: self.playback_close,
+            35034: lambda: talk.microphone(self), 35033: lambda: talk.interphone(self),
+            35036: lambda: talk.release(self, "audio-in"), 35032: lambda: talk.release(self, "talk"),
         }.get(cmd)
         if handler:
             return handler()
@@ -1250,6 +1259,10 @@ def main(argv=None):
                     help="where discovery answers go: the sender, the group, or both")
     ap.add_argument("--ptz-lists", choices=ptz.PROFILES, default="default",
                     help="PTZ lists of 14004: the small canned ones, more than the library holds, or none")
+    ap.add_argument("--talk-pack", type=int, choices=(1, 2, 3), default=1,
+                    help="pack format of the device's audio frames on the talk road (1 plain, "
+                    "2 MPEG-TS, 3 one the library does not know)")
+    ap.add_argument("--talk-file", help="file the payloads of received talk frames are appended to")
     ap.add_argument("--canned", help="JSON file of extra canned replies: {cmd: XML elements}")
     config.add_arguments(ap)
     queries.add_arguments(ap)

@@ -209,7 +209,7 @@ class FrameInfo:
             setattr(self, k, v)
 
 
-def packet(info, data, pack_format=1):
+def packet(info, data, pack_format=1, attr_a=1):
     """Packet framing: 20-byte head, 4-byte info length (50), 50 bytes of info, payload."""
     d = len(data)
     head = struct.pack(">BBHIBIHBI", 0xFF, 0x01, 0, info.seq & 0xFFFFFFFF, 0, 0, 0,
@@ -220,7 +220,7 @@ def packet(info, data, pack_format=1):
         info.seq & 0xFFFFFFFF,
         (info.ts_us >> 32) & 0xFFFFFFFF, info.ts_us & 0xFFFFFFFF,
         (info.wall_us >> 32) & 0xFFFFFFFF, info.wall_us & 0xFFFFFFFF,
-        1,                                   # attribute A
+        attr_a,                              # attribute A
         info.stream_id & 0xFF,
         info.height & 0xFFFF, info.width & 0xFFFF,
         pack_format,

@@ -161,16 +161,8 @@ TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
     {"SDK_AlarmInfoQuery_Open", [] { return SDK_AlarmInfoQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
     {"SDK_AlarmInfoQuery_Query", [] { return SDK_AlarmInfoQuery_Query(1, 1, nullptr); }},
     {"SDK_AlarmInfoQuery_Close", [] { return SDK_AlarmInfoQuery_Close(1); }},
-    {"SDK_AudioController_OpenAudio", [] { return SDK_AudioController_OpenAudio(1, 1, 1, nullptr); }},
-    {"SDK_AudioController_Read", [] { return SDK_AudioController_Read(1, nullptr); }},
-    {"SDK_AudioController_CloseAudio", [] { return SDK_AudioController_CloseAudio(1); }},
-    {"SDK_AudioController_OpenPlayer", [] { return SDK_AudioController_OpenPlayer(1, 1, 1); }},
-    {"SDK_AudioController_Write", [] { return SDK_AudioController_Write(1, RecordFrameInfo{}); }},
-    {"SDK_AudioController_ClosePlayer", [] { return SDK_AudioController_ClosePlayer(1); }},
-    {"SDK_RemoteInterPhone_Start", [] { return SDK_RemoteInterPhone_Start(1, 1, 1, nullptr); }},
-    {"SDK_RemoteInterPhone_Stop", [] { return SDK_RemoteInterPhone_Stop(1); }},
     };
-    EXPECT_EQ(40u, sizeof pending / sizeof pending[0]);
+    EXPECT_EQ(32u, sizeof pending / sizeof pending[0]);
     for (const Pending &p : pending)
         EXPECT_EQ(kPending, p.call()) << p.name;
 }

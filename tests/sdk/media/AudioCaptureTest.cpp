@@ -1,12 +1,20 @@
 // The talk microphone over the fake sound card: frame sizes per codec and
 // block, numbering from 0, time stamps from the tick time on by each block's
-// duration, the A-law bytes of the fed PCM, and refusals before any device.
+// duration, the A-law bytes of the fed PCM, refusals before any device, and -605/-603
+// from the library's own devices without a sound card.
 #include "AudioSupport.h"
 #include "media/AudioCaptureDevice.h"
 #include "media/G711Codec.h"
+#include "media/AudioPlayer.h"
+#include "media/TalkSession.h"
+#include "platform/DebuggerOutput.h"
 #include "platform/FakeSoundDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 TEST(AudioCaptureTest, FramesPerCodecAndBlock)
 {
@@ -66,4 +74,26 @@ TEST(AudioCaptureTest, RefusalsLeaveNoDeviceOpen)
     EXPECT_FALSE(mic.isOpen());
     AVData frame;
     EXPECT_FALSE(mic.readFrame(frame));
+}
+
+// The library's own devices on a machine without a sound card: "default" does not open; the
+// player answers -605, the talk microphone -603, and the library log names the device.
+TEST(AudioCaptureTest, WithoutASoundCardThePlayerGives605AndTheMicrophone603)
+{
+    if (std::filesystem::exists("/proc/asound/cards"))
+        GTEST_SKIP() << "this machine has a sound card: \"default\" opens";
+    unsetenv("MORVANE_SOUND_PLAYBACK");
+    unsetenv("MORVANE_SOUND_CAPTURE");
+    static std::string log;
+    log.clear();
+    const DebuggerSink previous = setDebuggerSink([](const char *text) { log += text; });
+    DirectSoundAudioPlayer player;
+    EXPECT_EQ(player.open(), -605);
+    TalkCaptureThread capture(nullptr);
+    capture.setCodec(102);
+    EXPECT_EQ(capture.startCapture(), -603);
+    EXPECT_FALSE(capture.isRunning());
+    setDebuggerSink(previous);
+    EXPECT_NE(log.find("sound playback device \"default\" does not open"), std::string::npos) << log;
+    EXPECT_NE(log.find("sound capture device \"default\" does not open"), std::string::npos) << log;
 }

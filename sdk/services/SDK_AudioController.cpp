@@ -1,0 +1,212 @@
+#include "services/SDK_AudioController.h"
+
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/ProtocolRecords.h"
+#include "protocol/DataChannel.h"
+#include "protocol/RecordRequest.h"
+
+#include <cstring>
+
+namespace {
+constexpr int kTalkClose = 35032;
+constexpr int kTalkOpen = 35033;
+constexpr int kAudioOpen = 35034;
+constexpr int kAudioClose = 35036;
+
+void closeTransfer(SafePointer<ITransfer> &transfer)
+{
+    if (transfer.get())
+        transfer->close();
+    releaseReference(transfer);
+}
+
+// Header fields of a received frame onto the caller's record.
+void copyHeader(const AVData &in, AVFrameData &out)
+{
+    out.setAuxText(in.getAuxText());
+    out.setPackType(in.getPackType());
+    out.setMediaType(in.getMediaType());
+    out.setEncoderType(in.getEncoderType());
+    out.setAuxValue1(in.getAuxValue1());
+    out.setSequenceId(in.getSequenceId());
+    out.setFrameType(in.getFrameType());
+    out.setTimeStamp(in.getTimeStamp());
+    out.setTimeStamp2(in.getTimeStamp2());
+    out.setFrameRate(in.getFrameRate());
+    out.setBitRate(in.getBitRate());
+    out.setAuxValue2(in.getAuxValue2());
+    out.setWidth(in.getWidth());
+    out.setHeight(in.getHeight());
+    out.setAuxValue3(in.getAuxValue3());
+    out.setAuxValue4(in.getAuxValue4());
+    out.setAuxValue5(in.getAuxValue5());
+    out.setAuxValue6(in.getAuxValue6());
+}
+} // namespace
+
+SDK_AudioController::SDK_AudioController() : m_headParser(new SDKCommandHeadParser()) {}
+
+SDK_AudioController::~SDK_AudioController()
+{
+    m_receiver.reset();
+    m_sender.reset();
+    closeTransfer(m_audioTransfer);
+    closeTransfer(m_talkTransfer);
+}
+
+int SDK_AudioController::openAudio()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_audioOpen)
+        return -505;
+    SafePointer<SDKSession> login = currentSession();
+    InetAddr address;
+    if (const int r = getSessionConnectAddress(login, address); r != 0)
+        return r;
+    int dataChannelId = 0;
+    SafePointer<ITransfer> transfer;
+    if (const int r = openDataChannel(m_transferType, m_headParser, address, transfer, dataChannelId); r != 0)
+        return r;
+    EtMicrophoneReq request;
+    request.setCameraId(m_cameraId);
+    request.setEncodeType(m_codec);
+    request.setStreamFormat(m_streamFormat);
+    request.setDataChannelId(dataChannelId);
+    EtConsumerId consumer;
+    if (const int r = PARAM_I1_O1(login.get(), kAudioOpen, request, consumer); r != 0) {
+        closeTransfer(transfer);
+        return r;
+    }
+    m_audioConsumerId = consumer.getId();
+    m_audioTransfer = transfer;
+    m_receiver = std::make_unique<TCPDataConnector>(m_audioTransfer);
+    m_receiver->setChannelId(m_cameraId);
+    m_receiver->setReadMode(1);
+    m_audioOpen = true;
+    return 0;
+}
+
+int SDK_AudioController::closeAudio()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_audioOpen)
+        return 0;
+    EtConsumerId consumer;
+    consumer.setId(m_audioConsumerId);
+    PARAM_I1_O0(currentSession().get(), kAudioClose, consumer);
+    closeTransfer(m_audioTransfer);
+    m_audioOpen = false;
+    return 0;
+}
+
+int SDK_AudioController::read(AVFrameData &out, bool copy)
+{
+    if (!m_audioOpen || !m_receiver)
+        return -503;
+    if (const int r = m_receiver->recvFrameData(m_frame, false, true, kReadTimeoutMs); r != 0)
+        return r;
+    const int length = m_frame.getData() ? m_frame.getDataLength() : 0;
+    switch (m_frame.getPackType()) {
+    case 1:
+        if (copy) {
+            if (!out.getOwnsData() || out.getBufferSize() < length)
+                return -2;
+            if (length > 0)
+                std::memcpy(out.getData(), m_frame.getData(), static_cast<size_t>(length));
+            out.setDataLength(length);
+        } else if (length > 0) {
+            out.setDataPointer(m_frame.getData(), length);
+        } else {
+            out.setDataLength(0);
+        }
+        copyHeader(m_frame, out);
+        return 0;
+    case 2:
+        // MPEG-TS audio frames need the transport stream extractor, which this build has not:
+        // nothing is delivered from them.
+        return -213;
+    default:
+        return -6;
+    }
+}
+
+int SDK_AudioController::readAudio(AVFrameData &out)
+{
+    return read(out, false);
+}
+
+int SDK_AudioController::readAudioCopy(AVFrameData &out)
+{
+    return read(out, true);
+}
+
+int SDK_AudioController::openPlayer()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (m_talkOpen)
+        return -505;
+    SafePointer<SDKSession> login = currentSession();
+    InetAddr address;
+    if (const int r = getSessionConnectAddress(login, address); r != 0)
+        return r;
+    int dataChannelId = 0;
+    SafePointer<ITransfer> transfer;
+    if (const int r = openDataChannel(m_transferType, m_headParser, address, transfer, dataChannelId); r != 0)
+        return r;
+    EtInterPhoneReq request;
+    request.setDecodeType(m_codec);
+    request.setDataChannelId(dataChannelId);
+    EtConsumerId consumer;
+    if (const int r = PARAM_I1_O1(login.get(), kTalkOpen, request, consumer); r != 0) {
+        closeTransfer(transfer);
+        return r;
+    }
+    m_talkConsumerId = consumer.getId();
+    m_talkTransfer = transfer;
+    m_sender = std::make_unique<TCPDataSender>(m_talkTransfer);
+    m_talkOpen = true;
+    return 0;
+}
+
+int SDK_AudioController::closePlayer()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    if (!m_talkOpen)
+        return 0;
+    EtConsumerId consumer;
+    consumer.setId(m_talkConsumerId);
+    PARAM_I1_O0(currentSession().get(), kTalkClose, consumer);
+    m_talkOpen = false;
+    closeTransfer(m_talkTransfer);
+    return 0;
+}
+
+int SDK_AudioController::writeAudio(const AVFrameData &frame)
+{
+    if (!m_talkOpen || !m_sender)
+        return -503;
+    if (frame.getPackType() != 1 || frame.getMediaType() != 2 || frame.getEncoderType() != m_codec)
+        return -7;
+    AVData data;
+    data.setAuxText(frame.getAuxText());
+    data.setPackType(frame.getPackType());
+    data.setMediaType(frame.getMediaType());
+    data.setEncoderType(frame.getEncoderType());
+    data.setAuxValue1(frame.getAuxValue1());
+    data.setSequenceId(frame.getSequenceId());
+    data.setFrameType(frame.getFrameType());
+    data.setTimeStamp(frame.getTimeStamp());
+    data.setTimeStamp2(frame.getTimeStamp2());
+    data.setFrameRate(frame.getFrameRate());
+    data.setBitRate(frame.getBitRate());
+    data.setAuxValue2(frame.getAuxValue2());
+    data.setWidth(frame.getWidth());
+    data.setHeight(frame.getHeight());
+    data.setAuxValue3(frame.getAuxValue3());
+    data.setAuxValue4(frame.getAuxValue4());
+    data.setAuxValue5(frame.getAuxValue5());
+    data.setAuxValue6(frame.getAuxValue6());
+    if (frame.getData())
+        data.setDataPointer(frame.getData(), frame.getDataLength());
+    return m_sender->sendFrame(data);
+}

@@ -1,0 +1,212 @@
+// The audio talk controller against the simulator's talk road: the audio-in channel (35034 with
+// its attributes, frames read as sent, -213 on silence, -505/-503, a refused open leaving no
+// connection, 35036 only when open) and the talk channel (35033, -7 for the wrong kind or codec,
+// frames reaching the device byte for byte, 35032 only when open).
+#include "LiveDevice.h"
+#include "services/SDK_AudioController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+using servicetest::attr;
+using servicetest::LiveDevice;
+
+class AudioControllerTest : public ::testing::Test
+{
+protected:
+    void start(std::vector<std::string> args = {})
+    {
+        char folder[] = "/tmp/audioctl-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        m_folder = folder;
+        talkFile = m_folder + "/talk.bin";
+        args.insert(args.end(), {"--talk-file", talkFile});
+        device = std::make_unique<LiveDevice>(args);
+        ASSERT_TRUE(device->login());
+        controller = std::make_unique<SDK_AudioController>();
+        ASSERT_TRUE(controller->attachSession(device->sessionId));
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        device.reset();
+        if (!m_folder.empty())
+            std::system(("rm -rf " + m_folder).c_str());
+    }
+    size_t count(int cmd) const { return device->commands(cmd).size(); }
+    // Log entries of frames the device's speaker read.
+    std::vector<testsupport::Json> talkFrames() const
+    {
+        std::vector<testsupport::Json> out;
+        for (testsupport::Json &e : device->sim.requests())
+            if (e.has("talk_frame"))
+                out.push_back(e["talk_frame"]);
+        return out;
+    }
+    std::vector<testsupport::Json> closedDataConnections() const
+    {
+        std::vector<testsupport::Json> out;
+        for (testsupport::Json &e : device->sim.requests())
+            if (e["event"].asText() == "closed" && e["role"].asText() == "data")
+                out.push_back(e);
+        return out;
+    }
+
+    std::string m_folder, talkFile;
+    std::unique_ptr<LiveDevice> device;
+    std::unique_ptr<SDK_AudioController> controller;
+};
+
+template <class Cond> bool eventually(Cond cond, int ms = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(AudioControllerTest, AudioInChannelReadsTheDevicesFrames)
+{
+    start();
+    AVFrameData frame;
+    EXPECT_EQ(controller->readAudio(frame), -503);
+    controller->setCameraId(3);
+    controller->setCodec(103);
+    ASSERT_EQ(controller->openAudio(), 0);
+    EXPECT_EQ(controller->openAudio(), -505);
+    const auto requests = device->commands(35034);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(attr(requests[0], "CameraId"), "3");
+    EXPECT_EQ(attr(requests[0], "EncodeType"), "103");
+    EXPECT_EQ(attr(requests[0], "StreamFormat"), "1");
+    EXPECT_NE(attr(requests[0], "DataChannelId"), "0");
+    EXPECT_EQ(controller->audioConsumerId(), requests[0]["consumer"].asInt());
+
+    // Plain frames: referenced by readAudio, copied by readAudioCopy (which needs a buffer).
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(controller->readAudio(frame), 0) << i;
+        EXPECT_EQ(frame.getSequenceId(), i);
+        EXPECT_EQ(frame.getTimeStamp(), i * 20000);
+        EXPECT_EQ(frame.getEncoderType(), 103);
+        EXPECT_EQ(frame.getMediaType(), 2);
+        EXPECT_EQ(frame.getPackType(), 1);
+        EXPECT_EQ(frame.getDataLength(), 160);
+        EXPECT_FALSE(frame.getOwnsData());
+    }
+    AVFrameData bare;
+    EXPECT_EQ(controller->readAudioCopy(bare), -2);
+    AVFrameData owned;
+    ASSERT_TRUE(owned.allocData(6144));
+    ASSERT_EQ(controller->readAudioCopy(owned), 0);
+    EXPECT_EQ(owned.getSequenceId(), 4); // the fourth frame went with the refused copy
+    EXPECT_TRUE(owned.getOwnsData());
+
+    EXPECT_EQ(controller->closeAudio(), 0);
+    EXPECT_EQ(controller->closeAudio(), 0);
+    EXPECT_EQ(count(35036), 1u);
+    EXPECT_EQ(controller->readAudio(frame), -503);
+    ASSERT_EQ(controller->openAudio(), 0); // a closed channel opens again
+    controller->closeAudio();
+    EXPECT_EQ(count(35036), 2u);
+}
+
+TEST_F(AudioControllerTest, SilenceAndRefusals)
+{
+    start({"--fault", "audio-stop=2", "--fault", "refuse=-506:35033"});
+    ASSERT_EQ(controller->openAudio(), 0);
+    AVFrameData frame;
+    ASSERT_EQ(controller->readAudio(frame), 0);
+    ASSERT_EQ(controller->readAudio(frame), 0);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(controller->readAudio(frame), -213);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(450));
+    // A refused talk open closes its connection at once.
+    const size_t closedBefore = closedDataConnections().size();
+    EXPECT_EQ(controller->openPlayer(), -506);
+    EXPECT_FALSE(controller->talkOpen());
+    EXPECT_TRUE(eventually([&] { return closedDataConnections().size() == closedBefore + 1; }));
+    EXPECT_EQ(controller->closePlayer(), 0);
+    EXPECT_EQ(count(35032), 0u);
+}
+
+TEST_F(AudioControllerTest, TalkChannelSendsFramesByteForByte)
+{
+    start();
+    AVFrameData frame;
+    std::string payload(160, '\0');
+    for (size_t i = 0; i < payload.size(); ++i)
+        payload[i] = static_cast<char>(i * 37 + 5);
+    frame.setPackType(1);
+    frame.setMediaType(2);
+    frame.setEncoderType(102);
+    frame.setDataPointer(reinterpret_cast<uint8_t *>(payload.data()), 160);
+    EXPECT_EQ(controller->writeAudio(frame), -503);
+    ASSERT_EQ(controller->openPlayer(), 0);
+    EXPECT_EQ(controller->openPlayer(), -505);
+    const auto requests = device->commands(35033);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(attr(requests[0], "DecodeType"), "102");
+    EXPECT_NE(attr(requests[0], "DataChannelId"), "0");
+
+    // {media type, codec, pack format}: refused before anything is sent.
+    struct Wrong { int media, codec, pack; };
+    for (const Wrong &w : {Wrong{1, 102, 1}, Wrong{2, 103, 1}, Wrong{2, 102, 2}}) {
+        AVFrameData bad = frame;
+        bad.setMediaType(w.media);
+        bad.setEncoderType(w.codec);
+        bad.setPackType(w.pack);
+        EXPECT_EQ(controller->writeAudio(bad), -7) << w.media << "/" << w.codec << "/" << w.pack;
+    }
+    std::string sent;
+    for (int i = 0; i < 5; ++i) {
+        payload[0] = static_cast<char>(i);
+        frame.setSequenceId(i);
+        frame.setTimeStamp(1000000 + i * 20000);
+        ASSERT_EQ(controller->writeAudio(frame), 0);
+        sent += payload;
+    }
+    ASSERT_TRUE(eventually([&] { return talkFrames().size() == 5; }));
+    const auto frames = talkFrames();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(frames[i]["seq"].asInt(), i);
+        EXPECT_EQ(frames[i]["ts_us"].asInt(), 1000000 + i * 20000);
+        EXPECT_EQ(frames[i]["codec"].asInt(), 102);
+        EXPECT_EQ(frames[i]["media_type"].asInt(), 2);
+        EXPECT_EQ(frames[i]["bytes"].asInt(), 160);
+    }
+    std::ifstream in(talkFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), sent);
+    EXPECT_EQ(controller->closePlayer(), 0);
+    EXPECT_EQ(controller->closePlayer(), 0);
+    EXPECT_EQ(count(35032), 1u);
+    EXPECT_EQ(controller->writeAudio(frame), -503);
+    ASSERT_EQ(controller->openPlayer(), 0); // opens again after its close
+}
+
+TEST_F(AudioControllerTest, UnboundControllerAndRefusedAudioIn)
+{
+    SDK_AudioController unbound;
+    EXPECT_EQ(unbound.openAudio(), -4);
+    EXPECT_EQ(unbound.openPlayer(), -4);
+    start({"--fault", "refuse=-506:35034"});
+    const size_t closedBefore = closedDataConnections().size();
+    EXPECT_EQ(controller->openAudio(), -506);
+    EXPECT_FALSE(controller->audioOpen());
+    EXPECT_TRUE(eventually([&] { return closedDataConnections().size() == closedBefore + 1; }));
+    EXPECT_EQ(controller->closeAudio(), 0);
+    EXPECT_EQ(count(35036), 0u);
+}
