@@ -331,3 +331,11 @@ TEST_F(HttpCameraTest, EventPictureIsAsynchronous)
 }
 
 } // namespace
+
+// ThreadSanitizer: the tools these tests run (ffmpeg, ffprobe, Python) are started with QProcess
+// once Qt's threads run; the child only sets up and executes the tool, which the sanitizer's
+// check for threads started after a fork in a threaded parent would still stop.
+extern "C" const char *__tsan_default_options()
+{
+    return "die_after_fork=0";
+}

@@ -285,6 +285,14 @@ TEST_F(RstpStreamTest, DeadOrLocalAddressLeavesThePanelEmptyAndCapturesFalse)
 
 } // namespace
 
+// ThreadSanitizer: the tools these tests run (ffmpeg, ffprobe, Python) are started with QProcess
+// once Qt's threads run; the child only sets up and executes the tool, which the sanitizer's
+// check for threads started after a fork in a threaded parent would still stop.
+extern "C" const char *__tsan_default_options()
+{
+    return "die_after_fork=0";
+}
+
 // LeakSanitizer: libdbus, which Qt's X11 platform brings up, keeps one buffer to the end of the
 // process; it is none of ours.
 extern "C" const char *__lsan_default_suppressions()
