@@ -1,10 +1,10 @@
 // The video factory table.
 #include "video/CreateVideoDev.h"
 
-#include "video/TVideoBase.h"
 #include "video/TVideoHttp.h"
 #include "video/TVideoHttpVarnu.h"
 #include "video/TVideoRstp.h"
+#include "video/TVideoBase.h"
 #include "video/TVideoOskel.h"
 
 #include <array>
@@ -23,11 +23,12 @@ struct RVideoRow
 
 // One row per family built; each family's work adds its row here.
 constexpr std::array VideoRows{
-    RVideoRow{Oskel, &Make<TVideoOskel>},
     // Network picture and stream families.
     RVideoRow{VHttp, &Make<TVideoHttp>},
-    RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
     RVideoRow{RSTP, &Make<TVideoRstp>},
+    RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
+    // The device library family.
+    RVideoRow{Oskel, &Make<TVideoOskel>},
 };
 } // namespace
 
