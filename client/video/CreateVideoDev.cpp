@@ -4,12 +4,12 @@
 #include "video/TVideoBase.h"
 #include "video/TVideoDahuaX.h"
 #include "video/TVideoHikvision.h"
-#include "video/TVideoONVIF.h"
 #include "video/TVideoHttp.h"
 #include "video/TVideoHttpVarnu.h"
-#include "video/TVideoRstp.h"
+#include "video/TVideoONVIF.h"
 #include "video/TVideoOskel.h"
 #include "video/TVideoPartizan.h"
+#include "video/TVideoRstp.h"
 
 #include <array>
 
@@ -27,6 +27,7 @@ struct RVideoRow
 
 // One row per family built; each family's work adds its row here.
 constexpr std::array VideoRows{
+    // The device library family.
     RVideoRow{Oskel, &Make<TVideoOskel>},
     // Vendor library families.
     RVideoRow{ONVIF, &Make<TVideoONVIF>},
@@ -35,8 +36,8 @@ constexpr std::array VideoRows{
     RVideoRow{Partizan, &Make<TVideoPartizan>},
     // Network picture and stream families.
     RVideoRow{VHttp, &Make<TVideoHttp>},
-    RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
     RVideoRow{RSTP, &Make<TVideoRstp>},
+    RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
 };
 } // namespace
 

@@ -69,7 +69,7 @@ bool TMediaPlay::Open()
 {
     const QString alias = QString::fromLatin1(Alias);
     const QString text = QStringLiteral("open ") + Ffilename + QStringLiteral(" type MPEGVideo Alias ") + alias +
-                         QStringLiteral(" parent ") + QString::number(FHandle ? quint64(FHandle->winId()) : 0) +
+                         QStringLiteral(" parent ") + QString::number(FHandle ? quint64(FHandle->internalWinId()) : 0) +
                          QStringLiteral(" Style 1073741824 shareable");
     if (AliasOwner()) {
         Send(text, ErrAliasTaken);

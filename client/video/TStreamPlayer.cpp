@@ -189,6 +189,11 @@ void TStreamPlayer::Run(QByteArray AAddress, quint64 AWindow)
         AVDictionary *options = nullptr;
         // Socket time-outs in microseconds (RTSP and HTTP both read "timeout").
         av_dict_set(&options, "timeout", QByteArray::number(qint64(ReadTimeoutMs) * 1000).constData(), 0);
+        // Network protocols only: an address (or a playlist a camera serves) never opens local
+        // files or other devices.
+        // A camera's picture within a second or two, not after FFmpeg's default five.
+        av_dict_set(&options, "analyzeduration", "2000000", 0);
+        av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,srtp,udp,tcp,http,https,tls,httpproxy", 0);
         if (avformat_open_input(&format, AAddress.constData(), nullptr, &options) < 0)
             format = nullptr; // freed by the failed open
         av_dict_free(&options);

@@ -208,3 +208,10 @@ TEST_F(MediaPlayTest, RefusalsMissingFileAndTakenAlias)
 }
 
 } // namespace
+
+// AddressSanitizer: the full unwinder, so that leaks of Qt's FFmpeg media plug-in (tests/lsan.supp)
+// are seen through its frames and not taken for FFmpeg's or ours.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}

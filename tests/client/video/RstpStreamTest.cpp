@@ -259,26 +259,39 @@ TEST_F(RstpStreamTest, EmptyLocationPlaysTheBuiltHttpAddress)
     d->DisConnect();
 }
 
-TEST_F(RstpStreamTest, DeadAddressLeavesThePanelEmptyAndCapturesFalse)
+TEST_F(RstpStreamTest, DeadOrLocalAddressLeavesThePanelEmptyAndCapturesFalse)
 {
-    std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(QStringLiteral("rtsp://127.0.0.1:1/none"))));
-    auto *rstp = qobject_cast<TVideoRstp *>(d.get());
-    ASSERT_TRUE(d->Connect()) << "the player connects in the background";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !rstp->PasLibVlcPlayer->Running(); }, 10000));
-    QTest::qWait(50);
-    EXPECT_FALSE(d->Connected());
-    const QImage shot = Screenshot(panel);
-    shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + "/rstp-dead.png");
-    EXPECT_TRUE(Uniform(shot)) << "nothing drawn";
-    const QString file = folder.Path(QStringLiteral("dead.jpg"));
-    EXPECT_FALSE(d->CaptureJPG(file));
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_FALSE(d->GetImageTemp());
-    EXPECT_TRUE(d->CapTureFile().isEmpty());
-    EXPECT_TRUE(d->DisConnect());
+    // Nobody listening; and local files, which a camera address must never open.
+    const QStringList locations{QStringLiteral("rtsp://127.0.0.1:1/none"), QStringLiteral("file://") + ClipPath(), ClipPath()};
+    for (const QString &location : locations) {
+        std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(location)));
+        auto *rstp = qobject_cast<TVideoRstp *>(d.get());
+        ASSERT_TRUE(d->Connect()) << "the player connects in the background";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rstp->PasLibVlcPlayer->Running(); }, 10000));
+        QTest::qWait(50);
+        EXPECT_FALSE(d->Connected()) << location.toStdString();
+        EXPECT_FALSE(rstp->PasLibVlcPlayer->HasPicture()) << location.toStdString();
+        const QImage shot = Screenshot(panel);
+        shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + "/rstp-dead.png");
+        EXPECT_TRUE(Uniform(shot)) << "nothing drawn for " << location.toStdString();
+        const QString file = folder.Path(QStringLiteral("dead.jpg"));
+        EXPECT_FALSE(d->CaptureJPG(file));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_FALSE(d->GetImageTemp());
+        EXPECT_TRUE(d->CapTureFile().isEmpty());
+        EXPECT_TRUE(d->DisConnect());
+    }
 }
 
 } // namespace
+
+// ThreadSanitizer: the tools these tests run (ffmpeg, ffprobe, Python) are started with QProcess
+// once Qt's threads run; the child only sets up and executes the tool, which the sanitizer's
+// check for threads started after a fork in a threaded parent would still stop.
+extern "C" const char *__tsan_default_options()
+{
+    return "die_after_fork=0";
+}
 
 // LeakSanitizer: libdbus, which Qt's X11 platform brings up, keeps one buffer to the end of the
 // process; it is none of ours.
