@@ -3,7 +3,7 @@
 // packet or a PSI section), from a unit start up to the next unit start, checking continuity
 // and resynchronising on damaged input (60 sync bytes in a row confirm a position).
 
-#include "media/TS_Packet.h"
+#include "mpeg/TS_Packet.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
-#include "media/PayloadUnit_Parser.h"
+#include "mpeg/PayloadUnit_Parser.h"
 
-#include "media/TSUnpackagerLog.h"
+#include "mpeg/TSUnpackagerLog.h"
 
 #include <cstring>
 #include <string>

@@ -3,9 +3,9 @@
 // program association and program map sections on the way, and fills one frame record from it
 // (media type from the stream id, codec from the stream type, PCR as time, private data).
 
-#include "media/PESHeader.h"
-#include "media/PSISections.h"
-#include "media/PayloadUnit_Parser.h"
+#include "mpeg/PESHeader.h"
+#include "mpeg/PSISections.h"
+#include "mpeg/PayloadUnit_Parser.h"
 
 #include <cstdint>
 #include <string>

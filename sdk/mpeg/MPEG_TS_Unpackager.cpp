@@ -1,8 +1,8 @@
-#include "media/MPEG_TS_Unpackager.h"
+#include "mpeg/MPEG_TS_Unpackager.h"
 
 #include "domain/records/AVData.h"
-#include "media/CodecTables.h"
-#include "media/TSUnpackagerLog.h"
+#include "mpeg/CodecTables.h"
+#include "mpeg/TSUnpackagerLog.h"
 
 int MPEG_TS_Unpackager::searchPrivateData(const uint8_t *bytes, int length, int &consumed,
                                           AVData &record)
