@@ -232,3 +232,11 @@ bool PayloadUnit_Parser::findTailSync(const uint8_t *bytes, int length, int &off
     offset = 0;
     return false;
 }
+
+bool PayloadUnit_Parser::completePendingUnit()
+{
+    if (!m_inUnit)
+        return false;
+    m_inUnit = false;
+    return true;
+}
