@@ -429,6 +429,24 @@ int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode)
     const bool ts = streamMode == 2;
     if (ts && frame.getEncoderType() == 255 && frame.getMediaType() == 4)
         frame.setEncoderType(204);
+    if (!ts && frame.getPackType() == kTransportStreamPackFormat) {
+        // Packets are taken out first: a program stream carrying transport packets as its video
+        // plays nowhere.
+        AVFrameData plain;
+        if (const int r = convertFrame(frame, plain); r != 0)
+            return r;
+        frame.setDataPointer(plain.getData(), plain.getDataLength());
+        frame.setDataLength(plain.getDataLength());
+        frame.setPackType(plain.getPackType());
+        frame.setMediaType(plain.getMediaType());
+        frame.setEncoderType(plain.getEncoderType());
+        frame.setFrameType(plain.getFrameType());
+        frame.setTimeStamp(plain.getTimeStamp());
+        frame.setSequenceId(plain.getSequenceId());
+        frame.setFrameRate(plain.getFrameRate());
+        frame.setBitRate(plain.getBitRate());
+        frame.setAuxValue2(plain.getAuxValue2());
+    }
     // Already in the asked format: passed on as it is.
     if (frame.getPackType() == streamMode) {
         out = AVFrameData();
