@@ -4,7 +4,7 @@
 #define MORVANE_MEDIA_MEPG2TSRECORDER_H
 
 #include "media/Mpeg2Recorder.h"
-#include "media/PrivateInfoBlock.h"
+#include "mpeg/PrivateInfoBlock.h"
 #include "media/TSPackager.h"
 
 class Mepg2TSRecorder : public Mpeg2FileWriter

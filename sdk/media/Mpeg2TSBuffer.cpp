@@ -2,7 +2,7 @@
 
 #include "base/MD5.h"
 #include "domain/records/AVData.h"
-#include "media/TSUnpackagerLog.h"
+#include "mpeg/TSUnpackagerLog.h"
 
 #include <cstring>
 #include <string>

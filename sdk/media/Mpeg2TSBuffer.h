@@ -5,8 +5,8 @@
 // and its navigation (IStreamBuffer) live in Mpeg2TSBufferFrames.cpp.
 
 #include "media/IStreamBuffer.h"
-#include "media/MPEG_TS_Unpackager.h"
-#include "media/PrivateInfoBlock.h"
+#include "mpeg/MPEG_TS_Unpackager.h"
+#include "mpeg/PrivateInfoBlock.h"
 
 #include <cstdint>
 #include <memory>

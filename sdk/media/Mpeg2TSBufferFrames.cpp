@@ -5,7 +5,7 @@
 #include "domain/records/AVData.h"
 #include "domain/records/DataBuffer.h"
 #include "media/FrameCopy.h"
-#include "media/TSUnpackagerLog.h"
+#include "mpeg/TSUnpackagerLog.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 #include "media/PSPackager.h"
 
 #include "domain/records/AVData.h"
-#include "media/CodecTables.h"
-#include "media/Mpeg2Crc.h"
+#include "mpeg/CodecTables.h"
+#include "mpeg/Mpeg2Crc.h"
 
 #include <cstring>
 

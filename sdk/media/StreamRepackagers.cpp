@@ -4,7 +4,7 @@
 
 #include "domain/records/AVData.h"
 #include "media/PSPackager.h"
-#include "media/PrivateInfoBlock.h"
+#include "mpeg/PrivateInfoBlock.h"
 #include "media/TSPackager.h"
 
 namespace {

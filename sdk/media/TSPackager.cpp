@@ -2,9 +2,9 @@
 #include "media/TSPackager.h"
 
 #include "domain/records/AVData.h"
-#include "media/CodecTables.h"
-#include "media/Mpeg2Crc.h"
-#include "media/PESHeader.h"
+#include "mpeg/CodecTables.h"
+#include "mpeg/Mpeg2Crc.h"
+#include "mpeg/PESHeader.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #ifndef MORVANE_MEDIA_TSPACKAGER_H
 #define MORVANE_MEDIA_TSPACKAGER_H
 
-#include "media/TS_Packet.h"
+#include "mpeg/TS_Packet.h"
 
 #include <cstdint>
 #include <map>

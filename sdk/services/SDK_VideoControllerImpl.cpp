@@ -343,16 +343,14 @@ int SDK_VideoControllerImpl::stopFaceStream()
     return 0;
 }
 
-bool SDK_VideoControllerImpl::convertFrame(const AVData &frame, AVFrameData &out)
+int SDK_VideoControllerImpl::convertFrame(const AVData &frame, AVFrameData &out)
 {
-    if (frame.getPackType() == kTransportStreamPackFormat) {
-        if (!m_transportStreamLogged.exchange(true))
-            debugPrint(1, kSource,
-                       "transport-stream frames (pack format 2) are not available yet: they are dropped\n");
-        return false;
-    }
     copyFrameFields(frame, out);
-    return true;
+    if (frame.getPackType() != kTransportStreamPackFormat)
+        return 0;
+    std::lock_guard<std::mutex> lock(m_extractLock);
+    m_extractor.reserve(int(frame.getDataLength() * 1.2));
+    return m_extractor.extract(frame, out, false);
 }
 
 int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readRegardless)
@@ -365,8 +363,8 @@ int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readR
         if (const int r = m_connector.readFrame(frame, direct, readRegardless, kReadWaitMs); r != 0)
             return m_open ? r : -503; // closed while this read waited for the lock
     }
-    if (!convertFrame(frame, out))
-        return -213;
+    if (const int r = convertFrame(frame, out); r != 0)
+        return r;
     if (m_keyFrameWait && !isVideoKeyFrame(out))
         return -213;
     m_keyFrameWait = false;
@@ -383,10 +381,27 @@ int SDK_VideoControllerImpl::readFrames(std::vector<AVFrameData> &out, bool dire
         if (const int r = m_connector.readFrames(m_batch, direct, readRegardless, kReadWaitMs); r != 0)
             return r;
     }
+    size_t extracted = 0;
     for (const AVData &frame : m_batch) {
         AVFrameData converted;
-        if (convertFrame(frame, converted))
-            out.push_back(converted);
+        const int r = convertFrame(frame, converted);
+        // Packets without a whole frame (a stream its tables do not list yet, damage) lose only
+        // that frame, not the batch.
+        if (r == -213)
+            continue;
+        if (r != 0)
+            return r;
+        if (frame.getPackType() == kTransportStreamPackFormat) {
+            // Each extracted frame keeps its own bytes until the next read.
+            if (m_extracted.size() <= extracted)
+                m_extracted.resize(extracted + 1);
+            std::vector<uint8_t> &copy = m_extracted[extracted++];
+            const uint8_t *bytes = converted.getData();
+            copy.assign(bytes, bytes + converted.getDataLength());
+            converted.setDataPointer(copy.data(), int32_t(copy.size()));
+            converted.setDataLength(int32_t(copy.size()));
+        }
+        out.push_back(converted);
     }
     return 0;
 }
@@ -414,6 +429,24 @@ int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode)
     const bool ts = streamMode == 2;
     if (ts && frame.getEncoderType() == 255 && frame.getMediaType() == 4)
         frame.setEncoderType(204);
+    if (!ts && frame.getPackType() == kTransportStreamPackFormat) {
+        // Packets are taken out first: a program stream carrying transport packets as its video
+        // plays nowhere.
+        AVFrameData plain;
+        if (const int r = convertFrame(frame, plain); r != 0)
+            return r;
+        frame.setDataPointer(plain.getData(), plain.getDataLength());
+        frame.setDataLength(plain.getDataLength());
+        frame.setPackType(plain.getPackType());
+        frame.setMediaType(plain.getMediaType());
+        frame.setEncoderType(plain.getEncoderType());
+        frame.setFrameType(plain.getFrameType());
+        frame.setTimeStamp(plain.getTimeStamp());
+        frame.setSequenceId(plain.getSequenceId());
+        frame.setFrameRate(plain.getFrameRate());
+        frame.setBitRate(plain.getBitRate());
+        frame.setAuxValue2(plain.getAuxValue2());
+    }
     // Already in the asked format: passed on as it is.
     if (frame.getPackType() == streamMode) {
         out = AVFrameData();

@@ -3,8 +3,8 @@
 // commands over the login session and turns the frames read from the data channel into
 // AVFrameData records that point into the connector's buffers (valid until the next read on the
 // same controller). Stream modes 2 and 4 repackage each frame as MPEG-TS or MPEG-PS into the
-// controller's packaging buffer; frames that arrive as transport streams (pack format 2) are
-// dropped in mode 1 like frames not yet complete.
+// controller's packaging buffer; frames that arrive as transport stream packets (pack format 2)
+// are turned into plain frames by the controller's TS extractor.
 
 #include "base/SafePointer.h"
 #include "base/ZQMutex.h"
@@ -15,6 +15,7 @@
 #include "protocol/TCPDataConnector.h"
 #include "services/BaseController.h"
 #include "services/StreamRepackager.h"
+#include "services/TSFrameExtractor.h"
 
 #include <atomic>
 #include <map>
@@ -65,10 +66,11 @@ public:
     int startFaceStream(int consumerType);
     int stopFaceStream();
 
-    // One frame for a puller, in the data channel's framing; -213 when none within 500 ms or a
-    // frame was dropped (waiting for a key frame, a transport-stream frame).
+    // One frame for a puller, a transport-stream frame taken out of its packets; -213 when none
+    // within 500 ms or a frame was dropped (waiting for a key frame, packets without a frame).
     int readFrame(AVFrameData &out, bool direct, bool readRegardless);
-    // Every frame of one read (stream mode 1), no key-frame wait.
+    // Every frame of one read (stream mode 1), no key-frame wait; transport-stream packets that
+    // hold no frame are left out.
     int readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless);
     // One frame as MPEG-TS packets (stream mode 2) or MPEG-PS bytes (mode 4), pack format 2 or 4,
     // in the packaging buffer (valid until the next read); a frame already in that format passes
@@ -85,8 +87,9 @@ public:
 
 private:
     int sendConsumerCommand(int commandId);
-    // Converts one connector frame; false when it is dropped (transport stream).
-    bool convertFrame(const AVData &frame, AVFrameData &out);
+    // Converts one connector frame (the TS extractor for pack format 2): 0, or the extractor's
+    // error.
+    int convertFrame(const AVData &frame, AVFrameData &out);
     std::string streamKey() const;
     // Closes the data transfer under the controller lock; the open flag stays.
     void closeDataTransfer();
@@ -109,8 +112,12 @@ private:
     std::atomic<int> m_dataChannelId{0};
     std::mutex m_streamMapLock;
     std::map<std::string, int> m_streamMap;
-    std::atomic<bool> m_transportStreamLogged{false};
     std::vector<AVData> m_batch;
+    // Pack-format-2 frames: the extractor (one reading thread at a time, under its lock) and,
+    // for a batch, the copies of its frames (the extractor's bytes last only until its next call).
+    std::mutex m_extractLock;
+    TSFrameExtractor m_extractor;
+    std::vector<std::vector<uint8_t>> m_extracted;
     // Stream modes 2 and 4: made on first use, used by the reading thread only.
     std::unique_ptr<IStreamRepackager> m_repackagers[2];
     std::vector<uint8_t> m_packageBuffer;

@@ -34,6 +34,7 @@ import ptz  # noqa: E402
 import pushes  # noqa: E402
 import queries  # noqa: E402
 import talk  # noqa: E402
+import tswriter  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
 
@@ -1065,7 +1066,9 @@ class Pusher:
                 if self.frame_fault("drop-last-slice", n):
                     parts = parts[:-1]
             else:
-                parts = [media.packet(info, payload)]
+                if args.pack_format == 2:
+                    payload = tswriter.live_payload(self, info, payload)
+                parts = [media.packet(info, payload, pack_format=args.pack_format)]
                 if self.frame_fault("bad-packet-head", n):
                     parts[0] = b"\xfe" + parts[0][1:]
             if self.frame_fault("close-mid-frame", n):
@@ -1247,6 +1250,7 @@ def main(argv=None):
     ap.add_argument("--slice-size", type=int, default=4096,
                     help="largest slice in slice framing")
     ap.add_argument("--recording", help="MPEG transport stream file served by record-by-date playback")
+    tswriter.add_arguments(ap)
     ap.add_argument("--fault", action="append", default=[],
                     help="NAME[:CMD][=VALUE], repeatable: " + ", ".join(sorted(FAULTS)))
     ap.add_argument("--log", help="JSON-lines request log file ('-' for standard output)")
@@ -1272,6 +1276,8 @@ def main(argv=None):
     args = ap.parse_args(argv)
     if args.fps <= 0:
         ap.error("--fps must be positive")
+    if args.pack_format == 2 and args.framing == "slice":
+        ap.error("--pack-format 2 needs packet framing")
     try:
         dev = Device(args)
     except (OSError, ValueError) as e:

@@ -59,14 +59,15 @@ protected:
 
     // A device streaming a one-second clip of the codec at 50 frames a second, logged in, and
     // (withPlayer) a live player open on it.
-    void openOn(const std::string &codec, bool withPlayer = true)
+    void openOn(const std::string &codec, bool withPlayer = true, int packFormat = 1)
     {
         m_clip = m_folder + "/clip." + codec;
         const std::string make = "python3 " + shellQuoted(vmtest::sourcePath("tools/devsim/makemedia.py")) + " --codec " +
                                  codec + " --seconds 1 --fps 25 --size 160x120 " + shellQuoted(m_clip) + " >/dev/null 2>&1";
         ASSERT_EQ(0, std::system(make.c_str()));
-        m_sim = std::make_unique<DevSim>("127.0.0.1", std::vector<std::string>{"--media", m_clip, "--fps", "50",
-                                                                                "--size", "160x120"});
+        m_sim = std::make_unique<DevSim>("127.0.0.1",
+                                         std::vector<std::string>{"--media", m_clip, "--fps", "50", "--size", "160x120",
+                                                                  "--pack-format", std::to_string(packFormat)});
         ASSERT_TRUE(m_sim->waitReady()) << m_sim->error();
         LoginInfo info;
         std::memset(&info, 0, sizeof info);
@@ -197,10 +198,17 @@ TEST_F(RecordExports, VideoControllerStreamModesDeliverCheckedStreams)
         const char *codec;
         int mode;
         const char *probe;
-    } cases[] = {{"h264", 2, "h264,160,120"}, {"h265", 4, "hevc,160,120"}};
+        // 2: the device sends transport stream packets: passed on in mode 2, taken out and
+        // packaged again in mode 4.
+        int packFormat;
+    } cases[] = {{"h264", 2, "h264,160,120", 1},
+                 {"h265", 4, "hevc,160,120", 1},
+                 {"h264", 2, "h264,160,120", 2},
+                 {"h264", 4, "h264,160,120", 2}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.codec) + " mode " + std::to_string(c.mode));
-        openOn(c.codec, false);
+        SCOPED_TRACE(std::string(c.codec) + " mode " + std::to_string(c.mode) + " pack format " +
+                     std::to_string(c.packFormat));
+        openOn(c.codec, false, c.packFormat);
         const std::vector<std::string> source = frameMd5(m_clip, 0);
         Delivered delivered;
         delivered.packFormat = c.mode;
@@ -220,7 +228,7 @@ TEST_F(RecordExports, VideoControllerStreamModesDeliverCheckedStreams)
         ASSERT_EQ(0, checked.status) << checked.errorText();
         ASSERT_GE(checked.frames.size(), 30u);
         EXPECT_TRUE(checked.frames[0].key) << "the controller waits for a key frame";
-        if (c.mode == 2)
+        if (c.mode == 2 && c.packFormat == 1)
             EXPECT_EQ(1, checked.frames[0].discontinuity);
         EXPECT_EQ(c.probe, probe(path, 0));
         EXPECT_TRUE(followsSource(frameMd5(path, 0), source, 4));

@@ -1,9 +1,9 @@
 // The stream writers byte by byte: the private information block, the TS packager's packets,
 // sections, streams by codec and buffer bounds, and the PS packager's packs, map and PES chunks.
 #include "domain/records/AVData.h"
-#include "media/Mpeg2Crc.h"
+#include "mpeg/Mpeg2Crc.h"
 #include "media/PSPackager.h"
-#include "media/PrivateInfoBlock.h"
+#include "mpeg/PrivateInfoBlock.h"
 #include "media/TSPackager.h"
 
 #include <gtest/gtest.h>

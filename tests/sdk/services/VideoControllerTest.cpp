@@ -1,7 +1,8 @@
 // The live video controller against the device simulator: frames pulled one by one and in
-// batches in both framings, for H.264, H.265 and MJPEG clips made at test time, compared with
-// the clip and ffprobe's access units; the key-frame wait; two streams on one channel; audio
-// frames; every data-channel fault; and the commands as the device logged them.
+// batches in both framings (and sent as transport stream packets), for H.264, H.265 and MJPEG
+// clips made at test time, compared with the clip and ffprobe's access units; the key-frame wait;
+// two streams on one channel; audio frames; every data-channel fault; and the commands as the
+// device logged them.
 
 #include "services/SDK_VideoControllerImpl.h"
 
@@ -31,12 +32,13 @@ struct Received
     std::string data;
     int codec, frameType, mediaType, width, height, streamId;
     int64_t timeStamp;
+    int packFormat, sequence;
 };
 
 Received keep(const AVFrameData &f)
 {
     return {bytesOf(f), f.getEncoderType(), f.getFrameType(), f.getMediaType(), f.getWidth(),
-            f.getHeight(), f.getAuxValue4(), f.getTimeStamp()};
+            f.getHeight(), f.getAuxValue4(), f.getTimeStamp(), f.getPackType(), f.getSequenceId()};
 }
 
 class VideoControllerTest : public ::testing::Test
@@ -106,6 +108,9 @@ protected:
         return 0;
     }
 
+    // Frames 0-19 of the case's clip, compared byte for byte and with ffprobe's packets.
+    void expectAccessUnits(const struct AccessUnitCase &c);
+
     static std::string s_folder;
     static std::map<std::string, std::string> s_clips;
     std::unique_ptr<LiveDevice> device;
@@ -114,51 +119,79 @@ protected:
 std::string VideoControllerTest::s_folder;
 std::map<std::string, std::string> VideoControllerTest::s_clips;
 
+struct AccessUnitCase
+{
+    const char *codec;
+    const char *probeFormat;
+    const char *framing;
+    bool batches;
+    int codecCode;
+    // 2: the device sends each frame as transport stream packets, taken out again by the
+    // controller's TS extractor.
+    int packFormat;
+};
+
+void VideoControllerTest::expectAccessUnits(const AccessUnitCase &c)
+{
+    SCOPED_TRACE(std::string(c.codec) + " " + c.framing + (c.batches ? " batches" : " one by one") +
+                 " pack format " + std::to_string(c.packFormat));
+    start(c.codec, c.framing, {"--pack-format", std::to_string(c.packFormat)});
+    ASSERT_EQ(0, controller->startVideo());
+    std::vector<Received> frames;
+    ASSERT_EQ(0, c.batches ? pullBatches(frames, 20) : pull(frames, 20));
+    ASSERT_GE(frames.size(), 20u);
+    const std::string clip = servicetest::readFile(s_clips[c.codec]);
+    const auto probed = servicetest::probePackets(s_clips[c.codec], c.probeFormat);
+    ASSERT_GE(probed.size(), 20u);
+    size_t at = 0;
+    for (size_t i = 0; i < 20; ++i) {
+        const Received &f = frames[i];
+        ASSERT_EQ(f.data, clip.substr(at, f.data.size())) << "frame " << i;
+        at += f.data.size();
+        // ffprobe's HEVC parser keeps the zero byte of a four-byte start code with the
+        // unit before; the simulator (like the device) gives it to the next one.
+        EXPECT_LE(std::abs(int(f.data.size()) - probed[i].first), 1) << "frame " << i;
+        EXPECT_EQ(f.frameType, probed[i].second ? 1 : 2) << "frame " << i;
+        EXPECT_EQ(f.codec, c.codecCode);
+        EXPECT_EQ(f.mediaType, 1);
+        EXPECT_EQ(f.width, 320);
+        EXPECT_EQ(f.height, 240);
+        EXPECT_EQ(f.streamId, 1);
+        EXPECT_EQ(f.timeStamp, int64_t(i) * 1000000 / kFps);
+        if (std::string(c.framing) == "packet") {
+            // Slice heads carry neither; taken out of packets, the frame is a plain one.
+            EXPECT_EQ(f.packFormat, 1);
+            EXPECT_EQ(f.sequence, int(i));
+        }
+    }
+    EXPECT_EQ(0, controller->stopVideo());
+    EXPECT_EQ(0, controller->close());
+}
+
 TEST_F(VideoControllerTest, FramesAreTheClipsAccessUnits)
 {
-    struct Case
-    {
-        const char *codec;
-        const char *probeFormat;
-        const char *framing;
-        bool batches;
-        int codecCode;
+    const AccessUnitCase cases[] = {
+        {"h264", "h264", "packet", false, 1, 1}, {"h264", "h264", "slice", false, 1, 1},
+        {"h264", "h264", "packet", true, 1, 1},  {"h265", "hevc", "packet", false, 7, 1},
+        {"h265", "hevc", "slice", true, 7, 1},   {"mjpeg", "mjpeg", "slice", false, 2, 1},
+        {"mjpeg", "mjpeg", "packet", true, 2, 1},
     };
-    const Case cases[] = {
-        {"h264", "h264", "packet", false, 1}, {"h264", "h264", "slice", false, 1},
-        {"h264", "h264", "packet", true, 1},  {"h265", "hevc", "packet", false, 7},
-        {"h265", "hevc", "slice", true, 7},   {"mjpeg", "mjpeg", "slice", false, 2},
-        {"mjpeg", "mjpeg", "packet", true, 2},
+    for (const AccessUnitCase &c : cases)
+        expectAccessUnits(c);
+}
+
+// Frames the device sends as transport stream packets (pack format 2) leave the TS extractor as
+// the clip's access units, pulled one by one and in batches.
+TEST_F(VideoControllerTest, TransportStreamFramesAreTheClipsAccessUnits)
+{
+    const AccessUnitCase cases[] = {
+        {"h264", "h264", "packet", false, 1, 2},
+        {"h264", "h264", "packet", true, 1, 2},
+        {"h265", "hevc", "packet", false, 7, 2},
+        {"h265", "hevc", "packet", true, 7, 2},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.codec) + " " + c.framing + (c.batches ? " batches" : " one by one"));
-        start(c.codec, c.framing);
-        ASSERT_EQ(0, controller->startVideo());
-        std::vector<Received> frames;
-        ASSERT_EQ(0, c.batches ? pullBatches(frames, 20) : pull(frames, 20));
-        ASSERT_GE(frames.size(), 20u);
-        const std::string clip = servicetest::readFile(s_clips[c.codec]);
-        const auto probed = servicetest::probePackets(s_clips[c.codec], c.probeFormat);
-        ASSERT_GE(probed.size(), 20u);
-        size_t at = 0;
-        for (size_t i = 0; i < 20; ++i) {
-            const Received &f = frames[i];
-            ASSERT_EQ(f.data, clip.substr(at, f.data.size())) << "frame " << i;
-            at += f.data.size();
-            // ffprobe's HEVC parser keeps the zero byte of a four-byte start code with the
-            // unit before; the simulator (like the device) gives it to the next one.
-            EXPECT_LE(std::abs(int(f.data.size()) - probed[i].first), 1) << "frame " << i;
-            EXPECT_EQ(f.frameType, probed[i].second ? 1 : 2) << "frame " << i;
-            EXPECT_EQ(f.codec, c.codecCode);
-            EXPECT_EQ(f.mediaType, 1);
-            EXPECT_EQ(f.width, 320);
-            EXPECT_EQ(f.height, 240);
-            EXPECT_EQ(f.streamId, 1);
-            EXPECT_EQ(f.timeStamp, int64_t(i) * 1000000 / kFps);
-        }
-        EXPECT_EQ(0, controller->stopVideo());
-        EXPECT_EQ(0, controller->close());
-    }
+    for (const AccessUnitCase &c : cases)
+        expectAccessUnits(c);
 }
 
 // The stream starts on P frames: readFrame drops exactly those before the first key frame,

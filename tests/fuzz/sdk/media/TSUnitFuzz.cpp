@@ -2,8 +2,8 @@
 // PAT, PMT and text sections, PES headers) over the whole input, and the PES header reader on
 // the input as one unit.
 #include "domain/records/AVData.h"
-#include "media/MPEG_TS_Unpackager.h"
-#include "media/PESHeader.h"
+#include "mpeg/MPEG_TS_Unpackager.h"
+#include "mpeg/PESHeader.h"
 
 #include <cstddef>
 #include <cstdint>

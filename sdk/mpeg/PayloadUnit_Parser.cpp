@@ -1,6 +1,6 @@
-#include "media/PayloadUnit_Parser.h"
+#include "mpeg/PayloadUnit_Parser.h"
 
-#include "media/TSUnpackagerLog.h"
+#include "mpeg/TSUnpackagerLog.h"
 
 #include <cstring>
 #include <string>
@@ -231,4 +231,12 @@ bool PayloadUnit_Parser::findTailSync(const uint8_t *bytes, int length, int &off
     }
     offset = 0;
     return false;
+}
+
+bool PayloadUnit_Parser::completePendingUnit()
+{
+    if (!m_inUnit)
+        return false;
+    m_inUnit = false;
+    return true;
 }

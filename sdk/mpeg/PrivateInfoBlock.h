@@ -1,8 +1,8 @@
 // The 28-byte private information block that rides with every video I frame in the transport
 // private data of its first TS packet: sequence number, picture size, frame rate, info word and
 // byte, and the frame time in 90 kHz units, all least significant byte first.
-#ifndef MORVANE_MEDIA_PRIVATEINFOBLOCK_H
-#define MORVANE_MEDIA_PRIVATEINFOBLOCK_H
+#ifndef MORVANE_MPEG_PRIVATEINFOBLOCK_H
+#define MORVANE_MPEG_PRIVATEINFOBLOCK_H
 
 #include <cstdint>
 

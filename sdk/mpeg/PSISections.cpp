@@ -1,6 +1,6 @@
-#include "media/PSISections.h"
+#include "mpeg/PSISections.h"
 
-#include "media/Mpeg2Crc.h"
+#include "mpeg/Mpeg2Crc.h"
 
 namespace {
 // The section behind the pointer field, bounded by the unit: its length + 3 must fit, and the

@@ -3,7 +3,7 @@
 // packet or a PSI section), from a unit start up to the next unit start, checking continuity
 // and resynchronising on damaged input (60 sync bytes in a row confirm a position).
 
-#include "media/TS_Packet.h"
+#include "mpeg/TS_Packet.h"
 
 #include <cstdint>
 #include <map>
@@ -37,6 +37,9 @@ public:
     // With fewer than 60 packets: the first position whose sync bytes, 188 apart, run to the
     // end of the data (one whole packet at least).
     static bool findTailSync(const uint8_t *bytes, int length, int &offset);
+    // The caller's data has ended and no later packet belongs to the unit begun: that unit is
+    // complete as it stands. True when one was pending (it is then in the buffer).
+    bool completePendingUnit();
 
 private:
     bool fits(int more);

@@ -1,7 +1,7 @@
 // The MPEG-2 CRC-32 of PSI sections and program stream maps: polynomial 0x04C11DB7, initial value
 // 0xFFFFFFFF, no reflection, no final inversion.
-#ifndef MORVANE_MEDIA_MPEG2CRC_H
-#define MORVANE_MEDIA_MPEG2CRC_H
+#ifndef MORVANE_MPEG_MPEG2CRC_H
+#define MORVANE_MPEG_MPEG2CRC_H
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Transport packets and PES headers: reading every header and adaptation field of a packet,
 // writing PES and PSI packets (stuffing, the one-byte adaptation field, continuity), and the
 // PES header's bounds against its unit.
-#include "media/PESHeader.h"
-#include "media/TS_Packet.h"
+#include "mpeg/PESHeader.h"
+#include "mpeg/TS_Packet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Packing and unpacking of the private information block.
-#include "media/PrivateInfoBlock.h"
+#include "mpeg/PrivateInfoBlock.h"
 
 #include "domain/records/AVData.h"
 

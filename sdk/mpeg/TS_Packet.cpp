@@ -1,6 +1,6 @@
-#include "media/TS_Packet.h"
+#include "mpeg/TS_Packet.h"
 
-#include "media/TSUnpackagerLog.h"
+#include "mpeg/TSUnpackagerLog.h"
 
 #include <cstring>
 

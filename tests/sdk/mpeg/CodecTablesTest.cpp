@@ -1,6 +1,6 @@
 // The codec stream table and the codec names: first-row look-ups both ways, codes without a
 // row, and the names.
-#include "media/CodecTables.h"
+#include "mpeg/CodecTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "media/TSUnpackagerLog.h"
+#include "mpeg/TSUnpackagerLog.h"
 
 #include "base/ZQLogger.h"
 

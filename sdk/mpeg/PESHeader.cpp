@@ -1,4 +1,4 @@
-#include "media/PESHeader.h"
+#include "mpeg/PESHeader.h"
 
 namespace {
 uint64_t readTimeStamp(const uint8_t *p)

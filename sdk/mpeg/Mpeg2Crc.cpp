@@ -1,5 +1,5 @@
 // The MPEG-2 CRC-32, table driven.
-#include "media/Mpeg2Crc.h"
+#include "mpeg/Mpeg2Crc.h"
 
 #include <array>
 

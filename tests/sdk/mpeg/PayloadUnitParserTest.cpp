@@ -1,9 +1,9 @@
 // Joining packets into payload units (completion at the next unit start, a pending last unit,
 // continuity breaks, foreign packets, growth past the first buffer size, resynchronising after
 // damage) and reading PAT, PMT and text sections within their unit.
-#include "media/Mpeg2Crc.h"
-#include "media/PSISections.h"
-#include "media/PayloadUnit_Parser.h"
+#include "mpeg/Mpeg2Crc.h"
+#include "mpeg/PSISections.h"
+#include "mpeg/PayloadUnit_Parser.h"
 
 #include <gtest/gtest.h>
 

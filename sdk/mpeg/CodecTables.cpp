@@ -1,4 +1,4 @@
-#include "media/CodecTables.h"
+#include "mpeg/CodecTables.h"
 
 namespace {
 struct CodecStreamRow
