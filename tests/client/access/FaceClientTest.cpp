@@ -45,8 +45,12 @@ protected:
         ASSERT_TRUE(LoadFaceSDK(QString::fromLocal8Bit(fakePath())));
         fake().Reset();
         face = std::make_unique<TFace>();
+        face->Waits = Generous();
         face->SetOnCallBackMsg([this](const QString &t) { messages << t; });
     }
+    // Waits that a busy machine never exceeds for a reply the fake sends at once; the tests of
+    // time-outs shorten the one they need.
+    static TFace::TWaits Generous() { return TFace::TWaits{3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2000}; }
     void TearDown() override
     {
         face.reset();
@@ -94,10 +98,12 @@ TEST_F(FaceClientTest, EveryOperationSucceedsIsRefusedAndTimesOut)
         for (int mode : {Normal, Refuse, Drop, Fail}) {
             SCOPED_TRACE(std::string(op.entry) + " mode " + std::to_string(mode));
             face = std::make_unique<TFace>();
-            face->Waits = TFace::TWaits{150, 150, 150, 150, 150, 150, 150, 150, 0};
+            face->Waits = Generous();
             if (std::string(op.entry) != "Connect") {
                 connect();
             }
+            const int w = mode == Drop ? 100 : 3000;
+            face->Waits = TFace::TWaits{w, w, w, w, w, w, w, w, 0};
             fake().Script(op.entry, mode, 0);
             const bool expect = mode == Normal || (mode == Fail && std::string(op.entry) != "Connect" &&
                                                    std::string(op.entry) != "DeleteUsers" &&
@@ -140,6 +146,7 @@ TEST_F(FaceClientTest, ConnectUsesConfiguredPasswordAndIsIdempotent)
 
     // A refused connection status leaves it unconnected.
     face = std::make_unique<TFace>();
+    face->Waits = Generous();
     fake().Script("Connect", Fail, 0);
     EXPECT_FALSE(face->XFConnect(QStringLiteral("10.0.0.2"), QStringLiteral("x"), 1));
     EXPECT_FALSE(face->Connected());
@@ -346,7 +353,7 @@ TEST_F(FaceClientTest, AttributeTextAndAnEighthAttributeTimingOut)
     for (int i = 0; i < 7; ++i)
         fake().Script("GetDevInfo", Normal, 0);
     fake().Script("GetDevInfo", Drop, 0);
-    face->Waits.DevInfo = 80;
+    face->Waits.DevInfo = 500;
     EXPECT_FALSE(face->XFGetDevInfo());
     EXPECT_EQ(face->DEVList().size(), 7);
     pump();

@@ -100,6 +100,8 @@ protected:
         r.IP = QStringLiteral("127.0.0.1");
         r.Port = 5005;
         control = std::make_unique<TFaceControl>(r);
+        // Waits that a busy machine never exceeds for a reply the fake sends at once.
+        control->Face()->Waits = TFace::TWaits{3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2000};
         control->Connect();
         ASSERT_TRUE(control->Face()->Connected());
     }
