@@ -119,6 +119,7 @@ bool FaceSDKLoaded()
 struct TFace::TBridge
 {
     quintptr Context = 0;
+    std::mutex Serial; // one request at a time, whichever thread asks
     std::mutex Lock;
     std::condition_variable Wake;
     // The waiting request: the reply types it takes, its generation, and for attribute and
@@ -198,6 +199,7 @@ struct TFace::TBridge
     bool request(uint32_t mask, int waitMs, Call &&call, quint32 vtype = 0, const QByteArray &no = {},
                  qint64 above = -1)
     {
+        std::lock_guard one(Serial);
         quint64 mine;
         {
             std::lock_guard lock(Lock);

@@ -28,8 +28,8 @@ TFaceControl::~TFaceControl()
 
 void TFaceControl::CheckLink()
 {
-    if (!FFace->DllisOK())
-        return;
+    if (!FFace->DllisOK() || FisBusy)
+        return; // a job uses the terminal
     const RControl d = Data();
     if (d.Enabled && !FFace->Connected())
         FFace->XFConnect(d.IP, QString(), d.Port);
