@@ -12,6 +12,7 @@
 
 
 #include "FakeXF.h"
+#include "client/data/WaitUntil.h"
 #include "access/TFace.h"
 #include "platform/CodePage936.h"
 #include "platform/ProgramPath.h"
@@ -131,8 +132,8 @@ TEST_F(FaceClientTest, ConnectUsesConfiguredPasswordAndIsIdempotent)
     EXPECT_EQ(face->Handle(), 77u);
     EXPECT_TRUE(face->XFConnect(QStringLiteral("10.0.0.2"), QString(), 9000));
     EXPECT_EQ(fake().Lines(), QStringList{QStringLiteral("Connect 10.0.0.2 907218 9000 9000")});
-    pump();
-    EXPECT_TRUE(messages.contains(QStringLiteral("连接：True;handle:77")));
+    // Posted from the library's thread after it woke the request: it may come a little later.
+    EXPECT_TRUE(vmtest::WaitUntil([this] { return messages.contains(QStringLiteral("连接：True;handle:77")); }, 5000));
     EXPECT_TRUE(face->XFDisConnect());
     EXPECT_FALSE(face->Connected());
     EXPECT_EQ(face->Handle(), 0u);
@@ -232,12 +233,18 @@ TEST_F(FaceClientTest, ResourcesToAndFromTheFaceFolder)
     const QString folder = face->FaceFolder();
     EXPECT_EQ(folder, dir.path() + QStringLiteral("/Face/"));
     auto cmp = [this](const QString &file, const QByteArray &bytes) {
+#ifdef __SANITIZE_THREAD__
+        // ThreadSanitizer forbids new threads after a fork of this threaded process; compare here.
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == bytes ? 0 : 1;
+#else
         const QString ref = dir.filePath(QStringLiteral("ref.bin"));
         QFile r(ref);
         EXPECT_TRUE(r.open(QIODevice::WriteOnly));
         r.write(bytes);
         r.close();
         return QProcess::execute(QStringLiteral("cmp"), {ref, file});
+#endif
     };
     EXPECT_EQ(cmp(folder + QStringLiteral("E1.jpg"), photo), 0);
     EXPECT_EQ(cmp(folder + QStringLiteral("E1.fea"), feature), 0);
