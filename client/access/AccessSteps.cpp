@@ -7,6 +7,7 @@
 #include "access/TAllDev.h"
 #include "access/TAllEmployee.h"
 #include "access/TDevLookupEmployees.h"
+#include "access/TFaceControl.h"
 #include "controllers/TDevLookupManagers.h"
 #include "data/TFrmStart.h"
 #include "data/TStartSteps.h"
@@ -19,6 +20,7 @@ TDevLookupManagers *lookup = nullptr;
 
 void RegisterAccessSteps(TStartSteps &Steps)
 {
+    RegisterFaceControl();
     Steps.Register(
         QStringLiteral("TAllDev"), TStartStep::loadingData, 60, [] { AllDev = new TAllDev(); }, TShutStep::DesDev, 50,
         [] { delete std::exchange(AllDev, nullptr); });

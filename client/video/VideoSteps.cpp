@@ -1,6 +1,8 @@
 // The video layer's hooks in the start-up and shut-down sequences.
 #include "video/VideoSteps.h"
 
+#include "video/TFrmCapture.h"
+
 #include "data/TStartSteps.h"
 #include "maps/TAllMapObject.h"
 #include "video/TAllVideoDev.h"
@@ -16,6 +18,7 @@ void RegisterVideoKinds()
 void RegisterVideoSteps(TStartSteps &Steps)
 {
     RegisterVideoKinds();
+    RegisterCaptureDialogs();
     Steps.Register(
         QStringLiteral("TAllVideoDev"), TStartStep::loadingController, 60,
         [] { AllVideoDev = TBListClass<TVideoDev *>::Create<TAllVideoDev>(); }, TShutStep::Desvideo, 50,

@@ -115,7 +115,15 @@ int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *
     state.LastSnapFormat = format;
     if (state.SnapResult == 0 && state.SnapWrites) {
         if (FILE *f = std::fopen(fileName, "wb")) {
-            std::fputs("fake", f);
+            if (FILE *from = state.SnapFrom.empty() ? nullptr : std::fopen(state.SnapFrom.c_str(), "rb")) {
+                char buf[4096];
+                size_t n;
+                while ((n = std::fread(buf, 1, sizeof buf, from)) > 0)
+                    std::fwrite(buf, 1, n, f);
+                std::fclose(from);
+            } else {
+                std::fputs("fake", f);
+            }
             std::fclose(f);
         }
     }

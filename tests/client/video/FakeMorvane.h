@@ -26,6 +26,7 @@ struct FakeMorvaneState
     std::vector<int> LaterPlays;
     int SnapResult = 0;
     bool SnapWrites = true; // write a small file under the name given
+    std::string SnapFrom;   // when set, the snapshot is a copy of this file
 };
 
 extern "C" FakeMorvaneState *FakeMorvane_State();
