@@ -1,15 +1,21 @@
 // The video factory table.
 #include "video/CreateVideoDev.h"
 
+#include "video/TCamera613.h"
+#include "video/TCameraHTX.h"
+#include "video/TCameraUSB.h"
 #include "video/TVideoBase.h"
 #include "video/TVideoDahuaX.h"
+#include "video/TVideoGSVw.h"
 #include "video/TVideoHikvision.h"
 #include "video/TVideoHttp.h"
 #include "video/TVideoHttpVarnu.h"
+#include "video/TVideoJBN.h"
 #include "video/TVideoONVIF.h"
 #include "video/TVideoOskel.h"
 #include "video/TVideoPartizan.h"
 #include "video/TVideoRstp.h"
+#include "video/TVideoSurveillance.h"
 
 #include <array>
 
@@ -38,6 +44,13 @@ constexpr std::array VideoRows{
     RVideoRow{VHttp, &Make<TVideoHttp>},
     RVideoRow{RSTP, &Make<TVideoRstp>},
     RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
+    // Local capture and viewer-control families.
+    RVideoRow{F613, &Make<TCamera613>},
+    RVideoRow{FHTX, &Make<TCameraHTX>},
+    RVideoRow{cUSBCamera, &Make<TCameraUSB>},
+    RVideoRow{GSView, &Make<TVideoGSVw>},
+    RVideoRow{JBN, &Make<TVideoJBN>},
+    RVideoRow{Surveillance, &Make<TVideoSurveillance>},
 };
 } // namespace
 
@@ -46,7 +59,7 @@ TVideoMaker VideoMakerOf(quint8 AVideoType)
     for (const RVideoRow &row : VideoRows)
         if (row.Type == AVideoType)
             return row.Maker;
-    return &Make<TVideoBase>;
+    return &Make<TCamera613>; // the default row: every type without a class of its own
 }
 
 TVideoBase *CreateVideoDev(TRzPanel *AOwner, const RCameraInfo &ACameraInfo)

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -244,28 +245,28 @@ TEST_F(VideoBaseTest, MapListResetReachesTheFirstDeviceHoldingTheHandleUntilItIs
     EXPECT_EQ(TVideoHandleTable::Instance().Count(), 0);
 }
 
-TEST_F(VideoBaseTest, FactoryMakesTheFamilyOfTheVideoTypeAndTheBaseForTheRest)
+TEST_F(VideoBaseTest, FactoryMakesTheFamilyOfTheVideoTypeAndTheDefaultForTheRest)
 {
-    // The families built so far; every other type gets the base. No library lies in the test's
-    // program folder, so no family connects.
-    const QHash<int, QString> families{
-        {6, QStringLiteral("TVideoONVIF")},
-        {7, QStringLiteral("TVideoDahuaX")},
-        {13, QStringLiteral("TVideoHikvision")},
-        {14, QStringLiteral("TVideoPartizan")},
-        {15, QStringLiteral("TVideoOskel")},
+    // Types with a class of their own; every other type gets the default, TCamera613. No library,
+    // viewer provider or capture device lies in the test's program folder, so nothing connects
+    // (the USB camera answers true, as its class does, without connecting).
+    const QHash<int, QString> classes = {
+        {1, QStringLiteral("TCameraHTX")},  {2, QStringLiteral("TCameraUSB")},   {3, QStringLiteral("TVideoGSVw")},
+        {5, QStringLiteral("TVideoJBN")},   {6, QStringLiteral("TVideoONVIF")},  {7, QStringLiteral("TVideoDahuaX")},
+        {9, QStringLiteral("TVideoSurveillance")}, {13, QStringLiteral("TVideoHikvision")},
+        {14, QStringLiteral("TVideoPartizan")},    {15, QStringLiteral("TVideoOskel")},
     };
-    for (int type : {0, 1, 2, 6, 7, 11, 12, 13, 14, 15, 200}) {
+    for (int type : {0, 1, 2, 3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 200}) {
         RCameraInfo info;
         info.VideoType = TCameraType(type);
         TVideoBase *d = CreateVideoDev(&panel, info);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->parent(), &panel);
-        EXPECT_EQ(QString::fromLatin1(d->metaObject()->className()),
-                  families.value(type, QStringLiteral("TVideoBase")))
+        EXPECT_EQ(QString::fromLatin1(d->metaObject()->className()), classes.value(type, QStringLiteral("TCamera613")))
             << type;
         EXPECT_FALSE(d->Connected());
-        EXPECT_FALSE(d->Connect()) << type;
+        EXPECT_EQ(d->Connect(), type == 2) << type;
+        EXPECT_FALSE(d->Connected()) << type;
         delete d;
     }
 }
