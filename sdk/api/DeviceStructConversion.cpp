@@ -168,3 +168,18 @@ void recordToStruct(const LogInfo *r, LogInfoData *out)
     copyStructText(out->OldParamInfo, r->getOldParamInfo());
     copyStructText(out->NewParamInfo, r->getNewParamInfo());
 }
+
+void structToRecord(const QueryConditionInfo *in, QueryInfo *r)
+{
+    if (in == nullptr || r == nullptr)
+        return;
+    r->setDeviceId(structText(in->DeviceId));
+    r->setChannelId(in->ChannelId);
+    r->setRecordMode(in->RecordMode);
+    r->setSelectMode(in->SelectMode);
+    r->setMajorType(in->MajorType);
+    r->setMinorType(in->MinorType);
+    r->setPrecision(in->Precision);
+    structToRecord(&in->BeginTime, &r->getBeginTime());
+    structToRecord(&in->EndTime, &r->getEndTime());
+}

@@ -10,6 +10,7 @@
 class AlarmInfoRecordSet;
 class BlindAreaParam;
 class LogInfo;
+class QueryInfo;
 class ROIInfoParam;
 class RecordInfo;
 
@@ -25,3 +26,5 @@ void structToRecord(const ROIInfoListInfo *in, std::vector<ROIInfoParam> *record
 void recordToStruct(const std::vector<ROIInfoParam> *records, ROIInfoListInfo *out);
 void recordToStruct(const AlarmInfoRecordSet *record, AlarmInfoData *out);
 void recordToStruct(const LogInfo *record, LogInfoData *out);
+// The query condition; RecordSegmentInterval keeps the record's value.
+void structToRecord(const QueryConditionInfo *in, QueryInfo *record);

@@ -9,21 +9,19 @@
 #include "protocol/DeviceSessionManager.h"
 #include "protocol/RecordRequest.h"
 #include "protocol/SDK_DeviceSessionCreator.h"
+#include "services/SDK_DeviceController.h"
 
 #include <memory>
 
 namespace {
-constexpr int kDeviceSummaryRequest = 30541;
-
-// The device's own summary on a new session (for all channels).
+// The device's own summary on a new session (for all channels), read by a device controller
+// that lives for this one read.
 int askSummary(int sessionId, DeviceSummaryInfo &summary)
 {
-    SafePointer<SDKSession> session;
-    if (!DeviceSessionManager::getInstance()->getSession(sessionId, session))
+    SDK_DeviceController device;
+    if (!device.attachSession(sessionId))
         return -3;
-    ChannelId channel;
-    channel.setId(-1);
-    return PARAM_I1_O1(session.get(), kDeviceSummaryRequest, channel, summary);
+    return device.getDeviceSummaryInfo(summary);
 }
 } // namespace
 

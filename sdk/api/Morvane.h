@@ -1370,6 +1370,9 @@ MORVANE_API int SDK_PTZController_Ctrl(int handle, int command, int parameter, v
 /* Device, recorder, camera and remote-sensor controllers. */
 MORVANE_API int SDK_DeviceController_Open(int loginHandle, int *handle);
 MORVANE_API int SDK_DeviceController_Close(int handle);
+/* Raw binary commands: the reply's leading 32-bit value, or a code. Reply bytes that do not fit
+   replySize give -10 with *replyLength untouched; no buffer or size 0 gives length 0. A negative
+   length or size gives -8 and nothing is sent. */
 MORVANE_API int SDK_DeviceController_Ctrl(int handle, int value, int commandId, const unsigned char *request,
                                           int requestLength, unsigned char *reply, int replySize, int *replyLength);
 MORVANE_API int SDK_DeviceController_GetConfig(int handle, int value, int commandId, unsigned char *reply,
@@ -1380,6 +1383,9 @@ MORVANE_API int SDK_DeviceController_Restart(int handle);
 MORVANE_API int SDK_DeviceController_Reset(int handle, unsigned int *items);
 MORVANE_API int SDK_DeviceController_RecordCtrl(int handle, RecordCtrlInfo info);
 MORVANE_API int SDK_DeviceController_BlindCtrl(int handle, int code, int channel, int value, void *area);
+/* length: a value above 0 on entry is the buffer's size, and a picture larger than that gives
+   -10 with nothing copied; 0 or less trusts the buffer to hold any picture of the device. On
+   success the picture's size in bytes. A null buffer gives -3. */
 MORVANE_API int SDK_SnapshotPicture(int handle, int channel, int value, int timeout, unsigned char *buffer,
                                     int *length);
 MORVANE_API int SDK_NVRDeviceController_Open(int loginHandle, int *handle);

@@ -36,6 +36,13 @@ enum class HandleKind : uint8_t {
     DeviceDiscovery,
     AudioController,
     InterPhone,
+    DeviceController, // the device controller families
+    NVRDeviceController,
+    IPCDeviceController,
+    RemoteSensor,
+    RecordQuery, // the query families
+    LogInfoQuery,
+    AlarmInfoQuery,
 };
 
 enum class HandleMap : uint8_t { None, Object, Login, Media };

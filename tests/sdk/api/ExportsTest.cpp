@@ -29,8 +29,6 @@ namespace {
 using testsupport::DevSim;
 using testsupport::Json;
 
-constexpr int kPending = -5;
-
 LoginInfo loginInfo(int port, const std::string &user = "admin", const std::string &password = "admin")
 {
     LoginInfo info;
@@ -120,51 +118,6 @@ TEST_F(ExportsTest, FrameExportsAnswerVersionAndErrorTexts)
     char untouched = 'x';
     SDK_FormatMessage(-3, &untouched, 0);
     EXPECT_EQ('x', untouched);
-}
-
-TEST_F(ExportsTest, PendingExportsAnswerMinusFiveAndSurviveNullArguments)
-{
-    struct Pending
-    {
-        const char *name;
-        std::function<int()> call;
-    } pending[] = {
-    {"SDK_DeviceController_Open", [] { return SDK_DeviceController_Open(1, nullptr); }},
-    {"SDK_DeviceController_Close", [] { return SDK_DeviceController_Close(1); }},
-    {"SDK_DeviceController_Ctrl", [] { return SDK_DeviceController_Ctrl(1, 1, 1, nullptr, 1, nullptr, 1, nullptr); }},
-    {"SDK_DeviceController_GetConfig", [] { return SDK_DeviceController_GetConfig(1, 1, 1, nullptr, 1, nullptr); }},
-    {"SDK_DeviceController_SetConfig", [] { return SDK_DeviceController_SetConfig(1, 1, 1, nullptr, 1); }},
-    {"SDK_DeviceController_Restart", [] { return SDK_DeviceController_Restart(1); }},
-    {"SDK_DeviceController_Reset", [] { return SDK_DeviceController_Reset(1, nullptr); }},
-    {"SDK_DeviceController_RecordCtrl", [] { return SDK_DeviceController_RecordCtrl(1, RecordCtrlInfo{}); }},
-    {"SDK_DeviceController_BlindCtrl", [] { return SDK_DeviceController_BlindCtrl(1, 1, 1, 1, nullptr); }},
-    {"SDK_SnapshotPicture", [] { return SDK_SnapshotPicture(1, 1, 1, 1, nullptr, nullptr); }},
-    {"SDK_NVRDeviceController_Open", [] { return SDK_NVRDeviceController_Open(1, nullptr); }},
-    {"SDK_NVRDeviceController_Close", [] { return SDK_NVRDeviceController_Close(1); }},
-    {"SDK_NVRDeviceController_GetChanenlInfo", [] { return SDK_NVRDeviceController_GetChanenlInfo(1, nullptr); }},
-    {"SDK_IPCDeviceController_Open", [] { return SDK_IPCDeviceController_Open(1, nullptr); }},
-    {"SDK_IPCDeviceController_Close", [] { return SDK_IPCDeviceController_Close(1); }},
-    {"SDK_IPCDeviceController_GetIntelligenceAnalysisParam", [] { return SDK_IPCDeviceController_GetIntelligenceAnalysisParam(1, 1, nullptr, nullptr); }},
-    {"SDK_IPCDeviceController_SetIntelligenceAnalysisParam", [] { return SDK_IPCDeviceController_SetIntelligenceAnalysisParam(1, 1, nullptr); }},
-    {"SDK_IPCDeviceController_SetROIInfoParam", [] { return SDK_IPCDeviceController_SetROIInfoParam(1, 1, 1, ROIInfoListInfo{}); }},
-    {"SDK_IPCDeviceController_GetROIInfoParam", [] { return SDK_IPCDeviceController_GetROIInfoParam(1, 1, 1, nullptr); }},
-    {"SDK_RemoteSensorContrller_Open", [] { return SDK_RemoteSensorContrller_Open(1, 1, nullptr); }},
-    {"SDK_RemoteSensorContrller_Close", [] { return SDK_RemoteSensorContrller_Close(1); }},
-    {"SDK_RemoteSensorContrller_SetConfig", [] { return SDK_RemoteSensorContrller_SetConfig(1, 1, 1); }},
-    {"SDK_RemoteSensorContrller_GetConfig", [] { return SDK_RemoteSensorContrller_GetConfig(1, 1, nullptr); }},
-    {"SDK_RecordQuery_Open", [] { return SDK_RecordQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
-    {"SDK_RecordQuery_Query", [] { return SDK_RecordQuery_Query(1, 1, nullptr); }},
-    {"SDK_RecordQuery_Close", [] { return SDK_RecordQuery_Close(1); }},
-    {"SDK_LogInfoQuery_Open", [] { return SDK_LogInfoQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
-    {"SDK_LogInfoQuery_Query", [] { return SDK_LogInfoQuery_Query(1, 1, nullptr); }},
-    {"SDK_LogInfoQuery_Close", [] { return SDK_LogInfoQuery_Close(1); }},
-    {"SDK_AlarmInfoQuery_Open", [] { return SDK_AlarmInfoQuery_Open(1, QueryConditionInfo{}, nullptr, nullptr); }},
-    {"SDK_AlarmInfoQuery_Query", [] { return SDK_AlarmInfoQuery_Query(1, 1, nullptr); }},
-    {"SDK_AlarmInfoQuery_Close", [] { return SDK_AlarmInfoQuery_Close(1); }},
-    };
-    EXPECT_EQ(32u, sizeof pending / sizeof pending[0]);
-    for (const Pending &p : pending)
-        EXPECT_EQ(kPending, p.call()) << p.name;
 }
 
 TEST_F(ExportsTest, CommonOpeningOfTheBuiltExports)
