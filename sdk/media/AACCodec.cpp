@@ -194,6 +194,9 @@ bool AACDecoder::decode(const char *in, int inBytes, char *out, int outCapacity,
         unsigned char channels = 0;
         if (NeAACDecInit(m_handle, m_frame, static_cast<unsigned long>(length), &rate, &channels) < 0) {
             std::printf("NeAACDecInit failed!\n");
+            // FAAD2 keeps what a failed initialisation allocated and loses it at the next one:
+            // the next attempt starts from a fresh handle.
+            open();
             return false;
         }
         m_initialised = true;

@@ -252,6 +252,23 @@ TEST(AACTest, DecoderFindsFramesSafely)
     EXPECT_GT(n, 0);
 }
 
+// A frame FAAD2 cannot initialise from, twice in a row (the second attempt starts from a fresh
+// handle, found by the decoder fuzz target as a leak), and the decoder still takes a good stream.
+TEST(AACTest, FailedInitialisationsLeaveTheDecoderUsable)
+{
+    const std::string bad("\xFF\xF1\xFC\x40\x01\x1F\xFC\x00", 8); // sampling index 15: none
+    auto dec = opened<IAudioDecoder>(110);
+    std::vector<char> out(102400);
+    int n = -1;
+    EXPECT_FALSE(dec->decode(bad.data(), 8, out.data(), 102400, &n));
+    EXPECT_FALSE(dec->decode(bad.data(), 8, out.data(), 102400, &n));
+    auto enc = opened<IAudioEncoder>(110);
+    const std::string adts = encodeAll(*enc, audiotest::tone(1000, 8192 * 4), 2048);
+    ASSERT_TRUE(dec->decode(adts.data(), static_cast<int>(adts.size()), out.data(), 102400, &n));
+    ASSERT_TRUE(dec->decode(adts.data(), static_cast<int>(adts.size()), out.data(), 102400, &n));
+    EXPECT_GT(n, 0);
+}
+
 TEST(AMRTest, DecoderTakesWholeFrames)
 {
     auto enc = opened<IAudioEncoder>(107);
