@@ -36,7 +36,7 @@ std::unique_ptr<PerimeterParamInfo> largestRule()
         region.Sensitivity = 80;
         region.Region.PointCount = 10;
         for (int p = 0; p < 10; ++p)
-            region.Region.Points[p] = {0.1f * p, 0.05f * r};
+            region.Region.Points[p] = {0.125f * p, 0.03125f * r}; // exact in the printed form
         region.DetectionAreaV2.WidthCellNumber = 160;
         region.DetectionAreaV2.HighCellNumber = 128;
         region.DetectionAreaV2.DataLength = 20480;

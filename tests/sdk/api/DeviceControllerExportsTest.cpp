@@ -110,7 +110,16 @@ protected:
                 out.push_back(std::move(e));
         return out;
     }
-    size_t commandCount() { return sim->commands().size(); }
+    // The logged commands without the login's keep-alives (11007), which come at any time.
+    std::vector<Json> work()
+    {
+        std::vector<Json> out;
+        for (Json &e : sim->commands())
+            if (e["cmd"].asInt() != 11007)
+                out.push_back(std::move(e));
+        return out;
+    }
+    size_t commandCount() { return work().size(); }
 
     std::unique_ptr<DevSim> sim;
     int login = 0, device = 0, recorder = 0, camera = 0, sensor = 0;
@@ -223,7 +232,7 @@ TEST_F(DeviceControllerExportsTest, TypedOperationsSendTheirCommandAndRecords)
         SCOPED_TRACE(c.name);
         const size_t before = commandCount();
         EXPECT_EQ(0, c.call(device, camera, recorder));
-        const std::vector<Json> all = sim->commands();
+        const std::vector<Json> all = work();
         ASSERT_EQ(before + 1, all.size());
         const Json &sent = all.back();
         EXPECT_EQ(c.command, sent["cmd"].asInt());
@@ -261,7 +270,7 @@ TEST_F(DeviceControllerExportsTest, AnalysisSelectorsReadAndWriteTheirCommands)
         const size_t before = commandCount();
         const int result = SDK_IPCDeviceController_GetIntelligenceAnalysisParam(camera, r.code, out.data(), nullptr);
         EXPECT_TRUE(result == 0 || result == -501) << result; // an empty device has no rule yet
-        const std::vector<Json> all = sim->commands();
+        const std::vector<Json> all = work();
         ASSERT_EQ(before + 1, all.size());
         EXPECT_EQ(r.command, all.back()["cmd"].asInt());
         EXPECT_EQ("ChannelId", recordNames(all.back()));
@@ -301,7 +310,7 @@ TEST_F(DeviceControllerExportsTest, AnalysisSelectorsReadAndWriteTheirCommands)
         }
         const size_t before = commandCount();
         ASSERT_EQ(0, SDK_IPCDeviceController_SetIntelligenceAnalysisParam(camera, w.code, in.data()));
-        const std::vector<Json> all = sim->commands();
+        const std::vector<Json> all = work();
         ASSERT_EQ(before + 1, all.size());
         EXPECT_EQ(w.command, all.back()["cmd"].asInt());
         if (w.code == 115)
@@ -489,7 +498,7 @@ TEST_F(DeviceControllerExportsTest, SensorSettingsGoOutAsTextAndComeBack)
 {
     start();
     ASSERT_EQ(0, SDK_RemoteSensorContrller_SetConfig(sensor, 34, 50));
-    const std::vector<Json> all = sim->commands();
+    const std::vector<Json> all = work();
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(19009, all[all.size() - 2]["cmd"].asInt());
     EXPECT_EQ("(34,50)", all[all.size() - 2]["records"].items[0]["attrs"]["Parameters"].asText());
