@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -242,19 +243,26 @@ TEST_F(VideoBaseTest, MapListResetReachesTheFirstDeviceHoldingTheHandleUntilItIs
     EXPECT_EQ(TVideoHandleTable::Instance().Count(), 0);
 }
 
-TEST_F(VideoBaseTest, FactoryMakesTheFamilyOfTheVideoTypeAndTheBaseForTheRest)
+TEST_F(VideoBaseTest, FactoryMakesTheFamilyOfTheVideoTypeAndTheDefaultForTheRest)
 {
-    for (int type : {0, 1, 2, 7, 11, 12, 13, 14, 15, 200}) {
+    // Types with a class of their own; every other type gets the default, TCamera613.
+    const QHash<int, QString> classes = {
+        {1, QStringLiteral("TCameraHTX")}, {2, QStringLiteral("TCameraUSB")},          {3, QStringLiteral("TVideoGSVw")},
+        {5, QStringLiteral("TVideoJBN")},  {9, QStringLiteral("TVideoSurveillance")}, {15, QStringLiteral("TVideoOskel")},
+    };
+    for (int type : {0, 1, 2, 3, 5, 9, 11, 12, 15, 16, 200}) {
         RCameraInfo info;
         info.VideoType = TCameraType(type);
         TVideoBase *d = CreateVideoDev(&panel, info);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->parent(), &panel);
-        EXPECT_EQ(QString::fromLatin1(d->metaObject()->className()),
-                  QLatin1String(type == 15 ? "TVideoOskel" : "TVideoBase"))
+        EXPECT_EQ(QString::fromLatin1(d->metaObject()->className()), classes.value(type, QStringLiteral("TCamera613")))
             << type;
         EXPECT_FALSE(d->Connected());
-        EXPECT_FALSE(d->Connect()) << type; // the base connects nothing
+        // Nothing connects here: no viewer provider, no capture device, no device library (the
+        // USB camera answers true, as its class does, without connecting).
+        EXPECT_EQ(d->Connect(), type == 2) << type;
+        EXPECT_FALSE(d->Connected()) << type;
         delete d;
     }
 }
