@@ -17,7 +17,9 @@
 #include "foundation/TPublicObjectUI.h"
 #include "video/CreateVideoDev.h"
 #include "video/TAllVideoDev.h"
+#include "video/TFrmUSBCapture.h"
 #include "video/TMapBVideo.h"
+#include "video/TUSBVideo.h"
 #include "video/TVideoBase.h"
 
 std::function<QString(QWidget *, const QString &)> TFrmVideoCaptureOption::AskSoundFile =
@@ -279,6 +281,7 @@ TFrmVideoCaptureOption *GetFrmVideoCaptureOption()
 
 void FreeCaptureDialogs()
 {
+    FreeFrmUSBCapture();
     delete std::exchange(frmCapture, nullptr);
     delete std::exchange(frmCapture2, nullptr);
     delete std::exchange(frmOption, nullptr);
@@ -286,6 +289,10 @@ void FreeCaptureDialogs()
 
 void RegisterCaptureDialogs()
 {
+    TFrmEditEmployee::USBCapture = [] {
+        TFrmUSBCapture *d = GetFrmUSBCapture();
+        return d->exec() == QDialog::Accepted ? GetUSBVideo()->VideoPhoto().Image : QImage();
+    };
     TFrmEditEmployee::CameraCapture = [](int Which) {
         TFrmCapture *d = Which == 1 ? GetFrmCapture2() : GetFrmCapture();
         return d->exec() == QDialog::Accepted ? d->FileName : QString();

@@ -69,6 +69,8 @@ protected:
 TFrmCapture *GetFrmCapture();
 TFrmCapture *GetFrmCapture2();
 TFrmVideoCaptureOption *GetFrmVideoCaptureOption();
+// Frees these dialogs and the USB capture dialog.
 void FreeCaptureDialogs();
-// Sets the employee dialog's camera capture hook to the two capture instances.
+// Sets the employee dialog's capture hooks: the two camera capture instances and the USB
+// capture dialog.
 void RegisterCaptureDialogs();
