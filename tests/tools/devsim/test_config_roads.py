@@ -170,6 +170,7 @@ class EchoAndCannedTest(RoadTest):
             json.dump({"20037": '<PerimeterAbility LibId="3" enable="true" />',
                        "20061": '<IntelligenceLibInfo LibNum="1" />',
                        "20071": '<HCNTAbility LibId="1" />',
+                       "19007": '<Parameters Parameters="(34,5)(34" ChannelId="1" />',
                        "33004": {"value": 7, "data": "0a0b0c"},
                        "33006": {"value": -3}}, f)
         cls.ARGS = ("--canned", path)
@@ -210,6 +211,12 @@ class EchoAndCannedTest(RoadTest):
         r = c.ask(20071, '<ChannelId Id="-1" />')
         self.assertEqual([x.tag for x in r.root], ["Result", "HCNTAbility", "HCNTParam"])
         self.assertEqual(r.root.find("HCNTParam").get("SaveInterval"), "5")
+
+    def test_canned_sensor_text_replaces_the_store(self):
+        c = self.client()
+        self.assertEqual(c.ask(19009, '<Parameters Parameters="(34,50)" ChannelId="1" />').code, 0)
+        r = c.ask(19007, '<Parameters Parameters="(34)" ChannelId="1" />')
+        self.assertEqual(r.el("Parameters").get("Parameters"), "(34,5)(34")
 
     def test_binary_answers(self):
         c = self.client()
