@@ -209,6 +209,9 @@ def sensor(h, st):
                 pairs[int(k)] = int(v)
             h.entry["sensor"] = {"channel": channel, "set": dict(pairs)}
             return h.result(OK)
+        if cmd == SENSOR_GET and h.dev.canned.get(cmd):
+            # A canned answer stands for a device whose texts the store cannot make.
+            return h.result(OK, *h.dev.canned[cmd])
         if cmd == SENSOR_GET:
             if text == "":
                 out = "".join("(%d,%d)" % kv for kv in sorted(pairs.items()))

@@ -48,7 +48,29 @@ class RoadTest(unittest.TestCase):
         self.addCleanup(self.sim.control, do="clear-faults")
 
 
+# The commands of the configuration, query and sensor roads and the reply each one gets.
+REPLIES = dict(
+    [(30541, 30542), (31041, 31026), (18001, 10000), (18002, 10000), (41513, 10000),
+     (41514, 10000), (41522, 10000), (41519, 10000), (41520, 10000), (35046, 35047),
+     (41259, 41260), (20061, 20062), (20066, 20067), (20063, 10000), (20064, 20065),
+     (20068, 10000), (20071, 20072), (20073, 20074), (35011, 35012), (35013, 10000),
+     (15008, 15030), (15009, 15010), (15031, 10000), (43801, 43802), (43803, 43804),
+     (43805, 10000), (19005, 19006), (19013, 19014), (19017, 19018), (19015, 19016),
+     (19009, 10000), (19007, 19008), (19011, 10000), (19019, 10000), (19012, 10000),
+     (19022, 10000), (19020, 19021), (19025, 10000), (19023, 19024), (19034, 19035)]
+    + [(c, c + 1) for c in range(20037, 20060, 2)]                # ability reads
+    + [(c, 10000) for c in range(20001, 20035, 3)]                # rule writes
+    + [(c + 1, c + 2) for c in range(20001, 20035, 3)])           # rule reads
+
+
 class ConfigStoreTest(RoadTest):
+    def test_every_command_gets_its_reply_id(self):
+        # Even a request the device refuses (a record missing) is answered under the right id.
+        c = self.client()
+        for cmd, reply in sorted(REPLIES.items()):
+            with self.subTest(cmd=cmd):
+                self.assertEqual(c.ask(cmd, '<ChannelId Id="-1" />').cmd, reply)
+
     def test_writes_come_back_from_their_reads(self):
         c = self.client()
         rule = ('<PerimeterParam IsGetDetail="true"><PerimeterRegionParamList>'
@@ -148,6 +170,7 @@ class EchoAndCannedTest(RoadTest):
             json.dump({"20037": '<PerimeterAbility LibId="3" enable="true" />',
                        "20061": '<IntelligenceLibInfo LibNum="1" />',
                        "20071": '<HCNTAbility LibId="1" />',
+                       "19007": '<Parameters Parameters="(34,5)(34" ChannelId="1" />',
                        "33004": {"value": 7, "data": "0a0b0c"},
                        "33006": {"value": -3}}, f)
         cls.ARGS = ("--canned", path)
@@ -188,6 +211,12 @@ class EchoAndCannedTest(RoadTest):
         r = c.ask(20071, '<ChannelId Id="-1" />')
         self.assertEqual([x.tag for x in r.root], ["Result", "HCNTAbility", "HCNTParam"])
         self.assertEqual(r.root.find("HCNTParam").get("SaveInterval"), "5")
+
+    def test_canned_sensor_text_replaces_the_store(self):
+        c = self.client()
+        self.assertEqual(c.ask(19009, '<Parameters Parameters="(34,50)" ChannelId="1" />').code, 0)
+        r = c.ask(19007, '<Parameters Parameters="(34)" ChannelId="1" />')
+        self.assertEqual(r.el("Parameters").get("Parameters"), "(34,5)(34")
 
     def test_binary_answers(self):
         c = self.client()
