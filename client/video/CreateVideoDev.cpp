@@ -5,7 +5,11 @@
 #include "video/TVideoHttpVarnu.h"
 #include "video/TVideoRstp.h"
 #include "video/TVideoBase.h"
+#include "video/TVideoDahuaX.h"
+#include "video/TVideoHikvision.h"
+#include "video/TVideoONVIF.h"
 #include "video/TVideoOskel.h"
+#include "video/TVideoPartizan.h"
 
 #include <array>
 
@@ -29,6 +33,11 @@ constexpr std::array VideoRows{
     RVideoRow{VVarnu, &Make<TVideoHttpVarnu>},
     // The device library family.
     RVideoRow{Oskel, &Make<TVideoOskel>},
+    // Vendor library families.
+    RVideoRow{ONVIF, &Make<TVideoONVIF>},
+    RVideoRow{DaHua, &Make<TVideoDahuaX>},
+    RVideoRow{Hikv, &Make<TVideoHikvision>},
+    RVideoRow{Partizan, &Make<TVideoPartizan>},
 };
 } // namespace
 

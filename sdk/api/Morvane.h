@@ -558,9 +558,751 @@ typedef struct HostNetworkInfo {
 } HostNetworkInfo;
 MV_ASSERT_LAYOUT(HostNetworkInfo, SpareDNSIp, 212);
 
-/* Passed by pointer only; their layouts come with their families. */
-typedef struct BlindAreaParamInfo BlindAreaParamInfo;
-typedef struct BlindAreaListInfo BlindAreaListInfo;
+/* ------------------------------------------- device control structs
+   Counts name the valid entries of the array that follows them. The library
+   limits every count it writes to its array, and reads at most that many
+   entries of a count the caller gives (a negative count reads none). A text
+   the library writes is cut to its field and always ends with a zero byte. */
+
+typedef struct BlindAreaParamInfo {
+    int32_t ChannelId;
+    int32_t AreaId;
+    uint8_t EnableFlag;
+    int32_t Red;
+    int32_t Green;
+    int32_t Blue;
+    int32_t Alpha;
+    int32_t TopX;
+    int32_t TopY;
+    int32_t Width;
+    int32_t Height;
+    char AreaName[32];
+    int32_t MirrorValue;
+    int32_t Type;
+} BlindAreaParamInfo;
+MV_ASSERT_SIZE(BlindAreaParamInfo, 84);
+MV_ASSERT_LAYOUT(BlindAreaParamInfo, Red, 12);
+MV_ASSERT_LAYOUT(BlindAreaParamInfo, TopX, 28);
+MV_ASSERT_LAYOUT(BlindAreaParamInfo, AreaName, 44);
+MV_ASSERT_LAYOUT(BlindAreaParamInfo, MirrorValue, 76);
+MV_ASSERT_LAYOUT(BlindAreaParamInfo, Type, 80);
+
+typedef struct BlindAreaListInfo {
+    int32_t Count; /* 0 to 16 */
+    BlindAreaParamInfo Areas[16];
+} BlindAreaListInfo;
+MV_ASSERT_SIZE(BlindAreaListInfo, 1348);
+
+/* ------------------------------------ intelligent-analysis rule structs */
+
+typedef struct ScheduleTimeInfo {
+    int32_t WeekDay;
+    int32_t StartTime;
+    int32_t EndTime;
+} ScheduleTimeInfo;
+MV_ASSERT_SIZE(ScheduleTimeInfo, 12);
+
+typedef struct AlarmLinkageInfo {
+    int32_t ActionType;
+    int32_t ActionID;
+} AlarmLinkageInfo;
+MV_ASSERT_SIZE(AlarmLinkageInfo, 8);
+
+typedef struct PTZActionInfo {
+    int32_t PTZActionType;
+    int32_t PTZActionID;
+    int32_t PTZChannelID;
+} PTZActionInfo;
+MV_ASSERT_SIZE(PTZActionInfo, 12);
+
+typedef struct AlarmOutActionInfo {
+    char DeviceId[32];
+    int32_t AlarmOutId;
+    int32_t AlarmOutFlag;
+    int32_t EventTypeId;
+    int32_t AlarmTime;
+} AlarmOutActionInfo;
+MV_ASSERT_SIZE(AlarmOutActionInfo, 48);
+
+typedef struct RecordActionInfo {
+    uint8_t PreRecordFlag;
+    int32_t DelayRecordTime;
+} RecordActionInfo;
+MV_ASSERT_SIZE(RecordActionInfo, 8);
+
+/* The head of every rule struct. */
+typedef struct IntelligentEventInfo {
+    int32_t SourceType;
+    int32_t SourceID;
+    char SourceName[32];
+    uint8_t EnableFlag;
+    int32_t AlarmInterval;
+    int32_t ScheduleCount; /* 0 to 168 */
+    ScheduleTimeInfo ScheduleTimeList[168];
+    int32_t LinkageCount; /* 0 to 10 */
+    AlarmLinkageInfo AlarmLinkageParamList[10];
+    int32_t PTZActionCount; /* 0 to 10 */
+    PTZActionInfo PTZActionParamList[10];
+    int32_t AlarmOutCount; /* 0 to 10 */
+    AlarmOutActionInfo AlarmOutActionList[10];
+    int32_t RecordActionCount; /* 0 to 10 */
+    RecordActionInfo RecordActionParamList[10];
+} IntelligentEventInfo;
+MV_ASSERT_SIZE(IntelligentEventInfo, 2844);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, EnableFlag, 0x28);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, ScheduleCount, 0x30);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, ScheduleTimeList, 0x34);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, LinkageCount, 0x814);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, AlarmLinkageParamList, 0x818);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, PTZActionCount, 0x868);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, PTZActionParamList, 0x86C);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, AlarmOutCount, 0x8E4);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, AlarmOutActionList, 0x8E8);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, RecordActionCount, 0xAC8);
+MV_ASSERT_LAYOUT(IntelligentEventInfo, RecordActionParamList, 0xACC);
+
+typedef struct AnalysisPointInfo {
+    float Xval;
+    float Yval;
+} AnalysisPointInfo;
+
+typedef struct PolygonAreaInfo {
+    int32_t PointCount; /* 0 to 10 */
+    AnalysisPointInfo Points[10];
+} PolygonAreaInfo;
+MV_ASSERT_SIZE(PolygonAreaInfo, 84);
+
+typedef struct LineCrossInfo {
+    float LineCrossStartX;
+    float LineCrossStartY;
+    float LineCrossEndX;
+    float LineCrossEndY;
+} LineCrossInfo;
+MV_ASSERT_SIZE(LineCrossInfo, 16);
+
+/* Cell data: DataLength (0 to 20480) valid bytes of Data, zero bytes included. */
+typedef struct DetectionAreaV2Info {
+    int32_t WidthCellNumber;
+    int32_t HighCellNumber;
+    char Data[20480];
+    int32_t DataLength;
+} DetectionAreaV2Info;
+MV_ASSERT_SIZE(DetectionAreaV2Info, 20492);
+
+typedef struct PerimeterRegionInfo {
+    int32_t Sensitivity;
+    uint8_t TargetTypeConstrain;
+    int32_t TargetType;
+    uint8_t TargetSizeConstrain;
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    PolygonAreaInfo Region;
+    DetectionAreaV2Info DetectionAreaV2;
+} PerimeterRegionInfo;
+MV_ASSERT_SIZE(PerimeterRegionInfo, 20600);
+MV_ASSERT_LAYOUT(PerimeterRegionInfo, Region, 24);
+MV_ASSERT_LAYOUT(PerimeterRegionInfo, DetectionAreaV2, 108);
+
+typedef struct TripWireRegionInfo {
+    uint8_t TargetTypeConstrain;
+    int32_t TargetType;
+    uint8_t TargetSizeConstrain;
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    uint8_t IsBidirection;
+    int32_t TriggerDirection;
+    LineCrossInfo TripWireLine;
+} TripWireRegionInfo;
+MV_ASSERT_SIZE(TripWireRegionInfo, 44);
+MV_ASSERT_LAYOUT(TripWireRegionInfo, TriggerDirection, 24);
+
+typedef struct MultiTripWireRegionInfo {
+    uint8_t TargetTypeConstrain;
+    int32_t TargetType;
+    uint8_t TargetSizeConstrain;
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    int32_t TimeInterval;
+    int32_t TriggerDirection1;
+    int32_t TriggerDirection2;
+    LineCrossInfo LineCross1;
+    LineCrossInfo LineCross2;
+} MultiTripWireRegionInfo;
+MV_ASSERT_SIZE(MultiTripWireRegionInfo, 64);
+MV_ASSERT_LAYOUT(MultiTripWireRegionInfo, LineCross2, 48);
+
+typedef struct LoiterRegionInfo {
+    uint8_t TargetTypeConstrain;
+    int32_t TargetType;
+    uint8_t TargetSizeConstrain;
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    int32_t MinTime;
+    uint8_t IsAnalysisPath;
+    PolygonAreaInfo Region;
+} LoiterRegionInfo;
+MV_ASSERT_SIZE(LoiterRegionInfo, 112);
+MV_ASSERT_LAYOUT(LoiterRegionInfo, Region, 28);
+
+typedef struct MultiLoiterRegionInfo {
+    uint8_t TargetSizeConstrain;
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    int32_t MinTime;
+    uint8_t AnalysisPath;
+    uint8_t ForbiddenType;
+    int32_t Minimum;
+    int32_t Maximum;
+    PolygonAreaInfo Region;
+} MultiLoiterRegionInfo;
+MV_ASSERT_SIZE(MultiLoiterRegionInfo, 112);
+MV_ASSERT_LAYOUT(MultiLoiterRegionInfo, ForbiddenType, 17);
+MV_ASSERT_LAYOUT(MultiLoiterRegionInfo, Region, 28);
+
+/* The one layout of the left-object, moved-object and no-parking regions. */
+typedef struct ObjLeftRegionInfo {
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    int32_t MinTime;
+    PolygonAreaInfo Region;
+} ObjLeftRegionInfo;
+MV_ASSERT_SIZE(ObjLeftRegionInfo, 96);
+typedef ObjLeftRegionInfo ObjMovedRegionInfo;
+typedef ObjLeftRegionInfo NoParkingRegionInfo;
+
+typedef struct AbnormalSpeedRegionInfo {
+    uint8_t TargetTypeConstrain;
+    int32_t TargetType;
+    uint8_t TargetSizeConstrain;
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    int32_t RateLimitingType;
+    int32_t MinRate;
+    int32_t MaxRate;
+    PolygonAreaInfo Region;
+} AbnormalSpeedRegionInfo;
+MV_ASSERT_SIZE(AbnormalSpeedRegionInfo, 116);
+
+typedef struct ConverseRegionInfo {
+    uint8_t TargetTypeConstrain;
+    int32_t TargetType;
+    uint8_t TargetSizeConstrain;
+    int32_t MinTargetSize;
+    int32_t MaxTargetSize;
+    float ConverseAngle;
+    PolygonAreaInfo Region;
+} ConverseRegionInfo;
+MV_ASSERT_SIZE(ConverseRegionInfo, 108);
+
+typedef struct HCNTRegionInfo {
+    int32_t TriggerDirection;
+    LineCrossInfo TripWireLine;
+} HCNTRegionInfo;
+MV_ASSERT_SIZE(HCNTRegionInfo, 20);
+
+/* Rules with regions: the head, IsGetDetail, then up to 32 regions. */
+#define MV_REGION_RULE(Name, Region)       \
+    typedef struct Name {                  \
+        IntelligentEventInfo Event;        \
+        uint8_t IsGetDetail;               \
+        int32_t RegionCount; /* 0 to 32 */ \
+        Region Regions[32];                \
+    } Name
+MV_REGION_RULE(PerimeterParamInfo, PerimeterRegionInfo);
+MV_REGION_RULE(TripWireParamInfo, TripWireRegionInfo);
+MV_REGION_RULE(MultiTripWireParamInfo, MultiTripWireRegionInfo);
+MV_REGION_RULE(LoiterParamInfo, LoiterRegionInfo);
+MV_REGION_RULE(MultiLoiterParamInfo, MultiLoiterRegionInfo);
+MV_REGION_RULE(ObjLeftParamInfo, ObjLeftRegionInfo);
+MV_REGION_RULE(ObjMovedParamInfo, ObjMovedRegionInfo);
+MV_REGION_RULE(AbnormalSpeedParamInfo, AbnormalSpeedRegionInfo);
+MV_REGION_RULE(ConverseParamInfo, ConverseRegionInfo);
+MV_REGION_RULE(NoParkingParamInfo, NoParkingRegionInfo);
+#undef MV_REGION_RULE
+MV_ASSERT_SIZE(PerimeterParamInfo, 662052);
+MV_ASSERT_LAYOUT(PerimeterParamInfo, IsGetDetail, 0xB1C);
+MV_ASSERT_LAYOUT(PerimeterParamInfo, RegionCount, 0xB20);
+MV_ASSERT_LAYOUT(PerimeterParamInfo, Regions, 0xB24);
+MV_ASSERT_SIZE(TripWireParamInfo, 4260);
+MV_ASSERT_SIZE(MultiTripWireParamInfo, 4900);
+MV_ASSERT_SIZE(LoiterParamInfo, 6436);
+MV_ASSERT_SIZE(MultiLoiterParamInfo, 6436);
+MV_ASSERT_SIZE(ObjLeftParamInfo, 5924);
+MV_ASSERT_SIZE(ObjMovedParamInfo, 5924);
+MV_ASSERT_SIZE(AbnormalSpeedParamInfo, 6564);
+MV_ASSERT_SIZE(ConverseParamInfo, 6308);
+MV_ASSERT_SIZE(NoParkingParamInfo, 5924);
+
+typedef struct SignalBadParamInfo {
+    IntelligentEventInfo Event;
+    uint8_t IsGetDetail;
+} SignalBadParamInfo;
+MV_ASSERT_SIZE(SignalBadParamInfo, 2848);
+
+typedef struct CameraTamperParamInfo {
+    IntelligentEventInfo Event;
+    int32_t MinTime;
+} CameraTamperParamInfo;
+MV_ASSERT_SIZE(CameraTamperParamInfo, 2848);
+
+/* People counting (set only). The library reads at most 32 regions. */
+typedef struct HCNTParamInfo {
+    IntelligentEventInfo Event;
+    int32_t SaveInterval;
+    int32_t MAXHCount;
+    uint8_t IsGetDetail;
+    int32_t RegionCount; /* 0 to 32 */
+    HCNTRegionInfo Regions[32];
+} HCNTParamInfo;
+MV_ASSERT_SIZE(HCNTParamInfo, 2860 + 20 * 32);
+MV_ASSERT_LAYOUT(HCNTParamInfo, IsGetDetail, 2852);
+MV_ASSERT_LAYOUT(HCNTParamInfo, Regions, 2860);
+
+/* ---------------- analysis abilities, library, advanced parameters and
+   people counting. Field X.a of an ability is named XA here (unit: XUnit). */
+
+typedef struct PerimeterAbilityInfo {
+    int32_t LibId;
+    uint8_t DetailGetEnable;
+    int32_t RegionEdgeNum;
+    uint8_t enable;
+    int32_t RegionMaxRegionNum;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMax;
+    int32_t MaxTargetSizeMin;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMax;
+    int32_t MinTargetSizeMin;
+    uint8_t RegionEnable;
+    uint8_t SensitivityEnable;
+    int32_t SensitivityMax;
+    int32_t SensitivityMin;
+    uint8_t TargetSizeConstrainEnable;
+    int32_t TargetSizeConstrainMax;
+    int32_t TargetSizeConstrainMin;
+    uint8_t TargetTypeConstrainEnable;
+    int32_t TargetTypeConstrainMax;
+    int32_t TargetTypeConstrainMin;
+    uint8_t TargetTypeEnable;
+    int32_t TargetTypeMax;
+    int32_t TargetTypeMin;
+    char MaxTargetSizeUnit[10];
+    char MinTargetSizeUnit[10];
+    char TargetSizeConstrainUnit[10];
+    char TargetTypeConstrainUnit[10];
+    char TargetTypeUnit[10];
+} PerimeterAbilityInfo;
+MV_ASSERT_LAYOUT(PerimeterAbilityInfo, SensitivityEnable, 45);
+MV_ASSERT_LAYOUT(PerimeterAbilityInfo, TargetTypeMin, 88);
+MV_ASSERT_LAYOUT(PerimeterAbilityInfo, MaxTargetSizeUnit, 92);
+MV_ASSERT_LAYOUT(PerimeterAbilityInfo, TargetTypeUnit, 132);
+
+typedef struct TripWireAbilityInfo {
+    int32_t LibId;
+    uint8_t RegionEnable;
+    int32_t RegionEdgeNum;
+    int32_t RegionMaxRegionNum;
+    uint8_t BidirectionEnable;
+    uint8_t DetailGetEnable;
+    uint8_t enable;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMax;
+    int32_t MaxTargetSizeMin;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMax;
+    int32_t MinTargetSizeMin;
+    uint8_t TargetSizeConstrainEnable;
+    int32_t TargetSizeConstrainMax;
+    int32_t TargetSizeConstrainMin;
+    uint8_t TargetTypeConstrainEnable;
+    int32_t TargetTypeConstrainMax;
+    int32_t TargetTypeConstrainMin;
+    uint8_t TargetTypeEnable;
+    int32_t TargetTypeMax;
+    int32_t TargetTypeMin;
+    uint8_t TriggerDirectionEnable;
+    char MaxTargetSizeUnit[10];
+    char MinTargetSizeUnit[10];
+    char TargetSizeConstrainUnit[10];
+    char TargetTypeConstrainUnit[10];
+    char TargetTypeUnit[10];
+} TripWireAbilityInfo;
+MV_ASSERT_LAYOUT(TripWireAbilityInfo, MaxTargetSizeEnable, 19);
+MV_ASSERT_LAYOUT(TripWireAbilityInfo, TriggerDirectionEnable, 76);
+MV_ASSERT_LAYOUT(TripWireAbilityInfo, MaxTargetSizeUnit, 77);
+MV_ASSERT_LAYOUT(TripWireAbilityInfo, TargetTypeUnit, 117);
+
+typedef struct MultiTripWireAbilityInfo {
+    int32_t LibId;
+    uint8_t RegionEnable;
+    int32_t RegionEdgeNum;
+    int32_t RegionMaxRegionNum;
+    uint8_t DetailGetEnable;
+    uint8_t enable;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMax;
+    int32_t MaxTargetSizeMin;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMax;
+    int32_t MinTargetSizeMin;
+    uint8_t TargetSizeConstrainEnable;
+    int32_t TargetSizeConstrainMax;
+    int32_t TargetSizeConstrainMin;
+    uint8_t TargetTypeConstrainEnable;
+    int32_t TargetTypeConstrainMax;
+    int32_t TargetTypeConstrainMin;
+    uint8_t TargetTypeEnable;
+    int32_t TargetTypeMax;
+    int32_t TargetTypeMin;
+    uint8_t TimeIntervalEnable;
+    int32_t TimeIntervalMin;
+    int32_t TimeIntervalMax;
+    uint8_t TriggerDirectionEnable;
+    char MaxTargetSizeUnit[10];
+    char MinTargetSizeUnit[10];
+    char TargetSizeConstrainUnit[10];
+    char TargetTypeConstrainUnit[10];
+    char TargetTypeUnit[10];
+    char TimeIntervalUnit[10];
+} MultiTripWireAbilityInfo;
+MV_ASSERT_LAYOUT(MultiTripWireAbilityInfo, TimeIntervalMin, 80);
+MV_ASSERT_LAYOUT(MultiTripWireAbilityInfo, TriggerDirectionEnable, 88);
+MV_ASSERT_LAYOUT(MultiTripWireAbilityInfo, TimeIntervalUnit, 139);
+
+typedef struct LoiterAbilityInfo {
+    int32_t LibId;
+    uint8_t AnalysisPathEnable;
+    int32_t AnalysisPathMax;
+    int32_t AnalysisPathMin;
+    uint8_t DetailGetEnable;
+    int32_t RegionEdgeNum;
+    uint8_t enable;
+    int32_t RegionMaxRegionNum;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMax;
+    int32_t MaxTargetSizeMin;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMax;
+    int32_t MinTargetSizeMin;
+    uint8_t MinTimeEnable;
+    int32_t MinTimeMax;
+    int32_t MinTimeMin;
+    uint8_t RegionEnable;
+    uint8_t TargetSizeConstrainEnable;
+    int32_t TargetSizeConstrainMax;
+    int32_t TargetSizeConstrainMin;
+    uint8_t TargetTypeConstrainEnable;
+    int32_t TargetTypeConstrainMax;
+    int32_t TargetTypeConstrainMin;
+    uint8_t TargetTypeEnable;
+    int32_t TargetTypeMax;
+    int32_t TargetTypeMin;
+    char AnalysisPathUnit[10];
+    char MaxTargetSizeUnit[10];
+    char MinTargetSizeUnit[10];
+    char MinTimeUnit[10];
+    char TargetSizeConstrainUnit[10];
+    char TargetTypeConstrainUnit[10];
+    char TargetTypeUnit[10];
+} LoiterAbilityInfo;
+MV_ASSERT_LAYOUT(LoiterAbilityInfo, TargetSizeConstrainEnable, 69);
+MV_ASSERT_LAYOUT(LoiterAbilityInfo, AnalysisPathUnit, 104);
+MV_ASSERT_LAYOUT(LoiterAbilityInfo, TargetTypeUnit, 164);
+
+typedef struct MultiLoiterAbilityInfo {
+    int32_t LibId;
+    uint8_t AnalysisPathEnable;
+    int32_t AnalysisPathMax;
+    int32_t AnalysisPathMin;
+    uint8_t DetailGetEnable;
+    int32_t RegionEdgeNum;
+    uint8_t enable;
+    uint8_t ForbiddenTypeEnable;
+    int32_t RegionMaxRegionNum;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMax;
+    int32_t MaxTargetSizeMin;
+    uint8_t MaximumEnable;
+    int32_t MaximumMax;
+    int32_t MaximumMin;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMax;
+    int32_t MinTargetSizeMin;
+    uint8_t MinTimeEnable;
+    int32_t MinTimeMax;
+    int32_t MinTimeMin;
+    uint8_t MinimumEnable;
+    int32_t MinimumMax;
+    int32_t MinimumMin;
+    uint8_t RegionEnable;
+    uint8_t TargetSizeConstrainEnable;
+    int32_t TargetSizeConstrainMax;
+    int32_t TargetSizeConstrainMin;
+    char AnalysisPathUnit[10];
+    char MaxTargetSizeUnit[10];
+    char MaximumUnit[10];
+    char MinTargetSizeUnit[10];
+    char MinTimeUnit[10];
+    char MinimumUnit[10];
+    char TargetSizeConstrainUnit[10];
+} MultiLoiterAbilityInfo;
+MV_ASSERT_LAYOUT(MultiLoiterAbilityInfo, ForbiddenTypeEnable, 25);
+MV_ASSERT_LAYOUT(MultiLoiterAbilityInfo, TargetSizeConstrainEnable, 93);
+MV_ASSERT_LAYOUT(MultiLoiterAbilityInfo, AnalysisPathUnit, 104);
+MV_ASSERT_LAYOUT(MultiLoiterAbilityInfo, TargetSizeConstrainUnit, 164);
+
+/* The one layout of the left-object, moved-object and no-parking abilities. */
+typedef struct ObjLeftAbilityInfo {
+    int32_t LibId;
+    uint8_t DetailGetEnable;
+    int32_t RegionEdgeNum;
+    uint8_t enable;
+    int32_t RegionMaxRegionNum;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMax;
+    int32_t MaxTargetSizeMin;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMax;
+    int32_t MinTargetSizeMin;
+    uint8_t MinTimeEnable;
+    int32_t MinTimeMax;
+    int32_t MinTimeMin;
+    uint8_t RegionEnable;
+    char MaxTargetSizeUnit[10];
+    char MinTargetSizeUnit[10];
+    char MinTimeUnit[10];
+} ObjLeftAbilityInfo;
+MV_ASSERT_LAYOUT(ObjLeftAbilityInfo, RegionEnable, 56);
+MV_ASSERT_LAYOUT(ObjLeftAbilityInfo, MaxTargetSizeUnit, 57);
+MV_ASSERT_LAYOUT(ObjLeftAbilityInfo, MinTimeUnit, 77);
+typedef ObjLeftAbilityInfo ObjMovedAbilityInfo;
+typedef ObjLeftAbilityInfo NoParkingAbilityInfo;
+
+typedef struct AbnormalSpeedAbilityInfo {
+    uint8_t enable;
+    int32_t LibId;
+    uint8_t RegionEnable;
+    int32_t RegionEdgeNum;
+    int32_t RegionMaxRegionNum;
+    uint8_t DetailGetEnable;
+    uint8_t TargetTypeConstrainEnable;
+    int32_t TargetTypeConstrainMin;
+    int32_t TargetTypeConstrainMax;
+    uint8_t TargetTypeEnable;
+    int32_t TargetTypeMin;
+    int32_t TargetTypeMax;
+    uint8_t TargetSizeConstrainEnable;
+    int32_t TargetSizeConstrainMin;
+    int32_t TargetSizeConstrainMax;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMin;
+    int32_t MinTargetSizeMax;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMin;
+    int32_t MaxTargetSizeMax;
+    uint8_t RateLimitingTypeEnable;
+    int32_t RateLimitingTypeMin;
+    int32_t RateLimitingTypeMax;
+    uint8_t MinRateEnable;
+    int32_t MinRateMin;
+    int32_t MinRateMax;
+    uint8_t MaxRateEnable;
+    int32_t MaxRateMin;
+    int32_t MaxRateMax;
+    char TargetTypeConstrainUnit[10];
+    char TargetTypeUnit[10];
+    char TargetSizeConstrainUnit[10];
+    char MinTargetSizeUnit[10];
+    char MaxTargetSizeUnit[10];
+    char RateLimitingTypeUnit[10];
+    char MinRateUnit[10];
+    char MaxRateUnit[10];
+} AbnormalSpeedAbilityInfo;
+MV_ASSERT_LAYOUT(AbnormalSpeedAbilityInfo, TargetTypeConstrainEnable, 21);
+MV_ASSERT_LAYOUT(AbnormalSpeedAbilityInfo, MaxRateMax, 112);
+MV_ASSERT_LAYOUT(AbnormalSpeedAbilityInfo, TargetTypeConstrainUnit, 116);
+MV_ASSERT_LAYOUT(AbnormalSpeedAbilityInfo, MaxRateUnit, 186);
+
+typedef struct ConverseAbilityInfo {
+    int32_t LibId;
+    uint8_t ConverseAngleEnable;
+    float ConverseAngleMax;
+    float ConverseAngleMin;
+    uint8_t DetailGetEnable;
+    int32_t RegionEdgeNum;
+    uint8_t enable;
+    int32_t RegionMaxRegionNum;
+    uint8_t MaxTargetSizeEnable;
+    int32_t MaxTargetSizeMax;
+    int32_t MaxTargetSizeMin;
+    uint8_t MinTargetSizeEnable;
+    int32_t MinTargetSizeMax;
+    int32_t MinTargetSizeMin;
+    uint8_t RegionEnable;
+    uint8_t TargetSizeConstrainEnable;
+    int32_t TargetSizeConstrainMax;
+    int32_t TargetSizeConstrainMin;
+    uint8_t TargetTypeConstrainEnable;
+    int32_t TargetTypeConstrainMax;
+    int32_t TargetTypeConstrainMin;
+    uint8_t TargetTypeEnable;
+    int32_t TargetTypeMax;
+    int32_t TargetTypeMin;
+    char ConverseAngleUnit[10];
+    char MaxTargetSizeUnit[10];
+    char MinTargetSizeUnit[10];
+    char TargetSizeConstrainUnit[10];
+    char TargetTypeConstrainUnit[10];
+    char TargetTypeUnit[10];
+} ConverseAbilityInfo;
+MV_ASSERT_LAYOUT(ConverseAbilityInfo, TargetSizeConstrainEnable, 57);
+MV_ASSERT_LAYOUT(ConverseAbilityInfo, ConverseAngleUnit, 92);
+MV_ASSERT_LAYOUT(ConverseAbilityInfo, TargetTypeUnit, 142);
+
+typedef struct AdvancedAbilityInfo {
+    uint8_t enable;
+    int32_t LibId;
+    uint8_t SceneEnable;
+    int32_t SceneMin;
+    int32_t SceneMax;
+    uint8_t HightEnable;
+    uint8_t AngleEnable;
+    uint8_t FOVEnable;
+    uint8_t PixelToRealSizeEnable;
+    uint8_t RealSizeEnable;
+    uint8_t SegmentLayTypeEnable;
+    uint8_t SegmentEnable;
+    uint8_t CameraShakeEnable;
+    int32_t CameraShakeMin;
+    int32_t CameraShakeMax;
+    uint8_t HighNoiseEnable;
+    int32_t HighNoiseMin;
+    int32_t HighNoiseMax;
+    uint8_t LowContrastEnable;
+    int32_t LowContrastMin;
+    int32_t LowContrastMax;
+    uint8_t PeriodMotionEnable;
+    int32_t PeriodMotionMin;
+    int32_t PeriodMotionMax;
+    uint8_t PeriodMotionTimeEnable;
+    int32_t PeriodMotionTimeMin;
+    int32_t PeriodMotionTimeMax;
+    char SceneUnit[10];
+    char HightUnit[10];
+    char AngleUnit[10];
+    char FOVUnit[10];
+    char RealSizeUnit[10];
+    char PeriodMotionTimeUnit[10];
+} AdvancedAbilityInfo;
+MV_ASSERT_LAYOUT(AdvancedAbilityInfo, CameraShakeEnable, 27);
+MV_ASSERT_LAYOUT(AdvancedAbilityInfo, PeriodMotionTimeMax, 80);
+MV_ASSERT_LAYOUT(AdvancedAbilityInfo, SceneUnit, 84);
+MV_ASSERT_LAYOUT(AdvancedAbilityInfo, PeriodMotionTimeUnit, 134);
+
+typedef struct SignalBadAbilityInfo {
+    int32_t LibId;
+    uint8_t enable;
+    uint8_t DetailGetEnable;
+} SignalBadAbilityInfo;
+MV_ASSERT_LAYOUT(SignalBadAbilityInfo, DetailGetEnable, 5);
+
+typedef struct CameraTamperAbilityInfo {
+    uint8_t enable;
+    int32_t LibId;
+    uint8_t MinTimeEnable;
+    int32_t MinTimeMax;
+    int32_t MinTimeMin;
+    char MinTimeUnit[10];
+} CameraTamperAbilityInfo;
+MV_ASSERT_LAYOUT(CameraTamperAbilityInfo, MinTimeUnit, 20);
+
+typedef struct HCNTAbilityInfo {
+    int32_t LibId;
+    uint8_t RegionEnable;
+    int32_t RegionEdgeNum;
+    int32_t RegionMaxRegionNum;
+    uint8_t DetailGetEnable;
+    uint8_t enable;
+    uint8_t TriggerDirectionEnable;
+    uint8_t MaxHCNTEnable;
+    int32_t MaxHCNTMax;
+    int32_t MaxHCNTMin;
+} HCNTAbilityInfo;
+MV_ASSERT_LAYOUT(HCNTAbilityInfo, MaxHCNTEnable, 19);
+MV_ASSERT_LAYOUT(HCNTAbilityInfo, MaxHCNTMin, 24);
+
+typedef struct LibCommonAbilityInfo {
+    int32_t ID;
+    uint8_t enable;
+    int32_t videoWidth;
+    int32_t videoHeight;
+    int32_t totalAnalyseRegionNum;
+    int32_t MaxEnableFunsNum;
+} LibCommonAbilityInfo;
+MV_ASSERT_SIZE(LibCommonAbilityInfo, 24);
+
+typedef struct IntelligenceLibInfoData {
+    int32_t Version;
+    int32_t LibCount; /* 0 to 32 */
+    LibCommonAbilityInfo Libs[32];
+} IntelligenceLibInfoData;
+MV_ASSERT_SIZE(IntelligenceLibInfoData, 776);
+
+typedef struct PixelToRealSizeInfo {
+    int32_t RealSize;
+    int32_t SegmentLayType;
+    LineCrossInfo Segment;
+} PixelToRealSizeInfo;
+MV_ASSERT_SIZE(PixelToRealSizeInfo, 24);
+
+typedef struct AdvancedParamInfo {
+    int32_t Scene;
+    int32_t Hight;
+    float Angle;
+    float FOV;
+    int32_t CameraShake;
+    int32_t HighNoise;
+    int32_t LowContrast;
+    int32_t PeriodMotion;
+    int32_t PeriodMotionTime;
+    int32_t CalibrationCount; /* 0 to 10 */
+    PixelToRealSizeInfo PixelToRealSizeList[10];
+} AdvancedParamInfo;
+MV_ASSERT_SIZE(AdvancedParamInfo, 280);
+MV_ASSERT_LAYOUT(AdvancedParamInfo, PixelToRealSizeList, 40);
+
+typedef struct HCNTQueryConditionInfo {
+    int32_t Type;
+    int32_t Interval;
+    char DeviceId[33];
+    char DeviceIp[51];
+    int32_t CameraId;
+    int64_t BeginTime;
+    int64_t EndTime;
+} HCNTQueryConditionInfo;
+MV_ASSERT_SIZE(HCNTQueryConditionInfo, 112);
+MV_ASSERT_LAYOUT(HCNTQueryConditionInfo, DeviceIp, 41);
+MV_ASSERT_LAYOUT(HCNTQueryConditionInfo, CameraId, 92);
+MV_ASSERT_LAYOUT(HCNTQueryConditionInfo, BeginTime, 96);
+
+typedef struct HCNTItemInfo {
+    int64_t Time;
+    int32_t NumIn;
+    int32_t NumOut;
+    char DeviceId[33];
+    char DeviceIp[51];
+    int32_t CameraId;
+} HCNTItemInfo;
+MV_ASSERT_SIZE(HCNTItemInfo, 104);
+MV_ASSERT_LAYOUT(HCNTItemInfo, DeviceIp, 49);
+MV_ASSERT_LAYOUT(HCNTItemInfo, CameraId, 100);
+
+typedef struct HCNTQueryResultInfo {
+    int32_t ItemCount; /* 0 to 32 */
+    HCNTItemInfo Items[32];
+} HCNTQueryResultInfo;
+MV_ASSERT_SIZE(HCNTQueryResultInfo, 3336);
+MV_ASSERT_LAYOUT(HCNTQueryResultInfo, Items, 8);
 
 /* ================================================================ exports */
 

@@ -143,7 +143,7 @@ int SDKSession::receiveBinaryResponse(ITransfer &transfer, int commandId, uint16
             return -506;
         if (head.getCommandId() == replyCommandId && head.getSessionId() == m_sessionId &&
             head.getSequence() == sequence) {
-            replyLength = 0;
+            // Bytes that do not fit leave the length as the caller had it.
             if (replyBuffer && replyCapacity != 0) {
                 const int length = command.getDataLength();
                 if (replyCapacity < length)
@@ -151,6 +151,8 @@ int SDKSession::receiveBinaryResponse(ITransfer &transfer, int commandId, uint16
                 if (length > 0)
                     std::memcpy(replyBuffer, command.getData(), static_cast<size_t>(length));
                 replyLength = length;
+            } else {
+                replyLength = 0;
             }
             return command.getValue();
         }

@@ -49,6 +49,8 @@ def table(path=None):
         with open(path, encoding="utf-8") as f:
             extra = json.load(f)
         for k, v in extra.items():
+            if isinstance(v, dict):
+                continue              # a binary answer (binary.py)
             t[int(k)] = _from_xml(v if isinstance(v, str) else "".join(v))
     return t
 

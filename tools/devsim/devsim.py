@@ -24,12 +24,15 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import analysis  # noqa: E402
+import binary  # noqa: E402
 import canned  # noqa: E402
+import config  # noqa: E402
 import media  # noqa: E402
 import mediaswitch  # noqa: E402
 import playback  # noqa: E402
 import ptz  # noqa: E402
 import pushes  # noqa: E402
+import queries  # noqa: E402
 import wire  # noqa: E402
 from wire import R, Head, WireError  # noqa: E402
 
@@ -72,10 +75,12 @@ FAULTS = {
     "refuse": "answer command CMD with result code CODE (CODE:CMD)",
     "pack-oversize": "playback packs one packet longer than asked (15019)",
     "corrupt": "N bytes flipped in every playback pack (15019)",
+    "drop-record": "leave the record named VALUE out of the reply (drop-record:CMD=NAME)",
 }
 
 # Control lines handled by their own modules.
-EXTRA_CONTROLS = dict({"analysis": analysis.control, "switch-media": mediaswitch.control}, **pushes.CONTROLS)
+EXTRA_CONTROLS = dict({"analysis": analysis.control, "switch-media": mediaswitch.control},
+                      **pushes.CONTROLS, **config.CONTROLS, **queries.CONTROLS)
 
 # Requests of a playback on its data connection (no login there).
 PLAYBACK_DATA = (15019, 15022, 15023, 15024)
@@ -93,6 +98,12 @@ class Fault:
         self.name = name
         self.cmd = int(cmd) if cmd else None
         self.extra = None
+        self.text = None
+        if name == "drop-record":
+            # The value is a record (element) name, not a number.
+            if not value:
+                raise ValueError("drop-record needs a record name, e.g. drop-record:15008=QueryHandle")
+            self.text, value = value, ""
         if name in ("big-frame", "refuse") and ":" in value:
             # Two numbers: big-frame=N:BYTES, refuse=CODE:CMD.
             value, _, second = value.partition(":")
@@ -493,6 +504,10 @@ class Handler:
             return True
         if dev.fault("missing-result", h.cmd) and payload is None:
             records = [r for r in records if r.name != "Result"]
+        with dev.lock:
+            dropped = {f.text for f in dev.faults if f.name == "drop-record" and f.applies(h.cmd)}
+        if dropped and payload is None:
+            records = [r for r in records if r.name not in dropped]
         if dev.fault("wrong-reply-id", h.cmd):
             cmd += 1
         body = payload if payload is not None else wire.encode_xml_body(records)
@@ -624,7 +639,7 @@ class Handler:
             self.entry["fault"] = "refuse"
             return self.refuse(refusal.value, "refuse fault")
         if h.proto == wire.PROTO_BINARY:
-            return self.reply([], proto=wire.PROTO_BINARY, payload=wire.encode_value_body(OK))
+            return binary.answer(self)
         handler = {
             11003: self.logout, 11007: self.keep_alive, 30541: self.get_summary,
             13001: self.stream_request, 13003: self.stream_start, 13004: self.stream_stop,
@@ -639,7 +654,9 @@ class Handler:
             return handler()
         if cmd in SNAPSHOT_REPLIES:
             return self.snapshot()
-        return self.result(OK, *self.dev.canned.get(cmd, []))
+        if cmd in queries.COMMANDS and not config.state(self.dev).echo:
+            return queries.answer(self)
+        return config.answer(self)
 
     # ------------------------------------------------------------ playback by date
 
@@ -1234,6 +1251,8 @@ def main(argv=None):
     ap.add_argument("--ptz-lists", choices=ptz.PROFILES, default="default",
                     help="PTZ lists of 14004: the small canned ones, more than the library holds, or none")
     ap.add_argument("--canned", help="JSON file of extra canned replies: {cmd: XML elements}")
+    config.add_arguments(ap)
+    queries.add_arguments(ap)
     ap.add_argument("--device-id", default="DEVSIM-0001")
     ap.add_argument("--device-name", default="devsim")
     ap.add_argument("--device-type", type=int, default=1)

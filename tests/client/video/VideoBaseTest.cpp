@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,17 +246,26 @@ TEST_F(VideoBaseTest, MapListResetReachesTheFirstDeviceHoldingTheHandleUntilItIs
 
 TEST_F(VideoBaseTest, FactoryMakesTheFamilyOfTheVideoTypeAndTheBaseForTheRest)
 {
-    for (int type : {0, 1, 2, 7, 11, 12, 13, 14, 15, 200}) {
+    // The families built so far; every other type gets the base. No library lies in the test's
+    // program folder, so no family connects.
+    const QHash<int, QString> families{
+        {6, QStringLiteral("TVideoONVIF")},
+        {7, QStringLiteral("TVideoDahuaX")},
+        {13, QStringLiteral("TVideoHikvision")},
+        {14, QStringLiteral("TVideoPartizan")},
+        {15, QStringLiteral("TVideoOskel")},
+    };
+    for (int type : {0, 1, 2, 6, 7, 11, 12, 13, 14, 15, 200}) {
         RCameraInfo info;
         info.VideoType = TCameraType(type);
         TVideoBase *d = CreateVideoDev(&panel, info);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->parent(), &panel);
         EXPECT_EQ(QString::fromLatin1(d->metaObject()->className()),
-                  QLatin1String(type == 15 ? "TVideoOskel" : "TVideoBase"))
+                  families.value(type, QStringLiteral("TVideoBase")))
             << type;
         EXPECT_FALSE(d->Connected());
-        EXPECT_FALSE(d->Connect()) << type; // the base connects nothing
+        EXPECT_FALSE(d->Connect()) << type;
         delete d;
     }
 }

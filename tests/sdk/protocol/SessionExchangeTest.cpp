@@ -256,6 +256,7 @@ TEST_F(Exchange, BinaryExchange)
         return binaryReply(33005, q.getSessionId(), q.getSequence(), 4, data);
     };
     EXPECT_EQ(-10, run(reply, buffer, 50, length));
+    EXPECT_EQ(-1, length) << "bytes that do not fit leave the length alone";
     EXPECT_EQ(3, lastRequest.getProtocolType());
     EXPECT_EQ(std::string("\x00\x00\x00\x09\x01\x02\x03", 7), lastPayload);
     EXPECT_EQ(4, run(reply, buffer, 100, length));
@@ -300,11 +301,11 @@ TEST(ReplyTable, RowsAndReplies)
 {
     size_t count = 0;
     const ReplyTableRow *rows = replyTableRows(count);
-    ASSERT_EQ(510u, count);
+    ASSERT_EQ(511u, count);
     std::set<int32_t> requests;
     for (size_t i = 0; i < count; ++i)
         requests.insert(rows[i].requestCommandId);
-    EXPECT_EQ(507u, requests.size()) << "15023 has two rows, 15024 three";
+    EXPECT_EQ(508u, requests.size()) << "15023 has two rows, 15024 three";
     EXPECT_EQ(11004, rows[0].requestCommandId);
     EXPECT_EQ(20083, rows[count - 1].requestCommandId);
 
@@ -316,7 +317,8 @@ TEST(ReplyTable, RowsAndReplies)
     const Case cases[] = {{11001, 11002}, {11003, 10000}, {11007, 10000}, {12005, 12006},
                           {30541, 30542}, {15024, 10000}, {14006, 14006}, {15008, 15030},
                           {31041, 31026}, {32811, 32811}, {34903, 34902}, {35033, 35035},
-                          {43810, 43812}, {43860, 41025}, {60142, 60143}, {60144, 10000}};
+                          {43810, 43812}, {43860, 41025}, {60142, 60143}, {60144, 10000},
+                          {19034, 19035}};
     for (const Case &c : cases) {
         int32_t reply = 0;
         EXPECT_TRUE(findReplyCommandId(c.request, reply)) << c.request;
