@@ -135,10 +135,10 @@ struct TypedCase
     const char *attribute; // "Record.Attr=value" of one record, or ""
 };
 
-std::string attributeOf(const Json &entry, const std::string &spec)
+std::string attributeOf(const Json &entry, const std::string &wanted)
 {
-    const size_t dot = spec.find('.'), equals = spec.find('=');
-    const std::string record = spec.substr(0, dot), attribute = spec.substr(dot + 1, equals - dot - 1);
+    const size_t dot = wanted.find('.'), equals = wanted.find('=');
+    const std::string record = wanted.substr(0, dot), attribute = wanted.substr(dot + 1, equals - dot - 1);
     for (const Json &r : entry["records"].items)
         if (r["name"].asText() == record)
             return attribute + "=" + attrText(r["attrs"][attribute]);
