@@ -26,48 +26,14 @@ int fatalState(int code)
 
 void copyFields(const AVFrameData &in, AVData &out)
 {
-    out.setAuxText(in.getAuxText());
-    out.setPackType(in.getPackType());
-    out.setMediaType(in.getMediaType());
-    out.setEncoderType(in.getEncoderType());
-    out.setAuxValue1(in.getAuxValue1());
-    out.setSequenceId(in.getSequenceId());
-    out.setFrameType(in.getFrameType());
-    out.setTimeStamp(in.getTimeStamp());
-    out.setTimeStamp2(in.getTimeStamp2());
-    out.setBitRate(in.getBitRate());
-    out.setAuxValue2(in.getAuxValue2());
-    out.setWidth(in.getWidth());
-    out.setHeight(in.getHeight());
-    out.setAuxValue3(in.getAuxValue3());
-    out.setFrameRate(in.getFrameRate());
-    out.setAuxValue4(in.getAuxValue4());
-    out.setAuxValue5(in.getAuxValue5());
-    out.setAuxValue6(in.getAuxValue6());
+    copyFrameHeader(in, out);
     if (in.getData())
         out.setDataPointer(in.getData(), in.getDataLength());
 }
 
 void copyFields(const AVData &in, AVFrameData &out)
 {
-    out.setAuxText(in.getAuxText());
-    out.setPackType(in.getPackType());
-    out.setMediaType(in.getMediaType());
-    out.setEncoderType(in.getEncoderType());
-    out.setAuxValue1(in.getAuxValue1());
-    out.setSequenceId(in.getSequenceId());
-    out.setFrameType(in.getFrameType());
-    out.setTimeStamp(in.getTimeStamp());
-    out.setTimeStamp2(in.getTimeStamp2());
-    out.setBitRate(in.getBitRate());
-    out.setAuxValue2(in.getAuxValue2());
-    out.setWidth(in.getWidth());
-    out.setHeight(in.getHeight());
-    out.setAuxValue3(in.getAuxValue3());
-    out.setFrameRate(in.getFrameRate());
-    out.setAuxValue4(in.getAuxValue4());
-    out.setAuxValue5(in.getAuxValue5());
-    out.setAuxValue6(in.getAuxValue6());
+    copyFrameHeader(in, out);
     if (in.getData())
         out.setDataPointer(in.getData(), in.getDataLength());
 }

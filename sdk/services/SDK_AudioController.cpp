@@ -20,28 +20,6 @@ void closeTransfer(SafePointer<ITransfer> &transfer)
     releaseReference(transfer);
 }
 
-// Header fields of a received frame onto the caller's record.
-void copyHeader(const AVData &in, AVFrameData &out)
-{
-    out.setAuxText(in.getAuxText());
-    out.setPackType(in.getPackType());
-    out.setMediaType(in.getMediaType());
-    out.setEncoderType(in.getEncoderType());
-    out.setAuxValue1(in.getAuxValue1());
-    out.setSequenceId(in.getSequenceId());
-    out.setFrameType(in.getFrameType());
-    out.setTimeStamp(in.getTimeStamp());
-    out.setTimeStamp2(in.getTimeStamp2());
-    out.setFrameRate(in.getFrameRate());
-    out.setBitRate(in.getBitRate());
-    out.setAuxValue2(in.getAuxValue2());
-    out.setWidth(in.getWidth());
-    out.setHeight(in.getHeight());
-    out.setAuxValue3(in.getAuxValue3());
-    out.setAuxValue4(in.getAuxValue4());
-    out.setAuxValue5(in.getAuxValue5());
-    out.setAuxValue6(in.getAuxValue6());
-}
 } // namespace
 
 SDK_AudioController::SDK_AudioController() : m_headParser(new SDKCommandHeadParser()) {}
@@ -119,7 +97,7 @@ int SDK_AudioController::read(AVFrameData &out, bool copy)
         } else {
             out.setDataLength(0);
         }
-        copyHeader(m_frame, out);
+        copyFrameHeader(m_frame, out);
         return 0;
     case 2:
         // MPEG-TS audio frames need the transport stream extractor, which this build has not:

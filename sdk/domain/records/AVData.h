@@ -202,3 +202,27 @@ private:
     int32_t m_AuxValue6 = 0;
     bool m_OwnsData = false;
 };
+
+// The header fields both frame records carry (everything but the bytes), copied from one to the
+// other in either direction.
+template <class From, class To> void copyFrameHeader(const From &in, To &out)
+{
+    out.setAuxText(in.getAuxText());
+    out.setPackType(in.getPackType());
+    out.setMediaType(in.getMediaType());
+    out.setEncoderType(in.getEncoderType());
+    out.setAuxValue1(in.getAuxValue1());
+    out.setSequenceId(in.getSequenceId());
+    out.setFrameType(in.getFrameType());
+    out.setTimeStamp(in.getTimeStamp());
+    out.setTimeStamp2(in.getTimeStamp2());
+    out.setFrameRate(in.getFrameRate());
+    out.setBitRate(in.getBitRate());
+    out.setAuxValue2(in.getAuxValue2());
+    out.setWidth(in.getWidth());
+    out.setHeight(in.getHeight());
+    out.setAuxValue3(in.getAuxValue3());
+    out.setAuxValue4(in.getAuxValue4());
+    out.setAuxValue5(in.getAuxValue5());
+    out.setAuxValue6(in.getAuxValue6());
+}
