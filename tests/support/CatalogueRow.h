@@ -1,7 +1,7 @@
 #pragma once
 // One row of the record and mapper catalogue: the mapper, the record, a sample with every field
 // set and what its mapper prints, and how a read without each attribute behaves. The rows live
-// in CatalogueRows.cpp (the first group) and in the group tests; the catalogue suite
+// in CatalogueRows.cpp (the first group) and <Group>CatalogueRows.cpp; the catalogue suite
 // (tests/sdk/xml/CatalogueSuite.h) and the simulator round trip read them.
 
 #include "domain/BaseDomain.h"

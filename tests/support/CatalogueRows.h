@@ -1,9 +1,14 @@
 #pragma once
-// The first group's catalogue rows (CatalogueRows.cpp), shared by the catalogue suite and the
-// device services' simulator round trip.
+// The catalogue rows of every mapper group (CatalogueRows.cpp for the first group,
+// <Group>CatalogueRows.cpp for the others), shared by the catalogue suites and the device
+// services' simulator round trip.
 
 #include "support/CatalogueRow.h"
 
 #include <vector>
 
 const std::vector<catalogue_suite::CatalogueRow> &catalogueRows();
+const std::vector<catalogue_suite::CatalogueRow> &alarmCatalogueRows();
+const std::vector<catalogue_suite::CatalogueRow> &deviceCatalogueRows();
+const std::vector<catalogue_suite::CatalogueRow> &recorderCatalogueRows();
+const std::vector<catalogue_suite::CatalogueRow> &streamCatalogueRows();

@@ -1,4 +1,4 @@
-// Every record of the first catalogue group through the device simulator and back: a device
+// Every record of every catalogue group through the device simulator and back: a device
 // controller sends the row's sample as the one record of a request, the simulator (echo
 // switch) answers with the records it received, and the record read back prints as the sample
 // does. The simulator's log shows the element and the attributes the catalogue prints, so each
@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,21 +64,41 @@ std::string unescape(std::string text)
     return text;
 }
 
-TEST(CatalogueRoundTripTest, EverySampleComesBackFromTheSimulatorAsSent)
+struct Group
+{
+    const char *name;
+    const std::vector<catalogue_suite::CatalogueRow> &(*rows)();
+};
+void PrintTo(const Group &group, std::ostream *out)
+{
+    *out << group.name;
+}
+const Group kGroups[] = {{"First", &catalogueRows},
+                         {"Alarm", &alarmCatalogueRows},
+                         {"Device", &deviceCatalogueRows},
+                         {"Recorder", &recorderCatalogueRows},
+                         {"Stream", &streamCatalogueRows}};
+
+class CatalogueRoundTripTest : public testing::TestWithParam<Group>
+{
+};
+
+TEST_P(CatalogueRoundTripTest, EverySampleComesBackFromTheSimulatorAsSent)
 {
     LiveDevice device({"--echo"});
     ASSERT_TRUE(device.login());
     DeviceControllerImpl controller;
     ASSERT_TRUE(controller.attachSession(device.sessionId));
-    size_t sent = 0, shared = 0;
-    for (const catalogue_suite::CatalogueRow &row : catalogueRows()) {
+    size_t sent = 0;
+    std::string shared;
+    for (const catalogue_suite::CatalogueRow &row : GetParam().rows()) {
         if (row.typeId == 0 || row.typeId == EtResult::kTypeId)
             continue; // the base record has no element; a reply's result is the exchange's own
         // A record whose element name another record owns comes back as that record; the
         // catalogue suite covers it under its own name.
         const std::unique_ptr<BaseDomain> byName(DomainFactory::createDomain(row.element));
         if (!byName || byName->getTypeId() != row.typeId) {
-            ++shared;
+            shared += std::string(" ") + row.mapper;
             continue;
         }
         SCOPED_TRACE(row.mapper);
@@ -106,8 +127,11 @@ TEST(CatalogueRoundTripTest, EverySampleComesBackFromTheSimulatorAsSent)
         }
         ++sent;
     }
-    EXPECT_GT(sent, 50u);
-    std::printf("%zu samples sent and read back, %zu rows under another record's element\n", sent, shared);
-    EXPECT_LT(shared, 10u) << "rows whose element another record owns";
+    EXPECT_GT(sent, GetParam().rows().size() * 9 / 10) << "rows under another record's element:" << shared;
+    std::printf("%s: %zu samples sent and read back; under another record's element:%s\n", GetParam().name, sent,
+                shared.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, CatalogueRoundTripTest, testing::ValuesIn(kGroups),
+                         [](const testing::TestParamInfo<Group> &info) { return std::string(info.param.name); });
 } // namespace
