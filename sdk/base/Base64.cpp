@@ -1,3 +1,4 @@
+// base64Encode and base64Decode over mbed TLS's constant-time coder (the password codec's road).
 #include "base/Base64.h"
 
 #include <mbedtls/base64.h>
@@ -60,18 +61,4 @@ int base64Decode(const char *in, int len, unsigned char *out, int &size)
     if (rc == kBufferTooSmall || (rc == 0 && hasSignificantCharacter(in, len)))
         size = clampSize(written);
     return rc;
-}
-
-int base64EncodeChecked(const unsigned char *in, int len, char *out, int &outLen)
-{
-    if (!in || !out)
-        return kNullPointer;
-    return base64Encode(in, len, out, outLen);
-}
-
-int base64DecodeChecked(const char *in, int len, unsigned char *out, int &outLen)
-{
-    if (!in || !out)
-        return kNullPointer;
-    return base64Decode(in, len, out, outLen);
 }

@@ -1,7 +1,9 @@
-// Base64 (RFC 4648 alphabet, '=' padding, no line breaks) over mbed TLS, with
-// the library's answer codes: 0 done, -16 buffer too small (needed size
-// stored in size), -18 malformed text; the checked forms answer -4 for a
-// null pointer.
+// Base64 (RFC 4648 alphabet, '=' padding, no line breaks) with the library's
+// answer codes: 0 done, -16 buffer too small (needed size stored in size), -18
+// malformed text; the checked forms answer -4 for a null pointer. The plain
+// forms run over mbed TLS's constant-time coder (secrets: the password codec);
+// the checked forms give the same answers over OpenSSL's faster block coder
+// (non-secret data: the detection area's cell bitmap).
 #ifndef MORVANE_BASE_BASE64_H
 #define MORVANE_BASE_BASE64_H
 

@@ -234,7 +234,8 @@ bool DomainXmlNode::print(const SafePointer<DomainXmlNode> &node, std::string &t
     printer.SetLineBreak("\n");
     if (source.m_pobjElement)
         source.m_pobjElement->Accept(&printer);
-    text = printer.Str();
+    // The printer is dropped here: take its buffer (a whole message body) instead of copying it.
+    text.swap(const_cast<std::string &>(printer.Str()));
     return true;
 }
 

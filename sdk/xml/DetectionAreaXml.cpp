@@ -2,7 +2,7 @@
 
 #include "base/Base64.h"
 #include "xml/LayoutDecodingAbilityXml.h"
-#include <cctype>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -121,7 +121,7 @@ bool writeCellData(const BaseDomain &record, XmlNodeRef node)
         return true;
     std::string text(static_cast<std::size_t>(length) / 3 * 4 + 5, '\0');
     int size = static_cast<int>(text.size());
-    if (length <= 0 || base64Encode(area.getData(), length, text.data(), size) != 0)
+    if (length <= 0 || base64EncodeChecked(area.getData(), length, text.data(), size) != 0)
         size = 0;
     text.resize(static_cast<std::size_t>(size));
     node->setProperty("Data", text);
@@ -129,16 +129,23 @@ bool writeCellData(const BaseDomain &record, XmlNodeRef node)
 }
 
 // The Base64 characters of a "Data" text (pads included, line breaks skipped), or -1 when it
-// holds any other character.
+// holds any other character. A table, not the locale's character classes: the text is a
+// detection area's whole cell bitmap.
 int64_t base64Characters(const std::string &text)
 {
+    static const auto kinds = [] {
+        std::array<signed char, 256> k{}; // 0 other, 1 counted, -1 skipped
+        for (const char *c = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="; *c; ++c)
+            k[static_cast<unsigned char>(*c)] = 1;
+        k['\r'] = k['\n'] = -1;
+        return k;
+    }();
     int64_t count = 0;
     for (const char c : text) {
-        if (c == '\r' || c == '\n')
-            continue;
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '/' && c != '=')
+        const signed char kind = kinds[static_cast<unsigned char>(c)];
+        if (kind == 0)
             return -1;
-        ++count;
+        count += kind > 0;
     }
     return count;
 }
@@ -167,7 +174,7 @@ bool readCellData(XmlNodeRef node, BaseDomain &record)
         return false;
     std::vector<uint8_t> bytes(static_cast<std::size_t>(estimate) + 1, 0);
     int size = static_cast<int>(bytes.size());
-    if (base64Decode(text.data(), static_cast<int>(text.size()), bytes.data(), size) != 0)
+    if (base64DecodeChecked(text.data(), static_cast<int>(text.size()), bytes.data(), size) != 0)
         return false;
     area.setData(bytes.data(), characters == 0 ? 0 : size);
     return true;

@@ -1,7 +1,6 @@
-// The password wire form against an independent Python implementation, and
-// the base64 helpers under it.
+// The password wire form against an independent Python implementation (the
+// base64 coders under it: Base64Test.cpp).
 #include "base/PasswordCodec.h"
-#include "base/Base64.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -145,55 +144,4 @@ TEST(PasswordCodec, EnciphersOnlyWithValidBuffers)
     EXPECT_EQ(len, 4);
     EXPECT_EQ(back[0], 'a');
     EXPECT_EQ(back[1], 0);
-}
-
-TEST(Base64, EncodesAndReportsTheNeededSize)
-{
-    const unsigned char in[] = "hello";
-    char out[16];
-    int size = sizeof out;
-    ASSERT_EQ(base64EncodeChecked(in, 5, out, size), 0);
-    EXPECT_STREQ(out, "aGVsbG8=");
-    EXPECT_EQ(size, 8);
-
-    size = 8; // one short of the terminating zero
-    EXPECT_EQ(base64EncodeChecked(in, 5, out, size), -16);
-    EXPECT_EQ(size, 9);
-
-    size = sizeof out;
-    out[0] = 'z';
-    EXPECT_EQ(base64EncodeChecked(in, 0, out, size), 0);
-    EXPECT_EQ(out[0], 'z');
-    EXPECT_EQ(base64EncodeChecked(nullptr, 5, out, size), -4);
-    EXPECT_EQ(base64EncodeChecked(in, 5, nullptr, size), -4);
-}
-
-TEST(Base64, DecodesSkippingLineBreaksAndRefusesBadText)
-{
-    unsigned char out[32];
-    int size = sizeof out;
-    ASSERT_EQ(base64DecodeChecked("aGVs\r\nbG8=\n", 11, out, size), 0);
-    EXPECT_EQ(size, 5);
-    EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 5), "hello");
-
-    struct Bad
-    {
-        const char *text;
-        int code;
-    };
-    for (const Bad &b : {Bad{"aGV*", -18}, Bad{"a===", -18}, Bad{"aG=s", -18}, Bad{"aGVs\rbG8=", -18}}) {
-        size = sizeof out;
-        EXPECT_EQ(base64DecodeChecked(b.text, (int)std::char_traits<char>::length(b.text), out, size), b.code)
-            << b.text;
-    }
-
-    size = 2;
-    EXPECT_EQ(base64DecodeChecked("aGVsbG8=", 8, out, size), -16);
-    EXPECT_GE(size, 5);
-
-    size = 7;
-    EXPECT_EQ(base64DecodeChecked("\r\n", 2, out, size), 0);
-    EXPECT_EQ(size, 7);
-    EXPECT_EQ(base64DecodeChecked(nullptr, 4, out, size), -4);
-    EXPECT_EQ(base64DecodeChecked("aGVs", 4, nullptr, size), -4);
 }
