@@ -135,7 +135,7 @@ void VideoControllerTest::expectAccessUnits(const AccessUnitCase &c)
 {
     SCOPED_TRACE(std::string(c.codec) + " " + c.framing + (c.batches ? " batches" : " one by one") +
                  " pack format " + std::to_string(c.packFormat));
-    start(c.codec, c.framing, {"--pack-format", std::to_string(c.packFormat)});
+    ASSERT_NO_FATAL_FAILURE(start(c.codec, c.framing, {"--pack-format", std::to_string(c.packFormat)}));
     ASSERT_EQ(0, controller->startVideo());
     std::vector<Received> frames;
     ASSERT_EQ(0, c.batches ? pullBatches(frames, 20) : pull(frames, 20));
@@ -177,7 +177,7 @@ TEST_F(VideoControllerTest, FramesAreTheClipsAccessUnits)
         {"mjpeg", "mjpeg", "packet", true, 2, 1},
     };
     for (const AccessUnitCase &c : cases)
-        expectAccessUnits(c);
+        ASSERT_NO_FATAL_FAILURE(expectAccessUnits(c));
 }
 
 // Frames the device sends as transport stream packets (pack format 2) leave the TS extractor as
@@ -191,7 +191,7 @@ TEST_F(VideoControllerTest, TransportStreamFramesAreTheClipsAccessUnits)
         {"h265", "hevc", "packet", true, 7, 2},
     };
     for (const AccessUnitCase &c : cases)
-        expectAccessUnits(c);
+        ASSERT_NO_FATAL_FAILURE(expectAccessUnits(c));
 }
 
 // The stream starts on P frames: readFrame drops exactly those before the first key frame,
@@ -200,7 +200,7 @@ TEST_F(VideoControllerTest, KeyFrameWait)
 {
     for (const char *framing : {"packet", "slice"}) {
         SCOPED_TRACE(framing);
-        start("h264", framing, {"--fault", "start-at=20"});
+        ASSERT_NO_FATAL_FAILURE(start("h264", framing, {"--fault", "start-at=20"}));
         ASSERT_EQ(0, controller->startVideo());
         std::vector<Received> frames;
         ASSERT_EQ(0, pull(frames, 1));
@@ -210,7 +210,7 @@ TEST_F(VideoControllerTest, KeyFrameWait)
         EXPECT_EQ(frames[0].timeStamp, 5 * 1000000 / kFps);
         EXPECT_FALSE(controller->waitsForKeyFrame());
     }
-    start("h264", "packet", {"--fault", "start-at=20"});
+    ASSERT_NO_FATAL_FAILURE(start("h264", "packet", {"--fault", "start-at=20"}));
     ASSERT_EQ(0, controller->startVideo());
     std::vector<Received> frames;
     ASSERT_EQ(0, pullBatches(frames, 1));
@@ -222,7 +222,7 @@ TEST_F(VideoControllerTest, TwoStreamsOnOneChannelAndAudio)
 {
     for (const char *framing : {"packet", "slice"}) {
         SCOPED_TRACE(framing);
-        start("h264", framing, {"--media2", s_clips["mjpeg"]});
+        ASSERT_NO_FATAL_FAILURE(start("h264", framing, {"--media2", s_clips["mjpeg"]}));
         ASSERT_EQ(0, controller->startVideo());
         controller->setStreamId(2);
         ASSERT_EQ(0, controller->startVideo());
@@ -289,7 +289,7 @@ TEST_F(VideoControllerTest, DataChannelFaults)
     ASSERT_GT(units.size(), 4u);
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.framing) + " " + c.fault);
-        start("h264", c.framing, {"--fault", c.fault});
+        ASSERT_NO_FATAL_FAILURE(start("h264", c.framing, {"--fault", c.fault}));
         ASSERT_EQ(0, controller->startVideo());
         std::vector<Received> frames;
         // Past the fault: an error ends the pull early.
@@ -321,7 +321,7 @@ TEST_F(VideoControllerTest, DataChannelFaults)
 
 TEST_F(VideoControllerTest, CommandsAsTheDeviceLogsThem)
 {
-    start("h264", "packet");
+    ASSERT_NO_FATAL_FAILURE(start("h264", "packet"));
     EXPECT_EQ(-505, controller->open()) << "open while open";
     ASSERT_EQ(0, controller->startVideo());
     const int consumer = controller->getConsumerId();
@@ -398,7 +398,7 @@ TEST_F(VideoControllerTest, CommandsAsTheDeviceLogsThem)
 
 TEST_F(VideoControllerTest, StateRules)
 {
-    start("h264", "packet", {"--fault", "refuse=-502:13010"});
+    ASSERT_NO_FATAL_FAILURE(start("h264", "packet", {"--fault", "refuse=-502:13010"}));
     // Stop without a start: 13004 and 13005 with consumer id 0, result 0, no stream removed.
     bool removed = true;
     EXPECT_EQ(0, controller->stopVideo(&removed));
