@@ -10,7 +10,9 @@ scripts/setup
 dir=$(scripts/build "$kind" | tail -1)
 export QT_QPA_PLATFORM=offscreen
 # Qt is not built for ThreadSanitizer: its own releases of shared data are suppressed.
-if [[ $kind == tsan ]]; then export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"; fi
+# Tests start real tools (ffprobe, ffmpeg) through QProcess while threads run; the child only
+# execs, so the sanitizer is told not to end it after the fork.
+if [[ $kind == tsan ]]; then export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp"; fi
 # Leaks inside system libraries (not ours) are listed in tests/lsan.supp.
 if [[ $kind == sanitize ]]; then
   export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"

@@ -178,8 +178,9 @@ struct TFace::TBridge
         DeleteRet = 0;
     }
 
-    // Posts a text to the user-interface thread; the closure holds its own copy.
-    void post(const QString &text)
+    // Posts a text to the user-interface thread. The closure owns the text outright (moved in,
+    // not shared), so no reference count is released on two threads.
+    void post(QString text)
     {
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
@@ -187,7 +188,7 @@ struct TFace::TBridge
         std::weak_ptr<TBridge> self = selfRef;
         QMetaObject::invokeMethod(
             app,
-            [self, text] {
+            [self, text = std::move(text)] {
                 if (auto b = self.lock(); b && b->OnCallBackMsg)
                     b->OnCallBackMsg(text);
             },
@@ -362,7 +363,7 @@ void TFace::TBridge::handle(uint32_t handle, uint32_t type, const void *reply)
     }
     Wake.notify_all();
     if (!message.isEmpty())
-        post(message);
+        post(std::move(message));
 }
 
 // ---- TFace ----

@@ -101,7 +101,7 @@ protected:
         r.Port = 5005;
         control = std::make_unique<TFaceControl>(r);
         // Waits that a busy machine never exceeds for a reply the fake sends at once.
-        control->Face()->Waits = TFace::TWaits{3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 2000};
+        control->Face()->Waits = TFace::TWaits{15000, 15000, 15000, 15000, 15000, 15000, 15000, 15000, 2000};
         control->Connect();
         ASSERT_TRUE(control->Face()->Connected());
     }
@@ -236,7 +236,7 @@ TEST_P(FaceControlTest, ReadingATerminalOpensTheMergeDialog)
     control->OnJobDone = [&] { done = true; };
     ASSERT_TRUE(control->ReadFaces());
     EXPECT_FALSE(control->ReadFaces()) << "one job at a time";
-    ASSERT_TRUE(WaitUntil([&] { return done; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return done; }, 60000));
     TFrmFaceList *d = GetFrmFaceList();
     ASSERT_TRUE(d->isVisible());
     EXPECT_FALSE(d->isModal());
@@ -265,7 +265,7 @@ TEST_P(FaceControlTest, DownloadRemovesWritesAndStopsAfterElevenFailures)
     bool done = false;
     control->OnJobDone = [&] { done = true; };
     ASSERT_TRUE(control->DownSelectEmp());
-    ASSERT_TRUE(WaitUntil([&] { return done; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return done; }, 60000));
     const QStringList lines = FakeXF::Get().Lines();
     EXPECT_EQ(lines.filter(QStringLiteral("DeleteUsers ")), (QStringList{QStringLiteral("DeleteUsers E2"), QStringLiteral("DeleteUsers E3")}));
     const QStringList syn = lines.filter(QStringLiteral("SynUser "));
@@ -290,7 +290,7 @@ TEST_P(FaceControlTest, DownloadRemovesWritesAndStopsAfterElevenFailures)
         FakeXF::Get().Script("SynUser", XFRefuse, 0);
     done = false;
     ASSERT_TRUE(control->DownSelectEmp(ids));
-    ASSERT_TRUE(WaitUntil([&] { return done; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return done; }, 60000));
     EXPECT_EQ(control->LastDown().Failed, 11) << "stops after the eleventh failure in a row";
     EXPECT_TRUE(control->LastDown().Stopped);
 }

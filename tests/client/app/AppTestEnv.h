@@ -2,6 +2,7 @@
 // Helpers of the shell's tests: answering the modal login dialog from inside its loop, and
 // capturing operator messages.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QStringList>
 #include <QTimer>
@@ -13,16 +14,20 @@
 
 namespace vmtest {
 
+// How long the helpers look for a dialog: measured in time, not in timer passes, since a slow
+// (sanitized, loaded) machine runs far fewer passes per second.
+constexpr int DialogSearchMs = 60000;
+
 // Runs Act on the login dialog as soon as DoLogin shows one (polled from its modal loop).
-inline void OnLoginDialog(std::function<void(TFrmLogin *)> Act, int Tries = 200)
+inline void OnLoginDialog(std::function<void(TFrmLogin *)> Act, QDeadlineTimer Until = QDeadlineTimer(DialogSearchMs))
 {
-    QTimer::singleShot(5, qApp, [Act, Tries] {
+    QTimer::singleShot(5, qApp, [Act, Until] {
         if (TFrmLogin *d = TFrmLogin::Current(); d && d->isVisible()) {
             Act(d);
             return;
         }
-        if (Tries > 0)
-            OnLoginDialog(Act, Tries - 1);
+        if (!Until.hasExpired())
+            OnLoginDialog(Act, Until);
     });
 }
 
@@ -42,15 +47,15 @@ inline void CancelLogin()
 }
 
 // Rejects the first modal dialog that shows up (the link dialog, a message box).
-inline void RejectNextModal(int Tries = 400)
+inline void RejectNextModal(QDeadlineTimer Until = QDeadlineTimer(DialogSearchMs))
 {
-    QTimer::singleShot(5, qApp, [Tries] {
+    QTimer::singleShot(5, qApp, [Until] {
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             d->reject();
             return;
         }
-        if (Tries > 0)
-            RejectNextModal(Tries - 1);
+        if (!Until.hasExpired())
+            RejectNextModal(Until);
     });
 }
 

@@ -28,7 +28,7 @@ template <class P> bool until(P pred)
 {
     QElapsedTimer t;
     t.start();
-    while (!pred() && t.elapsed() < 20000)
+    while (!pred() && t.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return pred();
 }

@@ -92,7 +92,7 @@ protected:
     }
 
     // Waits (events running) until the condition holds or AMs passed.
-    template <class F> static bool WaitFor(F ACondition, int AMs = 5000) { return QTest::qWaitFor(ACondition, AMs); }
+    template <class F> static bool WaitFor(F ACondition, int AMs = 20000) { return QTest::qWaitFor(ACondition, AMs); }
 
     // The requests of this test.
     QList<QJsonObject> Requests() const { return cam->Requests().mid(base); }

@@ -116,7 +116,7 @@ TEST_F(MediaPlayTest, PositionFollowsTheTimeFormatAndThePictureIsTheClipsOwn)
     player.setHandle(&window);
     ASSERT_TRUE(player.Open());
     ASSERT_TRUE(player.play());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetFrameNow() > 700; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetFrameNow() > 700; }, 30000));
     player.Stop();
     QTest::qWait(100);
     const qint32 ms = player.GetFrameNow(); // milliseconds: the time format of Open

@@ -108,11 +108,14 @@ TEST_F(USBCaptureDialogTest, TheFrameReachesTheEmployeePhoto)
         }
     });
     step.start(20);
-    // Should the preview never show the frame, the dialog is closed all the same.
-    QTimer::singleShot(10000, [] {
+    // Should the preview never show the frame, the dialog is closed all the same: checked again
+    // and again, since on a slow machine the dialog may open after a first check.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
         if (GetFrmUSBCapture()->isVisible())
             GetFrmUSBCapture()->reject();
     });
+    guard.start(30000);
     e->CaptureUSB();
     EXPECT_TRUE(e->PhotoChang);
     EXPECT_EQ(vmtest::FakeUSB::ReadCounter(e->Photo(1)), 1);

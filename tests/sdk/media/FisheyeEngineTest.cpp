@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -390,6 +392,7 @@ TEST_F(FisheyeFacade, ConcurrentChanges)
     m_vp.engine().fisheye().setWorkerCount(3);
     ASSERT_EQ(m_vp.initFisheye(), 0);
     std::atomic<bool> stop{false};
+    std::atomic<int> changes{0};
     std::thread changer([&] {
         for (int i = 0; i < 12; ++i) {
             m_vp.setFisheyeLayout(i % 7);
@@ -397,12 +400,19 @@ TEST_F(FisheyeFacade, ConcurrentChanges)
                 m_vp.uninitFisheye();
                 m_vp.initFisheye();
             }
+            ++changes;
         }
         stop = true;
     });
     int shown = 0;
     testing::internal::CaptureStderr();
+    // At most two pictures per change: on a slow machine the pictures would otherwise pile up
+    // far beyond what the changes need to meet them.
     while (!stop || shown < 4) {
+        if (!stop && shown >= 2 * (changes + 1)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         showFrame(shown % 2 == 0 ? 0 : 1);
         ++shown;
     }

@@ -42,7 +42,7 @@ def windows(pid, name):
     return [int(w) for w in r.stdout.split()]
 
 
-def wait_window(pid, name, timeout=30):
+def wait_window(pid, name, timeout=90):
     end = time.time() + timeout
     while time.time() < end:
         w = windows(pid, name)
