@@ -129,6 +129,23 @@ public:
         return out;
     }
 
+    // The encoded audio of each frame the talk road's microphone sent, in the order sent (the
+    // log's "mic_frame" entries; sequences restart with each microphone connection).
+    std::vector<std::string> microphoneFrames() const
+    {
+        std::vector<std::string> out;
+        for (Json &entry : requests()) {
+            if (!entry.has("mic_frame"))
+                continue;
+            const std::string hex = entry["mic_frame"]["data"].asText();
+            std::string bytes;
+            for (size_t i = 0; i + 1 < hex.size(); i += 2)
+                bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            out.push_back(std::move(bytes));
+        }
+        return out;
+    }
+
     // Waits until the log holds at least count command entries.
     bool waitForCommands(size_t count, int timeoutMs = 5000) const
     {
