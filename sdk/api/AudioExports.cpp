@@ -14,8 +14,6 @@
 #include <memory>
 
 namespace {
-constexpr int kReadBuffer = 6144;
-
 // The controller's frame as the caller sees it; NotWritten keeps the caller's bytes.
 void recordToStruct(const AVFrameData &r, RecordFrameInfo *out)
 {
@@ -97,11 +95,10 @@ int SDK_AudioController_Read(int handle, RecordFrameInfo *frame)
         return r;
     if (!frame)
         return -4;
-    AVFrameData record;
-    record.allocData(kReadBuffer);
-    if (const int r = controller->readAudio(record); r != 0)
+    const AVFrameData *record = nullptr;
+    if (const int r = controller->readAudioKept(record); r != 0)
         return r;
-    recordToStruct(record, frame);
+    recordToStruct(*record, frame);
     return 0;
 }
 

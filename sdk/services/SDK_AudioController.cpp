@@ -99,10 +99,24 @@ int SDK_AudioController::read(AVFrameData &out, bool copy)
         }
         copyFrameHeader(m_frame, out);
         return 0;
-    case 2:
-        // MPEG-TS audio frames need the transport stream extractor, which this build has not:
-        // nothing is delivered from them.
-        return -213;
+    case 2: {
+        // One MPEG-TS frame: the extractor takes out its elementary-stream unit, which is
+        // always copied (the extractor's bytes change with the next frame). out is left as it
+        // was unless the whole frame is delivered.
+        AVFrameData extracted;
+        copyFrameHeader(m_frame, extracted);
+        m_extractor.reserve(int(length * 1.2));
+        if (const int r = m_extractor.extract(m_frame, extracted, false); r != 0)
+            return r;
+        const int size = extracted.getDataLength();
+        if (!out.getOwnsData() || out.getBufferSize() < size)
+            return -2;
+        if (size > 0)
+            std::memcpy(out.getData(), extracted.getData(), static_cast<size_t>(size));
+        out.setDataLength(size);
+        copyFrameHeader(extracted, out);
+        return 0;
+    }
     default:
         return -6;
     }
@@ -116,6 +130,20 @@ int SDK_AudioController::readAudio(AVFrameData &out)
 int SDK_AudioController::readAudioCopy(AVFrameData &out)
 {
     return read(out, true);
+}
+
+int SDK_AudioController::readAudioKept(const AVFrameData *&out)
+{
+    // A plain read attaches the connector's bytes, which frees the buffer: make it again.
+    if (!m_kept.getOwnsData()) {
+        m_kept = AVFrameData();
+        if (!m_kept.allocData(kKeptBufferSize))
+            return -2;
+    }
+    if (const int r = readAudio(m_kept); r != 0)
+        return r;
+    out = &m_kept;
+    return 0;
 }
 
 int SDK_AudioController::openPlayer()

@@ -12,6 +12,7 @@
 #include "protocol/TCPDataConnector.h"
 #include "protocol/TCPDataSender.h"
 #include "services/BaseController.h"
+#include "services/TSFrameExtractor.h"
 
 #include <atomic>
 #include <memory>
@@ -20,6 +21,7 @@ class SDK_AudioController : public BaseController
 {
 public:
     static constexpr int kReadTimeoutMs = 500;
+    static constexpr int kKeptBufferSize = 6144;
 
     SDK_AudioController();
     ~SDK_AudioController() override;
@@ -36,10 +38,16 @@ public:
     int closeAudio();
     // One frame of the audio-in channel, waiting up to 500 ms: -503 closed, -213 nothing came,
     // -6 a pack format other than 1 (plain) or 2 (MPEG-TS), -2 no room in out's buffer, or the
-    // read's error. readAudio points out at the connector's bytes (valid until the next read);
-    // readAudioCopy copies them into out's own buffer.
+    // read's error; out is unchanged unless the result is 0. A plain frame: readAudio points
+    // out at the connector's bytes (valid until the next read), readAudioCopy copies them into
+    // out's own buffer. An MPEG-TS frame is unpacked to its one audio frame (time stamp in
+    // microseconds), whose bytes both copy into out's own buffer; -213 when none comes out.
     int readAudio(AVFrameData &out);
     int readAudioCopy(AVFrameData &out);
+    // readAudio into a frame the controller keeps, with a buffer of kKeptBufferSize bytes: its
+    // payload stays valid until the next read or the controller's end. For callers that hand
+    // the payload on (the exported read).
+    int readAudioKept(const AVFrameData *&out);
     // -505 when open, -4 unbound, else the data channel's or 35033's code; 0 with the consumer
     // id kept. A failed open closes its connection at once.
     int openPlayer();
@@ -71,4 +79,6 @@ private:
     int m_talkConsumerId = 0;
     SafePointer<ICommandHeadParser> m_headParser;
     AVData m_frame;
+    TSFrameExtractor m_extractor;
+    AVFrameData m_kept;
 };

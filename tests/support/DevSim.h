@@ -10,6 +10,7 @@
 #include "support/MiniJson.h"
 #include "support/TestEnv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,11 +108,19 @@ public:
         return waitEvent("control", timeoutMs, event) && event["ok"].boolean;
     }
 
-    // Every entry of the request log so far.
+    // Every entry of the request log so far. The log is read up to its size at the call: a
+    // simulator that logs faster than the test parses (a flood of frames under a sanitizer)
+    // would otherwise keep the read from ever reaching the end.
     std::vector<Json> requests() const
     {
         std::vector<Json> out;
-        std::ifstream in(m_logPath);
+        std::ifstream file(m_logPath, std::ios::binary | std::ios::ate);
+        const std::streamoff size = file ? std::streamoff(file.tellg()) : 0;
+        std::string text(size > 0 ? size_t(size) : 0, '\0');
+        file.seekg(0);
+        file.read(text.data(), std::streamsize(text.size()));
+        text.resize(size_t(std::max<std::streamsize>(file.gcount(), 0)));
+        std::istringstream in(text);
         for (std::string line; std::getline(in, line);) {
             Json entry;
             if (Json::parse(line, entry))
@@ -126,6 +136,23 @@ public:
         for (Json &entry : requests())
             if (entry.has("cmd"))
                 out.push_back(std::move(entry));
+        return out;
+    }
+
+    // The encoded audio of each frame the talk road's microphone sent, in the order sent (the
+    // log's "mic_frame" entries; sequences restart with each microphone connection).
+    std::vector<std::string> microphoneFrames() const
+    {
+        std::vector<std::string> out;
+        for (Json &entry : requests()) {
+            if (!entry.has("mic_frame"))
+                continue;
+            const std::string hex = entry["mic_frame"]["data"].asText();
+            std::string bytes;
+            for (size_t i = 0; i + 1 < hex.size(); i += 2)
+                bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            out.push_back(std::move(bytes));
+        }
         return out;
     }
 

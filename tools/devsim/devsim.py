@@ -119,7 +119,7 @@ class Fault:
             raise ValueError("refuse needs a code and a command, e.g. refuse=-505:13003")
         if name == "big-frame" and (self.value is None or not self.extra):
             raise ValueError("big-frame needs a frame and a size, e.g. big-frame=3:4000000")
-        if name in FRAME_FAULTS + ("start-at",) and (self.value is None or self.value < 0):
+        if name in FRAME_FAULTS + ("start-at", "audio-ts-cut", "audio-ts-sync") and (self.value is None or self.value < 0):
             raise ValueError("%s needs a frame number, e.g. %s=3" % (name, name))
         if name == "refuse-login":
             if self.value is None or self.value >= 0:

@@ -11,11 +11,14 @@ import threading
 import time
 
 import media
+import tswriter
 from wire import R
 
 FAULTS = {
     "audio-stop": "the device's audio frames stop after N frames; the data connection stays open",
     "audio-close": "the device's audio data connection closes after N frames",
+    "audio-ts-cut": "microphone frame N in MPEG-TS (--talk-pack 2) loses its last packet",
+    "audio-ts-sync": "microphone frame N in MPEG-TS (--talk-pack 2) has a broken sync byte",
 }
 
 FRAME_SAMPLES = 160          # 20 ms at 8000 Hz
@@ -73,6 +76,7 @@ class MicrophoneSender:
         self.consumer = consumer
         self.codec = codec if codec in (CODEC_G711A, CODEC_G711U) else CODEC_G711A
         self.pack_format = pack_format
+        self.ts = tswriter.TSWriter()  # one stream of tables and counters per connection
         self.stopped = threading.Event()
         threading.Thread(target=self.run, name="talk-mic", daemon=True).start()
 
@@ -94,15 +98,22 @@ class MicrophoneSender:
                 self.conn.close()
                 return
             data = tone_frame(n, self.codec)
+            ts_mode = self.pack_format == 2
             info = media.FrameInfo(seq=n, ts_us=n * 20000, wall_us=int(time.time() * 1_000_000),
                                    stream_id=1, width=0, height=0, codec=self.codec, bitrate=64,
-                                   fps=50, key=False, channel=self.consumer.camera,
-                                   media_type=media.MEDIA_AUDIO)
-            if self.pack_format == 2:
-                import tswriter  # noqa: E402  (the MPEG-TS writer module)
-                frame = media.packet(info, tswriter.audio_frame(info, data), pack_format=2, attr_a=0)
-            else:
-                frame = media.packet(info, data, pack_format=self.pack_format, attr_a=0)
+                                   fps=50, key=ts_mode and n % tswriter.AUDIO_TABLES_EVERY == 0,
+                                   channel=self.consumer.camera, media_type=media.MEDIA_AUDIO)
+            payload = data
+            if ts_mode:
+                payload = tswriter.audio_payload(self.ts, info, data)
+                for kind in ("cut", "sync"):
+                    f = dev.fault("audio-ts-" + kind)
+                    if f and f.value == n:
+                        payload = tswriter.damage(payload, kind)
+            dev.log({"conn": self.conn.id, "mic_frame": {
+                "seq": n, "ts_us": info.ts_us, "codec": self.codec, "pack_format": self.pack_format,
+                "key": info.key, "data": data.hex(), "bytes": len(payload)}})
+            frame = media.packet(info, payload, pack_format=self.pack_format, attr_a=0)
             if not self.conn.send_raw(frame):
                 return
             n += 1

@@ -3,7 +3,7 @@
 One program (PAT on PID 0, PMT on PID 0x1000 named "TS stream"), one elementary stream per kind
 (video, audio, private data), each frame one PES packet whose first TS packet carries the PCR
 (= PTS = DTS, 90 kHz) and, for video key frames, the 28-byte private information block. PAT and
-PMT go out only right before video key frames. Written from the layout's description alone.
+PMT go out only right before key frames. Written from the layout's description alone.
 """
 
 import struct
@@ -204,6 +204,30 @@ def live_payload(owner, info, data):
     if info.key and media_type == 1:
         private = info_block(info.seq, 1, info.height, info.width, info.fps, info.bitrate, t)
     return writer.frame(data, info.codec, info.key, t, private)
+
+
+AUDIO_TABLES_EVERY = 300
+
+
+def audio_payload(writer, info, data):
+    """A microphone frame (media.FrameInfo and its encoded bytes) as pack-format-2 bytes: one
+    PES packet on the audio stream of its codec. Frames marked key (the first and every 300th
+    of a connection) come behind PAT and PMT, so that a reader joining at the start learns the
+    stream; every frame's first packet carries its PCR and the 28-byte information block
+    (sequence, info byte 1, frame rate, bit rate, 90 kHz time; no picture size)."""
+    t = time90k_of(info.ts_us)
+    private = info_block(info.seq, 1, 0, 0, info.fps, info.bitrate, t)
+    return writer.frame(data, info.codec, info.key, t, private)
+
+
+def damage(ts, kind):
+    """One frame's packets damaged the way a bad link damages them: "cut" loses the last
+    packet, "sync" breaks the first packet's sync byte."""
+    if kind == "cut":
+        return ts[:-PACKET] if len(ts) > PACKET else b""
+    if kind == "sync":
+        return b"\0" + ts[1:]
+    raise ValueError(kind)
 
 
 def add_arguments(ap):

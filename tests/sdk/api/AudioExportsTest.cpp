@@ -130,33 +130,42 @@ TEST_F(AudioExports, CommonOpening)
 
 TEST_F(AudioExports, ReadGivesTheDevicesFramesAndLeavesTheStructOnSilence)
 {
-    start({"--fault", "audio-stop=3"});
-    int audio = 0;
-    ASSERT_EQ(0, SDK_AudioController_OpenAudio(login, 2, 102, &audio));
-    RecordFrameInfo frame;
-    std::memset(&frame, 0x5A, sizeof frame);
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(0, SDK_AudioController_Read(audio, &frame)) << i;
-        EXPECT_EQ(frame.FrameTag, 1);
-        EXPECT_EQ(frame.MediaType, 2);
-        EXPECT_EQ(frame.Codec, 102);
-        EXPECT_EQ(frame.SequenceNo, i);
-        EXPECT_EQ(frame.TimeStamp, i * 20000);
-        EXPECT_EQ(frame.DataLength, 160);
-        ASSERT_NE(frame.Data, nullptr);
-        EXPECT_EQ(frame.ChannelFlag, 0);
-        for (unsigned char b : frame.NotWritten)
-            EXPECT_EQ(b, 0x5A);
+    // Plain frames and MPEG-TS frames give the caller the same fields and bytes.
+    for (const int pack : {1, 2}) {
+        SCOPED_TRACE("pack format " + std::to_string(pack));
+        start({"--fault", "audio-stop=3", "--talk-pack", std::to_string(pack)});
+        int audio = 0;
+        ASSERT_EQ(0, SDK_AudioController_OpenAudio(login, 2, 102, &audio));
+        RecordFrameInfo frame;
+        std::memset(&frame, 0x5A, sizeof frame);
+        std::vector<std::string> payloads;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(0, SDK_AudioController_Read(audio, &frame)) << i;
+            EXPECT_EQ(frame.FrameTag, 1);
+            EXPECT_EQ(frame.MediaType, 2);
+            EXPECT_EQ(frame.Codec, 102);
+            EXPECT_EQ(frame.SequenceNo, i);
+            EXPECT_EQ(frame.TimeStamp, i * 20000);
+            EXPECT_EQ(frame.DataLength, 160);
+            ASSERT_NE(frame.Data, nullptr);
+            EXPECT_EQ(frame.ChannelFlag, 0);
+            for (unsigned char b : frame.NotWritten)
+                EXPECT_EQ(b, 0x5A);
+            payloads.emplace_back(reinterpret_cast<char *>(frame.Data), size_t(frame.DataLength));
+        }
+        const std::vector<std::string> sent = sim->microphoneFrames();
+        ASSERT_GE(sent.size(), 3u);
+        EXPECT_EQ(payloads, std::vector<std::string>(sent.begin(), sent.begin() + 3));
+        RecordFrameInfo before;
+        std::memcpy(&before, &frame, sizeof frame);
+        EXPECT_EQ(-213, SDK_AudioController_Read(audio, &frame));
+        EXPECT_EQ(0, std::memcmp(&before, &frame, sizeof frame));
+        EXPECT_EQ(0, SDK_AudioController_CloseAudio(audio));
+        EXPECT_EQ(1u, count(35036));
+        TearDown();
+        login = 0;
+        folder.clear();
     }
-    // The payload stays readable until the next read.
-    const std::string third(reinterpret_cast<char *>(frame.Data), 160);
-    EXPECT_EQ(third.size(), 160u);
-    RecordFrameInfo before;
-    std::memcpy(&before, &frame, sizeof frame);
-    EXPECT_EQ(-213, SDK_AudioController_Read(audio, &frame));
-    EXPECT_EQ(0, std::memcmp(&before, &frame, sizeof frame));
-    EXPECT_EQ(0, SDK_AudioController_CloseAudio(audio));
-    EXPECT_EQ(1u, count(35036));
 }
 
 TEST_F(AudioExports, UnknownPackFormatIsRefused)

@@ -1,8 +1,9 @@
 // Two-way talk end to end: the simulator's talk road, the fake sound card's microphone and
 // speaker, and an independent G.711 reference (g711_reference.py). Frames sent equal the
-// reference A-law of the fed PCM with sequences 0, 1, 2...; the device's tone plays as the
-// reference decoding of what it sent; refusals, failed connects and silence drive the receive
-// path; a microphone that does not open leaves nothing running; stop ends everything.
+// reference A-law of the fed PCM with sequences 0, 1, 2...; the device's tone, plain or in
+// MPEG-TS, plays as the reference decoding of what it sent; refusals, failed connects and
+// silence drive the receive path; a microphone that does not open leaves nothing running; stop
+// ends everything.
 #include "../base/TempFolder.h"
 #include "AudioSupport.h"
 #include "media/TalkSession.h"
@@ -119,9 +120,16 @@ protected:
 
 } // namespace
 
-TEST_F(TalkTest, BothDirectionsEndToEnd)
+// Both directions, with the device's audio in either pack format (plain frames or MPEG-TS).
+class TalkBothPackFormats : public TalkTest, public ::testing::WithParamInterface<int>
 {
-    start();
+};
+
+INSTANTIATE_TEST_SUITE_P(PackFormat, TalkBothPackFormats, ::testing::Values(1, 2));
+
+TEST_P(TalkBothPackFormats, BothDirectionsEndToEnd)
+{
+    start({"--talk-pack", std::to_string(GetParam())});
     talk.setCodec(102);
     ASSERT_EQ(talk.start(), 0);
     EXPECT_EQ(talk.start(), -505);

@@ -45,9 +45,12 @@ def read_ts_time(b, prefix):
 
 
 class TsChecker:
-    def __init__(self, data, allow_cut):
+    def __init__(self, data, allow_cut, talk=False):
+        """talk: the layout of audio sent on its own (a device's microphone): audio key frames
+        come behind PAT and PMT, and every audio frame carries the information block."""
         self.data = data
         self.allow_cut = allow_cut
+        self.talk = talk
         self.errors = []
         self.cc = {}
         self.pmt_pid = None
@@ -254,12 +257,15 @@ class TsChecker:
         frame = {"index": at, "pid": pid, "stream_id": sid, "stream_type": stype, "key": key, "dts": dts,
                  "size": len(payload), "md5": hashlib.md5(payload).hexdigest(),
                  "discontinuity": af.get("disc", 0)}
-        if key and video:
-            if first["psi"] != ["PAT", "PMT"]:
-                self.err(at, "video I frame without PAT and PMT right before it")
+        tables = key and (video or self.talk)
+        if tables and first["psi"] != ["PAT", "PMT"]:
+            self.err(at, "I frame without PAT and PMT right before it")
+        elif not tables and first["psi"]:
+            self.err(at, "PSI before a frame that is not an I frame")
+        if (key and video) or (self.talk and not video):
             priv = af.get("priv", b"")
             if len(priv) != 28:
-                self.err(at, "video I frame with %d private bytes" % len(priv))
+                self.err(at, "frame with %d private bytes, not the information block" % len(priv))
             else:
                 time = int.from_bytes(priv[18:26], "little", signed=True)
                 frame.update(seq=int.from_bytes(priv[2:6], "little"), info_byte=priv[6],
@@ -269,11 +275,8 @@ class TsChecker:
                     self.err(at, "private block time %d is not the DTS %d" % (time, dts))
                 if priv[0:2] != b"\0\0" or priv[14:18] != b"\0\0\0\0" or priv[26:28] != b"\0\0":
                     self.err(at, "private block reserved or check bytes not 0")
-        else:
-            if first["psi"]:
-                self.err(at, "PSI before a frame that is not a video I frame")
-            if "priv" in af:
-                self.err(at, "private data on a frame that is not a video I frame")
+        elif "priv" in af:
+            self.err(at, "private data on a frame that is not a video I frame")
         self.frames.append(frame)
 
 

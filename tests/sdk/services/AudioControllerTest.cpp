@@ -1,7 +1,8 @@
 // The audio talk controller against the simulator's talk road: the audio-in channel (35034 with
-// its attributes, frames read as sent, -213 on silence, -505/-503, a refused open leaving no
-// connection, 35036 only when open) and the talk channel (35033, -7 for the wrong kind or codec,
-// frames reaching the device byte for byte, 35032 only when open).
+// its attributes, frames read as sent in both pack formats, damaged MPEG-TS losing only its
+// frame, -213 on silence, -505/-503, a refused open leaving no connection, 35036 only when open)
+// and the talk channel (35033, -7 for the wrong kind or codec, frames reaching the device byte
+// for byte, 35032 only when open).
 #include "LiveDevice.h"
 #include "services/SDK_AudioController.h"
 
@@ -35,12 +36,18 @@ protected:
         controller = std::make_unique<SDK_AudioController>();
         ASSERT_TRUE(controller->attachSession(device->sessionId));
     }
-    void TearDown() override
+    void TearDown() override { stop(); }
+    void stop()
     {
         controller.reset();
         device.reset();
         if (!m_folder.empty())
             std::system(("rm -rf " + m_folder).c_str());
+        m_folder.clear();
+    }
+    static std::string payload(const AVFrameData &frame)
+    {
+        return std::string(reinterpret_cast<const char *>(frame.getData()), size_t(frame.getDataLength()));
     }
     size_t count(int cmd) const { return device->commands(cmd).size(); }
     // Log entries of frames the device's speaker read.
@@ -81,47 +88,95 @@ template <class Cond> bool eventually(Cond cond, int ms = 5000)
 
 TEST_F(AudioControllerTest, AudioInChannelReadsTheDevicesFrames)
 {
-    start();
-    AVFrameData frame;
-    EXPECT_EQ(controller->readAudio(frame), -503);
-    controller->setCameraId(3);
-    controller->setCodec(103);
-    ASSERT_EQ(controller->openAudio(), 0);
-    EXPECT_EQ(controller->openAudio(), -505);
-    const auto requests = device->commands(35034);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(attr(requests[0], "CameraId"), "3");
-    EXPECT_EQ(attr(requests[0], "EncodeType"), "103");
-    EXPECT_EQ(attr(requests[0], "StreamFormat"), "1");
-    EXPECT_NE(attr(requests[0], "DataChannelId"), "0");
-    EXPECT_EQ(controller->audioConsumerId(), requests[0]["consumer"].asInt());
+    // Pack format 1 carries the G.711 frame as it is; 2 carries it in MPEG-TS packets (tables
+    // before the first frame, every frame's time as PCR, its numbering in the information block).
+    for (const int pack : {1, 2}) {
+        SCOPED_TRACE("pack format " + std::to_string(pack));
+        start({"--talk-pack", std::to_string(pack)});
+        AVFrameData frame;
+        EXPECT_EQ(controller->readAudio(frame), -503);
+        controller->setCameraId(3);
+        controller->setCodec(103);
+        ASSERT_EQ(controller->openAudio(), 0);
+        EXPECT_EQ(controller->openAudio(), -505);
+        const auto requests = device->commands(35034);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(attr(requests[0], "CameraId"), "3");
+        EXPECT_EQ(attr(requests[0], "EncodeType"), "103");
+        EXPECT_EQ(attr(requests[0], "StreamFormat"), "1");
+        EXPECT_NE(attr(requests[0], "DataChannelId"), "0");
+        EXPECT_EQ(controller->audioConsumerId(), requests[0]["consumer"].asInt());
 
-    // Plain frames: referenced by readAudio, copied by readAudioCopy (which needs a buffer).
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(controller->readAudio(frame), 0) << i;
-        EXPECT_EQ(frame.getSequenceId(), i);
-        EXPECT_EQ(frame.getTimeStamp(), i * 20000);
-        EXPECT_EQ(frame.getEncoderType(), 103);
-        EXPECT_EQ(frame.getMediaType(), 2);
-        EXPECT_EQ(frame.getPackType(), 1);
-        EXPECT_EQ(frame.getDataLength(), 160);
-        EXPECT_FALSE(frame.getOwnsData());
+        // Each read takes the next frame: {read by reference, record with a buffer of its own}.
+        struct Read { bool copy; bool buffer; };
+        const Read reads[] = {{false, true}, {true, true}, {false, false}, {false, true}, {true, true}};
+        for (int n = 0; n < int(std::size(reads)); ++n) {
+            SCOPED_TRACE("frame " + std::to_string(n));
+            AVFrameData out;
+            if (reads[n].buffer) {
+                ASSERT_TRUE(out.allocData(6144));
+            }
+            const int r = reads[n].copy ? controller->readAudioCopy(out) : controller->readAudio(out);
+            if (pack == 2 && !reads[n].buffer) {
+                // An MPEG-TS frame is always copied out: without a buffer it is refused.
+                EXPECT_EQ(r, -2);
+                continue;
+            }
+            ASSERT_EQ(r, 0);
+            EXPECT_EQ(out.getSequenceId(), n);
+            EXPECT_EQ(out.getTimeStamp(), n * 20000);
+            EXPECT_EQ(out.getEncoderType(), 103);
+            EXPECT_EQ(out.getMediaType(), 2);
+            EXPECT_EQ(out.getPackType(), 1);
+            EXPECT_EQ(out.getFrameType(), pack == 2 && n == 0 ? 1 : 2); // TS: random access marks it
+            EXPECT_EQ(out.getOwnsData(), reads[n].copy || pack == 2);
+            const std::vector<std::string> sent = device->sim.microphoneFrames();
+            ASSERT_GT(sent.size(), size_t(n));
+            EXPECT_EQ(payload(out), sent[size_t(n)]);
+        }
+        // A buffer too small refuses the frame and leaves the record as it was.
+        AVFrameData small;
+        ASSERT_TRUE(small.allocData(100));
+        small.setSequenceId(-7);
+        EXPECT_EQ(controller->readAudioCopy(small), -2);
+        EXPECT_EQ(small.getSequenceId(), -7);
+        EXPECT_EQ(small.getDataLength(), 0);
+
+        EXPECT_EQ(controller->closeAudio(), 0);
+        EXPECT_EQ(controller->closeAudio(), 0);
+        EXPECT_EQ(count(35036), 1u);
+        EXPECT_EQ(controller->readAudio(frame), -503);
+        ASSERT_EQ(controller->openAudio(), 0); // a closed channel opens again
+        controller->closeAudio();
+        EXPECT_EQ(count(35036), 2u);
+        stop();
     }
-    AVFrameData bare;
-    EXPECT_EQ(controller->readAudioCopy(bare), -2);
-    AVFrameData owned;
-    ASSERT_TRUE(owned.allocData(6144));
-    ASSERT_EQ(controller->readAudioCopy(owned), 0);
-    EXPECT_EQ(owned.getSequenceId(), 4); // the fourth frame went with the refused copy
-    EXPECT_TRUE(owned.getOwnsData());
+}
 
-    EXPECT_EQ(controller->closeAudio(), 0);
-    EXPECT_EQ(controller->closeAudio(), 0);
-    EXPECT_EQ(count(35036), 1u);
-    EXPECT_EQ(controller->readAudio(frame), -503);
-    ASSERT_EQ(controller->openAudio(), 0); // a closed channel opens again
-    controller->closeAudio();
-    EXPECT_EQ(count(35036), 2u);
+TEST_F(AudioControllerTest, DamagedTransportStreamLosesOnlyItsFrame)
+{
+    for (const char *kind : {"cut", "sync"}) {
+        SCOPED_TRACE(kind);
+        start({"--talk-pack", "2", "--fault", std::string("audio-ts-") + kind + "=2"});
+        ASSERT_EQ(controller->openAudio(), 0);
+        std::vector<int> results;
+        std::vector<int> sequences;
+        for (int n = 0; n < 6; ++n) {
+            AVFrameData out;
+            ASSERT_TRUE(out.allocData(6144));
+            results.push_back(controller->readAudioCopy(out));
+            if (results.back() == 0) {
+                sequences.push_back(out.getSequenceId());
+                const std::vector<std::string> sent = device->sim.microphoneFrames();
+                ASSERT_GT(sent.size(), size_t(n));
+                EXPECT_EQ(payload(out), sent[size_t(n)]) << n;
+                EXPECT_EQ(out.getTimeStamp(), n * 20000);
+            }
+        }
+        EXPECT_EQ(results, (std::vector<int>{0, 0, -213, 0, 0, 0}));
+        EXPECT_EQ(sequences, (std::vector<int>{0, 1, 3, 4, 5}));
+        stop();
+    }
 }
 
 TEST_F(AudioControllerTest, SilenceAndRefusals)
