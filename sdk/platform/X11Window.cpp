@@ -5,10 +5,18 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 X11Connection::X11Connection(const char *displayName)
 {
-    xcb_connection_t *c = xcb_connect(displayName, nullptr);
+    // Connecting reads the X authority file through libXau, whose file name lives in one static
+    // buffer: two threads connecting at once (a decoder thread per live view) would race in it.
+    static std::mutex connecting;
+    xcb_connection_t *c = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(connecting);
+        c = xcb_connect(displayName, nullptr);
+    }
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
         return;
