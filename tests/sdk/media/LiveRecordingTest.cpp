@@ -138,8 +138,9 @@ TEST(ZQLiveRecorderTest, WritesPlayableFilesBehindTheHeader)
                 EXPECT_EQ(120, video[i].height);
                 EXPECT_EQ(int64_t(i) * 3600, video[i].blockTime);
             }
-            if (c.format == 4)
+            if (c.format == 4) {
                 EXPECT_EQ(f.getTimeStamp(), video[i].blockTime) << i;
+            }
         }
         EXPECT_EQ(frames.size(), checked.of(0xC0).size()) << "audio";
         if (c.format == 4) {
@@ -535,8 +536,9 @@ TEST_F(LivePlayerRecording, StartsAndStopsWhileFramesArrive)
         EXPECT_EQ(2, status);
         const Checked checked = check(kindOf(c.format), path);
         EXPECT_EQ(0, checked.status) << checked.errorText();
-        if (c.length >= 700ms)
+        if (c.length >= 700ms) {
             EXPECT_FALSE(checked.of(0xE0).empty()) << "frames of a longer recording";
+        }
     }
     for (const int64_t state : m_posted.states())
         EXPECT_NE(-108, state);
