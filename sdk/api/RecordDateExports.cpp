@@ -27,7 +27,12 @@ struct RecordHandle
     // One export of the pair at a time: reads, controls and close never overlap.
     std::mutex lock;
     std::unique_ptr<uint8_t[]> lastPayload;
+    // Set by Close under the lock: a call that found the pair before Close took it out and got
+    // the lock after it answers like a new call (-3) instead of reaching the closed playback.
+    bool closed = false;
 };
+
+constexpr int kClosedHandle = -3;
 
 struct Members
 {
@@ -91,6 +96,8 @@ int SDK_RecordDateController_Ctrl(int handle, int code, int value)
     if (const int r = findMembers(handle, m, true); r != 0)
         return r;
     std::lock_guard<std::mutex> guard(m.pair->lock);
+    if (m.pair->closed)
+        return kClosedHandle;
     m.pair->lastPayload.reset();
     int r;
     switch (code) {
@@ -125,6 +132,8 @@ int SDK_RecordDateController_ReadFrame(int handle, RecordFrameInfo *frame)
     if (const int r = findMembers(handle, m, true); r != 0)
         return r;
     std::lock_guard<std::mutex> guard(m.pair->lock);
+    if (m.pair->closed)
+        return kClosedHandle;
     m.pair->lastPayload.reset();
     AVData record;
     std::unique_ptr<uint8_t[]> payload;
@@ -142,6 +151,9 @@ int SDK_RecordDateController_Read(int handle, unsigned char *buffer, int size)
         return r;
     if (buffer == nullptr)
         return -4;
+    std::lock_guard<std::mutex> guard(m.pair->lock);
+    if (m.pair->closed)
+        return kClosedHandle;
     return m.controller->read(buffer, size);
 }
 
@@ -154,6 +166,7 @@ int SDK_RecordDateController_Close(int handle)
     if (!manager.removeObject(handle, HandleKind::RecordPlayback))
         return 0; // another thread closed it first
     std::lock_guard<std::mutex> guard(m.pair->lock);
+    m.pair->closed = true;
     m.reader->stop();
     manager.removeObject(m.pair->readerHandle, HandleKind::RecordReader);
     m.reader.reset();

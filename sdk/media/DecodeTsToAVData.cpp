@@ -10,6 +10,8 @@
 
 namespace {
 constexpr int kQueueFull = -13;
+// decodeFrame: a playback control came after the block was read; its frames are not queued.
+constexpr int kStale = -20;
 constexpr int kPauseMs = 50;
 constexpr int kQueueLooks = 7;
 constexpr int kRepeatedPushes = 3;
@@ -94,13 +96,8 @@ int DecodeTsToAVData::turn()
     // After a playback control the bytes held and the demultiplexer's pending unit belong to
     // the old position: they are dropped, so that no stale frame comes before the new ones.
     const int generation = m_controller->generation();
-    if (generation != m_generation) {
-        m_generation = generation;
-        m_held = 0;
-        m_readPos = 0;
-        m_accept = true;
-        m_demux.reset();
-    }
+    if (generation != m_generation)
+        resetPosition(generation);
     int r;
     if (!m_accept) {
         // Bytes of an earlier block are still held back: they go first, and no new block is
@@ -111,6 +108,9 @@ int DecodeTsToAVData::turn()
         const int n = m_controller->read(m_block.data(), static_cast<int>(m_block.size()));
         if (n <= 0)
             return -1;
+        // A control that came between the look above and the read: the block is of its position.
+        if (const int read = m_controller->readGeneration(); read != m_generation)
+            resetPosition(read);
         r = push(m_block.data(), n);
     }
     for (int i = 0; i < kRepeatedPushes && r == kQueueFull; ++i) {
@@ -118,6 +118,15 @@ int DecodeTsToAVData::turn()
         r = work();
     }
     return 0;
+}
+
+void DecodeTsToAVData::resetPosition(int generation)
+{
+    m_generation = generation;
+    m_held = 0;
+    m_readPos = 0;
+    m_accept = true;
+    m_demux.reset();
 }
 
 int DecodeTsToAVData::push(const uint8_t *bytes, int length)
@@ -148,6 +157,13 @@ int DecodeTsToAVData::work()
         }
         int consumed = 0;
         const int r = decodeFrame(m_carry.data() + m_readPos, remaining, consumed);
+        if (r == kStale) {
+            // The rest of the block is of the old position too; the next turn starts afresh.
+            m_held = 0;
+            m_readPos = 0;
+            m_accept = true;
+            return 0;
+        }
         if (r >= 0) {
             // A frame may come out of bytes consumed before (its unit ended at the next unit
             // start); with no frame and nothing consumed a packet is given up rather than
@@ -189,6 +205,10 @@ int DecodeTsToAVData::decodeFrame(const uint8_t *bytes, int length, int &consume
     for (int look = 1; look <= kQueueLooks; ++look) {
         {
             ScopedMutexLock lock(&m_queueLock, __FILE__, __LINE__);
+            // Checked under the queue lock: a control raises the generation before it empties
+            // the queue, so a frame of the old position is either refused here or emptied there.
+            if (m_controller != nullptr && m_controller->generation() != m_generation)
+                return kStale;
             if (static_cast<int>(m_queue.size()) < kQueueCapacity) {
                 m_queue.emplace_back();
                 Queued &q = m_queue.back();

@@ -60,6 +60,8 @@ private:
     };
     int work();
     int decodeFrame(const uint8_t *bytes, int length, int &consumed);
+    // Forgets the bytes held and the demultiplexer's pending unit: they belong to an old position.
+    void resetPosition(int generation);
 
     bool m_accept = true;
     std::vector<uint8_t> m_carry;

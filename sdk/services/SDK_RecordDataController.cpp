@@ -77,6 +77,7 @@ int SDK_RecordDataController::close()
 int SDK_RecordDataController::read(uint8_t *buffer, int size)
 {
     ScopedMutexLock lock(&m_dataLock, __FILE__, __LINE__);
+    noteRead();
     EtDataLength length;
     length.setLength(size);
     EtFileDataPack pack;

@@ -42,12 +42,19 @@ public:
     // Raised by every playback control (seek, ctrl2, ctrl3): bytes read before it belong to the
     // old position.
     int generation() const { return m_generation; }
+    // The generation the last read ran under: its bytes belong to that position.
+    int readGeneration() const { return m_readGeneration; }
     int consumerId() const { return m_consumerId; }
+
+protected:
+    // Called by read (under the data lock) before it asks for the bytes.
+    void noteRead() { m_readGeneration = m_generation.load(); }
 
 private:
     std::atomic<bool> m_open{false};
     std::atomic<int> m_consumerId{0};
     std::atomic<int> m_generation{0};
+    std::atomic<int> m_readGeneration{0};
     int m_dataTimeoutMs = kDataTimeoutMs;
     SafePointer<SDKSession> m_dataSession;
     ZQMutex m_controlLock;

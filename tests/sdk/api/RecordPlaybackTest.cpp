@@ -13,6 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -194,6 +197,103 @@ TEST_F(RecordPlaybackTest, ReadsRaceControlsAndClose)
     for (std::thread &t : readers)
         t.join();
     EXPECT_EQ(0, unexpected.load());
+}
+
+size_t threadsNamed(const std::string &name)
+{
+    size_t n = 0;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "comm");
+        std::string comm;
+        std::getline(in, comm);
+        n += comm == name ? 1 : 0;
+    }
+    return n;
+}
+
+size_t openDescriptors()
+{
+    return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// ReadFrame, Ctrl and Close of one pair on three threads while the device streams, a few rounds:
+// every answer is one the family gives (a frame or an empty queue; a control's 0; the closed
+// handle's -3 once Close took it out), and Close leaves no reader thread and no connection.
+TEST_F(RecordPlaybackTest, ReadFrameCtrlAndCloseOnThreeThreads)
+{
+    start();
+    const size_t descriptors = openDescriptors();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int handle = 0;
+        ASSERT_EQ(0, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::atomic<int> frames{0}, controls{0}, readerOdd{0}, controlOdd{0};
+        // Each side runs until the handle is gone.
+        std::thread reader([&] {
+            while (std::chrono::steady_clock::now() < end) {
+                RecordFrameInfo f;
+                const int r = SDK_RecordDateController_ReadFrame(handle, &f);
+                if (r == -3)
+                    return;
+                if (r == 0 && (f.DataLength == 0 || f.Data != nullptr))
+                    ++frames;
+                else if (r != -14)
+                    readerOdd = r == 0 ? 1 : r;
+            }
+        });
+        std::thread controller([&] {
+            for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+                const int r = SDK_RecordDateController_Ctrl(handle, 1 + i % 4, 0);
+                if (r == -3)
+                    return;
+                if (r == 0)
+                    ++controls;
+                else
+                    controlOdd = r;
+                // A control empties the queue and drops what was read before it: the next one
+                // waits for a frame of the new position (or 300 ms), so that frames get through.
+                const int seen = frames;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                while (frames == seen && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(round * 3));
+            }
+        });
+        // Close once both sides are under way (the later rounds let them run longer).
+        while (std::chrono::steady_clock::now() < end && (frames < 1 + round * 5 || controls < 4 + round * 4))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+        reader.join();
+        controller.join();
+        EXPECT_GT(frames.load(), 0);
+        EXPECT_GE(controls.load(), 4);
+        EXPECT_EQ(0, readerOdd.load());
+        EXPECT_EQ(0, controlOdd.load());
+
+        RecordFrameInfo f;
+        unsigned char bytes[16];
+        EXPECT_EQ(-3, SDK_RecordDateController_ReadFrame(handle, &f));
+        EXPECT_EQ(-3, SDK_RecordDateController_Ctrl(handle, 2, 0));
+        EXPECT_EQ(-3, SDK_RecordDateController_Read(handle, bytes, sizeof bytes));
+        EXPECT_EQ(-3, SDK_RecordDateController_Close(handle));
+        EXPECT_EQ(0u, threadsNamed("decoderTs")) << "the reader's thread ended";
+        // The data connection is closed with the controller.
+        const auto closedBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (openDescriptors() != descriptors && std::chrono::steady_clock::now() < closedBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(descriptors, openDescriptors());
+    }
+    EXPECT_EQ(3u, logged(15017));
+    // No control reaches the device between a Close (15017) and the next Open (15015).
+    bool closed = false;
+    for (const testsupport::Json &e : sim->commands()) {
+        const int cmd = int(e["cmd"].asInt());
+        if (cmd == 15017 || cmd == 15015)
+            closed = cmd == 15017;
+        else if (closed)
+            EXPECT_TRUE(cmd != 15022 && cmd != 15023 && cmd != 15024 && cmd != 13011) << cmd << " after a close";
+    }
 }
 
 TEST(RecordSegmentStructTest, RoundTripsThroughTheRecord)

@@ -138,8 +138,9 @@ TEST(ZQLiveRecorderTest, WritesPlayableFilesBehindTheHeader)
                 EXPECT_EQ(120, video[i].height);
                 EXPECT_EQ(int64_t(i) * 3600, video[i].blockTime);
             }
-            if (c.format == 4)
+            if (c.format == 4) {
                 EXPECT_EQ(f.getTimeStamp(), video[i].blockTime) << i;
+            }
         }
         EXPECT_EQ(frames.size(), checked.of(0xC0).size()) << "audio";
         if (c.format == 4) {
@@ -345,8 +346,9 @@ TEST(ZQLiveRecorderTest, AFullQueueDropsFramesUpToTheNextIFrame)
     ASSERT_TRUE(writer.setFileName(folder.path("q.ts").c_str()));
     ASSERT_TRUE(writer.start());
     for (size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].getFrameType() == 1)
+        if (frames[i].getFrameType() == 1) {
             ASSERT_TRUE(eventually([&] { return writer.queuedBytes() == 0; }));
+        }
         EXPECT_EQ(0, writer.pushFrame(frames[i])) << "the producer is never refused or blocked";
     }
     writer.stop();
@@ -508,5 +510,37 @@ TEST_F(LivePlayerRecording, MissingFolderAnswersMinus6AndAFullDiskStopsWithOneMi
         }
     EXPECT_EQ(1, fulls);
     EXPECT_EQ(0, m_player.stopRecord());
+}
+// The recording switched on and off while the session thread hands frames over, the format
+// changing each time: each stop leaves a file the checker passes whole, the longer recordings
+// hold frames, and a stop is never taken for a full disk.
+TEST_F(LivePlayerRecording, StartsAndStopsWhileFramesArrive)
+{
+    const struct
+    {
+        int format;
+        std::chrono::milliseconds length;
+    } cycles[] = {{1, 700ms}, {4, 0ms}, {1, 15ms}, {4, 700ms}, {1, 0ms}, {4, 40ms}, {1, 700ms}};
+    int index = 0;
+    for (const auto &c : cycles) {
+        SCOPED_TRACE("cycle " + std::to_string(index));
+        const std::string path = m_folder.path("cycle" + std::to_string(index++) + "." + kindOf(c.format));
+        ASSERT_EQ(0, m_player.setRecordFile(path.c_str(), c.format));
+        ASSERT_EQ(0, m_player.startRecord());
+        int32_t status = 0;
+        EXPECT_EQ(0, m_player.getRecordStatus(&status));
+        EXPECT_EQ(1, status);
+        std::this_thread::sleep_for(c.length);
+        EXPECT_EQ(0, m_player.stopRecord());
+        EXPECT_EQ(0, m_player.getRecordStatus(&status));
+        EXPECT_EQ(2, status);
+        const Checked checked = check(kindOf(c.format), path);
+        EXPECT_EQ(0, checked.status) << checked.errorText();
+        if (c.length >= 700ms) {
+            EXPECT_FALSE(checked.of(0xE0).empty()) << "frames of a longer recording";
+        }
+    }
+    for (const int64_t state : m_posted.states())
+        EXPECT_NE(-108, state);
 }
 } // namespace

@@ -39,6 +39,22 @@ private:
     int m_block;
 };
 
+// A BlockController whose first block is overtaken by a playback control: the control comes
+// after the bytes were read and before their frames are queued.
+class ControlAfterFirstRead : public BlockController
+{
+public:
+    using BlockController::BlockController;
+    int read(uint8_t *buffer, int size) override
+    {
+        noteRead();
+        const int n = BlockController::read(buffer, size);
+        if (reads == 1)
+            seek(0); // no device behind it: only the position moves
+        return n;
+    }
+};
+
 std::vector<Frame> drain(DecodeTsToAVData &reader, size_t most = size_t(-1))
 {
     std::vector<Frame> out;
@@ -140,5 +156,38 @@ TEST(RecordReaderTest, FullQueueDropsOneFrameAndHoldsTheRestBack)
         ++e;
     }
     EXPECT_EQ(4u, missing + (w.expected.size() - e));
+}
+
+// The frames of a block read before a playback control never reach the queue the control
+// emptied; the blocks read after it are queued, in order, up to the end of the data.
+TEST(RecordReaderTest, FramesOfABlockOvertakenByAControlAreDropped)
+{
+    const Written w = writeScenario("plain");
+    ASSERT_GT(w.expected.size(), 20u);
+    const int half = int(w.bytes.size() / 2 / 188 * 188);
+    ControlAfterFirstRead controller(w.bytes, half);
+    DecodeTsToAVData reader;
+    reader.setController(&controller);
+
+    EXPECT_EQ(0, reader.turn());
+    EXPECT_EQ(1, controller.generation()) << "the control came";
+    EXPECT_EQ(0, reader.queuedFrames()) << "no frame of the old position";
+
+    // Turns (reading along) until the end of the data ends them.
+    std::vector<Frame> got = drain(reader);
+    for (int turns = 0; turns < 100 && reader.turn() == 0; ++turns) {
+        const std::vector<Frame> more = drain(reader);
+        got.insert(got.end(), more.begin(), more.end());
+    }
+    const std::vector<Frame> rest = drain(reader);
+    got.insert(got.end(), rest.begin(), rest.end());
+    ASSERT_FALSE(got.empty());
+    ASSERT_LT(got.size(), w.expected.size());
+    // The frames of the later blocks: the expected list's tail, whole and in order.
+    const size_t from = w.expected.size() - got.size();
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(w.expected[from + i].seq, got[i].seq) << i;
+        EXPECT_EQ(w.expected[from + i].md5, got[i].md5) << i;
+    }
 }
 } // namespace
