@@ -55,8 +55,9 @@ TEST(ParseAnalysisData, ChecksAndRecords)
         AnalysisDataResult r;
         r.getAreas().emplace_back(); // appended to, or left as it was
         EXPECT_EQ(parseAnalysisData(c.bytes.data(), c.bytes.size(), &r), c.ok) << c.what;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(r.getAreas().size() + r.getRegions().size(), 1u) << c.what;
+        }
     }
 
     AnalysisDataResult r;

@@ -167,11 +167,14 @@ TEST(AudioCodecTest, EncoderCarriesAcrossCalls)
             ASSERT_TRUE(enc->encode(input.data(), c.in[i], out.data(), 4096, &n)) << "call " << i;
             EXPECT_EQ(n, c.out[i]) << "call " << i;
             EXPECT_EQ(input, before) << "the encoder wrote into its input";
-            if (c.code == 101 && n > 0)
+            if (c.code == 101 && n > 0) {
                 EXPECT_EQ(out[0] & 3, 0); // 6.3 kbit/s frames only
-            if (c.code == 107)
-                for (int f = 0; f < n; f += 18)
+            }
+            if (c.code == 107) {
+                for (int f = 0; f < n; f += 18) {
                     EXPECT_EQ(out[f] & 4, 4);
+                }
+            }
             pos += static_cast<size_t>(c.in[i]);
         }
     }
@@ -216,8 +219,9 @@ TEST(G7231Test, DecoderWalksFrameKinds)
         int n = -1;
         const bool ok = dec->decode(cases[i].in.data(), static_cast<int>(cases[i].in.size()), out.data(), cases[i].capacity, &n);
         EXPECT_EQ(ok, cases[i].out >= 0);
-        if (ok)
+        if (ok) {
             EXPECT_EQ(n, cases[i].out);
+        }
     }
     G7231Codec raw;
     const uint8_t frame[480] = {};
