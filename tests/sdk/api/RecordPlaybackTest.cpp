@@ -289,10 +289,11 @@ TEST_F(RecordPlaybackTest, ReadFrameCtrlAndCloseOnThreeThreads)
     bool closed = false;
     for (const testsupport::Json &e : sim->commands()) {
         const int cmd = int(e["cmd"].asInt());
-        if (cmd == 15017 || cmd == 15015)
+        if (cmd == 15017 || cmd == 15015) {
             closed = cmd == 15017;
-        else if (closed)
+        } else if (closed) {
             EXPECT_TRUE(cmd != 15022 && cmd != 15023 && cmd != 15024 && cmd != 13011) << cmd << " after a close";
+        }
     }
 }
 
