@@ -94,6 +94,10 @@ function(vm_add_gtests)
     endif()
     target_include_directories(${tgt} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${tgt} PRIVATE ${folderlib} ${A_LIBS} GTest::gtest GTest::gmock)
+    if(TARGET vm_tsan_clone)
+      target_link_libraries(${tgt} PRIVATE vm_tsan_clone ${CMAKE_DL_LIBS})
+      target_link_options(${tgt} PRIVATE -Wl,--export-dynamic-symbol=clone)
+    endif()
     # The client's tests get a main() with a Qt application object; a file with
     # its own main() gets none.
     file(STRINGS ${src} own_main REGEX "^int main\\(")

@@ -121,7 +121,11 @@ public:
 
     // Photo maintenance (TEmployeePhotoMaint.cpp). The first three need the right
     // "EditEmployee"; progress through OnLoadingEmp above 1000 employees (100 files).
-    void Photo2File();
+    // Photo2File writes the photo in memory, or the database row's when none is loaded, as
+    // JPEG under the file name of the settings (of Where: another folder and naming rule);
+    // false, with a message naming the employees, when some could not be written.
+    bool Photo2File();
+    bool Photo2File(const REmpPhotoDir &Where);
     void Photo2DB();
     // The report text ("num:" count, then the employees); also shown in a message box.
     QString TestDBPhoto();

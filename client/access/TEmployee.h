@@ -70,6 +70,7 @@ public:
     QString EmpPhotofile() const;
     QString EmpPhotofile2() const;
     QString PhotoName() const;
+    QString PhotoName(int FileNameType) const;
 
     // Rights, computed afresh (in Eval when given, else in an evaluation of their own).
     qint32 GetAccessData(qint32 ControlID, qint32 DoorAddr, const TAcsEval *Eval = nullptr) const;

@@ -79,9 +79,14 @@ QImage TEmpPhoto::Picture() const
 
 QString TEmployee::PhotoName() const
 {
+    return PhotoName(GetConfig()->EmpPhotoDir().FileNameType);
+}
+
+QString TEmployee::PhotoName(int FileNameType) const
+{
     const REmployee &e = FData.Emp;
     QString name;
-    switch (GetConfig()->EmpPhotoDir().FileNameType) {
+    switch (FileNameType) {
     case 1: name = e.EmployeeCode; break;
     case 2: name = e.EmployeeName; break;
     case 3: name = e.CardNo; break;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include "access/AccessLog.h"
@@ -58,37 +59,101 @@ QByteArray jpegOf(const TEmpPhoto &p)
     return !p.Jpeg.isEmpty() ? p.Jpeg : TPublicObject::GetPhoto(p.Image).toByteArray();
 }
 
+// Writes a photo as Dir/Name.jpg (JPEG as stored, any other picture converted), through a
+// temporary file renamed at the end; the reason when it fails, else empty.
+QString writePhotoFile(const QByteArray &bytes, const QString &dir, const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("no file name");
+    QByteArray jpeg = bytes;
+    if (!bytes.startsWith("\xFF\xD8\xFF")) {
+        QImage img;
+        if (!img.loadFromData(bytes))
+            return QStringLiteral("not a picture");
+        jpeg = TPublicObject::GetPhoto(img).toByteArray();
+        if (jpeg.isEmpty())
+            return QStringLiteral("not converted to JPEG");
+    }
+    QSaveFile f(dir + u'/' + name + QStringLiteral(".jpg"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(jpeg) != jpeg.size() || !f.commit())
+        return f.fileName() + QStringLiteral(": ") + f.errorString();
+    return QString();
+}
+
 void finished()
 {
     GetAppLanguage()->AskToDoFinish(QString(), QString());
 }
 } // namespace
 
-void TAllEmployee::Photo2File()
+bool TAllEmployee::Photo2File()
+{
+    return Photo2File(GetConfig()->EmpPhotoDir());
+}
+
+bool TAllEmployee::Photo2File(const REmpPhotoDir &Where)
 {
     if (!mayEditEmployees())
-        return;
+        return false;
+    QString dir = Where.FileDir;
+    dir.replace(u'\\', u'/');
+    if (dir.isEmpty())
+        dir = QStringLiteral(".");
+    if (!QDir().mkpath(dir)) {
+        AccessLog(QStringLiteral("Photo folder %1 could not be created").arg(dir));
+        ShowErrorBox(GetAppLanguage()->LanguageStr(QStringLiteral("PhotoDirErr"),
+                                                   QStringLiteral("照片文件夹无法创建：")) +
+                     u'\r' + dir);
+        return false;
+    }
     QList<TEmployee *> all;
     {
         std::shared_lock lock(FLock);
         all = FItems;
     }
+    // Each failure as "ID code: why", for the message at the end.
+    QStringList failed;
+    int written = 0;
     {
         Progress progress(int(all.size()), kEmployeesForProgress);
         for (TEmployee *e : all) {
             progress.Step();
-            if (!e || e->EmpPhoto().isEmpty())
+            if (!e || e->Emp().Deleted)
                 continue;
-            const QString file = e->EmpPhotofile();
-            const QByteArray jpeg = jpegOf(e->EmpPhoto());
-            QFile f(file);
-            if (file.isEmpty() || jpeg.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(jpeg) != jpeg.size())
-                AccessLog(QStringLiteral("Photo of employee %1 could not be written to %2")
-                              .arg(e->Emp().EmployeeID)
-                              .arg(file));
+            // The photo in memory, or the row's photo when it was not loaded yet.
+            QByteArray bytes = jpegOf(e->EmpPhoto());
+            if (bytes.isEmpty() && card()->GetEmpPhoto(e->Emp().EmployeeID, bytes) != 0) {
+                failed << QStringLiteral("%1 %2: %3").arg(e->Emp().EmployeeID).arg(e->Emp().EmployeeCode,
+                                                                               QStringLiteral("database"));
+                continue;
+            }
+            if (bytes.isEmpty())
+                continue;
+            const QString why = writePhotoFile(bytes, dir, e->PhotoName(Where.FileNameType));
+            if (why.isEmpty()) {
+                ++written;
+                continue;
+            }
+            AccessLog(QStringLiteral("Photo of employee %1 was not written: %2").arg(e->Emp().EmployeeID).arg(why));
+            failed << QStringLiteral("%1 %2: %3").arg(e->Emp().EmployeeID).arg(e->Emp().EmployeeCode, why);
         }
     }
-    finished();
+    if (failed.isEmpty()) {
+        finished();
+        return true;
+    }
+    constexpr int kListed = 20;
+    TFormLang *lang = GetAppLanguage();
+    QString text = lang->LanguageStr(QStringLiteral("Photo2FileErr"), QStringLiteral("照片未能存为文件：")) +
+                   QString::number(failed.size()) + u'\r' +
+                   lang->LanguageStr(QStringLiteral("Photo2FileOk"), QStringLiteral("已存为文件：")) +
+                   QString::number(written);
+    for (int i = 0; i < std::min<int>(kListed, failed.size()); ++i)
+        text += u'\r' + failed.at(i);
+    if (failed.size() > kListed)
+        text += QStringLiteral("\r...");
+    ShowErrorBox(text);
+    return false;
 }
 
 void TAllEmployee::Photo2DB()

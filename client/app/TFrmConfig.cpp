@@ -1,12 +1,15 @@
 // The options dialog: controls per setting, load and save through the settings' setters.
 #include "app/TFrmConfig.h"
 
+#include "access/TAllEmployee.h"
+
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TPublicFunUI.h"
 #include "foundation/UDataType.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -247,8 +250,6 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
     ButtonEmpPhotoDir = Button(s5, "ButtonEmpPhotoDir", "...");
     Row(g5, "文件夹：", EmpPhotoDir, ButtonEmpPhotoDir);
     ButtonDB2File = Button(s5, "ButtonDB2File", "数据库存为文件");
-    // Writing the photos out belongs to the employee photo storage, which is not built yet.
-    ButtonDB2File->setEnabled(false);
     g5->addWidget(ButtonDB2File, g5->rowCount(), 1);
     g5->setRowStretch(g5->rowCount(), 1);
 
@@ -264,6 +265,7 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
     g6->setRowStretch(g6->rowCount(), 1);
 
     connect(EmpPhotoFrm, &QComboBox::currentIndexChanged, this, &TFrmConfig::EmpPhotoFrmChange);
+    connect(ButtonDB2File, &QPushButton::clicked, this, &TFrmConfig::ButtonDB2FileClick);
     connect(ButtonPlay, &QPushButton::clicked, this, [this] {
         const QFileInfo current(EditPlay->text());
         const QString name = AskExeFile ? AskExeFile(current.isFile() ? current.absolutePath() : QString()) : QString();
@@ -319,6 +321,21 @@ void TFrmConfig::EmpPhotoFrmChange()
     ButtonEmpPhotoDir->setEnabled(folder);
 }
 
+void TFrmConfig::ButtonDB2FileClick()
+{
+    if (!AllEmployee)
+        return;
+    // The folder and naming rule shown here, saved or not: the operator sees where the files go.
+    REmpPhotoDir where = GetConfig()->EmpPhotoDir();
+    where.FileNameType = quint8(std::max(0, EmpPhotofileName->currentIndex()));
+    where.FileDir = EmpPhotoDir->text().trimmed();
+    ButtonDB2File->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AllEmployee->Photo2File(where);
+    QApplication::restoreOverrideCursor();
+    ButtonDB2File->setEnabled(true);
+}
+
 void TFrmConfig::LoadConfig()
 {
     TConfig *c = GetConfig();
@@ -362,6 +379,7 @@ void TFrmConfig::LoadConfig()
     EmpPhotoFrm->setCurrentIndex(photo.SaveType);
     EmpPhotofileName->setCurrentIndex(photo.FileNameType);
     EmpPhotoDir->setText(photo.FileDir);
+    ButtonDB2File->setEnabled(AllEmployee != nullptr);
 
     const RKQColor kq = c->KQColor();
     for (int i = 0; i < 4; ++i)

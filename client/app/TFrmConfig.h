@@ -54,6 +54,9 @@ public:
     void LoadConfig();
     void SaveConfig();
     void EmpPhotoFrmChange();
+    // "数据库存为文件": every employee photo written to files in the folder and with the naming
+    // rule the dialog shows (progress window on long runs, a message naming any failures).
+    void ButtonDB2FileClick();
     void loadStype() override;
 
     // The colour dialog (start colour → chosen colour, or none when cancelled) and the file

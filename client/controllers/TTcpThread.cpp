@@ -35,7 +35,11 @@ void TTcpThread::Suspend()
 
 void TTcpThread::Terminate()
 {
-    FTerminated = true;
+    {
+        // Under the lock: a worker between its check and its wait would miss the wake-up.
+        std::lock_guard lock(FLock);
+        FTerminated = true;
+    }
     FWake.notify_all();
 }
 

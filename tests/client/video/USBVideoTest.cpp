@@ -247,7 +247,11 @@ TEST_P(USBFailureTest, PanelDestroyedWithItsParentTakesTheWindowAlong)
     usb.SetPanel(own);
     ASSERT_TRUE(usb.OpenVideo());
     ASSERT_TRUE(usb.StartShow());
-    fake->Endless = true;
+    {
+        // The capture thread reads it under the fake's lock.
+        std::lock_guard<std::mutex> lock(fake->Lock);
+        fake->Endless = true;
+    }
     fake->Push();
     delete parent; // the window's thread is stopped and joined with it
     EXPECT_EQ(usb.CaptureWindow(), nullptr);

@@ -1,7 +1,8 @@
 // A vendor family whose library cannot be used: absent, lacking one name the client calls, or
 // failing its initialisation. Each case: the video area shows the unavailable line, one log
 // line per process names the family and the file, nothing else of the library is called,
-// Connect is false; a camera of another family in the same process works on.
+// Connect is false; a camera of another family, and an HTTP camera, in the same process work on.
+#include "HttpCam.h"
 #include "VendorFakes.h"
 #include "VideoTestEnv.h"
 
@@ -17,6 +18,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QTest>
 
 #include <QCoreApplication>
 
@@ -154,6 +157,14 @@ TEST_F(VendorMissingTest, AnUnusableLibraryShowsTheLineLogsOnceAndIsNeverCalled)
 TEST_F(VendorMissingTest, AnotherFamilyWorksOnAndAConfigKeyNamesAnotherFile)
 {
     vmtest::VideoFolder folder;
+    // An HTTP camera on loopback, answering an ffmpeg-made picture.
+    const QString jpeg = folder.Path(QStringLiteral("camera.jpg"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=96x64",
+                                            "-frames:v", "1", jpeg});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000) && QFile::exists(jpeg)) << "ffmpeg made no picture";
+    vmtest::HttpCam cam(jpeg);
+    ASSERT_GT(cam.Port(), 0) << "the HTTP camera did not start";
     // Dahua's library under another name, which Config.ini's section "VideoDll" gives.
     vmtest::FakeLibrary dh;
     const QString other = folder.Path(QStringLiteral("VideoDll/Dahua/libdhnetsdk.so.3"));
@@ -168,16 +179,38 @@ TEST_F(VendorMissingTest, AnotherFamilyWorksOnAndAConfigKeyNamesAnotherFile)
     RCameraInfo dahua;
     dahua.VideoType = DaHua;
     dahua.IP = QStringLiteral("10.0.0.2");
+    RCameraInfo http;
+    http.VideoType = VHttp;
+    http.IP = cam.Address();
+    http.UserName = QStringLiteral("admin");
+    http.PassWord = QStringLiteral("secret");
+    TRzPanel httpPanel;
+    httpPanel.resize(320, 240);
     std::unique_ptr<TVideoBase> missing(CreateVideoDev(&panel, hik));
     std::unique_ptr<TVideoBase> working(CreateVideoDev(&panel, dahua));
+    std::unique_ptr<TVideoBase> web(CreateVideoDev(&httpPanel, http));
     EXPECT_FALSE(missing->Connect());
     EXPECT_TRUE(working->Connect());
     EXPECT_TRUE(working->Connected());
     EXPECT_TRUE(working->UnavailableLabel() == nullptr || working->UnavailableLabel()->isHidden());
     EXPECT_EQ(dh.Count("CLIENT_Login 10.0.0.2"), 1);
     EXPECT_EQ(Logged.filter(QStringLiteral("camera library")).size(), 1);
+    // The HTTP camera fetches its picture while the missing one shows its line.
+    EXPECT_TRUE(web->Connect());
+    EXPECT_TRUE(web->UnavailableLabel() == nullptr || web->UnavailableLabel()->isHidden());
+    const QString shot = folder.Path(QStringLiteral("web.jpg"));
+    ASSERT_TRUE(web->CaptureJPG(shot));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(shot); }, 10000)) << "no picture from the HTTP camera";
+    EXPECT_EQ(vmtest::ProbeSize(shot), QStringLiteral("mjpeg,96,64"));
+    ASSERT_EQ(cam.Requests().size(), 1);
+    EXPECT_EQ(cam.Requests().first()[QStringLiteral("path")].toString(), QStringLiteral("/cgi-bin/image.cgi"));
+    ASSERT_NE(missing->UnavailableLabel(), nullptr);
+    EXPECT_FALSE(missing->UnavailableLabel()->isHidden());
+    EXPECT_EQ(missing->UnavailableLabel()->text(), QStringLiteral("此类摄像机在本机不可用"));
+    EXPECT_EQ(Logged.filter(QStringLiteral("camera library")).size(), 1);
     missing.reset();
     working.reset();
+    web.reset();
     TDahuaDll::Release();
 }
 

@@ -17,7 +17,8 @@ std::map<int, std::pair<RealData, void *>> streams; // under the state's lock
 unsigned char frame[4096];
 struct Init
 {
-    Init() { fake::State().Colour = 0x30B040; }
+    // The worker is made first, so that it is still there when this stops it at unload.
+    Init() { fake::Thread(); fake::State().Colour = 0x30B040; }
     ~Init() { fake::Thread().Stop(); }
 } init;
 

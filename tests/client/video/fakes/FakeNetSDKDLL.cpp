@@ -26,7 +26,13 @@ std::map<int, RealData> streams; // under the state's lock
 unsigned char frame[4096];
 struct Init
 {
-    Init() { fake::State().Colour = 0x3050D0; fake::State().NextHandle = 100; }
+    // The worker is made first, so that it is still there when this stops it at unload.
+    Init()
+    {
+        fake::Thread();
+        fake::State().Colour = 0x3050D0;
+        fake::State().NextHandle = 100;
+    }
     ~Init() { fake::Thread().Stop(); }
 } init;
 

@@ -15,7 +15,8 @@ std::map<int, std::pair<RealData, int32_t>> streams; // under the state's lock
 unsigned char frame[4096];
 struct Init
 {
-    Init() { fake::State().Colour = 0xE0C020; }
+    // The worker is made first, so that it is still there when this stops it at unload.
+    Init() { fake::Thread(); fake::State().Colour = 0xE0C020; }
     ~Init() { fake::Thread().Stop(); }
 } init;
 

@@ -47,12 +47,21 @@ void Worker::Run(std::function<void()> AJob, bool AWait)
 void Worker::Every(int APerSecond, std::function<void()> ATick)
 {
     std::unique_lock<std::mutex> g(FLock);
+    if (APerSecond <= 0) {
+        // Stopping: no thread is started for it, and a tick in flight ends before this returns,
+        // so that no callback follows (unless asked from a tick itself).
+        FPerSecond = 0;
+        FTick = nullptr;
+        if (FThread.joinable() && FThread.get_id() != std::this_thread::get_id())
+            FWake.wait(g, [&] { return !FInTick; });
+        return;
+    }
     if (!FThread.joinable()) {
         FStop = false;
         FThread = std::thread([this] { Loop(); });
     }
     FPerSecond = APerSecond;
-    FTick = APerSecond > 0 ? std::move(ATick) : nullptr;
+    FTick = std::move(ATick);
     FWake.notify_all();
 }
 
@@ -91,9 +100,13 @@ void Worker::Loop()
             if (now >= next) {
                 std::function<void()> tick = FTick;
                 next = now + std::chrono::microseconds(1000000 / FPerSecond);
+                FInTick = true;
                 g.unlock();
                 tick();
+                tick = nullptr; // what the tick holds goes before the stop is told it ended
                 g.lock();
+                FInTick = false;
+                FWake.notify_all();
                 continue;
             }
             FWake.wait_until(g, next);
@@ -105,6 +118,8 @@ void Worker::Loop()
 
 Worker &Thread()
 {
+    // The state the ticks use outlives the worker (statics go in reverse order of making).
+    State();
     static Worker worker;
     return worker;
 }

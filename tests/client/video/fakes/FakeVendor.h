@@ -67,7 +67,7 @@ public:
     ~Worker() { Stop(); }
     // Runs AJob on the thread; with AWait, returns once it ran.
     void Run(std::function<void()> AJob, bool AWait);
-    // Runs ATick APerSecond times a second (0 stops).
+    // Runs ATick APerSecond times a second; 0 stops, returning once a tick in flight ended.
     void Every(int APerSecond, std::function<void()> ATick);
     void Stop();
 
@@ -79,6 +79,7 @@ private:
     std::function<void()> FTick;
     int FPerSecond = 0;
     bool FStop = false;
+    bool FInTick = false;
     long FDone = 0, FQueued = 0;
     std::thread FThread;
 };
