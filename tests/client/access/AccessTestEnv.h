@@ -102,4 +102,16 @@ protected:
     }
 };
 
+// ffprobe's codec and size of the first video stream of a file ("mjpeg,64,48"); empty when
+// ffprobe cannot read it.
+inline QString ProbePicture(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                        "stream=codec_name,width,height", "-of", "csv=p=0", file});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 } // namespace vmtest

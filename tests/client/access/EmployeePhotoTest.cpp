@@ -23,17 +23,6 @@ QImage picture(int w, int h)
     img.fill(Qt::darkCyan);
     return img;
 }
-
-// ffprobe's codec and size of the first video stream of a file.
-QString probe(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                        "stream=codec_name,width,height", "-of", "csv=p=0", file});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 } // namespace
 
 class EmployeePhotoTest : public AccessTest
@@ -83,9 +72,9 @@ TEST_P(EmployeePhotoTest, FilesRoundTripForEveryNamingRule)
         ASSERT_TRUE(e->EditEmpPhotox(picture(40, 30)));
         ASSERT_TRUE(e->EditEmpPhotox2(picture(20, 10)));
         EXPECT_EQ(e->EmpPhotofile(), Photos + u'/' + r.name + QStringLiteral(".jpg"));
-        EXPECT_EQ(probe(e->EmpPhotofile()), QStringLiteral("mjpeg,40,30"));
+        EXPECT_EQ(ProbePicture(e->EmpPhotofile()), QStringLiteral("mjpeg,40,30"));
         if (r.type == 0) {
-            EXPECT_EQ(probe(Photos + QStringLiteral("/ID/") + r.name + QStringLiteral(".jpg")),
+            EXPECT_EQ(ProbePicture(Photos + QStringLiteral("/ID/") + r.name + QStringLiteral(".jpg")),
                       QStringLiteral("mjpeg,20,10"));
         }
         e->EmpPhoto().Clear();
@@ -110,7 +99,7 @@ TEST_P(EmployeePhotoTest, DatabaseColumnRoundTrips)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(stored);
     f.close();
-    EXPECT_EQ(probe(file), QStringLiteral("mjpeg,33,21"));
+    EXPECT_EQ(ProbePicture(file), QStringLiteral("mjpeg,33,21"));
     e->EmpPhoto().Clear();
     e->RefreshPhoto();
     EXPECT_EQ(e->EmpPhoto().Width(), 33);
@@ -179,7 +168,7 @@ TEST_P(EmployeePhotoTest, MaintenanceMovesPhotosAndReportsTheOnesThatDoNotLoad)
     SetCurUser(new TUser(admin));
     boxes.clear();
     AllEmployee->Photo2File();
-    EXPECT_EQ(probe(Photos + "/1.jpg"), QStringLiteral("mjpeg,40,30"));
+    EXPECT_EQ(ProbePicture(Photos + "/1.jpg"), QStringLiteral("mjpeg,40,30"));
     EXPECT_EQ(boxes.size(), 1) << "the finished message";
 
     // To the column: a real photo is stored, one 5 pixels wide or less stores none.
@@ -192,7 +181,7 @@ TEST_P(EmployeePhotoTest, MaintenanceMovesPhotosAndReportsTheOnesThatDoNotLoad)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(Value("select Photo from TEmployee where EmployeeID = 2").toByteArray());
     f.close();
-    EXPECT_EQ(probe(file), QStringLiteral("mjpeg,20,12"));
+    EXPECT_EQ(ProbePicture(file), QStringLiteral("mjpeg,20,12"));
     EXPECT_TRUE(Value("select Photo from TEmployee where EmployeeID = 3").toByteArray().isEmpty());
 
     // A column that does not load is reported with the ID and code.

@@ -33,17 +33,6 @@ QByteArray encoded(int w, int h, const char *format)
     return bytes;
 }
 
-// ffprobe's codec and size of the first video stream of a file.
-QString probe(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                        "stream=codec_name,width,height", "-of", "csv=p=0", file});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
 // Every file below Root, as paths relative to it, sorted.
 QStringList filesBelow(const QString &Root)
 {
@@ -152,9 +141,9 @@ TEST_P(PhotoToFileTest, DatabasePhotosBecomeJpegFilesWhereTheDialogSays)
     EXPECT_EQ(filesBelow(Dir.path()),
               (QStringList{"escape.jpg", "out/escape.jpg", "out/photos/.._.._escape.jpg", "out/photos/C1.jpg",
                            "out/photos/C2.jpg", "out/photos/aXXb.jpg", "out/photos/a__b.jpg"}));
-    EXPECT_EQ(probe(photos + "/C1.jpg"), QStringLiteral("mjpeg,48,36"));
-    EXPECT_EQ(probe(photos + "/C2.jpg"), QStringLiteral("mjpeg,30,20"));
-    EXPECT_EQ(probe(photos + "/a__b.jpg"), QStringLiteral("mjpeg,48,36"));
+    EXPECT_EQ(ProbePicture(photos + "/C1.jpg"), QStringLiteral("mjpeg,48,36"));
+    EXPECT_EQ(ProbePicture(photos + "/C2.jpg"), QStringLiteral("mjpeg,30,20"));
+    EXPECT_EQ(ProbePicture(photos + "/a__b.jpg"), QStringLiteral("mjpeg,48,36"));
     QFile c1(photos + "/C1.jpg");
     ASSERT_TRUE(c1.open(QIODevice::ReadOnly));
     EXPECT_EQ(c1.readAll(), jpeg) << "a stored JPEG is written as it is";
@@ -179,7 +168,7 @@ TEST_P(PhotoToFileTest, DatabasePhotosBecomeJpegFilesWhereTheDialogSays)
     const QString byId = Dir.path() + QStringLiteral("/byid");
     Press(0, byId);
     EXPECT_EQ(filesBelow(byId), (QStringList{"1.jpg", "2.jpg", "3.jpg", "6.jpg", "8.jpg"}));
-    EXPECT_EQ(probe(byId + "/3.jpg"), QStringLiteral("mjpeg,12,10"));
+    EXPECT_EQ(ProbePicture(byId + "/3.jpg"), QStringLiteral("mjpeg,12,10"));
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_FALSE(Boxes[0].contains(QStringLiteral("照片未能存为文件"))) << Boxes[0].toStdString();
 }
@@ -228,7 +217,7 @@ TEST_P(PhotoToFileTest, LongRunsStepTheProgressWindow)
     EXPECT_EQ(steps, 1001);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(QDir(photos).entryList(QDir::Files).size(), 1001);
-    EXPECT_EQ(probe(photos + "/E1001.jpg"), QStringLiteral("mjpeg,8,6"));
+    EXPECT_EQ(ProbePicture(photos + "/E1001.jpg"), QStringLiteral("mjpeg,8,6"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PhotoToFileTest, ::testing::Values(0, 1),
