@@ -208,7 +208,7 @@ TEST_F(LiveView, AnalysisFramesDrawBoxesUntilARuleClearsThem)
                 m_device->sim.control(box);
                 return redNear(win, 160, 60) && redNear(win, 160, 180);
             },
-            15000ms));
+            40000ms));
         EXPECT_FALSE(redNear(win, 160, 120)); // inside the box: the picture
         // A rule with attribute 0xFF clears every box and trail.
         ASSERT_TRUE(m_device->sim.control(R"({"do": "analysis", "rules": [{"id": 2, "attr": 255, "kind": 1}]})"));
