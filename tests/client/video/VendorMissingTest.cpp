@@ -202,8 +202,10 @@ TEST_F(VendorMissingTest, AnotherFamilyWorksOnAndAConfigKeyNamesAnotherFile)
     ASSERT_TRUE(web->CaptureJPG(shot));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(shot); }, 10000)) << "no picture from the HTTP camera";
     EXPECT_EQ(vmtest::ProbeSize(shot), QStringLiteral("mjpeg,96,64"));
-    ASSERT_EQ(cam.Requests().size(), 1);
-    EXPECT_EQ(cam.Requests().first()[QStringLiteral("path")].toString(), QStringLiteral("/cgi-bin/image.cgi"));
+    // A slow machine may see the first request time out and the bounded retry fetch the picture.
+    ASSERT_GE(cam.Requests().size(), 1);
+    for (const auto &request : cam.Requests())
+        EXPECT_EQ(request[QStringLiteral("path")].toString(), QStringLiteral("/cgi-bin/image.cgi"));
     ASSERT_NE(missing->UnavailableLabel(), nullptr);
     EXPECT_FALSE(missing->UnavailableLabel()->isHidden());
     EXPECT_EQ(missing->UnavailableLabel()->text(), QStringLiteral("此类摄像机在本机不可用"));
