@@ -199,6 +199,19 @@ class Sim:
 
 # ------------------------------------------------------------------ framings (client side)
 
+def logged_in(test, *sim_args):
+    """A simulator started with sim_args, a logged-in command connection and a second connection
+    for data; all three end with the test."""
+    sim = Sim(*sim_args)
+    test.addCleanup(sim.stop)
+    cmd = Client(sim.port)
+    test.addCleanup(cmd.close)
+    test.assertEqual(cmd.login().code, 0)
+    data = Client(sim.port)
+    test.addCleanup(data.close)
+    return sim, cmd, data
+
+
 def read_packets(sock, count):
     """Packet framing: 20-byte head, info length, info, payload."""
     frames = []
@@ -495,13 +508,7 @@ class StreamTest(unittest.TestCase):
         cls.tmp.cleanup()
 
     def open_stream(self, path, framing, *extra, streams=(1,)):
-        sim = Sim("--media", path, "--framing", framing, "--fps", str(FPS), *extra)
-        self.addCleanup(sim.stop)
-        cmd = Client(sim.port)
-        self.addCleanup(cmd.close)
-        self.assertEqual(cmd.login().code, 0)
-        data = Client(sim.port)
-        self.addCleanup(data.close)
+        sim, cmd, data = logged_in(self, "--media", path, "--framing", framing, "--fps", str(FPS), *extra)
         r, k = data.data_channel()
         self.assertEqual((r.cmd, r.sid, r.code), (12006, 0, 0))
         self.assertEqual(int(r.el("PackFormat").get("Mode")), {"packet": 1, "slice": 2}[framing])
@@ -571,13 +578,7 @@ class StreamTest(unittest.TestCase):
                     self.assertEqual(r, [])
 
     def test_stream_request_needs_a_media_channel(self):
-        sim = Sim("--media", self.files["h264"])
-        self.addCleanup(sim.stop)
-        cmd = Client(sim.port)
-        self.addCleanup(cmd.close)
-        cmd.login()
-        plain = Client(sim.port)
-        self.addCleanup(plain.close)
+        sim, cmd, plain = logged_in(self, "--media", self.files["h264"])
         _, k = plain.data_channel(media=False)
         for channel in (k, 999):
             r = cmd.ask(13001, '<VideoStreamParamReq ChannelId="1" StreamId="1" '

@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "sdk", "media"))
 
 import test_devsim  # noqa: E402  (client side of the device protocol, the simulator process)
-from test_devsim import Client, Sim, read_packets  # noqa: E402
+from test_devsim import logged_in, read_packets  # noqa: E402
 import g711_reference  # noqa: E402
 import mpeg_check  # noqa: E402
 
@@ -49,13 +49,7 @@ def probe_ts(data):
 
 class TalkRoadTest(unittest.TestCase):
     def open_microphone(self, *args, codec=102):
-        sim = Sim(*args)
-        self.addCleanup(sim.stop)
-        cmd = Client(sim.port)
-        self.addCleanup(cmd.close)
-        self.assertEqual(cmd.login().code, 0)
-        data = Client(sim.port)
-        self.addCleanup(data.close)
+        sim, cmd, data = logged_in(self, *args)
         _, k = data.data_channel(media=False)
         r = cmd.ask(35034, '<MicrophoneReq CameraId="1" EncodeType="%d" StreamFormat="1" '
                     'DataChannelId="%d" />' % (codec, k))
