@@ -62,20 +62,36 @@ Outcome run(int (*coder)(const In *, int, Out *, int &), const std::string &in, 
     return o;
 }
 
+// One row of a contract table: input, capacity, then the answer, the size and the bytes written
+// (for the encoder the characters and the terminating zero).
+struct Case
+{
+    std::string in;
+    int capacity;
+    int code;
+    int size;
+    std::string out;
+};
+
+template <typename In, typename Out, size_t N>
+void expectCases(int (*coder)(const In *, int, Out *, int &), const Case (&cases)[N])
+{
+    for (const Case &c : cases) {
+        const Outcome o = run(coder, c.in, c.capacity);
+        SCOPED_TRACE(c.in + " in " + std::to_string(c.capacity));
+        EXPECT_EQ(c.code, o.code);
+        EXPECT_EQ(c.size, o.size);
+        EXPECT_EQ(c.out, o.bytes);
+        EXPECT_TRUE(o.guardsKept);
+    }
+}
+
 class Base64RoadTest : public testing::TestWithParam<Road>
 {
 };
 
 TEST_P(Base64RoadTest, EncodesWithTheNeededSize)
 {
-    struct Case
-    {
-        std::string in;
-        int capacity;
-        int code;
-        int size;
-        std::string out; // characters and the terminating zero
-    };
     const Case cases[] = {
         {"hello", 16, 0, 8, std::string("aGVsbG8=\0", 9)},
         {"hello", 9, 0, 8, std::string("aGVsbG8=\0", 9)}, // exactly the need
@@ -85,26 +101,11 @@ TEST_P(Base64RoadTest, EncodesWithTheNeededSize)
         {"ab", 5, 0, 4, std::string("YWI=\0", 5)},
         {"", 4, 0, 4, ""}, // nothing written, the size left as it was
     };
-    for (const Case &c : cases) {
-        const Outcome o = run(GetParam().encode, c.in, c.capacity);
-        SCOPED_TRACE(c.in + " in " + std::to_string(c.capacity));
-        EXPECT_EQ(c.code, o.code);
-        EXPECT_EQ(c.size, o.size);
-        EXPECT_EQ(c.out, o.bytes);
-        EXPECT_TRUE(o.guardsKept);
-    }
+    expectCases(GetParam().encode, cases);
 }
 
 TEST_P(Base64RoadTest, DecodesWholeGroupsSkippingLineBreaksAndRefusesBadText)
 {
-    struct Case
-    {
-        std::string in;
-        int capacity;
-        int code;
-        int size;
-        std::string out;
-    };
     const Case cases[] = {
         {"aGVs\r\nbG8=\n", 32, 0, 5, "hello"},
         {"aGVsbG8=", 5, 0, 5, "hello"}, // exactly the need
@@ -128,14 +129,7 @@ TEST_P(Base64RoadTest, DecodesWholeGroupsSkippingLineBreaksAndRefusesBadText)
         {"aGV\xc3", 8, -18, 8, ""},
         {std::string("aG\0s", 4), 8, -18, 8, ""},
     };
-    for (const Case &c : cases) {
-        const Outcome o = run(GetParam().decode, c.in, c.capacity);
-        SCOPED_TRACE(c.in + " in " + std::to_string(c.capacity));
-        EXPECT_EQ(c.code, o.code);
-        EXPECT_EQ(c.size, o.size);
-        EXPECT_EQ(c.out, o.bytes);
-        EXPECT_TRUE(o.guardsKept);
-    }
+    expectCases(GetParam().decode, cases);
 }
 
 TEST_P(Base64RoadTest, RoundTripsACellBitmap)
