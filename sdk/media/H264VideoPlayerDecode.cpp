@@ -90,8 +90,10 @@ int32_t H264VideoPlayer::waitFor(int64_t timeStamp)
 int32_t H264VideoPlayer::getNextDrawTime()
 {
     int64_t ts = 0;
+    // Analysis data alone is due at once: left waiting for a picture, a burst of it could fill
+    // the queue, and then no picture would ever be let in again.
     if (!m_queue.firstVideoFrame(&ts))
-        return -1;
+        return m_queue.count() > 0 ? 0 : -1;
     const float rate = m_rate;
     if (((m_live && rate == 1.0f && m_autoClear) || rate >= 4.0f) && m_queue.count() > 1) {
         int64_t keyTs = 0;

@@ -162,6 +162,35 @@ TEST_F(AnalysisOverlay, ATargetUnseenForMoreThan30FramesGoes)
     EXPECT_EQ(trail(5), 0u);
 }
 
+// A live player whose queue a burst of analysis frames filled takes them at once and lets
+// pictures in again, instead of waiting for a picture the full queue refuses.
+TEST_F(AnalysisOverlay, AQueueFullOfAnalysisFramesDrainsAndPicturesComeIn)
+{
+    H264VideoPlayer p;
+    p.open();
+    p.setLivePlayFlag(true);
+    p.setPrivateDataEnable(true);
+    AVData data = makeFrame(204, 2, 40000, 0);
+    data.setMediaType(4);
+    const auto block = analysis::block(1, {{5, 10, 10, 1, 1, 5, 5}}, {{1, 0, 1, {5}}});
+    data.setDataPointer(const_cast<uint8_t *>(block.data()), int32_t(block.size()));
+    int accepted = 0;
+    while (p.pushVideoFrame(&data) == 0)
+        ++accepted;
+    ASSERT_GT(accepted, 0);
+    AVData key = makeFrame(1, 1, 40000, 1);
+    EXPECT_EQ(p.pushVideoFrame(&key), H264VideoPlayer::kQueueFull);
+    for (int i = 0; i < accepted; ++i) {
+        ASSERT_EQ(p.getNextDrawTime(), 0) << "analysis frame " << i << " of " << accepted;
+        EXPECT_FALSE(p.decodeOneFrame());
+    }
+    EXPECT_EQ(p.queueCount(), 0);
+    EXPECT_EQ(p.getNextDrawTime(), -1);
+    EXPECT_EQ(p.analysisBoxCount(), 1u);
+    EXPECT_EQ(p.pushVideoFrame(&key), 0);
+    p.close();
+}
+
 TEST_F(AnalysisOverlay, VersionTwoBoxesGoByPosition)
 {
     push(analysis::block(2, {{5, 10, 10, 1, 1, 5, 5}, {6, 20, 20, 1, 1, 5, 5}}, {}));
