@@ -54,6 +54,11 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
     ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
     ASSERT_NE(FrmMain, nullptr);
+    // The start timer is fired by hand below: on a slow machine its 600 ms would run out while
+    // the steps before it are checked.
+    EXPECT_TRUE(FrmMain->TimerStart->isActive());
+    FrmMain->TimerStart->stop();
+    EXPECT_FALSE(FrmMain->SoftCanColse);
     EXPECT_TRUE(FrmMain->isVisible());
     EXPECT_TRUE(YwTablesPending);
     // Showing the main window locks the client.
