@@ -42,7 +42,8 @@ def windows(pid, name):
     return [int(w) for w in r.stdout.split()]
 
 
-def wait_window(pid, name, timeout=90):
+# A start under the thread sanitizer while the whole suite runs can take minutes.
+def wait_window(pid, name, timeout=240):
     end = time.time() + timeout
     while time.time() < end:
         w = windows(pid, name)
@@ -142,7 +143,7 @@ def output(p):
     return p.log.read().decode(errors='replace')[-3000:]
 
 
-def ended(p, what, timeout=60):
+def ended(p, what, timeout=180):
     """Waits for the program's end and fails, with its output, unless it ended with 0."""
     try:
         rc = p.wait(timeout=timeout)
@@ -249,7 +250,7 @@ def main():
         subprocess.run([sys.executable, eventfeed, '--folder', folder, 'events', '--count', '4', '--type',
                         str(ENTRY)], check=True, stdout=subprocess.DEVNULL)
         marked = 0
-        end = time.time() + 15
+        end = time.time() + 60
         while time.time() < end and marked < 200:
             time.sleep(1)
             _, _, after = grab(main_d, os.path.join(outdir, '%s-4-events.png' % engine))
