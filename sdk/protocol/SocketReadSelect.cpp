@@ -70,6 +70,7 @@ void SocketReadSelect::clearSockets()
     }
     m_count = 0;
     m_compactionDue = false;
+    m_seenCount = 0;
 }
 
 void SocketReadSelect::compact()
@@ -111,6 +112,9 @@ int SocketReadSelect::waitGroup(int group, int timeoutMs)
         if (fds[i].revents != 0) {
             m_lastGroup = group;
             m_firstSignalled = i;
+            for (int k = 0; k < n; ++k)
+                m_seen[k] = fds[k].revents;
+            m_seenCount = n;
             return n - i;
         }
     }
@@ -121,6 +125,7 @@ int SocketReadSelect::waitReadable(int timeoutMs)
 {
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
     m_lastResult = -1;
+    m_seenCount = 0;
     if (m_compactionDue)
         compact();
     for (int g = m_lastGroup + 1; g < kGroups; ++g) {
@@ -152,8 +157,10 @@ int SocketReadSelect::checkSocket(int index, int &state)
     const int handle = m_handles[g][slot];
     if (!m_active[g][slot])
         return handle;
-    pollfd fd{handle, kReadEvents, 0};
-    if (::poll(&fd, 1, 0) <= 0)
+    // A socket that the wait saw ready stays so until it is read (only this thread reads it);
+    // any other is asked again, for data that arrived since.
+    pollfd fd{handle, kReadEvents, slot < m_seenCount ? m_seen[slot] : short(0)};
+    if (fd.revents == 0 && ::poll(&fd, 1, 0) <= 0)
         return handle;
     if (fd.revents & kClosedEvents) {
         removeLocked(g, slot);

@@ -51,4 +51,8 @@ private:
     int m_lastGroup = 0;
     int m_firstSignalled = 0;
     int m_groupCounts[kGroups] = {};
+    // What the last successful wait saw on each slot of the last group (m_seenCount slots), so
+    // that checkSocket needs no second poll for a socket that wait reported.
+    short m_seen[kGroupSize] = {};
+    int m_seenCount = 0;
 };

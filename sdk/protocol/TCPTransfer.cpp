@@ -137,7 +137,8 @@ int TCPTransfer::receiveCommand(ByteBuffer &out, int timeoutMs, InetAddr &sender
         m_headComplete = false;
         return -2;
     }
-    std::memset(m_headArea, 0, sizeof m_headArea);
+    // Only the head's bytes were written since the area was last cleared.
+    std::memset(m_headArea, 0, size_t(headLength));
     m_headBytesRead = 0;
     m_headComplete = false;
 
@@ -159,7 +160,7 @@ int TCPTransfer::receiveCommand(ByteBuffer &out, int timeoutMs, InetAddr &sender
         failStream();
         return result;
     }
-    sender = getRemoteAddress();
+    sender = m_socket->getAddress();
     return 0;
 }
 

@@ -145,6 +145,8 @@ void AlarmReceiveThread::receive()
     }
     // The wait runs outside the session lock, so adding and removing devices never waits for it.
     const int n = m_select.waitReadable(m_timings.waitMs);
+    if (n > 0)
+        alarms.reserve(size_t(n));
     {
         std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
         for (int k = 0; k < n; ++k) {
@@ -159,42 +161,40 @@ void AlarmReceiveThread::receive()
             }
             if (state != kReadable)
                 continue;
-            AlarmInfo alarm;
+            // Read straight into the turn's list: the record reaches the listener without a copy.
+            AlarmInfo &alarm = alarms.emplace_back();
             bool isAlarm = false;
             const int r = found->second->receiveAlarm(alarm, isAlarm, m_timings.receiveMs);
-            if (r == 0) {
-                if (isAlarm)
-                    alarms.push_back(alarm);
-            } else if (r != kTimeout || !found->second->isDataOpen()) {
+            if (r != 0 || !isAlarm)
+                alarms.pop_back();
+            if (r != 0 && (r != kTimeout || !found->second->isDataOpen())) {
                 // A message cut short has closed the connection: nothing to resynchronise on.
                 failLocked(socket);
             }
         }
     }
-    for (const AlarmInfo &alarm : alarms)
+    for (AlarmInfo &alarm : alarms)
         handleAlarm(alarm);
 }
 
-void AlarmReceiveThread::handleAlarm(const AlarmInfo &alarm)
+void AlarmReceiveThread::handleAlarm(AlarmInfo &alarm)
 {
     std::shared_ptr<AlarmSourceListener> listener;
     {
         std::lock_guard<std::mutex> guard(m_alarmLock);
         listener = m_listener;
-        const std::string key = keyOf(alarm);
         if (alarm.getAlarmFlag() == kStart) {
-            Active &entry = m_active[key];
+            Active &entry = m_active[keyOf(alarm)];
             entry.counter = 0;
             entry.alarm = alarm;
-        } else if (alarm.getAlarmFlag() == kEnd) {
-            m_active.erase(key);
+        } else if (alarm.getAlarmFlag() == kEnd && !m_active.empty()) {
+            m_active.erase(keyOf(alarm));
         }
     }
-    // Called outside the lock: a listener may replace itself or end the center.
-    if (listener) {
-        AlarmInfo copy = alarm;
-        listener->onAlarm(&copy);
-    }
+    // Called outside the lock: a listener may replace itself or end the center. The table holds
+    // its own copy, so the listener may change the record it gets.
+    if (listener)
+        listener->onAlarm(&alarm);
 }
 
 void AlarmReceiveThread::ageActiveAlarms()

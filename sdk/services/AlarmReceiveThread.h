@@ -43,8 +43,9 @@ public:
 
     // One turn; public for the dispatch fuzz target and the tests.
     bool turn();
-    // An alarm as received: reported, and the active-alarm table kept.
-    void handleAlarm(const AlarmInfo &alarm);
+    // An alarm as received: the active-alarm table kept, and the record itself handed to the
+    // listener.
+    void handleAlarm(AlarmInfo &alarm);
     void ageActiveAlarms();
     // Turns that aged the table (turns with at least one connected device).
     int agingTurns() const { return m_agingTurns; }

@@ -1,11 +1,12 @@
 // Pushed alarms from 128 in-process devices into one message center, and into one alarm center,
 // against a bare poll loop that reads and parses the same messages with the library's command
 // parser in the same run. Goal: the centers within 1.5x of the bare loop, and at least 20,000
-// alarms per second delivered (run pinned to one core: taskset -c 0).
+// alarms per second delivered (run pinned to one core: taskset -c N).
 //
 // The devices are a small in-process stand-in written here: they answer login, data channel,
 // consumer and subscription requests and then write pre-built alarm messages on the data
-// connections as fast as the sockets take them.
+// connections as fast as the sockets take them. Both sides get the same bytes over loopback TCP
+// from the same writer, built before the clock starts.
 
 #include "domain/DomainContainer.h"
 #include "domain/records/ProtocolRecords.h"
@@ -27,7 +28,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -104,6 +107,40 @@ bool writeAll(int fd, const std::string &bytes)
     return true;
 }
 
+std::string repeated(const std::string &one, int n)
+{
+    std::string all;
+    all.reserve(one.size() * size_t(n));
+    for (int i = 0; i < n; ++i)
+        all += one;
+    return all;
+}
+
+// Pre-built bytes for each writing socket.
+using Batches = std::vector<std::pair<int, std::string>>;
+
+// The devices' side of every measurement, the bare loop's included: all connections written in
+// turn, at most 16 KiB per send, without blocking, until every batch is out.
+void pushAll(const Batches &batches)
+{
+    std::vector<size_t> sent(batches.size(), 0);
+    for (bool more = true; more;) {
+        more = false;
+        for (size_t i = 0; i < batches.size(); ++i) {
+            const std::string &b = batches[i].second;
+            if (sent[i] >= b.size())
+                continue;
+            const ssize_t w = ::send(batches[i].first, b.data() + sent[i], std::min<size_t>(b.size() - sent[i], 16384),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (w > 0)
+                sent[i] += size_t(w);
+            more = more || sent[i] < b.size();
+        }
+        if (more)
+            std::this_thread::yield();
+    }
+}
+
 // One message from a stream: head and payload; false when the stream ends.
 bool readMessage(int fd, std::string &out)
 {
@@ -153,38 +190,14 @@ public:
         std::lock_guard<std::mutex> g(m_lock);
         return m_consumerConns.size();
     }
-    // Writes n alarms on every bound data connection, from this thread.
-    void push(int n)
+    // n alarms for every bound data connection, built before the clock starts.
+    Batches batches(int n)
     {
-        std::vector<std::pair<int, int>> targets;
-        {
-            std::lock_guard<std::mutex> g(m_lock);
-            for (const auto &c : m_consumerConns)
-                targets.push_back(c);
-        }
-        std::vector<std::string> batches;
-        for (const auto &t : targets) {
-            std::string one = alarmMessage(m_alarmCommand, t.second), all;
-            for (int i = 0; i < n; ++i)
-                all += one;
-            batches.push_back(std::move(all));
-        }
-        std::vector<size_t> sent(targets.size(), 0);
-        for (bool more = true; more;) {
-            more = false;
-            for (size_t i = 0; i < targets.size(); ++i) {
-                const std::string &b = batches[i];
-                if (sent[i] >= b.size())
-                    continue;
-                const ssize_t w = ::send(targets[i].first, b.data() + sent[i], std::min<size_t>(b.size() - sent[i], 16384),
-                                         MSG_NOSIGNAL | MSG_DONTWAIT);
-                if (w > 0)
-                    sent[i] += size_t(w);
-                more = more || sent[i] < b.size();
-            }
-            if (more)
-                std::this_thread::yield();
-        }
+        Batches out;
+        std::lock_guard<std::mutex> g(m_lock);
+        for (const auto &c : m_consumerConns)
+            out.push_back({c.first, repeated(alarmMessage(m_alarmCommand, c.second), n)});
+        return out;
     }
 
 private:
@@ -299,22 +312,36 @@ DeviceInfoEx deviceAt(int port, int k)
     return d;
 }
 
+// Counts delivered alarms; the measuring thread sleeps until the count it waits for is reached
+// and is woken once, so that it takes no turns from the center on the shared core (the bare loop
+// has no such watcher).
 struct Counter : AlarmSourceListener
 {
     std::atomic<long> count{0};
+    std::atomic<long> target{std::numeric_limits<long>::max()};
+    std::mutex lock;
+    std::condition_variable reached;
+
     int onAlarm(AlarmInfo *) override
     {
-        ++count;
+        if (++count >= target.load(std::memory_order_relaxed)) {
+            std::lock_guard<std::mutex> g(lock);
+            reached.notify_all();
+        }
         return 0;
     }
+    // Sets the count to wait for; call before the alarms are pushed.
+    long expect(long more)
+    {
+        target = count + more;
+        return target;
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> g(lock);
+        reached.wait_for(g, std::chrono::seconds(60), [this] { return count >= target; });
+    }
 };
-
-void waitCount(const Counter &c, long target)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (c.count < target && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-}
 
 void report(benchmark::State &state, long alarms, double seconds)
 {
@@ -332,13 +359,15 @@ void BM_MessageCenter(benchmark::State &state)
     for (int k = 0; k < kDevices; ++k)
         center.addDevice(deviceAt(devices.port(k), k));
     center.open();
-    while (center.receiver().liveCount() < size_t(kDevices))
+    while (center.receiver().liveCount() < size_t(kDevices) || devices.consumers() < size_t(kDevices))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Built once, as the bare loop's.
+    const Batches batches = devices.batches(kAlarmsPerDevice);
     for (auto _ : state) {
-        const long target = counter->count + long(kDevices) * kAlarmsPerDevice;
+        counter->expect(long(kDevices) * kAlarmsPerDevice);
         const auto start = std::chrono::steady_clock::now();
-        devices.push(kAlarmsPerDevice);
-        waitCount(*counter, target);
+        pushAll(batches);
+        counter->wait();
         report(state, long(kDevices) * kAlarmsPerDevice,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -359,44 +388,54 @@ void BM_AlarmCenter(benchmark::State &state)
     for (int k = 0; k < kDevices; ++k)
         center.addDeviceInfo(deviceAt(devices.port(k), k));
     center.open();
-    while (center.receiveThread().sessionCount() < size_t(kDevices))
+    while (center.receiveThread().sessionCount() < size_t(kDevices) || devices.consumers() < size_t(kDevices))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const int perDevice = t.turnSleepMs > 0 ? 2 : kAlarmsPerDevice;
+    const Batches batches = devices.batches(perDevice);
     for (auto _ : state) {
-        const long target = counter->count + long(kDevices) * perDevice;
+        counter->expect(long(kDevices) * perDevice);
         const auto start = std::chrono::steady_clock::now();
-        devices.push(perDevice);
-        waitCount(*counter, target);
+        pushAll(batches);
+        counter->wait();
         report(state, long(kDevices) * perDevice,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     center.close();
 }
 
-// The bare loop: the same messages on 128 connected socket pairs, one poll over all, each message
-// read and parsed by the library's command parser.
+// The bare loop: the same messages from the same writer on 128 loopback TCP connections (device
+// side with TCP_NODELAY, as the devices above), one poll over all, each message read and parsed by
+// the library's command parser into the same record.
 void BM_BarePollLoop(benchmark::State &state)
 {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    ::listen(listener, kDevices);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr *>(&a), &len);
     std::vector<int> readers, writers;
     for (int k = 0; k < kDevices; ++k) {
-        int sv[2];
-        ::socketpair(AF_UNIX, SOCK_STREAM, 0, sv);
-        readers.push_back(sv[0]);
-        writers.push_back(sv[1]);
+        const int r = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(r, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+            state.SkipWithError("loopback connect failed");
+            return;
+        }
+        const int w = ::accept(listener, nullptr, nullptr);
+        int one = 1;
+        ::setsockopt(w, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        readers.push_back(r);
+        writers.push_back(w);
     }
-    std::vector<std::string> batches;
-    for (int k = 0; k < kDevices; ++k) {
-        std::string one = alarmMessage(41007, k), all;
-        for (int i = 0; i < kAlarmsPerDevice; ++i)
-            all += one;
-        batches.push_back(std::move(all));
-    }
+    ::close(listener);
+    Batches batches;
+    for (int k = 0; k < kDevices; ++k)
+        batches.push_back({writers[size_t(k)], repeated(alarmMessage(41007, k), kAlarmsPerDevice)});
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        std::thread writer([&] {
-            for (size_t k = 0; k < writers.size(); ++k)
-                writeAll(writers[k], batches[k]);
-        });
+        std::thread writer([&] { pushAll(batches); });
         long parsed = 0;
         const long target = long(kDevices) * kAlarmsPerDevice;
         std::vector<pollfd> fds;

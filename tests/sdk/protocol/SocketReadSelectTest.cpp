@@ -104,6 +104,31 @@ TEST(SocketReadSelect, StatesOfReadyAndClosedSockets)
     EXPECT_EQ(-1, empty.waitReadable(10));
 }
 
+TEST(SocketReadSelect, CheckSeesWhatChangedSinceTheWait)
+{
+    Pairs pairs(4);
+    SocketReadSelect set;
+    for (int i = 0; i < 3; ++i)
+        set.addSocket(pairs.local(i));
+    pairs.write(0);
+    ASSERT_EQ(3, set.waitReadable(100));
+    pairs.write(1);      // quiet at the wait, readable now
+    pairs.closeRemote(2); // quiet at the wait, closed now
+    int states[3];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pairs.local(i), set.checkSocket(i, states[i]));
+    EXPECT_EQ(2, states[0]);
+    EXPECT_EQ(2, states[1]);
+    EXPECT_EQ(1, states[2]);
+
+    // A socket now in the slot that the wait saw ready is not taken for ready.
+    set.clearSockets();
+    set.addSocket(pairs.local(3));
+    int state = -1;
+    EXPECT_EQ(pairs.local(3), set.checkSocket(0, state));
+    EXPECT_EQ(0, state);
+}
+
 TEST(SocketReadSelect, RotatesOverTheGroups)
 {
     Pairs pairs(65);
