@@ -487,7 +487,7 @@ void structToRecord(const AdvancedParamInfo *in, AdvancedParam *r)
     r->setLowContrast(in->LowContrast);
     r->setPeriodMotion(in->PeriodMotion);
     r->setPeriodMotionTime(in->PeriodMotionTime);
-    std::vector<PixelToRealSize> list;
+    RecordList<PixelToRealSize> list;
     for (int i = 0, n = clampCount(in->CalibrationCount, kCalibrations); i < n; ++i) {
         const PixelToRealSizeInfo &s = in->PixelToRealSizeList[i];
         PixelToRealSize item;

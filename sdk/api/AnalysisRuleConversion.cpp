@@ -22,7 +22,7 @@ void eventToRecord(const IntelligentEventInfo &in, IntelligentEvent &r)
     r.setSourceName(structText(in.SourceName));
     r.setEnableFlag(in.EnableFlag != 0);
     r.setAlarmInterval(in.AlarmInterval);
-    std::vector<ScheduleTime> schedule;
+    RecordList<ScheduleTime> schedule;
     for (int i = 0, n = clampCount(in.ScheduleCount, kSchedules); i < n; ++i) {
         ScheduleTime t;
         t.setWeekDay(in.ScheduleTimeList[i].WeekDay);
@@ -31,7 +31,7 @@ void eventToRecord(const IntelligentEventInfo &in, IntelligentEvent &r)
         schedule.push_back(t);
     }
     r.getScheduleTimeParam().setScheduleTimeList(schedule);
-    std::vector<AlarmLinkageParam> linkages;
+    RecordList<AlarmLinkageParam> linkages;
     for (int i = 0, n = clampCount(in.LinkageCount, kActions); i < n; ++i) {
         AlarmLinkageParam a;
         a.setActionType(in.AlarmLinkageParamList[i].ActionType);
@@ -39,7 +39,7 @@ void eventToRecord(const IntelligentEventInfo &in, IntelligentEvent &r)
         linkages.push_back(a);
     }
     r.setAlarmLinkageParamList(linkages);
-    std::vector<PTZActionParam> ptz;
+    RecordList<PTZActionParam> ptz;
     for (int i = 0, n = clampCount(in.PTZActionCount, kActions); i < n; ++i) {
         PTZActionParam a;
         a.setPTZActionType(in.PTZActionParamList[i].PTZActionType);
@@ -48,7 +48,7 @@ void eventToRecord(const IntelligentEventInfo &in, IntelligentEvent &r)
         ptz.push_back(a);
     }
     r.setPTZActionParamList(ptz);
-    std::vector<AlarmOutAction> outputs;
+    RecordList<AlarmOutAction> outputs;
     for (int i = 0, n = clampCount(in.AlarmOutCount, kActions); i < n; ++i) {
         const AlarmOutActionInfo &s = in.AlarmOutActionList[i];
         AlarmOutAction a;
@@ -60,7 +60,7 @@ void eventToRecord(const IntelligentEventInfo &in, IntelligentEvent &r)
         outputs.push_back(a);
     }
     r.setAlarmOutActionList(outputs);
-    std::vector<RecordActionParam> records;
+    RecordList<RecordActionParam> records;
     for (int i = 0, n = clampCount(in.RecordActionCount, kActions); i < n; ++i) {
         RecordActionParam a;
         a.setPreRecordFlag(in.RecordActionParamList[i].PreRecordFlag != 0);
@@ -336,9 +336,9 @@ void toRecord(const HCNTRegionInfo &in, HCNTRegionParam &r)
 }
 
 template <class RegionRecord, class RegionInfo>
-std::vector<RegionRecord> regionsToRecords(const RegionInfo *regions, int count)
+RecordList<RegionRecord> regionsToRecords(const RegionInfo *regions, int count)
 {
-    std::vector<RegionRecord> list;
+    RecordList<RegionRecord> list;
     for (int i = 0, n = clampCount(count, kRegions); i < n; ++i) {
         RegionRecord item;
         toRecord(regions[i], item);
@@ -348,7 +348,7 @@ std::vector<RegionRecord> regionsToRecords(const RegionInfo *regions, int count)
 }
 
 template <class RegionRecord, class RegionInfo>
-int recordsToRegions(const std::vector<RegionRecord> &list, RegionInfo *regions)
+int recordsToRegions(const RecordList<RegionRecord> &list, RegionInfo *regions)
 {
     const int count = clampCount(static_cast<long long>(list.size()), kRegions);
     for (int i = 0; i < count; ++i)

@@ -195,12 +195,12 @@ int SDK_DeviceController_BlindCtrl(int handle, int code, int channel, int value,
         return impl.blindCtrl(code, channel, &record, 0, nullptr);
     }
     case 6: {
-        std::vector<BlindAreaParam> list;
+        RecordList<BlindAreaParam> list;
         structToRecord(static_cast<const BlindAreaListInfo *>(area), &list);
         return impl.blindCtrl(code, channel, nullptr, 0, &list);
     }
     case 7: {
-        std::vector<BlindAreaParam> list;
+        RecordList<BlindAreaParam> list;
         const int r = impl.blindCtrl(code, channel, nullptr, 0, &list);
         if (r == 0)
             recordToStruct(&list, static_cast<BlindAreaListInfo *>(area));
@@ -238,7 +238,7 @@ int SDK_NVRDeviceController_GetChanenlInfo(int handle, ChannelInfoList *channels
     Device device;
     if (const int r = manager.find(handle, HandleKind::NVRDeviceController, device); r != 0)
         return r;
-    std::vector<ChannelInfo> list;
+    RecordList<ChannelInfo> list;
     const int r = device->impl().getChannelInfo(list);
     if (r == 0)
         recordToStruct(&list, channels);

@@ -56,7 +56,7 @@ void recordToStruct(const BlindAreaParam *r, BlindAreaParamInfo *out)
     out->Type = r->getType();
 }
 
-void structToRecord(const BlindAreaListInfo *in, std::vector<BlindAreaParam> *records)
+void structToRecord(const BlindAreaListInfo *in, RecordList<BlindAreaParam> *records)
 {
     if (in == nullptr || records == nullptr)
         return;
@@ -68,7 +68,7 @@ void structToRecord(const BlindAreaListInfo *in, std::vector<BlindAreaParam> *re
     }
 }
 
-void recordToStruct(const std::vector<BlindAreaParam> *records, BlindAreaListInfo *out)
+void recordToStruct(const RecordList<BlindAreaParam> *records, BlindAreaListInfo *out)
 {
     if (records == nullptr || out == nullptr)
         return;
@@ -93,7 +93,7 @@ void structToRecord(const RecordCtrlInfo *in, RecordInfo *r)
     r->setAlarm(in->Alarm != 0);
 }
 
-void structToRecord(const ROIInfoListInfo *in, std::vector<ROIInfoParam> *records)
+void structToRecord(const ROIInfoListInfo *in, RecordList<ROIInfoParam> *records)
 {
     if (in == nullptr || records == nullptr)
         return;
@@ -115,7 +115,7 @@ void structToRecord(const ROIInfoListInfo *in, std::vector<ROIInfoParam> *record
     }
 }
 
-void recordToStruct(const std::vector<ROIInfoParam> *records, ROIInfoListInfo *out)
+void recordToStruct(const RecordList<ROIInfoParam> *records, ROIInfoListInfo *out)
 {
     if (records == nullptr || out == nullptr)
         return;

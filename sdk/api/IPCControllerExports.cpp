@@ -150,7 +150,7 @@ int SDK_IPCDeviceController_SetROIInfoParam(int handle, int first, int second, R
     Camera camera;
     if (const int r = findCamera(handle, camera); r != 0)
         return r;
-    std::vector<ROIInfoParam> regions;
+    RecordList<ROIInfoParam> regions;
     structToRecord(&info, &regions);
     return camera->impl().setROIInfoParam(first, second, regions);
 }
@@ -160,7 +160,7 @@ int SDK_IPCDeviceController_GetROIInfoParam(int handle, int first, int second, R
     Camera camera;
     if (const int r = findCamera(handle, camera); r != 0)
         return r;
-    std::vector<ROIInfoParam> regions;
+    RecordList<ROIInfoParam> regions;
     const int r = camera->impl().getROIInfoParam(first, second, regions);
     if (r == 0)
         recordToStruct(&regions, info);

@@ -34,9 +34,9 @@ std::string nameText(const void *data)
 }
 
 template <class Record, class Struct>
-int fillList(SDK_PTZController &ptz, int (SDK_PTZController::*get)(std::vector<Record> &), void *data)
+int fillList(SDK_PTZController &ptz, int (SDK_PTZController::*get)(RecordList<Record> &), void *data)
 {
-    std::vector<Record> records;
+    RecordList<Record> records;
     const int r = (ptz.*get)(records);
     // Filled whenever something came back; an empty list leaves the caller's struct alone.
     if (!records.empty())
@@ -100,7 +100,7 @@ int control(SDK_PTZController &ptz, int command, int p, void *data)
     case 34:
         return ptz.operation(command, {p}, nameText(data));
     case 19: {
-        std::vector<PTZPreset> presets;
+        RecordList<PTZPreset> presets;
         const int r = ptz.getPresetList(presets);
         if (r == 0)
             recordToStruct(&presets, static_cast<PTZPresetListInfo *>(data));

@@ -39,7 +39,7 @@ void presetToStruct(const PTZPreset &p, PTZPresetInfo &out)
     out.VerticalMaxPosition = op.getVerticalMaxPosition();
 }
 
-template <class T> int limited(const std::vector<T> &items, int limit)
+template <class T> int limited(const RecordList<T> &items, int limit)
 {
     return int(std::min(items.size(), size_t(limit)));
 }
@@ -77,7 +77,7 @@ void recordToStruct(const PTZKeeper *in, PTZKeeperInfo *out)
     out->WaitTime = in->getWaitTime();
 }
 
-void recordToStruct(const std::vector<PTZPreset> *in, PTZPresetListInfo *out)
+void recordToStruct(const RecordList<PTZPreset> *in, PTZPresetListInfo *out)
 {
     if (!in || !out)
         return;
@@ -86,7 +86,7 @@ void recordToStruct(const std::vector<PTZPreset> *in, PTZPresetListInfo *out)
         presetToStruct((*in)[size_t(i)], out->Presets[i]);
 }
 
-void recordToStruct(const std::vector<PTZScan> *in, PTZScanListInfo *out)
+void recordToStruct(const RecordList<PTZScan> *in, PTZScanListInfo *out)
 {
     if (!in || !out)
         return;
@@ -96,14 +96,14 @@ void recordToStruct(const std::vector<PTZScan> *in, PTZScanListInfo *out)
         PTZScanInfo &entry = out->Scans[i];
         entry.ScanId = scan.getScanId();
         copyText(entry.ScanName, scan.getScanName());
-        const std::vector<PTZPreset> &presets = scan.getPTZPresetV2List();
+        const RecordList<PTZPreset> &presets = scan.getPTZPresetV2List();
         entry.PresetCount = limited(presets, PTZ_MAX_SCAN_PRESETS);
         for (int k = 0; k < entry.PresetCount; ++k)
             presetToStruct(presets[size_t(k)], entry.Presets[k]);
     }
 }
 
-void recordToStruct(const std::vector<PTZTrack> *in, PTZTrackListInfo *out)
+void recordToStruct(const RecordList<PTZTrack> *in, PTZTrackListInfo *out)
 {
     if (!in || !out)
         return;
@@ -116,7 +116,7 @@ void recordToStruct(const std::vector<PTZTrack> *in, PTZTrackListInfo *out)
         entry.StartPanPos = track.getStartPanPos();
         entry.StartTiltPos = track.getStartTiltPos();
         entry.StartZoomPos = track.getStartZoomPos();
-        const std::vector<PTZTraceCmdItem> &commands = track.getCmdItemList();
+        const RecordList<PTZTraceCmdItem> &commands = track.getCmdItemList();
         entry.CommandCount = limited(commands, PTZ_MAX_TRACK_COMMANDS);
         for (int k = 0; k < entry.CommandCount; ++k) {
             const PTZTraceCmdItem &c = commands[size_t(k)];
@@ -134,7 +134,7 @@ void recordToStruct(const std::vector<PTZTrack> *in, PTZTrackListInfo *out)
     }
 }
 
-void recordToStruct(const std::vector<PTZTour> *in, PTZTourListInfo *out)
+void recordToStruct(const RecordList<PTZTour> *in, PTZTourListInfo *out)
 {
     if (!in || !out)
         return;
@@ -144,7 +144,7 @@ void recordToStruct(const std::vector<PTZTour> *in, PTZTourListInfo *out)
         PTZTourInfo &entry = out->Tours[i];
         entry.TourId = tour.getTourId();
         copyText(entry.TourName, tour.getTourName());
-        const std::vector<PTZTourPoint> &points = tour.getPTZTourPointV2List();
+        const RecordList<PTZTourPoint> &points = tour.getPTZTourPointV2List();
         const int n = limited(points, PTZ_MAX_TOUR_POINTS);
         for (int k = 0; k < n; ++k) {
             entry.Points[k].PresetId = points[size_t(k)].getPresetId();

@@ -13,7 +13,7 @@
 void structToRecord(const InfraredParamInfo *in, EtInfraredParam *out);
 void recordToStruct(const EtInfraredParam *in, InfraredParamInfo *out);
 void recordToStruct(const PTZKeeper *in, PTZKeeperInfo *out);
-void recordToStruct(const std::vector<PTZPreset> *in, PTZPresetListInfo *out);
-void recordToStruct(const std::vector<PTZScan> *in, PTZScanListInfo *out);
-void recordToStruct(const std::vector<PTZTrack> *in, PTZTrackListInfo *out);
-void recordToStruct(const std::vector<PTZTour> *in, PTZTourListInfo *out);
+void recordToStruct(const RecordList<PTZPreset> *in, PTZPresetListInfo *out);
+void recordToStruct(const RecordList<PTZScan> *in, PTZScanListInfo *out);
+void recordToStruct(const RecordList<PTZTrack> *in, PTZTrackListInfo *out);
+void recordToStruct(const RecordList<PTZTour> *in, PTZTourListInfo *out);

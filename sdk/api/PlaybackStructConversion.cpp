@@ -72,7 +72,7 @@ void structToRecord(const RecordTimeSegmentData *in, RecordTimeSegment *r)
     structToRecord(&in->RecordEndTime, &r->getRecordEndTime());
 }
 
-void recordToStruct(const std::vector<ChannelInfo> *records, ChannelInfoList *out)
+void recordToStruct(const RecordList<ChannelInfo> *records, ChannelInfoList *out)
 {
     if (records == nullptr || out == nullptr)
         return;

@@ -4,8 +4,8 @@
 // pointer is null.
 
 #include "api/Morvane.h"
+#include "domain/RecordList.h"
 
-#include <vector>
 
 class AVData;
 class ChannelInfo;
@@ -17,7 +17,7 @@ void structToRecord(const TimeInfo *in, TimeStruct *record);
 void recordToStruct(const RecordTimeSegment *record, RecordTimeSegmentData *out);
 void structToRecord(const RecordTimeSegmentData *in, RecordTimeSegment *record);
 // The first 64 channels; each text cut to its field with its NUL kept.
-void recordToStruct(const std::vector<ChannelInfo> *records, ChannelInfoList *out);
+void recordToStruct(const RecordList<ChannelInfo> *records, ChannelInfoList *out);
 // Every listed field; offsets 12, 72 and 76 zeroed, NotWritten left as the caller had it; Data
 // is the frame's payload pointer itself.
 void recordToStruct(const AVData *record, RecordFrameInfo *out);

@@ -14,15 +14,15 @@
 
 namespace {
 // The result list of each family.
-const std::vector<RecordTimeSegment> &itemsOf(const SDK_RecordQuery &q)
+const RecordList<RecordTimeSegment> &itemsOf(const SDK_RecordQuery &q)
 {
     return q.cache().getRecordTimeSegmentList();
 }
-const std::vector<LogInfo> &itemsOf(const SDK_LogInfoQuery &q)
+const RecordList<LogInfo> &itemsOf(const SDK_LogInfoQuery &q)
 {
     return q.cache().getLogInfoList();
 }
-const std::vector<AlarmInfoRecordSet> &itemsOf(const SDK_AlarmInfoQuery &q)
+const RecordList<AlarmInfoRecordSet> &itemsOf(const SDK_AlarmInfoQuery &q)
 {
     return q.cache().getAlarmInfoList();
 }

@@ -2,6 +2,7 @@
 // snapshots, alarm events and detection areas: one row per record, in type id order, with the
 // macros of DomainCatalogue.cpp (sdk/domain/README.md).
 
+#include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/AlarmActionRecords.h"
 #include "domain/records/AlarmEventRecords.h"
@@ -46,9 +47,9 @@
 #include "domain/records/StreamQualityRecords.h"
 #include "domain/records/WorkStateRecords.h"
 
-#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>
-#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>
-#define VM_DOMAIN_UNNAMED(Class, Name) Class::kTypeId, Name, nullptr, false, &domainRecordOps<Class>
+#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_UNNAMED(Class, Name) Class::kTypeId, Name, nullptr, false, &domainRecordOps<Class>, &domainCreateList<Class>
 
 namespace {
 const DomainCatalogueRow kRows[] = {

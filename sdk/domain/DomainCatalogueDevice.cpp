@@ -2,6 +2,7 @@
 // protocols, users and logs, layouts, 3G and Wi-Fi, registration: one row per record, in type id order, with
 // the macros of DomainCatalogue.cpp (sdk/domain/README.md).
 
+#include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/AlarmLogRecords.h"
 #include "domain/records/AlarmPolicyRecords.h"
@@ -38,10 +39,10 @@
 #include "domain/records/VideoDisplayRecords.h"
 #include "domain/records/WorkStateRecords.h"
 
-#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>
-#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>
+#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
 // A record written under a name that another record owns on reading.
-#define VM_DOMAIN_UNNAMED(Class, Name) Class::kTypeId, Name, nullptr, false, &domainRecordOps<Class>
+#define VM_DOMAIN_UNNAMED(Class, Name) Class::kTypeId, Name, nullptr, false, &domainRecordOps<Class>, &domainCreateList<Class>
 
 namespace {
 const DomainCatalogueRow kRows[] = {

@@ -2,6 +2,7 @@
 // thermal imaging, fisheye and alarm push: one row per record, in type id order, with the
 // macros of DomainCatalogue.cpp (sdk/domain/README.md).
 
+#include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/AlarmPolicyRecords.h"
 #include "domain/records/AlarmSettingRecords.h"
@@ -30,8 +31,8 @@
 
 #include <iterator>
 
-#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>
-#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>
+#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
 
 const DomainCatalogueRow kRecorderDomainRows[] = {
     {VM_DOMAIN(IntelligenceLibInfo)},

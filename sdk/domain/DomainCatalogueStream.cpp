@@ -2,6 +2,7 @@
 // user video parameters and PTZ abilities: one row per record, in type id order, with the
 // macros of DomainCatalogue.cpp (sdk/domain/README.md).
 
+#include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/AlarmEventRecords.h"
 #include "domain/records/AlarmLogRecords.h"
@@ -41,8 +42,8 @@
 #include "domain/records/VideoDisplayRecords.h"
 #include "domain/records/WorkStateRecords.h"
 
-#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>
-#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>
+#define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
 
 namespace {
 const DomainCatalogueRow kStreamDomainCatalogue[] = {

@@ -2,6 +2,8 @@
 
 #include "base/SafePointer.h"
 #include "domain/BaseDomain.h"
+#include "domain/DomainRecordOps.h"
+#include "domain/RecordList.h"
 
 #include <type_traits>
 #include <vector>
@@ -17,20 +19,20 @@ public:
 
 protected:
     int m_nElementType;
-    // The element vector of the DomainVectorContainer, for code that reaches it by element class
+    // The element list of the DomainVectorContainer, for code that reaches it by element class
     // operations instead of by type (the mapper engine).
-    void *m_pItems = nullptr;
+    RecordListCore *m_pItems = nullptr;
 
-    friend void *domainContainerItems(BaseDomain &list);
-    friend const void *domainContainerItems(const BaseDomain &list);
+    friend RecordListCore *domainContainerItems(BaseDomain &list);
+    friend const RecordListCore *domainContainerItems(const BaseDomain &list);
 };
 
-// The std::vector of a DomainVectorContainer held as a BaseDomain (type id 99999).
-inline void *domainContainerItems(BaseDomain &list)
+// The element list of a DomainVectorContainer held as a BaseDomain (type id 99999).
+inline RecordListCore *domainContainerItems(BaseDomain &list)
 {
     return static_cast<DomainContainer &>(list).m_pItems;
 }
-inline const void *domainContainerItems(const BaseDomain &list)
+inline const RecordListCore *domainContainerItems(const BaseDomain &list)
 {
     return static_cast<const DomainContainer &>(list).m_pItems;
 }
@@ -60,7 +62,7 @@ public:
         m_nElementType = domainElementTypeOf<T>();
         m_pItems = &m_objDomainVector;
     }
-    explicit DomainVectorContainer(const std::vector<T> &items) : m_objDomainVector(items)
+    explicit DomainVectorContainer(const RecordList<T> &items) : m_objDomainVector(items)
     {
         m_nElementType = domainElementTypeOf<T>();
         m_pItems = &m_objDomainVector;
@@ -71,8 +73,14 @@ public:
     DomainVectorContainer(const DomainVectorContainer &) = delete;
     DomainVectorContainer &operator=(const DomainVectorContainer &) = delete;
 
-    std::vector<T> m_objDomainVector;
+    RecordList<T> m_objDomainVector;
 };
+
+// A new empty list record of class T (type id 99999), for the catalogue rows.
+template <class T> BaseDomain *domainCreateList()
+{
+    return new DomainVectorContainer<T>();
+}
 
 // The element type id of a record: its own id, or for a list the element type id.
 inline int domainElementTypeId(const BaseDomain &record, bool *isList = nullptr)
@@ -102,7 +110,7 @@ template <class T> bool findDomain(const std::vector<SafePointer<BaseDomain>> &r
 
 // List form: copies the items of the first list of T into `items` (replacing them); a failed
 // search leaves `items` untouched.
-template <class T> bool findDomain(const std::vector<SafePointer<BaseDomain>> &records, std::vector<T> &items)
+template <class T> bool findDomain(const std::vector<SafePointer<BaseDomain>> &records, RecordList<T> &items)
 {
     SafePointer<BaseDomain> found;
     if (!findDomain(BaseDomain::kListTypeId, domainElementTypeOf<T>(), records, found))

@@ -59,7 +59,7 @@ BaseDomain *DomainFactory::createSingleDomain(const std::string &name)
 BaseDomain *DomainFactory::createListDomain(const std::string &name)
 {
     if (const DomainCatalogueRow *row = find(nameIndex().list, name))
-        return row->ops().createList();
+        return row->createList();
     debugPrint(3, kFileTag, "DomainFactory not have Domain(%s)!! \n", name.c_str());
     return nullptr;
 }

@@ -30,8 +30,10 @@ struct DomainCatalogueRow
     const char *name;     // element name
     const char *listName; // list element name; null: `name` followed by "List"
     bool byName;          // false: another record owns the name; never created by name
-    // The class's operations (DomainRecordOps.h): its creators.
+    // The class's operations (DomainRecordOps.h): its creator, copies and lists.
     const DomainRecordOps &(*ops)();
+    // A new empty list record of the class (DomainVectorContainer, type id 99999).
+    BaseDomain *(*createList)();
 };
 
 // The rows of one record group, in type id order. The catalogue is a few such groups (each in

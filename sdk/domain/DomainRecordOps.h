@@ -8,56 +8,76 @@
 // engine and the factory reach a record's copies and lists through domainRecordOps<Class>(), so
 // their sources do not each regenerate that code. A class without VM_RECORD still works: its
 // operations are then generated wherever they are used.
+//
+// A class's operations are its size and a few element functions (create, construct, copy,
+// assign, destroy). Lists of records are RecordList<Class> (RecordList.h): one non-template
+// core that grows, copies and destroys through those functions, so that no source instantiates
+// list code per record class. A list record (DomainVectorContainer<Class>) is made by the
+// catalogue row's domainCreateList<Class> (DomainContainer.h).
 
-#include "domain/DomainContainer.h"
+#include "domain/BaseDomain.h"
+#include "domain/RecordList.h"
 
 #include <cstddef>
+#include <new>
+#include <string>
 #include <type_traits>
-#include <vector>
 
 struct DomainRecordOps
 {
-    BaseDomain *(*create)();     // a new record with its defaults, on the heap
-    BaseDomain *(*createList)(); // a new empty DomainVectorContainer of the class
+    BaseDomain *(*create)(); // a new record with its defaults, on the heap
     void (*assign)(BaseDomain &target, const BaseDomain &source);
-    // Lists of the class (std::vector<Class> behind void*).
-    void *(*listNew)();
-    void (*listDelete)(void *list);
-    void (*listAssign)(void *target, const void *source);
-    void (*listSwap)(void *a, void *b);
-    std::size_t (*listSize)(const void *list);
-    const BaseDomain &(*listItem)(const void *list, std::size_t index);
-    BaseDomain &(*listAppend)(void *list); // appends a record with its defaults and gives it
-    void (*listDropLast)(void *list);
+
+    // What the list core works with: the class's size, a record with its defaults built at
+    // `at`, a copy of `source` built at `at`, the destructor, and the record's BaseDomain part.
+    std::size_t size;
+    void (*construct)(void *at);
+    void (*copyConstruct)(void *at, const void *source);
+    void (*destroy)(void *at);
+    BaseDomain &(*base)(void *record);
+
+    // Lists of the class (a RecordList<Class> through its core).
+    RecordListCore *listNew() const; // a new empty list on the heap, for listDelete
+    void listDelete(RecordListCore *list) const;
+    std::size_t listSize(const RecordListCore *list) const { return list->size(); }
+    const BaseDomain &listItem(const RecordListCore *list, std::size_t index) const;
+    BaseDomain &listAppend(RecordListCore *list) const; // appends a record with its defaults and gives it
+    void listDropLast(RecordListCore *list) const;
+};
+
+// The element functions of class T behind the operations' pointers.
+template <class T> struct DomainElementOf
+{
+    static BaseDomain *create()
+    {
+        if constexpr (std::is_default_constructible_v<T>)
+            return new T();
+        else
+            return new T(0);
+    }
+    static void assign(BaseDomain &target, const BaseDomain &source)
+    {
+        static_cast<T &>(target) = static_cast<const T &>(source);
+    }
+    static void construct(void *at)
+    {
+        if constexpr (std::is_default_constructible_v<T>)
+            ::new (at) T();
+        else
+            ::new (at) T(0);
+    }
+    static void copyConstruct(void *at, const void *source) { ::new (at) T(*static_cast<const T *>(source)); }
+    static void destroy(void *at) { static_cast<T *>(at)->~T(); }
+    static BaseDomain &base(void *record) { return *static_cast<T *>(record); }
 };
 
 template <class T> const DomainRecordOps &domainRecordOpsOf()
 {
-    using List = std::vector<T>;
-    static const DomainRecordOps ops{
-        []() -> BaseDomain * {
-            if constexpr (std::is_default_constructible_v<T>)
-                return new T();
-            else
-                return new T(0);
-        },
-        []() -> BaseDomain * { return new DomainVectorContainer<T>(); },
-        [](BaseDomain &target, const BaseDomain &source) {
-            static_cast<T &>(target) = static_cast<const T &>(source);
-        },
-        []() -> void * { return new List(); },
-        [](void *list) { delete static_cast<List *>(list); },
-        [](void *target, const void *source) { *static_cast<List *>(target) = *static_cast<const List *>(source); },
-        [](void *a, void *b) { static_cast<List *>(a)->swap(*static_cast<List *>(b)); },
-        [](const void *list) { return static_cast<const List *>(list)->size(); },
-        [](const void *list, std::size_t index) -> const BaseDomain & {
-            return (*static_cast<const List *>(list))[index];
-        },
-        [](void *list) -> BaseDomain & {
-            return static_cast<List *>(list)->emplace_back(domainFreshRecord<T>());
-        },
-        [](void *list) { static_cast<List *>(list)->pop_back(); },
-    };
+    // The list core's storage comes from operator new, aligned for classes of the default alignment.
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "a record class of extended alignment");
+    using E = DomainElementOf<T>;
+    static constexpr DomainRecordOps ops{&E::create,        &E::assign,  sizeof(T), &E::construct,
+                                         &E::copyConstruct, &E::destroy, &E::base};
     return ops;
 }
 
@@ -78,21 +98,18 @@ template <class T> const DomainRecordOps &domainRecordOps()
         return domainRecordOpsOf<T>();
 }
 
-template <class T> struct DomainIsRecordList : std::false_type
-{
-};
-template <class T> struct DomainIsRecordList<std::vector<T>> : std::is_base_of<BaseDomain, T>
-{
-};
+// A text assigned out of line, so that a source taking a text setter's address does not expand
+// std::string's assignment again.
+void domainAssignText(std::string &target, const std::string &source);
 
-// The assignment of a setter: records and lists of records through their class's operations,
-// everything else directly.
+// The assignment of a setter: records through their class's operations, texts out of line,
+// everything else (lists of records through their core) directly.
 template <class T> void domainAssign(T &target, const T &source)
 {
     if constexpr (std::is_base_of_v<BaseDomain, T>)
         domainRecordOps<T>().assign(target, source);
-    else if constexpr (DomainIsRecordList<T>::value)
-        domainRecordOps<typename T::value_type>().listAssign(&target, &source);
+    else if constexpr (std::is_same_v<T, std::string>)
+        domainAssignText(target, source);
     else
         target = source;
 }

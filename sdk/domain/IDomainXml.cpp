@@ -63,14 +63,14 @@ bool BaseDomainXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDom
     return xmlSlotRead(shape, node, record);
 }
 
-bool BaseDomainXml::createDomainXmlNode(const std::vector<BaseDomain> &records,
+bool BaseDomainXml::createDomainXmlNode(const RecordList<BaseDomain> &records,
                                         SafePointer<DomainXmlNode> &node)
 {
     BaseDomainShape shape;
     return xmlListWrite(shape, records, node);
 }
 
-bool BaseDomainXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<BaseDomain> &records)
+bool BaseDomainXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<BaseDomain> &records)
 {
     BaseDomainShape shape;
     return xmlListRead(shape, node, records);

@@ -2,8 +2,8 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainXmlNode.h"
+#include "domain/RecordList.h"
 
-#include <vector>
 
 // The stateless XML mapper of one record class. Both slots refuse (answer false) unless a
 // mapper overrides them.
@@ -34,6 +34,6 @@ public:
     // Item writer and reader: true when the node handle is not empty.
     static bool writeBase(const BaseDomain &record, SafePointer<DomainXmlNode> &node);
     static bool readBase(SafePointer<DomainXmlNode> &node, BaseDomain &record);
-    bool createDomainXmlNode(const std::vector<BaseDomain> &records, SafePointer<DomainXmlNode> &node);
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<BaseDomain> &records);
+    bool createDomainXmlNode(const RecordList<BaseDomain> &records, SafePointer<DomainXmlNode> &node);
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<BaseDomain> &records);
 };

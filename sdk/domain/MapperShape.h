@@ -7,7 +7,7 @@
 //   static const char* itemName(); // the element name of each list item
 //   bool createDomainXmlNode(const Record&, SafePointer<DomainXmlNode>&);   // item writer
 //   bool parseDomainXmlNode(SafePointer<DomainXmlNode>&, Record&);          // item reader
-// Instantiate them in the mapper's own source file only (VM_TABLE_MAPPER_DEFINE does).
+// Instantiate them in a hand-written mapper's own source only (table mappers use TableMapper.h's).
 
 #include "domain/DomainContainer.h"
 #include "domain/DomainRecordOps.h"
@@ -31,13 +31,13 @@ bool xmlVisitChildrenNamed(const SafePointer<DomainXmlNode> &node, const char *n
                            bool (*visit)(void *context, SafePointer<DomainXmlNode> &child), void *context);
 
 // The list engine over any record class, through the class's operations (DomainRecordOps.h) and
-// a mapper's item operation; `list` is a std::vector of the class, `mapper` the mapper object.
+// a mapper's item operation; `list` is a RecordList of the class, `mapper` the mapper object.
 using XmlItemWriter = bool (*)(void *mapper, const BaseDomain &record, SafePointer<DomainXmlNode> &node);
 using XmlItemReader = bool (*)(void *mapper, SafePointer<DomainXmlNode> &node, BaseDomain &record);
 bool xmlAnyListWrite(const DomainRecordOps &ops, XmlItemWriter write, void *mapper, const char *itemName,
-                     const void *list, SafePointer<DomainXmlNode> &node);
+                     const RecordListCore *list, SafePointer<DomainXmlNode> &node);
 bool xmlAnyListRead(const DomainRecordOps &ops, XmlItemReader read, void *mapper, SafePointer<DomainXmlNode> &node,
-                    void *list);
+                    RecordListCore *list);
 // The slots over any record class: type test, then the list path or the item operation.
 bool xmlAnySlotWrite(const DomainRecordOps &ops, int typeId, XmlItemWriter write, void *mapper,
                      const char *itemName, const BaseDomain &record, SafePointer<DomainXmlNode> &node);
@@ -57,7 +57,7 @@ template <class M> bool xmlItemRead(void *mapper, SafePointer<DomainXmlNode> &no
 // List writer: one item element per record, named itemName(); stops at the first failing item,
 // which is not appended.
 template <class M>
-bool xmlListWrite(M &mapper, const std::vector<typename M::Record> &records, SafePointer<DomainXmlNode> &node)
+bool xmlListWrite(M &mapper, const RecordList<typename M::Record> &records, SafePointer<DomainXmlNode> &node)
 {
     return xmlAnyListWrite(domainRecordOps<typename M::Record>(), &xmlItemWrite<M>, &mapper, M::itemName(),
                            &records, node);
@@ -66,7 +66,7 @@ bool xmlListWrite(M &mapper, const std::vector<typename M::Record> &records, Saf
 // List reader: one fresh record per child element, whatever its name, appended to `records`;
 // stops at the first failing item (the records read before stay).
 template <class M>
-bool xmlListRead(M &mapper, SafePointer<DomainXmlNode> &node, std::vector<typename M::Record> &records)
+bool xmlListRead(M &mapper, SafePointer<DomainXmlNode> &node, RecordList<typename M::Record> &records)
 {
     return xmlAnyListRead(domainRecordOps<typename M::Record>(), &xmlItemRead<M>, &mapper, node, &records);
 }
@@ -79,7 +79,7 @@ template <class M> bool xmlSlotWrite(M &mapper, const BaseDomain &record, SafePo
 }
 
 // Slot parseDomainXmlNode: type test, then the item reader, or the list reader into a new
-// vector that replaces the list's items only when every item was read.
+// list that replaces the list's items only when every item was read.
 template <class M> bool xmlSlotRead(M &mapper, SafePointer<DomainXmlNode> &node, BaseDomain &record)
 {
     return xmlAnySlotRead(domainRecordOps<typename M::Record>(), M::typeId(), &xmlItemRead<M>, &mapper, node,

@@ -84,7 +84,7 @@ bool xmlVisitChildrenNamed(const SafePointer<DomainXmlNode> &node, const char *n
 }
 
 bool xmlAnyListWrite(const DomainRecordOps &ops, XmlItemWriter write, void *mapper, const char *itemName,
-                     const void *list, SafePointer<DomainXmlNode> &node)
+                     const RecordListCore *list, SafePointer<DomainXmlNode> &node)
 {
     if (!node.get())
         return false;
@@ -99,14 +99,14 @@ bool xmlAnyListWrite(const DomainRecordOps &ops, XmlItemWriter write, void *mapp
 }
 
 bool xmlAnyListRead(const DomainRecordOps &ops, XmlItemReader read, void *mapper,
-                    SafePointer<DomainXmlNode> &node, void *list)
+                    SafePointer<DomainXmlNode> &node, RecordListCore *list)
 {
     struct Context
     {
         const DomainRecordOps &ops;
         XmlItemReader read;
         void *mapper;
-        void *list;
+        RecordListCore *list;
     } context{ops, read, mapper, list};
     return xmlVisitChildren(
         node,
@@ -140,10 +140,10 @@ bool xmlAnySlotRead(const DomainRecordOps &ops, int typeId, XmlItemReader read, 
         return false;
     if (!isList)
         return read(mapper, node, record);
-    void *items = ops.listNew();
+    RecordListCore *items = ops.listNew();
     const bool ok = xmlAnyListRead(ops, read, mapper, node, items);
     if (ok)
-        ops.listSwap(domainContainerItems(record), items);
+        domainContainerItems(record)->swap(*items);
     ops.listDelete(items);
     return ok;
 }
@@ -570,4 +570,42 @@ bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record)
     if (table.readExtra)
         return table.readExtra(node, record);
     return true;
+}
+
+namespace {
+// A table's item operations behind the list engine's function pointers.
+bool tableItemWrite(void *table, const BaseDomain &record, SafePointer<DomainXmlNode> &node)
+{
+    return xmlTableWrite(*static_cast<const XmlTable *>(table), record, node);
+}
+bool tableItemRead(void *table, SafePointer<DomainXmlNode> &node, BaseDomain &record)
+{
+    return xmlTableRead(*static_cast<const XmlTable *>(table), node, record);
+}
+void *tableArgument(const XmlTable &table)
+{
+    return const_cast<XmlTable *>(&table);
+}
+} // namespace
+
+bool xmlTableListWrite(const XmlTable &table, const DomainRecordOps &ops, const RecordListCore *list, XmlNodeRef node)
+{
+    return xmlAnyListWrite(ops, &tableItemWrite, tableArgument(table), table.itemName, list, node);
+}
+
+bool xmlTableListRead(const XmlTable &table, const DomainRecordOps &ops, XmlNodeRef node, RecordListCore *list)
+{
+    return xmlAnyListRead(ops, &tableItemRead, tableArgument(table), node, list);
+}
+
+bool xmlTableSlotWrite(const XmlTable &table, const DomainRecordOps &ops, int typeId, const BaseDomain &record,
+                       XmlNodeRef node)
+{
+    return xmlAnySlotWrite(ops, typeId, &tableItemWrite, tableArgument(table), table.itemName, record, node);
+}
+
+bool xmlTableSlotRead(const XmlTable &table, const DomainRecordOps &ops, int typeId, XmlNodeRef node,
+                      BaseDomain &record)
+{
+    return xmlAnySlotRead(ops, typeId, &tableItemRead, tableArgument(table), node, record);
 }

@@ -254,6 +254,15 @@ struct XmlTable
 // The item writer and item reader of a table.
 bool xmlTableWrite(const XmlTable &table, const BaseDomain &record, XmlNodeRef node);
 bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record);
+// The list writer and reader and the two slots of a table mapper (MapperShape.h's shape with the
+// table's item operations), over the record class's operations; `list` is a std::vector of the
+// class, `typeId` the type id the mapper accepts.
+bool xmlTableListWrite(const XmlTable &table, const DomainRecordOps &ops, const RecordListCore *list, XmlNodeRef node);
+bool xmlTableListRead(const XmlTable &table, const DomainRecordOps &ops, XmlNodeRef node, RecordListCore *list);
+bool xmlTableSlotWrite(const XmlTable &table, const DomainRecordOps &ops, int typeId, const BaseDomain &record,
+                       XmlNodeRef node);
+bool xmlTableSlotRead(const XmlTable &table, const DomainRecordOps &ops, int typeId, XmlNodeRef node,
+                      BaseDomain &record);
 
 // The failure lines, for hand-written readers.
 void xmlPrintStrictFailure(const char *className, const char *attribute);
@@ -430,19 +439,17 @@ template <class M> bool writeList(const XmlRow &row, const BaseDomain &owner, Xm
 {
     using X = typename M::Record;
     M mapper;
-    return xmlListWrite(mapper, *static_cast<const std::vector<X> *>(row.get.nested(owner)), child);
+    return xmlListWrite(mapper, *static_cast<const RecordList<X> *>(row.get.nested(owner)), child);
 }
 
 template <class M> bool readList(const XmlRow &row, XmlNodeRef child, BaseDomain &owner, bool assignOnFailure)
 {
     using X = typename M::Record;
-    const DomainRecordOps &ops = domainRecordOps<X>();
-    void *items = ops.listNew();
+    RecordList<X> items;
     M mapper;
-    const bool read = child.get() && xmlListRead(mapper, child, *static_cast<std::vector<X> *>(items));
+    const bool read = child.get() && xmlListRead(mapper, child, items);
     if (read || assignOnFailure)
-        row.set.nested(owner, items);
-    ops.listDelete(items);
+        row.set.nested(owner, &items);
     return read;
 }
 
@@ -474,11 +481,11 @@ constexpr XmlRow xmlRecord(const char *name, XmlChild policy = XmlChild::Keep)
 
 // A nested list child, written and read by the list operations of mapper M:
 // xmlList<ChannelInfoXml, R, &R::getChannelInfoList, &R::setChannelInfoList>("ChannelInfoList").
-template <class M, class R, const std::vector<typename M::Record> &(R::*Get)() const,
-          void (R::*Set)(const std::vector<typename M::Record> &)>
+template <class M, class R, const RecordList<typename M::Record> &(R::*Get)() const,
+          void (R::*Set)(const RecordList<typename M::Record> &)>
 constexpr XmlRow xmlList(const char *name, XmlChild policy = XmlChild::Replace)
 {
-    using V = std::vector<typename M::Record>;
+    using V = RecordList<typename M::Record>;
     XmlRow row = xmlrow::nested(name, XmlKind::List, policy);
     row.get = XmlGetter(&xmlrow::nestedGet<R, V, Get>);
     row.set = XmlSetter(&xmlrow::nestedSet<R, V, Set>);
@@ -517,8 +524,8 @@ public:                                                                         
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
     bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const std::vector<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<RecordClass> &records);
+    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
 
 // In the mapper's source file, after its table: defines the six operations over `Table`.
 #define VM_TABLE_MAPPER_DEFINE(MapperClass, Table)                                                           \
@@ -528,11 +535,11 @@ public:                                                                         
     }                                                                                                        \
     bool MapperClass::createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node)        \
     {                                                                                                        \
-        return xmlSlotWrite(*this, record, node);                                                            \
+        return xmlTableSlotWrite(Table, domainRecordOps<Record>(), typeId(), record, node);                  \
     }                                                                                                        \
     bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record)               \
     {                                                                                                        \
-        return xmlSlotRead(*this, node, record);                                                             \
+        return xmlTableSlotRead(Table, domainRecordOps<Record>(), typeId(), node, record);                   \
     }                                                                                                        \
     bool MapperClass::createDomainXmlNode(const Record &record, SafePointer<DomainXmlNode> &node)            \
     {                                                                                                        \
@@ -542,17 +549,16 @@ public:                                                                         
     {                                                                                                        \
         return xmlTableRead(Table, node, record);                                                            \
     }                                                                                                        \
-    bool MapperClass::createDomainXmlNode(const std::vector<Record> &records,                                \
+    bool MapperClass::createDomainXmlNode(const RecordList<Record> &records,                                 \
                                           SafePointer<DomainXmlNode> &node)                                  \
     {                                                                                                        \
-        return xmlListWrite(*this, records, node);                                                           \
+        return xmlTableListWrite(Table, domainRecordOps<Record>(), &records, node);                          \
     }                                                                                                        \
-    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)     \
+    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)      \
     {                                                                                                        \
-        return xmlListRead(*this, node, records);                                                            \
+        return xmlTableListRead(Table, domainRecordOps<Record>(), node, &records);                           \
     }
 
-// A table over a row array: VM_XML_TABLE(kTable, "ChannelInfoXml", ChannelInfo, "ChannelInfo", kRows)
 #define VM_XML_TABLE(Name, ClassName, RecordClass, ItemName, Rows, ...)                                      \
     XmlTable Name                                                                                            \
     {                                                                                                        \

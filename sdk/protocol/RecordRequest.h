@@ -19,7 +19,7 @@ template <class T> void pushParam(const T &record, DomainList &list)
     list.push_back(SafePointer<BaseDomain>(new T(record)));
 }
 
-template <class T> void pushParam(const std::vector<T> &items, DomainList &list)
+template <class T> void pushParam(const RecordList<T> &items, DomainList &list)
 {
     list.push_back(SafePointer<BaseDomain>(new DomainVectorContainer<T>(items)));
 }
@@ -31,7 +31,7 @@ template <class T> bool findReplyRecord(const DomainList &replies, T &out)
 }
 
 // Replaces out by the elements of the first list container of T; false (out unchanged) when none.
-template <class T> bool findReplyList(const DomainList &replies, std::vector<T> &out)
+template <class T> bool findReplyList(const DomainList &replies, RecordList<T> &out)
 {
     return findDomain(replies, out);
 }
@@ -42,7 +42,7 @@ template <class T> bool takeOutput(const DomainList &replies, T &out)
     return findReplyRecord(replies, out);
 }
 
-template <class T> bool takeOutput(const DomainList &replies, std::vector<T> &out)
+template <class T> bool takeOutput(const DomainList &replies, RecordList<T> &out)
 {
     return findReplyList(replies, out);
 }

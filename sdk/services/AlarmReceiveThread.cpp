@@ -135,7 +135,7 @@ void AlarmReceiveThread::failLocked(int socket)
 
 void AlarmReceiveThread::receive()
 {
-    std::vector<AlarmInfo> alarms;
+    RecordList<AlarmInfo> alarms;
     {
         std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
         for (const int socket : m_toAdd)
@@ -199,7 +199,7 @@ void AlarmReceiveThread::handleAlarm(AlarmInfo &alarm)
 
 void AlarmReceiveThread::ageActiveAlarms()
 {
-    std::vector<AlarmInfo> ended;
+    RecordList<AlarmInfo> ended;
     std::shared_ptr<AlarmSourceListener> listener;
     {
         std::lock_guard<std::mutex> guard(m_alarmLock);

@@ -55,7 +55,7 @@ public:
 private:
     void receive();
     void failLocked(int socket);
-    void report(const std::vector<AlarmInfo> &alarms);
+    void report(const RecordList<AlarmInfo> &alarms);
 
     struct Active
     {

@@ -124,7 +124,7 @@ template <class T> int take(const DomainList &replies, T &out)
     return findReplyRecord(replies, out) ? 0 : kMissingReply;
 }
 
-template <class T> int takeList(const DomainList &replies, std::vector<T> &out)
+template <class T> int takeList(const DomainList &replies, RecordList<T> &out)
 {
     return findReplyList(replies, out) ? 0 : kMissingReply;
 }
@@ -205,7 +205,7 @@ int DeviceControllerImpl::recordCtrl(int code, int channel, const RecordInfo &re
 }
 
 int DeviceControllerImpl::blindCtrl(int code, int channel, const BlindAreaParam *area, int areaId,
-                                    std::vector<BlindAreaParam> *list)
+                                    RecordList<BlindAreaParam> *list)
 {
     const BlindOperation *row = nullptr;
     for (const BlindOperation &b : kBlindOperations)
@@ -223,12 +223,12 @@ int DeviceControllerImpl::blindCtrl(int code, int channel, const BlindAreaParam 
     push(requests, type);
     switch (row->list) {
     case BlindList::OneArea:
-        push(requests, std::vector<BlindAreaParam>{*area});
+        push(requests, RecordList<BlindAreaParam>{*area});
         break;
     case BlindList::AreaId: {
         BlindAreaParam byId;
         byId.setAreaId(areaId);
-        push(requests, std::vector<BlindAreaParam>{byId});
+        push(requests, RecordList<BlindAreaParam>{byId});
         break;
     }
     case BlindList::Whole:
@@ -243,7 +243,7 @@ int DeviceControllerImpl::blindCtrl(int code, int channel, const BlindAreaParam 
     return row->list == BlindList::Read ? takeList(replies, *list) : 0;
 }
 
-int DeviceControllerImpl::getChannelInfo(std::vector<ChannelInfo> &out)
+int DeviceControllerImpl::getChannelInfo(RecordList<ChannelInfo> &out)
 {
     DomainList requests, replies;
     push(requests, channelRecord(kAllChannels));
@@ -303,7 +303,7 @@ int DeviceControllerImpl::queryHCNT(const HCNTQueryCondition &condition, HCNTQue
     return take(replies, out);
 }
 
-int DeviceControllerImpl::getROIInfoParam(int channel, int stream, std::vector<ROIInfoParam> &out)
+int DeviceControllerImpl::getROIInfoParam(int channel, int stream, RecordList<ROIInfoParam> &out)
 {
     DomainList requests, replies;
     push(requests, channelRecord(channel));
@@ -315,7 +315,7 @@ int DeviceControllerImpl::getROIInfoParam(int channel, int stream, std::vector<R
     return takeList(replies, out);
 }
 
-int DeviceControllerImpl::setROIInfoParam(int channel, int stream, const std::vector<ROIInfoParam> &regions)
+int DeviceControllerImpl::setROIInfoParam(int channel, int stream, const RecordList<ROIInfoParam> &regions)
 {
     DomainList requests, replies;
     push(requests, channelRecord(channel));

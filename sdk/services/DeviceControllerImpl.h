@@ -4,6 +4,7 @@
 // DeviceControllerImpl.cpp (command, reply, request records in order, output, selector) by one
 // exchange routine. Three raw operations exchange a 32-bit value and bytes (protocol type 3).
 
+#include "domain/RecordList.h"
 #include "services/BaseController.h"
 
 #include <cstdint>
@@ -34,8 +35,8 @@ public:
     int recordCtrl(int code, int channel, const RecordInfo &record);
     // Blind-area operation 1 to 7 (command 35046): area for 1 and 2, area id for 3 and 5, list
     // for 6 (sent) and 7 (read; untouched unless the reply holds a list); -8 for another code.
-    int blindCtrl(int code, int channel, const BlindAreaParam *area, int areaId, std::vector<BlindAreaParam> *list);
-    int getChannelInfo(std::vector<ChannelInfo> &out);
+    int blindCtrl(int code, int channel, const BlindAreaParam *area, int areaId, RecordList<BlindAreaParam> *list);
+    int getChannelInfo(RecordList<ChannelInfo> &out);
 
     // Camera analysis records by selector: reads 1 to 15, 102 to 114 and 115; writes 102 to
     // 115. The record must be of the selector's class: -8 otherwise, and for a selector that
@@ -46,8 +47,8 @@ public:
     static int analysisReadType(int selector);
     static int analysisWriteType(int selector);
     int queryHCNT(const HCNTQueryCondition &condition, HCNTQueryResult &out);
-    int getROIInfoParam(int channel, int stream, std::vector<ROIInfoParam> &out);
-    int setROIInfoParam(int channel, int stream, const std::vector<ROIInfoParam> &regions);
+    int getROIInfoParam(int channel, int stream, RecordList<ROIInfoParam> &out);
+    int setROIInfoParam(int channel, int stream, const RecordList<ROIInfoParam> &regions);
 
     // Raw operations: the reply's leading value, or a code. A negative length or buffer size
     // is -8 with nothing sent; reply bytes that do not fit are -10 with the length untouched;

@@ -79,7 +79,7 @@ private:
     int m_intervalSeconds = 10;
     bool m_searched = false;
     std::chrono::steady_clock::time_point m_lastSearch;
-    std::vector<DeviceSummaryInfo> m_reported;
+    RecordList<DeviceSummaryInfo> m_reported;
     std::atomic<uint8_t> m_searchFlag{1};
     ServiceWorker m_worker{"DeviceDiscoveryServiceImpl"};
 };

@@ -88,7 +88,7 @@ int MessageSession::subscribe(const std::set<int> &types, int timeoutMs)
         return r;
     EtConsumerId consumer;
     consumer.setId(m_consumerId);
-    std::vector<ZQInterger> list;
+    RecordList<ZQInterger> list;
     for (const int type : types) // a std::set is ascending
         list.emplace_back(type);
     const int result = PARAM_I2_O0(m_command.get(), kSubscribe, consumer, list);

@@ -202,22 +202,22 @@ template <class Out> int SDK_PTZController::list(ListKind kind, Out &out)
     return PARAM_I2_O1(session.get(), kPTZList, channel, type, out);
 }
 
-int SDK_PTZController::getPresetList(std::vector<PTZPreset> &out)
+int SDK_PTZController::getPresetList(RecordList<PTZPreset> &out)
 {
     return list(Presets, out);
 }
 
-int SDK_PTZController::getScanList(std::vector<PTZScan> &out)
+int SDK_PTZController::getScanList(RecordList<PTZScan> &out)
 {
     return list(Scans, out);
 }
 
-int SDK_PTZController::getTrackList(std::vector<PTZTrack> &out)
+int SDK_PTZController::getTrackList(RecordList<PTZTrack> &out)
 {
     return list(Tracks, out);
 }
 
-int SDK_PTZController::getTourList(std::vector<PTZTour> &out)
+int SDK_PTZController::getTourList(RecordList<PTZTour> &out)
 {
     return list(Tours, out);
 }

@@ -45,10 +45,10 @@ public:
     int getPosition(float &pan, float &tilt, float &zoom, int &direction);
     // Number 16; -8 when the reply text cannot be read.
     int getInfrared(EtInfraredParam &out);
-    int getPresetList(std::vector<PTZPreset> &out);
-    int getScanList(std::vector<PTZScan> &out);
-    int getTrackList(std::vector<PTZTrack> &out);
-    int getTourList(std::vector<PTZTour> &out);
+    int getPresetList(RecordList<PTZPreset> &out);
+    int getScanList(RecordList<PTZScan> &out);
+    int getTrackList(RecordList<PTZTrack> &out);
+    int getTourList(RecordList<PTZTour> &out);
     // The keeper, with KeeperIdFromType lowered by 1 when KeeperType is not 1.
     int getKeeper(PTZKeeper &out);
 

@@ -72,7 +72,7 @@ bool readPixelSizes(Node &node, BaseDomain &record)
     Node list = xmlChildView(node, "PixelToRealSizeList");
     if (!list.get())
         return true;
-    std::vector<PixelToRealSize> sizes;
+    RecordList<PixelToRealSize> sizes;
     PixelToRealSizeXml mapper;
     if (!mapper.parseDomainXmlNode(list, sizes))
         return false;
@@ -147,7 +147,7 @@ bool readStrictBool(const Node &node, const char *className, const char *name, b
             return false;                                                                                    \
         r.setIsGetDetail(detail);                                                                            \
         Node list = xmlChildView(node, #Rule "RegionParamList");                                             \
-        std::vector<Rule##RegionParam> regions;                                                              \
+        RecordList<Rule##RegionParam> regions;                                                              \
         Rule##RegionParamXml mapper;                                                                         \
         if (!list.get() || !mapper.parseDomainXmlNode(list, regions))                                        \
             return false;                                                                                    \

@@ -19,7 +19,7 @@ constexpr VM_XML_TABLE(kTable, "EtOperatorTypeXml", EtOperatorType, "EtOperatorT
 struct ListReading
 {
     EtOperatorTypeXml *mapper;
-    std::vector<EtOperatorType> *records;
+    RecordList<EtOperatorType> *records;
     int index;
 };
 
@@ -60,12 +60,12 @@ bool EtOperatorTypeXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, Rec
     return xmlTableRead(kTable, node, record);
 }
 
-bool EtOperatorTypeXml::createDomainXmlNode(const std::vector<Record> &records, SafePointer<DomainXmlNode> &node)
+bool EtOperatorTypeXml::createDomainXmlNode(const RecordList<Record> &records, SafePointer<DomainXmlNode> &node)
 {
     return xmlListWrite(*this, records, node);
 }
 
-bool EtOperatorTypeXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)
+bool EtOperatorTypeXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)
 {
     ListReading reading{this, &records, 0};
     return xmlVisitChildren(node, &readListItem, &reading);

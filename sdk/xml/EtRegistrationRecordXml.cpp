@@ -216,7 +216,7 @@ bool EtPTZOperationXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, Rec
     return true;
 }
 
-bool EtPTZOperationXml::createDomainXmlNode(const std::vector<Record> &records,
+bool EtPTZOperationXml::createDomainXmlNode(const RecordList<Record> &records,
                                             SafePointer<DomainXmlNode> &node)
 {
     tracePTZOperation(102);
@@ -229,7 +229,7 @@ bool EtPTZOperationXml::createDomainXmlNode(const std::vector<Record> &records,
     return true;
 }
 
-bool EtPTZOperationXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)
+bool EtPTZOperationXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)
 {
     tracePTZOperation(123);
     if (!node.get())

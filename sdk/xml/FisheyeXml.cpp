@@ -132,7 +132,7 @@ bool readLayouts(Node &node, BaseDomain &record)
     Node list = xmlChildOf(node, "FisheyeVideoLayoutList");
     if (!list.get())
         std::printf("getConfigNode NODE_FISHEYE_VIDEO_LAYOUT_LIST failed\n");
-    std::vector<FisheyeVideoLayout> layouts;
+    RecordList<FisheyeVideoLayout> layouts;
     FisheyeVideoLayoutXml mapper;
     if (!mapper.parseDomainXmlNode(list, layouts))
         std::printf("parseDomainXmlNode objFisheyeVideoLayoutList failed\n");
@@ -168,7 +168,7 @@ bool FisheyeVideoLayoutSupportXml::createDomainXmlNode(const BaseDomain &record,
     if (!matchDomainType(record, typeId(), isList))
         return false;
     if (isList)
-        return createDomainXmlNode(*static_cast<const std::vector<Record> *>(domainContainerItems(record)), node);
+        return createDomainXmlNode(*static_cast<const RecordList<Record> *>(domainContainerItems(record)), node);
     return createDomainXmlNode(static_cast<const Record &>(record), node);
 }
 bool FisheyeVideoLayoutSupportXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record)
@@ -183,7 +183,7 @@ bool FisheyeVideoLayoutSupportXml::parseDomainXmlNode(SafePointer<DomainXmlNode>
 {
     return xmlTableRead(kSupportXml, node, record);
 }
-bool FisheyeVideoLayoutSupportXml::createDomainXmlNode(const std::vector<Record> &records,
+bool FisheyeVideoLayoutSupportXml::createDomainXmlNode(const RecordList<Record> &records,
                                                        SafePointer<DomainXmlNode> &node)
 {
     if (node.get() && node->element())
@@ -191,7 +191,7 @@ bool FisheyeVideoLayoutSupportXml::createDomainXmlNode(const std::vector<Record>
                     static_cast<int>(records.size()));
     return xmlListWrite(*this, records, node);
 }
-bool FisheyeVideoLayoutSupportXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)
+bool FisheyeVideoLayoutSupportXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)
 {
     return xmlListRead(*this, node, records);
 }

@@ -238,12 +238,12 @@ bool readLibrary(void *context, Node &lib)
                                               "LibCommon get TotalAnalyseRegionNum Failed! Set Default Value 0 \n"));
     library.setMaxEnableFunsNum(
         libValue(common, "MaxEnableFunsNum", 0, "LibCommon get MaxEnableFunsNum Failed! Set Default Value 0 \n"));
-    static_cast<std::vector<LibCommonAbility> *>(context)->push_back(library);
+    static_cast<RecordList<LibCommonAbility> *>(context)->push_back(library);
     return true;
 }
 } // namespace
 
-void IntelligenceAnalyseAbilityXml::parseLibCommonNode(const Node &node, std::vector<LibCommonAbility> &libraries)
+void IntelligenceAnalyseAbilityXml::parseLibCommonNode(const Node &node, RecordList<LibCommonAbility> &libraries)
 {
     const std::size_t before = libraries.size();
     xmlVisitChildrenNamed(node, "LIB", &readLibrary, &libraries);
@@ -288,7 +288,7 @@ bool readLibraries(Node &node, BaseDomain &record)
         stream = 1;
     std::printf("%s%d nStreamID = %d \n", kSource, 372, stream);
     r.setStreamID(stream);
-    std::vector<LibCommonAbility> libraries;
+    RecordList<LibCommonAbility> libraries;
     IntelligenceAnalyseAbilityXml::parseLibCommonNode(node, libraries);
     r.setLibCommonAbilityList(libraries);
     return true;
@@ -321,11 +321,11 @@ bool IntelligenceLibInfoXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node
 {
     return xmlTableRead(kInfoXml, node, record);
 }
-bool IntelligenceLibInfoXml::createDomainXmlNode(const std::vector<Record> &records, SafePointer<DomainXmlNode> &node)
+bool IntelligenceLibInfoXml::createDomainXmlNode(const RecordList<Record> &records, SafePointer<DomainXmlNode> &node)
 {
     return xmlListWrite(*this, records, node);
 }
-bool IntelligenceLibInfoXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)
+bool IntelligenceLibInfoXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)
 {
     return xmlListRead(*this, node, records);
 }

@@ -34,7 +34,7 @@ public:
                                          const std::string &unit);
 
     // Appends one record per "LIB" child of the node.
-    static void parseLibCommonNode(const Node &node, std::vector<LibCommonAbility> &libraries);
+    static void parseLibCommonNode(const Node &node, RecordList<LibCommonAbility> &libraries);
 };
 
 class IntelligenceLibInfoXml : public IDomainXml

@@ -113,12 +113,12 @@ bool LineCrossXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, Record &
     return true;
 }
 
-bool LineCrossXml::createDomainXmlNode(const std::vector<Record> &records, SafePointer<DomainXmlNode> &node)
+bool LineCrossXml::createDomainXmlNode(const RecordList<Record> &records, SafePointer<DomainXmlNode> &node)
 {
     return xmlListWrite(*this, records, node);
 }
 
-bool LineCrossXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)
+bool LineCrossXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)
 {
     return xmlListRead(*this, node, records);
 }

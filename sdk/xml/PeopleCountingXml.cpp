@@ -74,7 +74,7 @@ bool readCounting(Node &node, HCNTParam &r)
     IntelligentEventXml eventMapper;
     eventMapper.parseDomainXmlNode(event, r);
     Node list = xmlChildView(node, "HCNTRegionParamList");
-    std::vector<HCNTRegionParam> regions;
+    RecordList<HCNTRegionParam> regions;
     HCNTRegionParamXml regionMapper;
     if (!list.get() || !regionMapper.parseDomainXmlNode(list, regions))
         return false;

@@ -87,12 +87,12 @@ constexpr VM_XML_TABLE(kOSDUserParamXml, "OSDUserParamXml", OSDUserParam, "OSDUs
     {                                                                                                        \
         return parseAlarmSourceDerivedNode(node, record);                                                    \
     }                                                                                                        \
-    bool MapperClass::createDomainXmlNode(const std::vector<Record> &records,                                \
+    bool MapperClass::createDomainXmlNode(const RecordList<Record> &records,                                \
                                           SafePointer<DomainXmlNode> &node)                                  \
     {                                                                                                        \
         return xmlListWrite(*this, records, node);                                                           \
     }                                                                                                        \
-    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)     \
+    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)     \
     {                                                                                                        \
         return xmlListRead(*this, node, records);                                                            \
     }

@@ -30,8 +30,8 @@ public:                                                                         
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
     bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const std::vector<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<RecordClass> &records);
+    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
 
 class ChannelStreamParamXml : public IDomainXml
 {

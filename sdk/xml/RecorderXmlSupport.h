@@ -39,8 +39,8 @@ public:                                                                         
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
     bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const std::vector<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<RecordClass> &records);
+    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
 
 #define VM_HAND_MAPPER_DEFINE(MapperClass, ItemName, write, read)                                            \
     const char *MapperClass::itemName()                                                                      \
@@ -63,12 +63,12 @@ public:                                                                         
     {                                                                                                        \
         return node.get() && read(node, record);                                                             \
     }                                                                                                        \
-    bool MapperClass::createDomainXmlNode(const std::vector<Record> &records,                                \
+    bool MapperClass::createDomainXmlNode(const RecordList<Record> &records,                                \
                                           SafePointer<DomainXmlNode> &node)                                  \
     {                                                                                                        \
         return xmlListWrite(*this, records, node);                                                           \
     }                                                                                                        \
-    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<Record> &records)     \
+    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)     \
     {                                                                                                        \
         return xmlListRead(*this, node, records);                                                            \
     }

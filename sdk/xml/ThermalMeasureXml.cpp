@@ -162,7 +162,7 @@ bool readMeasureArea(Node &node, BaseDomain &record)
     std::string text;
     if (child->getProperty("PointCoordinateList", text)) {
         const std::vector<int> numbers = xmlReadNumberListText(text, "(%d, %d)", 2);
-        std::vector<ZQPointCoordinate> points(numbers.size() / 2);
+        RecordList<ZQPointCoordinate> points(numbers.size() / 2);
         for (std::size_t i = 0; i < points.size(); ++i) {
             points[i].setPointX(numbers[2 * i]);
             points[i].setPointY(numbers[2 * i + 1]);

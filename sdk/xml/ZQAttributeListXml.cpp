@@ -156,7 +156,7 @@ bool ZQAttributeListXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, ZQ
     return xmlTableRead(kZQAttributeListXml, node, record);
 }
 
-bool ZQAttributeListXml::createDomainXmlNode(const std::vector<ZQAttributeList> &records,
+bool ZQAttributeListXml::createDomainXmlNode(const RecordList<ZQAttributeList> &records,
                                              SafePointer<DomainXmlNode> &node)
 {
     if (!node.get())
@@ -170,12 +170,12 @@ bool ZQAttributeListXml::createDomainXmlNode(const std::vector<ZQAttributeList> 
 }
 
 bool ZQAttributeListXml::parseDomainXmlNode(SafePointer<DomainXmlNode> &node,
-                                            std::vector<ZQAttributeList> &records)
+                                            RecordList<ZQAttributeList> &records)
 {
     return xmlVisitChildren(
         node,
         [](void *context, SafePointer<DomainXmlNode> &child) {
-            auto &list = *static_cast<std::vector<ZQAttributeList> *>(context);
+            auto &list = *static_cast<RecordList<ZQAttributeList> *>(context);
             ZQAttributeList item;
             ZQAttributeListXml mapper;
             if (mapper.parseDomainXmlNode(child, item))

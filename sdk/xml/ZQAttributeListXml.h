@@ -47,6 +47,6 @@ public:
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;
     bool createDomainXmlNode(const ZQAttributeList &record, SafePointer<DomainXmlNode> &node);
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, ZQAttributeList &record);
-    bool createDomainXmlNode(const std::vector<ZQAttributeList> &records, SafePointer<DomainXmlNode> &node);
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, std::vector<ZQAttributeList> &records);
+    bool createDomainXmlNode(const RecordList<ZQAttributeList> &records, SafePointer<DomainXmlNode> &node);
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<ZQAttributeList> &records);
 };

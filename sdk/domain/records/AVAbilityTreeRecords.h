@@ -43,7 +43,7 @@ class VideoEncoderAbilityParam : public DomainRecord<1866>
     VM_TEXT(EncoderName)
     VM_VALUE(std::vector<int32_t>, EncodeLevelList) // one comma-joined attribute in XML
     VM_FIELD(int32_t, VideoEncodeTotleAbility)
-    VM_VALUE(std::vector<VideoEncoderParamItem>, VideoEncoderParamItemList)
+    VM_VALUE(RecordList<VideoEncoderParamItem>, VideoEncoderParamItemList)
 };
 
 // One audio codec a camera can encode.
@@ -82,7 +82,7 @@ class VideoResolutionAbilityParam : public DomainRecord<1863>
 {
     VM_RECORD(VideoResolutionAbilityParam)
     VM_FIELD(int32_t, ResolutionId)
-    VM_VALUE(std::vector<VideoResolutionAbilityParamItem>, VideoResolutionAbilityParamItemList)
+    VM_VALUE(RecordList<VideoResolutionAbilityParamItem>, VideoResolutionAbilityParamItemList)
 };
 
 // One video capture input.
@@ -108,10 +108,10 @@ class UserVideoParam : public DomainRecord<58>
     VM_VALUE(::VideoDisplayConfigure, VideoDisplayConfigure)
     VM_VALUE(::BlindAbilityConfigure, BlindAbilityConfigure)
     VM_VALUE(::MotionDetectionAbilityConfigure, MotionDetectionAbilityConfigure)
-    VM_VALUE(std::vector<VideoCaptureParam>, VideoCaptureParamList)
-    VM_VALUE(std::vector<StreamConfigure>, StreamConfigureList)
-    VM_VALUE(std::vector<ROIConfigure>, ROIConfigureList)
-    VM_VALUE(std::vector<SVCStreamParam>, SVCStreamParamList)
+    VM_VALUE(RecordList<VideoCaptureParam>, VideoCaptureParamList)
+    VM_VALUE(RecordList<StreamConfigure>, StreamConfigureList)
+    VM_VALUE(RecordList<ROIConfigure>, ROIConfigureList)
+    VM_VALUE(RecordList<SVCStreamParam>, SVCStreamParamList)
     VM_VALUE(::OSDUserParam, OSDUserParam)
 };
 
@@ -121,12 +121,12 @@ class AVAbility : public DomainRecord<1851>
     VM_FIELD(int32_t, Version)
     VM_FIELD(bool, ResetFlag)
     VM_FIELD(int32_t, CameraId)
-    VM_VALUE(std::vector<AudioEncodeTypeParam>, AudioEncodeTypeParamList)
-    VM_VALUE(std::vector<AudioDecodeTypeParam>, AudioDecodeTypeParamList)
+    VM_VALUE(RecordList<AudioEncodeTypeParam>, AudioEncodeTypeParamList)
+    VM_VALUE(RecordList<AudioDecodeTypeParam>, AudioDecodeTypeParamList)
     VM_VALUE(::VideoOutAbility, VideoOutAbility)
-    VM_VALUE(std::vector<SourceResolutionAbility>, SourceResolutionAbilityList)
-    VM_VALUE(std::vector<StreamEncodeAbility>, StreamEncodeAbilityList)
+    VM_VALUE(RecordList<SourceResolutionAbility>, SourceResolutionAbilityList)
+    VM_VALUE(RecordList<StreamEncodeAbility>, StreamEncodeAbilityList)
     VM_VALUE(::ROIAbility, ROIAbility)
-    VM_VALUE(std::vector<SVCStreamAbility>, SVCStreamAbilityList)
+    VM_VALUE(RecordList<SVCStreamAbility>, SVCStreamAbilityList)
     VM_VALUE(::UserVideoParam, UserVideoParam)
 };

@@ -39,7 +39,7 @@ class AlarmAction : public DomainRecord<1>
     VM_FIELD(int32_t, MinorType)
     VM_TEXT(SourceId)
     VM_VALUE(SendMailAction, SendMailAction)
-    VM_VALUE(std::vector<AlarmPTZActionEx>, AlarmPTZList)
+    VM_VALUE(RecordList<AlarmPTZActionEx>, AlarmPTZList)
     VM_VALUE(std::vector<int32_t>, AlarmOutList) // alarm output numbers
 };
 

@@ -16,10 +16,10 @@ class IOAlarmEvent : public DomainRecord<5067>
 {
     VM_RECORD(IOAlarmEvent)
     VM_VALUE(IOAlarmInSourceParam, IOAlarmInSourceParam)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
 };
 
 // No record actions.
@@ -27,9 +27,9 @@ class DiskAlarmEvent : public DomainRecord<5065>
 {
     VM_RECORD(DiskAlarmEvent)
     VM_VALUE(DiskAlarmSourceParam, DiskAlarmSourceParam)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
 };
 
 // Neither alarm output nor record actions.
@@ -37,28 +37,28 @@ class NetworkAlarmEvent : public DomainRecord<5068>
 {
     VM_RECORD(NetworkAlarmEvent)
     VM_VALUE(NetworkAlarmSourceParam, NetworkAlarmSourceParam)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
 };
 
 class PIRAlarmEvent : public DomainRecord<221>
 {
     VM_RECORD(PIRAlarmEvent)
     VM_VALUE(PIRAlarmSourceParam, PIRAlarmSourceParam)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
 };
 
 class MotionDetectEvent : public DomainRecord<5066>
 {
     VM_RECORD(MotionDetectEvent)
     VM_VALUE(MotionDetectSourceParam, MotionDetectSourceParam)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
 };
 
 // Drive an alarm output with a signal. Its kind (ActionType 1) is set by the default

@@ -28,7 +28,7 @@ class AlarmRecordPolicy : public DomainRecord<24>
     VM_FIELD(int32_t, DelayTime)
     VM_FIELD(bool, Locked)
     VM_FIELD(bool, Opened)
-    VM_VALUE(std::vector<AlarmEvent>, AlarmEventList)
+    VM_VALUE(RecordList<AlarmEvent>, AlarmEventList)
 };
 
 // One alarm occurrence.
@@ -77,10 +77,10 @@ class AlarmIOEvent : public DomainRecord<12>
     VM_FIELD(bool, AlarmIOEnableFlag)
     VM_TEXT(DeviceId)
     VM_VALUE(::ScheduleTimeParam, ScheduleTimeParam)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<AlarmRecordAction>, AlarmRecordActionList)
-    VM_VALUE(std::vector<AlarmPTZAction>, AlarmPTZActionList)
-    VM_VALUE(std::vector<AlarmOverlayAction>, AlarmOverlayActionList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<AlarmRecordAction>, AlarmRecordActionList)
+    VM_VALUE(RecordList<AlarmPTZAction>, AlarmPTZActionList)
+    VM_VALUE(RecordList<AlarmOverlayAction>, AlarmOverlayActionList)
 };
 
 // Camera masking bound to actions; its four lists are named after their items.
@@ -92,10 +92,10 @@ class CameraMaskEvent : public DomainRecord<64>
     VM_FIELD(int32_t, PolicyId)
     VM_TEXT(DeviceId)
     VM_FIELD(int32_t, CameraId)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutAction)
-    VM_VALUE(std::vector<AlarmRecordAction>, AlarmRecordAction)
-    VM_VALUE(std::vector<AlarmPTZAction>, AlarmPTZAction)
-    VM_VALUE(std::vector<AlarmOverlayAction>, AlarmOverlayAction)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutAction)
+    VM_VALUE(RecordList<AlarmRecordAction>, AlarmRecordAction)
+    VM_VALUE(RecordList<AlarmPTZAction>, AlarmPTZAction)
+    VM_VALUE(RecordList<AlarmOverlayAction>, AlarmOverlayAction)
 };
 
 class AlarmQueryInfo : public DomainRecord<1115>

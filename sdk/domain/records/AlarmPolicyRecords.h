@@ -38,7 +38,7 @@ class AlarmActionPolicy : public DomainRecord<5001>
     VM_RECORD(AlarmActionPolicy)
     VM_FIELD(int32_t, AlarmType)
     VM_FIELD(int32_t, AlarmId)
-    VM_VALUE(std::vector<NVRAlarmAction>, NVRAlarmActionList)
+    VM_VALUE(RecordList<NVRAlarmAction>, NVRAlarmActionList)
 };
 
 // The alarm input events of one channel; no channel (-1) by default.
@@ -46,7 +46,7 @@ class ChannelIOAlarmEvent : public DomainRecord<5101>
 {
     VM_RECORD(ChannelIOAlarmEvent)
     VM_FIELD(int32_t, ChannelID, -1)
-    VM_VALUE(std::vector<IOAlarmEvent>, IOAlarmEventList)
+    VM_VALUE(RecordList<IOAlarmEvent>, IOAlarmEventList)
 };
 
 // One alarm type a device knows.
@@ -76,7 +76,7 @@ class AlarmPushServerAddress : public DomainRecord<1922>
 class AppTokenList : public DomainRecord<1921>
 {
     VM_RECORD(AppTokenList)
-    VM_VALUE(std::vector<AlarmPushParam>, AppTokenList)
+    VM_VALUE(RecordList<AlarmPushParam>, AppTokenList)
 };
 
 // The video-loss detection of one camera with the alarm outputs and PTZ actions it triggers.
@@ -86,8 +86,8 @@ class VideoLoseDetectionEvent : public DomainRecord<379>
     VM_TEXT(DeviceId)
     VM_FIELD(int32_t, CameraId)
     VM_FIELD(bool, VideoLoseDetectionEnableFlag)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<AlarmPTZAction>, AlarmPTZActionList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<AlarmPTZAction>, AlarmPTZActionList)
 };
 
 // The face detection setting of one channel. Reserved travels in no XML but is copied.

@@ -70,11 +70,11 @@ class VideoLostAlarmEvent : public DomainRecord<5097>
 {
     VM_RECORD(VideoLostAlarmEvent)
     VM_VALUE(VideoLostAlarmParam, VideoLostAlarmParam)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
-    VM_VALUE(std::vector<SMTPActionParam>, SMTPActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<SMTPActionParam>, SMTPActionParamList)
 };
 
 // A recorder's intelligent analysis alarm and the five lists of actions it triggers.
@@ -82,11 +82,11 @@ class NVRIntelligenceAlarmEvent : public DomainRecord<5098>
 {
     VM_RECORD(NVRIntelligenceAlarmEvent)
     VM_VALUE(NVRIntelligenceAlarm, NVRIntelligenceAlarm)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
-    VM_VALUE(std::vector<SMTPActionParam>, SMTPActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<SMTPActionParam>, SMTPActionParamList)
 };
 
 class AlarmPushSwitchParam : public DomainRecord<1923>

@@ -91,7 +91,7 @@ class RecordBackupCondition : public DomainRecord<269>
     VM_TEXT(DeviceId)
     VM_TEXT(DeviceIp)
     VM_FIELD(int32_t, CameraId)
-    VM_VALUE(std::vector<ScheduleTimeSegment>, BackupTimeSegmentList)
+    VM_VALUE(RecordList<ScheduleTimeSegment>, BackupTimeSegmentList)
 };
 
 // How snapshots are taken.

@@ -49,10 +49,10 @@ class IntelligentEvent : public DomainRecord<2000>
     VM_FIELD(bool, EnableFlag)
     VM_FIELD(int32_t, AlarmInterval)
     VM_VALUE(ScheduleTimeParam, ScheduleTimeParam)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
 };
 
 // A line segment of the picture.
@@ -87,7 +87,7 @@ class AdvancedParam : public DomainRecord<2005>
     VM_FIELD(int32_t, LowContrast)
     VM_FIELD(int32_t, PeriodMotion)
     VM_FIELD(int32_t, PeriodMotionTime)
-    VM_VALUE(std::vector<PixelToRealSize>, PixelToRealSizeList)
+    VM_VALUE(RecordList<PixelToRealSize>, PixelToRealSizeList)
 };
 
 // One analysis library of a stream.
@@ -107,7 +107,7 @@ class IntelligenceLibInfo : public DomainRecord<145>
     VM_RECORD(IntelligenceLibInfo)
     VM_FIELD(int32_t, Version)
     VM_FIELD(int32_t, StreamID, 1)
-    VM_VALUE(std::vector<LibCommonAbility>, LibCommonAbilityList)
+    VM_VALUE(RecordList<LibCommonAbility>, LibCommonAbilityList)
 };
 
 // The capabilities of the scene settings.

@@ -32,7 +32,7 @@ class BlindTypeAbility : public DomainRecord<1893>
 {
     VM_RECORD(BlindTypeAbility)
     VM_FIELD(int32_t, BlindType, -1)
-    VM_VALUE(std::vector<RGBColor>, RGBColorList)
+    VM_VALUE(RecordList<RGBColor>, RGBColorList)
 };
 
 class ROILevelQP : public DomainRecord<1858>
@@ -50,7 +50,7 @@ class ROIAbility : public DomainRecord<293>
     VM_FIELD(int32_t, MaxNum)
     VM_FIELD(int32_t, MaxScale)
     VM_FIELD(int32_t, MaxLevel)
-    VM_VALUE(std::vector<ROILevelQP>, ROILevelQPList)
+    VM_VALUE(RecordList<ROILevelQP>, ROILevelQPList)
 };
 
 // Both ids are texts, not numbers.

@@ -38,14 +38,14 @@ class CMSRegisterParam : public DomainRecord<75>
     VM_VALUE(::CMSDeviceRegisterInfoParam, CMSDeviceRegisterInfoParam)
     VM_VALUE(::CMSExternConfigParam, CMSExternConfigParam)
     VM_VALUE(::CMSRegisterServerParam, CMSRegisterServerParam)
-    VM_VALUE(std::vector<CMSCameraRegisterInfoParam>, CMSCameraRegisterInfoParamList)
+    VM_VALUE(RecordList<CMSCameraRegisterInfoParam>, CMSCameraRegisterInfoParamList)
 };
 
 class CMSStreamParam : public DomainRecord<78>
 {
     VM_RECORD(CMSStreamParam)
     VM_FIELD(int32_t, ChannelId)
-    VM_VALUE(std::vector<VideoEncodeQuality>, VideoEncodeQualityList)
+    VM_VALUE(RecordList<VideoEncodeQuality>, VideoEncodeQualityList)
 };
 
 // The CWMP settings of a device.

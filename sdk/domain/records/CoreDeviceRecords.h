@@ -96,7 +96,7 @@ public:
     VM_FIELD(int32_t, RS485Num)
     VM_FIELD(bool, IsFisheye)
     VM_FIELD(int64_t, State)
-    VM_VALUE(std::vector<ChannelInfo>, ChannelInfoList)
+    VM_VALUE(RecordList<ChannelInfo>, ChannelInfoList)
 };
 
 // How to reach and log in to one device, directly or through a router mapping its ports.

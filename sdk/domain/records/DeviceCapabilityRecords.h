@@ -18,7 +18,7 @@
 class LanguageAbility : public DomainRecord<157>
 {
     VM_RECORD(LanguageAbility)
-    VM_VALUE(std::vector<LanguageType>, LanguageTypeList)
+    VM_VALUE(RecordList<LanguageType>, LanguageTypeList)
 };
 
 // The hardware of a device: twelve counts, then six presence flags.
@@ -59,15 +59,15 @@ class NetworkAbility : public DomainRecord<199>
 {
     VM_RECORD(NetworkAbility)
     VM_FIELD(int32_t, NetworkCardNum)
-    VM_VALUE(std::vector<NetworkCardAbility>, NetworkCardAbilityList)
+    VM_VALUE(RecordList<NetworkCardAbility>, NetworkCardAbilityList)
 };
 
 class DiskAbility : public DomainRecord<5086>
 {
     VM_RECORD(DiskAbility)
-    VM_VALUE(std::vector<FileSystem>, FileSystemList)
-    VM_VALUE(std::vector<DiskAttributeEx>, DiskAttributeExList)
-    VM_VALUE(std::vector<DiskSummaryInfo>, DiskSummaryInfoList)
+    VM_VALUE(RecordList<FileSystem>, FileSystemList)
+    VM_VALUE(RecordList<DiskAttributeEx>, DiskAttributeExList)
+    VM_VALUE(RecordList<DiskSummaryInfo>, DiskSummaryInfoList)
     VM_VALUE(RaidAbility, RaidAbility)
 };
 
@@ -75,7 +75,7 @@ class DiskAbility : public DomainRecord<5086>
 class ExternUARTAbility : public DomainRecord<1916>
 {
     VM_RECORD(ExternUARTAbility)
-    VM_VALUE(std::vector<ExternComInfo>, ExternComInfoList)
+    VM_VALUE(RecordList<ExternComInfo>, ExternComInfoList)
     VM_VALUE(std::vector<int32_t>, BaudRateList)
     VM_VALUE(std::vector<int32_t>, DataBitsList)
     VM_VALUE(std::vector<std::string>, StopBitsList)
@@ -95,7 +95,7 @@ class WifiAbilityParam : public DomainRecord<395>
     VM_FIELD(bool, SupportFlag)
     VM_TEXT(WifiDeviceName)
     VM_FIELD(int32_t, WifiVersion)
-    VM_VALUE(std::vector<SignalQuality>, WifiSignalQualityList)
+    VM_VALUE(RecordList<SignalQuality>, WifiSignalQualityList)
     VM_FIELD(int32_t, Group)
     VM_FIELD(int32_t, BitPosition)
     VM_FIELD(int32_t, WorkValue)

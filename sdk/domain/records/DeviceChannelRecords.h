@@ -137,7 +137,7 @@ class UserDefineParam : public DomainRecord<365>
 {
     VM_RECORD(UserDefineParam)
     VM_TEXT(ParamType)
-    VM_VALUE(std::vector<UserDefineParamItem>, ParamItemList)
+    VM_VALUE(RecordList<UserDefineParamItem>, ParamItemList)
 };
 
 // The outcome of a thermal-imaging operation.

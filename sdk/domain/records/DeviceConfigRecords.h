@@ -106,7 +106,7 @@ class DeviceOSDInfo : public DomainRecord<109>
     VM_RECORD(DeviceOSDInfo)
     VM_FIELD(int32_t, PositionOSDType)
     VM_VALUE(::OSDPrintTime, OSDPrintTime)
-    VM_VALUE(std::vector<VideoOSDInfo>, VideoOSDInfoList)
+    VM_VALUE(RecordList<VideoOSDInfo>, VideoOSDInfoList)
 };
 
 // The regions of interest of one camera.
@@ -114,7 +114,7 @@ class DeviceROIInfoParam : public DomainRecord<115>
 {
     VM_RECORD(DeviceROIInfoParam)
     VM_VALUE(::CameraInfo, CameraInfo)
-    VM_VALUE(std::vector<ROIInfoParam>, ROIInfoParamList)
+    VM_VALUE(RecordList<ROIInfoParam>, ROIInfoParamList)
 };
 
 // The streams of a device.
@@ -122,13 +122,13 @@ class DeviceAVStreamParam : public DomainRecord<99>
 {
     VM_RECORD(DeviceAVStreamParam)
     VM_TEXT(DeviceId)
-    VM_VALUE(std::vector<AVStreamParam>, AVStreamParamList)
+    VM_VALUE(RecordList<AVStreamParam>, AVStreamParamList)
 };
 
 class DeviceMcuInfo : public DomainRecord<107>
 {
     VM_RECORD(DeviceMcuInfo)
-    VM_VALUE(std::vector<McuInfo>, McuInfoList)
+    VM_VALUE(RecordList<McuInfo>, McuInfoList)
 };
 
 // The recording statistics of one camera.

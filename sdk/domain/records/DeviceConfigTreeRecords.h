@@ -15,13 +15,13 @@
 class UserVideoConfig : public DomainRecord<1873>
 {
     VM_RECORD(UserVideoConfig)
-    VM_VALUE(std::vector<UserVideoParam>, UserVideoParamList)
+    VM_VALUE(RecordList<UserVideoParam>, UserVideoParamList)
 };
 
 class AVAbilityConfig : public DomainRecord<1850>
 {
     VM_RECORD(AVAbilityConfig)
-    VM_VALUE(std::vector<AVAbility>, AVAbilityList)
+    VM_VALUE(RecordList<AVAbility>, AVAbilityList)
 };
 
 class VideoEncoderAbilityConfig : public DomainRecord<1865>
@@ -29,14 +29,14 @@ class VideoEncoderAbilityConfig : public DomainRecord<1865>
     VM_RECORD(VideoEncoderAbilityConfig)
     VM_FIELD(int32_t, Version)
     VM_FIELD(bool, ResetFlag)
-    VM_VALUE(std::vector<VideoEncoderAbilityParam>, VideoEncoderAbilityParamList)
+    VM_VALUE(RecordList<VideoEncoderAbilityParam>, VideoEncoderAbilityParamList)
 };
 
 class VideoResolutionAbilityConfig : public DomainRecord<1862>
 {
     VM_RECORD(VideoResolutionAbilityConfig)
-    VM_VALUE(std::vector<VideoSystem>, VideoSystemList)
-    VM_VALUE(std::vector<VideoResolutionAbilityParam>, VideoResolutionAbilityParamList)
+    VM_VALUE(RecordList<VideoSystem>, VideoSystemList)
+    VM_VALUE(RecordList<VideoResolutionAbilityParam>, VideoResolutionAbilityParamList)
 };
 
 class VideoEncoderParam : public DomainRecord<1872>
@@ -45,7 +45,7 @@ class VideoEncoderParam : public DomainRecord<1872>
     VM_FIELD(int32_t, VideoEncoderType)
     VM_TEXT(EncodeTypeName)
     VM_VALUE(std::vector<int32_t>, EncodeLevelList) // one comma-joined attribute in XML
-    VM_VALUE(std::vector<VideoEncoderParamItem>, VideoEncoderParamItem)
+    VM_VALUE(RecordList<VideoEncoderParamItem>, VideoEncoderParamItem)
 };
 
 // One stream of a channel.
@@ -53,7 +53,7 @@ class BaseStream : public DomainRecord<1870>
 {
     VM_RECORD(BaseStream)
     VM_FIELD(int32_t, StreamID)
-    VM_VALUE(std::vector<VideoEncoderParam>, VideoEncoderParamList)
+    VM_VALUE(RecordList<VideoEncoderParam>, VideoEncoderParamList)
 };
 
 // The video abilities of one channel.
@@ -62,6 +62,6 @@ class VideoAbilityParam : public DomainRecord<1874>
     VM_RECORD(VideoAbilityParam)
     VM_FIELD(int32_t, ChannelId)
     VM_VALUE(::ROIAbility, ROIAbility)
-    VM_VALUE(std::vector<BaseStream>, BaseStreamList)
-    VM_VALUE(std::vector<SVCStreamAbility>, SVCStreamAbilityList)
+    VM_VALUE(RecordList<BaseStream>, BaseStreamList)
+    VM_VALUE(RecordList<SVCStreamAbility>, SVCStreamAbilityList)
 };

@@ -26,7 +26,7 @@ class LayoutWindow : public DomainRecord<163>
 {
     VM_RECORD(LayoutWindow)
     VM_FIELD(int32_t, WinId)
-    VM_VALUE(std::vector<LiveVideoChannel>, LiveVideoChannelList)
+    VM_VALUE(RecordList<LiveVideoChannel>, LiveVideoChannelList)
 };
 
 // One split-screen model.
@@ -40,7 +40,7 @@ class LayoutModel : public DomainRecord<161>
 class LayoutAbility : public DomainRecord<159>
 {
     VM_RECORD(LayoutAbility)
-    VM_VALUE(std::vector<LayoutModel>, LayoutModelList)
+    VM_VALUE(RecordList<LayoutModel>, LayoutModelList)
 };
 
 // The rectangle of one window on one display.
@@ -64,7 +64,7 @@ class CanvasProper : public DomainRecord<65>
     VM_FIELD(int32_t, FrontHeight)
     VM_FIELD(int32_t, AlignMode)
     VM_FIELD(int32_t, AreaID)
-    VM_VALUE(std::vector<OSDInfo>, OSDInfoList)
+    VM_VALUE(RecordList<OSDInfo>, OSDInfoList)
 };
 
 class SubWinDecodingAbility : public DomainRecord<344>
@@ -79,13 +79,13 @@ class LayoutDecodingAbility : public DomainRecord<160>
 {
     VM_RECORD(LayoutDecodingAbility)
     VM_FIELD(int32_t, LayoutModeID)
-    VM_VALUE(std::vector<SubWinDecodingAbility>, SubWinDecodingAbilityList)
+    VM_VALUE(RecordList<SubWinDecodingAbility>, SubWinDecodingAbilityList)
 };
 
 class DecodingAbility : public DomainRecord<94>
 {
     VM_RECORD(DecodingAbility)
-    VM_VALUE(std::vector<LayoutDecodingAbility>, LayoutDecodingAbilityList)
+    VM_VALUE(RecordList<LayoutDecodingAbility>, LayoutDecodingAbilityList)
 };
 
 class MonitorResolution : public DomainRecord<185>
@@ -103,7 +103,7 @@ class MonitorAbility : public DomainRecord<183>
 {
     VM_RECORD(MonitorAbility)
     VM_FIELD(int32_t, MonitorId)
-    VM_VALUE(std::vector<MonitorResolution>, MonitorResolutionList)
+    VM_VALUE(RecordList<MonitorResolution>, MonitorResolutionList)
 };
 
 class MonitorTypeAbility : public DomainRecord<5251>

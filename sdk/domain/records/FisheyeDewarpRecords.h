@@ -34,7 +34,7 @@ class FisheyeRegionDewarp : public DomainRecord<4506>
 {
     VM_RECORD(FisheyeRegionDewarp)
     VM_FIELD(int32_t, DewarpMode)
-    VM_VALUE(std::vector<RegionDewarp>, RegionDewarpList)
+    VM_VALUE(RecordList<RegionDewarp>, RegionDewarpList)
 };
 
 // A view position.

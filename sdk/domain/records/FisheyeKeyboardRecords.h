@@ -19,7 +19,7 @@ class FisheyeAbility : public DomainRecord<4510>
     VM_RECORD(FisheyeAbility)
     VM_FIELD(bool, FisheyeSupportFlag)
     VM_VALUE(FisheyeMountAbility, FishMountAbility)
-    VM_VALUE(std::vector<FisheyeVideoAbility>, FisheyeVideoAbilityList)
+    VM_VALUE(RecordList<FisheyeVideoAbility>, FisheyeVideoAbilityList)
 };
 
 class FisheyeParam : public DomainRecord<4513>
@@ -34,13 +34,13 @@ class FisheyeVideoLayout : public DomainRecord<4508>
 {
     VM_RECORD(FisheyeVideoLayout)
     VM_FIELD(int32_t, DewarpMode)
-    VM_VALUE(std::vector<VideoRect>, VideoRectList)
+    VM_VALUE(RecordList<VideoRect>, VideoRectList)
 };
 
 class PTZParamEx : public DomainRecord<246>
 {
     VM_RECORD(PTZParamEx)
-    VM_VALUE(std::vector<PTZParam>, PTZParamList)
+    VM_VALUE(RecordList<PTZParam>, PTZParamList)
     VM_FIELD(int32_t, InternalPTZId)
     VM_FIELD(int32_t, PTZType)
 };
@@ -65,7 +65,7 @@ class AudioProcessInfo : public DomainRecord<1889>
     VM_RECORD(AudioProcessInfo)
     VM_FIELD(int32_t, ModuleId)
     VM_FIELD(bool, EnableFlag)
-    VM_VALUE(std::vector<AudioProcessParam>, ProcessParamList)
+    VM_VALUE(RecordList<AudioProcessParam>, ProcessParamList)
 };
 
 // One calibration value: a point (two floats) with an area, a ratio, a width and a height,

@@ -33,7 +33,7 @@ class FisheyeVideoAbility : public DomainRecord<4507>
 {
     VM_RECORD(FisheyeVideoAbility)
     VM_FIELD(int32_t, FisheyeVideoMode)
-    VM_VALUE(std::vector<FisheyeDewarpMode>, DewarpModeList)
+    VM_VALUE(RecordList<FisheyeDewarpMode>, DewarpModeList)
 };
 
 class FisheyeDewarpModeParam : public DomainRecord<4502>

@@ -52,7 +52,7 @@ class VirtualGPIOSignalItem : public DomainRecord<1810>
 {
     VM_RECORD(VirtualGPIOSignalItem)
     VM_FIELD(int32_t, VirtualUARTId)
-    VM_VALUE(std::vector<GPIOSignalConfigItem>, GPIOSignalConfigItemList)
+    VM_VALUE(RecordList<GPIOSignalConfigItem>, GPIOSignalConfigItemList)
 };
 
 // The built-in PTZ unit.
@@ -63,7 +63,7 @@ class InternalPTZParam : public DomainRecord<1804>
     VM_FIELD(bool, ThreeDimensionalPositioningFlag)
     VM_FIELD(bool, OSDSupportFlag)
     VM_FIELD(int32_t, CtrlType)
-    VM_VALUE(std::vector<PTZParam>, PTZParamList)
+    VM_VALUE(RecordList<PTZParam>, PTZParamList)
 };
 
 class VirtualPTZParamItem : public DomainRecord<1806>
@@ -84,7 +84,7 @@ class VirtualPTZParam : public DomainRecord<1805>
     VM_FIELD(bool, ThreeDimensionalPositioningFlag)
     VM_FIELD(bool, OSDSupportFlag)
     VM_FIELD(int32_t, VirtualPTZType)
-    VM_VALUE(std::vector<VirtualPTZParamItem>, VirtualPTZParamList)
+    VM_VALUE(RecordList<VirtualPTZParamItem>, VirtualPTZParamList)
 };
 
 class FisheyePTZParamItem : public DomainRecord<4511>
@@ -102,7 +102,7 @@ class FisheyePTZParam : public DomainRecord<4512>
     VM_FIELD(bool, InternalFlag)
     VM_FIELD(bool, ThreeDimensionalPositioningFlag)
     VM_FIELD(bool, OSDSupportFlag)
-    VM_VALUE(std::vector<FisheyePTZParamItem>, FisheyePTZParamList)
+    VM_VALUE(RecordList<FisheyePTZParamItem>, FisheyePTZParamList)
 };
 
 class PTZControlDeviceParamItem : public DomainRecord<1809>
@@ -122,7 +122,7 @@ class PTZControlDeviceParam : public DomainRecord<1808>
     VM_FIELD(bool, InternalFlag)
     VM_FIELD(bool, ThreeDimensionalPositioningFlag)
     VM_FIELD(bool, OSDSupportFlag)
-    VM_VALUE(std::vector<PTZControlDeviceParamItem>, PTZControlDeviceParamList)
+    VM_VALUE(RecordList<PTZControlDeviceParamItem>, PTZControlDeviceParamList)
 };
 
 // One external PTZ control device.
@@ -152,12 +152,12 @@ class AudioInTypeAbility : public DomainRecord<1811>
 {
     VM_RECORD(AudioInTypeAbility)
     VM_FIELD(bool, SupportFlag)
-    VM_VALUE(std::vector<AudioInType>, AudioInTypeList)
+    VM_VALUE(RecordList<AudioInType>, AudioInTypeList)
 };
 
 class AudioOutTypeAbility : public DomainRecord<1812>
 {
     VM_RECORD(AudioOutTypeAbility)
     VM_FIELD(bool, SupportFlag)
-    VM_VALUE(std::vector<AudioOutType>, AudioOutTypeList)
+    VM_VALUE(RecordList<AudioOutType>, AudioOutTypeList)
 };

@@ -67,7 +67,7 @@ class LiveVideoLayout : public DomainRecord<166>
     VM_FIELD(int32_t, LayoutMode)
     VM_FIELD(int32_t, LayoutWindowNum)
     VM_FIELD(int32_t, CycleScanInterval) // time between pages when the layout cycles
-    VM_VALUE(std::vector<LayoutWindow>, LayoutWindowList)
+    VM_VALUE(RecordList<LayoutWindow>, LayoutWindowList)
 };
 
 // The rate of the live video in one window; the field has the record's name.
@@ -103,7 +103,7 @@ class FisheyeVideoLayoutSupport : public DomainRecord<4514>
     VM_FIELD(int32_t, SensorSize)
     VM_FIELD(int32_t, width)
     VM_FIELD(int32_t, height)
-    VM_VALUE(std::vector<FisheyeVideoLayout>, FisheyeVideoLayoutList)
+    VM_VALUE(RecordList<FisheyeVideoLayout>, FisheyeVideoLayoutList)
 };
 
 // A user's on-screen display settings for one camera.
@@ -112,5 +112,5 @@ class OSDUserParam : public DomainRecord<5072>
     VM_RECORD(OSDUserParam)
     VM_FIELD(int32_t, CameraId)
     VM_VALUE(OSDGlobalParam, OSDGlobalParam)
-    VM_VALUE(std::vector<CanvasProper>, CanvasProperList)
+    VM_VALUE(RecordList<CanvasProper>, CanvasProperList)
 };

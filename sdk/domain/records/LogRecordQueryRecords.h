@@ -31,7 +31,7 @@ class LogInfo : public DomainRecord<168>
 class LogQueryResult : public DomainRecord<1114>
 {
     VM_RECORD(LogQueryResult)
-    VM_VALUE(std::vector<LogInfo>, LogInfoList)
+    VM_VALUE(RecordList<LogInfo>, LogInfoList)
 };
 
 // One span of recorded data.
@@ -49,5 +49,5 @@ class RecordTimeSegment : public DomainRecord<413>
 class RecordQueryResult : public DomainRecord<412>
 {
     VM_RECORD(RecordQueryResult)
-    VM_VALUE(std::vector<RecordTimeSegment>, RecordTimeSegmentList)
+    VM_VALUE(RecordList<RecordTimeSegment>, RecordTimeSegmentList)
 };

@@ -68,35 +68,35 @@ class LoiterParam : public DomainRecord<2010, IntelligentEvent>
 {
     VM_RECORD(LoiterParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<LoiterRegionParam>, LoiterRegionParamList)
+    VM_VALUE(RecordList<LoiterRegionParam>, LoiterRegionParamList)
 };
 
 class MultiLoiterParam : public DomainRecord<2013, IntelligentEvent>
 {
     VM_RECORD(MultiLoiterParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<MultiLoiterRegionParam>, MultiLoiterRegionParamList)
+    VM_VALUE(RecordList<MultiLoiterRegionParam>, MultiLoiterRegionParamList)
 };
 
 class ObjLeftParam : public DomainRecord<2022, IntelligentEvent>
 {
     VM_RECORD(ObjLeftParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<ObjLeftRegionParam>, ObjLeftRegionParamList)
+    VM_VALUE(RecordList<ObjLeftRegionParam>, ObjLeftRegionParamList)
 };
 
 class ObjMovedParam : public DomainRecord<2024, IntelligentEvent>
 {
     VM_RECORD(ObjMovedParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<ObjMovedRegionParam>, ObjMovedRegionParamList)
+    VM_VALUE(RecordList<ObjMovedRegionParam>, ObjMovedRegionParamList)
 };
 
 class NoParkingParam : public DomainRecord<2019, IntelligentEvent>
 {
     VM_RECORD(NoParkingParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<NoParkingRegionParam>, NoParkingRegionParamList)
+    VM_VALUE(RecordList<NoParkingRegionParam>, NoParkingRegionParamList)
 };
 
 class LoiterAbility : public DomainRecord<2009>

@@ -20,17 +20,17 @@ class AudioExAbility : public DomainRecord<35>
     VM_RECORD(AudioExAbility)
     VM_FIELD(bool, InterPhoneFlag)
     VM_FIELD(bool, AudioInFlag)
-    VM_VALUE(std::vector<AudioInType>, AudioInTypeList)
+    VM_VALUE(RecordList<AudioInType>, AudioInTypeList)
     VM_FIELD(bool, AudioOutFlag)
-    VM_VALUE(std::vector<AudioOutType>, AudioOutTypeList)
-    VM_VALUE(std::vector<AudioEncodeType>, AudioEncodeTypeList)
-    VM_VALUE(std::vector<AudioDecodeType>, AudioDecodeTypeList)
+    VM_VALUE(RecordList<AudioOutType>, AudioOutTypeList)
+    VM_VALUE(RecordList<AudioEncodeType>, AudioEncodeTypeList)
+    VM_VALUE(RecordList<AudioDecodeType>, AudioDecodeTypeList)
 };
 
 class VideoAbility : public DomainRecord<369>
 {
     VM_RECORD(VideoAbility)
-    VM_VALUE(std::vector<VideoAbilityParam>, VideoAbilityParamList)
+    VM_VALUE(RecordList<VideoAbilityParam>, VideoAbilityParamList)
 };
 
 class SensorAbility : public DomainRecord<313>
@@ -46,7 +46,7 @@ class BlindAbility : public DomainRecord<49>
     VM_FIELD(int32_t, MaxBlindAreaNum)
     VM_FIELD(int32_t, BlindAreaRate)
     VM_FIELD(int32_t, BlindDeviceType)
-    VM_VALUE(std::vector<BlindTypeAbility>, BlindTypeAbilityList)
+    VM_VALUE(RecordList<BlindTypeAbility>, BlindTypeAbilityList)
 };
 
 class OSDAbility : public DomainRecord<211>
@@ -79,7 +79,7 @@ class PTZAbilityParam : public DomainRecord<238>
 {
     VM_RECORD(PTZAbilityParam)
     VM_VALUE(::MaxOpticalMagnificationParam, MaxOpticalMagnificationParam)
-    VM_VALUE(std::vector<PTZOSDParam>, PTZOSDParamList)
+    VM_VALUE(RecordList<PTZOSDParam>, PTZOSDParamList)
     VM_VALUE(::PTZSpeedParam, PTZSpeedParam)
     VM_VALUE(::TraceAbilityParam, TraceAbilityParam)
     VM_VALUE(::TourAbilityParam, TourAbilityParam)
@@ -94,7 +94,7 @@ class PTZAbilityParam : public DomainRecord<238>
     VM_VALUE(::TimerAbilityParam, TimerAbilityParam)
     VM_VALUE(::ThreeDimensionalPositionAbilityParam, ThreeDimensionalPositionAbilityParam)
     VM_FIELD(int32_t, VerticalMaxPositionNum)
-    VM_VALUE(std::vector<PTZProtocol>, PTZProtocolList)
+    VM_VALUE(RecordList<PTZProtocol>, PTZProtocolList)
     VM_VALUE(::BrushParam, BrushParam)
     VM_VALUE(::LightParam, LightParam)
 };

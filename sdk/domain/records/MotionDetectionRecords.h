@@ -27,7 +27,7 @@ class MotionDetectionParam : public DomainRecord<193>
     VM_FIELD(int32_t, Sensitivity)
     VM_FIELD(int32_t, ImageFormatId)
     VM_FIELD(int32_t, FrameInterval)
-    VM_VALUE(std::vector<DetectionArea>, DetectionAreaList)
+    VM_VALUE(RecordList<DetectionArea>, DetectionAreaList)
 };
 
 class MotionDetectionAbilityConfigure : public DomainRecord<189>
@@ -52,10 +52,10 @@ class MotionDetectionEvent : public DomainRecord<190>
     VM_FIELD(bool, MotionDetectionEnableFlag)
     VM_VALUE(::MotionDetectionParam, MotionDetectionParam)
     VM_VALUE(::ScheduleTimeParam, ScheduleTimeParam)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<AlarmRecordAction>, AlarmRecordActionList)
-    VM_VALUE(std::vector<AlarmPTZAction>, AlarmPTZActionList)
-    VM_VALUE(std::vector<AlarmOverlayAction>, AlarmOverlayActionList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<AlarmRecordAction>, AlarmRecordActionList)
+    VM_VALUE(RecordList<AlarmPTZAction>, AlarmPTZActionList)
+    VM_VALUE(RecordList<AlarmOverlayAction>, AlarmOverlayActionList)
 };
 
 // MotionDetectionEvent with the newer detection parameters, under its own type id.
@@ -69,17 +69,17 @@ class MotionDetectionEventV2 : public DomainRecord<191>
     VM_FIELD(bool, MotionDetectionEnableFlag)
     VM_VALUE(MotionDetectionParamV2, MotionDetectionParam)
     VM_VALUE(::ScheduleTimeParam, ScheduleTimeParam)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<AlarmRecordAction>, AlarmRecordActionList)
-    VM_VALUE(std::vector<AlarmPTZAction>, AlarmPTZActionList)
-    VM_VALUE(std::vector<AlarmOverlayAction>, AlarmOverlayActionList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<AlarmRecordAction>, AlarmRecordActionList)
+    VM_VALUE(RecordList<AlarmPTZAction>, AlarmPTZActionList)
+    VM_VALUE(RecordList<AlarmOverlayAction>, AlarmOverlayActionList)
 };
 
 class OcclusionDetectionParam : public DomainRecord<210>
 {
     VM_RECORD(OcclusionDetectionParam)
     VM_FIELD(int32_t, Sensitivity)
-    VM_VALUE(std::vector<DetectionArea>, DetectionAreaList)
+    VM_VALUE(RecordList<DetectionArea>, DetectionAreaList)
 };
 
 // Occlusion detection of one camera with its schedule and actions.
@@ -91,8 +91,8 @@ class OcclusionDetectionEvent : public DomainRecord<209>
     VM_FIELD(bool, OcclusionDetectionEnableFlag)
     VM_VALUE(::OcclusionDetectionParam, OcclusionDetectionParam)
     VM_VALUE(::ScheduleTimeParam, ScheduleTimeParam)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<AlarmPTZAction>, AlarmPTZActionList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<AlarmPTZAction>, AlarmPTZActionList)
 };
 
 class MosaicParam : public DomainRecord<187>
@@ -107,7 +107,7 @@ class ROIConfigure : public DomainRecord<294>
 {
     VM_RECORD(ROIConfigure)
     VM_FIELD(int32_t, StreamID)
-    VM_VALUE(std::vector<ROIInfoParam>, ROIInfoParamList)
+    VM_VALUE(RecordList<ROIInfoParam>, ROIInfoParamList)
 };
 
 class PIRAlarmAbility : public DomainRecord<220>
@@ -120,7 +120,7 @@ class NetworkAlarmParam : public DomainRecord<201>
 {
     VM_RECORD(NetworkAlarmParam)
     VM_FIELD(int32_t, Interval)
-    VM_VALUE(std::vector<NetworkAlarmEvent>, NetworkAlarmEventList)
+    VM_VALUE(RecordList<NetworkAlarmEvent>, NetworkAlarmEventList)
 };
 
 class DiskAlarmParam : public DomainRecord<123>
@@ -138,6 +138,6 @@ class DiskAlarmParamV2 : public DomainRecord<124>
     VM_FIELD(int32_t, Interval)
     VM_FIELD(int32_t, AlarmThreshold)
     VM_FIELD(bool, AlarmEnableFlag)
-    VM_VALUE(std::vector<AlarmOutAction>, AlarmOutActionList)
-    VM_VALUE(std::vector<AlarmPTZAction>, AlarmPTZActionList)
+    VM_VALUE(RecordList<AlarmOutAction>, AlarmOutActionList)
+    VM_VALUE(RecordList<AlarmPTZAction>, AlarmPTZActionList)
 };

@@ -47,7 +47,7 @@ class IPFilterParam : public DomainRecord<150>
     VM_RECORD(IPFilterParam)
     VM_FIELD(bool, EnableFlag)
     VM_FIELD(int32_t, FilterType)
-    VM_VALUE(std::vector<IPAddrSegment>, IPAddrList)
+    VM_VALUE(RecordList<IPAddrSegment>, IPAddrList)
 };
 
 // One network card.

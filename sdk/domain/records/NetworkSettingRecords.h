@@ -18,7 +18,7 @@ class DevicePortMappingParam : public DomainRecord<1918>
     VM_RECORD(DevicePortMappingParam)
     VM_FIELD(bool, EnableFlag)
     VM_FIELD(int32_t, MapMode, 1)
-    VM_VALUE(std::vector<PortMapping>, PortMappingList)
+    VM_VALUE(RecordList<PortMapping>, PortMappingList)
 };
 
 // 802.1X authentication of one network card.
@@ -139,6 +139,6 @@ class DeviceDetectSearchParam : public DomainRecord<5009>
     VM_RECORD(DeviceDetectSearchParam)
     VM_FIELD(bool, UseBroadcastDetectMode)
     VM_FIELD(bool, UseIPRangesDetectMode)
-    VM_VALUE(std::vector<DeviceSearchParam>, DeviceSearchParamList)
+    VM_VALUE(RecordList<DeviceSearchParam>, DeviceSearchParamList)
     VM_TEXT(NetworkCardName)
 };

@@ -67,16 +67,16 @@ class OSDTimeFormatType : public DomainRecord<219>
 class OSDFontAbility : public DomainRecord<212>
 {
     VM_RECORD(OSDFontAbility)
-    VM_VALUE(std::vector<VideoOSDFontType>, VideoOSDFontTypeList)
-    VM_VALUE(std::vector<RGBColor>, VideoOSDFontColorList)
+    VM_VALUE(RecordList<VideoOSDFontType>, VideoOSDFontTypeList)
+    VM_VALUE(RecordList<RGBColor>, VideoOSDFontColorList)
     VM_VALUE(std::vector<int32_t>, VideoOSDFontAlphaList)
-    VM_VALUE(std::vector<RGBColor>, VideoOSDFontInverseColorList)
+    VM_VALUE(RecordList<RGBColor>, VideoOSDFontInverseColorList)
     VM_VALUE(std::vector<std::string>, FontSizeAbilityList)
-    VM_VALUE(std::vector<OSDType>, OSDTypeList)
+    VM_VALUE(RecordList<OSDType>, OSDTypeList)
 };
 
 class OSDFormatAbility : public DomainRecord<213>
 {
     VM_RECORD(OSDFormatAbility)
-    VM_VALUE(std::vector<OSDTimeFormatType>, OSDFormatTypeList)
+    VM_VALUE(RecordList<OSDTimeFormatType>, OSDFormatTypeList)
 };

@@ -30,7 +30,7 @@ class IRPowerItem : public DomainRecord<151>
 class IRPowerParamV2 : public DomainRecord<152>
 {
     VM_RECORD(IRPowerParamV2)
-    VM_VALUE(std::vector<IRPowerItem>, IrPowerList)
+    VM_VALUE(RecordList<IRPowerItem>, IrPowerList)
 };
 
 class PTZAbility : public DomainRecord<237>
@@ -38,7 +38,7 @@ class PTZAbility : public DomainRecord<237>
     VM_RECORD(PTZAbility)
     VM_FIELD(bool, InternalPTZFlag)
     VM_FIELD(bool, ThreeDimensionalPositioningFlag)
-    VM_VALUE(std::vector<PTZProtocol>, PTZProtocolList)
+    VM_VALUE(RecordList<PTZProtocol>, PTZProtocolList)
     VM_FIELD(int32_t, MaxPresetCount)
     VM_FIELD(int32_t, MaxScanCount)
     VM_FIELD(int32_t, MaxAutoStudyCount)

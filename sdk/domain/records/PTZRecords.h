@@ -78,7 +78,7 @@ class PTZTour : public DomainRecord<258>
     VM_RECORD(PTZTour)
     VM_FIELD(int32_t, TourId)
     VM_TEXT(TourName)
-    VM_VALUE(std::vector<PTZTourPoint>, PTZTourPointV2List)
+    VM_VALUE(RecordList<PTZTourPoint>, PTZTourPointV2List)
 };
 
 class PTZScan : public DomainRecord<251>
@@ -86,7 +86,7 @@ class PTZScan : public DomainRecord<251>
     VM_RECORD(PTZScan)
     VM_FIELD(int32_t, ScanId)
     VM_TEXT(ScanName)
-    VM_VALUE(std::vector<PTZPreset>, PTZPresetV2List)
+    VM_VALUE(RecordList<PTZPreset>, PTZPresetV2List)
 };
 
 // One recorded movement command of a track.
@@ -112,7 +112,7 @@ class PTZTrack : public DomainRecord<267>
     VM_FIELD(int32_t, StartPanPos)
     VM_FIELD(int32_t, StartTiltPos)
     VM_FIELD(int32_t, StartZoomPos)
-    VM_VALUE(std::vector<PTZTraceCmdItem>, CmdItemList)
+    VM_VALUE(RecordList<PTZTraceCmdItem>, CmdItemList)
 };
 
 // One PTZ function of the camera, by its kind and its number within that kind.

@@ -63,7 +63,7 @@ class PTZSpeedParam : public DomainRecord<254>
     VM_RECORD(PTZSpeedParam)
     VM_FIELD(int32_t, PanStepPeriod)
     VM_FIELD(int32_t, TiltStepPeriod)
-    VM_VALUE(std::vector<PTZStageToSpeedParam>, SpeedList)
+    VM_VALUE(RecordList<PTZStageToSpeedParam>, SpeedList)
     VM_FIELD(int32_t, PanGotoMaxSpeed)
     VM_FIELD(int32_t, TiltGotoMaxSpeed)
     VM_FIELD(int32_t, MinSpeed)
@@ -76,14 +76,14 @@ class MagnifyPTSpeedParam : public DomainRecord<1879>
 {
     VM_RECORD(MagnifyPTSpeedParam)
     VM_FIELD(int32_t, Magnify)
-    VM_VALUE(std::vector<PTZStageToSpeedParam>, PTZStageToSpeedParamList)
+    VM_VALUE(RecordList<PTZStageToSpeedParam>, PTZStageToSpeedParamList)
 };
 
 class PTSpeedTable : public DomainRecord<1880>
 {
     VM_RECORD(PTSpeedTable)
     VM_FIELD(int32_t, SpeedType)
-    VM_VALUE(std::vector<MagnifyPTSpeedParam>, MagnifyPTSpeedParamList)
+    VM_VALUE(RecordList<MagnifyPTSpeedParam>, MagnifyPTSpeedParamList)
 };
 
 class TraceAbilityParam : public DomainRecord<358>

@@ -82,35 +82,35 @@ class PerimeterParam : public DomainRecord<2028, IntelligentEvent>
 {
     VM_RECORD(PerimeterParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<PerimeterRegionParam>, PerimeterRegionParamList)
+    VM_VALUE(RecordList<PerimeterRegionParam>, PerimeterRegionParamList)
 };
 
 class TripWireParam : public DomainRecord<2031, IntelligentEvent>
 {
     VM_RECORD(TripWireParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<TripWireRegionParam>, TripWireRegionParamList)
+    VM_VALUE(RecordList<TripWireRegionParam>, TripWireRegionParamList)
 };
 
 class MultiTripWireParam : public DomainRecord<2016, IntelligentEvent>
 {
     VM_RECORD(MultiTripWireParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<MultiTripWireRegionParam>, MultiTripWireRegionParamList)
+    VM_VALUE(RecordList<MultiTripWireRegionParam>, MultiTripWireRegionParamList)
 };
 
 class AbnormalSpeedParam : public DomainRecord<2002, IntelligentEvent>
 {
     VM_RECORD(AbnormalSpeedParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<AbnormalSpeedRegionParam>, AbnormalSpeedRegionParamList)
+    VM_VALUE(RecordList<AbnormalSpeedRegionParam>, AbnormalSpeedRegionParamList)
 };
 
 class ConverseParam : public DomainRecord<2007, IntelligentEvent>
 {
     VM_RECORD(ConverseParam)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<ConverseRegionParam>, ConverseRegionParamList)
+    VM_VALUE(RecordList<ConverseRegionParam>, ConverseRegionParamList)
 };
 
 class PerimeterAbility : public DomainRecord<2027>

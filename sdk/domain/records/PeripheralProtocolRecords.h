@@ -61,14 +61,14 @@ class ProtocolType : public DomainRecord<234>
     VM_TEXT(Protocol)
     VM_TEXT(ProtocolName)
     VM_TEXT(DefaultVersion)
-    VM_VALUE(std::vector<ProtocolInfo>, ProtocolInfoList)
+    VM_VALUE(RecordList<ProtocolInfo>, ProtocolInfoList)
 };
 
 // The protocols a device offers.
 class ProtocolConfigAbility : public DomainRecord<229>
 {
     VM_RECORD(ProtocolConfigAbility)
-    VM_VALUE(std::vector<ProtocolType>, ProtocolTypeList)
+    VM_VALUE(RecordList<ProtocolType>, ProtocolTypeList)
 };
 
 class ProtocolConfigParamItem : public DomainRecord<231>

@@ -65,7 +65,7 @@ class EtRecordPolicy : public DomainRecord<804>
     VM_FIELD(bool, AudioOpenFlag)
     VM_FIELD(bool, CycleWriteFlag)
     VM_FIELD(int32_t, DiskGroupId)
-    VM_VALUE(std::vector<EtScheduleTime>, ScheduleTimeList)
+    VM_VALUE(RecordList<EtScheduleTime>, ScheduleTimeList)
 };
 
 class EtRecordQuery : public DomainRecord<809>
@@ -173,7 +173,7 @@ class EtUserName : public DomainRecord<1006>
 class EtPrivateLiveVideoLayoutSet : public DomainRecord<1007>
 {
     VM_RECORD(EtPrivateLiveVideoLayoutSet)
-    VM_VALUE(std::vector<LiveVideoLayout>, LiveVideoLayoutList)
+    VM_VALUE(RecordList<LiveVideoLayout>, LiveVideoLayoutList)
     VM_TEXT(UserName)
 };
 
@@ -234,7 +234,7 @@ class EtRecordState : public DomainRecord<1015>
 {
     VM_RECORD(EtRecordState)
     VM_TEXT(DeviceId)
-    VM_VALUE(std::vector<RecordState>, RecordStateList)
+    VM_VALUE(RecordList<RecordState>, RecordStateList)
 };
 
 class EtRegister : public DomainRecord<1016>
@@ -501,7 +501,7 @@ class EtConfigureDeviceTimeReq : public DomainRecord<1070>
 class EtConfigureVideoEncodeQualityReq : public DomainRecord<1071>
 {
     VM_RECORD(EtConfigureVideoEncodeQualityReq)
-    VM_VALUE(std::vector<VideoEncodeQuality>, VideoEncodeQualityList)
+    VM_VALUE(RecordList<VideoEncodeQuality>, VideoEncodeQualityList)
     VM_FIELD(int32_t, ConsumerId)
 };
 
@@ -749,7 +749,7 @@ class EtDeviceNodeFile : public DomainRecord<1121>
 {
     VM_RECORD(EtDeviceNodeFile)
     VM_TEXT(Path)
-    VM_VALUE(std::vector<EtDeviceNodeInfo>, DeviceNodeInfoList)
+    VM_VALUE(RecordList<EtDeviceNodeInfo>, DeviceNodeInfoList)
 };
 
 class EtInfraredParam : public DomainRecord<1123>
@@ -836,10 +836,10 @@ class EtPTZUserConfig : public DomainRecord<4601>
     VM_VALUE(::PTZNorth, PTZNorth)
     VM_VALUE(::PTZKeeper, PTZKeeper)
     VM_VALUE(::PTZSpeed, PTZSpeed)
-    VM_VALUE(std::vector<PTZPreset>, PresetList)
-    VM_VALUE(std::vector<PTZTour>, PTZTourParamList)
-    VM_VALUE(std::vector<PTZScan>, PTZScanList)
-    VM_VALUE(std::vector<PTZTrack>, PTZTraceList)
+    VM_VALUE(RecordList<PTZPreset>, PresetList)
+    VM_VALUE(RecordList<PTZTour>, PTZTourParamList)
+    VM_VALUE(RecordList<PTZScan>, PTZScanList)
+    VM_VALUE(RecordList<PTZTrack>, PTZTraceList)
 };
 
 class EtThermalOperation : public DomainRecord<6407>

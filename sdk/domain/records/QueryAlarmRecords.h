@@ -79,5 +79,5 @@ class AlarmInfoRecordSet : public DomainRecord<407>
 class AlarmQueryResult : public DomainRecord<1116>
 {
     VM_RECORD(AlarmQueryResult)
-    VM_VALUE(std::vector<AlarmInfoRecordSet>, AlarmInfoList)
+    VM_VALUE(RecordList<AlarmInfoRecordSet>, AlarmInfoList)
 };

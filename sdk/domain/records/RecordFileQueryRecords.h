@@ -106,7 +106,7 @@ class RecordQueryCondition : public DomainRecord<280>
     VM_FIELD(int32_t, RecordQueryTimePrecision)
     VM_FIELD(bool, LockFlag)
     VM_FIELD(bool, AlarmFlag)
-    VM_VALUE(std::vector<AlarmExType>, AlarmExTypeList)
+    VM_VALUE(RecordList<AlarmExType>, AlarmExTypeList)
 };
 
 class RecordQueryInfo : public DomainRecord<1119>
@@ -149,7 +149,7 @@ class RecordStreamCtrlInfo : public DomainRecord<284>
     VM_FIELD(int32_t, Paramer2)
     VM_FIELD(int32_t, ManagerId)
     VM_FIELD(int32_t, CtrlType)
-    VM_VALUE(std::vector<PlayException>, PlayExceptionList)
+    VM_VALUE(RecordList<PlayException>, PlayExceptionList)
 };
 
 // The reply to a playback stream request.

@@ -31,12 +31,12 @@ class NVRDeviceAbility : public DomainRecord<208>
     VM_FIELD(int32_t, AlarmInDeviceNumber)
     VM_FIELD(int32_t, AlarmOutputDeviceNumber)
     VM_FIELD(bool, InterPhoneFlag) // intercom supported
-    VM_VALUE(std::vector<MonitorAbility>, MonitorAbilityList)
-    VM_VALUE(std::vector<MonitorTypeAbility>, MonitorTypeAbility)
+    VM_VALUE(RecordList<MonitorAbility>, MonitorAbilityList)
+    VM_VALUE(RecordList<MonitorTypeAbility>, MonitorTypeAbility)
     VM_VALUE(LayoutAbility, LayoutAbility)         // live view layouts
     VM_VALUE(LayoutAbility, PlaybackLayoutAbility) // playback layouts
     VM_VALUE(DecodingAbility, DecodingAbility)
-    VM_VALUE(std::vector<FileSystemAbility>, FileSystemAbilityList)
+    VM_VALUE(RecordList<FileSystemAbility>, FileSystemAbilityList)
     VM_VALUE(NetworkAbility, NetworkAbility)
     VM_VALUE(WebAbility, WebAbility)
     VM_VALUE(CycleBufferAbility, CycleBufferAbility)
@@ -105,7 +105,7 @@ class RecordChannelPlayback : public DomainRecord<5305>
     VM_FIELD(bool, SkipBlankSpaceFlag) // skip periods without recording
     VM_FIELD(int32_t, BeginTime)
     VM_FIELD(int32_t, EndTime)
-    VM_VALUE(std::vector<OperateRecordPlayback>, OperateRecordPlaybackList)
+    VM_VALUE(RecordList<OperateRecordPlayback>, OperateRecordPlaybackList)
 };
 
 // Playback of one channel in one display window.

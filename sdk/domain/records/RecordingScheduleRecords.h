@@ -19,7 +19,7 @@ class ScheduleWeek : public DomainRecord<308>
 {
     VM_RECORD(ScheduleWeek)
     VM_FIELD(int32_t, WeekDay)
-    VM_VALUE(std::vector<ScheduleTime>, ScheduleTimeList)
+    VM_VALUE(RecordList<ScheduleTime>, ScheduleTimeList)
 };
 
 class ScheduleRecordPolicy : public DomainRecord<305>

@@ -22,7 +22,7 @@ class ScheduleTime : public DomainRecord<414>
 class ScheduleTimeParam : public DomainRecord<309>
 {
     VM_RECORD(ScheduleTimeParam)
-    VM_VALUE(std::vector<ScheduleTime>, ScheduleTimeList)
+    VM_VALUE(RecordList<ScheduleTime>, ScheduleTimeList)
 };
 
 // A reference to one action by its kind and number.

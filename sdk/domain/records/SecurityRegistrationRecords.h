@@ -55,8 +55,8 @@ class NetworkPrivilegeInfo : public DomainRecord<1913>
     VM_RECORD(NetworkPrivilegeInfo)
     VM_FIELD(bool, EnableFlag)
     VM_FIELD(int32_t, WorkMode)
-    VM_VALUE(std::vector<IpRangeInfo>, IPBlackList)
-    VM_VALUE(std::vector<IpRangeInfo>, IPWhiteList)
+    VM_VALUE(RecordList<IpRangeInfo>, IPBlackList)
+    VM_VALUE(RecordList<IpRangeInfo>, IPWhiteList)
 };
 
 // The registration of the device with a central management server; the four lists are named
@@ -67,10 +67,10 @@ class CMSRegisterInfoParam : public DomainRecord<74>
     VM_TEXT(DeviceProtocolState)
     VM_TEXT(ProtocolName)
     VM_TEXT(ProtocolVersion)
-    VM_VALUE(std::vector<CMSRegisterServerParamV2>, CMSRegisterServerParam)
-    VM_VALUE(std::vector<CMSDeviceRegisterInfoParam>, CMSDeviceRegisterInfoParam)
-    VM_VALUE(std::vector<CMSCameraRegisterInfoParam>, CMSCameraRegisterInfoParam)
-    VM_VALUE(std::vector<CMSExternConfigParamV2>, CMSExternConfigParam)
+    VM_VALUE(RecordList<CMSRegisterServerParamV2>, CMSRegisterServerParam)
+    VM_VALUE(RecordList<CMSDeviceRegisterInfoParam>, CMSDeviceRegisterInfoParam)
+    VM_VALUE(RecordList<CMSCameraRegisterInfoParam>, CMSCameraRegisterInfoParam)
+    VM_VALUE(RecordList<CMSExternConfigParamV2>, CMSExternConfigParam)
 };
 
 // A protocol the device can speak to a central management server.

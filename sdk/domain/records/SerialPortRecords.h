@@ -66,5 +66,5 @@ class PTZTimer : public DomainRecord<256>
     VM_FIELD(int32_t, ChannelId)
     VM_FIELD(int32_t, TimerMode)
     VM_VALUE(TimeStruct, TimerDate)
-    VM_VALUE(std::vector<PTZTimerTimeSegment>, TimeSegmentList)
+    VM_VALUE(RecordList<PTZTimerTimeSegment>, TimeSegmentList)
 };

@@ -43,7 +43,7 @@ class SnapshotStorageParam : public DomainRecord<329>
 class SnapshotParamEX : public DomainRecord<324>
 {
     VM_RECORD(SnapshotParamEX)
-    VM_VALUE(std::vector<SnapshotStorageParam>, SnapshotStorageParamList)
+    VM_VALUE(RecordList<SnapshotStorageParam>, SnapshotStorageParamList)
 };
 
 // The parameters of a remote snapshot.

@@ -63,7 +63,7 @@ class SnapshotQueryInfo : public DomainRecord<1117>
 class SnapshotQueryResult : public DomainRecord<1118>
 {
     VM_RECORD(SnapshotQueryResult)
-    VM_VALUE(std::vector<SnapshotFile>, SnapshotFileList)
+    VM_VALUE(RecordList<SnapshotFile>, SnapshotFileList)
 };
 
 class SnapshotStatus : public DomainRecord<328>

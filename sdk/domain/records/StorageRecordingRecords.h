@@ -87,7 +87,7 @@ class RecordPolicy : public DomainRecord<411>
     VM_FIELD(int32_t, SaveDays)
     VM_FIELD(bool, AudioOpenFlag)
     VM_FIELD(int32_t, DiskGroupId)
-    VM_VALUE(std::vector<ScheduleTime>, ScheduleTimeList)
+    VM_VALUE(RecordList<ScheduleTime>, ScheduleTimeList)
     VM_VALUE(SnapshotParameter, SnapshotParameter)
 };
 
@@ -132,7 +132,7 @@ class BackupDeviceInfo : public DomainRecord<5004>
     VM_RECORD(BackupDeviceInfo)
     VM_TEXT(BackupDeviceName)
     VM_FIELD(int32_t, BackupDeviceType)
-    VM_VALUE(std::vector<PartionalDevice>, PartionalDeviceList)
+    VM_VALUE(RecordList<PartionalDevice>, PartionalDeviceList)
     VM_FIELD(int32_t, BackupDeviceDiskID)
     VM_FIELD(int32_t, BackupDeviceTotalSpace)
     VM_FIELD(int32_t, BackupDeviceUsedSpace)
@@ -147,5 +147,5 @@ class UpdateSoftwareDeviceInfo : public DomainRecord<5150>
     VM_FIELD(int32_t, UpdateSoftwareDeviceDiskID)
     VM_FIELD(int32_t, UpdateSoftwareTotalSpace)
     VM_FIELD(int32_t, UpdateSoftwareUsedSpace)
-    VM_VALUE(std::vector<PartionalDevice>, PartionalDeviceList)
+    VM_VALUE(RecordList<PartionalDevice>, PartionalDeviceList)
 };

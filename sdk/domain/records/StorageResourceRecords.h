@@ -30,8 +30,8 @@ class FileSystemAbility : public DomainRecord<133>
 {
     VM_RECORD(FileSystemAbility)
     VM_FIELD(int32_t, DiskType)
-    VM_VALUE(std::vector<FileSystem>, FileSystemList)
-    VM_VALUE(std::vector<DiskAttributeEx>, DiskAttributeList)
+    VM_VALUE(RecordList<FileSystem>, FileSystemList)
+    VM_VALUE(RecordList<DiskAttributeEx>, DiskAttributeList)
 };
 
 // One disk or partition; FileSystem is a number here.

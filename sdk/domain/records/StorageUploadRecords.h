@@ -49,7 +49,7 @@ class RecordChannelReq : public DomainRecord<5043>
 {
     VM_RECORD(RecordChannelReq)
     VM_TEXT(BeginDate)
-    VM_VALUE(std::vector<ChannelInfo>, ChannelInfolist)
+    VM_VALUE(RecordList<ChannelInfo>, ChannelInfolist)
     VM_FIELD(int32_t, RecordChannelType)
 };
 

@@ -64,14 +64,14 @@ class VideoSystem : public DomainRecord<390>
 class CameraSVCStreamParam : public DomainRecord<420>
 {
     VM_RECORD(CameraSVCStreamParam)
-    VM_VALUE(std::vector<SVCStreamParam>, SVCStreamParamList)
+    VM_VALUE(RecordList<SVCStreamParam>, SVCStreamParamList)
     VM_FIELD(int32_t, ChannelID)
 };
 
 class CameraROIInfoParam : public DomainRecord<421>
 {
     VM_RECORD(CameraROIInfoParam)
-    VM_VALUE(std::vector<ROIInfoParam>, ROIInfoParamList)
+    VM_VALUE(RecordList<ROIInfoParam>, ROIInfoParamList)
     VM_FIELD(int32_t, ChannelID)
 };
 
@@ -80,6 +80,6 @@ class ChannelStreamParam : public DomainRecord<5007>
 {
     VM_RECORD(ChannelStreamParam)
     VM_FIELD(int32_t, ChannelID)
-    VM_VALUE(std::vector<AVStreamParam>, AVStreamParamVec)
-    VM_VALUE(std::vector<SVCStreamParam>, SVCStreamParamVec)
+    VM_VALUE(RecordList<AVStreamParam>, AVStreamParamVec)
+    VM_VALUE(RecordList<SVCStreamParam>, SVCStreamParamVec)
 };

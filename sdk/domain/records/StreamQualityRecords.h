@@ -66,7 +66,7 @@ class StreamEncodeAbility : public DomainRecord<340>
 {
     VM_RECORD(StreamEncodeAbility)
     VM_FIELD(int32_t, StreamId)
-    VM_VALUE(std::vector<StreamEncodeAbilityItem>, StreamEncodeAbilityItemList)
+    VM_VALUE(RecordList<StreamEncodeAbilityItem>, StreamEncodeAbilityItemList)
 };
 
 // One stream of one channel.

@@ -36,7 +36,7 @@ class HCNTParam : public DomainRecord<2043, IntelligentEvent>
     VM_FIELD(int32_t, SaveInterval)
     VM_FIELD(int32_t, MAXHCount)
     VM_FIELD(bool, IsGetDetail)
-    VM_VALUE(std::vector<HCNTRegionParam>, HCNTRegionParamList)
+    VM_VALUE(RecordList<HCNTRegionParam>, HCNTRegionParamList)
 };
 
 class SignalBadAbility : public DomainRecord<2033>
@@ -100,5 +100,5 @@ class HCNTItem : public DomainRecord<2045>
 class HCNTQueryResult : public DomainRecord<2046>
 {
     VM_RECORD(HCNTQueryResult)
-    VM_VALUE(std::vector<HCNTItem>, HCNTItemList)
+    VM_VALUE(RecordList<HCNTItem>, HCNTItemList)
 };

@@ -13,7 +13,7 @@ VM_RECORD_DEFINE(ThermalPointTemperature)
 namespace {
 // The linkage rule of a thermal alarm: every enabled output action gets a linkage entry of its
 // kind and number when it has none; nothing is removed.
-void linkEnabledOutputs(const std::vector<AlarmOutAction> &actions, std::vector<AlarmLinkageParam> &linkage)
+void linkEnabledOutputs(const RecordList<AlarmOutAction> &actions, RecordList<AlarmLinkageParam> &linkage)
 {
     for (const AlarmOutAction &action : actions) {
         if (action.getAlarmOutFlag() == 0)
@@ -54,7 +54,7 @@ TemperatureAlarmDeployment &TemperatureAlarmDeployment::operator=(const Temperat
 
 TemperatureAlarmDeployment::~TemperatureAlarmDeployment() = default;
 
-void TemperatureAlarmDeployment::setAlarmOutActionList(const std::vector<AlarmOutAction> &value)
+void TemperatureAlarmDeployment::setAlarmOutActionList(const RecordList<AlarmOutAction> &value)
 {
     if (&value != &m_AlarmOutActionList)
         m_AlarmOutActionList = value;
@@ -81,7 +81,7 @@ NVRThermalAlarmLinkage &NVRThermalAlarmLinkage::operator=(const NVRThermalAlarmL
 
 NVRThermalAlarmLinkage::~NVRThermalAlarmLinkage() = default;
 
-void NVRThermalAlarmLinkage::setAlarmOutActionList(const std::vector<AlarmOutAction> &value)
+void NVRThermalAlarmLinkage::setAlarmOutActionList(const RecordList<AlarmOutAction> &value)
 {
     if (&value != &m_AlarmOutActionList)
         m_AlarmOutActionList = value;

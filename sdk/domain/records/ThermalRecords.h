@@ -58,7 +58,7 @@ class TemperatureAreaAndAlarmParam : public DomainRecord<6403>
     VM_FIELD(float, TargetSpace, 5.0f)
     VM_FIELD(bool, AreaEnableFlag)
     VM_FIELD(int32_t, AreaShapeType)
-    VM_VALUE_COPY(std::vector<ZQPointCoordinate>, PointCoordinateList)
+    VM_VALUE_COPY(RecordList<ZQPointCoordinate>, PointCoordinateList)
 };
 
 class ThermalAreaOperationConfig : public DomainRecord<6404>
@@ -73,8 +73,8 @@ class ThermalTemperatureMeasureParam : public DomainRecord<6405>
     VM_RECORD(ThermalTemperatureMeasureParam)
     VM_FIELD(int32_t, MeasureMode)
     VM_FIELD(int32_t, PresetID)
-    VM_VALUE(std::vector<TemperatureAreaAndAlarmParam>, TemperatureAreaAndAlarmParamList)
-    VM_VALUE(std::vector<TemperatureAreaAndAlarmParam>, TemperatureMeasureShieldAreaParamList)
+    VM_VALUE(RecordList<TemperatureAreaAndAlarmParam>, TemperatureAreaAndAlarmParamList)
+    VM_VALUE(RecordList<TemperatureAreaAndAlarmParam>, TemperatureMeasureShieldAreaParamList)
 };
 
 // The measured temperatures of one area.
@@ -113,15 +113,15 @@ public:
     ~TemperatureAlarmDeployment() override;
 
     VM_VALUE(ScheduleTimeParam, ScheduleTimeParam)
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    const std::vector<AlarmOutAction> &getAlarmOutActionList() const { return m_AlarmOutActionList; }
-    std::vector<AlarmOutAction> &getAlarmOutActionList() { return m_AlarmOutActionList; }
-    void setAlarmOutActionList(const std::vector<AlarmOutAction> &value);
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    const RecordList<AlarmOutAction> &getAlarmOutActionList() const { return m_AlarmOutActionList; }
+    RecordList<AlarmOutAction> &getAlarmOutActionList() { return m_AlarmOutActionList; }
+    void setAlarmOutActionList(const RecordList<AlarmOutAction> &value);
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
 
 private:
-    std::vector<AlarmOutAction> m_AlarmOutActionList;
+    RecordList<AlarmOutAction> m_AlarmOutActionList;
 };
 
 // A recorder's temperature alarm source with what it triggers; the same AlarmOutActionList rule
@@ -134,13 +134,13 @@ public:
     NVRThermalAlarmLinkage &operator=(const NVRThermalAlarmLinkage &other);
     ~NVRThermalAlarmLinkage() override;
 
-    VM_VALUE(std::vector<AlarmLinkageParam>, AlarmLinkageParamList)
-    const std::vector<AlarmOutAction> &getAlarmOutActionList() const { return m_AlarmOutActionList; }
-    std::vector<AlarmOutAction> &getAlarmOutActionList() { return m_AlarmOutActionList; }
-    void setAlarmOutActionList(const std::vector<AlarmOutAction> &value);
-    VM_VALUE(std::vector<RecordActionParam>, RecordActionParamList)
-    VM_VALUE(std::vector<PTZActionParam>, PTZActionParamList)
+    VM_VALUE(RecordList<AlarmLinkageParam>, AlarmLinkageParamList)
+    const RecordList<AlarmOutAction> &getAlarmOutActionList() const { return m_AlarmOutActionList; }
+    RecordList<AlarmOutAction> &getAlarmOutActionList() { return m_AlarmOutActionList; }
+    void setAlarmOutActionList(const RecordList<AlarmOutAction> &value);
+    VM_VALUE(RecordList<RecordActionParam>, RecordActionParamList)
+    VM_VALUE(RecordList<PTZActionParam>, PTZActionParamList)
 
 private:
-    std::vector<AlarmOutAction> m_AlarmOutActionList;
+    RecordList<AlarmOutAction> m_AlarmOutActionList;
 };

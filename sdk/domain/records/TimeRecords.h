@@ -23,7 +23,7 @@ class TimeZoneType : public DomainRecord<355>
 class TimeZoneAbility : public DomainRecord<353>
 {
     VM_RECORD(TimeZoneAbility)
-    VM_VALUE(std::vector<TimeZoneType>, TimeZoneTypeList)
+    VM_VALUE(RecordList<TimeZoneType>, TimeZoneTypeList)
 };
 
 // The device's time zone and daylight-saving rule, carried as plain numbers.
@@ -58,5 +58,5 @@ class TimeRebootParam : public DomainRecord<351>
 {
     VM_RECORD(TimeRebootParam)
     VM_FIELD(bool, TimeRebootEnableFlag)
-    VM_VALUE(std::vector<RebootTime>, RebootTimeList)
+    VM_VALUE(RecordList<RebootTime>, RebootTimeList)
 };

@@ -61,7 +61,7 @@ class NVRTimeRebootParam : public DomainRecord<5027>
 {
     VM_RECORD(NVRTimeRebootParam)
     VM_FIELD(bool, EnableTimeReboot)
-    VM_VALUE(std::vector<RebootWeekTime>, WeekList)
+    VM_VALUE(RecordList<RebootWeekTime>, WeekList)
 };
 
 // A software upgrade and its progress. Percent is kept within 0..100 and Flag within 1..4 (any

@@ -22,7 +22,7 @@ class PrivilegeUser : public DomainRecord<228>
     VM_FIELD(int32_t, LockTime)
     VM_FIELD(bool, MultiLoginFlag) // may be logged in more than once at a time
     VM_TEXT(Desc)
-    VM_VALUE(std::vector<Privilege>, PrivilegeList)
+    VM_VALUE(RecordList<Privilege>, PrivilegeList)
 };
 
 // One group with its superior group, by name.
@@ -32,5 +32,5 @@ class PrivilegeGroup : public DomainRecord<226>
     VM_TEXT(GroupName)
     VM_TEXT(Desc)
     VM_TEXT(SupGroupName)
-    VM_VALUE(std::vector<Privilege>, PrivilegeList)
+    VM_VALUE(RecordList<Privilege>, PrivilegeList)
 };

@@ -32,7 +32,7 @@ class VideoOSDInfo : public DomainRecord<382>
 {
     VM_RECORD(VideoOSDInfo)
     VM_FIELD(int32_t, CameraId)
-    VM_VALUE(std::vector<OSDInfo>, OSDInfoList)
+    VM_VALUE(RecordList<OSDInfo>, OSDInfoList)
 };
 
 // One display device.
@@ -52,7 +52,7 @@ class VideoDisplayConfigure : public DomainRecord<374>
     VM_FIELD(int32_t, InputMode)
     VM_FIELD(int32_t, InterPolation)
     VM_FIELD(int32_t, DisplayVideoSystem)
-    VM_VALUE(std::vector<VideoDisplayDeviceInfo>, VideoDisplayDeviceInfoList)
+    VM_VALUE(RecordList<VideoDisplayDeviceInfo>, VideoDisplayDeviceInfoList)
     VM_FIELD(bool, VideoOutSwitchFlag)
     VM_FIELD(bool, HDMISupportFlag)
     VM_FIELD(bool, DigitaltoCVBSFlag)
@@ -83,5 +83,5 @@ class WorkingMode : public DomainRecord<401>
 class WorkingModeAbility : public DomainRecord<402>
 {
     VM_RECORD(WorkingModeAbility)
-    VM_VALUE(std::vector<WorkingMode>, WorkingModeList)
+    VM_VALUE(RecordList<WorkingMode>, WorkingModeList)
 };

@@ -44,10 +44,10 @@ class DeviceWorkState : public DomainRecord<122>
     VM_RECORD(DeviceWorkState)
     VM_VALUE(::CpuStatistic, CpuStatistic)
     VM_VALUE(::MemStatistic, MemStatistic)
-    VM_VALUE(std::vector<DiskStatistic>, DiskStatisticList)
-    VM_VALUE(std::vector<VideoChannelStatistic>, VideoChannelStatisticList)
-    VM_VALUE(std::vector<AlarmInStatistic>, AlarmInStatisticList)
-    VM_VALUE(std::vector<AlarmOutStatistic>, AlarmOutStatisticList)
+    VM_VALUE(RecordList<DiskStatistic>, DiskStatisticList)
+    VM_VALUE(RecordList<VideoChannelStatistic>, VideoChannelStatisticList)
+    VM_VALUE(RecordList<AlarmInStatistic>, AlarmInStatisticList)
+    VM_VALUE(RecordList<AlarmOutStatistic>, AlarmOutStatisticList)
 };
 
 class McuInfo : public DomainRecord<179>
@@ -78,7 +78,7 @@ class DeviceVideoEncodeQuality : public DomainRecord<121>
 {
     VM_RECORD(DeviceVideoEncodeQuality)
     VM_FIELD(int32_t, CameraID)
-    VM_VALUE(std::vector<VideoEncodeQuality>, VideoEncodeQualityList)
+    VM_VALUE(RecordList<VideoEncodeQuality>, VideoEncodeQualityList)
 };
 
 class DisplayParam : public DomainRecord<128>

@@ -53,9 +53,9 @@ template <class T> bool untouched(const T &part)
     return true;
 }
 
-template <class T> std::vector<T> items(int n)
+template <class T> RecordList<T> items(int n)
 {
-    return std::vector<T>(static_cast<size_t>(n));
+    return RecordList<T>(static_cast<size_t>(n));
 }
 
 std::vector<ZQPoint> points(int n)
@@ -83,7 +83,7 @@ struct Case
 const Case kCases[] = {
     {"20 blind areas give 16",
      [] {
-         std::vector<BlindAreaParam> areas = items<BlindAreaParam>(20);
+         RecordList<BlindAreaParam> areas = items<BlindAreaParam>(20);
          areas[15].setAreaId(15);
          Guarded<BlindAreaListInfo> out;
          recordToStruct(&areas, out.get());
@@ -93,7 +93,7 @@ const Case kCases[] = {
      }},
     {"3 blind areas leave the entries beyond the count alone",
      [] {
-         std::vector<BlindAreaParam> areas = items<BlindAreaParam>(3);
+         RecordList<BlindAreaParam> areas = items<BlindAreaParam>(3);
          Guarded<BlindAreaListInfo> out;
          recordToStruct(&areas, out.get());
          EXPECT_EQ(3, out->Count);
@@ -102,7 +102,7 @@ const Case kCases[] = {
     {"blind list counts out of range read at most 16, none when negative",
      [] {
          auto in = zeroed<BlindAreaListInfo>();
-         std::vector<BlindAreaParam> records;
+         RecordList<BlindAreaParam> records;
          in->Count = 1000;
          structToRecord(in.get(), &records);
          EXPECT_EQ(16u, records.size());
@@ -132,7 +132,7 @@ const Case kCases[] = {
      }},
     {"ROI lists: 12 regions give 10, a caller count of 11 reads 10, a long name is cut",
      [] {
-         std::vector<ROIInfoParam> regions = items<ROIInfoParam>(12);
+         RecordList<ROIInfoParam> regions = items<ROIInfoParam>(12);
          regions[9].setName(std::string(50, 'n'));
          regions[9].getAreaParam().setHeight(9);
          Guarded<ROIInfoListInfo> out;
@@ -143,7 +143,7 @@ const Case kCases[] = {
          EXPECT_TRUE(out.guardsIntact());
          auto in = zeroed<ROIInfoListInfo>();
          in->Count = 11;
-         std::vector<ROIInfoParam> sent;
+         RecordList<ROIInfoParam> sent;
          structToRecord(in.get(), &sent);
          EXPECT_EQ(10u, sent.size());
      }},
@@ -458,7 +458,7 @@ TEST(StructConversionTest, RulesComeBackAsSet)
 TEST(StructConversionTest, NullPointersConvertNothing)
 {
     Guarded<BlindAreaListInfo> blind;
-    recordToStruct(static_cast<const std::vector<BlindAreaParam> *>(nullptr), blind.get());
+    recordToStruct(static_cast<const RecordList<BlindAreaParam> *>(nullptr), blind.get());
     EXPECT_TRUE(untouched(*blind.get()));
     Guarded<PerimeterParamInfo> rule;
     recordToStruct(static_cast<const PerimeterParam *>(nullptr), rule.get());

@@ -160,11 +160,11 @@ TEST(DomainContainerTest, ElementTypeIsLearnedFromTheElementClass)
     EXPECT_EQ(bases.getElementType(), 0);
     DomainVectorContainer<ZQInterger> ints;
     EXPECT_EQ(ints.getElementType(), 5035);
-    DomainVectorContainer<ChannelInfo> empty(std::vector<ChannelInfo>{});
+    DomainVectorContainer<ChannelInfo> empty(RecordList<ChannelInfo>{});
     EXPECT_EQ(empty.getElementType(), 67);
 
     // Replacing the items or assigning the base part changes neither id.
-    empty.m_objDomainVector = std::vector<ChannelInfo>(3);
+    empty.m_objDomainVector = RecordList<ChannelInfo>(3);
     static_cast<BaseDomain &>(empty) = TimeStruct();
     EXPECT_EQ(empty.getTypeId(), 99999);
     EXPECT_EQ(empty.getElementType(), 67);
@@ -178,20 +178,20 @@ TEST(DomainContainerTest, FindDomainTellsListsFromSingleRecords)
     records.emplace_back(new ChannelInfo(single));
     ChannelInfo first;
     first.setChannelName("first");
-    records.emplace_back(new DomainVectorContainer<ChannelInfo>(std::vector<ChannelInfo>{first}));
-    records.emplace_back(new DomainVectorContainer<ChannelInfo>(std::vector<ChannelInfo>(2)));
+    records.emplace_back(new DomainVectorContainer<ChannelInfo>(RecordList<ChannelInfo>{first}));
+    records.emplace_back(new DomainVectorContainer<ChannelInfo>(RecordList<ChannelInfo>(2)));
     records.emplace_back(new DomainVectorContainer<TimeStruct>());
 
-    std::vector<ChannelInfo> items(5);
+    RecordList<ChannelInfo> items(5);
     ASSERT_TRUE(findDomain(records, items));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].getChannelName(), "first");
 
-    std::vector<TimeStruct> times(2);
+    RecordList<TimeStruct> times(2);
     ASSERT_TRUE(findDomain(records, times));
     EXPECT_TRUE(times.empty());
 
-    std::vector<InetAddr> addresses(1);
+    RecordList<InetAddr> addresses(1);
     EXPECT_FALSE(findDomain(records, addresses));
     EXPECT_EQ(addresses.size(), 1u);
 

@@ -451,12 +451,12 @@ TEST(DeviceRecordRules, PtzCommandKeepsBytesAfterAZeroByte)
 TEST(DeviceRecordRules, ListsOfRecordsCopyDeeply)
 {
     PTZTimer timer;
-    timer.setTimeSegmentList(std::vector<PTZTimerTimeSegment>(3));
+    timer.setTimeSegmentList(RecordList<PTZTimerTimeSegment>(3));
     for (int i = 0; i < 3; ++i)
         timer.getTimeSegmentList()[i].setBeginTime(100 + i);
     timer.getTimerDate().setYear(2026);
     PTZTimer timerTarget;
-    timerTarget.setTimeSegmentList(std::vector<PTZTimerTimeSegment>(5));
+    timerTarget.setTimeSegmentList(RecordList<PTZTimerTimeSegment>(5));
     timerTarget = timer;
     ASSERT_EQ(3u, timerTarget.getTimeSegmentList().size());
     for (int i = 0; i < 3; ++i)
@@ -467,8 +467,8 @@ TEST(DeviceRecordRules, ListsOfRecordsCopyDeeply)
     EXPECT_EQ(256, timerTarget.getTypeId());
 
     NVRDeviceAbility ability;
-    ability.setMonitorAbilityList(std::vector<MonitorAbility>(2));
-    ability.setFileSystemAbilityList(std::vector<FileSystemAbility>(3));
+    ability.setMonitorAbilityList(RecordList<MonitorAbility>(2));
+    ability.setFileSystemAbilityList(RecordList<FileSystemAbility>(3));
     ability.getNetworkAbility().setNetworkCardNum(2);
     ability.getNetworkAbility().getNetworkCardAbilityList().resize(2);
     ability.setPlaybackSpeed("1/4,1/2,1,2,4");
@@ -491,10 +491,10 @@ TEST(DeviceRecordRules, ListsOfRecordsCopyDeeply)
     SMTPActionParam mail;
     mail.setSMTPServerAddr("smtp.example.org");
     lost.setSMTPActionParamList({mail});
-    lost.setPTZActionParamList(std::vector<PTZActionParam>(2));
+    lost.setPTZActionParamList(RecordList<PTZActionParam>(2));
     lost.getPTZActionParamList()[1].setPTZChannelID(7);
     VideoLostAlarmEvent lostTarget;
-    lostTarget.setPTZActionParamList(std::vector<PTZActionParam>(4));
+    lostTarget.setPTZActionParamList(RecordList<PTZActionParam>(4));
     lostTarget = lost;
     ASSERT_EQ(2u, lostTarget.getPTZActionParamList().size());
     EXPECT_EQ(7, lostTarget.getPTZActionParamList()[1].getPTZChannelID());
@@ -505,7 +505,7 @@ TEST(DeviceRecordRules, ListsOfRecordsCopyDeeply)
     EXPECT_EQ(5097, lostTarget.getTypeId());
 
     NVRIntelligenceAlarmEvent intelligence;
-    intelligence.setRecordActionParamList(std::vector<RecordActionParam>(1));
+    intelligence.setRecordActionParamList(RecordList<RecordActionParam>(1));
     intelligence.setSMTPActionParamList({mail});
     NVRIntelligenceAlarmEvent intelligenceCopy(intelligence);
     intelligenceCopy.getSMTPActionParamList()[0].setSMTPServerAddr("changed");
@@ -515,11 +515,11 @@ TEST(DeviceRecordRules, ListsOfRecordsCopyDeeply)
     EXPECT_EQ(4, intelligenceCopy.getRecordActionParamList()[0].getActionType());
 
     AlarmAction alarm;
-    alarm.setAlarmPTZList(std::vector<AlarmPTZActionEx>(2));
+    alarm.setAlarmPTZList(RecordList<AlarmPTZActionEx>(2));
     alarm.setAlarmOutList({3, 1, 2});
     alarm.getSendMailAction().setCameraId(5);
     AlarmAction alarmTarget;
-    alarmTarget.setAlarmPTZList(std::vector<AlarmPTZActionEx>(5));
+    alarmTarget.setAlarmPTZList(RecordList<AlarmPTZActionEx>(5));
     alarmTarget = alarm;
     EXPECT_EQ(2u, alarmTarget.getAlarmPTZList().size());
     EXPECT_EQ((std::vector<int32_t>{3, 1, 2}), alarmTarget.getAlarmOutList());

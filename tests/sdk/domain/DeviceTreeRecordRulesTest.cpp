@@ -562,7 +562,7 @@ TEST(DeviceTreeRecordRules, EventListsReplaceTheTargetsWhole)
     io.getAlarmOutActionList().resize(2);
     io.getAlarmPTZActionList().resize(1);
     io.getAlarmPTZActionList()[0].setPtzId(6);
-    io.getScheduleTimeParam().setScheduleTimeList(std::vector<ScheduleTime>(2));
+    io.getScheduleTimeParam().setScheduleTimeList(RecordList<ScheduleTime>(2));
     AlarmIOEvent ioTarget;
     ioTarget.getAlarmRecordActionList().resize(3);
     ioTarget = io;

@@ -1,9 +1,11 @@
 // Every record class against its type id and element name, and the invariants every record
 // keeps: its own id after construction, copy and assignment, none changed through BaseDomain&,
-// deletion as its own class through BaseDomain*. One row per class; one small template checks.
+// deletion as its own class through BaseDomain*. One row per class; one function checks every row
+// through the class's own members, reached by its operations.
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/DomainNameTable.h"
+#include "domain/DomainRecordOps.h"
 #include "domain/records/AlarmActionRecords.h"
 #include "domain/records/AlarmEventRecords.h"
 #include "domain/records/AlarmInOutRecords.h"
@@ -83,41 +85,86 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <typeinfo>
 
 namespace {
 
-// Empty text when every invariant holds, else what failed.
-template <class T> std::string invariants()
+// A record of one class built in place by the class's own constructors (reached through its
+// operations), destroyed by its own destructor.
+class Built
+{
+public:
+    explicit Built(const DomainRecordOps &ops, const void *copyOf = nullptr)
+        : m_ops(ops), m_at(::operator new(ops.size))
+    {
+        try {
+            if (copyOf)
+                ops.copyConstruct(m_at, copyOf);
+            else
+                ops.construct(m_at);
+        } catch (...) {
+            ::operator delete(m_at);
+            throw;
+        }
+    }
+    ~Built()
+    {
+        m_ops.destroy(m_at);
+        ::operator delete(m_at);
+    }
+    Built(const Built &) = delete;
+    Built &operator=(const Built &) = delete;
+
+    const void *raw() const { return m_at; }
+    BaseDomain &record() const { return m_ops.base(m_at); }
+
+private:
+    const DomainRecordOps &m_ops;
+    void *m_at;
+};
+
+// Empty text when every invariant holds, else what failed. One function for every class: the
+// class's default and copy constructors, assignment and destructor are its own members, reached
+// through its operations, so the table costs no code per class.
+std::string invariants(const DomainRecordOps &ops, const std::type_info &type)
 {
     std::string why;
-    const T fresh = domainFreshRecord<T>();
-    const int id = fresh.getTypeId();
-    const T copy(fresh);
-    if (copy.getTypeId() != id)
+    const Built fresh(ops);
+    const int id = fresh.record().getTypeId();
+    if (typeid(fresh.record()) != type)
+        why += " default construction";
+    const Built copy(ops, fresh.raw());
+    if (copy.record().getTypeId() != id || typeid(copy.record()) != type)
         why += " copy";
-    T target = domainFreshRecord<T>();
-    target = fresh;
-    if (target.getTypeId() != id)
+    const Built target(ops);
+    ops.assign(target.record(), fresh.record());
+    if (target.record().getTypeId() != id)
         why += " assignment";
-    T self = domainFreshRecord<T>();
-    const T &alias = self;
-    self = alias;
-    if (self.getTypeId() != id)
+    const Built self(ops);
+    ops.assign(self.record(), self.record());
+    if (self.record().getTypeId() != id)
         why += " self-assignment";
     // Assigning another record's base part changes no id.
     BaseDomain other;
-    static_cast<BaseDomain &>(target) = other;
-    if (target.getTypeId() != id)
+    target.record() = other;
+    if (target.record().getTypeId() != id)
         why += " base assignment";
     // Deletion through BaseDomain* reaches the record's own destructor (its dynamic type).
-    BaseDomain *held = domainRecordOps<T>().create();
-    if (typeid(*held) != typeid(T) || held->getTypeId() != id)
+    BaseDomain *held = ops.create();
+    if (typeid(*held) != type || held->getTypeId() != id)
         why += " dynamic type";
     delete held;
     return why;
+}
+
+// The type id of a record of the class with its defaults.
+int typeIdOf(const DomainRecordOps &ops)
+{
+    const Built fresh(ops);
+    return fresh.record().getTypeId();
 }
 
 struct CatalogueRow
@@ -125,16 +172,11 @@ struct CatalogueRow
     const char *className;
     int typeId;              // as documented for the class
     const char *elementName; // null: nested only, or raw bytes without an element of their own
-    int (*typeIdOf)();
-    std::string (*check)();
+    const DomainRecordOps &(*ops)();
+    const std::type_info *type;
 };
 
-template <class T> int typeIdOf()
-{
-    return domainFreshRecord<T>().getTypeId();
-}
-
-#define VM_ROW(Class, Id, Name) {#Class, Id, Name, &typeIdOf<Class>, &invariants<Class>}
+#define VM_ROW(Class, Id, Name) {#Class, Id, Name, &domainRecordOps<Class>, &typeid(Class)}
 
 const CatalogueRow kRecords[] = {
     VM_ROW(BaseDomain, 0, "BaseDomain"),
@@ -867,8 +909,8 @@ const CatalogueRow kRecords[] = {
 TEST(RecordCatalogue, EveryClassCarriesItsIdAndKeepsItsInvariants)
 {
     for (const CatalogueRow &row : kRecords) {
-        EXPECT_EQ(row.typeId, row.typeIdOf()) << row.className;
-        EXPECT_EQ("", row.check()) << row.className;
+        EXPECT_EQ(row.typeId, typeIdOf(row.ops())) << row.className;
+        EXPECT_EQ("", invariants(row.ops(), *row.type)) << row.className;
     }
 }
 

@@ -226,7 +226,7 @@ AlarmOutAction output(int type, int id, int flag)
     return action;
 }
 
-std::vector<std::pair<int, int>> linkage(const std::vector<AlarmLinkageParam> &list)
+std::vector<std::pair<int, int>> linkage(const RecordList<AlarmLinkageParam> &list)
 {
     std::vector<std::pair<int, int>> pairs;
     for (const AlarmLinkageParam &entry : list)
@@ -326,7 +326,7 @@ TEST(RecordRules, CopyReturningGettersHandOutCopies)
 
     TemperatureAreaAndAlarmParam area;
     area.setPointCoordinateList({point});
-    std::vector<ZQPointCoordinate> points = area.getPointCoordinateList();
+    RecordList<ZQPointCoordinate> points = area.getPointCoordinateList();
     points.clear();
     EXPECT_EQ(1u, area.getPointCoordinateList().size());
 

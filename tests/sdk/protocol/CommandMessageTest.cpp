@@ -330,7 +330,7 @@ TEST(CommandMessageTest, ResultBodyAndEmptyBodySizes)
 
 TEST(CommandMessageTest, ListsAreNamedAfterTheirItemWithList)
 {
-    std::vector<EtResult> results(2);
+    RecordList<EtResult> results(2);
     results[1].setCode(1);
     auto *list = new DomainVectorContainer<EtResult>(results);
     const Bytes m = build(10000, 0, 0, {SafePointer<BaseDomain>(list)});
@@ -338,7 +338,7 @@ TEST(CommandMessageTest, ListsAreNamedAfterTheirItemWithList)
                                                           "\t<EtResult Code=\"1\" />", "</ResultList>"}));
     DomainList records;
     ASSERT_TRUE(parseBody(std::string(m.begin() + 24, m.end()), records));
-    std::vector<EtResult> back;
+    RecordList<EtResult> back;
     ASSERT_TRUE(findDomain(records, back));
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].getCode(), 1);

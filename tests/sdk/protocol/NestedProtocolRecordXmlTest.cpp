@@ -151,7 +151,7 @@ TEST(NestedProtocolRecordXmlTest, StrictPTZConfigsFailSilentlyOnAMissingChild)
     EXPECT_EQ(last.getPTZOperationInfo().getPanSpeed(), 4);
 
     // One failing item fails a list read, and the list keeps what it held.
-    DomainVectorContainer<EtPTZLastStateConfig> list(std::vector<EtPTZLastStateConfig>(3));
+    DomainVectorContainer<EtPTZLastStateConfig> list(RecordList<EtPTZLastStateConfig>(3));
     EXPECT_FALSE(read<EtPTZLastStateConfigXml>(
         "<L><PTZLastStateConfig PTZOperateID=\"1\"><PTZOperationInfo /></PTZLastStateConfig>"
         "<PTZLastStateConfig PTZOperateID=\"2\" /></L>",

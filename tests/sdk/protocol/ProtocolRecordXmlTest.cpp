@@ -71,7 +71,7 @@ TEST(ProtocolRecordXmlTest, ResultValuesAndLists)
     ASSERT_TRUE((read<EtResultXml>("<Result />", r)));
     EXPECT_EQ(r.getCode(), 0);
 
-    std::vector<EtResult> items(2);
+    RecordList<EtResult> items(2);
     items[1].setCode(1);
     DomainVectorContainer<EtResult> list(items);
     EXPECT_EQ((write<EtResultXml>(list, "ResultList")),
@@ -103,7 +103,7 @@ TEST(ProtocolRecordXmlTest, MappersRefuseOtherRecordsAndEmptyNodes)
     EXPECT_FALSE(mapper.createDomainXmlNode(id, empty));
     EXPECT_FALSE(mapper.parseDomainXmlNode(empty, id));
 
-    DomainVectorContainer<EtTimeZone> zones(std::vector<EtTimeZone>(1));
+    DomainVectorContainer<EtTimeZone> zones(RecordList<EtTimeZone>(1));
     EXPECT_FALSE(EtStateXml().createDomainXmlNode(zones, n));
     EXPECT_EQ((write<EtTimeZoneXml>(zones, "TimeZoneList")),
               "<TimeZoneList>\n\t<EtTimeZone TimeZone=\"0\" />\n</TimeZoneList>\n");
@@ -256,7 +256,7 @@ TEST(ProtocolRecordXmlTest, StrictMotionDetectionRequestNamesTheMissingAttribute
     EXPECT_EQ(printed, "EtMotionDetectionStreamReqXml::parseDomainXmlNode get ConsumerId failed \n");
     EXPECT_EQ(req.getCameraId(), 3);
 
-    DomainVectorContainer<EtMotionDetectionStreamReq> list(std::vector<EtMotionDetectionStreamReq>(1));
+    DomainVectorContainer<EtMotionDetectionStreamReq> list(RecordList<EtMotionDetectionStreamReq>(1));
     printed = stdoutOf([&] {
         ok = read<EtMotionDetectionStreamReqXml>(
             "<L><I CameraId=\"1\" ConsumerId=\"2\" /><I ConsumerId=\"2\" /></L>", list);
@@ -268,7 +268,7 @@ TEST(ProtocolRecordXmlTest, StrictMotionDetectionRequestNamesTheMissingAttribute
 
 TEST(ProtocolRecordXmlTest, ListItemsCarryTheFullClassName)
 {
-    std::vector<EtVideoStreamReq> reqs(2);
+    RecordList<EtVideoStreamReq> reqs(2);
     reqs[0].setChannelID(1);
     reqs[1].setStreamFormat(2);
     DomainVectorContainer<EtVideoStreamReq> list(reqs);

@@ -5,6 +5,7 @@
 // record passes the library's writer, the simulator's XML reader and printer, and the
 // library's reader.
 #include "LiveDevice.h"
+#include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/records/ProtocolRecords.h"
 #include "services/DeviceControllerImpl.h"

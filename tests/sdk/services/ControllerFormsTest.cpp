@@ -96,7 +96,7 @@ TEST_F(ControllerFormsTest, EdgeCases)
     ChannelId second = channel(77);
     PTZPreset preset;
     preset.setPresetId(42);
-    std::vector<PTZTrack> tracks;
+    RecordList<PTZTrack> tracks;
     const Case cases[] = {
         {"first of two records in reply order",
          [&](SDKSession *s) { return PARAM_I1_O1(s, 41263, channel(1), out); }, 0,
@@ -147,7 +147,7 @@ TEST_F(ControllerFormsTest, UnboundControllerSendsNothing)
 
     const size_t before = device->sim.commands().size();
     ChannelId out = channel(1);
-    std::vector<PTZTrack> tracks;
+    RecordList<PTZTrack> tracks;
     EXPECT_EQ(-4, PARAM_I1_O1(unbound.session(), 41263, channel(1), out));
     EXPECT_EQ(-4, PARAM_I0_O0(unbound.session(), 41251));
     EXPECT_EQ(-4, PARAM_I2_O1(unbound.session(), 41263, channel(1), channel(2), tracks));
@@ -159,7 +159,7 @@ TEST_F(ControllerFormsTest, UnboundControllerSendsNothing)
 
 TEST_F(ControllerFormsTest, ListInputsAndOneWay)
 {
-    std::vector<PTZPreset> presets(2);
+    RecordList<PTZPreset> presets(2);
     presets[0].setPresetId(3);
     presets[1].setPresetId(4);
     presets[1].setPresetName("gate");

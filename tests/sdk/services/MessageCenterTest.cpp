@@ -35,9 +35,9 @@ MessageCenterTimings fast()
 struct Recorder : AlarmSourceListener, IChannelInfoListener, IUserParamListener
 {
     std::mutex lock;
-    std::vector<AlarmInfo> alarms;
-    std::vector<ChannelInfo> channels;
-    std::vector<UserParamEvent> users;
+    RecordList<AlarmInfo> alarms;
+    RecordList<ChannelInfo> channels;
+    RecordList<UserParamEvent> users;
     std::function<void()> onEach;
 
     int onAlarm(AlarmInfo *a) override

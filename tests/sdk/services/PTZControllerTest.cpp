@@ -244,11 +244,11 @@ TEST_F(PTZSenderTest, ListsAndTheKeeperComeFromTheLoginSession)
 {
     start();
     ASSERT_EQ(0, ptz->open());
-    std::vector<PTZPreset> presets;
+    RecordList<PTZPreset> presets;
     ASSERT_EQ(0, ptz->getPresetList(presets));
     ASSERT_EQ(2u, presets.size());
     EXPECT_EQ("Yard", presets[1].getPresetName());
-    std::vector<PTZTour> tours;
+    RecordList<PTZTour> tours;
     ASSERT_EQ(0, ptz->getTourList(tours));
     ASSERT_EQ(1u, tours.size());
     EXPECT_EQ(2u, tours[0].getPTZTourPointV2List().size());

@@ -536,7 +536,7 @@ TEST(AttributeListRuleTest, PairsAreSortedUniqueAndCompleteOnly)
     }
     // The list overloads skip an item that fails (an empty list item reads; none fails here), and
     // read items in place whatever their names.
-    std::vector<ZQAttributeList> lists;
+    RecordList<ZQAttributeList> lists;
     Node node = parse("<S><A AttributeSequenceName=\"1\" /><B AttributeSequenceName=\"2\" /></S>");
     ZQAttributeListXml mapper;
     ASSERT_TRUE(mapper.parseDomainXmlNode(node, lists));

@@ -92,6 +92,7 @@ struct Road
 {
     IDomainXml *(*create)() = nullptr;
     const DomainRecordOps &(*ops)() = nullptr;
+    BaseDomain *(*createList)() = nullptr;
 };
 
 inline Record freshRecord(const Road &road, int typeId)
@@ -104,10 +105,10 @@ inline Record freshRecord(const Road &road, int typeId)
 
 inline Record freshList(const Road &road, int typeId)
 {
-    if (road.ops)
-        return Record(road.ops().createList());
+    if (road.createList)
+        return Record(road.createList());
     const DomainCatalogueRow *row = recordRow(typeId);
-    return Record(row ? row->ops().createList() : nullptr);
+    return Record(row ? row->createList() : nullptr);
 }
 
 inline std::unique_ptr<IDomainXml> mapperFor(const Road &road, int typeId)
@@ -212,6 +213,7 @@ struct NestedCatalogueRow
 {
     IDomainXml *(*create)();
     const DomainRecordOps &(*ops)();
+    BaseDomain *(*createList)();
     CatalogueRow row;
 };
 
@@ -220,7 +222,7 @@ template <class M> IDomainXml *createNestedMapper()
     return new M();
 }
 
-#define VM_NESTED_MAPPER(Mapper, R) &createNestedMapper<Mapper>, &domainRecordOps<R>
+#define VM_NESTED_MAPPER(Mapper, R) &createNestedMapper<Mapper>, &domainRecordOps<R>, &domainCreateList<R>
 
 class NestedCatalogueTest : public testing::TestWithParam<NestedCatalogueRow>
 {
@@ -304,7 +306,7 @@ inline void expectWellFormedBody(const NestedCatalogueRow *rows, std::size_t siz
 {
     std::vector<std::pair<Road, const CatalogueRow *>> all;
     for (std::size_t r = 0; r < size; ++r)
-        all.emplace_back(Road{rows[r].create, rows[r].ops}, &rows[r].row);
+        all.emplace_back(Road{rows[r].create, rows[r].ops, rows[r].createList}, &rows[r].row);
     expectWellFormedBodyOf(all);
 }
 } // namespace catalogue_suite
@@ -508,22 +510,22 @@ TEST_P(CatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
 
 TEST_P(NestedCatalogueTest, WritesTheExpectedElementAndReadsItBack)
 {
-    checkWritesTheExpectedElementAndReadsItBack(GetParam().row, Road{GetParam().create, GetParam().ops});
+    checkWritesTheExpectedElementAndReadsItBack(GetParam().row, Road{GetParam().create, GetParam().ops, GetParam().createList});
 }
 
 TEST_P(NestedCatalogueTest, MissingAttributesFollowTheReadStyle)
 {
-    checkMissingAttributesFollowTheReadStyle(GetParam().row, Road{GetParam().create, GetParam().ops});
+    checkMissingAttributesFollowTheReadStyle(GetParam().row, Road{GetParam().create, GetParam().ops, GetParam().createList});
 }
 
 TEST_P(NestedCatalogueTest, RefusesOtherTypesAndEmptyNodes)
 {
-    checkRefusesOtherTypesAndEmptyNodes(GetParam().row, Road{GetParam().create, GetParam().ops});
+    checkRefusesOtherTypesAndEmptyNodes(GetParam().row, Road{GetParam().create, GetParam().ops, GetParam().createList});
 }
 
 TEST_P(NestedCatalogueTest, ListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead)
 {
-    checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(GetParam().row, Road{GetParam().create, GetParam().ops});
+    checkListsKeepOrderIgnoreItemNamesAndReplaceOnlyWhenRead(GetParam().row, Road{GetParam().create, GetParam().ops, GetParam().createList});
 }
 
 // Runs the suite over a group's rows, and checks they are the group's mappers; a body holding

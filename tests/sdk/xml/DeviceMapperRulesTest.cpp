@@ -128,7 +128,7 @@ TEST(EtPTZOperationXmlTest, EmptyListsAndEmptyHandlesPrintOnlyTheirPlaces)
 {
     EtPTZOperationXml mapper;
     Node list(new DomainXmlNode("L"));
-    const std::vector<EtPTZOperation> none;
+    const RecordList<EtPTZOperation> none;
     testing::internal::CaptureStdout();
     EXPECT_TRUE(mapper.createDomainXmlNode(none, list));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), trace(102) + trace(107) + trace(116));
@@ -136,26 +136,26 @@ TEST(EtPTZOperationXmlTest, EmptyListsAndEmptyHandlesPrintOnlyTheirPlaces)
 
     Node empty;
     EtPTZOperation record;
-    std::vector<EtPTZOperation> records;
+    RecordList<EtPTZOperation> records;
     struct Step
     {
-        bool (*run)(EtPTZOperationXml &, Node &, EtPTZOperation &, std::vector<EtPTZOperation> &);
+        bool (*run)(EtPTZOperationXml &, Node &, EtPTZOperation &, RecordList<EtPTZOperation> &);
         int place;
     };
     const Step steps[] = {
-        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &r, std::vector<EtPTZOperation> &) {
+        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &r, RecordList<EtPTZOperation> &) {
              return m.createDomainXmlNode(r, n);
          },
          22},
-        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &r, std::vector<EtPTZOperation> &) {
+        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &r, RecordList<EtPTZOperation> &) {
              return m.parseDomainXmlNode(n, r);
          },
          53},
-        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &, std::vector<EtPTZOperation> &v) {
-             return m.createDomainXmlNode(static_cast<const std::vector<EtPTZOperation> &>(v), n);
+        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &, RecordList<EtPTZOperation> &v) {
+             return m.createDomainXmlNode(static_cast<const RecordList<EtPTZOperation> &>(v), n);
          },
          102},
-        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &, std::vector<EtPTZOperation> &v) {
+        {[](EtPTZOperationXml &m, Node &n, EtPTZOperation &, RecordList<EtPTZOperation> &v) {
              return m.parseDomainXmlNode(n, v);
          },
          123},
@@ -172,7 +172,7 @@ TEST(EtOperatorTypeXmlTest, ListLinesInterleaveWithTheItemsLines)
 {
     Node node = parsed("<L><A OperatorType=\"3\" /><B CameraID=\"5\" PTZID=\"6\" /><C PTZID=\"2\" /></L>");
     EtOperatorTypeXml mapper;
-    std::vector<EtOperatorType> records;
+    RecordList<EtOperatorType> records;
     testing::internal::CaptureStdout();
     EXPECT_TRUE(mapper.parseDomainXmlNode(node, records));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "   i= 0 \n"

@@ -22,7 +22,7 @@ namespace {
 using vmtest::read;
 using vmtest::write;
 
-template <class M, class R> std::vector<R> readList(const std::string &text)
+template <class M, class R> RecordList<R> readList(const std::string &text)
 {
     SafePointer<DomainXmlNode> node;
     EXPECT_TRUE(DomainXmlNode::parse(text, node)) << text;
@@ -31,7 +31,7 @@ template <class M, class R> std::vector<R> readList(const std::string &text)
     return list.m_objDomainVector;
 }
 
-template <class M, class R> std::string writeList(const std::vector<R> &items, const char *name)
+template <class M, class R> std::string writeList(const RecordList<R> &items, const char *name)
 {
     SafePointer<DomainXmlNode> node(new DomainXmlNode(name));
     DomainVectorContainer<R> list(items);
@@ -194,13 +194,13 @@ TEST(SerialPortXmlTest, DeviceInfosShareOneFormAndListsIgnoreItemNames)
     ASSERT_TRUE(read<RS485DeviceInfoXml>(write<RS232DeviceInfoXml>(rs232, "Y"), again));
     EXPECT_EQ(again.getName(), "dome");
 
-    const std::vector<RS485DeviceInfo> items = readList<RS485DeviceInfoXml, RS485DeviceInfo>(
+    const RecordList<RS485DeviceInfo> items = readList<RS485DeviceInfoXml, RS485DeviceInfo>(
         "<L><RS232DeviceInfo Name=\"a\" ComId=\"1\" /><RS485DeviceInfo Name=\"b\" ComId=\"2\" /></L>");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].getName(), "a");
     EXPECT_EQ(items[1].getComId(), 2);
 
-    std::vector<RS232Param> ports(3);
+    RecordList<RS232Param> ports(3);
     for (int i = 0; i < 3; ++i)
         ports[i].setComId(i + 1);
     EXPECT_EQ(writeList<RS232ParamXml>(ports, "RS232ParamList"),
@@ -307,7 +307,7 @@ TEST(HostNetworkXmlTest, AnEmptyElementReadsZerosAndTheExternInterfaceIsGuarded)
     ASSERT_TRUE(read<ExternInterfaceXml>("<ExternInterface InterfaceType=\"2\" />", read1));
     EXPECT_EQ(read1.getInterfaceType(), 2);
     EXPECT_EQ(read1.getRS485Device().getComName(), "COM3");
-    const std::vector<ExternInterface> listed =
+    const RecordList<ExternInterface> listed =
         readList<ExternInterfaceXml, ExternInterface>("<L><ExternInterface InterfaceType=\"2\" /></L>");
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].getRS485Device().getComName(), "");

@@ -100,7 +100,7 @@ TEST(PTZPresetXmlTest, MissingListChildrenEmptyTheirListsWhileAPresetKeepsItsOpe
                                  "</PTZPresetV2List></S></L>",
                                  scans));
     ASSERT_EQ(scans.m_objDomainVector.size(), 1u);
-    const std::vector<PTZPreset> &presets = scans.m_objDomainVector[0].getPTZPresetV2List();
+    const RecordList<PTZPreset> &presets = scans.m_objDomainVector[0].getPTZPresetV2List();
     ASSERT_EQ(presets.size(), 2u);
     EXPECT_EQ(presets[0].getPTZOperationInfo().getPTZVersion(), "v5");
     EXPECT_EQ(presets[1].getPresetId(), 6);

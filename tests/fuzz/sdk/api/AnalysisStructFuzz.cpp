@@ -105,7 +105,7 @@ template <class R, class S> void regionRule(const BaseDomain &record)
 }
 
 template <class R, class S, class List, class Item>
-void items(const BaseDomain &record, const std::vector<List> &(R::*list)() const)
+void items(const BaseDomain &record, const RecordList<List> &(R::*list)() const)
 {
     for (const List &item : (static_cast<const R &>(record).*list)())
         for (bool end : {false, true})

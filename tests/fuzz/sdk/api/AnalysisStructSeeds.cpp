@@ -52,13 +52,13 @@ template <class Rule> void head(Rule &r)
 {
     r.setSourceName("gate");
     r.setEnableFlag(true);
-    r.getScheduleTimeParam().setScheduleTimeList(std::vector<ScheduleTime>(2));
-    r.setAlarmLinkageParamList(std::vector<AlarmLinkageParam>(2));
-    r.setPTZActionParamList(std::vector<PTZActionParam>(1));
-    std::vector<AlarmOutAction> outputs(1);
+    r.getScheduleTimeParam().setScheduleTimeList(RecordList<ScheduleTime>(2));
+    r.setAlarmLinkageParamList(RecordList<AlarmLinkageParam>(2));
+    r.setPTZActionParamList(RecordList<PTZActionParam>(1));
+    RecordList<AlarmOutAction> outputs(1);
     outputs[0].setDeviceId("OUT1");
     r.setAlarmOutActionList(outputs);
-    r.setRecordActionParamList(std::vector<RecordActionParam>(1));
+    r.setRecordActionParamList(RecordList<RecordActionParam>(1));
 }
 
 PolygonArea triangle()
@@ -70,11 +70,11 @@ PolygonArea triangle()
     return p;
 }
 
-template <class Rule, class Region> void polygonRule(void (Rule::*set)(const std::vector<Region> &), fuzzseeds::Seeds &s)
+template <class Rule, class Region> void polygonRule(void (Rule::*set)(const RecordList<Region> &), fuzzseeds::Seeds &s)
 {
     Rule r;
     head(r);
-    std::vector<Region> regions(2);
+    RecordList<Region> regions(2);
     for (Region &region : regions)
         region.setRegion(triangle());
     (r.*set)(regions);
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     {
         PerimeterParam r;
         head(r);
-        std::vector<PerimeterRegionParam> regions(2);
+        RecordList<PerimeterRegionParam> regions(2);
         const uint8_t cells[5] = {1, 0, 2, 0, 3};
         regions[0].setRegion(triangle());
         regions[0].getDetectionAreaV2().setWidthCellNumber(22);
@@ -103,15 +103,15 @@ int main(int argc, char **argv)
     {
         TripWireParam r;
         head(r);
-        r.setTripWireRegionParamList(std::vector<TripWireRegionParam>(2));
+        r.setTripWireRegionParamList(RecordList<TripWireRegionParam>(2));
         add(r, seeds);
         MultiTripWireParam m;
         head(m);
-        m.setMultiTripWireRegionParamList(std::vector<MultiTripWireRegionParam>(2));
+        m.setMultiTripWireRegionParamList(RecordList<MultiTripWireRegionParam>(2));
         add(m, seeds);
         HCNTParam h;
         head(h);
-        h.setHCNTRegionParamList(std::vector<HCNTRegionParam>(2));
+        h.setHCNTRegionParamList(RecordList<HCNTRegionParam>(2));
         add(h, seeds);
     }
     polygonRule(&LoiterParam::setLoiterRegionParamList, seeds);
@@ -150,22 +150,22 @@ int main(int argc, char **argv)
     }
     {
         IntelligenceLibInfo lib;
-        lib.setLibCommonAbilityList(std::vector<LibCommonAbility>(2));
+        lib.setLibCommonAbilityList(RecordList<LibCommonAbility>(2));
         add(lib, seeds);
         AdvancedParam advanced;
-        advanced.setPixelToRealSizeList(std::vector<PixelToRealSize>(2));
+        advanced.setPixelToRealSizeList(RecordList<PixelToRealSize>(2));
         add(advanced, seeds);
         HCNTQueryResult counts;
-        counts.setHCNTItemList(std::vector<HCNTItem>(2));
+        counts.setHCNTItemList(RecordList<HCNTItem>(2));
         add(counts, seeds);
         LogQueryResult logs;
-        logs.setLogInfoList(std::vector<LogInfo>(2));
+        logs.setLogInfoList(RecordList<LogInfo>(2));
         add(logs, seeds);
         AlarmQueryResult alarms;
-        alarms.setAlarmInfoList(std::vector<AlarmInfoRecordSet>(2));
+        alarms.setAlarmInfoList(RecordList<AlarmInfoRecordSet>(2));
         add(alarms, seeds);
         RecordQueryResult records;
-        records.setRecordTimeSegmentList(std::vector<RecordTimeSegment>(2));
+        records.setRecordTimeSegmentList(RecordList<RecordTimeSegment>(2));
         add(records, seeds);
     }
     for (const char *w : {"<Parameters Version=\"1\">", "</Parameters>", "</", "/>", "=\"", "true", "false",

@@ -59,7 +59,7 @@ int main(int argc, char **argv)
             if (!row || !row->byName)
                 continue; // travels only nested, or its name belongs to another record
             SafePointer<BaseDomain> record(row->ops().create());
-            SafePointer<BaseDomain> list(row->ops().createList());
+            SafePointer<BaseDomain> list(row->createList());
             row->ops().listAppend(domainContainerItems(*list));
             row->ops().listAppend(domainContainerItems(*list));
             const std::string single = bodyOf(DomainList{record});

@@ -12,7 +12,7 @@
 namespace {
 struct Listener : IDeviceDiscoveryListener
 {
-    std::vector<DeviceSummaryInfo> seen;
+    RecordList<DeviceSummaryInfo> seen;
     unsigned char onDeviceDiscovered(DeviceSummaryInfo *device) override
     {
         for (const DeviceSummaryInfo &d : seen)
