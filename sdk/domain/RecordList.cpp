@@ -57,6 +57,23 @@ void copyRange(const DomainRecordOps &ops, const void *source, std::size_t count
     }
 }
 
+// Copies the `size` records of `from` into the new room `to`, then destroys them and frees
+// `from`. On a failed copy `from` is untouched and `to` is freed, after `built` (a record already
+// made in `to`, or null) is destroyed.
+void relocate(const DomainRecordOps &ops, void *from, std::size_t size, void *to, void *built)
+{
+    try {
+        copyRange(ops, from, size, to);
+    } catch (...) {
+        if (built)
+            ops.destroy(built);
+        deallocate(to);
+        throw;
+    }
+    destroyRange(ops, from, 0, size);
+    deallocate(from);
+}
+
 void assignRecord(const DomainRecordOps &ops, void *target, const void *source)
 {
     ops.assign(ops.base(target), ops.base(const_cast<void *>(source)));
@@ -123,14 +140,7 @@ void RecordListCore::reserve(const DomainRecordOps &ops, std::size_t count)
     if (count <= m_capacity)
         return;
     void *items = allocate(ops, count);
-    try {
-        copyRange(ops, m_items, m_size, items);
-    } catch (...) {
-        deallocate(items);
-        throw;
-    }
-    destroyRange(ops, m_items, 0, m_size);
-    deallocate(m_items);
+    relocate(ops, m_items, m_size, items, nullptr);
     m_items = items;
     m_capacity = count;
 }
@@ -187,15 +197,7 @@ void *RecordListCore::appendCopy(const DomainRecordOps &ops, const void *source)
         deallocate(items);
         throw;
     }
-    try {
-        copyRange(ops, m_items, m_size, items);
-    } catch (...) {
-        ops.destroy(record);
-        deallocate(items);
-        throw;
-    }
-    destroyRange(ops, m_items, 0, m_size);
-    deallocate(m_items);
+    relocate(ops, m_items, m_size, items, record);
     m_items = items;
     m_capacity = capacity;
     ++m_size;
