@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,13 @@ protected:
         p.waitForFinished(30000);
         // One camera for the suite (starting Python is the slow part); each test resets it.
         cam = new vmtest::HttpCam(JpegPath());
+        // Qt's network stack starts its thread and loads its plug-ins at a program's first
+        // request; under the thread sanitizer on a busy machine that alone can outlast a
+        // camera's read time-out. One untimed request first, so that the tests time their own.
+        QNetworkAccessManager net;
+        std::unique_ptr<QNetworkReply> reply(
+            net.get(QNetworkRequest(QUrl(QStringLiteral("http://%1/warm-up").arg(cam->Address())))));
+        QTest::qWaitFor([&] { return reply->isFinished(); }, 60000);
     }
     static void TearDownTestSuite()
     {
