@@ -46,10 +46,12 @@ int findMembers(int handle, Members &m, bool needReader)
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     if (const int r = manager.find(handle, HandleKind::RecordPlayback, m.pair); r != 0)
         return r;
+    // The members go only with Close: one missing means a Close took the pair out after it was
+    // found here, and the call answers as one made after the Close.
     if (manager.find(m.pair->controllerHandle, HandleKind::RecordDataController, m.controller, false) != 0)
-        return -4;
+        return kClosedHandle;
     if (needReader && manager.find(m.pair->readerHandle, HandleKind::RecordReader, m.reader, false) != 0)
-        return -4;
+        return kClosedHandle;
     return 0;
 }
 } // namespace
