@@ -36,7 +36,8 @@ public:
         if (m_pid == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            std::vector<const char *> argv = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", screen};
+            // -noreset: a client connecting while the server resets after its last client left is dropped.
+            std::vector<const char *> argv = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0", screen};
             if (!sharedMemory) {
                 argv.push_back("-extension");
                 argv.push_back("MIT-SHM");
