@@ -168,7 +168,7 @@ TEST_F(CaptureDialogTest, OkTakesAJpegThatFfprobeOpens)
 
 TEST_F(CaptureDialogTest, NoCameraNoPicture)
 {
-    AllVideoDev->List().clear();
+    AllVideoDev->ClearAllData();
     TFrmCapture *d = GetFrmCapture();
     d->show();
     EXPECT_EQ(d->Cbox_Type->count(), 0);
