@@ -4,10 +4,14 @@
 // the links from an alarm to its actions, and the linkage and action policies.
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
-#include "domain/records/AlarmSettingRecords.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/ScheduleActionRecords.h"
+
+class AlarmActionID;
+class AlarmActionParam;
+class AlarmActionPolicy;
+class AlarmLinkageParam;
+class AlarmLinkagePolicy;
+class AlarmSourceID;
+class AlarmSourceParam;
 
 class AlarmSourceParamXml : public IDomainXml
 {
