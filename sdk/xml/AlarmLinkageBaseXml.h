@@ -3,7 +3,7 @@
 // The alarm source and alarm action parts every derived alarm mapper writes and reads first,
 // the links from an alarm to its actions, and the linkage and action policies.
 
-#include "domain/TableMapper.h"
+#include "domain/TableMapperClass.h"
 
 class AlarmActionID;
 class AlarmActionParam;

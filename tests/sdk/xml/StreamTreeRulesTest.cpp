@@ -5,6 +5,7 @@
 #include "domain/DomainContainer.h"
 
 #include "domain/DomainXmlNode.h"
+#include "domain/MapperShape.h"
 #include "domain/records/AVAbilityTreeRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
