@@ -516,11 +516,11 @@ template <std::size_t N> consteval const XmlRow *constantRows(const XmlRow (&row
     }                                                                                                        \
     bool MapperClass::createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node)        \
     {                                                                                                        \
-        return xmlTableSlotWrite(Table, domainRecordOps<Record>(), typeId(), record, node);                  \
+        return xmlTableSlotWrite(Table, domainRecordOps<Record>(), Record::kTypeId, record, node);           \
     }                                                                                                        \
     bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record)               \
     {                                                                                                        \
-        return xmlTableSlotRead(Table, domainRecordOps<Record>(), typeId(), node, record);                   \
+        return xmlTableSlotRead(Table, domainRecordOps<Record>(), Record::kTypeId, node, record);            \
     }                                                                                                        \
     bool MapperClass::createDomainXmlNode(const Record &record, SafePointer<DomainXmlNode> &node)            \
     {                                                                                                        \
