@@ -535,6 +535,16 @@ bool xmlTableWrite(const XmlTable &table, const BaseDomain &record, XmlNodeRef n
     return true;
 }
 
+int xmlTableTypeId(const XmlTable &table)
+{
+    return table.typeId;
+}
+
+const char *xmlTableItemName(const XmlTable &table)
+{
+    return table.itemName;
+}
+
 bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record)
 {
     if (!node.get())

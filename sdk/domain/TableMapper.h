@@ -7,6 +7,7 @@
 // See sdk/xml/README.md for the form and a worked example.
 
 #include "domain/MapperShape.h"
+#include "domain/TableMapperClass.h"
 
 #include <cstdint>
 #include <cstring>
@@ -506,28 +507,8 @@ template <std::size_t N> consteval const XmlRow *constantRows(const XmlRow (&row
 
 // ---- The thin mapper class ----
 
-// In the class body of a table mapper (which derives from IDomainXml alone):
-//   class ChannelInfoXml : public IDomainXml { VM_TABLE_MAPPER(ChannelInfo) };
-#define VM_TABLE_MAPPER(RecordClass)                                                                         \
-public:                                                                                                      \
-    using Record = RecordClass;                                                                              \
-    static const XmlTable &table();                                                                          \
-    static int typeId()                                                                                      \
-    {                                                                                                        \
-        return RecordClass::kTypeId;                                                                         \
-    }                                                                                                        \
-    static const char *itemName()                                                                            \
-    {                                                                                                        \
-        return table().itemName;                                                                             \
-    }                                                                                                        \
-    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
-    bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
-
-// In the mapper's source file, after its table: defines the six operations over `Table`.
+// The class body is VM_TABLE_MAPPER (TableMapperClass.h). In the mapper's source file, after its
+// table: defines the mapper's operations over `Table`.
 #define VM_TABLE_MAPPER_DEFINE(MapperClass, Table)                                                           \
     const XmlTable &MapperClass::table()                                                                     \
     {                                                                                                        \
@@ -535,11 +516,11 @@ public:                                                                         
     }                                                                                                        \
     bool MapperClass::createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node)        \
     {                                                                                                        \
-        return xmlTableSlotWrite(Table, domainRecordOps<Record>(), typeId(), record, node);                  \
+        return xmlTableSlotWrite(Table, domainRecordOps<Record>(), Record::kTypeId, record, node);           \
     }                                                                                                        \
     bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record)               \
     {                                                                                                        \
-        return xmlTableSlotRead(Table, domainRecordOps<Record>(), typeId(), node, record);                   \
+        return xmlTableSlotRead(Table, domainRecordOps<Record>(), Record::kTypeId, node, record);            \
     }                                                                                                        \
     bool MapperClass::createDomainXmlNode(const Record &record, SafePointer<DomainXmlNode> &node)            \
     {                                                                                                        \

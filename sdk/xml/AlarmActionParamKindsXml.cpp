@@ -1,5 +1,10 @@
 #include "xml/AlarmActionParamKindsXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmEventRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+
 #include "xml/AlarmLinkageBaseXml.h"
 
 // One table per mapper: attributes and children in the documented order.

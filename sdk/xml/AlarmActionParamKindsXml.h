@@ -2,10 +2,12 @@
 
 // The alarm actions that extend the alarm action part: mail, recording, PTZ and alarm output.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmEventRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/ScheduleActionRecords.h"
+#include "domain/TableMapperClass.h"
+
+class IOAlarmOutActionParam;
+class PTZActionParam;
+class RecordActionParam;
+class SMTPActionParam;
 
 class SMTPActionParamXml : public IDomainXml
 {

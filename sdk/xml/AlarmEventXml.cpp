@@ -1,5 +1,11 @@
 #include "xml/AlarmEventXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmEventRecords.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"

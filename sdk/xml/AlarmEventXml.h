@@ -3,11 +3,18 @@
 // The recorder's disk alarm switches, the alarm sources that extend the alarm source part and
 // the alarm events that bind a source to its linkage and action lists.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmEventRecords.h"
-#include "domain/records/AlarmPolicyRecords.h"
-#include "domain/records/AlarmSettingRecords.h"
-#include "domain/records/AlarmSourceRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ChannelIOAlarmEvent;
+class DiskAlarmEvent;
+class DiskAlarmSourceParam;
+class IOAlarmEvent;
+class IOAlarmInSourceParam;
+class MotionDetectEvent;
+class MotionDetectSourceParam;
+class NetworkAlarmEvent;
+class NetworkAlarmSourceParam;
+class SystemAlarmParam;
 
 class SystemAlarmParamXml : public IDomainXml
 {

@@ -1,5 +1,9 @@
 #include "xml/AlarmIOEventXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmLogRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+
 #include "xml/AlarmOutActionXml.h"
 #include "xml/ScheduleTimeXml.h"
 

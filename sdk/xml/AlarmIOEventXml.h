@@ -3,9 +3,15 @@
 // Alarm input events with their schedules and actions, the alarm recording policy and its
 // events, the alarm interval, the alarm centre server, alarm data and alarm types.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmLogRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlarmData;
+class AlarmEvent;
+class AlarmExType;
+class AlarmIOEvent;
+class AlarmParam;
+class AlarmRecordPolicy;
+class AlarmServiceParam;
 
 class AlarmIOEventXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/AlarmInOutDeviceXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmInOutRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

@@ -2,8 +2,15 @@
 
 // Alarm inputs and outputs: their numbers, names, settings and states.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmInOutRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlarmInDevice;
+class AlarmInDeviceInfo;
+class AlarmInId;
+class AlarmInStatistic;
+class AlarmOutDevice;
+class AlarmOutDeviceInfo;
+class AlarmOutStatistic;
 
 class AlarmInDeviceXml : public IDomainXml
 {

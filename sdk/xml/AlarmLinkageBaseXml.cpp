@@ -1,5 +1,11 @@
 #include "xml/AlarmLinkageBaseXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+
 #include "xml/ScheduleTimeXml.h"
 #include "xml/ZQAttributeListXml.h"
 

@@ -3,11 +3,15 @@
 // The alarm source and alarm action parts every derived alarm mapper writes and reads first,
 // the links from an alarm to its actions, and the linkage and action policies.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
-#include "domain/records/AlarmSettingRecords.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/ScheduleActionRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlarmActionID;
+class AlarmActionParam;
+class AlarmActionPolicy;
+class AlarmLinkageParam;
+class AlarmLinkagePolicy;
+class AlarmSourceID;
+class AlarmSourceParam;
 
 class AlarmSourceParamXml : public IDomainXml
 {

@@ -1,5 +1,9 @@
 #include "xml/AlarmOutActionXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmActionRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/OSDInfoXml.h"
 #include "xml/SnapshotSettingXml.h"

@@ -3,9 +3,14 @@
 // The actions an alarm event triggers: alarm outputs, PTZ commands, recordings, overlays, and
 // the composite alarm action of a device.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmActionRecords.h"
-#include "domain/records/ScheduleActionRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlarmAction;
+class AlarmOutAction;
+class AlarmOverlayAction;
+class AlarmPTZAction;
+class AlarmPTZActionEx;
+class AlarmRecordAction;
 
 class AlarmOutActionXml : public IDomainXml
 {

@@ -3,9 +3,12 @@
 // Mappers of the alarm push set-up: the switch, the push server's address with its key, and the
 // app token list (a child "AppTokenList" of "AlarmPushParam" entries, emptied when missing).
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
-#include "domain/records/AlarmSettingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlarmPushParam;
+class AlarmPushServerAddress;
+class AlarmPushSwitchParam;
+class AppTokenList;
 
 class AlarmPushSwitchParamXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/AlarmQueryXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmLogRecords.h"
+#include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+
 #include "xml/QueryInfoXml.h"
 #include "xml/TimeXml.h"
 

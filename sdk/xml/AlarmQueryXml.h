@@ -2,10 +2,15 @@
 
 // Alarms as devices report them, alarm information and alarm log queries with their results.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmLogRecords.h"
-#include "domain/records/AlarmSettingRecords.h"
-#include "domain/records/QueryAlarmRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlarmInfo;
+class AlarmInfoExQueryParam;
+class AlarmInfoRecordSet;
+class AlarmLogQueryParam;
+class AlarmLogRecordSet;
+class AlarmQueryInfo;
+class AlarmQueryResult;
 
 class AlarmInfoXml : public IDomainXml
 {

@@ -1,5 +1,11 @@
 #include "xml/AnalysisAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/LoiterRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/records/TamperCountingRecords.h"
+
 #include "xml/IntelligentAbilityXml.h"
 #include "xml/RecorderXmlSupport.h"
 

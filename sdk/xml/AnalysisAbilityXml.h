@@ -4,11 +4,22 @@
 // order, written by a strict writer), then one capability child per setting of the rule, written
 // and read by IntelligenceAnalyseAbilityXml. Capability children never fail a read or a write.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AnalysisRuleRecords.h"
-#include "domain/records/LoiterRuleRecords.h"
-#include "domain/records/PerimeterRuleRecords.h"
-#include "domain/records/TamperCountingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AbnormalSpeedAbility;
+class AdvancedAbility;
+class CameraTamperAbility;
+class ConverseAbility;
+class HCNTAbility;
+class LoiterAbility;
+class MultiLoiterAbility;
+class MultiTripWireAbility;
+class NoParkingAbility;
+class ObjLeftAbility;
+class ObjMovedAbility;
+class PerimeterAbility;
+class SignalBadAbility;
+class TripWireAbility;
 
 class CameraTamperAbilityXml : public IDomainXml
 {

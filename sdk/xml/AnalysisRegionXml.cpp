@@ -1,11 +1,17 @@
 #include "xml/AnalysisRegionXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/records/TamperCountingRecords.h"
+
 #include "domain/MapperShape.h"
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"
 #include "xml/DetectionAreaXml.h"
 #include "xml/LiveVideoLayoutXml.h"
+#include "xml/RecorderXmlSupport.h"
 #include "xml/ScheduleTimeXml.h"
 
 // One table per mapper in writing order; the polygon is written and read by hand.

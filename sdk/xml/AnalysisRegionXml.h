@@ -5,11 +5,16 @@
 // line and perimeter regions. Region mappers read strictly, write strictly and keep a child that
 // is missing or unreadable.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AnalysisRuleRecords.h"
-#include "domain/records/PerimeterRuleRecords.h"
-#include "domain/records/TamperCountingRecords.h"
-#include "xml/RecorderXmlSupport.h"
+#include "domain/TableMapperClass.h"
+
+class HCNTItem;
+class HCNTRegionParam;
+class IntelligentEvent;
+class MultiTripWireRegionParam;
+class PerimeterRegionParam;
+class PixelToRealSize;
+class PolygonArea;
+class TripWireRegionParam;
 
 // Fails to read an element without child elements; appends to the points it holds.
 class PolygonAreaXml : public IDomainXml

@@ -1,5 +1,12 @@
 #include "xml/AnalysisRuleXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/LoiterRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/records/TamperCountingRecords.h"
+
 #include "xml/AnalysisRegionXml.h"
 #include "xml/PolygonRegionXml.h"
 #include "xml/RecorderXmlSupport.h"

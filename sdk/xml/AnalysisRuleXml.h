@@ -4,13 +4,22 @@
 // doubles), the advanced scene settings and the rules, each with its "IntelligentEvent" part
 // and, for the region rules, its region list. Strict readers and writers without the base part.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AnalysisRuleRecords.h"
-#include "domain/records/FisheyeKeyboardRecords.h"
-#include "domain/records/LoiterRuleRecords.h"
-#include "domain/records/PerimeterRuleRecords.h"
-#include "domain/records/TamperCountingRecords.h"
-#include "xml/RecorderXmlSupport.h"
+#include "domain/TableMapperClass.h"
+
+class AbnormalSpeedParam;
+class AdvancedParam;
+class CLBRParam;
+class CameraTamperParam;
+class ConverseParam;
+class LoiterParam;
+class MultiLoiterParam;
+class MultiTripWireParam;
+class NoParkingParam;
+class ObjLeftParam;
+class ObjMovedParam;
+class PerimeterParam;
+class SignalBadParam;
+class TripWireParam;
 
 class CLBRParamXml : public IDomainXml
 {

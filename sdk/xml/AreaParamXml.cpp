@@ -1,5 +1,9 @@
 #include "xml/AreaParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CentralManagementRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

@@ -2,9 +2,10 @@
 
 // Rectangles of the picture, and the settings of an Alcatel SIP server.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CentralManagementRecords.h"
-#include "domain/records/PictureAreaRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlcatelSIPParam;
+class AreaParam;
 
 class AreaParamXml : public IDomainXml
 {

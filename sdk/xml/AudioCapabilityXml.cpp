@@ -1,5 +1,9 @@
 #include "xml/AudioCapabilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/HardwareCapabilityRecords.h"
+
 #include "xml/AudioInfoXml.h"
 
 // One table per mapper, rows in writing order.

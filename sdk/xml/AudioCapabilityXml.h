@@ -3,9 +3,13 @@
 // Mappers of the audio items of the hardware capability tree, the Wi-Fi signal quality levels and
 // the audio processing switches. Nested only; all read silently but the logged double audio flag.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AudioVideoTypeRecords.h"
-#include "domain/records/HardwareCapabilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AudioInTypeAbility;
+class AudioInterphoneConfigure;
+class AudioOutTypeAbility;
+class AudioProcessParam;
+class SignalQuality;
 
 class AudioInterphoneConfigureXml : public IDomainXml
 {

@@ -1,5 +1,12 @@
 #include "xml/AudioInfoXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/AudioTypeRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/StreamFormatRecords.h"
+
 // One table per mapper: attributes and children in writing order, list item element name.
 
 namespace {

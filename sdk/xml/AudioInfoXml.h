@@ -7,12 +7,18 @@
 // volume ranges of the input and output types, which keep their values when missing.
 // AudioAbility's three code lists hold items named like their attribute; only those are read.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AudioQualityRecords.h"
-#include "domain/records/AudioTypeRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/StreamEncodingRecords.h"
-#include "domain/records/StreamFormatRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AVStreamMulticastAddr;
+class AVStreamParam;
+class AudioAbility;
+class AudioDecodeType;
+class AudioEncodeQuality;
+class AudioEncodeType;
+class AudioExAbility;
+class AudioInType;
+class AudioInfo;
+class AudioOutType;
 
 class AudioAbilityXml : public IDomainXml
 {

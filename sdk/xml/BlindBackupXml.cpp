@@ -1,5 +1,13 @@
 #include "xml/BlindBackupXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
+
 #include "xml/AreaParamXml.h"
 #include "xml/CashRegistersParamXml.h"
 #include "xml/PTZOperationInfoXml.h"

@@ -4,13 +4,16 @@
 // backup tasks. All read silently; nested records are kept when missing, a missing list child
 // empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AudioQualityRecords.h"
-#include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/PictureAreaRecords.h"
-#include "domain/records/StorageRecordingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class BackupTask;
+class BitrateType;
+class BlindAbility;
+class BlindAbilityConfigure;
+class BlindAreaInfo;
+class BlindAreaParam;
+class BonjourServiceParam;
+class BroadcastParam;
 
 class BroadcastParamXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/CMSRegisterXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CentralManagementRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
+
 #include "xml/VideoEncodeQualityXml.h"
 
 // One table per mapper, rows in writing order.

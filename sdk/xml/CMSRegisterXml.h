@@ -4,10 +4,18 @@
 // servers, device and camera identifiers, extra configuration, protocol and stream settings. All
 // read silently; ports are 16-bit unsigned.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CentralManagementRecords.h"
-#include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/SecurityRegistrationRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CMSCameraRegisterInfoParam;
+class CMSDeviceRegisterInfoParam;
+class CMSExternConfigParam;
+class CMSExternConfigParamV2;
+class CMSProtocolParam;
+class CMSRegisterInfoParam;
+class CMSRegisterParam;
+class CMSRegisterServerParam;
+class CMSRegisterServerParamV2;
+class CMSStreamParam;
 
 class CMSCameraRegisterInfoParamXml : public IDomainXml
 {

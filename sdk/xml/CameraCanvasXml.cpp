@@ -1,5 +1,12 @@
 #include "xml/CameraCanvasXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmLogRecords.h"
+#include "domain/records/CameraGroupRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+
 #include "xml/AlarmOutActionXml.h"
 #include "xml/AreaParamXml.h"
 #include "xml/OSDInfoXml.h"

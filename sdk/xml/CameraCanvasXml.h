@@ -4,12 +4,14 @@
 // channels. All read silently but the canvas, which prints a line for each attribute or OSD list it
 // misses and goes on.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmLogRecords.h"
-#include "domain/records/CameraGroupRecords.h"
-#include "domain/records/DisplayLayoutRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/SmallCommandRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CameraDevice;
+class CameraGroup;
+class CameraGroupRelation;
+class CameraInfo;
+class CameraMaskEvent;
+class CanvasProper;
 
 class CanvasProperXml : public IDomainXml
 {

@@ -1,5 +1,15 @@
 #include "xml/CameraChannelXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/BackupTaskRecords.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 #include "xml/EnableOnlyXml.h"
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/SingleValueXml.h"

@@ -4,15 +4,18 @@
 // channel's description, the motion detection ability, a manual alarm and the brush and light
 // switches of a PTZ unit. All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
-#include "domain/records/AlarmSettingRecords.h"
-#include "domain/records/BackupTaskRecords.h"
-#include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
-#include "domain/records/StreamEncodingRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AlarmType;
+class BrushParam;
+class CameraROIInfoParam;
+class CameraSVCStreamParam;
+class ChannelInfo;
+class LanguageId;
+class LightParam;
+class ManualAlarmParam;
+class MotionDetectionAbility;
+class TaskId;
 
 class CameraROIInfoParamXml : public IDomainXml
 {

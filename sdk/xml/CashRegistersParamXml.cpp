@@ -1,5 +1,9 @@
 #include "xml/CashRegistersParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+
 #include "xml/HostNetworkXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.

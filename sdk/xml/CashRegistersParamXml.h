@@ -4,9 +4,10 @@
 // "OSDCamera" item per camera, kept when no such item is there) and its external interface
 // (child "ExternInterface", kept when missing or unreadable). Both read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/PictureAreaRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CashRegistersParam;
+class ColorParam;
 
 class CashRegistersParamXml : public IDomainXml
 {

@@ -1,5 +1,14 @@
 #include "xml/Client8021xPrivilegeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/NetworkSettingRecords.h"
+#include "domain/records/PrivilegeSystemRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 #include "xml/VideoCapabilityConfigXml.h"
 
 // One table per mapper, rows in writing order.

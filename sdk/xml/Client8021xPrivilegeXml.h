@@ -4,14 +4,17 @@
 // a user-defined PTZ command, a camera's video system and a time-out. The disk initialisation,
 // RAID array and P2P mappers run without the base part.
 
-#include "domain/TableMapper.h"
-#include "domain/records/NetworkSettingRecords.h"
-#include "domain/records/PrivilegeSystemRecords.h"
-#include "domain/records/SmallCommandRecords.h"
-#include "domain/records/StorageRecordingRecords.h"
-#include "domain/records/StorageUploadRecords.h"
-#include "domain/records/StreamQualityRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CameraVideoSystem;
+class Client8021x;
+class HDStorageInitParam;
+class P2PParam;
+class Privilege;
+class RaidGlobalConfig;
+class RaidInfo;
+class TimeOut;
+class UserDefinedPTZ;
 
 class CameraVideoSystemXml : public IDomainXml
 {

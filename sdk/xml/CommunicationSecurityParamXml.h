@@ -3,8 +3,9 @@
 // Mapper of the communication security settings: the web access mode and the encryption flag. Reads
 // silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceSearchRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CommunicationSecurityParam;
 
 class CommunicationSecurityParamXml : public IDomainXml
 {

@@ -1,5 +1,13 @@
 #include "xml/DDNSCommunicationXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmLogRecords.h"
+#include "domain/records/CentralManagementRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/NetworkMulticastRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {

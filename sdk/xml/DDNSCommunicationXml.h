@@ -3,13 +3,14 @@
 // Mappers of DDNS providers and settings, remote management (CWMP), CPU statistics, change
 // flags and the communication setting. All read silently but the strict DDNS provider reader.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmLogRecords.h"
-#include "domain/records/CentralManagementRecords.h"
-#include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/NetworkMulticastRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CWMPParam;
+class CommunicationParam;
+class ConfigChangeFlag;
+class CpuStatistic;
+class DDNSParam;
+class DDNSProvider;
 
 class CommunicationParamXml : public IDomainXml
 {

@@ -1,5 +1,12 @@
 #include "xml/DetectionAreaXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CameraGroupRecords.h"
+#include "domain/records/CentralManagementRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+
 #include "base/Base64.h"
 #include "xml/LayoutDecodingAbilityXml.h"
 #include <array>

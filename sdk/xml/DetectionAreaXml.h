@@ -3,12 +3,16 @@
 // Detection areas (a cell grid with Base64 cell data, and a rectangle), the decoding ability,
 // decoder and data channel requests, and picture cycling.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CameraGroupRecords.h"
-#include "domain/records/CentralManagementRecords.h"
-#include "domain/records/DisplayLayoutRecords.h"
-#include "domain/records/PictureAreaRecords.h"
-#include "domain/records/SmallCommandRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CycleCameraGroupRelation;
+class CycleGroup;
+class CyclePictureParam;
+class DataChannelRequesInfo;
+class DecoderRequestInfo;
+class DecodingAbility;
+class DetectionArea;
+class DetectionAreaV2;
 
 class DetectionAreaV2Xml : public IDomainXml
 {

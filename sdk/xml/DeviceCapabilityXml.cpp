@@ -1,5 +1,9 @@
 #include "xml/DeviceCapabilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+
 // One table per mapper: attributes and children in writing order, list item element name.
 
 namespace {

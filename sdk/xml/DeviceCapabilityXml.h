@@ -3,9 +3,12 @@
 // Mappers of the device's software and hardware capabilities and of the maker's own DDNS
 // service (fixed text buffers of 64 and 32 bytes that refuse longer texts).
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
+#include "domain/TableMapperClass.h"
+
+class HardwareCapability;
+class SoftwareCapability;
+class VarnekDDNSAbility;
+class VarnekDDNSParam;
 
 class VarnekDDNSParamXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/DeviceConfigItemXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceConfigRecords.h"
+
 #include "xml/AudioInfoXml.h"
 #include "xml/MonitorAbilityXml.h"
 

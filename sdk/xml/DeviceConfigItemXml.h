@@ -4,8 +4,13 @@
 // settings, configuration command ids and stream settings. All read silently; lists are replaced
 // by what is read.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceConfigRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DeviceAVStreamParam;
+class DeviceConfigureInfo;
+class DeviceDateTime;
+class DeviceImageFormat;
+class DeviceMcuInfo;
 
 class DeviceAVStreamParamXml : public IDomainXml
 {

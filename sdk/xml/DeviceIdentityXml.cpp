@@ -1,5 +1,11 @@
 #include "xml/DeviceIdentityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
+
 #include "xml/CameraChannelXml.h"
 #include "xml/InetAddrXml.h"
 #include "xml/VideoDeviceInfoXml.h"

@@ -4,11 +4,14 @@
 // address and version children are kept when missing, ports are 16-bit unsigned, and the 64-bit
 // state travels as its low 32 bits, read back sign-extended.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DeviceAccessParam;
+class DeviceBaseInfo;
+class DeviceId;
+class DeviceInfo;
+class DeviceInfoEx;
+class DeviceName;
 
 class DeviceAccessParamXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/DevicePortXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/NetworkSettingRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

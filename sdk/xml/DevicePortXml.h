@@ -2,8 +2,9 @@
 
 // The ports of a device, each a 16-bit unsigned number.
 
-#include "domain/TableMapper.h"
-#include "domain/records/NetworkSettingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DevicePort;
 
 class DevicePortXml : public IDomainXml
 {

@@ -1,5 +1,11 @@
 #include "xml/DeviceSettingXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
+
 #include "xml/CommunicationSecurityParamXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the

@@ -3,11 +3,15 @@
 // Mappers of a device's type, clock, alarm centre service, communication security, search ranges,
 // reset hold types and product data. All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/SecurityRegistrationRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DeviceProductInfo;
+class DeviceResetCommandInfo;
+class DeviceSearchParam;
+class DeviceSecurityParam;
+class DeviceServiceParam;
+class DeviceTime;
+class DeviceType;
 
 class DeviceTypeXml : public IDomainXml
 {

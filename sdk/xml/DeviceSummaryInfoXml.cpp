@@ -1,5 +1,8 @@
 #include "xml/DeviceSummaryInfoXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CoreDeviceRecords.h"
+
 namespace {
 using R = DeviceSummaryInfo;
 

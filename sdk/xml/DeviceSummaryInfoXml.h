@@ -1,7 +1,8 @@
 #pragma once
 
-#include "domain/TableMapper.h"
-#include "domain/records/CoreDeviceRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DeviceSummaryInfo;
 
 // The device summary: read after every login, and nested in the registration message and the
 // discovery reply.

@@ -1,5 +1,9 @@
 #include "xml/DeviceVideoStatXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
 #include "xml/CameraCanvasXml.h"
 #include "xml/OSDAbilityXml.h"
 #include "xml/ROIColorResolutionXml.h"

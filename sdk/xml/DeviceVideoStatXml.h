@@ -4,9 +4,12 @@
 // statistics. All read silently; a missing nested record is kept, a missing list child empties its
 // list, and a missing "RecordDataList" keeps the record's texts.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DeviceOSDInfo;
+class DeviceROIInfoParam;
+class DeviceRecordStatReport;
+class DeviceVideoEncodeQuality;
 
 class DeviceVideoEncodeQualityXml : public IDomainXml
 {

@@ -1,5 +1,12 @@
 #include "xml/DiskStorageXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
+#include "domain/records/StorageResourceRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/DiskWorkStateXml.h"
 

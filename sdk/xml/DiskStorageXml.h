@@ -4,12 +4,15 @@
 // settings, storage abilities with their RAID ability, disk summaries, storage initialisation and
 // the disk alarm source. All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
-#include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/StorageRecordingRecords.h"
-#include "domain/records/StorageResourceRecords.h"
-#include "domain/records/StorageUploadRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DiskAbility;
+class DiskParam;
+class DiskReport;
+class DiskSummaryInfo;
+class RaidAbility;
+class RecordAlarmSourceParam;
+class StorageInitParam;
 
 class DiskReportXml : public IDomainXml
 {

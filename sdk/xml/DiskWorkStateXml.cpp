@@ -1,5 +1,10 @@
 #include "xml/DiskWorkStateXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/MotionDetectionRecords.h"
+#include "domain/records/StorageResourceRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
 #include "xml/AlarmInOutDeviceXml.h"
 #include "xml/AlarmOutActionXml.h"
 #include "xml/DDNSCommunicationXml.h"

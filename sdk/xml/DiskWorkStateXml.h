@@ -3,10 +3,15 @@
 // Mappers of file systems, disk attributes and statistics, disk alarms and the device's work
 // state. All read silently; lists are replaced by what is read, nested statistics kept when missing.
 
-#include "domain/TableMapper.h"
-#include "domain/records/MotionDetectionRecords.h"
-#include "domain/records/StorageResourceRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DeviceWorkState;
+class DiskAlarmParam;
+class DiskAlarmParamV2;
+class DiskAttributeEx;
+class DiskStatistic;
+class FileSystem;
+class FileSystemAbility;
 
 class DeviceWorkStateXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/EtAlarmXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "xml/AlarmQueryXml.h"
 
 // One table per mapper: attributes and children in the documented order.

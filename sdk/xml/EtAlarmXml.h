@@ -2,8 +2,14 @@
 
 // Protocol records of alarms: stop, reply, alarm output and its id, log collection and record set entries.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtAlarmInfoExRecordSet;
+class EtAlarmLogCollect;
+class EtAlarmOut;
+class EtAlarmOutId;
+class EtAlarmResp;
+class EtAlarmStop;
 
 class EtAlarmStopXml : public IDomainXml
 {

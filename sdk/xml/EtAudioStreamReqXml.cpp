@@ -1,5 +1,8 @@
 #include "xml/EtAudioStreamReqXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "xml/DeviceSummaryInfoXml.h"
 #include "xml/HostNetworkXml.h"
 #include "xml/SingleValueXml.h"

@@ -5,8 +5,17 @@
 // always written, looked up by name on reading and kept when missing or unreadable. The
 // password change request writes both passwords as the record holds them.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtAdapterType;
+class EtAddressReq;
+class EtAudioStreamReq;
+class EtBeginTime;
+class EtBroadcastResp;
+class EtCOMCloseReq;
+class EtCameraId;
+class EtChangePasswordReq;
+class EtComId;
 
 class EtComIdXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/EtDataLengthXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 // One table per mapper: attributes in writing order, list item element name.
 
 namespace {

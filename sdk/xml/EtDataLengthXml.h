@@ -3,8 +3,12 @@
 // Mappers of the data channel request, the decoder request and the two data length records.
 // All read silently. "DataLength" travels as its low 32 bits and is read back sign-extended.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtDataChannelReq;
+class EtDataLength;
+class EtDataLengthEx;
+class EtDecoderReq;
 
 class EtDataChannelReqXml : public IDomainXml
 {

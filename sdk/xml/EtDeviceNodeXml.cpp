@@ -1,5 +1,8 @@
 #include "xml/EtDeviceNodeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "xml/VideoEncodeQualityXml.h"
 
 // One table per mapper, rows in writing order.

@@ -3,8 +3,16 @@
 // Mappers of the protocol records of device summaries, device nodes, configuration texts, video
 // encode and device time requests, serial port opening and communication modes. All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtCOMOpenReq;
+class EtCommunicationMode;
+class EtConfigureDeviceTimeReq;
+class EtConfigureVideoEncodeQualityReq;
+class EtDeviceConfigurXmlString;
+class EtDeviceNodeFile;
+class EtDeviceNodeInfo;
+class EtDeviceSummaryInfo;
 
 class EtDeviceSummaryInfoXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/EtFileAccessXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

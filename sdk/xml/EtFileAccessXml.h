@@ -2,8 +2,19 @@
 
 // Protocol records of file access (open, seek, positions, lengths, names, formats) and two disk requests.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtDiskFormatExReq;
+class EtDiskLoadReq;
+class EtFileFormatType;
+class EtFileLength;
+class EtFileName;
+class EtFileOpenReq;
+class EtFilePlayedPosResp;
+class EtFilePosition;
+class EtFileSeekReq;
+class EtFileSeekTimeReq;
+class EtFileTimeLengthResp;
 
 class EtFileOpenReqXml : public IDomainXml
 {

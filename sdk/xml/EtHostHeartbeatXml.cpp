@@ -1,5 +1,8 @@
 #include "xml/EtHostHeartbeatXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "xml/DiskWorkStateXml.h"
 
 // One table per mapper, rows in writing order.

@@ -4,8 +4,13 @@
 // types and head dates. All read silently. The image format and host network twins read only what
 // they are handed: a received element of those names becomes the base record.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtHeadDate;
+class EtHeartbeatReq;
+class EtHoldTypeList;
+class EtHostNetwork;
+class EtImageFormat;
 
 class EtImageFormatXml : public IDomainXml
 {

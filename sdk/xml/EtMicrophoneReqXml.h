@@ -5,8 +5,13 @@
 // log request (child "LogRequestParam"). All read silently; a missing or unreadable child
 // keeps its field.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtIntelligenceAnalyseStreamReq;
+class EtInterPhoneReq;
+class EtInterPhoneResp;
+class EtLogReq;
+class EtMicrophoneReq;
 
 class EtMicrophoneReqXml : public IDomainXml
 {

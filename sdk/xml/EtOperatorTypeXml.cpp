@@ -1,5 +1,8 @@
 #include "xml/EtOperatorTypeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "domain/MapperShape.h"
 
 #include <cstdio>

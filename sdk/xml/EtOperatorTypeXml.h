@@ -4,8 +4,9 @@
 // "OperatorType" read silently; "CameraID" and "PTZID" (capital D) logged, read as 1 when
 // absent. The list reader prints "   i= <index> \n" before reading each item.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtOperatorType;
 
 class EtOperatorTypeXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/EtParameterModeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {

@@ -3,8 +3,15 @@
 // Mappers of the protocol records of parameters, modules and modes. All read silently; the
 // 64-bit device time travels as its low 32 bits, read back sign-extended.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtIPProtoVer;
+class EtInfraredParam;
+class EtLongDeviceTime;
+class EtModeID;
+class EtModuleInfo;
+class EtParamMode;
+class EtParameters;
 
 class EtParamModeXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/EtRegistrationRecordXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "domain/MapperShape.h"
 #include "xml/DeviceIdentityXml.h"
 #include "xml/DeviceSummaryInfoXml.h"

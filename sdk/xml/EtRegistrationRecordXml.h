@@ -3,8 +3,20 @@
 // Mappers of the protocol records of device registration, recording and PTZ commands. All read
 // silently but EtPTZOperationXml, which logs missing attributes and prints trace lines.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtPTZChannelReq;
+class EtPTZOperation;
+class EtPrivateLiveVideoLayoutSet;
+class EtRecordOpen;
+class EtRecordPolicy;
+class EtRecordQuery;
+class EtRecordSegmentFirstTimeStampResp;
+class EtRecordServiceState;
+class EtRecordState;
+class EtRecordTimeSegment;
+class EtRegister;
+class EtRegisterResp;
 
 class EtRegisterRespXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/EtResultXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "xml/RS485DeviceXml.h"
 
 // One table per mapper: attributes in writing order, list item element name.

@@ -3,8 +3,19 @@
 // Mappers of the result, session, counter, schedule and serial-data protocol records
 // (SplitHead to Result). All read leniently: a missing attribute reads as 0.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/TableMapperClass.h"
+
+class EtRS485ChannelClose;
+class EtRS485ChannelReq;
+class EtRS485Data;
+class EtResult;
+class EtResultNumber;
+class EtScheduleTime;
+class EtScheme;
+class EtSecurity;
+class EtSensorType;
+class EtSessionId;
+class EtSplitHead;
 
 class EtSplitHeadXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/EtStreamURIReqXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "xml/InetAddrXml.h"
 #include "xml/LogRequestParamXml.h"
 

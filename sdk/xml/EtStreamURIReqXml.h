@@ -6,7 +6,20 @@
 // the stream URI request's "InetAddr").
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+
+class EtState;
+class EtStreamURIReq;
+class EtStreamURIResp;
+class EtStringList;
+class EtSystemLogCollect;
+class EtSystemReq;
+class EtSystemResp;
+class EtTextFileData;
+class EtTextFileReadReq;
+class EtTextFileWriteReq;
+class EtTimeStmap;
+class EtTimeZone;
+class EtTotalFrames;
 
 class EtTotalFramesXml : public IDomainXml
 {

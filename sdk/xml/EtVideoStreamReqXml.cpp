@@ -1,5 +1,8 @@
 #include "xml/EtVideoStreamReqXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+
 #include "xml/InetAddrXml.h"
 #include "xml/PTZOperationInfoXml.h"
 #include "xml/PTZPresetXml.h"

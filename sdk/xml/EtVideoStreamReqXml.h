@@ -8,7 +8,20 @@
 // and a nested write that fails is not appended and fails the write.
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+
+class EtFaceDetectionStreamReq;
+class EtMotionDetectionStreamReq;
+class EtPTZLastStateConfig;
+class EtPTZUserConfig;
+class EtThermalOperation;
+class EtUserName;
+class EtVideoControl;
+class EtVideoEncodeFormat;
+class EtVideoOutSwitchFlag;
+class EtVideoStreamReq;
+class EtVideoStreamRespParam;
+class EtWebServerPort;
+class EtWindowMode;
 
 class EtThermalOperationXml : public IDomainXml
 {

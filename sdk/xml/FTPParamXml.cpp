@@ -1,5 +1,9 @@
 #include "xml/FTPParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AudioInfoXml.h"
 #include "xml/VideoEncodeQualityXml.h"

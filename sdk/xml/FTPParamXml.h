@@ -2,9 +2,11 @@
 
 // The FTP upload action, the encoding of one camera and the display settings.
 
-#include "domain/TableMapper.h"
-#include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DisplayParam;
+class EncodeQuality;
+class FTPParam;
 
 class FTPParamXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/FaceDetectParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmPolicyRecords.h"
+
 #include "xml/AnalysisRegionXml.h"
 #include "xml/RecorderXmlSupport.h"
 #include "xml/ScheduleTimeXml.h"

@@ -4,8 +4,9 @@
 // required (five as optional, 0 when missing), in its own order, with the schedule child
 // required and the detection region kept when missing or without points. No base part.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/TableMapperClass.h"
+
+class FaceDetectParam;
 
 class FaceDetectParamXml : public IDomainXml
 {

@@ -1,5 +1,11 @@
 #include "xml/FisheyeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/FisheyeDewarpRecords.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/FisheyeRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+
 #include "xml/RecorderXmlSupport.h"
 
 #include <cstdio>

@@ -5,11 +5,21 @@
 // readers; child lists replaced by what was read (emptied when missing), nested records kept
 // when missing. The layout support mapper prints its reports on standard output.
 
-#include "domain/TableMapper.h"
-#include "domain/records/FisheyeDewarpRecords.h"
-#include "domain/records/FisheyeKeyboardRecords.h"
-#include "domain/records/FisheyeRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/TableMapperClass.h"
+
+class FisheyeAbility;
+class FisheyeDewarpMode;
+class FisheyeDewarpModeParam;
+class FisheyeMountAbility;
+class FisheyeMountParam;
+class FisheyePTZPreset;
+class FisheyeParam;
+class FisheyeRegionDewarp;
+class FisheyeVideoAbility;
+class FisheyeVideoLayout;
+class FisheyeVideoLayoutSupport;
+class RegionDewarp;
+class VideoRect;
 
 class VideoRectXml : public IDomainXml
 {

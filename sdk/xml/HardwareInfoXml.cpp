@@ -1,5 +1,8 @@
 #include "xml/HardwareInfoXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/HardwareInfoRecords.h"
+
 #include "xml/AudioCapabilityXml.h"
 #include "xml/DiskStorageXml.h"
 #include "xml/HardwareItemXml.h"

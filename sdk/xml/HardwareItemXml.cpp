@@ -1,5 +1,8 @@
 #include "xml/HardwareItemXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/HardwareCapabilityRecords.h"
+
 #include "xml/PTZParamXml.h"
 
 // One table per mapper, rows in writing order.

@@ -4,8 +4,20 @@
 // UARTs and alarm signals, the PTZ units with their entries and PTZ control devices. Nested only;
 // all read silently, and a missing list child empties the list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/HardwareCapabilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class COMConfigItem;
+class FisheyePTZParam;
+class FisheyePTZParamItem;
+class GPIOSignalConfigItem;
+class InternalPTZParam;
+class PTZControlDeviceItem;
+class PTZControlDeviceParam;
+class PTZControlDeviceParamItem;
+class VirtualGPIOSignalItem;
+class VirtualPTZParam;
+class VirtualPTZParamItem;
+class VirtualUARTItem;
 
 class GPIOSignalConfigItemXml : public IDomainXml
 {

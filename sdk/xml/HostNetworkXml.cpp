@@ -1,5 +1,10 @@
 #include "xml/HostNetworkXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+
 #include "xml/RS485DeviceXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.

@@ -4,10 +4,11 @@
 // interface (child "RS485Device", always written, kept when missing or unreadable). All read
 // silently; the heartbeat server port is 16-bit unsigned.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DiskResourceRecords.h"
-#include "domain/records/NetworkServerRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ExternInterface;
+class HeartbeatParam;
+class HostNetwork;
 
 class HostNetworkXml : public IDomainXml
 {

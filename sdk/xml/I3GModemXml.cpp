@@ -1,5 +1,11 @@
 #include "xml/I3GModemXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/NetworkSettingRecords.h"
+
 #include "xml/ScheduleTimeXml.h"
 
 // One table per mapper, rows in writing order.

@@ -3,11 +3,14 @@
 // Mappers of a device's 3G modem: ability, state, network addresses and the connection
 // policies by message and by time. All read silently; nested policies are kept when missing.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/NetworkSettingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class I3GAbilityParam;
+class I3GMessageConnectPolicyParam;
+class I3GNetworkParam;
+class I3GPolicyParam;
+class I3GStateParam;
+class I3GTimeConnectPolicyParam;
 
 class I3GAbilityParamXml : public IDomainXml
 {

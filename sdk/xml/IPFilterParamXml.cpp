@@ -1,5 +1,12 @@
 #include "xml/IPFilterParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PrivilegeLanguageRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+
 // One table per mapper: attributes and children in writing order, list item element name.
 
 namespace {

@@ -6,12 +6,16 @@
 // written, and replaced on reading by the items found (empty when the child is missing),
 // whatever the items' element names. An address range names its version "IPProVer".
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/PTZAbilityRecords.h"
-#include "domain/records/PrivilegeLanguageRecords.h"
-#include "domain/records/SnapshotImageRecords.h"
+#include "domain/TableMapperClass.h"
+
+class IPAddrSegment;
+class IPFilterParam;
+class IRPowerItem;
+class IRPowerParamV2;
+class ImageFormat;
+class InterPhoneRequestInfo;
+class LanguageAbility;
+class LanguageType;
 
 class ImageFormatXml : public IDomainXml
 {

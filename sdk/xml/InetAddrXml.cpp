@@ -1,5 +1,8 @@
 #include "xml/InetAddrXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CoreDeviceRecords.h"
+
 namespace {
 constexpr XmlRow kInetAddrRows[] = {
     xmlAttr("IP", &InetAddr::getIP, &InetAddr::setIP),

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "domain/TableMapper.h"
-#include "domain/records/CoreDeviceRecords.h"
+#include "domain/TableMapperClass.h"
+
+class InetAddr;
 
 // A network endpoint: "IP", "PORT" (16-bit unsigned), "IPProtoVer"; silent reader. Nested
 // by the stream reply, the stream URI request and other records.

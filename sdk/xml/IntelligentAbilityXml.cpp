@@ -1,5 +1,8 @@
 #include "xml/IntelligentAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AnalysisRuleRecords.h"
+
 #include "xml/RecorderXmlSupport.h"
 
 #include <cstdio>

@@ -4,11 +4,13 @@
 // "unit" of a named child, and the "Region" child), the reader of the analytics library
 // descriptions ("LIB"), and the mapper of the analytics library information.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/TableMapperClass.h"
 
 #include <string>
 #include <vector>
+
+class IntelligenceLibInfo;
+class LibCommonAbility;
 
 // Stateless operations on the capability children of an ability element. Readers never fail:
 // a missing child or attribute gives its default and prints its message.

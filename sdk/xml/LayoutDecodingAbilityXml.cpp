@@ -1,5 +1,8 @@
 #include "xml/LayoutDecodingAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DisplayLayoutRecords.h"
+
 #include "xml/SubWinDecodingAbilityXml.h"
 
 // One table per mapper: attributes and children in the documented order.

@@ -2,8 +2,9 @@
 
 // The decoding ability of one layout mode.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/TableMapperClass.h"
+
+class LayoutDecodingAbility;
 
 class LayoutDecodingAbilityXml : public IDomainXml
 {

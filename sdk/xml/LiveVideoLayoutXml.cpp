@@ -1,5 +1,11 @@
 #include "xml/LiveVideoLayoutXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/SerialPortRecords.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {

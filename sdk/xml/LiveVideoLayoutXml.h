@@ -4,11 +4,15 @@
 // line crossings and loudhailers. All read silently; a line's float coordinates travel as their
 // integer parts.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AnalysisRuleRecords.h"
-#include "domain/records/DisplayLayoutRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/SerialPortRecords.h"
+#include "domain/TableMapperClass.h"
+
+class LayoutAbility;
+class LayoutModel;
+class LayoutWindow;
+class LineCross;
+class LiveVideoChannel;
+class LiveVideoLayout;
+class LoudhailerParam;
 
 class LayoutAbilityXml : public IDomainXml
 {

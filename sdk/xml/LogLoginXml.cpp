@@ -1,5 +1,10 @@
 #include "xml/LogLoginXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/LogRecordQueryRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+
 #include "xml/PrivilegeUserXml.h"
 #include "xml/QueryInfoXml.h"
 #include "xml/TimeXml.h"

@@ -3,10 +3,13 @@
 // Mappers of log queries and entries, login sessions and failed logins. All read silently;
 // times are child elements, the session number is 16-bit unsigned.
 
-#include "domain/TableMapper.h"
-#include "domain/records/LogRecordQueryRecords.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/TableMapperClass.h"
+
+class LogInfo;
+class LogQueryInfo;
+class LogQueryResult;
+class LoginFailedUser;
+class LoginSession;
 
 class LoginFailedUserXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/LogRequestParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/RecordFileQueryRecords.h"
+
 #include "xml/TimeXml.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "domain/TableMapper.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/TableMapperClass.h"
+
+class LogRequestParam;
 
 // A request for device log entries; silent reader. The two times are children "StartTime" and
 // "EndTime", always written, kept as they were when missing on reading. Also nested by the

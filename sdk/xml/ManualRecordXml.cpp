@@ -1,5 +1,10 @@
 #include "xml/ManualRecordXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/RecordingScheduleRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+
 #include "xml/RecordFileXml.h"
 #include "xml/SnapshotSettingXml.h"
 

@@ -2,10 +2,14 @@
 
 // Manual recording and its policy and status, manual snapshots and network storage.
 
-#include "domain/TableMapper.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/RecordingScheduleRecords.h"
-#include "domain/records/SnapshotImageRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ManualRecord;
+class ManualRecordParameter;
+class ManualRecordPolicy;
+class ManualRecordStatus;
+class ManualSnapshotParameter;
+class NasStorageParam;
 
 class ManualRecordXml : public IDomainXml
 {

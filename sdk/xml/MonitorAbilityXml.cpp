@@ -1,5 +1,12 @@
 #include "xml/MonitorAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/MotionDetectionRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
 #include "xml/PTCheckParamXml.h"
 #include "xml/TemperatureCheckParamXml.h"
 #include "xml/UARTParamXml.h"

@@ -3,12 +3,17 @@
 // Monitor abilities, resolutions, parameters and types, mosaic, memory and MCU information, and play
 // exceptions.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DisplayLayoutRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/MotionDetectionRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/TableMapperClass.h"
+
+class MCUSelfCheckParam;
+class McuInfo;
+class MemStatistic;
+class MonitorAbility;
+class MonitorParam;
+class MonitorResolution;
+class MonitorType;
+class MosaicParam;
+class PlayException;
 
 class MonitorAbilityXml : public IDomainXml
 {

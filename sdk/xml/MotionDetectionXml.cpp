@@ -1,5 +1,9 @@
 #include "xml/MotionDetectionXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/MotionDetectionRecords.h"
+
 #include "xml/AlarmOutActionXml.h"
 #include "xml/DetectionAreaXml.h"
 #include "xml/ScheduleTimeXml.h"

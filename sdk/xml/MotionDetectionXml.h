@@ -3,9 +3,15 @@
 // Motion and occlusion detection: the parameters of a channel (both shapes), its detection
 // events with their schedules and actions, and the motion detection ranges of a device.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/MotionDetectionRecords.h"
+#include "domain/TableMapperClass.h"
+
+class MotionDetectionAbilityConfigure;
+class MotionDetectionEvent;
+class MotionDetectionEventV2;
+class MotionDetectionParam;
+class MotionDetectionParamV2;
+class OcclusionDetectionEvent;
+class OcclusionDetectionParam;
 
 class MotionDetectionParamXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/NVRDeviceAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/RecorderDisplayRecords.h"
+
 #include "xml/DetectionAreaXml.h"
 #include "xml/DiskWorkStateXml.h"
 #include "xml/LiveVideoLayoutXml.h"

@@ -4,8 +4,9 @@
 // abilities (lists replaced by what was read, single children kept when missing or
 // unreadable), the cycle buffer read after every other child. Never fails on an element.
 
-#include "domain/TableMapper.h"
-#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/TableMapperClass.h"
+
+class NVRDeviceAbility;
 
 class NVRDeviceAbilityXml : public IDomainXml
 {

@@ -1,5 +1,13 @@
 #include "xml/NetworkParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/NetworkMulticastRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/NetworkSettingRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 #include "xml/SingleValueXml.h"
 
 // One table per mapper, rows in writing order.

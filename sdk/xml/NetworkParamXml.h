@@ -4,13 +4,18 @@
 // MTU, PPPoE, NTP, multicast sending and a device's multicast self-description. All read silently;
 // ports are 16-bit unsigned.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/NetworkMulticastRecords.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/NetworkSettingRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class MTUParam;
+class MulticastInfo;
+class MulticastParam;
+class NTPParam;
+class NetId;
+class NetworkAbility;
+class NetworkCardAbility;
+class NetworkCardStatus;
+class NetworkParam;
+class PPPoEParam;
 
 class MulticastInfoXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/NetworkPrivilegeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
+
 #include "xml/AudioCapabilityXml.h"
 #include "xml/ZQAttributeListXml.h"
 

@@ -4,10 +4,13 @@
 // the two support flags are written strictly (a failing step stops the writer) and read strictly,
 // without the base part; the audio processing and DDNS information read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceChannelRecords.h"
-#include "domain/records/FisheyeKeyboardRecords.h"
-#include "domain/records/SecurityRegistrationRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AudioProcessAbility;
+class AudioProcessInfo;
+class DDNSInfo;
+class NetworkPrivilegeAbility;
+class NetworkPrivilegeInfo;
 
 class AudioProcessInfoXml : public IDomainXml
 {

@@ -2,11 +2,14 @@
 
 // SNMP settings and security abilities, RTSP URL rules, port mapping and external serial ports.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/NetworkSettingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DevicePortMappingParam;
+class ExternUARTAbility;
+class PortMapping;
+class RtspUrlInfo;
+class SNMPParam;
+class SNMPSecurityAbility;
 
 class SNMPSecurityAbilityXml : public IDomainXml
 {

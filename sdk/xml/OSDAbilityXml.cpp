@@ -1,5 +1,10 @@
 #include "xml/OSDAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/WorkStateRecords.h"
+
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/VideoCapabilityConfigXml.h"
 #include "xml/VideoOutputOSDXml.h"

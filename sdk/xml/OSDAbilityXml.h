@@ -4,10 +4,14 @@
 // OSD time print. All read silently; the font ability's two value lists keep their values when no
 // item is there.
 
-#include "domain/TableMapper.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/OSDRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/TableMapperClass.h"
+
+class OSDAbility;
+class OSDFontAbility;
+class OSDFormatAbility;
+class OSDGlobalParam;
+class OSDPrintTime;
+class OSDTimeFormatType;
 
 class OSDAbilityXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/OSDInfoXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/OSDRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

@@ -2,8 +2,9 @@
 
 // One on-screen display entry of a channel.
 
-#include "domain/TableMapper.h"
-#include "domain/records/OSDRecords.h"
+#include "domain/TableMapperClass.h"
+
+class OSDInfo;
 
 class OSDInfoXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/PIRAlarmEventXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmEventRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/MotionDetectionRecords.h"
+
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmEventXml.h"
 #include "xml/AlarmLinkageBaseXml.h"

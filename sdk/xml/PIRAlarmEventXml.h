@@ -3,10 +3,12 @@
 // The passive infrared alarm (its source reset when missing, its child lines through debugPrint),
 // the PIR ability flag and the network alarm settings.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmEventRecords.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/MotionDetectionRecords.h"
+#include "domain/TableMapperClass.h"
+
+class NetworkAlarmParam;
+class PIRAlarmAbility;
+class PIRAlarmEvent;
+class PIRAlarmSourceParam;
 
 class PIRAlarmSourceParamXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/PTCheckParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PTZAbilityRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

@@ -2,8 +2,9 @@
 
 // The pan-tilt self-check: the number of retries.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PTZAbilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTCheckParam;
 
 class PTCheckParamXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/PTZAbilityItemXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+
 #include "xml/EnableOnlyXml.h"
 #include "xml/PTZStageToSpeedParamXml.h"
 

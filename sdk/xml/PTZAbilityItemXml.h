@@ -4,8 +4,19 @@
 // tilt angles, vertical end positions, presets and the five switch abilities that share the
 // "Enable"-only item pair. All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DueNorthAbilityParam;
+class GuardPosAbilityParam;
+class InfraredLampAbilityParam;
+class MagnifyPTSpeedParam;
+class PTSpeedTable;
+class PTZOSDParam;
+class PresetPosAbilityParam;
+class ThreeDimensionalPositionAbilityParam;
+class TiltAngleDisplayParam;
+class TimerAbilityParam;
+class VerticalMaxPositionParam;
 
 class PTZOSDParamXml : public IDomainXml
 {

@@ -1,5 +1,9 @@
 #include "xml/PTZAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+
 #include "xml/CameraChannelXml.h"
 #include "xml/PTZAbilityItemXml.h"
 #include "xml/PTZProtocolXml.h"

@@ -4,9 +4,10 @@
 // short form with its protocols. Both read silently; a missing single child keeps its record, a
 // missing list child empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/PTZAbilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTZAbility;
+class PTZAbilityParam;
 
 class PTZAbilityParamXml : public IDomainXml
 {

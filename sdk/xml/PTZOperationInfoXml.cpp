@@ -1,5 +1,9 @@
 #include "xml/PTZOperationInfoXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PTZRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+
 namespace {
 constexpr const char *kAlarmIOStateList = "AlarmIOStateList";
 constexpr const char *kAlarmIOState = "AlarmIOState";

@@ -6,9 +6,11 @@
 // (the first three, attribute "AlarmIOState"); an element it wrote therefore reads back with
 // the states 0, 0, 0. Both forms are kept as devices exchange them.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PTZRecords.h"
-#include "domain/records/SmallCommandRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTZOperationInfo;
+class PTZPointParam;
+class PTZSpeed;
 
 class PTZOperationInfoXml : public IDomainXml
 {

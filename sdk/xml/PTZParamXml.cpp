@@ -1,5 +1,9 @@
 #include "xml/PTZParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+
 #include "xml/HostNetworkXml.h"
 
 // One table per mapper, rows in writing order.

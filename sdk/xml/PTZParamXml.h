@@ -5,9 +5,11 @@
 // on. Read silently; a missing "PTZParamList" empties the list, a missing "ExternInterface" keeps
 // the keyboard's interface.
 
-#include "domain/TableMapper.h"
-#include "domain/records/FisheyeKeyboardRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTZKeyboardParam;
+class PTZParam;
+class PTZParamEx;
 
 class PTZParamXml : public IDomainXml
 {

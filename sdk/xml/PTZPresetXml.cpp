@@ -1,5 +1,11 @@
 #include "xml/PTZPresetXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PTZRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/SerialPortRecords.h"
+
 #include "xml/PTZOperationInfoXml.h"
 #include "xml/TimeXml.h"
 

@@ -6,11 +6,19 @@
 // when missing, while a missing list child ("PTZTourPointV2List", "PTZPresetV2List",
 // "CmdItemList", "TimeSegmentList") empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PTZAbilityRecords.h"
-#include "domain/records/PTZRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
-#include "domain/records/SerialPortRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTZKeeper;
+class PTZNorth;
+class PTZPreset;
+class PTZScan;
+class PTZTimer;
+class PTZTimerTimeSegment;
+class PTZTour;
+class PTZTourNode;
+class PTZTourPoint;
+class PTZTraceCmdItem;
+class PTZTrack;
 
 class PTZPresetXml : public IDomainXml
 {

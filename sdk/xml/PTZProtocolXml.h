@@ -2,8 +2,9 @@
 
 // Mapper of one PTZ protocol a device offers: its id and name. Reads silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTZProtocol;
 
 class PTZProtocolXml : public IDomainXml
 {

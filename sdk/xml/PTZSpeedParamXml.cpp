@@ -1,5 +1,8 @@
 #include "xml/PTZSpeedParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+
 #include "xml/PTZStageToSpeedParamXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the

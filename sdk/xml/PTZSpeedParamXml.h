@@ -3,8 +3,9 @@
 // Mapper of a PTZ unit's speed parameters with their stage-to-speed list. Reads silently; a missing
 // "SpeedList" empties the list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTZSpeedParam;
 
 class PTZSpeedParamXml : public IDomainXml
 {

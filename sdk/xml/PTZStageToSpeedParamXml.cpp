@@ -1,5 +1,8 @@
 #include "xml/PTZStageToSpeedParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 

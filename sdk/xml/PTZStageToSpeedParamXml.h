@@ -2,8 +2,9 @@
 
 // Mapper of one stage-to-speed entry of a PTZ unit's speed table. Reads silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PTZStageToSpeedParam;
 
 class PTZStageToSpeedParamXml : public IDomainXml
 {

@@ -1,6 +1,10 @@
 #include "xml/PeopleCountingXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/TamperCountingRecords.h"
+
 #include "xml/AnalysisRegionXml.h"
+#include "xml/RecorderXmlSupport.h"
 
 // One table per mapper in writing order.
 

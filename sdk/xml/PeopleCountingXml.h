@@ -4,9 +4,11 @@
 // texts) and the query result (its item list required), strict readers and writers without
 // the base part.
 
-#include "domain/TableMapper.h"
-#include "domain/records/TamperCountingRecords.h"
-#include "xml/RecorderXmlSupport.h"
+#include "domain/TableMapperClass.h"
+
+class HCNTParam;
+class HCNTQueryCondition;
+class HCNTQueryResult;
 
 class HCNTQueryConditionXml : public IDomainXml
 {

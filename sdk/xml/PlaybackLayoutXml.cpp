@@ -1,5 +1,11 @@
 #include "xml/PlaybackLayoutXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 #include "xml/ZQAttributeListXml.h"
 
 // One table per mapper: attributes, then the child, in writing order; every reader strict and

@@ -4,11 +4,18 @@
 // user-interface and reboot messages. Strict readers and writers; a missing child fails the
 // item silently, a present unreadable one keeps the nested record (only its own line printed).
 
-#include "domain/TableMapper.h"
-#include "domain/records/DisplayLayoutRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/RecorderDisplayRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class LayoutVDRectInfo;
+class LiveVideoPlayerParam;
+class LiveVideoRate;
+class MessageControlUIOperate;
+class MessageMediaPlayerEvent;
+class OperateLayoutVDRect;
+class OperateRecordPlayback;
+class RecordChannelPlayback;
+class RecordPlaybackParam;
+class SystemRebootType;
 
 class LayoutVDRectInfoXml : public IDomainXml
 {

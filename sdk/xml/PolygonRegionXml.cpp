@@ -1,5 +1,9 @@
 #include "xml/PolygonRegionXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/LoiterRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+
 #include "xml/AnalysisRegionXml.h"
 
 // One table per mapper in writing order; every attribute strict, the "Region" child written

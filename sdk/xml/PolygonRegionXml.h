@@ -4,9 +4,15 @@
 // parking, loiter, multi loiter, converse, abnormal speed): strict attributes and writers, the
 // polygon as the child "Region", kept when missing or without points.
 
-#include "domain/TableMapper.h"
-#include "domain/records/LoiterRuleRecords.h"
-#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AbnormalSpeedRegionParam;
+class ConverseRegionParam;
+class LoiterRegionParam;
+class MultiLoiterRegionParam;
+class NoParkingRegionParam;
+class ObjLeftRegionParam;
+class ObjMovedRegionParam;
 
 // The three below share one layout and one writer.
 class ObjMovedRegionParamXml : public IDomainXml

@@ -1,5 +1,9 @@
 #include "xml/PrivilegeUserXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/UserPrivilegeRecords.h"
+
 #include "xml/Client8021xPrivilegeXml.h"
 
 // One table per mapper, rows in writing order.

@@ -3,9 +3,11 @@
 // Mappers of device user accounts, user groups and privilege modules. Users and groups print a
 // line for each missing attribute or privilege list and go on; privilege modules read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/UserPrivilegeRecords.h"
+#include "domain/TableMapperClass.h"
+
+class PrivilegeGroup;
+class PrivilegeModule;
+class PrivilegeUser;
 
 class PrivilegeGroupXml : public IDomainXml
 {

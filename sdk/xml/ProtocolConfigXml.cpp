@@ -1,5 +1,9 @@
 #include "xml/ProtocolConfigXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
+
 // One table per mapper, rows in writing order.
 
 namespace {

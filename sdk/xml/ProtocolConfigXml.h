@@ -4,9 +4,15 @@
 // and files, type entries and security. All read silently; "ProtocolConfigParam" holds a child of
 // its own name.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PeripheralProtocolRecords.h"
-#include "domain/records/SecurityRegistrationRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ProtocolConfigAbility;
+class ProtocolConfigParam;
+class ProtocolConfigParamItem;
+class ProtocolInfo;
+class ProtocolSecurityParam;
+class ProtocolType;
+class ProtocolTypeInfo;
 
 class ProtocolConfigAbilityXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/QueryInfoXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/LogRecordQueryRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+
 #include "xml/AlarmIOEventXml.h"
 #include "xml/TimeXml.h"
 

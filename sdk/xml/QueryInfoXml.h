@@ -2,10 +2,14 @@
 
 // Query conditions and paging, record queries and their time segments.
 
-#include "domain/TableMapper.h"
-#include "domain/records/LogRecordQueryRecords.h"
-#include "domain/records/QueryAlarmRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/TableMapperClass.h"
+
+class QueryInfo;
+class QueryResult;
+class RecordQueryCondition;
+class RecordQueryInfo;
+class RecordQueryResult;
+class RecordTimeSegment;
 
 class QueryInfoXml : public IDomainXml
 {

@@ -4,13 +4,14 @@
 // snapshot parameters. All read silently; "AreaParam" is kept when missing, a missing list child
 // empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AudioVideoTypeRecords.h"
-#include "domain/records/MotionDetectionRecords.h"
-#include "domain/records/OSDRecords.h"
-#include "domain/records/PictureAreaRecords.h"
-#include "domain/records/SnapshotImageRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/TableMapperClass.h"
+
+class RGBColor;
+class ROIAbility;
+class ROIConfigure;
+class ROIInfoParam;
+class RemoteSnapshotParam;
+class Resolution;
 
 class ROIInfoParamXml : public IDomainXml
 {

@@ -1,5 +1,9 @@
 #include "xml/RS232ParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/SerialPortRecords.h"
+
 // One table per mapper: attributes in writing order, list item element name.
 
 namespace {

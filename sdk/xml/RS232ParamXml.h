@@ -4,9 +4,12 @@
 // settings, and the devices attached to an RS-485 or RS-232 port (both map one item table:
 // "Name" then "ComId"). All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PeripheralProtocolRecords.h"
-#include "domain/records/SerialPortRecords.h"
+#include "domain/TableMapperClass.h"
+
+class RS232DeviceInfo;
+class RS232Param;
+class RS485DeviceInfo;
+class RS485Info;
 
 class RS232DeviceInfoXml : public IDomainXml
 {

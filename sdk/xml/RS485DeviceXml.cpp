@@ -1,5 +1,8 @@
 #include "xml/RS485DeviceXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/SerialPortRecords.h"
+
 namespace {
 using R = RS485Device;
 constexpr XmlRow kRS485DeviceRows[] = {xmlAttr("ComId", &R::getComId, &R::setComId),

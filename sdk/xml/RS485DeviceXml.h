@@ -1,7 +1,8 @@
 #pragma once
 
-#include "domain/TableMapper.h"
-#include "domain/records/SerialPortRecords.h"
+#include "domain/TableMapperClass.h"
+
+class RS485Device;
 
 // One RS-485 port; silent reader. Also nested by the RS-485 channel request.
 class RS485DeviceXml : public IDomainXml

@@ -1,5 +1,9 @@
 #include "xml/RecordFileXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/QueryResultRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+
 #include "xml/RecordPolicyXml.h"
 #include "xml/TimeXml.h"
 

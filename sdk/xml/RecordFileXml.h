@@ -2,9 +2,13 @@
 
 // Recordings, record files, record file searches and record summaries.
 
-#include "domain/TableMapper.h"
-#include "domain/records/QueryResultRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/TableMapperClass.h"
+
+class RecordFile;
+class RecordFileEx;
+class RecordFileSearchParam;
+class RecordInfo;
+class RecordSummaryInfo;
 
 class RecordInfoXml : public IDomainXml
 {

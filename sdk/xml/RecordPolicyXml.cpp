@@ -1,5 +1,12 @@
 #include "xml/RecordPolicyXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/BackupTaskRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecordingScheduleRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
+
 #include "xml/AudioInfoXml.h"
 #include "xml/InetAddrXml.h"
 #include "xml/MonitorAbilityXml.h"

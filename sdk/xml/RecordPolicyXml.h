@@ -3,12 +3,18 @@
 // Recording policies, quality and state, recording stream control, record directories and their space,
 // backups and the save policy.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/BackupTaskRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
-#include "domain/records/RecordingScheduleRecords.h"
-#include "domain/records/StorageRecordingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class RecordBackupCondition;
+class RecordBackupParam;
+class RecordDirInfo;
+class RecordDirSpaceInfo;
+class RecordPolicy;
+class RecordQualityParam;
+class RecordState;
+class RecordStreamCtrlInfo;
+class RecordStreamResponseInfo;
+class SavePolicy;
 
 class RecordPolicyXml : public IDomainXml
 {

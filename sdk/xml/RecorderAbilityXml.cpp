@@ -1,5 +1,9 @@
 #include "xml/RecorderAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/StorageResourceRecords.h"
+
 #include "xml/LiveVideoLayoutXml.h"
 
 // One table per mapper: attributes in writing order, list item element name.

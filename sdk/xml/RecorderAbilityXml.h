@@ -4,9 +4,12 @@
 // types and the PoE ports (strict readers and strict writers), and the web ability, which writes
 // and reads its layout child before its two attributes.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DisplayLayoutRecords.h"
-#include "domain/records/StorageResourceRecords.h"
+#include "domain/TableMapperClass.h"
+
+class CycleBufferAbility;
+class MonitorTypeAbility;
+class POEAbility;
+class WebAbility;
 
 class CycleBufferAbilityXml : public IDomainXml
 {

@@ -1,5 +1,11 @@
 #include "xml/RecorderBackupXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/BackupTaskRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 #include "xml/ZQAttributeListXml.h"
 
 // One table per mapper: attributes in writing order, list item element name.

@@ -4,11 +4,15 @@
 // information (strict reader and strict writer). Silent readers but the two logged attributes
 // of the backup settings.
 
-#include "domain/TableMapper.h"
-#include "domain/records/BackupTaskRecords.h"
-#include "domain/records/DeviceChannelRecords.h"
-#include "domain/records/StorageUploadRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class BackupReq;
+class BackupSettingParameter;
+class BackupStateQueryReq;
+class BackupTaskQueryReq;
+class DeviceTimeSyncParam;
+class MachineInfo;
+class NVRTimeRebootParam;
 
 // The week list is always written and always replaced by what was read (empty when missing).
 class NVRTimeRebootParamXml : public IDomainXml

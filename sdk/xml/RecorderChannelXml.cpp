@@ -1,5 +1,13 @@
 #include "xml/RecorderChannelXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmEventRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/NetworkMulticastRecords.h"
+#include "domain/records/NetworkSettingRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AudioInfoXml.h"
 #include "xml/CameraCanvasXml.h"
@@ -71,6 +79,10 @@ constexpr VM_XML_TABLE(kOSDUserParamXml, "OSDUserParamXml", OSDUserParam, "OSDUs
 } // namespace
 
 #define VM_ALARM_SOURCE_MAPPER_DEFINE(MapperClass)                                                           \
+    int MapperClass::typeId()                                                                                \
+    {                                                                                                        \
+        return Record::kTypeId;                                                                              \
+    }                                                                                                        \
     bool MapperClass::createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node)        \
     {                                                                                                        \
         return xmlSlotWrite(*this, record, node);                                                            \

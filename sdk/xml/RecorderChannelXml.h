@@ -4,13 +4,15 @@
 // camera's user OSD settings and the two recorder alarm sources that are the alarm source part
 // alone.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmEventRecords.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/NetworkMulticastRecords.h"
-#include "domain/records/NetworkSettingRecords.h"
-#include "domain/records/StreamEncodingRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ChannelAccessParam;
+class ChannelStreamParam;
+class DetectServiceCtrlParam;
+class DeviceDetectSearchParam;
+class NVRIntelligenceAlarm;
+class OSDUserParam;
+class VideoLostAlarmParam;
 
 // The two recorder alarm sources are the alarm source part alone: their items are written and
 // read by createAlarmSourceDerivedNode/parseAlarmSourceDerivedNode, and their list items are
@@ -18,10 +20,7 @@
 #define VM_ALARM_SOURCE_MAPPER(RecordClass)                                                                  \
 public:                                                                                                      \
     using Record = RecordClass;                                                                              \
-    static int typeId()                                                                                      \
-    {                                                                                                        \
-        return RecordClass::kTypeId;                                                                         \
-    }                                                                                                        \
+    static int typeId();                                                                                     \
     static const char *itemName()                                                                            \
     {                                                                                                        \
         return "SessionParam";                                                                               \

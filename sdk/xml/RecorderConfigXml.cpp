@@ -1,5 +1,11 @@
 #include "xml/RecorderConfigXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/NetworkMulticastRecords.h"
+#include "domain/records/NetworkSettingRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+
 // One table per mapper: attributes in writing order, list item element name.
 
 namespace {

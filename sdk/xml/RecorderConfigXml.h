@@ -4,11 +4,15 @@
 // forwarding ports, device list entries, operation log entries (strict readers and writers),
 // and the first mapped ports and forwarding state (logged readers).
 
-#include "domain/TableMapper.h"
-#include "domain/records/NetworkMulticastRecords.h"
-#include "domain/records/NetworkSettingRecords.h"
-#include "domain/records/RecorderDisplayRecords.h"
-#include "domain/records/SmallCommandRecords.h"
+#include "domain/TableMapperClass.h"
+
+class DeviceListInfo;
+class NVRManufacturer;
+class NvrRawDataForwardingMapParam;
+class OperateLogInfo;
+class SmartConfigureParam;
+class StartMapPort;
+class TranspondServiceParam;
 
 class SmartConfigureParamXml : public IDomainXml
 {

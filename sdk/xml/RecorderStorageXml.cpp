@@ -1,5 +1,11 @@
 #include "xml/RecorderStorageXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/BackupTaskRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/StorageRecordingRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 #include "xml/VideoSystemXml.h"
 #include "xml/ZQAttributeListXml.h"
 

@@ -4,11 +4,14 @@
 // upgrade and backup devices with their partitions, backup device names and the heterogeneous
 // video output. The two upgrade mappers log through debugPrint at level 3.
 
-#include "domain/TableMapper.h"
-#include "domain/records/BackupTaskRecords.h"
-#include "domain/records/RecorderDisplayRecords.h"
-#include "domain/records/StorageRecordingRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class BackupDeviceInfo;
+class BackupDeviceName;
+class FileAttribute;
+class HeterlogousOutputParam;
+class UpdateSoftware;
+class UpdateSoftwareDeviceInfo;
 
 class UpdateSoftwareXml : public IDomainXml
 {

@@ -1,5 +1,13 @@
 #include "xml/RecorderValueXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmSettingRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"

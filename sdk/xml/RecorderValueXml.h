@@ -5,13 +5,16 @@
 // (list child "ChannelInfolist", lower-case l), the record mode, a plain integer and the layout
 // played last. All read silently but the user event, which logs.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmSettingRecords.h"
-#include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/QueryAlarmRecords.h"
-#include "domain/records/RecorderDisplayRecords.h"
-#include "domain/records/SmallCommandRecords.h"
-#include "domain/records/StorageUploadRecords.h"
+#include "domain/TableMapperClass.h"
+
+class LastPlayLayout;
+class NVRIntelligenceAlarmEvent;
+class RecordChannelReq;
+class RecordMode;
+class SearchDeviceInfoEx;
+class UserParamEvent;
+class VideoLostAlarmEvent;
+class ZQInterger;
 
 class UserParamEventXml : public IDomainXml
 {

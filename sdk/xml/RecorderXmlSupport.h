@@ -6,6 +6,7 @@
 
 #include "domain/DomainXmlNode.h"
 #include "domain/MapperShape.h"
+#include "domain/TableMapperClass.h"
 
 #include <string>
 #include <vector>
@@ -25,24 +26,13 @@ std::string xmlNumberListText(const char *format, const std::vector<int> &number
 std::vector<int> xmlReadNumberListText(const std::string &text, const char *pattern, int perItem);
 
 // A mapper written wholly by hand, in the class shape of the table mappers: in the class body
-// VM_HAND_MAPPER(Record); in the source VM_HAND_MAPPER_DEFINE(Mapper, "Item", write, read) over
-// two functions bool write(const Record&, Node&) and bool read(Node&, Record&).
-#define VM_HAND_MAPPER(RecordClass)                                                                          \
-public:                                                                                                      \
-    using Record = RecordClass;                                                                              \
-    static int typeId()                                                                                      \
-    {                                                                                                        \
-        return RecordClass::kTypeId;                                                                         \
-    }                                                                                                        \
-    static const char *itemName();                                                                           \
-    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
-    bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
-
+// VM_HAND_MAPPER(Record) (TableMapperClass.h); in the source VM_HAND_MAPPER_DEFINE(Mapper, "Item",
+// write, read) over two functions bool write(const Record&, Node&) and bool read(Node&, Record&).
 #define VM_HAND_MAPPER_DEFINE(MapperClass, ItemName, write, read)                                            \
+    int MapperClass::typeId()                                                                                \
+    {                                                                                                        \
+        return Record::kTypeId;                                                                              \
+    }                                                                                                        \
     const char *MapperClass::itemName()                                                                      \
     {                                                                                                        \
         return ItemName;                                                                                     \

@@ -1,5 +1,10 @@
 #include "xml/RegisterParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

@@ -2,10 +2,12 @@
 
 // Registration with a server, responses, and the PTZ scan ability.
 
-#include "domain/TableMapper.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/TableMapperClass.h"
+
+class RegisterParam;
+class Response;
+class ResponseInfo;
+class ScanAbilityParam;
 
 class RegisterParamXml : public IDomainXml
 {

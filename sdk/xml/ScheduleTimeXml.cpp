@@ -1,5 +1,11 @@
 #include "xml/ScheduleTimeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/RecordingScheduleRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
+
 #include "xml/HostNetworkXml.h"
 
 // One table per mapper: attributes and children in the documented order.

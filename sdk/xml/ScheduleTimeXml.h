@@ -3,11 +3,15 @@
 // Weekly schedules and their parts, the scheduled-recording records that carry one, and the
 // scan-register setting.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/PeripheralProtocolRecords.h"
-#include "domain/records/RecordingScheduleRecords.h"
-#include "domain/records/ScheduleActionRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ScanRegistersParam;
+class ScheduleRecordParam;
+class ScheduleRecordPolicy;
+class ScheduleTime;
+class ScheduleTimeParam;
+class ScheduleTimeSegment;
+class ScheduleWeek;
 
 class ScheduleTimeXml : public IDomainXml
 {

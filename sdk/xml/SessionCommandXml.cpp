@@ -1,5 +1,10 @@
 #include "xml/SessionCommandXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ProtocolRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StreamFormatRecords.h"
+
 #include "xml/SingleValueXml.h"
 
 // One table per mapper: attributes in writing order, list item element name.

@@ -4,10 +4,16 @@
 // request, the device summary request, the data channel request and reply, the stream request
 // and the consumer records. All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
-#include "domain/records/SmallCommandRecords.h"
-#include "domain/records/StreamFormatRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ChannelId;
+class EtConsumerId;
+class EtDataChannelId;
+class EtMakeKeyFrame;
+class PackFormat;
+class Protocol;
+class UserParam;
+class VideoStreamParamReq;
 
 class UserParamXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/SingleValueXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/QueryInfoRecords.h"
+#include "domain/records/RecorderValueRecords.h"
+#include "domain/records/SmallCommandRecords.h"
+
 // One table per mapper, in the order of the single-value mapper list: record, list item
 // element, attribute, reader style.
 

@@ -4,9 +4,20 @@
 // the records whose single value is an int attribute "Id" or "Type".
 
 #include "domain/TableMapper.h"
-#include "domain/records/QueryInfoRecords.h"
-#include "domain/records/RecorderValueRecords.h"
-#include "domain/records/SmallCommandRecords.h"
+
+class AlarmOutId;
+class BeginIndex;
+class ChannelName;
+class DiskId;
+class EndIndex;
+class GroupId;
+class MonitorID;
+class Percent;
+class QueryHandle;
+class QueryInfoType;
+class StartIndex;
+class StreamId;
+class ZQBool;
 
 class MonitorIDXml : public IDomainXml
 {

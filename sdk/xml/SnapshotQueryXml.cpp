@@ -1,5 +1,9 @@
 #include "xml/SnapshotQueryXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/SnapshotQueryRecords.h"
+
 #include "xml/QueryInfoXml.h"
 #include "xml/SnapshotSettingXml.h"
 #include "xml/TimeXml.h"

@@ -2,9 +2,15 @@
 
 // Snapshot triggers, snapshot storage servers, status and space, and snapshot queries with their results.
 
-#include "domain/TableMapper.h"
-#include "domain/records/SnapshotImageRecords.h"
-#include "domain/records/SnapshotQueryRecords.h"
+#include "domain/TableMapperClass.h"
+
+class SnapshotQueryCondition;
+class SnapshotQueryInfo;
+class SnapshotQueryResult;
+class SnapshotSpaceInfo;
+class SnapshotStatus;
+class SnapshotStorageParam;
+class SnapshotTriggerParameter;
 
 class SnapshotTriggerParameterXml : public IDomainXml
 {

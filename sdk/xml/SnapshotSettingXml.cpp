@@ -1,5 +1,12 @@
 #include "xml/SnapshotSettingXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmActionRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/SnapshotImageRecords.h"
+
 #include "xml/DevicePortXml.h"
 #include "xml/SnapshotQueryXml.h"
 #include "xml/TimeXml.h"

@@ -3,12 +3,17 @@
 // Snapshot parameters and files, server parameters, the sensor ability, the mail action and the
 // account security policy.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmActionRecords.h"
-#include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/SnapshotImageRecords.h"
+#include "domain/TableMapperClass.h"
+
+class SecurityParam;
+class SendMailAction;
+class SensorAbility;
+class ServerParameter;
+class SnapShotConfig;
+class SnapshotFile;
+class SnapshotParam;
+class SnapshotParamEX;
+class SnapshotParameter;
 
 class SnapshotParamXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/StreamResolutionXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/SmallCommandRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+#include "domain/records/StreamQualityRecords.h"
+
 #include "xml/UserVideoAbilityXml.h"
 #include "xml/VideoSystemXml.h"
 

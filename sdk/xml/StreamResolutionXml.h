@@ -3,10 +3,16 @@
 // Mappers of a channel's stream, stream encoding abilities and configuration, the shown stream
 // details, a camera's space policy, source resolutions and a text record. All read silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/SmallCommandRecords.h"
-#include "domain/records/StorageUploadRecords.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class SourceResolution;
+class SourceResolutionAbility;
+class SpacePolicy;
+class SpecialCustom;
+class StreamConfigure;
+class StreamEncodeAbility;
+class StreamlInfo;
+class ZQString;
 
 class StreamlInfoXml : public IDomainXml
 {

@@ -2,8 +2,9 @@
 
 // The decoding ability of a sub-window: its largest picture and its sub-window list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/TableMapperClass.h"
+
+class SubWinDecodingAbility;
 
 class SubWinDecodingAbilityXml : public IDomainXml
 {

@@ -1,5 +1,11 @@
 #include "xml/SystemUserSVCXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/PrivilegeSystemRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 

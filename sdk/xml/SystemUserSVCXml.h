@@ -3,11 +3,12 @@
 // Mappers of a system user and its password change, the system service switches and one SVC stream.
 // All read silently; a missing "SystemUser" child keeps the nested user.
 
-#include "domain/TableMapper.h"
-#include "domain/records/PrivilegeSystemRecords.h"
-#include "domain/records/SecurityRegistrationRecords.h"
-#include "domain/records/StreamEncodingRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class SVCStreamParam;
+class SystemServiceInfo;
+class SystemUser;
+class SystemUserParam;
 
 class SystemUserParamXml : public IDomainXml
 {

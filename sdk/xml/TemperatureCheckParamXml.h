@@ -2,8 +2,9 @@
 
 // The temperature check of a pan-tilt unit.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceChannelRecords.h"
+#include "domain/TableMapperClass.h"
+
+class TemperatureCheckParam;
 
 class TemperatureCheckParamXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/ThermalAlarmXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/ThermalRecords.h"
+
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AlarmOutActionXml.h"

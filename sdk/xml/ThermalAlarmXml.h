@@ -4,8 +4,10 @@
 // child left out when its writer fails and kept when missing or unreadable) and the recorder's
 // linkage (the alarm source part, then the four lists, each required both ways).
 
-#include "domain/TableMapper.h"
-#include "domain/records/ThermalRecords.h"
+#include "domain/TableMapperClass.h"
+
+class NVRThermalAlarmLinkage;
+class TemperatureAlarmDeployment;
 
 class TemperatureAlarmDeploymentXml : public IDomainXml
 {

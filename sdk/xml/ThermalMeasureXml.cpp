@@ -1,5 +1,9 @@
 #include "xml/ThermalMeasureXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/ThermalRecords.h"
+
 #include "xml/RecorderXmlSupport.h"
 
 // One table per mapper in writing order; the point children, the outline and the id lists are

@@ -4,9 +4,15 @@
 // measurement areas with their outline (a point list text), measurement settings with their area
 // lists, area operations and operation results (id and error code list texts).
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceChannelRecords.h"
-#include "domain/records/ThermalRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AreaFeatureTemperature;
+class TemperatureAreaAndAlarmParam;
+class ThermalAreaOperationConfig;
+class ThermalOperateResultCode;
+class ThermalPointTemperature;
+class ThermalTemperatureMeasureParam;
+class ZQPointCoordinate;
 
 class ZQPointCoordinateXml : public IDomainXml
 {

@@ -1,5 +1,10 @@
 #include "xml/ThermalSettingXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+#include "domain/records/ThermalRecords.h"
+
 #include <cstdio>
 
 // One table per mapper: attributes in writing order, list item element name.

@@ -3,10 +3,12 @@
 // Mappers of the flat thermal and recorder settings: thermal imager set-up and ability, the
 // recorder's bandwidth use and the local storage paths. Attributes only.
 
-#include "domain/TableMapper.h"
-#include "domain/records/RecorderDisplayRecords.h"
-#include "domain/records/StorageUploadRecords.h"
-#include "domain/records/ThermalRecords.h"
+#include "domain/TableMapperClass.h"
+
+class LocalStorageParam;
+class NVRBandwidthUtilsation;
+class ThermalAbility;
+class ThermalImagerConfigureParam;
 
 class ThermalImagerConfigureParamXml : public IDomainXml
 {

@@ -1,5 +1,9 @@
 #include "xml/TimeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/TimeRecords.h"
+
 namespace {
 using TS = TimeStruct;
 constexpr XmlRow kTimeStructRows[] = {

@@ -4,9 +4,14 @@
 // silently; the two lists are always written (empty when the record has no item) and replaced
 // by what the element holds on reading.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/TimeRecords.h"
+#include "domain/TableMapperClass.h"
+
+class RebootTime;
+class TimeRebootParam;
+class TimeStruct;
+class TimeZoneAbility;
+class TimeZoneParam;
+class TimeZoneType;
 
 class TimeStructXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/UARTParamXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceChannelRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

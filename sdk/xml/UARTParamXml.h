@@ -2,8 +2,9 @@
 
 // A serial port: device name, baud rate, data bits, stop bits and parity.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceChannelRecords.h"
+#include "domain/TableMapperClass.h"
+
+class UARTParam;
 
 class UARTParamXml : public IDomainXml
 {

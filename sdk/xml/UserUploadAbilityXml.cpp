@@ -1,5 +1,13 @@
 #include "xml/UserUploadAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/SerialPortRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 

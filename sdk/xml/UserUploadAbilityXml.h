@@ -4,13 +4,17 @@
 // update servers, the PTZ trace and tour abilities and a channel's tone-arm setting. All read
 // silently.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DeviceChannelRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
-#include "domain/records/SerialPortRecords.h"
-#include "domain/records/StorageUploadRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ToneArmParam;
+class TourAbilityParam;
+class TraceAbilityParam;
+class UpdateParam;
+class UploadPolicy;
+class UpnpServiceParam;
+class User;
+class UserDefineParam;
+class UserDefineParamItem;
 
 class UserDefineParamItemXml : public IDomainXml
 {

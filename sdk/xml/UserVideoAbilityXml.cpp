@@ -1,5 +1,11 @@
 #include "xml/UserVideoAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AVAbilityTreeRecords.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DeviceConfigTreeRecords.h"
+#include "domain/records/StreamQualityRecords.h"
+
 #include "xml/BlindBackupXml.h"
 #include "xml/MotionDetectionXml.h"
 #include "xml/ROIColorResolutionXml.h"

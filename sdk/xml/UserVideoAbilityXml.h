@@ -4,11 +4,16 @@
 // ability, a channel's video ability and their leaf records. All read silently; a missing single
 // child keeps its record, a missing list child empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AVAbilityTreeRecords.h"
-#include "domain/records/AudioVideoTypeRecords.h"
-#include "domain/records/DeviceConfigTreeRecords.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AVAbility;
+class AudioDecodeTypeParam;
+class AudioEncodeTypeParam;
+class SVCStreamAbility;
+class StreamEncodeAbilityItem;
+class UserVideoParam;
+class VideoAbilityParam;
+class VideoCaptureParam;
 
 class UserVideoParamXml : public IDomainXml
 {

@@ -1,5 +1,12 @@
 #include "xml/VideoCapabilityConfigXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DeviceConfigTreeRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/PTZSettingAbilityRecords.h"
+#include "domain/records/TimeSystemRecords.h"
+
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/UserVideoAbilityXml.h"
 #include "xml/VideoEncoderAbilityXml.h"

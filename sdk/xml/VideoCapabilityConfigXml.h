@@ -4,12 +4,18 @@
 // lists, encoder and resolution ability sets, ROI levels, OSD types, optical magnification, blind
 // types and base streams. All read silently; a missing list child empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AudioVideoTypeRecords.h"
-#include "domain/records/DeviceConfigTreeRecords.h"
-#include "domain/records/OSDRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
-#include "domain/records/TimeSystemRecords.h"
+#include "domain/TableMapperClass.h"
+
+class AVAbilityConfig;
+class BaseStream;
+class BlindTypeAbility;
+class MaxOpticalMagnificationParam;
+class OSDType;
+class ROILevelQP;
+class UserVideoConfig;
+class VideoEncoderAbilityConfig;
+class VideoResolutionAbilityConfig;
+class VideoSystemParam;
 
 class VideoSystemParamXml : public IDomainXml
 {

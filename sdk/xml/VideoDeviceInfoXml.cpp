@@ -1,5 +1,13 @@
 #include "xml/VideoDeviceInfoXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/SecurityRegistrationRecords.h"
+#include "domain/records/StreamFormatRecords.h"
+#include "domain/records/VideoDisplayRecords.h"
+
 #include "xml/UserVideoAbilityXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the

@@ -4,13 +4,16 @@
 // channel statistics, video abilities, versions and the password level. All read silently; a
 // missing list child empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DeviceChannelRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/SecurityRegistrationRecords.h"
-#include "domain/records/StreamFormatRecords.h"
-#include "domain/records/VideoDisplayRecords.h"
+#include "domain/TableMapperClass.h"
+
+class UserPasswordLevel;
+class Version;
+class VideoAbility;
+class VideoChannelStatistic;
+class VideoDeviceAccessParam;
+class VideoDisplayConfigure;
+class VideoDisplayDeviceInfo;
+class VideoInfo;
 
 class VideoInfoXml : public IDomainXml
 {

@@ -1,5 +1,8 @@
 #include "xml/VideoEncodeQualityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/StreamQualityRecords.h"
+
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

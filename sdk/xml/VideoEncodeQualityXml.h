@@ -3,8 +3,9 @@
 // A video encoding setting: system, frame rate, format, bit rate, quantiser, key frame interval, type and
 // quality.
 
-#include "domain/TableMapper.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class VideoEncodeQuality;
 
 class VideoEncodeQualityXml : public IDomainXml
 {

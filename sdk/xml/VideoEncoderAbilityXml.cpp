@@ -1,5 +1,9 @@
 #include "xml/VideoEncoderAbilityXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AVAbilityTreeRecords.h"
+#include "domain/records/DeviceConfigTreeRecords.h"
+
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
 

@@ -4,9 +4,13 @@
 // their comma-joined encode levels and resolution items, and resolution abilities with their items.
 // All read silently; a missing list child empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AVAbilityTreeRecords.h"
-#include "domain/records/DeviceConfigTreeRecords.h"
+#include "domain/TableMapperClass.h"
+
+class VideoEncoderAbilityParam;
+class VideoEncoderParam;
+class VideoEncoderParamItem;
+class VideoResolutionAbilityParam;
+class VideoResolutionAbilityParamItem;
 
 class VideoEncoderAbilityParamXml : public IDomainXml
 {

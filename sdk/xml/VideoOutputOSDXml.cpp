@@ -1,5 +1,10 @@
 #include "xml/VideoOutputOSDXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/OSDRecords.h"
+#include "domain/records/VideoDisplayRecords.h"
+
 #include "xml/AlarmOutActionXml.h"
 #include "xml/OSDInfoXml.h"
 

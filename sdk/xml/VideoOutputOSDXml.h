@@ -3,10 +3,13 @@
 // Mappers of the video output ability, a camera's OSD items, OSD fonts and font types, and the
 // video-lose detection event. All read silently; a missing list child empties its list.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
-#include "domain/records/OSDRecords.h"
-#include "domain/records/VideoDisplayRecords.h"
+#include "domain/TableMapperClass.h"
+
+class VideoLoseDetectionEvent;
+class VideoOSDFont;
+class VideoOSDFontType;
+class VideoOSDInfo;
+class VideoOutAbility;
 
 class VideoOutAbilityXml : public IDomainXml
 {

@@ -1,5 +1,11 @@
 #include "xml/VideoSystemXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DeviceChannelRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/StreamQualityRecords.h"
+
 #include "xml/AudioInfoXml.h"
 #include "xml/InetAddrXml.h"
 

@@ -3,11 +3,16 @@
 // Web server, platform access, virtual channels, video systems, stream requests and answers, picture sizes
 // and picture adjustment.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AudioVideoTypeRecords.h"
-#include "domain/records/DeviceChannelRecords.h"
-#include "domain/records/StreamEncodingRecords.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/TableMapperClass.h"
+
+class VideoQuality;
+class VideoResolution;
+class VideoStreamRequestInfo;
+class VideoStreamResponseInfo;
+class VideoSystem;
+class VirtualChannelInfo;
+class Viss3XParam;
+class WebServerInfo;
 
 class WebServerInfoXml : public IDomainXml
 {

@@ -1,5 +1,13 @@
 #include "xml/WifiWorkingModeXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/FisheyeDewarpRecords.h"
+#include "domain/records/NetworkMulticastRecords.h"
+#include "domain/records/NetworkSettingRecords.h"
+#include "domain/records/StorageUploadRecords.h"
+#include "domain/records/VideoDisplayRecords.h"
+
 #include "xml/AudioCapabilityXml.h"
 
 // One table per mapper, rows in writing order.

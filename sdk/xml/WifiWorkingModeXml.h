@@ -4,13 +4,18 @@
 // read silently; a missing list child empties the list. The Wi-Fi network parameters take the same
 // item rows as the 3G network parameters.
 
-#include "domain/TableMapper.h"
-#include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/FisheyeDewarpRecords.h"
-#include "domain/records/NetworkMulticastRecords.h"
-#include "domain/records/NetworkSettingRecords.h"
-#include "domain/records/StorageUploadRecords.h"
-#include "domain/records/VideoDisplayRecords.h"
+#include "domain/TableMapperClass.h"
+
+class WifiAbilityParam;
+class WifiHotspotParam;
+class WifiNetworkParam;
+class WifiParam;
+class WifiStateParam;
+class WindowModeInfo;
+class WorkingMode;
+class WorkingModeAbility;
+class WritePolicy;
+class ZMAParam;
 
 class WifiAbilityParamXml : public IDomainXml
 {

@@ -1,5 +1,11 @@
 #include "xml/ZQAttributeListXml.h"
 
+#include "domain/TableMapper.h"
+#include "domain/records/AlarmActionRecords.h"
+#include "domain/records/DeviceSearchRecords.h"
+#include "domain/records/PrivilegeSystemRecords.h"
+#include "domain/records/StorageResourceRecords.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -135,6 +141,11 @@ bool readPairs(XmlNodeRef node, BaseDomain &record)
     return true;
 }
 } // namespace
+
+int ZQAttributeListXml::typeId()
+{
+    return ZQAttributeList::kTypeId;
+}
 
 bool ZQAttributeListXml::createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node)
 {

@@ -3,11 +3,14 @@
 // Records that travel only inside others: attribute pair sets, storage partitions, weekly reboot
 // times, recorder alarm actions, external serial ports and IP ranges.
 
-#include "domain/TableMapper.h"
-#include "domain/records/AlarmActionRecords.h"
-#include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/PrivilegeSystemRecords.h"
-#include "domain/records/StorageResourceRecords.h"
+#include "domain/TableMapperClass.h"
+
+class ExternComInfo;
+class IpRangeInfo;
+class NVRAlarmAction;
+class PartionalDevice;
+class RebootWeekTime;
+class ZQAttributeList;
 
 class PartionalDeviceXml : public IDomainXml
 {
@@ -41,7 +44,7 @@ class ZQAttributeListXml : public IDomainXml
 {
 public:
     using Record = ZQAttributeList;
-    static int typeId() { return ZQAttributeList::kTypeId; }
+    static int typeId();
     static const char *itemName() { return "ZQAttributeList"; }
     bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;
     bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;

@@ -3,8 +3,20 @@
 // and the Base64 cell data of a detection area.
 
 #include "base/DebugPrint.h"
+
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
+#include "domain/records/AlarmActionRecords.h"
+#include "domain/records/AlarmEventRecords.h"
+#include "domain/records/AlarmLogRecords.h"
+#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/NetworkServiceRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/PrivilegeSystemRecords.h"
+#include "domain/records/ProtocolRecords.h"
+#include "domain/records/QueryAlarmRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
 #include "xml/AlarmActionParamKindsXml.h"
 #include "xml/AlarmEventXml.h"
 #include "xml/AlarmIOEventXml.h"

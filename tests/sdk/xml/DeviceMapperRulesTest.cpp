@@ -15,6 +15,8 @@
 #include "domain/records/SecurityRegistrationRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/UserPrivilegeRecords.h"
+#include "domain/records/CentralManagementRecords.h"
+#include "domain/records/NetworkMulticastRecords.h"
 #include "protocol/TraceRedaction.h"
 #include "xml/CMSRegisterXml.h"
 #include "xml/Client8021xPrivilegeXml.h"

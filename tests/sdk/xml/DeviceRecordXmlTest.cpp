@@ -4,6 +4,20 @@
 // replacing lists, lists of plain values and the optional volume ranges.
 
 #include "domain/DomainContainer.h"
+
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/AudioTypeRecords.h"
+#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/PTZAbilityRecords.h"
+#include "domain/records/PeripheralProtocolRecords.h"
+#include "domain/records/PictureAreaRecords.h"
+#include "domain/records/SerialPortRecords.h"
+#include "domain/records/StreamEncodingRecords.h"
+#include "domain/records/StreamFormatRecords.h"
 #include "xml/AudioInfoXml.h"
 #include "xml/CashRegistersParamXml.h"
 #include "xml/HostNetworkXml.h"

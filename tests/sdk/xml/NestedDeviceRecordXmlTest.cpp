@@ -3,7 +3,10 @@
 // record, and the two times of a log request.
 
 #include "domain/DomainContainer.h"
+
 #include "domain/DomainXmlNode.h"
+#include "domain/records/PTZRecords.h"
+#include "domain/records/RecordFileQueryRecords.h"
 #include "xml/LogRequestParamXml.h"
 #include "xml/PTZOperationInfoXml.h"
 #include "xml/PTZPresetXml.h"

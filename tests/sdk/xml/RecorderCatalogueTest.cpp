@@ -2,6 +2,14 @@
 // mappers, run through the generic suite (CatalogueSuite.h).
 // The rows live in support/RecorderCatalogueRows.cpp; the nested-only rows are here.
 
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/LoiterRuleRecords.h"
+#include "domain/records/PerimeterRuleRecords.h"
+#include "domain/records/StorageResourceRecords.h"
+#include "domain/records/TamperCountingRecords.h"
+#include "sdk/xml/CatalogueSuite.h"
+#include "support/CatalogueRows.h"
 #include "xml/AlarmPushXml.h"
 #include "xml/AnalysisAbilityXml.h"
 #include "xml/AnalysisRegionXml.h"
@@ -9,9 +17,8 @@
 #include "xml/DeviceCapabilityXml.h"
 #include "xml/FaceDetectParamXml.h"
 #include "xml/FisheyeXml.h"
-#include "xml/ThermalAlarmXml.h"
-#include "xml/NVRDeviceAbilityXml.h"
 #include "xml/IntelligentAbilityXml.h"
+#include "xml/NVRDeviceAbilityXml.h"
 #include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"
 #include "xml/PolygonRegionXml.h"
@@ -20,11 +27,9 @@
 #include "xml/RecorderConfigXml.h"
 #include "xml/RecorderStorageXml.h"
 #include "xml/RecorderValueXml.h"
+#include "xml/ThermalAlarmXml.h"
 #include "xml/ThermalMeasureXml.h"
 #include "xml/ThermalSettingXml.h"
-#include "sdk/xml/CatalogueSuite.h"
-#include "support/CatalogueRows.h"
-
 
 namespace {
 const std::vector<CatalogueRow> &kRows = recorderCatalogueRows();

@@ -3,7 +3,13 @@
 // sources listed as "SessionParam".
 
 #include "domain/DomainContainer.h"
+
 #include "domain/DomainXmlNode.h"
+#include "domain/MapperShape.h"
+#include "domain/records/AVAbilityTreeRecords.h"
+#include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/DisplayLayoutRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/CameraCanvasXml.h"
 #include "xml/PTZAbilityXml.h"

@@ -3,6 +3,7 @@
 
 #include "xml/TimeXml.h"
 #include "domain/DomainContainer.h"
+#include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/TimeRecords.h"
 #include "xml/DomainXmlFactory.h"
