@@ -69,7 +69,10 @@ protected:
     {
         Dir = new QTemporaryDir;
         for (const RClip &clip : Clips) {
-            QStringList args{"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=" + QString::number(clip.Fps)};
+            // One encoder thread: the program stream's length depends on the encoder's thread
+            // count (4.00 s instead of 3.96 s with some), and the machine's cores must not change the clip.
+            QStringList args{"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=" + QString::number(clip.Fps),
+                             "-threads", "1"};
             args << clip.Encode << Path(clip.Name);
             Made += RunTool(QStringLiteral("ffmpeg"), args);
         }
