@@ -5,7 +5,7 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateStatisticRecords.h"
 
 #include <cstdint>
 #include <string>

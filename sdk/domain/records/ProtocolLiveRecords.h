@@ -5,10 +5,10 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
-#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/IdentityLayoutSharedRecords.h"
 #include "domain/records/QueryResultRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
-#include "domain/records/StorageRecordingRecords.h"
+#include "domain/records/RecordFileQuerySharedRecords.h"
+#include "domain/records/StorageRecordingSharedRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include "domain/DomainField.h"
 #include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecordFileQuerySharedRecords.h"
 
 #include <cstdint>
 #include <string>
