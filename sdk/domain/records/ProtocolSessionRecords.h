@@ -8,7 +8,7 @@
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/DeviceConfigRecords.h"
 #include "domain/records/NetworkServerRecords.h"
-#include "domain/records/SerialPortRecords.h"
+#include "domain/records/SerialPortSharedRecords.h"
 
 #include <cstdint>
 #include <string>
