@@ -5,7 +5,7 @@
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/StreamQualitySharedRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DeviceCapabilitySharedRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/PrivilegeLanguageRecords.h"
 #include "domain/records/StorageResourceRecords.h"
@@ -53,13 +54,6 @@ class SoftwareCapability : public DomainRecord<5053>
     VM_FIELD(int32_t, PreviewMaxNum)
     VM_FIELD(int32_t, PlaybackMaxNum)
     VM_VALUE(std::vector<int32_t>, SupportFunctionList)
-};
-
-class NetworkAbility : public DomainRecord<199>
-{
-    VM_RECORD(NetworkAbility)
-    VM_FIELD(int32_t, NetworkCardNum)
-    VM_VALUE(RecordList<NetworkCardAbility>, NetworkCardAbilityList)
 };
 
 class DiskAbility : public DomainRecord<5086>

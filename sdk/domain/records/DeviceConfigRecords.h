@@ -9,12 +9,12 @@
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/VideoDisplayRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateSharedRecords.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
-#include <set>
 
 // The address and ports at which a device is reached.
 class DeviceAccessParam : public DomainRecord<98>

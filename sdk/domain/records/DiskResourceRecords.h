@@ -4,7 +4,7 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
-#include "domain/records/SerialPortRecords.h"
+#include "domain/records/SerialPortSharedRecords.h"
 
 #include <cstdint>
 

@@ -9,6 +9,7 @@
 #include "domain/DomainField.h"
 #include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/IdentityLayoutSharedRecords.h"
 #include "domain/records/OSDRecords.h"
 
 #include <cstdint>
@@ -57,19 +58,6 @@ class MonitorParam : public DomainRecord<184>
     VM_FIELD(int32_t, MonitorResolutionID)
 };
 
-// A named live view layout of one user.
-class LiveVideoLayout : public DomainRecord<166>
-{
-    VM_RECORD(LiveVideoLayout)
-    VM_TEXT(LayoutName)
-    VM_TEXT(UserName)
-    VM_FIELD(int32_t, AccessControlType)
-    VM_FIELD(int32_t, LayoutMode)
-    VM_FIELD(int32_t, LayoutWindowNum)
-    VM_FIELD(int32_t, CycleScanInterval) // time between pages when the layout cycles
-    VM_VALUE(RecordList<LayoutWindow>, LayoutWindowList)
-};
-
 // The rate of the live video in one window; the field has the record's name.
 class LiveVideoRate : public DomainRecord<5303>
 {
@@ -77,23 +65,6 @@ class LiveVideoRate : public DomainRecord<5303>
     VM_FIELD(int32_t, DisplayId)
     VM_FIELD(int32_t, WindowId)
     VM_FIELD(int32_t, LiveVideoRate)
-};
-
-// Where one channel's stream is drawn.
-class OperateLayoutVDRect : public DomainRecord<5301>
-{
-    VM_RECORD(OperateLayoutVDRect)
-    VM_FIELD(int32_t, ChannelId)
-    VM_FIELD(int32_t, StreamId)
-    VM_VALUE(LayoutVDRectInfo, LayoutVDRectInfo)
-};
-
-// The recording of a device to play, with the stream and the window to play it in.
-class OperateRecordPlayback : public DomainRecord<5306>
-{
-    VM_RECORD(OperateRecordPlayback)
-    VM_TEXT(DeviceID)
-    VM_VALUE(OperateLayoutVDRect, OperateLayoutVDRect)
 };
 
 // The fisheye layouts a sensor supports; "width" and "height" are spelt in lower case.
@@ -104,13 +75,4 @@ class FisheyeVideoLayoutSupport : public DomainRecord<4514>
     VM_FIELD(int32_t, width)
     VM_FIELD(int32_t, height)
     VM_VALUE(RecordList<FisheyeVideoLayout>, FisheyeVideoLayoutList)
-};
-
-// A user's on-screen display settings for one camera.
-class OSDUserParam : public DomainRecord<5072>
-{
-    VM_RECORD(OSDUserParam)
-    VM_FIELD(int32_t, CameraId)
-    VM_VALUE(OSDGlobalParam, OSDGlobalParam)
-    VM_VALUE(RecordList<CanvasProper>, CanvasProperList)
 };

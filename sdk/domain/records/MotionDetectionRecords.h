@@ -7,6 +7,7 @@
 #include "domain/records/AlarmActionRecords.h"
 #include "domain/records/AlarmEventRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
+#include "domain/records/MotionDetectionSharedRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 #include "domain/records/ScheduleActionRecords.h"
 #include "domain/records/SmallCommandRecords.h"
@@ -28,18 +29,6 @@ class MotionDetectionParam : public DomainRecord<193>
     VM_FIELD(int32_t, ImageFormatId)
     VM_FIELD(int32_t, FrameInterval)
     VM_VALUE(RecordList<DetectionArea>, DetectionAreaList)
-};
-
-class MotionDetectionAbilityConfigure : public DomainRecord<189>
-{
-    VM_RECORD(MotionDetectionAbilityConfigure)
-    VM_FIELD(int32_t, MinSensitivity)
-    VM_FIELD(int32_t, MaxSensitivity)
-    VM_FIELD(int32_t, MaxWidthCellNumber)
-    VM_FIELD(int32_t, MaxHeightCellNumber)
-    VM_FIELD(int32_t, DefaultSensitivity)
-    VM_FIELD(int32_t, DefaultWidthCellNumber)
-    VM_FIELD(int32_t, DefaultHeightCellNumber)
 };
 
 class MotionDetectionEvent : public DomainRecord<190>
@@ -100,14 +89,6 @@ class MosaicParam : public DomainRecord<187>
     VM_RECORD(MosaicParam)
     VM_FIELD(int32_t, Width)
     VM_FIELD(int32_t, Height)
-};
-
-// The regions of interest of one stream.
-class ROIConfigure : public DomainRecord<294>
-{
-    VM_RECORD(ROIConfigure)
-    VM_FIELD(int32_t, StreamID)
-    VM_VALUE(RecordList<ROIInfoParam>, ROIInfoParamList)
 };
 
 class PIRAlarmAbility : public DomainRecord<220>

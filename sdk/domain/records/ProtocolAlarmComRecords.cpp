@@ -1,7 +1,7 @@
-// Copy and list code of the protocol records (ProtocolRecords.h): alarm answers, audio streams,
+// Copy and list code of the protocol records (ProtocolAlarmComRecords.h): alarm answers, audio streams,
 // broadcasts, passwords, serial ports, time and quality settings, video outputs and modes.
 
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolAlarmComRecords.h"
 
 VM_RECORD_DEFINE(EtAlarmResp)
 VM_RECORD_DEFINE(EtAlarmStop)

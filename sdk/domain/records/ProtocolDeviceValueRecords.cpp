@@ -1,8 +1,8 @@
-// Copy and list code of the protocol records (ProtocolRecords.h): analysis streams, interphones,
+// Copy and list code of the protocol records (ProtocolDeviceValueRecords.h): analysis streams, interphones,
 // adapters, times, serial ids, parameters, schemes, sensors, image formats, operators and time
 // zones.
 
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
 
 VM_RECORD_DEFINE(EtIntelligenceAnalyseStreamReq)
 VM_RECORD_DEFINE(EtInterPhoneReq)

@@ -1,7 +1,7 @@
-// Copy and list code of the protocol records (ProtocolRecords.h): decoders, configuration texts,
+// Copy and list code of the protocol records (ProtocolFileRecords.h): decoders, configuration texts,
 // disks, file opening, seeking and lengths, heartbeats.
 
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolFileRecords.h"
 
 VM_RECORD_DEFINE(EtDecoderReq)
 VM_RECORD_DEFINE(EtDeviceConfigurXmlString)

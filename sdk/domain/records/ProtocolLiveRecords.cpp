@@ -1,7 +1,13 @@
-// Copy and list code of the protocol records (ProtocolRecords.h): log, key frame, microphone, user,
+// Copy and list code of the protocol records (ProtocolLiveRecords.h): log, key frame, microphone, user,
 // layout and PTZ requests, record opening, time stamps and record states.
 
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolLiveRecords.h"
+
+bool EtPTZOperation::operator==(const EtPTZOperation &other) const
+{
+    return BaseDomain::operator==(other) && m_CameraId == other.m_CameraId && m_PTZId == other.m_PTZId &&
+           m_PTZOperation == other.m_PTZOperation && m_Name == other.m_Name;
+}
 
 VM_RECORD_DEFINE(EtLogReq)
 VM_RECORD_DEFINE(EtMakeKeyFrame)

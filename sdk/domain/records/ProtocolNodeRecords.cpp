@@ -1,7 +1,7 @@
-// Copy and list code of the protocol records (ProtocolRecords.h): device nodes, infrared, modules,
+// Copy and list code of the protocol records (ProtocolNodeRecords.h): device nodes, infrared, modules,
 // file data and lengths, video control, detection streams, PTZ states and thermal operations.
 
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolNodeRecords.h"
 
 VM_RECORD_DEFINE(EtDeviceNodeInfo)
 VM_RECORD_DEFINE(EtDeviceNodeFile)

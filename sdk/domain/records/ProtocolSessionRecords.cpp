@@ -1,7 +1,7 @@
-// Copy and list code of the protocol records (ProtocolRecords.h): registration, serial channels,
+// Copy and list code of the protocol records (ProtocolSessionRecords.h): registration, serial channels,
 // security, session, state, split head, camera and stream address requests.
 
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolSessionRecords.h"
 
 VM_RECORD_DEFINE(EtRegister)
 VM_RECORD_DEFINE(EtRegisterResp)

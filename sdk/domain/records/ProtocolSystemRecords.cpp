@@ -1,7 +1,7 @@
-// Copy and list code of the protocol records (ProtocolRecords.h): system logs and requests, text
+// Copy and list code of the protocol records (ProtocolSystemRecords.h): system logs and requests, text
 // files, encode formats, consumers, web port, data channels, alarm logs and outputs.
 
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolSystemRecords.h"
 
 VM_RECORD_DEFINE(EtSystemLogCollect)
 VM_RECORD_DEFINE(EtSystemReq)

@@ -4,29 +4,15 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
-#include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/AlarmLogRecords.h"
 #include "domain/records/BackupTaskRecords.h"
+#include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/QueryAlarmRecords.h"
+#include "domain/records/RecordFileQuerySharedRecords.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// A request for device log entries: device, camera, user, log types and a time range.
-class LogRequestParam : public DomainRecord<171>
-{
-    VM_RECORD(LogRequestParam)
-    VM_TEXT(DeviceId)
-    VM_TEXT(DeviceIp)
-    VM_FIELD(int32_t, CameraId)
-    VM_TEXT(UserName)
-    VM_FIELD(int32_t, SelectMode)
-    VM_FIELD(int32_t, MajorType)
-    VM_FIELD(int32_t, MinorType)
-    VM_VALUE(TimeStruct, StartTime)
-    VM_VALUE(TimeStruct, EndTime)
-};
 
 // One recorded file as a device lists it.
 class RecordFile : public DomainRecord<273>

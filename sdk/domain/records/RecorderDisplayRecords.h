@@ -9,9 +9,9 @@
 #include "domain/DomainField.h"
 #include "domain/records/AudioVideoTypeRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DeviceCapabilityRecords.h"
+#include "domain/records/DeviceCapabilitySharedRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
-#include "domain/records/IdentityLayoutRecords.h"
+#include "domain/records/IdentityLayoutSharedRecords.h"
 #include "domain/records/PrivilegeSystemRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 

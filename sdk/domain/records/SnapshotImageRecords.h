@@ -6,6 +6,7 @@
 #include "domain/DomainField.h"
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "domain/records/SnapshotImageSharedRecords.h"
 
 #include <cstdint>
 #include <string>
@@ -61,12 +62,6 @@ class ManualSnapshotParameter : public DomainRecord<177>
     VM_RECORD(ManualSnapshotParameter)
     VM_FIELD(int32_t, CameraId)
     VM_VALUE(::SnapshotParameter, SnapshotParameter)
-};
-
-class SnapShotConfig : public DomainRecord<320>
-{
-    VM_RECORD(SnapShotConfig)
-    VM_FIELD(int32_t, SnapShotStreamId)
 };
 
 class SnapshotFile : public DomainRecord<321>

@@ -7,21 +7,12 @@
 #include "domain/DomainField.h"
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/ScheduleActionRecords.h"
+#include "domain/records/StorageRecordingSharedRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Whether one channel is recording. Its element name "RecordState" is also the command
-// layer's record state (EtRecordState); the factory turns that name into this record.
-class RecordState : public DomainRecord<282>
-{
-    VM_RECORD(RecordState)
-    VM_TEXT(DeviceId)
-    VM_FIELD(int32_t, ChannelId)
-    VM_FIELD(int32_t, State)
-};
 
 // One disk as the recorder uses it.
 class DiskParam : public DomainRecord<5076>
