@@ -13,6 +13,16 @@ struct XmlTable;
 int xmlTableTypeId(const XmlTable &table);
 const char *xmlTableItemName(const XmlTable &table);
 
+// The six read and write operations every mapper class declares: a record as its base, the record,
+// and a list of records, each written to a node and read from one.
+#define VM_MAPPER_OPERATIONS(RecordClass)                                                                    \
+    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
+    bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
+    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);      \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
+
 // In the class body of a table mapper (which derives from IDomainXml alone):
 //   class ChannelInfo;
 //   class ChannelInfoXml : public IDomainXml { VM_TABLE_MAPPER(ChannelInfo) };
@@ -28,12 +38,7 @@ public:                                                                         
     {                                                                                                        \
         return xmlTableItemName(table());                                                                    \
     }                                                                                                        \
-    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
-    bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);      \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
+    VM_MAPPER_OPERATIONS(RecordClass)
 
 // A mapper written wholly by hand, in the same class shape: in the class body
 // VM_HAND_MAPPER(Record); its operations are defined in its source (VM_HAND_MAPPER_DEFINE in
@@ -43,9 +48,4 @@ public:                                                                         
     using Record = RecordClass;                                                                              \
     static int typeId();                                                                                     \
     static const char *itemName();                                                                           \
-    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
-    bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);      \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
+    VM_MAPPER_OPERATIONS(RecordClass)

@@ -25,12 +25,7 @@ public:                                                                         
     {                                                                                                        \
         return "SessionParam";                                                                               \
     }                                                                                                        \
-    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
-    bool createDomainXmlNode(const RecordClass &record, SafePointer<DomainXmlNode> &node);                   \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordClass &record);                          \
-    bool createDomainXmlNode(const RecordList<RecordClass> &records, SafePointer<DomainXmlNode> &node);     \
-    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<RecordClass> &records);
+    VM_MAPPER_OPERATIONS(RecordClass)
 
 class ChannelStreamParamXml : public IDomainXml
 {
