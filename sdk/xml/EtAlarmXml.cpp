@@ -1,7 +1,10 @@
 #include "xml/EtAlarmXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolAlarmComRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
+#include "domain/records/ProtocolResultRecords.h"
+#include "domain/records/ProtocolSystemRecords.h"
 
 #include "xml/AlarmQueryXml.h"
 

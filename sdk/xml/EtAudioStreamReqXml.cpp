@@ -1,7 +1,11 @@
 #include "xml/EtAudioStreamReqXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolAlarmComRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
+#include "domain/records/ProtocolLiveRecords.h"
+#include "domain/records/ProtocolResultRecords.h"
+#include "domain/records/ProtocolSessionRecords.h"
 
 #include "xml/DeviceSummaryInfoXml.h"
 #include "xml/HostNetworkXml.h"

@@ -1,7 +1,9 @@
 #include "xml/EtDataLengthXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolFileRecords.h"
+#include "domain/records/ProtocolNodeRecords.h"
+#include "domain/records/ProtocolResultRecords.h"
 
 // One table per mapper: attributes in writing order, list item element name.
 

@@ -1,7 +1,10 @@
 #include "xml/EtDeviceNodeXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolAlarmComRecords.h"
+#include "domain/records/ProtocolFileRecords.h"
+#include "domain/records/ProtocolNodeRecords.h"
+#include "domain/records/ProtocolResultRecords.h"
 
 #include "xml/VideoEncodeQualityXml.h"
 

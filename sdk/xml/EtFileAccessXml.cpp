@@ -1,7 +1,7 @@
 #include "xml/EtFileAccessXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolFileRecords.h"
 
 // One table per mapper: attributes and children in the documented order.
 

@@ -1,7 +1,8 @@
 #include "xml/EtMicrophoneReqXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
+#include "domain/records/ProtocolLiveRecords.h"
 
 #include "xml/AudioInfoXml.h"
 #include "xml/InetAddrXml.h"

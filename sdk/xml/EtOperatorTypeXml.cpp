@@ -1,7 +1,7 @@
 #include "xml/EtOperatorTypeXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
 
 #include "domain/MapperShape.h"
 

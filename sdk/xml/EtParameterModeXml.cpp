@@ -1,7 +1,9 @@
 #include "xml/EtParameterModeXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolAlarmComRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
+#include "domain/records/ProtocolNodeRecords.h"
 
 // One table per mapper, rows in writing order.
 

@@ -1,7 +1,9 @@
 #include "xml/EtRegistrationRecordXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolLiveRecords.h"
+#include "domain/records/ProtocolResultRecords.h"
+#include "domain/records/ProtocolSessionRecords.h"
 
 #include "domain/MapperShape.h"
 #include "xml/DeviceIdentityXml.h"

@@ -1,7 +1,9 @@
 #include "xml/EtResultXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
+#include "domain/records/ProtocolResultRecords.h"
+#include "domain/records/ProtocolSessionRecords.h"
 
 #include "xml/RS485DeviceXml.h"
 

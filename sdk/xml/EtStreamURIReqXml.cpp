@@ -1,7 +1,11 @@
 #include "xml/EtStreamURIReqXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolDeviceValueRecords.h"
+#include "domain/records/ProtocolFileRecords.h"
+#include "domain/records/ProtocolLiveRecords.h"
+#include "domain/records/ProtocolSessionRecords.h"
+#include "domain/records/ProtocolSystemRecords.h"
 
 #include "xml/InetAddrXml.h"
 #include "xml/LogRequestParamXml.h"

@@ -1,7 +1,11 @@
 #include "xml/EtVideoStreamReqXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolAlarmComRecords.h"
+#include "domain/records/ProtocolLiveRecords.h"
+#include "domain/records/ProtocolNodeRecords.h"
+#include "domain/records/ProtocolResultRecords.h"
+#include "domain/records/ProtocolSystemRecords.h"
 
 #include "xml/InetAddrXml.h"
 #include "xml/PTZOperationInfoXml.h"

@@ -1,7 +1,8 @@
 #include "xml/SessionCommandXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/ProtocolRecords.h"
+#include "domain/records/ProtocolLiveRecords.h"
+#include "domain/records/ProtocolSystemRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 
