@@ -11,7 +11,8 @@
 #include "xml/PolygonRegionXml.h"
 #include "xml/RecorderXmlSupport.h"
 
-// One table per mapper in writing order; the children that lead the reading are hand steps.
+// One table per mapper in writing order; what a row cannot say (the calibration point, the rules'
+// event part and region lists) is a hand step shared by the tables that need it.
 
 namespace {
 using Node = SafePointer<DomainXmlNode>;
@@ -104,120 +105,125 @@ constexpr XmlRow kAdvancedRows[] = {
 constexpr VM_XML_TABLE(kAdvancedXml, "AdvancedParamXml", Advanced, "AdvancedParam", kAdvancedRows, nullptr, nullptr,
                        &readPixelSizes, true);
 
-// The rules' shared steps: the "IntelligentEvent" child (its write checked, its read required
-// and its result ignored), a strict attribute, and a required region list read whole.
-bool writeEventPart(const IntelligentEvent &record, Node &node)
+// The rules' event part: the rule's own IntelligentEvent part as the child "IntelligentEvent",
+// by IntelligentEventXml's item operations. A failing write fails the rule; a missing child fails
+// the read, and what a present child's reader answers is ignored. One row every rule table shares.
+bool writeEventPart(const XmlRow &, const BaseDomain &rule, Node &child)
 {
-    Node child(new DomainXmlNode("IntelligentEvent"));
     IntelligentEventXml mapper;
-    if (!mapper.createDomainXmlNode(record, child))
-        return false;
-    node->adoptChildNode(child);
+    return mapper.createDomainXmlNode(static_cast<const IntelligentEvent &>(rule), child);
+}
+
+bool readEventPart(const XmlRow &, Node &child, BaseDomain &rule, bool)
+{
+    IntelligentEventXml mapper;
+    mapper.parseDomainXmlNode(child, static_cast<IntelligentEvent &>(rule));
     return true;
 }
 
-bool readEventPart(Node &node, IntelligentEvent &record)
+constexpr XmlRow eventPartRow()
 {
-    Node child = xmlChildView(node, "IntelligentEvent");
-    if (!child.get())
+    XmlRow row = xmlrow::nested("IntelligentEvent", XmlKind::Record, XmlChild::Require);
+    row.checkedWrite = true;
+    row.writeNested = &writeEventPart;
+    row.readNested = &readEventPart;
+    return row;
+}
+constexpr XmlRow kEventPart = eventPartRow();
+
+// A region rule: the event part, the strict "IsGetDetail", then the required region list
+// "<Rule>RegionParamList" (the table's last step): written by the region mapper's list writer, a
+// failure failing the rule; read whole into a new list that replaces the rule's only when every
+// region was read. The per-rule steps only name the list.
+bool writeRegions(Node &node, const char *name, const XmlTable &regionTable, const DomainRecordOps &ops,
+                  const RecordListCore &regions)
+{
+    Node list(new DomainXmlNode(name));
+    if (!xmlTableListWrite(regionTable, ops, &regions, list))
         return false;
-    IntelligentEventXml mapper;
-    mapper.parseDomainXmlNode(child, record);
+    node->adoptChildNode(list);
     return true;
 }
 
-bool readStrictBool(const Node &node, const char *className, const char *name, bool &value)
+bool readRegions(Node &node, const char *name, const XmlTable &regionTable, const DomainRecordOps &ops,
+                 RecordListCore &regions)
 {
-    value = false;
-    if (node->getProperty(name, value))
-        return true;
-    xmlPrintStrictFailure(className, name);
-    return false;
+    Node list = xmlChildView(node, name);
+    return list.get() && xmlTableListRead(regionTable, ops, list, &regions);
 }
 
-#define VM_REGION_RULE(Rule)                                                                                 \
-    bool write##Rule(const Rule##Param &r, Node &node)                                                       \
+#define VM_REGION_RULE_TABLE(Rule)                                                                           \
+    bool write##Rule##Regions(const BaseDomain &r, Node &node)                                               \
     {                                                                                                        \
-        if (!writeEventPart(r, node) || !node->setProperty("IsGetDetail", r.getIsGetDetail()))               \
+        return writeRegions(node, #Rule "RegionParamList", Rule##RegionParamXml::table(),                    \
+                            domainRecordOps<Rule##RegionParam>(),                                            \
+                            static_cast<const Rule##Param &>(r).get##Rule##RegionParamList());               \
+    }                                                                                                        \
+    bool read##Rule##Regions(Node &node, BaseDomain &r)                                                      \
+    {                                                                                                        \
+        RecordList<Rule##RegionParam> regions;                                                               \
+        if (!readRegions(node, #Rule "RegionParamList", Rule##RegionParamXml::table(),                       \
+                         domainRecordOps<Rule##RegionParam>(), regions))                                     \
             return false;                                                                                    \
-        Node list(new DomainXmlNode(#Rule "RegionParamList"));                                               \
-        Rule##RegionParamXml mapper;                                                                         \
-        if (!mapper.createDomainXmlNode(r.get##Rule##RegionParamList(), list))                               \
-            return false;                                                                                    \
-        node->adoptChildNode(list);                                                                          \
+        static_cast<Rule##Param &>(r).set##Rule##RegionParamList(regions);                                   \
         return true;                                                                                         \
     }                                                                                                        \
-    bool read##Rule(Node &node, Rule##Param &r)                                                              \
-    {                                                                                                        \
-        bool detail = false;                                                                                 \
-        if (!readEventPart(node, r) || !readStrictBool(node, #Rule "ParamXml", "IsGetDetail", detail))       \
-            return false;                                                                                    \
-        r.setIsGetDetail(detail);                                                                            \
-        Node list = xmlChildView(node, #Rule "RegionParamList");                                             \
-        RecordList<Rule##RegionParam> regions;                                                              \
-        Rule##RegionParamXml mapper;                                                                         \
-        if (!list.get() || !mapper.parseDomainXmlNode(list, regions))                                        \
-            return false;                                                                                    \
-        r.set##Rule##RegionParamList(regions);                                                               \
-        return true;                                                                                         \
-    }
+    constexpr XmlRow k##Rule##Rows[] = {                                                                     \
+        kEventPart,                                                                                          \
+        xmlAttr("IsGetDetail", &Rule##Param::getIsGetDetail, &Rule##Param::setIsGetDetail).readAs(S),       \
+    };                                                                                                       \
+    constexpr VM_XML_TABLE(k##Rule##Xml, #Rule "ParamXml", Rule##Param, #Rule "Param", k##Rule##Rows,       \
+                           nullptr, &write##Rule##Regions, &read##Rule##Regions, true);
 
-VM_REGION_RULE(TripWire)
-VM_REGION_RULE(Perimeter)
-VM_REGION_RULE(ObjMoved)
-VM_REGION_RULE(ObjLeft)
-VM_REGION_RULE(NoParking)
-VM_REGION_RULE(MultiTripWire)
-VM_REGION_RULE(MultiLoiter)
-VM_REGION_RULE(Loiter)
-VM_REGION_RULE(Converse)
-VM_REGION_RULE(AbnormalSpeed)
+VM_REGION_RULE_TABLE(TripWire)
+VM_REGION_RULE_TABLE(Perimeter)
+VM_REGION_RULE_TABLE(ObjMoved)
+VM_REGION_RULE_TABLE(ObjLeft)
+VM_REGION_RULE_TABLE(NoParking)
+VM_REGION_RULE_TABLE(MultiTripWire)
+VM_REGION_RULE_TABLE(MultiLoiter)
+VM_REGION_RULE_TABLE(Loiter)
+VM_REGION_RULE_TABLE(Converse)
+VM_REGION_RULE_TABLE(AbnormalSpeed)
 
-bool writeSignalBad(const SignalBadParam &r, Node &node)
+constexpr XmlRow kSignalBadRows[] = {
+    kEventPart,
+    xmlAttr("IsGetDetail", &SignalBadParam::getIsGetDetail, &SignalBadParam::setIsGetDetail).readAs(S),
+};
+constexpr VM_XML_TABLE(kSignalBadXml, "SignalBadParamXml", SignalBadParam, "SignalBadParam", kSignalBadRows, nullptr,
+                       nullptr, nullptr, true);
+
+// "MinTime" is written first and read last, after the event part.
+using Tamper = CameraTamperParam;
+bool readMinTime(Node &node, BaseDomain &record)
 {
-    return writeEventPart(r, node) && node->setProperty("IsGetDetail", r.getIsGetDetail());
-}
-
-bool readSignalBad(Node &node, SignalBadParam &r)
-{
-    bool detail = false;
-    if (!readEventPart(node, r) || !readStrictBool(node, "SignalBadParamXml", "IsGetDetail", detail))
-        return false;
-    r.setIsGetDetail(detail);
-    return true;
-}
-
-// "MinTime" first, then the event part.
-bool writeCameraTamper(const CameraTamperParam &r, Node &node)
-{
-    return node->setProperty("MinTime", static_cast<int>(r.getMinTime())) && writeEventPart(r, node);
-}
-
-bool readCameraTamper(Node &node, CameraTamperParam &r)
-{
-    if (!readEventPart(node, r))
-        return false;
     int minTime = 0;
     if (!node->getProperty("MinTime", minTime)) {
         xmlPrintStrictFailure("CameraTamperParamXml", "MinTime");
         return false;
     }
-    r.setMinTime(minTime);
+    static_cast<Tamper &>(record).setMinTime(minTime);
     return true;
 }
+constexpr XmlRow kCameraTamperRows[] = {
+    xmlAttr("MinTime", &Tamper::getMinTime, &Tamper::setMinTime).readAs(Hand),
+    kEventPart,
+};
+constexpr VM_XML_TABLE(kCameraTamperXml, "CameraTamperParamXml", Tamper, "CameraTamperParam", kCameraTamperRows,
+                       nullptr, nullptr, &readMinTime, true);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(CLBRParamXml, kCalibrationXml)
 VM_TABLE_MAPPER_DEFINE(AdvancedParamXml, kAdvancedXml)
-VM_HAND_MAPPER_DEFINE(TripWireParamXml, "TripWireParam", writeTripWire, readTripWire)
-VM_HAND_MAPPER_DEFINE(PerimeterParamXml, "PerimeterParam", writePerimeter, readPerimeter)
-VM_HAND_MAPPER_DEFINE(ObjMovedParamXml, "ObjMovedParam", writeObjMoved, readObjMoved)
-VM_HAND_MAPPER_DEFINE(ObjLeftParamXml, "ObjLeftParam", writeObjLeft, readObjLeft)
-VM_HAND_MAPPER_DEFINE(NoParkingParamXml, "NoParkingParam", writeNoParking, readNoParking)
-VM_HAND_MAPPER_DEFINE(MultiTripWireParamXml, "MultiTripWireParam", writeMultiTripWire, readMultiTripWire)
-VM_HAND_MAPPER_DEFINE(MultiLoiterParamXml, "MultiLoiterParam", writeMultiLoiter, readMultiLoiter)
-VM_HAND_MAPPER_DEFINE(LoiterParamXml, "LoiterParam", writeLoiter, readLoiter)
-VM_HAND_MAPPER_DEFINE(ConverseParamXml, "ConverseParam", writeConverse, readConverse)
-VM_HAND_MAPPER_DEFINE(AbnormalSpeedParamXml, "AbnormalSpeedParam", writeAbnormalSpeed, readAbnormalSpeed)
-VM_HAND_MAPPER_DEFINE(SignalBadParamXml, "SignalBadParam", writeSignalBad, readSignalBad)
-VM_HAND_MAPPER_DEFINE(CameraTamperParamXml, "CameraTamperParam", writeCameraTamper, readCameraTamper)
+VM_TABLE_MAPPER_DEFINE(TripWireParamXml, kTripWireXml)
+VM_TABLE_MAPPER_DEFINE(PerimeterParamXml, kPerimeterXml)
+VM_TABLE_MAPPER_DEFINE(ObjMovedParamXml, kObjMovedXml)
+VM_TABLE_MAPPER_DEFINE(ObjLeftParamXml, kObjLeftXml)
+VM_TABLE_MAPPER_DEFINE(NoParkingParamXml, kNoParkingXml)
+VM_TABLE_MAPPER_DEFINE(MultiTripWireParamXml, kMultiTripWireXml)
+VM_TABLE_MAPPER_DEFINE(MultiLoiterParamXml, kMultiLoiterXml)
+VM_TABLE_MAPPER_DEFINE(LoiterParamXml, kLoiterXml)
+VM_TABLE_MAPPER_DEFINE(ConverseParamXml, kConverseXml)
+VM_TABLE_MAPPER_DEFINE(AbnormalSpeedParamXml, kAbnormalSpeedXml)
+VM_TABLE_MAPPER_DEFINE(SignalBadParamXml, kSignalBadXml)
+VM_TABLE_MAPPER_DEFINE(CameraTamperParamXml, kCameraTamperXml)

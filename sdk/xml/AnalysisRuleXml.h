@@ -36,61 +36,61 @@ class AdvancedParamXml : public IDomainXml
 // region list "<Rule>RegionParamList"; every write checked.
 class TripWireParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(TripWireParam)
+    VM_TABLE_MAPPER(TripWireParam)
 };
 
 class PerimeterParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(PerimeterParam)
+    VM_TABLE_MAPPER(PerimeterParam)
 };
 
 class ObjMovedParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(ObjMovedParam)
+    VM_TABLE_MAPPER(ObjMovedParam)
 };
 
 class ObjLeftParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(ObjLeftParam)
+    VM_TABLE_MAPPER(ObjLeftParam)
 };
 
 class NoParkingParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(NoParkingParam)
+    VM_TABLE_MAPPER(NoParkingParam)
 };
 
 class MultiTripWireParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(MultiTripWireParam)
+    VM_TABLE_MAPPER(MultiTripWireParam)
 };
 
 class MultiLoiterParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(MultiLoiterParam)
+    VM_TABLE_MAPPER(MultiLoiterParam)
 };
 
 class LoiterParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(LoiterParam)
+    VM_TABLE_MAPPER(LoiterParam)
 };
 
 class ConverseParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(ConverseParam)
+    VM_TABLE_MAPPER(ConverseParam)
 };
 
 class AbnormalSpeedParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(AbnormalSpeedParam)
+    VM_TABLE_MAPPER(AbnormalSpeedParam)
 };
 
 // The two rules without regions: the event part and one strict attribute.
 class SignalBadParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(SignalBadParam)
+    VM_TABLE_MAPPER(SignalBadParam)
 };
 
 class CameraTamperParamXml : public IDomainXml
 {
-    VM_HAND_MAPPER(CameraTamperParam)
+    VM_TABLE_MAPPER(CameraTamperParam)
 };
