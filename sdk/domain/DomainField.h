@@ -12,14 +12,37 @@
 // and its get<Name>/set<Name> pair; nothing else is hidden behind them. Defaults other than
 // 0, false or empty go in the trailing argument: VM_FIELD(int32_t, Speed, 32).
 
+// Where accessors are compiled. Every mapper row takes accessors' addresses, and an inline
+// function whose address is taken is compiled again in every source that takes it; a mapper
+// source spent most of its time on them. So with GCC an accessor is compiled once, in its
+// record's own source, which defines VM_RECORD_SOURCE and then includes the headers of its
+// classes directly (include level 1: the records they nest are compiled in theirs). Everywhere
+// else its body only serves for inlining and its address names that one copy (gnu_inline).
+// Classes written in a source file itself keep plain inline accessors, as other compilers do.
+#if defined(__GNUC__) && !defined(__clang__)
+#define VM_ACCESSOR VM_ACCESSOR_AT(__INCLUDE_LEVEL__)
+#define VM_ACCESSOR_AT(level) VM_ACCESSOR_AT_LEVEL(level)
+#define VM_ACCESSOR_AT_LEVEL(level)                                                                          \
+    VM_ACCESSOR_PICK(VM_ACCESSOR_LEVEL_##level, __attribute__((gnu_inline)) inline, ~)
+#define VM_ACCESSOR_PICK(...) VM_ACCESSOR_SECOND(__VA_ARGS__)
+#define VM_ACCESSOR_SECOND(first, second, ...) second
+// Levels with their own linkage expand to "~, <linkage>" and so move it into second place.
+#define VM_ACCESSOR_LEVEL_0 ~, inline
+#ifdef VM_RECORD_SOURCE
+#define VM_ACCESSOR_LEVEL_1 ~, __attribute__((used)) inline
+#endif
+#else
+#define VM_ACCESSOR inline
+#endif
+
 // Scalars (ints of every width, bool, float, double): get returns the value.
 #define VM_FIELD(Type, Name, ...)                                                                            \
 public:                                                                                                      \
-    Type get##Name() const                                                                                   \
+    VM_ACCESSOR Type get##Name() const                                                                       \
     {                                                                                                        \
         return m_##Name;                                                                                     \
     }                                                                                                        \
-    void set##Name(Type value)                                                                               \
+    VM_ACCESSOR void set##Name(Type value)                                                                   \
     {                                                                                                        \
         m_##Name = value;                                                                                    \
     }                                                                                                        \
@@ -34,15 +57,15 @@ public:
 // assigned through their class's operations (DomainRecordOps.h), generated in their own source.
 #define VM_VALUE(Type, Name, ...)                                                                            \
 public:                                                                                                      \
-    const Type &get##Name() const                                                                            \
+    VM_ACCESSOR const Type &get##Name() const                                                                \
     {                                                                                                        \
         return m_##Name;                                                                                     \
     }                                                                                                        \
-    Type &get##Name()                                                                                        \
+    VM_ACCESSOR Type &get##Name()                                                                            \
     {                                                                                                        \
         return m_##Name;                                                                                     \
     }                                                                                                        \
-    void set##Name(const Type &value)                                                                        \
+    VM_ACCESSOR void set##Name(const Type &value)                                                            \
     {                                                                                                        \
         domainAssign(m_##Name, value);                                                                       \
     }                                                                                                        \
@@ -58,11 +81,11 @@ public:
 // one of more than N-1 characters; it never cuts.
 #define VM_FIXED_TEXT(N, Name)                                                                               \
 public:                                                                                                      \
-    const char *get##Name() const                                                                            \
+    VM_ACCESSOR const char *get##Name() const                                                                \
     {                                                                                                        \
         return m_##Name.c_str();                                                                             \
     }                                                                                                        \
-    bool set##Name(const char *value)                                                                        \
+    VM_ACCESSOR bool set##Name(const char *value)                                                            \
     {                                                                                                        \
         return m_##Name.set(value);                                                                          \
     }                                                                                                        \
@@ -101,11 +124,11 @@ private:
 // value; set replaces it as VM_VALUE does.
 #define VM_VALUE_COPY(Type, Name)                                                                            \
 public:                                                                                                      \
-    Type get##Name() const                                                                                   \
+    VM_ACCESSOR Type get##Name() const                                                                       \
     {                                                                                                        \
         return m_##Name;                                                                                     \
     }                                                                                                        \
-    void set##Name(const Type &value)                                                                        \
+    VM_ACCESSOR void set##Name(const Type &value)                                                            \
     {                                                                                                        \
         domainAssign(m_##Name, value);                                                                       \
     }                                                                                                        \

@@ -1,5 +1,6 @@
 // parseAnalysisData: the frame checks, then the two sections into a scratch
 // result, appended to the caller's only when the whole block is sound.
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "media/AnalysisData.h"
 
 namespace {

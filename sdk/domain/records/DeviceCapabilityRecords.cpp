@@ -1,5 +1,9 @@
 // Copy and list code of the records of DeviceCapabilityRecords.h, generated once here.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
+// First, so that the accessors of the records it lends to other groups are compiled here too.
+#include "domain/records/DeviceCapabilitySharedRecords.h"
+
 #include "domain/records/DeviceCapabilityRecords.h"
 
 VM_RECORD_DEFINE(HardwareCapability)

@@ -1,4 +1,5 @@
 // Copy and list code of the records of HardwareCapabilityRecords.h, generated once here.
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/HardwareCapabilityRecords.h"
 
 VM_RECORD_DEFINE(GPIOSignalConfigItem)

@@ -1,5 +1,6 @@
 // Copy and list code of the records of PeripheralProtocolRecords.h, generated once here.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/PeripheralProtocolRecords.h"
 
 VM_RECORD_DEFINE(RS485Info)

@@ -1,6 +1,7 @@
 // Copy and list code of the protocol records (ProtocolAlarmComRecords.h): alarm answers, audio streams,
 // broadcasts, passwords, serial ports, time and quality settings, video outputs and modes.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolAlarmComRecords.h"
 
 VM_RECORD_DEFINE(EtAlarmResp)

@@ -2,6 +2,7 @@
 // adapters, times, serial ids, parameters, schemes, sensors, image formats, operators and time
 // zones.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolDeviceValueRecords.h"
 
 VM_RECORD_DEFINE(EtIntelligenceAnalyseStreamReq)

@@ -1,6 +1,7 @@
 // Copy and list code of the protocol records (ProtocolFileRecords.h): decoders, configuration texts,
 // disks, file opening, seeking and lengths, heartbeats.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolFileRecords.h"
 
 VM_RECORD_DEFINE(EtDecoderReq)

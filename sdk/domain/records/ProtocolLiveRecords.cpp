@@ -1,6 +1,7 @@
 // Copy and list code of the protocol records (ProtocolLiveRecords.h): log, key frame, microphone, user,
 // layout and PTZ requests, record opening, time stamps and record states.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolLiveRecords.h"
 
 bool EtPTZOperation::operator==(const EtPTZOperation &other) const

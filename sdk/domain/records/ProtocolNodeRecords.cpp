@@ -1,6 +1,7 @@
 // Copy and list code of the protocol records (ProtocolNodeRecords.h): device nodes, infrared, modules,
 // file data and lengths, video control, detection streams, PTZ states and thermal operations.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolNodeRecords.h"
 
 VM_RECORD_DEFINE(EtDeviceNodeInfo)

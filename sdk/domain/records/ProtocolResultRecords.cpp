@@ -1,6 +1,7 @@
 // Copy and list code of the protocol records (ProtocolResultRecords.h): results, the device summary,
 // record policies and queries, address, data channel and video stream requests.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolResultRecords.h"
 
 VM_RECORD_DEFINE(EtResult)

@@ -1,6 +1,7 @@
 // Copy and list code of the protocol records (ProtocolSessionRecords.h): registration, serial channels,
 // security, session, state, split head, camera and stream address requests.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolSessionRecords.h"
 
 VM_RECORD_DEFINE(EtRegister)

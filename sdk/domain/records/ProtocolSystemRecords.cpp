@@ -1,6 +1,7 @@
 // Copy and list code of the protocol records (ProtocolSystemRecords.h): system logs and requests, text
 // files, encode formats, consumers, web port, data channels, alarm logs and outputs.
 
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolSystemRecords.h"
 
 VM_RECORD_DEFINE(EtSystemLogCollect)

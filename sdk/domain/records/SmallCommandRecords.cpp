@@ -1,3 +1,4 @@
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/SmallCommandRecords.h"
 
 #include <cstring>

@@ -1,4 +1,5 @@
 // Copy and list code of the records of TamperCountingRecords.h, generated once here.
+#define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/TamperCountingRecords.h"
 
 // The kind default, after the id; a copy keeps the source's kind.

@@ -52,14 +52,6 @@ std::string alaw(const std::string &pcm)
     return out;
 }
 
-std::string alawDecoded(const std::string &codes)
-{
-    std::string out(codes.size() * 2, '\0');
-    int n = 0;
-    G711ADecoder().decode(codes.data(), static_cast<int>(codes.size()), out.data(), static_cast<int>(out.size()), &n);
-    return out;
-}
-
 class AudioPlayerTest : public testing::Test
 {
 protected:
