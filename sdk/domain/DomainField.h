@@ -75,7 +75,41 @@ private:                                                                        
                                                                                                              \
 public:
 
-#define VM_TEXT(Name, ...) VM_VALUE(std::string, Name, __VA_ARGS__)
+// Texts: the stored value is a DomainText, a std::string whose copy, assignment and
+// destruction are compiled once (DomainRecordOps.cpp) instead of inline in the copy code of
+// every record holding texts; get and set speak std::string as VM_VALUE's do.
+#define VM_TEXT(Name, ...)                                                                                   \
+public:                                                                                                      \
+    VM_ACCESSOR const std::string &get##Name() const                                                         \
+    {                                                                                                        \
+        return m_##Name;                                                                                     \
+    }                                                                                                        \
+    VM_ACCESSOR std::string &get##Name()                                                                     \
+    {                                                                                                        \
+        return m_##Name;                                                                                     \
+    }                                                                                                        \
+    VM_ACCESSOR void set##Name(const std::string &value)                                                     \
+    {                                                                                                        \
+        domainAssignText(m_##Name, value);                                                                   \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    DomainText m_##Name{__VA_ARGS__};                                                                        \
+                                                                                                             \
+public:
+
+class DomainText : public std::string
+{
+public:
+    DomainText() noexcept = default;
+    DomainText(const char *text); // a default text
+    DomainText(const DomainText &other);
+    DomainText(DomainText &&other) noexcept;
+    DomainText &operator=(const DomainText &other);
+    DomainText &operator=(DomainText &&other) noexcept;
+    ~DomainText();
+    using std::string::operator=;
+};
 
 // Fixed texts of N bytes: the setter refuses (returns false, keeps the field) a missing text or
 // one of more than N-1 characters; it never cuts.
