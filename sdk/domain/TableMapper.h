@@ -521,23 +521,6 @@ template <std::size_t N> consteval const XmlRow *constantRows(const XmlRow (&row
     bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record)               \
     {                                                                                                        \
         return xmlTableSlotRead(Table, domainRecordOps<Record>(), Record::kTypeId, node, record);            \
-    }                                                                                                        \
-    bool MapperClass::createDomainXmlNode(const Record &record, SafePointer<DomainXmlNode> &node)            \
-    {                                                                                                        \
-        return xmlTableWrite(Table, record, node);                                                           \
-    }                                                                                                        \
-    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, Record &record)                   \
-    {                                                                                                        \
-        return xmlTableRead(Table, node, record);                                                            \
-    }                                                                                                        \
-    bool MapperClass::createDomainXmlNode(const RecordList<Record> &records,                                 \
-                                          SafePointer<DomainXmlNode> &node)                                  \
-    {                                                                                                        \
-        return xmlTableListWrite(Table, domainRecordOps<Record>(), &records, node);                          \
-    }                                                                                                        \
-    bool MapperClass::parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<Record> &records)      \
-    {                                                                                                        \
-        return xmlTableListRead(Table, domainRecordOps<Record>(), node, &records);                           \
     }
 
 #define VM_XML_TABLE(Name, ClassName, RecordClass, ItemName, Rows, ...)                                      \

@@ -5,15 +5,25 @@
 // a declaration of its record class (`class ChannelInfo;`) and users of the header parse no record
 // header they do not use.
 
+#include "domain/DomainRecordOps.h"
 #include "domain/IDomainXml.h"
+
+#include <type_traits>
 
 struct XmlTable;
 
-// The type id and the list item name of a table (TableMapper.cpp).
+// The type id and the list item name of a table, and its engine's writers and readers
+// (TableMapper.cpp).
 int xmlTableTypeId(const XmlTable &table);
 const char *xmlTableItemName(const XmlTable &table);
+bool xmlTableWrite(const XmlTable &table, const BaseDomain &record, SafePointer<DomainXmlNode> &node);
+bool xmlTableRead(const XmlTable &table, SafePointer<DomainXmlNode> &node, BaseDomain &record);
+bool xmlTableListWrite(const XmlTable &table, const DomainRecordOps &ops, const RecordListCore *list,
+                       SafePointer<DomainXmlNode> &node);
+bool xmlTableListRead(const XmlTable &table, const DomainRecordOps &ops, SafePointer<DomainXmlNode> &node,
+                      RecordListCore *list);
 
-// The six read and write operations every mapper class declares: a record as its base, the record,
+// The six read and write operations of a mapper written by hand: a record as its base, the record,
 // and a list of records, each written to a node and read from one.
 #define VM_MAPPER_OPERATIONS(RecordClass)                                                                    \
     bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
@@ -26,7 +36,43 @@ const char *xmlTableItemName(const XmlTable &table);
 // In the class body of a table mapper (which derives from IDomainXml alone):
 //   class ChannelInfo;
 //   class ChannelInfoXml : public IDomainXml { VM_TABLE_MAPPER(ChannelInfo) };
+// The two slots are defined in the mapper's source (VM_TABLE_MAPPER_DEFINE). The operations on
+// the record and on a list of records are one call into the engine each: templates, compiled
+// only where they are called (inline there), so a mapper source does not compile four
+// functions per mapper that it never calls. They take the record class (or one derived from
+// it) and a list of the record class, as the typed overloads of a hand mapper do; any other
+// record goes to the slots, which check its type id.
 #define VM_TABLE_MAPPER(RecordClass)                                                                         \
+    VM_TABLE_MAPPER_HEAD(RecordClass)                                                                        \
+    bool createDomainXmlNode(const BaseDomain &record, SafePointer<DomainXmlNode> &node) override;           \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, BaseDomain &record) override;                  \
+    template <class R>                                                                                       \
+        requires std::is_base_of_v<Record, R>                                                                \
+    bool createDomainXmlNode(const R &record, SafePointer<DomainXmlNode> &node)                              \
+    {                                                                                                        \
+        return xmlTableWrite(table(), record, node);                                                         \
+    }                                                                                                        \
+    template <class R>                                                                                       \
+        requires std::is_base_of_v<Record, R>                                                                \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, R &record)                                     \
+    {                                                                                                        \
+        return xmlTableRead(table(), node, record);                                                          \
+    }                                                                                                        \
+    template <class R>                                                                                       \
+        requires std::is_same_v<Record, R>                                                                   \
+    bool createDomainXmlNode(const RecordList<R> &records, SafePointer<DomainXmlNode> &node)                 \
+    {                                                                                                        \
+        return xmlTableListWrite(table(), domainRecordOps<R>(), &records, node);                             \
+    }                                                                                                        \
+    template <class R>                                                                                       \
+        requires std::is_same_v<Record, R>                                                                   \
+    bool parseDomainXmlNode(SafePointer<DomainXmlNode> &node, RecordList<R> &records)                        \
+    {                                                                                                        \
+        return xmlTableListRead(table(), domainRecordOps<R>(), node, &records);                              \
+    }
+
+// The record class, the table and what is read from it, for both kinds of table mapper.
+#define VM_TABLE_MAPPER_HEAD(RecordClass)                                                                    \
 public:                                                                                                      \
     using Record = RecordClass;                                                                              \
     static const XmlTable &table();                                                                          \
@@ -37,7 +83,12 @@ public:                                                                         
     static const char *itemName()                                                                            \
     {                                                                                                        \
         return xmlTableItemName(table());                                                                    \
-    }                                                                                                        \
+    }
+
+// A mapper with a table whose six operations its source writes by hand (values the rows cannot
+// say), defining table() too.
+#define VM_TABLE_HAND_MAPPER(RecordClass)                                                                    \
+    VM_TABLE_MAPPER_HEAD(RecordClass)                                                                        \
     VM_MAPPER_OPERATIONS(RecordClass)
 
 // A mapper written wholly by hand, in the same class shape: in the class body

@@ -10,5 +10,5 @@ class EtOperatorType;
 
 class EtOperatorTypeXml : public IDomainXml
 {
-    VM_TABLE_MAPPER(EtOperatorType)
+    VM_TABLE_HAND_MAPPER(EtOperatorType)
 };

@@ -50,7 +50,7 @@ class EtRecordOpenXml : public IDomainXml
 
 class EtPTZOperationXml : public IDomainXml
 {
-    VM_TABLE_MAPPER(EtPTZOperation)
+    VM_TABLE_HAND_MAPPER(EtPTZOperation)
 };
 
 class EtPTZChannelReqXml : public IDomainXml

@@ -84,5 +84,5 @@ class FisheyeParamXml : public IDomainXml
 // Its list writer prints the list size first; its item writer and reader print their reports.
 class FisheyeVideoLayoutSupportXml : public IDomainXml
 {
-    VM_TABLE_MAPPER(FisheyeVideoLayoutSupport)
+    VM_TABLE_HAND_MAPPER(FisheyeVideoLayoutSupport)
 };

@@ -41,5 +41,5 @@ public:
 
 class IntelligenceLibInfoXml : public IDomainXml
 {
-    VM_TABLE_MAPPER(IntelligenceLibInfo)
+    VM_TABLE_HAND_MAPPER(IntelligenceLibInfo)
 };

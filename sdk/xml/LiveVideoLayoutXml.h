@@ -36,7 +36,7 @@ class LayoutWindowXml : public IDomainXml
 
 class LineCrossXml : public IDomainXml
 {
-    VM_TABLE_MAPPER(LineCross)
+    VM_TABLE_HAND_MAPPER(LineCross)
 };
 
 class LiveVideoLayoutXml : public IDomainXml
