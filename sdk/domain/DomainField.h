@@ -55,7 +55,15 @@ public:
 // Texts, nested records and lists: get gives access to the stored value itself, set replaces it
 // by assignment (a nested record keeps its own type id); records and lists of records are
 // assigned through their class's operations (DomainRecordOps.h), generated in their own source.
-#define VM_VALUE(Type, Name, ...)                                                                            \
+#define VM_VALUE(Type, Name, ...) VM_STORED_VALUE(Type, Type, Name, __VA_ARGS__)
+
+// Texts: the stored value is a DomainText, a std::string whose copy, assignment and
+// destruction are compiled once (DomainRecordOps.cpp) instead of inline in the copy code of
+// every record holding texts; get and set speak std::string as VM_VALUE's do.
+#define VM_TEXT(Name, ...) VM_STORED_VALUE(std::string, DomainText, Name, __VA_ARGS__)
+
+// A value of type Type stored as Stored (Type itself, or a class derived from it).
+#define VM_STORED_VALUE(Type, Stored, Name, ...)                                                             \
 public:                                                                                                      \
     VM_ACCESSOR const Type &get##Name() const                                                                \
     {                                                                                                        \
@@ -67,34 +75,11 @@ public:                                                                         
     }                                                                                                        \
     VM_ACCESSOR void set##Name(const Type &value)                                                            \
     {                                                                                                        \
-        domainAssign(m_##Name, value);                                                                       \
+        domainAssign<Type>(m_##Name, value);                                                                 \
     }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \
-    Type m_##Name{__VA_ARGS__};                                                                              \
-                                                                                                             \
-public:
-
-// Texts: the stored value is a DomainText, a std::string whose copy, assignment and
-// destruction are compiled once (DomainRecordOps.cpp) instead of inline in the copy code of
-// every record holding texts; get and set speak std::string as VM_VALUE's do.
-#define VM_TEXT(Name, ...)                                                                                   \
-public:                                                                                                      \
-    VM_ACCESSOR const std::string &get##Name() const                                                         \
-    {                                                                                                        \
-        return m_##Name;                                                                                     \
-    }                                                                                                        \
-    VM_ACCESSOR std::string &get##Name()                                                                     \
-    {                                                                                                        \
-        return m_##Name;                                                                                     \
-    }                                                                                                        \
-    VM_ACCESSOR void set##Name(const std::string &value)                                                     \
-    {                                                                                                        \
-        domainAssignText(m_##Name, value);                                                                   \
-    }                                                                                                        \
-                                                                                                             \
-private:                                                                                                     \
-    DomainText m_##Name{__VA_ARGS__};                                                                        \
+    Stored m_##Name{__VA_ARGS__};                                                                            \
                                                                                                              \
 public:
 
