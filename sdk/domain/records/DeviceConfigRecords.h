@@ -4,6 +4,7 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/DeviceConfigSharedRecords.h"
 #include "domain/records/DiskResourceRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 #include "domain/records/SmallCommandRecords.h"
@@ -15,17 +16,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// The address and ports at which a device is reached.
-class DeviceAccessParam : public DomainRecord<98>
-{
-    VM_RECORD(DeviceAccessParam)
-    VM_TEXT(LocalIp)
-    VM_FIELD(uint16_t, ControlPort)
-    VM_FIELD(uint16_t, VideoTransferPort)
-    VM_FIELD(uint16_t, AudioTransferPort)
-    VM_FIELD(uint16_t, HttpPort)
-};
 
 // The overlay of cash register data on the video of chosen cameras.
 class CashRegistersParam : public DomainRecord<66>

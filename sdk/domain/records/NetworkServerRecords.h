@@ -4,25 +4,13 @@
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/NetworkServerSharedRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 #include "domain/records/UserPrivilegeRecords.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The heartbeat towards a central server.
-class HeartbeatParam : public DomainRecord<135>
-{
-    VM_RECORD(HeartbeatParam)
-    VM_FIELD(bool, HeartbeatEnableFlag)
-    VM_TEXT(HeartbeatServerIp)
-    VM_FIELD(uint16_t, HeartbeatServerPort)
-    VM_FIELD(int32_t, HeartbeatInterval)
-    VM_FIELD(int32_t, HeartbeatAckTimeout)
-    VM_FIELD(int32_t, HeartbeatTimeoutCount)
-    VM_FIELD(int32_t, IPProtoVer)
-};
 
 // A request for an intercom channel.
 class InterPhoneRequestInfo : public DomainRecord<146>

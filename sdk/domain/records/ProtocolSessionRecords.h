@@ -6,8 +6,8 @@
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/DeviceConfigSharedRecords.h"
+#include "domain/records/NetworkServerSharedRecords.h"
 #include "domain/records/SerialPortSharedRecords.h"
 
 #include <cstdint>
