@@ -309,8 +309,10 @@ TEST(DiscoveryExportsTest, ModifierCountsUnrelatedMessages)
     } cases[] = {
         {R"({"do": "modify-reply", "unrelated": 3})", 0},
         {R"({"do": "modify-reply", "unrelated": 4})", -501},
-        {R"({"do": "modify-reply", "unrelated": 3, "seq_offset": 1})", -501},
         {R"({"do": "modify-reply", "unrelated": 3, "sid": 9})", -501},
+        // Last: its reply carries the next call's sequence number, and the simulator sends each
+        // answer to several targets, so a late copy would be a right answer to a call after it.
+        {R"({"do": "modify-reply", "unrelated": 3, "seq_offset": 1})", -501},
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(sim->control(c.reply));
