@@ -252,14 +252,9 @@ struct XmlTable
     int lineLevel = 0;
 };
 
-// The item writer and item reader of a table.
-bool xmlTableWrite(const XmlTable &table, const BaseDomain &record, XmlNodeRef node);
-bool xmlTableRead(const XmlTable &table, XmlNodeRef node, BaseDomain &record);
-// The list writer and reader and the two slots of a table mapper (MapperShape.h's shape with the
-// table's item operations), over the record class's operations; `list` is a std::vector of the
-// class, `typeId` the type id the mapper accepts.
-bool xmlTableListWrite(const XmlTable &table, const DomainRecordOps &ops, const RecordListCore *list, XmlNodeRef node);
-bool xmlTableListRead(const XmlTable &table, const DomainRecordOps &ops, XmlNodeRef node, RecordListCore *list);
+// The item and list writers and readers of a table are declared in TableMapperClass.h. The two
+// slots of a table mapper (MapperShape.h's shape with the table's item operations), over the
+// record class's operations; `typeId` is the type id the mapper accepts.
 bool xmlTableSlotWrite(const XmlTable &table, const DomainRecordOps &ops, int typeId, const BaseDomain &record,
                        XmlNodeRef node);
 bool xmlTableSlotRead(const XmlTable &table, const DomainRecordOps &ops, int typeId, XmlNodeRef node,

@@ -12,7 +12,8 @@
 
 struct XmlTable;
 
-// The type id and the list item name of a table, and its engine's writers and readers
+// The type id and the list item name of a table, its item writer and reader, and its list writer
+// and reader over the record class's operations (`list`: the core of a RecordList of the class)
 // (TableMapper.cpp).
 int xmlTableTypeId(const XmlTable &table);
 const char *xmlTableItemName(const XmlTable &table);
