@@ -41,9 +41,3 @@ ConverseParam::ConverseParam()
     setSourceType(16);
 }
 VM_RECORD_DEFINE_COPY(ConverseParam)
-
-VM_RECORD_DEFINE(PerimeterAbility)
-VM_RECORD_DEFINE(TripWireAbility)
-VM_RECORD_DEFINE(MultiTripWireAbility)
-VM_RECORD_DEFINE(ConverseAbility)
-VM_RECORD_DEFINE(AbnormalSpeedAbility)

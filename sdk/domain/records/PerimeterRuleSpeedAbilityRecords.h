@@ -1,0 +1,86 @@
+#pragma once
+
+// The capabilities of the converse and abnormal speed analysis rules.
+
+#include "domain/BaseDomain.h"
+#include "domain/DomainField.h"
+
+#include <cstdint>
+
+class ConverseAbility : public DomainRecord<2006>
+{
+    VM_RECORD(ConverseAbility)
+    VM_FIELD(int32_t, LibId)
+    VM_FIELD(bool, ConverseAngleEnable)
+    VM_FIELD(float, ConverseAngleMax)
+    VM_FIELD(float, ConverseAngleMin)
+    VM_FIELD(bool, DetailGetEnable)
+    VM_FIELD(int32_t, RegionEdgeNum)
+    VM_FIELD(bool, enable)
+    VM_FIELD(int32_t, RegionMaxRegionNum)
+    VM_FIELD(bool, MaxTargetSizeEnable)
+    VM_FIELD(int32_t, MaxTargetSizeMax)
+    VM_FIELD(int32_t, MaxTargetSizeMin)
+    VM_FIELD(bool, MinTargetSizeEnable)
+    VM_FIELD(int32_t, MinTargetSizeMax)
+    VM_FIELD(int32_t, MinTargetSizeMin)
+    VM_FIELD(bool, RegionEnable)
+    VM_FIELD(bool, TargetSizeConstrainEnable)
+    VM_FIELD(int32_t, TargetSizeConstrainMax)
+    VM_FIELD(int32_t, TargetSizeConstrainMin)
+    VM_FIELD(bool, TargetTypeConstrainEnable)
+    VM_FIELD(int32_t, TargetTypeConstrainMax)
+    VM_FIELD(int32_t, TargetTypeConstrainMin)
+    VM_FIELD(bool, TargetTypeEnable)
+    VM_FIELD(int32_t, TargetTypeMax)
+    VM_FIELD(int32_t, TargetTypeMin)
+    VM_FIXED_TEXT(11, ConverseAngleUnit)
+    VM_FIXED_TEXT(11, MaxTargetSizeUnit)
+    VM_FIXED_TEXT(11, MinTargetSizeUnit)
+    VM_FIXED_TEXT(11, TargetSizeConstrainUnit)
+    VM_FIXED_TEXT(11, TargetTypeConstrainUnit)
+    VM_FIXED_TEXT(11, TargetTypeUnit)
+};
+
+class AbnormalSpeedAbility : public DomainRecord<2001>
+{
+    VM_RECORD(AbnormalSpeedAbility)
+    VM_FIELD(bool, enable)
+    VM_FIELD(int32_t, LibId)
+    VM_FIELD(bool, RegionEnable)
+    VM_FIELD(int32_t, RegionEdgeNum)
+    VM_FIELD(int32_t, RegionMaxRegionNum)
+    VM_FIELD(bool, DetailGetEnable)
+    VM_FIELD(bool, TargetTypeConstrainEnable)
+    VM_FIELD(int32_t, TargetTypeConstrainMin)
+    VM_FIELD(int32_t, TargetTypeConstrainMax)
+    VM_FIELD(bool, TargetTypeEnable)
+    VM_FIELD(int32_t, TargetTypeMin)
+    VM_FIELD(int32_t, TargetTypeMax)
+    VM_FIELD(bool, TargetSizeConstrainEnable)
+    VM_FIELD(int32_t, TargetSizeConstrainMin)
+    VM_FIELD(int32_t, TargetSizeConstrainMax)
+    VM_FIELD(bool, MinTargetSizeEnable)
+    VM_FIELD(int32_t, MinTargetSizeMin)
+    VM_FIELD(int32_t, MinTargetSizeMax)
+    VM_FIELD(bool, MaxTargetSizeEnable)
+    VM_FIELD(int32_t, MaxTargetSizeMin)
+    VM_FIELD(int32_t, MaxTargetSizeMax)
+    VM_FIELD(bool, RateLimitingTypeEnable)
+    VM_FIELD(int32_t, RateLimitingTypeMin)
+    VM_FIELD(int32_t, RateLimitingTypeMax)
+    VM_FIELD(bool, MinRateEnable)
+    VM_FIELD(int32_t, MinRateMin)
+    VM_FIELD(int32_t, MinRateMax)
+    VM_FIELD(bool, MaxRateEnable)
+    VM_FIELD(int32_t, MaxRateMin)
+    VM_FIELD(int32_t, MaxRateMax)
+    VM_FIXED_TEXT(11, TargetTypeConstrainUnit)
+    VM_FIXED_TEXT(11, TargetTypeUnit)
+    VM_FIXED_TEXT(11, TargetSizeConstrainUnit)
+    VM_FIXED_TEXT(11, MinTargetSizeUnit)
+    VM_FIXED_TEXT(11, MaxTargetSizeUnit)
+    VM_FIXED_TEXT(11, RateLimitingTypeUnit)
+    VM_FIXED_TEXT(11, MinRateUnit)
+    VM_FIXED_TEXT(11, MaxRateUnit)
+};
