@@ -41,9 +41,3 @@ NoParkingParam::NoParkingParam()
     setSourceType(17);
 }
 VM_RECORD_DEFINE_COPY(NoParkingParam)
-
-VM_RECORD_DEFINE(LoiterAbility)
-VM_RECORD_DEFINE(MultiLoiterAbility)
-VM_RECORD_DEFINE(NoParkingAbility)
-VM_RECORD_DEFINE(ObjLeftAbility)
-VM_RECORD_DEFINE(ObjMovedAbility)
