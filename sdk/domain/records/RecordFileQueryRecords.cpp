@@ -6,15 +6,6 @@
 #include "domain/records/RecordFileQueryRecords.h"
 
 VM_RECORD_DEFINE(LogRequestParam)
-VM_RECORD_DEFINE(RecordFile)
-VM_RECORD_DEFINE(RecordFileEx)
-VM_RECORD_DEFINE(RecordFileSearchParam)
-VM_RECORD_DEFINE(RecordSummaryInfo)
 VM_RECORD_DEFINE(RecordQueryCondition)
 VM_RECORD_DEFINE(RecordQueryInfo)
 VM_RECORD_DEFINE(LogQueryInfo)
-VM_RECORD_DEFINE(PlayException)
-VM_RECORD_DEFINE(RecordStreamCtrlInfo)
-VM_RECORD_DEFINE(RecordStreamResponseInfo)
-VM_RECORD_DEFINE(Response)
-VM_RECORD_DEFINE(ResponseInfo)
