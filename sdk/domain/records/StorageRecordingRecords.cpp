@@ -6,9 +6,6 @@
 #include "domain/records/StorageRecordingRecords.h"
 
 VM_RECORD_DEFINE(RecordState)
-VM_RECORD_DEFINE(DiskParam)
-VM_RECORD_DEFINE(RaidInfo)
-VM_RECORD_DEFINE(DiskReport)
 VM_RECORD_DEFINE(RecordPolicy)
 VM_RECORD_DEFINE(FileAttribute)
 VM_RECORD_DEFINE(BackupTask)

@@ -1,70 +1,21 @@
 #pragma once
 
 // Storage, recording and backup records: disks and RAID arrays, disk reports, a channel's
-// recording policy and state, device files, backup tasks and removable devices.
+// recording policy and state, device files, backup tasks and removable devices. The disks, RAID
+// arrays and disk reports (DiskParam, RaidInfo, DiskReport) are in StorageRecordingDiskRecords.h,
+// which this header includes.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/ScheduleActionRecords.h"
+#include "domain/records/StorageRecordingDiskRecords.h"
 #include "domain/records/StorageRecordingSharedRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// One disk as the recorder uses it.
-class DiskParam : public DomainRecord<5076>
-{
-    VM_RECORD(DiskParam)
-    VM_FIELD(bool, EnableFlag)
-    VM_FIELD(int32_t, DiskId)
-    VM_FIELD(int32_t, DiskType)
-    VM_FIELD(int32_t, RecordSpaceRate)   // share of the disk for recordings
-    VM_FIELD(int32_t, SnapshotSpaceRate) // share of the disk for snapshots
-    VM_FIELD(int32_t, Attribute)
-    VM_FIELD(int32_t, GoupId) // the disk group
-    VM_FIELD(int32_t, FileSystemFormat, 8)
-    VM_FIELD(int32_t, UseableSpace)
-    VM_FIELD(int32_t, AlarmThreshold)
-    VM_TEXT(DiskName)
-};
-
-// One RAID array, its member and spare disks by disk id.
-class RaidInfo : public DomainRecord<426>
-{
-    VM_RECORD(RaidInfo)
-    VM_FIELD(int32_t, RaidID)
-    VM_TEXT(RaidName)
-    VM_FIELD(int32_t, Level)
-    VM_FIELD(int32_t, ChunkSize)
-    VM_VALUE(std::vector<int32_t>, SpareDiskIDList)
-    VM_VALUE(std::vector<int32_t>, DiskIDList)
-    VM_FIELD(bool, EnableFlag)
-};
-
-// The state a disk reports, also pushed unasked by the device.
-class DiskReport : public DomainRecord<5077>
-{
-    VM_RECORD(DiskReport)
-    VM_FIELD(int32_t, DiskId)
-    VM_FIELD(int32_t, DiskType)
-    VM_FIELD(int32_t, DiskState)
-    VM_FIELD(int32_t, UseDays)
-    VM_FIELD(int32_t, DiskSpace)
-    VM_FIELD(int32_t, DiskFreeSpace)
-    VM_FIELD(int32_t, BadBlockNumber)
-    VM_FIELD(int32_t, SMARTInfo)
-    VM_FIELD(bool, RecordFlag)
-    VM_FIELD(int32_t, RecordBitrate)
-    VM_FIELD(int32_t, RecordFreeSpace)
-    VM_VALUE(std::vector<int32_t>, RecordChannelIdList)
-    VM_FIELD(bool, SnapshotFlag)
-    VM_FIELD(int32_t, SnapshotBitrate)
-    VM_FIELD(int32_t, SnapshotFreeSpace)
-    VM_VALUE(std::vector<int32_t>, SnapshotChannelIdList)
-};
 
 // How one channel records. Its element name "RecordPolicy" is also the command layer's.
 class RecordPolicy : public DomainRecord<411>
