@@ -2,7 +2,4 @@
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/PrivilegeSystemRecords.h"
 
-VM_RECORD_DEFINE(Privilege)
-VM_RECORD_DEFINE(SystemUser)
-VM_RECORD_DEFINE(RebootWeekTime)
 VM_RECORD_DEFINE(ZQAttributeList)
