@@ -2,14 +2,6 @@
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/AlarmLogRecords.h"
 
-VM_RECORD_DEFINE(AlarmEvent)
-VM_RECORD_DEFINE(AlarmRecordPolicy)
-VM_RECORD_DEFINE(AlarmData)
-VM_RECORD_DEFINE(AlarmExType)
-VM_RECORD_DEFINE(AlarmParam)
-VM_RECORD_DEFINE(ConfigChangeFlag)
 VM_RECORD_DEFINE(AlarmIOEvent)
 VM_RECORD_DEFINE(CameraMaskEvent)
 VM_RECORD_DEFINE(AlarmQueryInfo)
-VM_RECORD_DEFINE(AlarmLogQueryParam)
-VM_RECORD_DEFINE(AlarmLogRecordSet)
