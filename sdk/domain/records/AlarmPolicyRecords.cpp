@@ -4,10 +4,5 @@
 
 VM_RECORD_DEFINE(AlarmLinkagePolicy)
 VM_RECORD_DEFINE(AlarmActionPolicy)
-VM_RECORD_DEFINE(ChannelIOAlarmEvent)
 VM_RECORD_DEFINE(AlarmType)
-VM_RECORD_DEFINE(RecordAlarmSourceParam)
-VM_RECORD_DEFINE(AlarmPushServerAddress)
-VM_RECORD_DEFINE(AppTokenList)
 VM_RECORD_DEFINE(VideoLoseDetectionEvent)
-VM_RECORD_DEFINE(FaceDetectParam)
