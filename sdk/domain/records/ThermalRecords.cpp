@@ -4,12 +4,6 @@
 
 VM_RECORD_DEFINE(ThermalAbility)
 VM_RECORD_DEFINE(ThermalImagerConfigureParam)
-VM_RECORD_DEFINE(ZQPointCoordinate)
-VM_RECORD_DEFINE(TemperatureAreaAndAlarmParam)
-VM_RECORD_DEFINE(ThermalAreaOperationConfig)
-VM_RECORD_DEFINE(ThermalTemperatureMeasureParam)
-VM_RECORD_DEFINE(AreaFeatureTemperature)
-VM_RECORD_DEFINE(ThermalPointTemperature)
 
 namespace {
 // The linkage rule of a thermal alarm: every enabled output action gets a linkage entry of its
