@@ -1,9 +1,10 @@
 #pragma once
 
-// Record files, their search and the recorded span of a channel.
+// Record files, their search, the recorded span of a channel and the condition of a record query.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/AlarmLogDataRecords.h"
 #include "domain/records/BackupTaskRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
 
@@ -72,4 +73,21 @@ class RecordSummaryInfo : public DomainRecord<286>
     VM_FIELD(int32_t, RecordEndTime)
     VM_VALUE(TimeStruct, RecordBeginTimeStruct)
     VM_VALUE(TimeStruct, RecordEndTimeStruct)
+};
+
+class RecordQueryCondition : public DomainRecord<280>
+{
+    VM_RECORD(RecordQueryCondition)
+    VM_TEXT(DeviceId)
+    VM_TEXT(DeviceIp)
+    VM_FIELD(int32_t, ChannelId)
+    VM_FIELD(int32_t, RecordBeginTime)
+    VM_VALUE(TimeStruct, StructRecordBeginTime)
+    VM_FIELD(int32_t, RecordEndTime)
+    VM_VALUE(TimeStruct, StructRecordEndTime)
+    VM_FIELD(int32_t, RecordSegmentInterval)
+    VM_FIELD(int32_t, RecordQueryTimePrecision)
+    VM_FIELD(bool, LockFlag)
+    VM_FIELD(bool, AlarmFlag)
+    VM_VALUE(RecordList<AlarmExType>, AlarmExTypeList)
 };

@@ -6,6 +6,5 @@
 #include "domain/records/RecordFileQueryRecords.h"
 
 VM_RECORD_DEFINE(LogRequestParam)
-VM_RECORD_DEFINE(RecordQueryCondition)
 VM_RECORD_DEFINE(RecordQueryInfo)
 VM_RECORD_DEFINE(LogQueryInfo)

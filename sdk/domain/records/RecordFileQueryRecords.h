@@ -1,9 +1,10 @@
 #pragma once
 
-// Record file, record query and log query records. The record files (RecordFile, RecordFileEx,
-// RecordFileSearchParam, RecordSummaryInfo) are in RecordFileQueryFileRecords.h, playback control and
-// replies (PlayException, RecordStreamCtrlInfo, RecordStreamResponseInfo, Response, ResponseInfo) in
-// RecordFileQueryPlaybackRecords.h; this header includes both.
+// Record file, record query and log query records. The record files and their search (RecordFile,
+// RecordFileEx, RecordFileSearchParam, RecordSummaryInfo, RecordQueryCondition) are in
+// RecordFileQueryFileRecords.h, playback control and replies (PlayException, RecordStreamCtrlInfo,
+// RecordStreamResponseInfo, Response, ResponseInfo) in RecordFileQueryPlaybackRecords.h; this header
+// includes both.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
@@ -18,23 +19,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class RecordQueryCondition : public DomainRecord<280>
-{
-    VM_RECORD(RecordQueryCondition)
-    VM_TEXT(DeviceId)
-    VM_TEXT(DeviceIp)
-    VM_FIELD(int32_t, ChannelId)
-    VM_FIELD(int32_t, RecordBeginTime)
-    VM_VALUE(TimeStruct, StructRecordBeginTime)
-    VM_FIELD(int32_t, RecordEndTime)
-    VM_VALUE(TimeStruct, StructRecordEndTime)
-    VM_FIELD(int32_t, RecordSegmentInterval)
-    VM_FIELD(int32_t, RecordQueryTimePrecision)
-    VM_FIELD(bool, LockFlag)
-    VM_FIELD(bool, AlarmFlag)
-    VM_VALUE(RecordList<AlarmExType>, AlarmExTypeList)
-};
 
 class RecordQueryInfo : public DomainRecord<1119>
 {
