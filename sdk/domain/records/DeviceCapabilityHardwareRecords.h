@@ -1,6 +1,6 @@
 #pragma once
 
-// A device's hardware counts and presence flags and its software limits; DeviceCapabilityRecords.h includes them.
+// A device's hardware counts, presence flags and software limits; DeviceCapabilityRecords.h includes them.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"

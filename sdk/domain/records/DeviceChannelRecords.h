@@ -1,8 +1,8 @@
 #pragma once
 
 // Device, channel and system information records: platform registration, time sync, serial ports, temperature
-// check, free parameters and thermal result codes here; channel state, machine identity, device access, virtual
-// channels, web server and DDNS in DeviceChannelAccessRecords.h.
+// check, free parameters and thermal result codes here; channel state, machine identity, device access,
+// virtual channels, web server and DDNS in DeviceChannelAccessRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"

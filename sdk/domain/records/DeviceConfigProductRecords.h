@@ -1,7 +1,7 @@
 #pragma once
 
-// Device product data, configuration commands, service and communication flags, reset, image format, broadcast
-// and cash registers; DeviceConfigRecords.h includes them.
+// Device product data, configuration commands, service and communication flags, reset, image format,
+// broadcast and cash registers; DeviceConfigRecords.h includes them.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
