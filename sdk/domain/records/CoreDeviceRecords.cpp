@@ -3,12 +3,6 @@
 
 #include "api/Morvane.h"
 
-bool InetAddr::operator==(const InetAddr &other) const
-{
-    return BaseDomain::operator==(other) && IP == other.IP && PORT == other.PORT &&
-           IPProtoVer == other.IPProtoVer;
-}
-
 bool DeviceSummaryInfo::operator==(const DeviceSummaryInfo &other) const
 {
     return BaseDomain::operator==(other) && m_DeviceId == other.m_DeviceId &&
@@ -47,10 +41,6 @@ InetAddr DeviceInfoEx::getConnectAddr() const
     return address;
 }
 
-VM_RECORD_DEFINE(TimeStruct)
-VM_RECORD_DEFINE(Version)
-VM_RECORD_DEFINE(ChannelInfo)
-VM_RECORD_DEFINE(DeviceBaseInfo)
 VM_RECORD_DEFINE(DeviceInfoEx)
 VM_RECORD_DEFINE(DeviceId)
 VM_RECORD_DEFINE(HostNetwork)

@@ -6,11 +6,8 @@
 
 #include "domain/records/DeviceCapabilityRecords.h"
 
-VM_RECORD_DEFINE(HardwareCapability)
-VM_RECORD_DEFINE(SoftwareCapability)
 VM_RECORD_DEFINE(NetworkAbility)
 VM_RECORD_DEFINE(DiskAbility)
-VM_RECORD_DEFINE(ExternUARTAbility)
 VM_RECORD_DEFINE(I3GAbilityParam)
 VM_RECORD_DEFINE(WifiAbilityParam)
 VM_RECORD_DEFINE(SNMPSecurityAbility)

@@ -1,11 +1,14 @@
 #pragma once
 
-// Device capability records: a device's hardware counts and flags, software limits, network
-// cards, storage, external serial ports, 3G and wifi modules, SNMP security levels and languages.
+// Device capability records: a device's network cards, storage, 3G and wifi modules, SNMP security levels and
+// languages here; its hardware counts and flags and software limits in DeviceCapabilityHardwareRecords.h, its
+// external serial ports in DeviceCapabilitySerialRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DeviceCapabilityHardwareRecords.h"
+#include "domain/records/DeviceCapabilitySerialRecords.h"
 #include "domain/records/DeviceCapabilitySharedRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/PrivilegeLanguageRecords.h"
@@ -22,40 +25,6 @@ class LanguageAbility : public DomainRecord<157>
     VM_VALUE(RecordList<LanguageType>, LanguageTypeList)
 };
 
-// The hardware of a device: twelve counts, then six presence flags.
-class HardwareCapability : public DomainRecord<5052>
-{
-    VM_RECORD(HardwareCapability)
-    VM_FIELD(int32_t, ChannelNum)
-    VM_FIELD(int32_t, AudioInNum)
-    VM_FIELD(int32_t, SoundChannelType)
-    VM_FIELD(int32_t, AudioOutNum)
-    VM_FIELD(int32_t, AlarmInNum)
-    VM_FIELD(int32_t, AlarmOutNum)
-    VM_FIELD(int32_t, RS485Num)
-    VM_FIELD(int32_t, RS232Num)
-    VM_FIELD(int32_t, WireNetworkNum)
-    VM_FIELD(int32_t, USBNum)
-    VM_FIELD(int32_t, SDNum)
-    VM_FIELD(int32_t, HardDiskNum)
-    VM_FIELD(bool, WiFiEnable)
-    VM_FIELD(bool, POEEnable)
-    VM_FIELD(bool, IREnable)
-    VM_FIELD(bool, PIREnable)
-    VM_FIELD(bool, BNCEnable)
-    VM_FIELD(bool, InternalPTZEnable)
-};
-
-// The software limits of a device and the codes of the functions it supports.
-class SoftwareCapability : public DomainRecord<5053>
-{
-    VM_RECORD(SoftwareCapability)
-    VM_FIELD(int32_t, LoginUserMaxNum)
-    VM_FIELD(int32_t, PreviewMaxNum)
-    VM_FIELD(int32_t, PlaybackMaxNum)
-    VM_VALUE(std::vector<int32_t>, SupportFunctionList)
-};
-
 class DiskAbility : public DomainRecord<5086>
 {
     VM_RECORD(DiskAbility)
@@ -63,17 +32,6 @@ class DiskAbility : public DomainRecord<5086>
     VM_VALUE(RecordList<DiskAttributeEx>, DiskAttributeExList)
     VM_VALUE(RecordList<DiskSummaryInfo>, DiskSummaryInfoList)
     VM_VALUE(RaidAbility, RaidAbility)
-};
-
-// The external serial ports and the settings they offer; stop bits and parities stay texts.
-class ExternUARTAbility : public DomainRecord<1916>
-{
-    VM_RECORD(ExternUARTAbility)
-    VM_VALUE(RecordList<ExternComInfo>, ExternComInfoList)
-    VM_VALUE(std::vector<int32_t>, BaudRateList)
-    VM_VALUE(std::vector<int32_t>, DataBitsList)
-    VM_VALUE(std::vector<std::string>, StopBitsList)
-    VM_VALUE(std::vector<std::string>, ParityList)
 };
 
 class I3GAbilityParam : public DomainRecord<137>

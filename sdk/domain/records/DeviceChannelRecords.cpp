@@ -2,12 +2,6 @@
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/DeviceChannelRecords.h"
 
-VM_RECORD_DEFINE(VideoChannelStatistic)
-VM_RECORD_DEFINE(MachineInfo)
-VM_RECORD_DEFINE(VideoDeviceAccessParam)
-VM_RECORD_DEFINE(VirtualChannelInfo)
-VM_RECORD_DEFINE(WebServerInfo)
-VM_RECORD_DEFINE(DDNSInfo)
 VM_RECORD_DEFINE(Viss3XParam)
 VM_RECORD_DEFINE(DeviceTimeSyncParam)
 VM_RECORD_DEFINE(UARTParam)

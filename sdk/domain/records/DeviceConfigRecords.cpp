@@ -6,17 +6,7 @@
 #include "domain/records/DeviceConfigRecords.h"
 
 VM_RECORD_DEFINE(DeviceAccessParam)
-VM_RECORD_DEFINE(CashRegistersParam)
-VM_RECORD_DEFINE(DeviceProductInfo)
-VM_RECORD_DEFINE(DeviceConfigureInfo)
-VM_RECORD_DEFINE(DeviceServiceParam)
-VM_RECORD_DEFINE(CommunicationParam)
-VM_RECORD_DEFINE(DeviceResetCommandInfo)
-VM_RECORD_DEFINE(DeviceDateTime)
-VM_RECORD_DEFINE(DeviceImageFormat)
 VM_RECORD_DEFINE(DeviceOSDInfo)
 VM_RECORD_DEFINE(DeviceROIInfoParam)
 VM_RECORD_DEFINE(DeviceAVStreamParam)
 VM_RECORD_DEFINE(DeviceMcuInfo)
-VM_RECORD_DEFINE(DeviceRecordStatReport)
-VM_RECORD_DEFINE(BroadcastParam)

@@ -1,11 +1,14 @@
 #pragma once
 
-// Device information, status and configuration records.
+// Device information, status and configuration records: access ports and the per-camera OSD, ROI, stream and
+// MCU lists here; product data and settings in DeviceConfigProductRecords.h, date and time and recording
+// statistics in DeviceConfigTimeStatsRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
+#include "domain/records/DeviceConfigProductRecords.h"
 #include "domain/records/DeviceConfigSharedRecords.h"
-#include "domain/records/DiskResourceRecords.h"
+#include "domain/records/DeviceConfigTimeStatsRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
@@ -13,83 +16,8 @@
 #include "domain/records/WorkStateSharedRecords.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
-
-// The overlay of cash register data on the video of chosen cameras.
-class CashRegistersParam : public DomainRecord<66>
-{
-    VM_RECORD(CashRegistersParam)
-    VM_FIELD(bool, EnableFlag)
-    VM_FIELD(int32_t, OSDTopX)
-    VM_FIELD(int32_t, OSDTopY)
-    VM_FIELD(int32_t, OSDLanguage)
-    VM_FIELD(int32_t, Model)
-    VM_VALUE(std::vector<int32_t>, OSDCameraList)
-    VM_VALUE(::ExternInterface, ExternInterface)
-};
-
-class DeviceProductInfo : public DomainRecord<112>
-{
-    VM_RECORD(DeviceProductInfo)
-    VM_TEXT(DeviceIp)
-    VM_TEXT(DeviceBarCode)
-};
-
-// A configuration command by its command numbers.
-class DeviceConfigureInfo : public DomainRecord<101>
-{
-    VM_RECORD(DeviceConfigureInfo)
-    VM_FIELD(int32_t, PrimaryCommandID)
-    VM_FIELD(int32_t, SubCommandID)
-};
-
-class DeviceServiceParam : public DomainRecord<118>
-{
-    VM_RECORD(DeviceServiceParam)
-    VM_FIELD(bool, AlarmCenterStartFlag)
-};
-
-class CommunicationParam : public DomainRecord<81>
-{
-    VM_RECORD(CommunicationParam)
-    VM_FIELD(int32_t, IPProtoFlag)
-};
-
-class DeviceResetCommandInfo : public DomainRecord<114>
-{
-    VM_RECORD(DeviceResetCommandInfo)
-    VM_VALUE(std::vector<int32_t>, HoldTypeList)
-};
-
-class DeviceDateTime : public DomainRecord<102>
-{
-    VM_RECORD(DeviceDateTime)
-    VM_TEXT(DeviceId)
-    VM_FIELD(int32_t, TimeZone)
-    VM_FIELD(int32_t, DataFormat)
-    VM_FIELD(int32_t, TimeFormat)
-    VM_FIELD(uint8_t, DTSOpenFlag)
-    VM_FIELD(int32_t, BeginXun)
-    VM_FIELD(int32_t, BeginMonth)
-    VM_FIELD(int32_t, BeginWeekly)
-    VM_FIELD(int32_t, BeginWeekDays)
-    VM_TEXT(BeginTime)
-    VM_FIELD(int32_t, EndXun)
-    VM_FIELD(int32_t, EndMonth)
-    VM_FIELD(int32_t, EndWeekly)
-    VM_FIELD(int32_t, EndWeekDays)
-    VM_TEXT(EndTime)
-};
-
-class DeviceImageFormat : public DomainRecord<104>
-{
-    VM_RECORD(DeviceImageFormat)
-    VM_TEXT(DeviceId)
-    VM_FIELD(int32_t, CameraId)
-    VM_FIELD(int32_t, ImageFormatId)
-};
 
 class DeviceOSDInfo : public DomainRecord<109>
 {
@@ -119,32 +47,4 @@ class DeviceMcuInfo : public DomainRecord<107>
 {
     VM_RECORD(DeviceMcuInfo)
     VM_VALUE(RecordList<McuInfo>, McuInfoList)
-};
-
-// The recording statistics of one camera.
-class DeviceRecordStatReport : public DomainRecord<113>
-{
-    VM_RECORD(DeviceRecordStatReport)
-    VM_TEXT(DeviceId)
-    VM_FIELD(int32_t, CameraId)
-    VM_FIELD(int32_t, AvgDataSpeed)
-    VM_FIELD(bool, EnoughSpace)
-    VM_FIELD(bool, CycleWrite)
-    VM_FIELD(int32_t, RecordLeftDays)
-    VM_FIELD(int32_t, DeviceGroupId)
-    VM_FIELD(int32_t, RecordSaveDays)
-    VM_VALUE(std::set<std::string>, RecordDataList) // each text once, ascending byte order
-    VM_FIELD(int32_t, UpdateTime)
-};
-
-// A periodic broadcast by the device.
-class BroadcastParam : public DomainRecord<56>
-{
-    VM_RECORD(BroadcastParam)
-    VM_FIELD(bool, BroadcastEnableFlag)
-    VM_FIELD(uint16_t, BroadcastPort)
-    VM_FIELD(int32_t, BroadcastInterval)
-    VM_FIELD(int32_t, ReserveValue1)
-    VM_FIELD(int32_t, ReserveValue2)
-    VM_FIELD(int32_t, ReserveValue3)
 };

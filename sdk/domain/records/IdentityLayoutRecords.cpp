@@ -5,13 +5,7 @@
 
 #include "domain/records/IdentityLayoutRecords.h"
 
-VM_RECORD_DEFINE(CameraDevice)
-VM_RECORD_DEFINE(DeviceType)
-VM_RECORD_DEFINE(DeviceName)
-VM_RECORD_DEFINE(DeviceTime)
-VM_RECORD_DEFINE(MonitorParam)
 VM_RECORD_DEFINE(LiveVideoLayout)
-VM_RECORD_DEFINE(LiveVideoRate)
 VM_RECORD_DEFINE(OperateLayoutVDRect)
 VM_RECORD_DEFINE(OperateRecordPlayback)
 VM_RECORD_DEFINE(FisheyeVideoLayoutSupport)

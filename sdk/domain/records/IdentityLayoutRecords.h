@@ -1,71 +1,21 @@
 #pragma once
 
-// Device identity, display and layout records: the camera on a channel, device types, the
-// device's name and clock, a recorder's monitors and live view layouts, a window's live video
-// rate, where a stream is drawn and played back, the fisheye layouts a sensor supports, and a
-// user's on-screen display settings for one camera.
+// Device identity, display and layout records: a recorder's live view layouts, where a stream is drawn and
+// played back, the fisheye layouts a sensor supports, and a user's on-screen display settings for one camera;
+// the camera on a channel, device types, the device's name and clock, monitors and a window's live video rate
+// are in IdentityLayoutDeviceRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/FisheyeKeyboardRecords.h"
+#include "domain/records/IdentityLayoutDeviceRecords.h"
 #include "domain/records/IdentityLayoutSharedRecords.h"
 #include "domain/records/OSDRecords.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class CameraDevice : public DomainRecord<59>
-{
-    VM_RECORD(CameraDevice)
-    VM_FIELD(int32_t, ChannelId)
-    VM_TEXT(CameraName)
-    VM_TEXT(CameraModel)
-};
-
-class DeviceType : public DomainRecord<120>
-{
-    VM_RECORD(DeviceType)
-    VM_FIELD(int32_t, DeviceTypeId)
-    VM_TEXT(DeviceTypeName)
-};
-
-class DeviceName : public DomainRecord<817>
-{
-    VM_RECORD(DeviceName)
-    VM_TEXT(Name)
-};
-
-// The device's clock as six plain numbers.
-class DeviceTime : public DomainRecord<818>
-{
-    VM_RECORD(DeviceTime)
-    VM_FIELD(int32_t, Year)
-    VM_FIELD(int32_t, Month)
-    VM_FIELD(int32_t, Day)
-    VM_FIELD(int32_t, Hour)
-    VM_FIELD(int32_t, Minute)
-    VM_FIELD(int32_t, Second)
-};
-
-// One monitor output of a recorder, also pushed unasked by the device.
-class MonitorParam : public DomainRecord<184>
-{
-    VM_RECORD(MonitorParam)
-    VM_FIELD(int32_t, MonitorId)
-    VM_FIELD(int32_t, MonitorType)
-    VM_FIELD(int32_t, MonitorResolutionID)
-};
-
-// The rate of the live video in one window; the field has the record's name.
-class LiveVideoRate : public DomainRecord<5303>
-{
-    VM_RECORD(LiveVideoRate)
-    VM_FIELD(int32_t, DisplayId)
-    VM_FIELD(int32_t, WindowId)
-    VM_FIELD(int32_t, LiveVideoRate)
-};
 
 // The fisheye layouts a sensor supports; "width" and "height" are spelt in lower case.
 class FisheyeVideoLayoutSupport : public DomainRecord<4514>

@@ -6,16 +6,4 @@
 #include "domain/records/NetworkServerRecords.h"
 
 VM_RECORD_DEFINE(HeartbeatParam)
-VM_RECORD_DEFINE(InterPhoneRequestInfo)
-VM_RECORD_DEFINE(IPAddrSegment)
-VM_RECORD_DEFINE(IPFilterParam)
-VM_RECORD_DEFINE(NetworkParam)
-VM_RECORD_DEFINE(ServerParameter)
-VM_RECORD_DEFINE(MulticastInfo)
-VM_RECORD_DEFINE(I3GNetworkParam)
-VM_RECORD_DEFINE(NasStorageParam)
-VM_RECORD_DEFINE(RegisterParam)
-VM_RECORD_DEFINE(SecurityParam)
 VM_RECORD_DEFINE(LoginSession)
-VM_RECORD_DEFINE(LoginFailedUser)
-VM_RECORD_DEFINE(PrivilegeModule)

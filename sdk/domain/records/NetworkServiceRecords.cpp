@@ -2,13 +2,6 @@
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/NetworkServiceRecords.h"
 
-VM_RECORD_DEFINE(DDNSParam)
-VM_RECORD_DEFINE(VarnekDDNSAbility)
-VM_RECORD_DEFINE(VarnekDDNSParam)
-VM_RECORD_DEFINE(BonjourServiceParam)
-VM_RECORD_DEFINE(UpnpServiceParam)
-VM_RECORD_DEFINE(AlarmServiceParam)
-VM_RECORD_DEFINE(SNMPParam)
 // The kind defaults, after the id; a copy keeps the source's kind.
 FTPParam::FTPParam()
 {

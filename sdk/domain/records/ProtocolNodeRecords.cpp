@@ -1,5 +1,5 @@
 // Copy and list code of the protocol records (ProtocolNodeRecords.h): device nodes, infrared, modules,
-// file data and lengths, video control, detection streams, PTZ states and thermal operations.
+// file data and lengths, video control and detection streams.
 
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/ProtocolNodeRecords.h"
@@ -14,6 +14,3 @@ VM_RECORD_DEFINE(EtDataLengthEx)
 VM_RECORD_DEFINE(EtVideoControl)
 VM_RECORD_DEFINE(EtMotionDetectionStreamReq)
 VM_RECORD_DEFINE(EtFaceDetectionStreamReq)
-VM_RECORD_DEFINE(EtPTZLastStateConfig)
-VM_RECORD_DEFINE(EtPTZUserConfig)
-VM_RECORD_DEFINE(EtThermalOperation)

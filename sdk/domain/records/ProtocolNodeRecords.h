@@ -1,14 +1,13 @@
 #pragma once
 
 // Protocol records (the umbrella ProtocolRecords.h holds them all): device nodes, infrared, modules,
-// file data and lengths, video control, detection streams, PTZ states and thermal operations.
+// file data and lengths, video control and detection streams; the PTZ states and thermal operations are in
+// ProtocolNodePTZRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/DataBuffer.h"
-#include "domain/records/PTZAbilityRecords.h"
-#include "domain/records/PTZRecords.h"
-#include "domain/records/SmallCommandRecords.h"
+#include "domain/records/ProtocolNodePTZRecords.h"
 
 #include <cstdint>
 #include <string>
@@ -93,36 +92,4 @@ class EtFaceDetectionStreamReq : public DomainRecord<2051>
     VM_FIELD(int32_t, ConsumerId)
     VM_FIELD(int32_t, Type)
     VM_FIELD(int32_t, ConsumerType)
-};
-
-// The last PTZ state; named "EtPTZLastStateConfig" alone and "PTZLastStateConfig" as a
-// list item.
-class EtPTZLastStateConfig : public DomainRecord<4600>
-{
-    VM_RECORD(EtPTZLastStateConfig)
-    VM_FIELD(int32_t, PTZOperateID)
-    VM_VALUE(::PTZOperationInfo, PTZOperationInfo)
-};
-
-// The PTZ settings of a user; named "EtPTZUserConfig" alone and "PTZUserConfig" as a list
-// item.
-class EtPTZUserConfig : public DomainRecord<4601>
-{
-    VM_RECORD(EtPTZUserConfig)
-    VM_FIELD(int32_t, VerticalMaxPositionNum)
-    VM_VALUE(::PTZNorth, PTZNorth)
-    VM_VALUE(::PTZKeeper, PTZKeeper)
-    VM_VALUE(::PTZSpeed, PTZSpeed)
-    VM_VALUE(RecordList<PTZPreset>, PresetList)
-    VM_VALUE(RecordList<PTZTour>, PTZTourParamList)
-    VM_VALUE(RecordList<PTZScan>, PTZScanList)
-    VM_VALUE(RecordList<PTZTrack>, PTZTraceList)
-};
-
-class EtThermalOperation : public DomainRecord<6407>
-{
-    VM_RECORD(EtThermalOperation)
-    VM_FIELD(int32_t, ThermalMainOperationId)
-    VM_FIELD(int32_t, ThermalSubOperationId)
-    VM_VALUE(std::vector<std::string>, ThermalOperationIdList)
 };
