@@ -5,4 +5,3 @@
 VM_RECORD_DEFINE(VideoAbility)
 VM_RECORD_DEFINE(SensorAbility)
 VM_RECORD_DEFINE(BlindAbility)
-

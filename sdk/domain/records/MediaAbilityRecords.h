@@ -12,9 +12,9 @@
 #include "domain/records/OSDRecords.h"
 #include "domain/records/PTZSettingAbilityRecords.h"
 
-#include <vector>
-#include <string>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class VideoAbility : public DomainRecord<369>
 {
