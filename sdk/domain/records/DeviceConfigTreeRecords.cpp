@@ -4,8 +4,3 @@
 
 VM_RECORD_DEFINE(UserVideoConfig)
 VM_RECORD_DEFINE(AVAbilityConfig)
-VM_RECORD_DEFINE(VideoEncoderAbilityConfig)
-VM_RECORD_DEFINE(VideoResolutionAbilityConfig)
-VM_RECORD_DEFINE(VideoEncoderParam)
-VM_RECORD_DEFINE(BaseStream)
-VM_RECORD_DEFINE(VideoAbilityParam)

@@ -1,11 +1,14 @@
 #pragma once
 
-// Device configuration trees, channel video abilities and encoder parameters.
+// Device configuration trees, channel video abilities and encoder parameters: the user video and audio-video
+// ability tree roots here; the encoder and resolution ability trees, encoder parameters, streams and channel
+// video abilities in DeviceConfigTreeStreamRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/AVAbilityTreeRecords.h"
 #include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DeviceConfigTreeStreamRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 
 #include <cstdint>
@@ -22,46 +25,4 @@ class AVAbilityConfig : public DomainRecord<1850>
 {
     VM_RECORD(AVAbilityConfig)
     VM_VALUE(RecordList<AVAbility>, AVAbilityList)
-};
-
-class VideoEncoderAbilityConfig : public DomainRecord<1865>
-{
-    VM_RECORD(VideoEncoderAbilityConfig)
-    VM_FIELD(int32_t, Version)
-    VM_FIELD(bool, ResetFlag)
-    VM_VALUE(RecordList<VideoEncoderAbilityParam>, VideoEncoderAbilityParamList)
-};
-
-class VideoResolutionAbilityConfig : public DomainRecord<1862>
-{
-    VM_RECORD(VideoResolutionAbilityConfig)
-    VM_VALUE(RecordList<VideoSystem>, VideoSystemList)
-    VM_VALUE(RecordList<VideoResolutionAbilityParam>, VideoResolutionAbilityParamList)
-};
-
-class VideoEncoderParam : public DomainRecord<1872>
-{
-    VM_RECORD(VideoEncoderParam)
-    VM_FIELD(int32_t, VideoEncoderType)
-    VM_TEXT(EncodeTypeName)
-    VM_VALUE(std::vector<int32_t>, EncodeLevelList) // one comma-joined attribute in XML
-    VM_VALUE(RecordList<VideoEncoderParamItem>, VideoEncoderParamItem)
-};
-
-// One stream of a channel.
-class BaseStream : public DomainRecord<1870>
-{
-    VM_RECORD(BaseStream)
-    VM_FIELD(int32_t, StreamID)
-    VM_VALUE(RecordList<VideoEncoderParam>, VideoEncoderParamList)
-};
-
-// The video abilities of one channel.
-class VideoAbilityParam : public DomainRecord<1874>
-{
-    VM_RECORD(VideoAbilityParam)
-    VM_FIELD(int32_t, ChannelId)
-    VM_VALUE(::ROIAbility, ROIAbility)
-    VM_VALUE(RecordList<BaseStream>, BaseStreamList)
-    VM_VALUE(RecordList<SVCStreamAbility>, SVCStreamAbilityList)
 };

@@ -1,11 +1,13 @@
 #pragma once
 
-// Display layout, monitor and decoding records: split-screen models, the windows of a live
-// layout and the channels shown in them, window rectangles, canvases, monitors and decoding.
+// Display layout, monitor and decoding records: split-screen models, the windows of a live layout and the
+// channels shown in them, window rectangles, canvases, web abilities and media player events here; the
+// decoding and monitor abilities in DisplayLayoutMonitorRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
 #include "domain/records/AudioVideoTypeRecords.h"
+#include "domain/records/DisplayLayoutMonitorRecords.h"
 #include "domain/records/OSDRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 
@@ -65,52 +67,6 @@ class CanvasProper : public DomainRecord<65>
     VM_FIELD(int32_t, AlignMode)
     VM_FIELD(int32_t, AreaID)
     VM_VALUE(RecordList<OSDInfo>, OSDInfoList)
-};
-
-class SubWinDecodingAbility : public DomainRecord<344>
-{
-    VM_RECORD(SubWinDecodingAbility)
-    VM_VALUE(VideoResolution, MaxVideoResolution)
-    VM_VALUE(std::vector<int32_t>, SubWinList)
-};
-
-// What can be decoded in one layout mode.
-class LayoutDecodingAbility : public DomainRecord<160>
-{
-    VM_RECORD(LayoutDecodingAbility)
-    VM_FIELD(int32_t, LayoutModeID)
-    VM_VALUE(RecordList<SubWinDecodingAbility>, SubWinDecodingAbilityList)
-};
-
-class DecodingAbility : public DomainRecord<94>
-{
-    VM_RECORD(DecodingAbility)
-    VM_VALUE(RecordList<LayoutDecodingAbility>, LayoutDecodingAbilityList)
-};
-
-class MonitorResolution : public DomainRecord<185>
-{
-    VM_RECORD(MonitorResolution)
-    VM_FIELD(int32_t, ResolutionId)
-    VM_TEXT(ResolutionName)
-    VM_FIELD(int32_t, InputType)
-    VM_FIELD(int32_t, Width)
-    VM_FIELD(int32_t, Height)
-};
-
-// One monitor output.
-class MonitorAbility : public DomainRecord<183>
-{
-    VM_RECORD(MonitorAbility)
-    VM_FIELD(int32_t, MonitorId)
-    VM_VALUE(RecordList<MonitorResolution>, MonitorResolutionList)
-};
-
-class MonitorTypeAbility : public DomainRecord<5251>
-{
-    VM_RECORD(MonitorTypeAbility)
-    VM_FIELD(int32_t, MonitorID)
-    VM_TEXT(MonitorName)
 };
 
 class WebAbility : public DomainRecord<5013>

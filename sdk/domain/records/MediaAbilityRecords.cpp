@@ -2,11 +2,6 @@
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/MediaAbilityRecords.h"
 
-VM_RECORD_DEFINE(AudioExAbility)
 VM_RECORD_DEFINE(VideoAbility)
 VM_RECORD_DEFINE(SensorAbility)
 VM_RECORD_DEFINE(BlindAbility)
-VM_RECORD_DEFINE(OSDAbility)
-VM_RECORD_DEFINE(MotionDetectionAbility)
-VM_RECORD_DEFINE(PTZAbilityParam)
-

@@ -5,15 +5,8 @@
 
 #include "domain/records/MotionDetectionRecords.h"
 
-VM_RECORD_DEFINE(MotionDetectionParam)
 VM_RECORD_DEFINE(MotionDetectionAbilityConfigure)
-VM_RECORD_DEFINE(MotionDetectionEvent)
 VM_RECORD_DEFINE(MotionDetectionEventV2)
-VM_RECORD_DEFINE(OcclusionDetectionParam)
-VM_RECORD_DEFINE(OcclusionDetectionEvent)
-VM_RECORD_DEFINE(MosaicParam)
 VM_RECORD_DEFINE(ROIConfigure)
 VM_RECORD_DEFINE(PIRAlarmAbility)
 VM_RECORD_DEFINE(NetworkAlarmParam)
-VM_RECORD_DEFINE(DiskAlarmParam)
-VM_RECORD_DEFINE(DiskAlarmParamV2)

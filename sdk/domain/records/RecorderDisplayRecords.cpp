@@ -2,14 +2,7 @@
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
 #include "domain/records/RecorderDisplayRecords.h"
 
-VM_RECORD_DEFINE(NVRDeviceAbility)
-VM_RECORD_DEFINE(NVRBandwidthUtilsation)
-VM_RECORD_DEFINE(HeterlogousOutputParam)
 VM_RECORD_DEFINE(LastPlayLayout)
 VM_RECORD_DEFINE(MessageControlUIOperate)
-VM_RECORD_DEFINE(LiveVideoPlayerParam)
-VM_RECORD_DEFINE(RecordChannelPlayback)
-VM_RECORD_DEFINE(RecordPlaybackParam)
 VM_RECORD_DEFINE(OperateLogInfo)
 VM_RECORD_DEFINE(TranspondServiceParam)
-VM_RECORD_DEFINE(DeviceInfo)
