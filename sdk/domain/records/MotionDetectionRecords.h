@@ -2,7 +2,7 @@
 
 // Motion detection, occlusion detection, region and alarm parameter records: MotionDetectionEventV2, PIR and
 // network alarms here; motion detection with its first parameters in MotionDetectionEventRecords.h, occlusion
-// detection, mosaic and disk alarms in OcclusionDiskAlarmRecords.h.
+// detection, mosaic and disk alarms in MotionDetectionOcclusionRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
@@ -10,8 +10,8 @@
 #include "domain/records/AlarmEventRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/MotionDetectionEventRecords.h"
+#include "domain/records/MotionDetectionOcclusionRecords.h"
 #include "domain/records/MotionDetectionSharedRecords.h"
-#include "domain/records/OcclusionDiskAlarmRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 #include "domain/records/ScheduleActionRecords.h"
 #include "domain/records/SmallCommandRecords.h"

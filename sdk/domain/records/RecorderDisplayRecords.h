@@ -3,8 +3,8 @@
 // Recorder ability, display, live view, playback control, operation log and device list
 // records: the last played layout, user-interface operations, an operation log entry and a
 // channel's relay state here; what a recorder can do, its bandwidth use and one device of the
-// list in RecorderAbilityRecords.h, output to a major and a minor monitor, live view and
-// playback commands for a display window in RecorderPlaybackRecords.h.
+// list in RecorderDisplayAbilityRecords.h, output to a major and a minor monitor, live view and
+// playback commands for a display window in RecorderDisplayPlaybackRecords.h.
 
 #include "domain/BaseDomain.h"
 #include "domain/DomainField.h"
@@ -14,8 +14,8 @@
 #include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/IdentityLayoutSharedRecords.h"
 #include "domain/records/PrivilegeSystemRecords.h"
-#include "domain/records/RecorderAbilityRecords.h"
-#include "domain/records/RecorderPlaybackRecords.h"
+#include "domain/records/RecorderDisplayAbilityRecords.h"
+#include "domain/records/RecorderDisplayPlaybackRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 
 #include <cstdint>

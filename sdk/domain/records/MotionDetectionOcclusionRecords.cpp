@@ -1,6 +1,6 @@
-// Copy and list code of the records of OcclusionDiskAlarmRecords.h, generated once here.
+// Copy and list code of the records of MotionDetectionOcclusionRecords.h, generated once here.
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
-#include "domain/records/OcclusionDiskAlarmRecords.h"
+#include "domain/records/MotionDetectionOcclusionRecords.h"
 
 VM_RECORD_DEFINE(OcclusionDetectionParam)
 VM_RECORD_DEFINE(OcclusionDetectionEvent)

@@ -1,6 +1,6 @@
-// Copy and list code of the records of RecorderAbilityRecords.h, generated once here.
+// Copy and list code of the records of RecorderDisplayAbilityRecords.h, generated once here.
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
-#include "domain/records/RecorderAbilityRecords.h"
+#include "domain/records/RecorderDisplayAbilityRecords.h"
 
 VM_RECORD_DEFINE(NVRDeviceAbility)
 VM_RECORD_DEFINE(NVRBandwidthUtilsation)

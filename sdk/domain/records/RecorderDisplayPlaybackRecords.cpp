@@ -1,6 +1,6 @@
-// Copy and list code of the records of RecorderPlaybackRecords.h, generated once here.
+// Copy and list code of the records of RecorderDisplayPlaybackRecords.h, generated once here.
 #define VM_RECORD_SOURCE // its records' accessors are compiled here (DomainField.h)
-#include "domain/records/RecorderPlaybackRecords.h"
+#include "domain/records/RecorderDisplayPlaybackRecords.h"
 
 VM_RECORD_DEFINE(HeterlogousOutputParam)
 VM_RECORD_DEFINE(LiveVideoPlayerParam)
