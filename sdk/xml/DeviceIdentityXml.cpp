@@ -2,7 +2,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DeviceConfigSharedRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/RecorderDisplayRecords.h"
 

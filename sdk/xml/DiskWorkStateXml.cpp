@@ -3,7 +3,7 @@
 #include "domain/TableMapper.h"
 #include "domain/records/MotionDetectionRecords.h"
 #include "domain/records/StorageResourceRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateStatisticRecords.h"
 
 #include "xml/AlarmInOutDeviceXml.h"
 #include "xml/AlarmOutActionXml.h"

@@ -3,7 +3,7 @@
 #include "domain/TableMapper.h"
 #include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/OSDRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateSharedRecords.h"
 
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/VideoCapabilityConfigXml.h"

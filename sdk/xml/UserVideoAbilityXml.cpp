@@ -4,7 +4,7 @@
 #include "domain/records/AVAbilityTreeRecords.h"
 #include "domain/records/AudioVideoTypeRecords.h"
 #include "domain/records/DeviceConfigTreeRecords.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/StreamQualitySharedRecords.h"
 
 #include "xml/BlindBackupXml.h"
 #include "xml/MotionDetectionXml.h"
