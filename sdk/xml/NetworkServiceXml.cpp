@@ -1,4 +1,5 @@
 #include "xml/NetworkServiceXml.h"
+#include "xml/PartionalDeviceXml.h"
 
 #include "domain/TableMapper.h"
 #include "domain/records/DeviceCapabilityRecords.h"
@@ -6,7 +7,6 @@
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 
-#include "xml/ZQAttributeListXml.h"
 
 // One table per mapper: attributes and children in the documented order.
 

@@ -1,3 +1,4 @@
+#include "xml/PartionalDeviceXml.h"
 #include "xml/RecorderStorageXml.h"
 
 #include "domain/TableMapper.h"
@@ -7,7 +8,6 @@
 #include "domain/records/TimeSystemRecords.h"
 
 #include "xml/VideoSystemXml.h"
-#include "xml/ZQAttributeListXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.
 

@@ -28,6 +28,7 @@
 #include "xml/FTPParamXml.h"
 #include "xml/NetworkServiceXml.h"
 #include "xml/PIRAlarmEventXml.h"
+#include "xml/PartionalDeviceXml.h"
 #include "xml/ZQAttributeListXml.h"
 
 #include <gtest/gtest.h>
