@@ -1,3 +1,4 @@
+#include "xml/BlindAbilityXml.h"
 #include "xml/UserVideoAbilityXml.h"
 
 #include "domain/TableMapper.h"
@@ -6,7 +7,6 @@
 #include "domain/records/DeviceConfigTreeRecords.h"
 #include "domain/records/StreamQualitySharedRecords.h"
 
-#include "xml/BlindBackupXml.h"
 #include "xml/MotionDetectionXml.h"
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/RecorderChannelXml.h"

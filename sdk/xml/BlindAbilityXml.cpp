@@ -1,0 +1,35 @@
+#include "xml/BlindAbilityXml.h"
+
+#include "domain/TableMapper.h"
+#include "domain/records/AudioQualityRecords.h"
+#include "domain/records/MediaAbilityRecords.h"
+
+#include "xml/VideoCapabilityConfigXml.h"
+
+// One table per mapper, in the documented order: attributes and children in writing order, the
+// list item element name.
+
+namespace {
+constexpr XmlRow kBlindAbilityRows[] = {
+    xmlAttr("BlindStreamID", &BlindAbility::getBlindStreamID, &BlindAbility::setBlindStreamID).withPreset(1),
+    xmlAttr("MaxBlindAreaNum", &BlindAbility::getMaxBlindAreaNum, &BlindAbility::setMaxBlindAreaNum),
+    xmlAttr("BlindAreaRate", &BlindAbility::getBlindAreaRate, &BlindAbility::setBlindAreaRate),
+    xmlAttr("BlindDeviceType", &BlindAbility::getBlindDeviceType, &BlindAbility::setBlindDeviceType),
+    xmlList<BlindTypeAbilityXml, BlindAbility, &BlindAbility::getBlindTypeAbilityList,
+            &BlindAbility::setBlindTypeAbilityList>("BlindTypeAbilityList"),
+};
+constexpr VM_XML_TABLE(kBlindAbilityXml, "BlindAbilityXml", BlindAbility, "BlindAbility", kBlindAbilityRows);
+
+constexpr XmlRow kBlindAbilityConfigureRows[] = {
+    xmlAttr("MaxBlindAreaNum", &BlindAbilityConfigure::getMaxBlindAreaNum,
+            &BlindAbilityConfigure::setMaxBlindAreaNum),
+    xmlAttr("BlindWidth", &BlindAbilityConfigure::getBlindWidth, &BlindAbilityConfigure::setBlindWidth),
+    xmlAttr("BlindHeight", &BlindAbilityConfigure::getBlindHeight, &BlindAbilityConfigure::setBlindHeight),
+    xmlAttr("BlindType", &BlindAbilityConfigure::getBlindType, &BlindAbilityConfigure::setBlindType),
+};
+constexpr VM_XML_TABLE(kBlindAbilityConfigureXml, "BlindAbilityConfigureXml", BlindAbilityConfigure,
+                       "BlindAbilityConfigure", kBlindAbilityConfigureRows);
+} // namespace
+
+VM_TABLE_MAPPER_DEFINE(BlindAbilityXml, kBlindAbilityXml)
+VM_TABLE_MAPPER_DEFINE(BlindAbilityConfigureXml, kBlindAbilityConfigureXml)
