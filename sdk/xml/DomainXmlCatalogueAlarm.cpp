@@ -70,6 +70,7 @@
 #include "xml/QueryInfoXml.h"
 #include "xml/RecordFileXml.h"
 #include "xml/RecordPolicyXml.h"
+#include "xml/RecordingScheduleXml.h"
 #include "xml/RegisterParamXml.h"
 #include "xml/ScheduleTimeXml.h"
 #include "xml/SnapshotQueryXml.h"
