@@ -50,6 +50,7 @@
 #include "xml/DDNSCommunicationXml.h"
 #include "xml/DeviceConfigItemXml.h"
 #include "xml/DeviceIdentityXml.h"
+#include "xml/DiskAlarmParamXml.h"
 #include "xml/DiskStorageXml.h"
 #include "xml/DiskWorkStateXml.h"
 #include "xml/DomainXmlFactory.h"
