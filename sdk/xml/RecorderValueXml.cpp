@@ -4,7 +4,6 @@
 #include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/QueryAlarmRecords.h"
-#include "domain/records/RecorderDisplayRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StorageUploadRecords.h"
 
@@ -60,12 +59,6 @@ constexpr XmlRow kIntegerRows[] = {
 };
 constexpr VM_XML_TABLE(kIntegerXml, "ZQIntergerXml", ZQInterger, "ZQInterger", kIntegerRows);
 
-constexpr XmlRow kLayoutRows[] = {
-    xmlAttr("LayoutName", &LastPlayLayout::getLayoutName, &LastPlayLayout::setLayoutName),
-    xmlAttr("AccessType", &LastPlayLayout::getAccessType, &LastPlayLayout::setAccessType),
-};
-constexpr VM_XML_TABLE(kLayoutXml, "LastPlayLayoutXml", LastPlayLayout, "LastPlayLayout", kLayoutRows);
-
 #define VM_EVENT_LIST_ROWS(E)                                                                                \
     xmlList<AlarmLinkageParamXml, E, &E::getAlarmLinkageParamList, &E::setAlarmLinkageParamList>(            \
         "AlarmLinkageParamList")                                                                             \
@@ -106,4 +99,3 @@ VM_TABLE_MAPPER_DEFINE(SearchDeviceInfoExXml, kFoundXml)
 VM_TABLE_MAPPER_DEFINE(RecordChannelReqXml, kChannelReqXml)
 VM_TABLE_MAPPER_DEFINE(RecordModeXml, kModeXml)
 VM_TABLE_MAPPER_DEFINE(ZQIntergerXml, kIntegerXml)
-VM_TABLE_MAPPER_DEFINE(LastPlayLayoutXml, kLayoutXml)

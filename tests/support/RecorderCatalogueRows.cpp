@@ -35,6 +35,7 @@
 #include "xml/FaceDetectParamXml.h"
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
+#include "xml/LastPlayLayoutXml.h"
 #include "xml/NVRDeviceAbilityXml.h"
 #include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"
