@@ -6,7 +6,7 @@
 
 #include "xml/AlarmInOutDeviceXml.h"
 #include "xml/DDNSCommunicationXml.h"
-#include "xml/MonitorAbilityXml.h"
+#include "xml/McuInfoXml.h"
 #include "xml/VideoDeviceInfoXml.h"
 
 // One table per mapper, rows in writing order.

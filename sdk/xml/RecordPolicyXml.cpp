@@ -7,7 +7,7 @@
 #include "domain/records/StorageRecordingSharedRecords.h"
 
 #include "xml/InetAddrXml.h"
-#include "xml/MonitorAbilityXml.h"
+#include "xml/MosaicParamXml.h"
 #include "xml/ScheduleTimeXml.h"
 #include "xml/SnapshotSettingXml.h"
 
