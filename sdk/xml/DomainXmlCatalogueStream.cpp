@@ -41,7 +41,7 @@
 #include "domain/records/TimeSystemRecords.h"
 #include "domain/records/VideoDisplayRecords.h"
 #include "domain/records/WorkStateRecords.h"
-#include "xml/BlindAbilityXml.h"
+#include "xml/MediaAbilityXml.h"
 #include "xml/BlindBackupXml.h"
 #include "xml/CameraCanvasXml.h"
 #include "xml/CameraChannelXml.h"

@@ -1,4 +1,4 @@
-#include "xml/BlindAbilityXml.h"
+#include "xml/MediaAbilityXml.h"
 
 #include "domain/TableMapper.h"
 #include "domain/records/AudioQualityRecords.h"
@@ -29,7 +29,34 @@ constexpr XmlRow kBlindAbilityConfigureRows[] = {
 };
 constexpr VM_XML_TABLE(kBlindAbilityConfigureXml, "BlindAbilityConfigureXml", BlindAbilityConfigure,
                        "BlindAbilityConfigure", kBlindAbilityConfigureRows);
+
+constexpr XmlRow kMotionDetectionAbilityRows[] = {
+    xmlAttr("MotionDetectionStreamID", &MotionDetectionAbility::getMotionDetectionStreamID,
+            &MotionDetectionAbility::setMotionDetectionStreamID)
+        .withPreset(1),
+    xmlAttr("MaxSensitivity", &MotionDetectionAbility::getMaxSensitivity,
+            &MotionDetectionAbility::setMaxSensitivity),
+    xmlAttr("MinSensitivity", &MotionDetectionAbility::getMinSensitivity,
+            &MotionDetectionAbility::setMinSensitivity),
+    xmlAttr("DefaultSensitivity", &MotionDetectionAbility::getDefaultSensitivity,
+            &MotionDetectionAbility::setDefaultSensitivity),
+    xmlAttr("DefaultWidthCellNumber", &MotionDetectionAbility::getDefaultWidthCellNumber,
+            &MotionDetectionAbility::setDefaultWidthCellNumber),
+    xmlAttr("DefaultHighCellNumber", &MotionDetectionAbility::getDefaultHighCellNumber,
+            &MotionDetectionAbility::setDefaultHighCellNumber),
+    xmlAttr("MaxWidthCellNumber", &MotionDetectionAbility::getMaxWidthCellNumber,
+            &MotionDetectionAbility::setMaxWidthCellNumber),
+    xmlAttr("MinWidthCellNumber", &MotionDetectionAbility::getMinWidthCellNumber,
+            &MotionDetectionAbility::setMinWidthCellNumber),
+    xmlAttr("MaxHighCellNumber", &MotionDetectionAbility::getMaxHighCellNumber,
+            &MotionDetectionAbility::setMaxHighCellNumber),
+    xmlAttr("MinHighCellNumber", &MotionDetectionAbility::getMinHighCellNumber,
+            &MotionDetectionAbility::setMinHighCellNumber),
+};
+constexpr VM_XML_TABLE(kMotionDetectionAbilityXml, "MotionDetectionAbilityXml", MotionDetectionAbility,
+                       "MotionDetectionAbility", kMotionDetectionAbilityRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(BlindAbilityXml, kBlindAbilityXml)
 VM_TABLE_MAPPER_DEFINE(BlindAbilityConfigureXml, kBlindAbilityConfigureXml)
+VM_TABLE_MAPPER_DEFINE(MotionDetectionAbilityXml, kMotionDetectionAbilityXml)

@@ -1,12 +1,13 @@
 #pragma once
 
-// Mappers of the blind abilities and their configuration. Both read silently; a missing list
-// child empties its list.
+// Mappers of the media abilities: blind abilities and their configuration, and the motion detection
+// ability. All read silently; a missing list child empties its list.
 
 #include "domain/TableMapperClass.h"
 
 class BlindAbility;
 class BlindAbilityConfigure;
+class MotionDetectionAbility;
 
 class BlindAbilityXml : public IDomainXml
 {
@@ -16,4 +17,9 @@ class BlindAbilityXml : public IDomainXml
 class BlindAbilityConfigureXml : public IDomainXml
 {
     VM_TABLE_MAPPER(BlindAbilityConfigure)
+};
+
+class MotionDetectionAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(MotionDetectionAbility)
 };

@@ -1,4 +1,3 @@
-#include "xml/PartionalDeviceXml.h"
 #include "xml/RecorderStorageXml.h"
 
 #include "domain/TableMapper.h"
@@ -7,6 +6,7 @@
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/TimeSystemRecords.h"
 
+#include "xml/PartionalDeviceXml.h"
 #include "xml/VideoSystemXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.

@@ -1,4 +1,3 @@
-#include "xml/BlindAbilityXml.h"
 #include "xml/UserVideoAbilityXml.h"
 
 #include "domain/TableMapper.h"
@@ -7,6 +6,7 @@
 #include "domain/records/DeviceConfigTreeRecords.h"
 #include "domain/records/StreamQualitySharedRecords.h"
 
+#include "xml/MediaAbilityXml.h"
 #include "xml/MotionDetectionXml.h"
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/RecorderChannelXml.h"

@@ -22,7 +22,7 @@
 #include "domain/records/StreamQualityRecords.h"
 #include "domain/records/VideoDisplayRecords.h"
 #include "protocol/TraceRedaction.h"
-#include "xml/BlindAbilityXml.h"
+#include "xml/MediaAbilityXml.h"
 #include "xml/BlindBackupXml.h"
 #include "xml/CameraChannelXml.h"
 #include "xml/DeviceSettingXml.h"
