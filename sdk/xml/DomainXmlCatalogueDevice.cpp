@@ -57,6 +57,7 @@
 #include "xml/EtDeviceNodeXml.h"
 #include "xml/EtHostHeartbeatXml.h"
 #include "xml/EtParameterModeXml.h"
+#include "xml/EtRegisterXml.h"
 #include "xml/EtRegistrationRecordXml.h"
 #include "xml/HardwareInfoXml.h"
 #include "xml/I3GModemXml.h"
@@ -66,6 +67,7 @@
 #include "xml/NetworkPrivilegeXml.h"
 #include "xml/PrivilegeUserXml.h"
 #include "xml/ProtocolConfigXml.h"
+#include "xml/RecorderDisplayXml.h"
 #include "xml/WifiWorkingModeXml.h"
 
 #define VM_MAPPER(Mapper) Mapper::Record::kTypeId, #Mapper, &createMapper<Mapper>

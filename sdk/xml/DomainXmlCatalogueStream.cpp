@@ -49,7 +49,7 @@
 #include "xml/DeviceSettingXml.h"
 #include "xml/DeviceVideoStatXml.h"
 #include "xml/DomainXmlFactory.h"
-#include "xml/OSDAbilityXml.h"
+#include "xml/OSDFontAbilityXml.h"
 #include "xml/PTCheckParamXml.h"
 #include "xml/PTZAbilityXml.h"
 #include "xml/PTZParamXml.h"

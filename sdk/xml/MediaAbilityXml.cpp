@@ -4,6 +4,7 @@
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
 
+#include "xml/OSDFontAbilityXml.h"
 #include "xml/VideoCapabilityConfigXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
@@ -55,8 +56,31 @@ constexpr XmlRow kMotionDetectionAbilityRows[] = {
 };
 constexpr VM_XML_TABLE(kMotionDetectionAbilityXml, "MotionDetectionAbilityXml", MotionDetectionAbility,
                        "MotionDetectionAbility", kMotionDetectionAbilityRows);
+
+constexpr XmlRow kOSDAbilityRows[] = {
+    xmlAttr("OSDMaxNum", &OSDAbility::getOSDMaxNum, &OSDAbility::setOSDMaxNum),
+    xmlAttr("CanvasMaxNum", &OSDAbility::getCanvasMaxNum, &OSDAbility::setCanvasMaxNum),
+    xmlAttr("OSDMaxWidth", &OSDAbility::getOSDMaxWidth, &OSDAbility::setOSDMaxWidth),
+    xmlAttr("OSDMaxHeight", &OSDAbility::getOSDMaxHeight, &OSDAbility::setOSDMaxHeight),
+    xmlRecord<OSDFontAbilityXml, OSDAbility, &OSDAbility::getOSDFontAbility, &OSDAbility::setOSDFontAbility>(
+        "OSDFontAbility"),
+    xmlRecord<OSDFormatAbilityXml, OSDAbility, &OSDAbility::getOSDFormatAbility,
+              &OSDAbility::setOSDFormatAbility>("OSDFormatAbility"),
+};
+constexpr VM_XML_TABLE(kOSDAbilityXml, "OSDAbilityXml", OSDAbility, "OSDAbility", kOSDAbilityRows);
+
+namespace SensorAbilityRows {
+using R = SensorAbility;
+constexpr XmlRow kRows[] = {
+    xmlAttr("SensorControllerOpenType", &R::getSensorControllerOpenType, &R::setSensorControllerOpenType),
+};
+} // namespace SensorAbilityRows
+constexpr VM_XML_TABLE(kSensorAbilityXml, "SensorAbilityXml", SensorAbility, "SensorAbility",
+                       SensorAbilityRows::kRows);
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(BlindAbilityXml, kBlindAbilityXml)
 VM_TABLE_MAPPER_DEFINE(BlindAbilityConfigureXml, kBlindAbilityConfigureXml)
 VM_TABLE_MAPPER_DEFINE(MotionDetectionAbilityXml, kMotionDetectionAbilityXml)
+VM_TABLE_MAPPER_DEFINE(OSDAbilityXml, kOSDAbilityXml)
+VM_TABLE_MAPPER_DEFINE(SensorAbilityXml, kSensorAbilityXml)

@@ -1,13 +1,16 @@
 #pragma once
 
-// Mappers of the media abilities: blind abilities and their configuration, and the motion detection
-// ability. All read silently; a missing list child empties its list.
+// Mappers of the media abilities: blind abilities and their configuration, the motion detection
+// ability, the OSD ability (its parts: OSDFontAbilityXml.h) and the sensor ability. All read
+// silently; a missing list child empties its list.
 
 #include "domain/TableMapperClass.h"
 
 class BlindAbility;
 class BlindAbilityConfigure;
 class MotionDetectionAbility;
+class OSDAbility;
+class SensorAbility;
 
 class BlindAbilityXml : public IDomainXml
 {
@@ -22,4 +25,14 @@ class BlindAbilityConfigureXml : public IDomainXml
 class MotionDetectionAbilityXml : public IDomainXml
 {
     VM_TABLE_MAPPER(MotionDetectionAbility)
+};
+
+class OSDAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(OSDAbility)
+};
+
+class SensorAbilityXml : public IDomainXml
+{
+    VM_TABLE_MAPPER(SensorAbility)
 };

@@ -3,7 +3,7 @@
 // Mappers of the recorder's small records: the user event (list items "CloseVideo"), the
 // extended search result (fixed texts, 16-bit port and count), the record channels of a date
 // (list child "ChannelInfolist", lower-case l), the record mode and a plain integer (the layout
-// played last: LastPlayLayoutXml.h). All read silently but the user event, which logs.
+// played last: RecorderDisplayXml.h). All read silently but the user event, which logs.
 
 #include "domain/TableMapperClass.h"
 

@@ -22,6 +22,7 @@
 #include "xml/AlarmIOEventXml.h"
 #include "xml/AlarmOutActionXml.h"
 #include "xml/AlarmQueryXml.h"
+#include "xml/AlarmSourceKindsXml.h"
 #include "xml/DetectionAreaXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/EtAlarmXml.h"
