@@ -47,6 +47,8 @@
 #include "xml/RecorderValueXml.h"
 #include "xml/ThermalAlarmXml.h"
 #include "xml/ThermalMeasureXml.h"
+#include "xml/ThermalOperationXml.h"
+#include "xml/ThermalPointXml.h"
 #include "xml/ThermalSettingXml.h"
 
 #include <string>

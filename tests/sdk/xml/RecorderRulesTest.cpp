@@ -45,6 +45,8 @@
 #include "xml/RecorderStorageXml.h"
 #include "xml/RecorderValueXml.h"
 #include "xml/ThermalMeasureXml.h"
+#include "xml/ThermalOperationXml.h"
+#include "xml/ThermalPointXml.h"
 #include "xml/ThermalSettingXml.h"
 
 #include <gtest/gtest.h>
