@@ -24,38 +24,6 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kNetworkAlarmEventXml, "NetworkAlarmEventXml", NetworkAlarmEvent, "NetworkAlarmEvent",
                        NetworkAlarmEventRows::kRows);
 
-namespace MotionDetectEventRows {
-using R = MotionDetectEvent;
-constexpr XmlRow kRows[] = {
-    xmlRecord<MotionDetectSourceParamXml, R, &R::getMotionDetectSourceParam, &R::setMotionDetectSourceParam>(
-        "MotionDetectSourceParam"),
-    xmlList<AlarmLinkageParamXml, R, &R::getAlarmLinkageParamList, &R::setAlarmLinkageParamList>(
-        "AlarmLinkageParamList"),
-    xmlList<PTZActionParamXml, R, &R::getPTZActionParamList, &R::setPTZActionParamList>("PTZActionParamList"),
-    xmlList<AlarmOutActionXml, R, &R::getAlarmOutActionList, &R::setAlarmOutActionList>("AlarmOutActionList"),
-    xmlList<RecordActionParamXml, R, &R::getRecordActionParamList, &R::setRecordActionParamList>(
-        "RecordActionParamList"),
-};
-} // namespace MotionDetectEventRows
-constexpr VM_XML_TABLE(kMotionDetectEventXml, "MotionDetectEventXml", MotionDetectEvent, "MotionDetectEvent",
-                       MotionDetectEventRows::kRows);
-
-namespace IOAlarmEventRows {
-using R = IOAlarmEvent;
-constexpr XmlRow kRows[] = {
-    xmlRecord<IOAlarmInSourceParamXml, R, &R::getIOAlarmInSourceParam, &R::setIOAlarmInSourceParam>(
-        "IOAlarmInSourceParam"),
-    xmlList<AlarmLinkageParamXml, R, &R::getAlarmLinkageParamList, &R::setAlarmLinkageParamList>(
-        "AlarmLinkageParamList"),
-    xmlList<PTZActionParamXml, R, &R::getPTZActionParamList, &R::setPTZActionParamList>("PTZActionParamList"),
-    xmlList<AlarmOutActionXml, R, &R::getAlarmOutActionList, &R::setAlarmOutActionList>("AlarmOutActionList"),
-    xmlList<RecordActionParamXml, R, &R::getRecordActionParamList, &R::setRecordActionParamList>(
-        "RecordActionParamList"),
-};
-} // namespace IOAlarmEventRows
-constexpr VM_XML_TABLE(kIOAlarmEventXml, "IOAlarmEventXml", IOAlarmEvent, "IOAlarmEvent",
-                       IOAlarmEventRows::kRows);
-
 namespace DiskAlarmEventRows {
 using R = DiskAlarmEvent;
 constexpr XmlRow kRows[] = {
@@ -72,6 +40,4 @@ constexpr VM_XML_TABLE(kDiskAlarmEventXml, "DiskAlarmEventXml", DiskAlarmEvent, 
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(NetworkAlarmEventXml, kNetworkAlarmEventXml)
-VM_TABLE_MAPPER_DEFINE(MotionDetectEventXml, kMotionDetectEventXml)
-VM_TABLE_MAPPER_DEFINE(IOAlarmEventXml, kIOAlarmEventXml)
 VM_TABLE_MAPPER_DEFINE(DiskAlarmEventXml, kDiskAlarmEventXml)

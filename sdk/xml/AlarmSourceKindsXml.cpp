@@ -5,8 +5,8 @@
 #include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
 
-#include "xml/AlarmEventXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
+#include "xml/IOAlarmEventXml.h"
 #include "xml/MotionDetectionXml.h"
 
 // One table per mapper: attributes and children in the documented order.

@@ -41,6 +41,7 @@
 #include "domain/records/TimeSystemRecords.h"
 #include "domain/records/VideoDisplayRecords.h"
 #include "domain/records/WorkStateRecords.h"
+#include "xml/CameraMaskEventXml.h"
 #include "xml/MediaAbilityXml.h"
 #include "xml/BlindBackupXml.h"
 #include "xml/CameraCanvasXml.h"

@@ -1,17 +1,15 @@
 #pragma once
 
-// Motion and occlusion detection: the parameters of a channel (both shapes), its detection
-// events with their schedules and actions, and the motion detection ranges of a device.
+// Motion detection: the parameters of a channel (both shapes) and its detection events with their
+// schedules and actions (occlusion detection and the motion detection ranges of a device:
+// OcclusionDetectionXml.h).
 
 #include "domain/TableMapperClass.h"
 
-class MotionDetectionAbilityConfigure;
 class MotionDetectionEvent;
 class MotionDetectionEventV2;
 class MotionDetectionParam;
 class MotionDetectionParamV2;
-class OcclusionDetectionEvent;
-class OcclusionDetectionParam;
 
 class MotionDetectionParamXml : public IDomainXml
 {
@@ -31,19 +29,4 @@ class MotionDetectionEventXml : public IDomainXml
 class MotionDetectionEventV2Xml : public IDomainXml
 {
     VM_TABLE_MAPPER(MotionDetectionEventV2)
-};
-
-class MotionDetectionAbilityConfigureXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(MotionDetectionAbilityConfigure)
-};
-
-class OcclusionDetectionParamXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(OcclusionDetectionParam)
-};
-
-class OcclusionDetectionEventXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(OcclusionDetectionEvent)
 };

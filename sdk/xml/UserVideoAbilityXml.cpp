@@ -7,7 +7,7 @@
 #include "domain/records/StreamQualitySharedRecords.h"
 
 #include "xml/MediaAbilityXml.h"
-#include "xml/MotionDetectionXml.h"
+#include "xml/OcclusionDetectionXml.h"
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/RecorderChannelXml.h"
 #include "xml/SnapshotSettingXml.h"

@@ -27,6 +27,7 @@
 #include "xml/DomainXmlFactory.h"
 #include "xml/EtAlarmXml.h"
 #include "xml/FTPParamXml.h"
+#include "xml/IOAlarmEventXml.h"
 #include "xml/NetworkServiceXml.h"
 #include "xml/PIRAlarmEventXml.h"
 #include "xml/PartionalDeviceXml.h"
