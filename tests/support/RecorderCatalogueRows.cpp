@@ -33,6 +33,7 @@
 #include "xml/AnalysisRuleXml.h"
 #include "xml/DeviceCapabilityXml.h"
 #include "xml/FaceDetectParamXml.h"
+#include "xml/FisheyeAbilityXml.h"
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
 #include "xml/NVRDeviceAbilityXml.h"

@@ -30,6 +30,7 @@
 #include "xml/AnalysisAbilityXml.h"
 #include "xml/AnalysisRegionXml.h"
 #include "xml/AnalysisRuleXml.h"
+#include "xml/FisheyeAbilityXml.h"
 #include "xml/PolygonRegionXml.h"
 #include "xml/RecorderAbilityXml.h"
 #include "xml/DeviceCapabilityXml.h"
