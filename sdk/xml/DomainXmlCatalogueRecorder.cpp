@@ -36,6 +36,7 @@
 #include "xml/FisheyeAbilityXml.h"
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
+#include "xml/LoiterAbilityXml.h"
 #include "xml/NVRDeviceAbilityXml.h"
 #include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"

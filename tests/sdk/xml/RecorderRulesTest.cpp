@@ -31,6 +31,7 @@
 #include "xml/AnalysisRegionXml.h"
 #include "xml/AnalysisRuleXml.h"
 #include "xml/FisheyeAbilityXml.h"
+#include "xml/LoiterAbilityXml.h"
 #include "xml/PolygonRegionXml.h"
 #include "xml/RecorderAbilityXml.h"
 #include "xml/DeviceCapabilityXml.h"
