@@ -1,8 +1,8 @@
 #pragma once
 
 // Mappers of blind areas, the broadcast and Bonjour switches, bitrate types and backup tasks (the
-// blind abilities: BlindAbilityXml.h). All read silently; nested records are kept when missing, a missing list child
-// empties its list.
+// blind abilities: MediaAbilityXml.h). All read silently; nested records are kept when missing, a
+// missing list child empties its list.
 
 #include "domain/TableMapperClass.h"
 

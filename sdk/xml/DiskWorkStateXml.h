@@ -1,7 +1,8 @@
 #pragma once
 
 // Mappers of file systems, disk attributes and statistics and the device's work state (disk
-// alarms: DiskAlarmParamXml.h). All read silently; lists are replaced by what is read, nested statistics kept when missing.
+// alarms: DiskAlarmParamXml.h). All read silently; lists are replaced by what is read, nested
+// statistics kept when missing.
 
 #include "domain/TableMapperClass.h"
 

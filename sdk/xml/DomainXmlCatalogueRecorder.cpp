@@ -45,6 +45,7 @@
 #include "xml/RecorderDisplayXml.h"
 #include "xml/RecorderStorageXml.h"
 #include "xml/RecorderValueXml.h"
+#include "xml/RegionRuleXml.h"
 #include "xml/ThermalAlarmXml.h"
 #include "xml/ThermalMeasureXml.h"
 #include "xml/ThermalOperationXml.h"

@@ -7,7 +7,6 @@
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 
-
 // One table per mapper: attributes and children in the documented order.
 
 namespace {

@@ -37,6 +37,7 @@
 #include "xml/DeviceCapabilityXml.h"
 #include "xml/FaceDetectParamXml.h"
 #include "xml/NVRDeviceAbilityXml.h"
+#include "xml/RegionRuleXml.h"
 #include "xml/ThermalAlarmXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/FisheyeXml.h"
