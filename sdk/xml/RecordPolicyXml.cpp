@@ -2,12 +2,9 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/StorageRecordingSharedRecords.h"
 
-#include "xml/InetAddrXml.h"
-#include "xml/MosaicParamXml.h"
 #include "xml/ScheduleTimeXml.h"
 #include "xml/SnapshotSettingXml.h"
 
@@ -43,30 +40,6 @@ constexpr XmlRow kRows[] = {
 } // namespace RecordStateRows
 constexpr VM_XML_TABLE(kRecordStateXml, "RecordStateXml", RecordState, "RecordState", RecordStateRows::kRows);
 
-namespace RecordStreamCtrlInfoRows {
-using R = RecordStreamCtrlInfo;
-constexpr XmlRow kRows[] = {
-    xmlAttr("Paramer1", &R::getParamer1, &R::setParamer1),
-    xmlAttr("Paramer2", &R::getParamer2, &R::setParamer2),
-    xmlAttr("ManagerId", &R::getManagerId, &R::setManagerId),
-    xmlAttr("CtrlType", &R::getCtrlType, &R::setCtrlType),
-    xmlList<PlayExceptionXml, R, &R::getPlayExceptionList, &R::setPlayExceptionList>("PlayExceptionList"),
-};
-} // namespace RecordStreamCtrlInfoRows
-constexpr VM_XML_TABLE(kRecordStreamCtrlInfoXml, "RecordStreamCtrlInfoXml", RecordStreamCtrlInfo,
-                       "RecordStreamCtrlInfo", RecordStreamCtrlInfoRows::kRows);
-
-namespace RecordStreamResponseInfoRows {
-using R = RecordStreamResponseInfo;
-constexpr XmlRow kRows[] = {
-    xmlAttr("ConsumerId", &R::getConsumerId, &R::setConsumerId),
-    xmlRecord<InetAddrXml, R, &R::getInetAddr, &R::setInetAddr>("InetAddr"),
-    xmlAttr("ManagerId", &R::getManagerId, &R::setManagerId),
-};
-} // namespace RecordStreamResponseInfoRows
-constexpr VM_XML_TABLE(kRecordStreamResponseInfoXml, "RecordStreamResponseInfoXml", RecordStreamResponseInfo,
-                       "RecordStreamResponseInfo", RecordStreamResponseInfoRows::kRows);
-
 namespace RecordBackupConditionRows {
 using R = RecordBackupCondition;
 constexpr XmlRow kRows[] = {
@@ -83,6 +56,4 @@ constexpr VM_XML_TABLE(kRecordBackupConditionXml, "RecordBackupConditionXml", Re
 
 VM_TABLE_MAPPER_DEFINE(RecordPolicyXml, kRecordPolicyXml)
 VM_TABLE_MAPPER_DEFINE(RecordStateXml, kRecordStateXml)
-VM_TABLE_MAPPER_DEFINE(RecordStreamCtrlInfoXml, kRecordStreamCtrlInfoXml)
-VM_TABLE_MAPPER_DEFINE(RecordStreamResponseInfoXml, kRecordStreamResponseInfoXml)
 VM_TABLE_MAPPER_DEFINE(RecordBackupConditionXml, kRecordBackupConditionXml)
