@@ -7,7 +7,7 @@
 
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/IOAlarmEventXml.h"
-#include "xml/MotionDetectionXml.h"
+#include "xml/MotionDetectionV2Xml.h"
 
 // One table per mapper: attributes and children in the documented order.
 

@@ -37,6 +37,7 @@
 #include "xml/FisheyeXml.h"
 #include "xml/IntelligentAbilityXml.h"
 #include "xml/LoiterAbilityXml.h"
+#include "xml/NVRAlarmEventXml.h"
 #include "xml/NVRDeviceAbilityXml.h"
 #include "xml/PeopleCountingXml.h"
 #include "xml/PlaybackLayoutXml.h"

@@ -32,6 +32,7 @@
 #include "xml/AnalysisRuleXml.h"
 #include "xml/FisheyeAbilityXml.h"
 #include "xml/LoiterAbilityXml.h"
+#include "xml/NVRAlarmEventXml.h"
 #include "xml/PolygonRegionXml.h"
 #include "xml/RecorderAbilityXml.h"
 #include "xml/DeviceCapabilityXml.h"
