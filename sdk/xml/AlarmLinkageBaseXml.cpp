@@ -6,8 +6,8 @@
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/ScheduleActionRecords.h"
 
+#include "xml/PartionalDeviceXml.h"
 #include "xml/ScheduleTimeXml.h"
-#include "xml/ZQAttributeListXml.h"
 
 // One table per mapper: attributes and children in the documented order.
 

@@ -6,7 +6,7 @@
 
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/OSDInfoXml.h"
-#include "xml/SnapshotSettingXml.h"
+#include "xml/ServerParameterXml.h"
 
 // One table per mapper: attributes and children in the documented order.
 

@@ -2,10 +2,10 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/AnalysisRuleRecords.h"
-#include "domain/records/LoiterRuleRecords.h"
 #include "domain/records/PerimeterRuleRecords.h"
 #include "domain/records/TamperCountingRecords.h"
 
+#include "xml/AnalysisAbilityCapability.h"
 #include "xml/IntelligentAbilityXml.h"
 #include "xml/RecorderXmlSupport.h"
 
@@ -15,49 +15,10 @@
 namespace {
 using Node = SafePointer<DomainXmlNode>;
 using Caps = IntelligenceAnalyseAbilityXml;
-
-enum class Form : uint8_t { Region, Switch, SwitchUnit, Range, RangeUnit, FloatRangeUnit };
-
-// One capability child: its name, form and the record's fields of it (the region's edge count
-// and region count in the min and max places).
-struct Capability
-{
-    const char *name;
-    Form form;
-    bool (BaseDomain::*enable)() const;
-    void (BaseDomain::*setEnable)(bool);
-    int32_t (BaseDomain::*min)() const = nullptr;
-    void (BaseDomain::*setMin)(int32_t) = nullptr;
-    int32_t (BaseDomain::*max)() const = nullptr;
-    void (BaseDomain::*setMax)(int32_t) = nullptr;
-    float (BaseDomain::*fmin)() const = nullptr;
-    void (BaseDomain::*setFmin)(float) = nullptr;
-    float (BaseDomain::*fmax)() const = nullptr;
-    void (BaseDomain::*setFmax)(float) = nullptr;
-    const char *(BaseDomain::*unit)() const = nullptr;
-    bool (BaseDomain::*setUnit)(const char *) = nullptr;
-};
-
-#define VM_GET(get) static_cast<decltype(xmlrow::baseGetter(get))>(get)
-#define VM_SET(set) static_cast<decltype(xmlrow::baseSetter(set))>(set)
-#define VM_CAP_ENABLE(R, N) VM_GET(&R::get##N##Enable), VM_SET(&R::set##N##Enable)
-#define VM_CAP_RANGE_OF(R, N) VM_GET(&R::get##N##Min), VM_SET(&R::set##N##Min), VM_GET(&R::get##N##Max), VM_SET(&R::set##N##Max)
-#define VM_CAP_UNIT_OF(R, N) VM_GET(&R::get##N##Unit), VM_SET(&R::set##N##Unit)
-#define VM_CAP_NO_RANGE nullptr, nullptr, nullptr, nullptr
-
-#define VM_CAP_REGION(R)                                                                                     \
-    Capability{"Region", Form::Region, VM_CAP_ENABLE(R, Region), VM_GET(&R::getRegionEdgeNum),            \
-               VM_SET(&R::setRegionEdgeNum), VM_GET(&R::getRegionMaxRegionNum), VM_SET(&R::setRegionMaxRegionNum)}
-#define VM_CAP_SWITCH(R, N) Capability{#N, Form::Switch, VM_CAP_ENABLE(R, N)}
-#define VM_CAP_SWITCH_UNIT(R, N)                                                                             \
-    Capability{#N, Form::SwitchUnit, VM_CAP_ENABLE(R, N), VM_CAP_NO_RANGE, VM_CAP_NO_RANGE, VM_CAP_UNIT_OF(R, N)}
-#define VM_CAP_RANGE(R, N) Capability{#N, Form::Range, VM_CAP_ENABLE(R, N), VM_CAP_RANGE_OF(R, N)}
-#define VM_CAP_RANGE_UNIT(R, N)                                                                              \
-    Capability{#N, Form::RangeUnit, VM_CAP_ENABLE(R, N), VM_CAP_RANGE_OF(R, N), VM_CAP_NO_RANGE,             \
-               VM_CAP_UNIT_OF(R, N)}
-#define VM_CAP_FLOAT_RANGE_UNIT(R, N)                                                                        \
-    Capability{#N, Form::FloatRangeUnit, VM_CAP_ENABLE(R, N), VM_CAP_NO_RANGE, VM_CAP_RANGE_OF(R, N),        \
-               VM_CAP_UNIT_OF(R, N)}
+using analysisability::Capability;
+using analysisability::Form;
+using analysisability::readCapabilities;
+using analysisability::writeCapabilities;
 
 std::string unitOf(const Capability &c, const BaseDomain &r)
 {
@@ -81,7 +42,9 @@ Node capabilityNode(const Capability &c, const BaseDomain &r)
     }
     return Node();
 }
+} // namespace
 
+namespace analysisability {
 void writeCapabilities(const Capability *caps, std::size_t count, const BaseDomain &r, Node &node)
 {
     for (std::size_t i = 0; i < count; ++i) {
@@ -90,8 +53,6 @@ void writeCapabilities(const Capability *caps, std::size_t count, const BaseDoma
     }
 }
 
-// Reads every capability and stores what the reader found; a unit over 10 characters is refused
-// by the record, which keeps its unit.
 void readCapabilities(const Capability *caps, std::size_t count, const Node &node, BaseDomain &r)
 {
     for (std::size_t i = 0; i < count; ++i) {
@@ -135,30 +96,9 @@ void readCapabilities(const Capability *caps, std::size_t count, const Node &nod
             (r.*c.setUnit)(unit.c_str());
     }
 }
+} // namespace analysisability
 
-#define VM_LIB_ENABLE_ROWS(R)                                                                                \
-    xmlAttr("LibId", &R::getLibId, &R::setLibId).readAs(XmlRead::Strict),                                    \
-        xmlAttr("enable", &R::getenable, &R::setenable).readAs(XmlRead::Strict).withMessage("Enable")
-#define VM_ENABLE_LIB_ROWS(R)                                                                                \
-    xmlAttr("enable", &R::getenable, &R::setenable).readAs(XmlRead::Strict).withMessage("Enable"),           \
-        xmlAttr("LibId", &R::getLibId, &R::setLibId).readAs(XmlRead::Strict)
-
-// A mapper's attribute table and its capability rows, with the two hand steps over them.
-#define VM_ABILITY_TABLE(Table, Mapper, R, AttrRows, ...)                                                    \
-    constexpr XmlRow Table##Attrs[] = {AttrRows(R)};                                                         \
-    constexpr Capability Table##Caps[] = {__VA_ARGS__};                                                      \
-    constexpr VM_XML_TABLE(                                                                                  \
-        Table, #Mapper, R, #R, Table##Attrs, nullptr,                                                        \
-        [](const BaseDomain &r, XmlNodeRef n) {                                                              \
-            writeCapabilities(Table##Caps, std::size(Table##Caps), r, n);                                    \
-            return true;                                                                                     \
-        },                                                                                                   \
-        [](XmlNodeRef n, BaseDomain &r) {                                                                    \
-            readCapabilities(Table##Caps, std::size(Table##Caps), n, r);                                     \
-            return true;                                                                                     \
-        },                                                                                                   \
-        true)
-
+namespace {
 VM_ABILITY_TABLE(kTamperXml, CameraTamperAbilityXml, CameraTamperAbility, VM_ENABLE_LIB_ROWS,
                  VM_CAP_RANGE_UNIT(CameraTamperAbility, MinTime));
 
@@ -182,16 +122,6 @@ VM_ABILITY_TABLE(kPerimeterXml, PerimeterAbilityXml, PerimeterAbility, VM_LIB_EN
                  VM_CAP_RANGE_UNIT(PerimeterAbility, MinTargetSize),
                  VM_CAP_RANGE_UNIT(PerimeterAbility, MaxTargetSize), VM_CAP_RANGE(PerimeterAbility, Sensitivity));
 
-// The object moved, object left and no parking abilities: one layout, one capability list.
-#define VM_OBJECT_CAPS(R)                                                                                    \
-    VM_CAP_REGION(R), VM_CAP_SWITCH(R, DetailGet), VM_CAP_RANGE_UNIT(R, MinTargetSize),                      \
-        VM_CAP_RANGE_UNIT(R, MaxTargetSize), VM_CAP_RANGE_UNIT(R, MinTime)
-VM_ABILITY_TABLE(kObjMovedXml, ObjMovedAbilityXml, ObjMovedAbility, VM_LIB_ENABLE_ROWS,
-                 VM_OBJECT_CAPS(ObjMovedAbility));
-VM_ABILITY_TABLE(kObjLeftXml, ObjLeftAbilityXml, ObjLeftAbility, VM_LIB_ENABLE_ROWS, VM_OBJECT_CAPS(ObjLeftAbility));
-VM_ABILITY_TABLE(kNoParkingXml, NoParkingAbilityXml, NoParkingAbility, VM_LIB_ENABLE_ROWS,
-                 VM_OBJECT_CAPS(NoParkingAbility));
-
 VM_ABILITY_TABLE(kMultiTripWireXml, MultiTripWireAbilityXml, MultiTripWireAbility, VM_LIB_ENABLE_ROWS,
                  VM_CAP_REGION(MultiTripWireAbility), VM_CAP_SWITCH(MultiTripWireAbility, DetailGet),
                  VM_CAP_SWITCH(MultiTripWireAbility, TriggerDirection),
@@ -201,22 +131,6 @@ VM_ABILITY_TABLE(kMultiTripWireXml, MultiTripWireAbilityXml, MultiTripWireAbilit
                  VM_CAP_RANGE_UNIT(MultiTripWireAbility, TargetSizeConstrain),
                  VM_CAP_RANGE_UNIT(MultiTripWireAbility, MinTargetSize),
                  VM_CAP_RANGE_UNIT(MultiTripWireAbility, MaxTargetSize));
-
-VM_ABILITY_TABLE(kMultiLoiterXml, MultiLoiterAbilityXml, MultiLoiterAbility, VM_LIB_ENABLE_ROWS,
-                 VM_CAP_REGION(MultiLoiterAbility), VM_CAP_SWITCH(MultiLoiterAbility, DetailGet),
-                 VM_CAP_RANGE_UNIT(MultiLoiterAbility, AnalysisPath),
-                 VM_CAP_RANGE_UNIT(MultiLoiterAbility, TargetSizeConstrain),
-                 VM_CAP_RANGE_UNIT(MultiLoiterAbility, MinTargetSize),
-                 VM_CAP_RANGE_UNIT(MultiLoiterAbility, MaxTargetSize),
-                 VM_CAP_RANGE_UNIT(MultiLoiterAbility, MinTime), VM_CAP_SWITCH(MultiLoiterAbility, ForbiddenType),
-                 VM_CAP_RANGE_UNIT(MultiLoiterAbility, Minimum), VM_CAP_RANGE_UNIT(MultiLoiterAbility, Maximum));
-
-VM_ABILITY_TABLE(kLoiterXml, LoiterAbilityXml, LoiterAbility, VM_LIB_ENABLE_ROWS, VM_CAP_REGION(LoiterAbility),
-                 VM_CAP_SWITCH(LoiterAbility, DetailGet), VM_CAP_RANGE_UNIT(LoiterAbility, AnalysisPath),
-                 VM_CAP_RANGE_UNIT(LoiterAbility, TargetTypeConstrain), VM_CAP_RANGE_UNIT(LoiterAbility, TargetType),
-                 VM_CAP_RANGE_UNIT(LoiterAbility, TargetSizeConstrain),
-                 VM_CAP_RANGE_UNIT(LoiterAbility, MinTargetSize), VM_CAP_RANGE_UNIT(LoiterAbility, MaxTargetSize),
-                 VM_CAP_RANGE_UNIT(LoiterAbility, MinTime));
 
 VM_ABILITY_TABLE(kConverseXml, ConverseAbilityXml, ConverseAbility, VM_LIB_ENABLE_ROWS,
                  VM_CAP_REGION(ConverseAbility), VM_CAP_SWITCH(ConverseAbility, DetailGet),
@@ -296,12 +210,7 @@ VM_TABLE_MAPPER_DEFINE(CameraTamperAbilityXml, kTamperXml)
 VM_TABLE_MAPPER_DEFINE(SignalBadAbilityXml, kSignalBadXml)
 VM_TABLE_MAPPER_DEFINE(TripWireAbilityXml, kTripWireXml)
 VM_TABLE_MAPPER_DEFINE(PerimeterAbilityXml, kPerimeterXml)
-VM_TABLE_MAPPER_DEFINE(ObjMovedAbilityXml, kObjMovedXml)
-VM_TABLE_MAPPER_DEFINE(ObjLeftAbilityXml, kObjLeftXml)
-VM_TABLE_MAPPER_DEFINE(NoParkingAbilityXml, kNoParkingXml)
 VM_TABLE_MAPPER_DEFINE(MultiTripWireAbilityXml, kMultiTripWireXml)
-VM_TABLE_MAPPER_DEFINE(MultiLoiterAbilityXml, kMultiLoiterXml)
-VM_TABLE_MAPPER_DEFINE(LoiterAbilityXml, kLoiterXml)
 VM_TABLE_MAPPER_DEFINE(ConverseAbilityXml, kConverseXml)
 VM_TABLE_MAPPER_DEFINE(AdvancedAbilityXml, kAdvancedXml)
 VM_TABLE_MAPPER_DEFINE(AbnormalSpeedAbilityXml, kAbnormalSpeedXml)

@@ -1,8 +1,9 @@
 #pragma once
 
-// Mappers of the analytics rule abilities: the strict "LibId" and "enable" (in each mapper's
-// order, written by a strict writer), then one capability child per setting of the rule, written
-// and read by IntelligenceAnalyseAbilityXml. Capability children never fail a read or a write.
+// Mappers of the analytics rule abilities (the loiter and object ones: LoiterAbilityXml.h): the
+// strict "LibId" and "enable" (in each mapper's order, written by a strict writer), then one
+// capability child per setting of the rule, written and read by IntelligenceAnalyseAbilityXml.
+// Capability children never fail a read or a write.
 
 #include "domain/TableMapperClass.h"
 
@@ -11,12 +12,7 @@ class AdvancedAbility;
 class CameraTamperAbility;
 class ConverseAbility;
 class HCNTAbility;
-class LoiterAbility;
-class MultiLoiterAbility;
 class MultiTripWireAbility;
-class NoParkingAbility;
-class ObjLeftAbility;
-class ObjMovedAbility;
 class PerimeterAbility;
 class SignalBadAbility;
 class TripWireAbility;
@@ -41,35 +37,9 @@ class PerimeterAbilityXml : public IDomainXml
     VM_TABLE_MAPPER(PerimeterAbility)
 };
 
-// The three abilities below share one layout and one capability writer.
-class ObjMovedAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(ObjMovedAbility)
-};
-
-class ObjLeftAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(ObjLeftAbility)
-};
-
-class NoParkingAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(NoParkingAbility)
-};
-
 class MultiTripWireAbilityXml : public IDomainXml
 {
     VM_TABLE_MAPPER(MultiTripWireAbility)
-};
-
-class MultiLoiterAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(MultiLoiterAbility)
-};
-
-class LoiterAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(LoiterAbility)
 };
 
 class ConverseAbilityXml : public IDomainXml

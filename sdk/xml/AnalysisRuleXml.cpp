@@ -3,12 +3,10 @@
 #include "domain/TableMapper.h"
 #include "domain/records/AnalysisRuleRecords.h"
 #include "domain/records/FisheyeKeyboardRecords.h"
-#include "domain/records/LoiterRuleRecords.h"
-#include "domain/records/PerimeterRuleRecords.h"
 #include "domain/records/TamperCountingRecords.h"
 
 #include "xml/AnalysisRegionXml.h"
-#include "xml/PolygonRegionXml.h"
+#include "xml/AnalysisRuleParts.h"
 #include "xml/RecorderXmlSupport.h"
 
 // One table per mapper in writing order; what a row cannot say (the calibration point, the rules'
@@ -105,9 +103,9 @@ constexpr XmlRow kAdvancedRows[] = {
 constexpr VM_XML_TABLE(kAdvancedXml, "AdvancedParamXml", Advanced, "AdvancedParam", kAdvancedRows, nullptr, nullptr,
                        &readPixelSizes, true);
 
-// The rules' event part: the rule's own IntelligentEvent part as the child "IntelligentEvent",
-// by IntelligentEventXml's item operations. A failing write fails the rule; a missing child fails
-// the read, and what a present child's reader answers is ignored. One row every rule table shares.
+} // namespace
+
+namespace analysisrule {
 bool writeEventPart(const XmlRow &, const BaseDomain &rule, Node &child)
 {
     IntelligentEventXml mapper;
@@ -121,20 +119,6 @@ bool readEventPart(const XmlRow &, Node &child, BaseDomain &rule, bool)
     return true;
 }
 
-constexpr XmlRow eventPartRow()
-{
-    XmlRow row = xmlrow::nested("IntelligentEvent", XmlKind::Record, XmlChild::Require);
-    row.checkedWrite = true;
-    row.writeNested = &writeEventPart;
-    row.readNested = &readEventPart;
-    return row;
-}
-constexpr XmlRow kEventPart = eventPartRow();
-
-// A region rule: the event part, the strict "IsGetDetail", then the required region list
-// "<Rule>RegionParamList" (the table's last step): written by the region mapper's list writer, a
-// failure failing the rule; read whole into a new list that replaces the rule's only when every
-// region was read. The per-rule steps only name the list.
 bool writeRegions(Node &node, const char *name, const XmlTable &regionTable, const DomainRecordOps &ops,
                   const RecordListCore &regions)
 {
@@ -151,40 +135,10 @@ bool readRegions(Node &node, const char *name, const XmlTable &regionTable, cons
     Node list = xmlChildView(node, name);
     return list.get() && xmlTableListRead(regionTable, ops, list, &regions);
 }
+} // namespace analysisrule
 
-#define VM_REGION_RULE_TABLE(Rule)                                                                           \
-    bool write##Rule##Regions(const BaseDomain &r, Node &node)                                               \
-    {                                                                                                        \
-        return writeRegions(node, #Rule "RegionParamList", Rule##RegionParamXml::table(),                    \
-                            domainRecordOps<Rule##RegionParam>(),                                            \
-                            static_cast<const Rule##Param &>(r).get##Rule##RegionParamList());               \
-    }                                                                                                        \
-    bool read##Rule##Regions(Node &node, BaseDomain &r)                                                      \
-    {                                                                                                        \
-        RecordList<Rule##RegionParam> regions;                                                               \
-        if (!readRegions(node, #Rule "RegionParamList", Rule##RegionParamXml::table(),                       \
-                         domainRecordOps<Rule##RegionParam>(), regions))                                     \
-            return false;                                                                                    \
-        static_cast<Rule##Param &>(r).set##Rule##RegionParamList(regions);                                   \
-        return true;                                                                                         \
-    }                                                                                                        \
-    constexpr XmlRow k##Rule##Rows[] = {                                                                     \
-        kEventPart,                                                                                          \
-        xmlAttr("IsGetDetail", &Rule##Param::getIsGetDetail, &Rule##Param::setIsGetDetail).readAs(S),       \
-    };                                                                                                       \
-    constexpr VM_XML_TABLE(k##Rule##Xml, #Rule "ParamXml", Rule##Param, #Rule "Param", k##Rule##Rows,       \
-                           nullptr, &write##Rule##Regions, &read##Rule##Regions, true);
-
-VM_REGION_RULE_TABLE(TripWire)
-VM_REGION_RULE_TABLE(Perimeter)
-VM_REGION_RULE_TABLE(ObjMoved)
-VM_REGION_RULE_TABLE(ObjLeft)
-VM_REGION_RULE_TABLE(NoParking)
-VM_REGION_RULE_TABLE(MultiTripWire)
-VM_REGION_RULE_TABLE(MultiLoiter)
-VM_REGION_RULE_TABLE(Loiter)
-VM_REGION_RULE_TABLE(Converse)
-VM_REGION_RULE_TABLE(AbnormalSpeed)
+namespace {
+using analysisrule::kEventPart;
 
 constexpr XmlRow kSignalBadRows[] = {
     kEventPart,
@@ -215,15 +169,5 @@ constexpr VM_XML_TABLE(kCameraTamperXml, "CameraTamperParamXml", Tamper, "Camera
 
 VM_TABLE_MAPPER_DEFINE(CLBRParamXml, kCalibrationXml)
 VM_TABLE_MAPPER_DEFINE(AdvancedParamXml, kAdvancedXml)
-VM_TABLE_MAPPER_DEFINE(TripWireParamXml, kTripWireXml)
-VM_TABLE_MAPPER_DEFINE(PerimeterParamXml, kPerimeterXml)
-VM_TABLE_MAPPER_DEFINE(ObjMovedParamXml, kObjMovedXml)
-VM_TABLE_MAPPER_DEFINE(ObjLeftParamXml, kObjLeftXml)
-VM_TABLE_MAPPER_DEFINE(NoParkingParamXml, kNoParkingXml)
-VM_TABLE_MAPPER_DEFINE(MultiTripWireParamXml, kMultiTripWireXml)
-VM_TABLE_MAPPER_DEFINE(MultiLoiterParamXml, kMultiLoiterXml)
-VM_TABLE_MAPPER_DEFINE(LoiterParamXml, kLoiterXml)
-VM_TABLE_MAPPER_DEFINE(ConverseParamXml, kConverseXml)
-VM_TABLE_MAPPER_DEFINE(AbnormalSpeedParamXml, kAbnormalSpeedXml)
 VM_TABLE_MAPPER_DEFINE(SignalBadParamXml, kSignalBadXml)
 VM_TABLE_MAPPER_DEFINE(CameraTamperParamXml, kCameraTamperXml)

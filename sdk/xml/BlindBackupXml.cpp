@@ -3,7 +3,6 @@
 #include "domain/TableMapper.h"
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 #include "domain/records/StorageRecordingRecords.h"
@@ -12,7 +11,6 @@
 #include "xml/CashRegistersParamXml.h"
 #include "xml/PTZOperationInfoXml.h"
 #include "xml/RecordPolicyXml.h"
-#include "xml/VideoCapabilityConfigXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
@@ -61,26 +59,6 @@ constexpr XmlRow kBlindAreaInfoRows[] = {
 constexpr VM_XML_TABLE(kBlindAreaInfoXml, "BlindAreaInfoXml", BlindAreaInfo, "BlindAreaInfo",
                        kBlindAreaInfoRows);
 
-constexpr XmlRow kBlindAbilityRows[] = {
-    xmlAttr("BlindStreamID", &BlindAbility::getBlindStreamID, &BlindAbility::setBlindStreamID).withPreset(1),
-    xmlAttr("MaxBlindAreaNum", &BlindAbility::getMaxBlindAreaNum, &BlindAbility::setMaxBlindAreaNum),
-    xmlAttr("BlindAreaRate", &BlindAbility::getBlindAreaRate, &BlindAbility::setBlindAreaRate),
-    xmlAttr("BlindDeviceType", &BlindAbility::getBlindDeviceType, &BlindAbility::setBlindDeviceType),
-    xmlList<BlindTypeAbilityXml, BlindAbility, &BlindAbility::getBlindTypeAbilityList,
-            &BlindAbility::setBlindTypeAbilityList>("BlindTypeAbilityList"),
-};
-constexpr VM_XML_TABLE(kBlindAbilityXml, "BlindAbilityXml", BlindAbility, "BlindAbility", kBlindAbilityRows);
-
-constexpr XmlRow kBlindAbilityConfigureRows[] = {
-    xmlAttr("MaxBlindAreaNum", &BlindAbilityConfigure::getMaxBlindAreaNum,
-            &BlindAbilityConfigure::setMaxBlindAreaNum),
-    xmlAttr("BlindWidth", &BlindAbilityConfigure::getBlindWidth, &BlindAbilityConfigure::setBlindWidth),
-    xmlAttr("BlindHeight", &BlindAbilityConfigure::getBlindHeight, &BlindAbilityConfigure::setBlindHeight),
-    xmlAttr("BlindType", &BlindAbilityConfigure::getBlindType, &BlindAbilityConfigure::setBlindType),
-};
-constexpr VM_XML_TABLE(kBlindAbilityConfigureXml, "BlindAbilityConfigureXml", BlindAbilityConfigure,
-                       "BlindAbilityConfigure", kBlindAbilityConfigureRows);
-
 constexpr XmlRow kBitrateTypeRows[] = {
     xmlAttr("BitrateTypeId", &BitrateType::getBitrateTypeId, &BitrateType::setBitrateTypeId),
     xmlAttr("BitrateTypeName", &BitrateType::getBitrateTypeName, &BitrateType::setBitrateTypeName),
@@ -117,7 +95,5 @@ VM_TABLE_MAPPER_DEFINE(BroadcastParamXml, kBroadcastParamXml)
 VM_TABLE_MAPPER_DEFINE(BonjourServiceParamXml, kBonjourServiceParamXml)
 VM_TABLE_MAPPER_DEFINE(BlindAreaParamXml, kBlindAreaParamXml)
 VM_TABLE_MAPPER_DEFINE(BlindAreaInfoXml, kBlindAreaInfoXml)
-VM_TABLE_MAPPER_DEFINE(BlindAbilityXml, kBlindAbilityXml)
-VM_TABLE_MAPPER_DEFINE(BlindAbilityConfigureXml, kBlindAbilityConfigureXml)
 VM_TABLE_MAPPER_DEFINE(BitrateTypeXml, kBitrateTypeXml)
 VM_TABLE_MAPPER_DEFINE(BackupTaskXml, kBackupTaskXml)

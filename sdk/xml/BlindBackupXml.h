@@ -1,15 +1,13 @@
 #pragma once
 
-// Mappers of blind areas and their abilities, the broadcast and Bonjour switches, bitrate types and
-// backup tasks. All read silently; nested records are kept when missing, a missing list child
-// empties its list.
+// Mappers of blind areas, the broadcast and Bonjour switches, bitrate types and backup tasks (the
+// blind abilities: MediaAbilityXml.h). All read silently; nested records are kept when missing, a
+// missing list child empties its list.
 
 #include "domain/TableMapperClass.h"
 
 class BackupTask;
 class BitrateType;
-class BlindAbility;
-class BlindAbilityConfigure;
 class BlindAreaInfo;
 class BlindAreaParam;
 class BonjourServiceParam;
@@ -33,16 +31,6 @@ class BlindAreaParamXml : public IDomainXml
 class BlindAreaInfoXml : public IDomainXml
 {
     VM_TABLE_MAPPER(BlindAreaInfo)
-};
-
-class BlindAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(BlindAbility)
-};
-
-class BlindAbilityConfigureXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(BlindAbilityConfigure)
 };
 
 class BitrateTypeXml : public IDomainXml

@@ -1,13 +1,11 @@
 #include "xml/CameraCanvasXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmLogRecords.h"
 #include "domain/records/CameraGroupRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 
-#include "xml/AlarmOutActionXml.h"
 #include "xml/AreaParamXml.h"
 #include "xml/OSDInfoXml.h"
 
@@ -28,24 +26,6 @@ constexpr XmlRow kCanvasProperRows[] = {
         .VM_CHILD_LINES("NODE_OSD_INFO_LIST", "OSDInfoList", "OSDInfoList"),
 };
 constexpr VM_XML_TABLE(kCanvasProperXml, "CanvasProperXml", CanvasProper, "CanvasProper", kCanvasProperRows);
-
-constexpr XmlRow kCameraMaskEventRows[] = {
-    xmlAttr("DetectType", &CameraMaskEvent::getDetectType, &CameraMaskEvent::setDetectType),
-    xmlAttr("EventId", &CameraMaskEvent::getEventId, &CameraMaskEvent::setEventId),
-    xmlAttr("PolicyId", &CameraMaskEvent::getPolicyId, &CameraMaskEvent::setPolicyId),
-    xmlAttr("DeviceId", &CameraMaskEvent::getDeviceId, &CameraMaskEvent::setDeviceId),
-    xmlAttr("CameraId", &CameraMaskEvent::getCameraId, &CameraMaskEvent::setCameraId),
-    xmlList<AlarmOutActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmOutAction,
-            &CameraMaskEvent::setAlarmOutAction>("AlarmOutAction"),
-    xmlList<AlarmRecordActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmRecordAction,
-            &CameraMaskEvent::setAlarmRecordAction>("AlarmRecordAction"),
-    xmlList<AlarmPTZActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmPTZAction,
-            &CameraMaskEvent::setAlarmPTZAction>("AlarmPTZAction"),
-    xmlList<AlarmOverlayActionXml, CameraMaskEvent, &CameraMaskEvent::getAlarmOverlayAction,
-            &CameraMaskEvent::setAlarmOverlayAction>("AlarmOverlayAction"),
-};
-constexpr VM_XML_TABLE(kCameraMaskEventXml, "CameraMaskEventXml", CameraMaskEvent, "CameraMaskEvent",
-                       kCameraMaskEventRows);
 
 constexpr XmlRow kCameraInfoRows[] = {
     xmlAttr("DeviceId", &CameraInfo::getDeviceId, &CameraInfo::setDeviceId),
@@ -78,7 +58,6 @@ constexpr VM_XML_TABLE(kCameraDeviceXml, "CameraDeviceXml", CameraDevice, "Camer
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(CanvasProperXml, kCanvasProperXml)
-VM_TABLE_MAPPER_DEFINE(CameraMaskEventXml, kCameraMaskEventXml)
 VM_TABLE_MAPPER_DEFINE(CameraInfoXml, kCameraInfoXml)
 VM_TABLE_MAPPER_DEFINE(CameraGroupRelationXml, kCameraGroupRelationXml)
 VM_TABLE_MAPPER_DEFINE(CameraGroupXml, kCameraGroupXml)

@@ -1,8 +1,8 @@
 #pragma once
 
-// Mappers of canvases, camera mask events, cameras, camera groups and their members, and camera
-// channels. All read silently but the canvas, which prints a line for each attribute or OSD list it
-// misses and goes on.
+// Mappers of canvases, cameras, camera groups and their members, and camera channels (camera mask
+// events: CameraMaskEventXml.h). All read silently but the canvas, which prints a line for each
+// attribute or OSD list it misses and goes on.
 
 #include "domain/TableMapperClass.h"
 
@@ -10,17 +10,11 @@ class CameraDevice;
 class CameraGroup;
 class CameraGroupRelation;
 class CameraInfo;
-class CameraMaskEvent;
 class CanvasProper;
 
 class CanvasProperXml : public IDomainXml
 {
     VM_TABLE_MAPPER(CanvasProper)
-};
-
-class CameraMaskEventXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(CameraMaskEvent)
 };
 
 class CameraInfoXml : public IDomainXml

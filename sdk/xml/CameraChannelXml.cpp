@@ -5,7 +5,6 @@
 #include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/BackupTaskRecords.h"
 #include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/PTZSettingAbilityRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/TimeSystemRecords.h"
@@ -55,32 +54,6 @@ constexpr XmlRow kChannelInfoRows[] = {
 };
 constexpr VM_XML_TABLE(kChannelInfoXml, "ChannelInfoXml", ChannelInfo, "ChannelInfo", kChannelInfoRows);
 
-constexpr XmlRow kMotionDetectionAbilityRows[] = {
-    xmlAttr("MotionDetectionStreamID", &MotionDetectionAbility::getMotionDetectionStreamID,
-            &MotionDetectionAbility::setMotionDetectionStreamID)
-        .withPreset(1),
-    xmlAttr("MaxSensitivity", &MotionDetectionAbility::getMaxSensitivity,
-            &MotionDetectionAbility::setMaxSensitivity),
-    xmlAttr("MinSensitivity", &MotionDetectionAbility::getMinSensitivity,
-            &MotionDetectionAbility::setMinSensitivity),
-    xmlAttr("DefaultSensitivity", &MotionDetectionAbility::getDefaultSensitivity,
-            &MotionDetectionAbility::setDefaultSensitivity),
-    xmlAttr("DefaultWidthCellNumber", &MotionDetectionAbility::getDefaultWidthCellNumber,
-            &MotionDetectionAbility::setDefaultWidthCellNumber),
-    xmlAttr("DefaultHighCellNumber", &MotionDetectionAbility::getDefaultHighCellNumber,
-            &MotionDetectionAbility::setDefaultHighCellNumber),
-    xmlAttr("MaxWidthCellNumber", &MotionDetectionAbility::getMaxWidthCellNumber,
-            &MotionDetectionAbility::setMaxWidthCellNumber),
-    xmlAttr("MinWidthCellNumber", &MotionDetectionAbility::getMinWidthCellNumber,
-            &MotionDetectionAbility::setMinWidthCellNumber),
-    xmlAttr("MaxHighCellNumber", &MotionDetectionAbility::getMaxHighCellNumber,
-            &MotionDetectionAbility::setMaxHighCellNumber),
-    xmlAttr("MinHighCellNumber", &MotionDetectionAbility::getMinHighCellNumber,
-            &MotionDetectionAbility::setMinHighCellNumber),
-};
-constexpr VM_XML_TABLE(kMotionDetectionAbilityXml, "MotionDetectionAbilityXml", MotionDetectionAbility,
-                       "MotionDetectionAbility", kMotionDetectionAbilityRows);
-
 constexpr XmlRow kManualAlarmParamRows[] = {
     xmlAttr("AlarmMajorType", &ManualAlarmParam::getAlarmMajorType, &ManualAlarmParam::setAlarmMajorType),
     xmlAttr("AlarmMinorType", &ManualAlarmParam::getAlarmMinorType, &ManualAlarmParam::setAlarmMinorType),
@@ -95,10 +68,10 @@ constexpr VM_XML_TABLE(kManualAlarmParamXml, "ManualAlarmParamXml", ManualAlarmP
 VM_TABLE_MAPPER_DEFINE(CameraROIInfoParamXml, kCameraROIInfoParamXml)
 VM_TABLE_MAPPER_DEFINE(CameraSVCStreamParamXml, kCameraSVCStreamParamXml)
 VM_TABLE_MAPPER_DEFINE(AlarmTypeXml, kAlarmTypeXml)
-VM_SHARED_TABLE_MAPPER(LanguageIdXml, xmlIdOnlyTable, "LanguageId")
 VM_TABLE_MAPPER_DEFINE(TaskIdXml, kTaskIdXml)
 VM_TABLE_MAPPER_DEFINE(ChannelInfoXml, kChannelInfoXml)
-VM_TABLE_MAPPER_DEFINE(MotionDetectionAbilityXml, kMotionDetectionAbilityXml)
 VM_TABLE_MAPPER_DEFINE(ManualAlarmParamXml, kManualAlarmParamXml)
+
+VM_SHARED_TABLE_MAPPER(LanguageIdXml, xmlIdOnlyTable, "LanguageId")
 VM_SHARED_TABLE_MAPPER(BrushParamXml, xmlEnableOnlyTable, "BrushParam")
 VM_SHARED_TABLE_MAPPER(LightParamXml, xmlEnableOnlyTable, "LightParam")

@@ -1,8 +1,8 @@
 #pragma once
 
 // Mappers of a camera channel's ROI and SVC stream sets, alarm types, the language and task ids, a
-// channel's description, the motion detection ability, a manual alarm and the brush and light
-// switches of a PTZ unit. All read silently.
+// channel's description, a manual alarm and the brush and light switches of a PTZ unit (the motion
+// detection ability: MediaAbilityXml.h). All read silently.
 
 #include "domain/TableMapperClass.h"
 
@@ -14,7 +14,6 @@ class ChannelInfo;
 class LanguageId;
 class LightParam;
 class ManualAlarmParam;
-class MotionDetectionAbility;
 class TaskId;
 
 class CameraROIInfoParamXml : public IDomainXml
@@ -45,11 +44,6 @@ class TaskIdXml : public IDomainXml
 class ChannelInfoXml : public IDomainXml
 {
     VM_TABLE_MAPPER(ChannelInfo)
-};
-
-class MotionDetectionAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(MotionDetectionAbility)
 };
 
 class ManualAlarmParamXml : public IDomainXml

@@ -4,7 +4,7 @@
 #include "domain/records/DeviceConfigRecords.h"
 
 #include "xml/AudioInfoXml.h"
-#include "xml/MonitorAbilityXml.h"
+#include "xml/McuInfoXml.h"
 
 // One table per mapper, rows in writing order.
 

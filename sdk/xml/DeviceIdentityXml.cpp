@@ -2,9 +2,8 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/CoreDeviceRecords.h"
-#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DeviceConfigSharedRecords.h"
 #include "domain/records/IdentityLayoutRecords.h"
-#include "domain/records/RecorderDisplayRecords.h"
 
 #include "xml/CameraChannelXml.h"
 #include "xml/InetAddrXml.h"
@@ -61,16 +60,6 @@ constexpr XmlRow kDeviceBaseInfoRows[] = {
 constexpr VM_XML_TABLE(kDeviceBaseInfoXml, "DeviceBaseInfoXml", DeviceBaseInfo, "DeviceBaseInfo",
                        kDeviceBaseInfoRows);
 
-constexpr XmlRow kDeviceInfoRows[] = {
-    xmlRecord<InetAddrXml, DeviceInfo, &DeviceInfo::getDeviceAddr, &DeviceInfo::setDeviceAddr>("DeviceAddr"),
-    xmlAttr("UserID", &DeviceInfo::getUserID, &DeviceInfo::setUserID),
-    xmlAttr("Password", &DeviceInfo::getPassword, &DeviceInfo::setPassword),
-    xmlAttr("DeviceID", &DeviceInfo::getDeviceID, &DeviceInfo::setDeviceID),
-    xmlAttr("DeviceName", &DeviceInfo::getDeviceName, &DeviceInfo::setDeviceName),
-    xmlAttr("DeviceType", &DeviceInfo::getDeviceType, &DeviceInfo::setDeviceType),
-};
-constexpr VM_XML_TABLE(kDeviceInfoXml, "DeviceInfoXml", DeviceInfo, "DeviceInfo", kDeviceInfoRows);
-
 constexpr XmlRow kDeviceInfoExRows[] = {
     xmlRecord<InetAddrXml, DeviceInfoEx, &DeviceInfoEx::getDeviceAddr, &DeviceInfoEx::setDeviceAddr>(
         "DeviceAddr"),
@@ -108,7 +97,6 @@ constexpr VM_XML_TABLE(kDeviceIdXml, "DeviceIdXml", DeviceId, "DeviceId", kDevic
 
 VM_TABLE_MAPPER_DEFINE(DeviceAccessParamXml, kDeviceAccessParamXml)
 VM_TABLE_MAPPER_DEFINE(DeviceBaseInfoXml, kDeviceBaseInfoXml)
-VM_TABLE_MAPPER_DEFINE(DeviceInfoXml, kDeviceInfoXml)
 VM_TABLE_MAPPER_DEFINE(DeviceInfoExXml, kDeviceInfoExXml)
 VM_TABLE_MAPPER_DEFINE(DeviceNameXml, kDeviceNameXml)
 VM_TABLE_MAPPER_DEFINE(DeviceIdXml, kDeviceIdXml)

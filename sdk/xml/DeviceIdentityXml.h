@@ -1,15 +1,14 @@
 #pragma once
 
-// Mappers of a device's login description, identity and access ports. All read silently; the
-// address and version children are kept when missing, ports are 16-bit unsigned, and the 64-bit
-// state travels as its low 32 bits, read back sign-extended.
+// Mappers of a device's identity and access ports (its login description: RecorderDisplayXml.h).
+// All read silently; the address and version children are kept when missing, ports are 16-bit
+// unsigned, and the 64-bit state travels as its low 32 bits, read back sign-extended.
 
 #include "domain/TableMapperClass.h"
 
 class DeviceAccessParam;
 class DeviceBaseInfo;
 class DeviceId;
-class DeviceInfo;
 class DeviceInfoEx;
 class DeviceName;
 
@@ -21,11 +20,6 @@ class DeviceAccessParamXml : public IDomainXml
 class DeviceBaseInfoXml : public IDomainXml
 {
     VM_TABLE_MAPPER(DeviceBaseInfo)
-};
-
-class DeviceInfoXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(DeviceInfo)
 };
 
 class DeviceInfoExXml : public IDomainXml

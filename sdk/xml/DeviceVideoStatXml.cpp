@@ -5,7 +5,7 @@
 #include "domain/records/WorkStateRecords.h"
 
 #include "xml/CameraCanvasXml.h"
-#include "xml/OSDAbilityXml.h"
+#include "xml/OSDFontAbilityXml.h"
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/VideoEncodeQualityXml.h"
 #include "xml/VideoOutputOSDXml.h"

@@ -1,14 +1,12 @@
 #include "xml/DiskWorkStateXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/MotionDetectionRecords.h"
 #include "domain/records/StorageResourceRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateStatisticRecords.h"
 
 #include "xml/AlarmInOutDeviceXml.h"
-#include "xml/AlarmOutActionXml.h"
 #include "xml/DDNSCommunicationXml.h"
-#include "xml/MonitorAbilityXml.h"
+#include "xml/McuInfoXml.h"
 #include "xml/VideoDeviceInfoXml.h"
 
 // One table per mapper, rows in writing order.
@@ -30,29 +28,6 @@ constexpr XmlRow kDeviceWorkStateRows[] = {
 };
 constexpr VM_XML_TABLE(kDeviceWorkStateXml, "DeviceWorkStateXml", DeviceWorkState, "DeviceWorkState",
                        kDeviceWorkStateRows);
-
-constexpr XmlRow kDiskAlarmParamRows[] = {
-    xmlAttr("DiskFullAlarmCheckFlag", &DiskAlarmParam::getDiskFullAlarmCheckFlag,
-            &DiskAlarmParam::setDiskFullAlarmCheckFlag),
-    xmlAttr("MaxDiskPercent", &DiskAlarmParam::getMaxDiskPercent, &DiskAlarmParam::setMaxDiskPercent),
-    xmlAttr("MinDiskPercent", &DiskAlarmParam::getMinDiskPercent, &DiskAlarmParam::setMinDiskPercent),
-    xmlAttr("DiskErrorAlarmCheckFlag", &DiskAlarmParam::getDiskErrorAlarmCheckFlag,
-            &DiskAlarmParam::setDiskErrorAlarmCheckFlag),
-};
-constexpr VM_XML_TABLE(kDiskAlarmParamXml, "DiskAlarmParamXml", DiskAlarmParam, "DiskAlarmParam",
-                       kDiskAlarmParamRows);
-
-constexpr XmlRow kDiskAlarmParamV2Rows[] = {
-    xmlAttr("Interval", &DiskAlarmParamV2::getInterval, &DiskAlarmParamV2::setInterval),
-    xmlAttr("AlarmThreshold", &DiskAlarmParamV2::getAlarmThreshold, &DiskAlarmParamV2::setAlarmThreshold),
-    xmlAttr("AlarmEnableFlag", &DiskAlarmParamV2::getAlarmEnableFlag, &DiskAlarmParamV2::setAlarmEnableFlag),
-    xmlList<AlarmOutActionXml, DiskAlarmParamV2, &DiskAlarmParamV2::getAlarmOutActionList,
-            &DiskAlarmParamV2::setAlarmOutActionList>("AlarmOutActionList"),
-    xmlList<AlarmPTZActionXml, DiskAlarmParamV2, &DiskAlarmParamV2::getAlarmPTZActionList,
-            &DiskAlarmParamV2::setAlarmPTZActionList>("AlarmPTZActionList"),
-};
-constexpr VM_XML_TABLE(kDiskAlarmParamV2Xml, "DiskAlarmParamV2Xml", DiskAlarmParamV2, "DiskAlarmParamV2",
-                       kDiskAlarmParamV2Rows);
 
 constexpr XmlRow kDiskAttributeExRows[] = {
     xmlAttr("DiskAttribute", &DiskAttributeEx::getDiskAttribute, &DiskAttributeEx::setDiskAttribute),
@@ -88,8 +63,6 @@ constexpr VM_XML_TABLE(kFileSystemAbilityXml, "FileSystemAbilityXml", FileSystem
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(DeviceWorkStateXml, kDeviceWorkStateXml)
-VM_TABLE_MAPPER_DEFINE(DiskAlarmParamXml, kDiskAlarmParamXml)
-VM_TABLE_MAPPER_DEFINE(DiskAlarmParamV2Xml, kDiskAlarmParamV2Xml)
 VM_TABLE_MAPPER_DEFINE(DiskAttributeExXml, kDiskAttributeExXml)
 VM_TABLE_MAPPER_DEFINE(DiskStatisticXml, kDiskStatisticXml)
 VM_TABLE_MAPPER_DEFINE(FileSystemXml, kFileSystemXml)

@@ -1,13 +1,12 @@
 #pragma once
 
-// Mappers of file systems, disk attributes and statistics, disk alarms and the device's work
-// state. All read silently; lists are replaced by what is read, nested statistics kept when missing.
+// Mappers of file systems, disk attributes and statistics and the device's work state (disk
+// alarms: DiskAlarmParamXml.h). All read silently; lists are replaced by what is read, nested
+// statistics kept when missing.
 
 #include "domain/TableMapperClass.h"
 
 class DeviceWorkState;
-class DiskAlarmParam;
-class DiskAlarmParamV2;
 class DiskAttributeEx;
 class DiskStatistic;
 class FileSystem;
@@ -16,16 +15,6 @@ class FileSystemAbility;
 class DeviceWorkStateXml : public IDomainXml
 {
     VM_TABLE_MAPPER(DeviceWorkState)
-};
-
-class DiskAlarmParamXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(DiskAlarmParam)
-};
-
-class DiskAlarmParamV2Xml : public IDomainXml
-{
-    VM_TABLE_MAPPER(DiskAlarmParamV2)
 };
 
 class DiskAttributeExXml : public IDomainXml

@@ -35,6 +35,7 @@
 #include "xml/EtAudioStreamReqXml.h"
 #include "xml/EtDataLengthXml.h"
 #include "xml/EtMicrophoneReqXml.h"
+#include "xml/EtNodeConfigXml.h"
 #include "xml/EtOperatorTypeXml.h"
 #include "xml/EtResultXml.h"
 #include "xml/EtStreamURIReqXml.h"

@@ -50,12 +50,14 @@
 #include "xml/DDNSCommunicationXml.h"
 #include "xml/DeviceConfigItemXml.h"
 #include "xml/DeviceIdentityXml.h"
+#include "xml/DiskAlarmParamXml.h"
 #include "xml/DiskStorageXml.h"
 #include "xml/DiskWorkStateXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/EtDeviceNodeXml.h"
 #include "xml/EtHostHeartbeatXml.h"
 #include "xml/EtParameterModeXml.h"
+#include "xml/EtRegisterXml.h"
 #include "xml/EtRegistrationRecordXml.h"
 #include "xml/HardwareInfoXml.h"
 #include "xml/I3GModemXml.h"
@@ -65,6 +67,7 @@
 #include "xml/NetworkPrivilegeXml.h"
 #include "xml/PrivilegeUserXml.h"
 #include "xml/ProtocolConfigXml.h"
+#include "xml/RecorderDisplayXml.h"
 #include "xml/WifiWorkingModeXml.h"
 
 #define VM_MAPPER(Mapper) Mapper::Record::kTypeId, #Mapper, &createMapper<Mapper>

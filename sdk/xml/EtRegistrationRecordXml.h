@@ -1,7 +1,8 @@
 #pragma once
 
-// Mappers of the protocol records of device registration, recording and PTZ commands. All read
-// silently but EtPTZOperationXml, which logs missing attributes and prints trace lines.
+// Mappers of the protocol records of recording and PTZ commands (registration, record queries and
+// the recording policy: EtRegisterXml.h). All read silently but EtPTZOperationXml, which logs
+// missing attributes and prints trace lines.
 
 #include "domain/TableMapperClass.h"
 
@@ -9,24 +10,9 @@ class EtPTZChannelReq;
 class EtPTZOperation;
 class EtPrivateLiveVideoLayoutSet;
 class EtRecordOpen;
-class EtRecordPolicy;
-class EtRecordQuery;
 class EtRecordSegmentFirstTimeStampResp;
 class EtRecordServiceState;
 class EtRecordState;
-class EtRecordTimeSegment;
-class EtRegister;
-class EtRegisterResp;
-
-class EtRegisterRespXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(EtRegisterResp)
-};
-
-class EtRegisterXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(EtRegister)
-};
 
 class EtRecordStateXml : public IDomainXml
 {
@@ -61,19 +47,4 @@ class EtPTZChannelReqXml : public IDomainXml
 class EtPrivateLiveVideoLayoutSetXml : public IDomainXml
 {
     VM_TABLE_MAPPER(EtPrivateLiveVideoLayoutSet)
-};
-
-class EtRecordTimeSegmentXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(EtRecordTimeSegment)
-};
-
-class EtRecordQueryXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(EtRecordQuery)
-};
-
-class EtRecordPolicyXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(EtRecordPolicy)
 };

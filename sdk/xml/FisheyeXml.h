@@ -1,24 +1,18 @@
 #pragma once
 
 // Mappers of the fisheye records: view rectangles, dewarping modes and settings, mount abilities
-// and settings, dewarped PTZ presets, region zoom flags, video abilities and layouts. Silent
-// readers; child lists replaced by what was read (emptied when missing), nested records kept
-// when missing. The layout support mapper prints its reports on standard output.
+// and settings, and the layout support (dewarped PTZ presets, region zoom flags, video abilities and
+// layouts: FisheyeAbilityXml.h). Silent readers; child lists replaced by what was read (emptied when
+// missing), nested records kept when missing. The layout support mapper prints its reports on
+// standard output.
 
 #include "domain/TableMapperClass.h"
 
-class FisheyeAbility;
 class FisheyeDewarpMode;
 class FisheyeDewarpModeParam;
 class FisheyeMountAbility;
 class FisheyeMountParam;
-class FisheyePTZPreset;
-class FisheyeParam;
-class FisheyeRegionDewarp;
-class FisheyeVideoAbility;
-class FisheyeVideoLayout;
 class FisheyeVideoLayoutSupport;
-class RegionDewarp;
 class VideoRect;
 
 class VideoRectXml : public IDomainXml
@@ -44,41 +38,6 @@ class FisheyeMountAbilityXml : public IDomainXml
 class FisheyeMountParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(FisheyeMountParam)
-};
-
-class FisheyePTZPresetXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(FisheyePTZPreset)
-};
-
-class RegionDewarpXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(RegionDewarp)
-};
-
-class FisheyeRegionDewarpXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(FisheyeRegionDewarp)
-};
-
-class FisheyeVideoAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(FisheyeVideoAbility)
-};
-
-class FisheyeVideoLayoutXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(FisheyeVideoLayout)
-};
-
-class FisheyeAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(FisheyeAbility)
-};
-
-class FisheyeParamXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(FisheyeParam)
 };
 
 // Its list writer prints the list size first; its item writer and reader print their reports.

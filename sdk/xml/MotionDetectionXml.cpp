@@ -1,7 +1,6 @@
 #include "xml/MotionDetectionXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/MotionDetectionRecords.h"
 
 #include "xml/AlarmOutActionXml.h"
@@ -29,17 +28,6 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kMotionDetectionParamXml, "MotionDetectionParamXml", MotionDetectionParam,
                        "MotionDetectionParam", MotionDetectionParamRows::kRows);
 
-namespace MotionDetectionParamV2Rows {
-using R = MotionDetectionParamV2;
-constexpr XmlRow kRows[] = {
-    xmlAttr("CheckBlockNum", &R::getCheckBlockNum, &R::setCheckBlockNum),
-    xmlAttr("Sensitivity", &R::getSensitivity, &R::setSensitivity),
-    xmlRecord<DetectionAreaV2Xml, R, &R::getDetectionArea, &R::setDetectionArea>("DetectionArea"),
-};
-} // namespace MotionDetectionParamV2Rows
-constexpr VM_XML_TABLE(kMotionDetectionParamV2Xml, "MotionDetectionParamV2Xml", MotionDetectionParamV2,
-                       "MotionDetectionParamV2", MotionDetectionParamV2Rows::kRows);
-
 namespace MotionDetectionEventRows {
 using R = MotionDetectionEvent;
 constexpr XmlRow kRows[] = {
@@ -62,80 +50,7 @@ constexpr XmlRow kRows[] = {
 } // namespace MotionDetectionEventRows
 constexpr VM_XML_TABLE(kMotionDetectionEventXml, "MotionDetectionEventXml", MotionDetectionEvent,
                        "MotionDetectionEvent", MotionDetectionEventRows::kRows);
-
-namespace MotionDetectionEventV2Rows {
-using R = MotionDetectionEventV2;
-constexpr XmlRow kRows[] = {
-    xmlAttr("EventId", &R::getEventId, &R::setEventId),
-    xmlAttr("PolicyId", &R::getPolicyId, &R::setPolicyId),
-    xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
-    xmlAttr("CameraId", &R::getCameraId, &R::setCameraId),
-    xmlAttr("MotionDetectionEnableFlag", &R::getMotionDetectionEnableFlag, &R::setMotionDetectionEnableFlag),
-    xmlRecord<MotionDetectionParamV2Xml, R, &R::getMotionDetectionParam, &R::setMotionDetectionParam>(
-        "MotionDetectionParam"),
-    xmlRecord<ScheduleTimeParamXml, R, &R::getScheduleTimeParam, &R::setScheduleTimeParam>(
-        "ScheduleTimeParam"),
-    xmlList<AlarmOutActionXml, R, &R::getAlarmOutActionList, &R::setAlarmOutActionList>("AlarmOutActionList"),
-    xmlList<AlarmRecordActionXml, R, &R::getAlarmRecordActionList, &R::setAlarmRecordActionList>(
-        "AlarmRecordActionList"),
-    xmlList<AlarmPTZActionXml, R, &R::getAlarmPTZActionList, &R::setAlarmPTZActionList>("AlarmPTZActionList"),
-    xmlList<AlarmOverlayActionXml, R, &R::getAlarmOverlayActionList, &R::setAlarmOverlayActionList>(
-        "AlarmOverlayActionList"),
-};
-} // namespace MotionDetectionEventV2Rows
-constexpr VM_XML_TABLE(kMotionDetectionEventV2Xml, "MotionDetectionEventV2Xml", MotionDetectionEventV2,
-                       "MotionDetectionEventV2", MotionDetectionEventV2Rows::kRows);
-
-namespace MotionDetectionAbilityConfigureRows {
-using R = MotionDetectionAbilityConfigure;
-constexpr XmlRow kRows[] = {
-    xmlAttr("MinSensitivity", &R::getMinSensitivity, &R::setMinSensitivity),
-    xmlAttr("MaxSensitivity", &R::getMaxSensitivity, &R::setMaxSensitivity),
-    xmlAttr("MaxWidthCellNumber", &R::getMaxWidthCellNumber, &R::setMaxWidthCellNumber),
-    xmlAttr("MaxHeightCellNumber", &R::getMaxHeightCellNumber, &R::setMaxHeightCellNumber),
-    xmlAttr("DefaultSensitivity", &R::getDefaultSensitivity, &R::setDefaultSensitivity),
-    xmlAttr("DefaultWidthCellNumber", &R::getDefaultWidthCellNumber, &R::setDefaultWidthCellNumber),
-    xmlAttr("DefaultHeightCellNumber", &R::getDefaultHeightCellNumber, &R::setDefaultHeightCellNumber),
-};
-} // namespace MotionDetectionAbilityConfigureRows
-constexpr VM_XML_TABLE(kMotionDetectionAbilityConfigureXml, "MotionDetectionAbilityConfigureXml",
-                       MotionDetectionAbilityConfigure, "MotionDetectionAbilityConfigure",
-                       MotionDetectionAbilityConfigureRows::kRows);
-
-namespace OcclusionDetectionParamRows {
-using R = OcclusionDetectionParam;
-constexpr XmlRow kRows[] = {
-    xmlAttr("Sensitivity", &R::getSensitivity, &R::setSensitivity),
-    xmlList<DetectionAreaXml, R, &R::getDetectionAreaList, &R::setDetectionAreaList>("DetectionAreaList"),
-};
-} // namespace OcclusionDetectionParamRows
-constexpr VM_XML_TABLE(kOcclusionDetectionParamXml, "OcclusionDetectionParamXml", OcclusionDetectionParam,
-                       "OcclusionDetectionParam", OcclusionDetectionParamRows::kRows);
-
-namespace OcclusionDetectionEventRows {
-using R = OcclusionDetectionEvent;
-constexpr XmlRow kRows[] = {
-    xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
-    xmlAttr("CameraId", &R::getCameraId, &R::setCameraId),
-    xmlAttr("OcclusionDetectionEnableFlag", &R::getOcclusionDetectionEnableFlag,
-            &R::setOcclusionDetectionEnableFlag),
-    xmlRecord<OcclusionDetectionParamXml, R, &R::getOcclusionDetectionParam, &R::setOcclusionDetectionParam>(
-        "OcclusionDetectionParam"),
-    xmlRecord<ScheduleTimeParamXml, R, &R::getScheduleTimeParam, &R::setScheduleTimeParam>(
-        "ScheduleTimeParam"),
-    xmlList<AlarmOutActionXml, R, &R::getAlarmOutActionList, &R::setAlarmOutActionList>("AlarmOutActionList"),
-    xmlList<AlarmPTZActionXml, R, &R::getAlarmPTZActionList, &R::setAlarmPTZActionList>("AlarmPTZActionList"),
-};
-} // namespace OcclusionDetectionEventRows
-constexpr VM_XML_TABLE(kOcclusionDetectionEventXml, "OcclusionDetectionEventXml", OcclusionDetectionEvent,
-                       "OcclusionDetectionEvent", OcclusionDetectionEventRows::kRows);
-
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(MotionDetectionParamXml, kMotionDetectionParamXml)
-VM_TABLE_MAPPER_DEFINE(MotionDetectionParamV2Xml, kMotionDetectionParamV2Xml)
 VM_TABLE_MAPPER_DEFINE(MotionDetectionEventXml, kMotionDetectionEventXml)
-VM_TABLE_MAPPER_DEFINE(MotionDetectionEventV2Xml, kMotionDetectionEventV2Xml)
-VM_TABLE_MAPPER_DEFINE(MotionDetectionAbilityConfigureXml, kMotionDetectionAbilityConfigureXml)
-VM_TABLE_MAPPER_DEFINE(OcclusionDetectionParamXml, kOcclusionDetectionParamXml)
-VM_TABLE_MAPPER_DEFINE(OcclusionDetectionEventXml, kOcclusionDetectionEventXml)

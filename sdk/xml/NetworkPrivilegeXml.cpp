@@ -6,7 +6,7 @@
 #include "domain/records/SecurityRegistrationRecords.h"
 
 #include "xml/AudioCapabilityXml.h"
-#include "xml/ZQAttributeListXml.h"
+#include "xml/PartionalDeviceXml.h"
 
 // One table per mapper, rows in writing order.
 

@@ -1,12 +1,11 @@
 #include "xml/NetworkServiceXml.h"
+#include "xml/PartionalDeviceXml.h"
 
 #include "domain/TableMapper.h"
 #include "domain/records/DeviceCapabilityRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
 #include "domain/records/NetworkServiceRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
-
-#include "xml/ZQAttributeListXml.h"
 
 // One table per mapper: attributes and children in the documented order.
 

@@ -4,7 +4,7 @@
 #include "domain/records/QueryResultRecords.h"
 #include "domain/records/RecordFileQueryRecords.h"
 
-#include "xml/RecordPolicyXml.h"
+#include "xml/RecordingScheduleXml.h"
 #include "xml/TimeXml.h"
 
 // One table per mapper: attributes and children in the documented order.

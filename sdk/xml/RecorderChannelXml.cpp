@@ -12,7 +12,7 @@
 #include "xml/AudioInfoXml.h"
 #include "xml/CameraCanvasXml.h"
 #include "xml/DeviceSettingXml.h"
-#include "xml/OSDAbilityXml.h"
+#include "xml/OSDFontAbilityXml.h"
 #include "xml/SystemUserSVCXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the

@@ -6,8 +6,8 @@
 #include "domain/records/StorageRecordingRecords.h"
 #include "domain/records/TimeSystemRecords.h"
 
+#include "xml/PartionalDeviceXml.h"
 #include "xml/VideoSystemXml.h"
-#include "xml/ZQAttributeListXml.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.
 

@@ -2,18 +2,16 @@
 
 // Mappers of the recorder's small records: the user event (list items "CloseVideo"), the
 // extended search result (fixed texts, 16-bit port and count), the record channels of a date
-// (list child "ChannelInfolist", lower-case l), the record mode, a plain integer and the layout
-// played last. All read silently but the user event, which logs.
+// (list child "ChannelInfolist", lower-case l), the record mode and a plain integer (the layout
+// played last: RecorderDisplayXml.h; the recorder's alarm events: NVRAlarmEventXml.h). All read
+// silently but the user event, which logs.
 
 #include "domain/TableMapperClass.h"
 
-class LastPlayLayout;
-class NVRIntelligenceAlarmEvent;
 class RecordChannelReq;
 class RecordMode;
 class SearchDeviceInfoEx;
 class UserParamEvent;
-class VideoLostAlarmEvent;
 class ZQInterger;
 
 class UserParamEventXml : public IDomainXml
@@ -39,22 +37,4 @@ class RecordModeXml : public IDomainXml
 class ZQIntergerXml : public IDomainXml
 {
     VM_TABLE_MAPPER(ZQInterger)
-};
-
-class LastPlayLayoutXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(LastPlayLayout)
-};
-
-// The recorder's alarm events: the alarm source as a child, then five action lists, each with
-// its three lines (missing, unreadable, unwritable), replaced by what was read. List items are
-// named "SessionParam".
-class NVRIntelligenceAlarmEventXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(NVRIntelligenceAlarmEvent)
-};
-
-class VideoLostAlarmEventXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(VideoLostAlarmEvent)
 };

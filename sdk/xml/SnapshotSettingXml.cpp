@@ -1,13 +1,10 @@
 #include "xml/SnapshotSettingXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmActionRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
-#include "domain/records/NetworkServerRecords.h"
 #include "domain/records/SnapshotImageRecords.h"
+#include "domain/records/SnapshotImageSharedRecords.h"
 
-#include "xml/DevicePortXml.h"
 #include "xml/SnapshotQueryXml.h"
 #include "xml/TimeXml.h"
 #include "xml/VideoSystemXml.h"
@@ -56,45 +53,6 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kSnapShotConfigXml, "SnapShotConfigXml", SnapShotConfig, "SnapShotConfig",
                        SnapShotConfigRows::kRows);
 
-namespace SensorAbilityRows {
-using R = SensorAbility;
-constexpr XmlRow kRows[] = {
-    xmlAttr("SensorControllerOpenType", &R::getSensorControllerOpenType, &R::setSensorControllerOpenType),
-};
-} // namespace SensorAbilityRows
-constexpr VM_XML_TABLE(kSensorAbilityXml, "SensorAbilityXml", SensorAbility, "SensorAbility",
-                       SensorAbilityRows::kRows);
-
-namespace SendMailActionRows {
-using R = SendMailAction;
-constexpr XmlRow kRows[] = {
-    xmlAttr("SendMailFlag", &R::getSendMailFlag, &R::setSendMailFlag),
-    xmlAttr("CameraId", &R::getCameraId, &R::setCameraId),
-    xmlAttr("SendPictureFlag", &R::getSendPictureFlag, &R::setSendPictureFlag),
-};
-} // namespace SendMailActionRows
-constexpr VM_XML_TABLE(kSendMailActionXml, "SendMailActionXml", SendMailAction, "SendMailAction",
-                       SendMailActionRows::kRows);
-
-namespace SecurityParamRows {
-using R = SecurityParam;
-constexpr XmlRow kRows[] = {
-    xmlAttr("LoginMode", &R::getLoginMode, &R::setLoginMode),
-    xmlAttr("WebMode", &R::getWebMode, &R::setWebMode),
-    xmlAttr("CommunicationEncryptFlag", &R::getCommunicationEncryptFlag, &R::setCommunicationEncryptFlag),
-    xmlAttr("AccountsLockTime", &R::getAccountsLockTime, &R::setAccountsLockTime),
-    xmlAttr("AccountsUnlockTime", &R::getAccountsUnlockTime, &R::setAccountsUnlockTime),
-    xmlAttr("MaxSeriesLoginErrorCount", &R::getMaxSeriesLoginErrorCount, &R::setMaxSeriesLoginErrorCount),
-    xmlAttr("AccountsLockEnableFlag", &R::getAccountsLockEnableFlag, &R::setAccountsLockEnableFlag),
-    xmlAttr("PasswordVerifyMode", &R::getPasswordVerifyMode, &R::setPasswordVerifyMode),
-    xmlAttr("PasswordLeastLength", &R::getPasswordLeastLength, &R::setPasswordLeastLength),
-    xmlAttr("PasswordLevel", &R::getPasswordLevel, &R::setPasswordLevel),
-    xmlAttr("ModifyPasswordFlag", &R::getModifyPasswordFlag, &R::setModifyPasswordFlag),
-};
-} // namespace SecurityParamRows
-constexpr VM_XML_TABLE(kSecurityParamXml, "SecurityParamXml", SecurityParam, "SecurityParam",
-                       SecurityParamRows::kRows);
-
 namespace SnapshotParamEXRows {
 using R = SnapshotParamEX;
 constexpr XmlRow kRows[] = {
@@ -117,33 +75,10 @@ constexpr XmlRow kRows[] = {
 } // namespace SnapshotParameterRows
 constexpr VM_XML_TABLE(kSnapshotParameterXml, "SnapshotParameterXml", SnapshotParameter, "SnapshotParameter",
                        SnapshotParameterRows::kRows);
-
-namespace ServerParameterRows {
-using R = ServerParameter;
-constexpr XmlRow kRows[] = {
-    xmlAttr("DeviceId", &R::getDeviceId, &R::setDeviceId),
-    xmlAttr("DeviceName", &R::getDeviceName, &R::setDeviceName),
-    xmlAttr("Version", &R::getVersion, &R::setVersion),
-    xmlAttr("ClientBroadcastPort", &R::getClientBroadcastPort, &R::setClientBroadcastPort),
-    xmlAttr("WebServicePort", &R::getWebServicePort, &R::setWebServicePort),
-    xmlAttr("AlarmCenterPort", &R::getAlarmCenterPort, &R::setAlarmCenterPort),
-    xmlAttr("WorkingModeID", &R::getWorkingModeID, &R::setWorkingModeID),
-    xmlAttr("LanguageID", &R::getLanguageID, &R::setLanguageID),
-    xmlAttr("NTPStartFlag", &R::getNTPStartFlag, &R::setNTPStartFlag),
-    xmlRecord<DevicePortXml, R, &R::getDevicePort, &R::setDevicePort>("DevicePort"),
-};
-} // namespace ServerParameterRows
-constexpr VM_XML_TABLE(kServerParameterXml, "ServerParameterXml", ServerParameter, "ServerParameter",
-                       ServerParameterRows::kRows);
-
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(SnapshotParamXml, kSnapshotParamXml)
 VM_TABLE_MAPPER_DEFINE(SnapshotFileXml, kSnapshotFileXml)
 VM_TABLE_MAPPER_DEFINE(SnapShotConfigXml, kSnapShotConfigXml)
-VM_TABLE_MAPPER_DEFINE(SensorAbilityXml, kSensorAbilityXml)
-VM_TABLE_MAPPER_DEFINE(SendMailActionXml, kSendMailActionXml)
-VM_TABLE_MAPPER_DEFINE(SecurityParamXml, kSecurityParamXml)
 VM_TABLE_MAPPER_DEFINE(SnapshotParamEXXml, kSnapshotParamEXXml)
 VM_TABLE_MAPPER_DEFINE(SnapshotParameterXml, kSnapshotParameterXml)
-VM_TABLE_MAPPER_DEFINE(ServerParameterXml, kServerParameterXml)

@@ -1,14 +1,10 @@
 #pragma once
 
-// Snapshot parameters and files, server parameters, the sensor ability, the mail action and the
-// account security policy.
+// Snapshot parameters and files (server parameters, the mail action and the account security
+// policy: ServerParameterXml.h; the sensor ability: MediaAbilityXml.h).
 
 #include "domain/TableMapperClass.h"
 
-class SecurityParam;
-class SendMailAction;
-class SensorAbility;
-class ServerParameter;
 class SnapShotConfig;
 class SnapshotFile;
 class SnapshotParam;
@@ -30,21 +26,6 @@ class SnapShotConfigXml : public IDomainXml
     VM_TABLE_MAPPER(SnapShotConfig)
 };
 
-class SensorAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(SensorAbility)
-};
-
-class SendMailActionXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(SendMailAction)
-};
-
-class SecurityParamXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(SecurityParam)
-};
-
 class SnapshotParamEXXml : public IDomainXml
 {
     VM_TABLE_MAPPER(SnapshotParamEX)
@@ -53,9 +34,4 @@ class SnapshotParamEXXml : public IDomainXml
 class SnapshotParameterXml : public IDomainXml
 {
     VM_TABLE_MAPPER(SnapshotParameter)
-};
-
-class ServerParameterXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(ServerParameter)
 };

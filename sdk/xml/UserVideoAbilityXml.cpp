@@ -3,11 +3,10 @@
 #include "domain/TableMapper.h"
 #include "domain/records/AVAbilityTreeRecords.h"
 #include "domain/records/AudioVideoTypeRecords.h"
-#include "domain/records/DeviceConfigTreeRecords.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/StreamQualitySharedRecords.h"
 
-#include "xml/BlindBackupXml.h"
-#include "xml/MotionDetectionXml.h"
+#include "xml/MediaAbilityXml.h"
+#include "xml/OcclusionDetectionXml.h"
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/RecorderChannelXml.h"
 #include "xml/SnapshotSettingXml.h"
@@ -15,7 +14,6 @@
 #include "xml/SystemUserSVCXml.h"
 #include "xml/VideoCapabilityConfigXml.h"
 #include "xml/VideoDeviceInfoXml.h"
-#include "xml/VideoOutputOSDXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
@@ -49,40 +47,6 @@ constexpr XmlRow kUserVideoParamRows[] = {
 };
 constexpr VM_XML_TABLE(kUserVideoParamXml, "UserVideoParamXml", UserVideoParam, "UserVideoParam",
                        kUserVideoParamRows);
-
-constexpr XmlRow kAVAbilityRows[] = {
-    xmlAttr("Version", &AVAbility::getVersion, &AVAbility::setVersion),
-    xmlAttr("ResetFlag", &AVAbility::getResetFlag, &AVAbility::setResetFlag),
-    xmlAttr("CameraId", &AVAbility::getCameraId, &AVAbility::setCameraId),
-    xmlList<AudioEncodeTypeParamXml, AVAbility, &AVAbility::getAudioEncodeTypeParamList,
-            &AVAbility::setAudioEncodeTypeParamList>("AudioEncodeTypeParamList"),
-    xmlList<AudioDecodeTypeParamXml, AVAbility, &AVAbility::getAudioDecodeTypeParamList,
-            &AVAbility::setAudioDecodeTypeParamList>("AudioDecodeTypeParamList"),
-    xmlRecord<VideoOutAbilityXml, AVAbility, &AVAbility::getVideoOutAbility, &AVAbility::setVideoOutAbility>(
-        "VideoOutAbility"),
-    xmlList<SourceResolutionAbilityXml, AVAbility, &AVAbility::getSourceResolutionAbilityList,
-            &AVAbility::setSourceResolutionAbilityList>("SourceResolutionAbilityList"),
-    xmlList<StreamEncodeAbilityXml, AVAbility, &AVAbility::getStreamEncodeAbilityList,
-            &AVAbility::setStreamEncodeAbilityList>("StreamEncodeAbilityList"),
-    xmlRecord<ROIAbilityXml, AVAbility, &AVAbility::getROIAbility, &AVAbility::setROIAbility>("ROIAbility"),
-    xmlList<SVCStreamAbilityXml, AVAbility, &AVAbility::getSVCStreamAbilityList,
-            &AVAbility::setSVCStreamAbilityList>("SVCStreamAbilityList"),
-    xmlRecord<UserVideoParamXml, AVAbility, &AVAbility::getUserVideoParam, &AVAbility::setUserVideoParam>(
-        "UserVideoParam"),
-};
-constexpr VM_XML_TABLE(kAVAbilityXml, "AVAbilityXml", AVAbility, "AVAbility", kAVAbilityRows);
-
-constexpr XmlRow kVideoAbilityParamRows[] = {
-    xmlAttr("ChannelId", &VideoAbilityParam::getChannelId, &VideoAbilityParam::setChannelId),
-    xmlRecord<ROIAbilityXml, VideoAbilityParam, &VideoAbilityParam::getROIAbility,
-              &VideoAbilityParam::setROIAbility>("ROIAbility"),
-    xmlList<BaseStreamXml, VideoAbilityParam, &VideoAbilityParam::getBaseStreamList,
-            &VideoAbilityParam::setBaseStreamList>("BaseStreamList"),
-    xmlList<SVCStreamAbilityXml, VideoAbilityParam, &VideoAbilityParam::getSVCStreamAbilityList,
-            &VideoAbilityParam::setSVCStreamAbilityList>("SVCStreamAbilityList"),
-};
-constexpr VM_XML_TABLE(kVideoAbilityParamXml, "VideoAbilityParamXml", VideoAbilityParam, "VideoAbilityParam",
-                       kVideoAbilityParamRows);
 
 constexpr XmlRow kVideoCaptureParamRows[] = {
     xmlAttr("CaptureId", &VideoCaptureParam::getCaptureId, &VideoCaptureParam::setCaptureId),
@@ -132,8 +96,6 @@ constexpr VM_XML_TABLE(kStreamEncodeAbilityItemXml, "StreamEncodeAbilityItemXml"
 } // namespace
 
 VM_TABLE_MAPPER_DEFINE(UserVideoParamXml, kUserVideoParamXml)
-VM_TABLE_MAPPER_DEFINE(AVAbilityXml, kAVAbilityXml)
-VM_TABLE_MAPPER_DEFINE(VideoAbilityParamXml, kVideoAbilityParamXml)
 VM_TABLE_MAPPER_DEFINE(VideoCaptureParamXml, kVideoCaptureParamXml)
 VM_TABLE_MAPPER_DEFINE(AudioEncodeTypeParamXml, kAudioEncodeTypeParamXml)
 VM_TABLE_MAPPER_DEFINE(AudioDecodeTypeParamXml, kAudioDecodeTypeParamXml)

@@ -1,33 +1,21 @@
 #pragma once
 
-// Mappers of the nested-only audio and video ability tree: a camera's user video parameters and AV
-// ability, a channel's video ability and their leaf records. All read silently; a missing single
-// child keeps its record, a missing list child empties its list.
+// Mappers of the nested-only audio and video ability tree: a camera's user video parameters and the
+// tree's leaf records (the AV ability and a channel's video ability: AVAbilityXml.h). All read
+// silently; a missing single child keeps its record, a missing list child empties its list.
 
 #include "domain/TableMapperClass.h"
 
-class AVAbility;
 class AudioDecodeTypeParam;
 class AudioEncodeTypeParam;
 class SVCStreamAbility;
 class StreamEncodeAbilityItem;
 class UserVideoParam;
-class VideoAbilityParam;
 class VideoCaptureParam;
 
 class UserVideoParamXml : public IDomainXml
 {
     VM_TABLE_MAPPER(UserVideoParam)
-};
-
-class AVAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(AVAbility)
-};
-
-class VideoAbilityParamXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(VideoAbilityParam)
 };
 
 class VideoCaptureParamXml : public IDomainXml

@@ -7,6 +7,7 @@
 #include "domain/records/PTZSettingAbilityRecords.h"
 #include "domain/records/TimeSystemRecords.h"
 
+#include "xml/AVAbilityXml.h"
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/UserVideoAbilityXml.h"
 #include "xml/VideoEncoderAbilityXml.h"

@@ -8,7 +8,7 @@
 #include "domain/records/StreamFormatRecords.h"
 #include "domain/records/VideoDisplayRecords.h"
 
-#include "xml/UserVideoAbilityXml.h"
+#include "xml/AVAbilityXml.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.

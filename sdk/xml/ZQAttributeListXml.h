@@ -1,40 +1,16 @@
 #pragma once
 
-// Records that travel only inside others: attribute pair sets, storage partitions, weekly reboot
-// times, recorder alarm actions, external serial ports and IP ranges.
+// Records that travel only inside others: attribute pair sets and weekly reboot times (storage
+// partitions, recorder alarm actions, external serial ports and IP ranges: PartionalDeviceXml.h).
 
 #include "domain/TableMapperClass.h"
 
-class ExternComInfo;
-class IpRangeInfo;
-class NVRAlarmAction;
-class PartionalDevice;
 class RebootWeekTime;
 class ZQAttributeList;
-
-class PartionalDeviceXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(PartionalDevice)
-};
 
 class RebootWeekTimeXml : public IDomainXml
 {
     VM_TABLE_MAPPER(RebootWeekTime)
-};
-
-class NVRAlarmActionXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(NVRAlarmAction)
-};
-
-class ExternComInfoXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(ExternComInfo)
-};
-
-class IpRangeInfoXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(IpRangeInfo)
 };
 
 // A named pair set: the pairs under "AttributeSequence", one "Attribute" element each, in name

@@ -4,8 +4,8 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainXmlNode.h"
 #include "domain/records/ProtocolRecords.h"
+#include "xml/EtNodeConfigXml.h"
 #include "xml/EtStreamURIReqXml.h"
-#include "xml/EtVideoStreamReqXml.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "domain/DomainContainer.h"
 #include "domain/DomainXmlNode.h"
 #include "domain/records/ProtocolRecords.h"
+#include "xml/EtNodeConfigXml.h"
 #include "xml/EtResultXml.h"
 #include "xml/EtStreamURIReqXml.h"
 #include "xml/EtVideoStreamReqXml.h"

@@ -47,6 +47,7 @@
 #include "sdk/xml/CatalogueSuite.h"
 #include "support/CatalogueRows.h"
 #include "xml/PIRAlarmEventXml.h"
+#include "xml/PartionalDeviceXml.h"
 #include "xml/ZQAttributeListXml.h"
 
 namespace {

@@ -22,12 +22,15 @@
 #include "xml/AlarmIOEventXml.h"
 #include "xml/AlarmOutActionXml.h"
 #include "xml/AlarmQueryXml.h"
+#include "xml/AlarmSourceKindsXml.h"
 #include "xml/DetectionAreaXml.h"
 #include "xml/DomainXmlFactory.h"
 #include "xml/EtAlarmXml.h"
 #include "xml/FTPParamXml.h"
+#include "xml/IOAlarmEventXml.h"
 #include "xml/NetworkServiceXml.h"
 #include "xml/PIRAlarmEventXml.h"
+#include "xml/PartionalDeviceXml.h"
 #include "xml/ZQAttributeListXml.h"
 
 #include <gtest/gtest.h>

@@ -30,6 +30,7 @@
 #include "xml/EtHostHeartbeatXml.h"
 #include "xml/EtOperatorTypeXml.h"
 #include "xml/EtParameterModeXml.h"
+#include "xml/EtRegisterXml.h"
 #include "xml/EtRegistrationRecordXml.h"
 #include "xml/HardwareInfoXml.h"
 #include "xml/LiveVideoLayoutXml.h"

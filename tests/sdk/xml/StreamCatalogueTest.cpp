@@ -45,6 +45,7 @@
 #include "domain/records/WorkStateRecords.h"
 #include "sdk/xml/CatalogueSuite.h"
 #include "support/CatalogueRows.h"
+#include "xml/AVAbilityXml.h"
 #include "xml/PTZAbilityItemXml.h"
 #include "xml/UserVideoAbilityXml.h"
 #include "xml/VideoEncoderAbilityXml.h"

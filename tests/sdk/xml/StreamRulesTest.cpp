@@ -27,6 +27,7 @@
 #include "xml/DeviceSettingXml.h"
 #include "xml/DeviceVideoStatXml.h"
 #include "xml/EnableOnlyXml.h"
+#include "xml/MediaAbilityXml.h"
 #include "xml/PTZAbilityItemXml.h"
 #include "xml/RecorderChannelXml.h"
 #include "xml/StreamResolutionXml.h"

@@ -10,11 +10,11 @@
 #include "domain/records/AlarmSourceRecords.h"
 #include "domain/records/DisplayLayoutRecords.h"
 #include "domain/records/MediaAbilityRecords.h"
+#include "xml/AVAbilityXml.h"
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/CameraCanvasXml.h"
 #include "xml/PTZAbilityXml.h"
 #include "xml/RecorderChannelXml.h"
-#include "xml/UserVideoAbilityXml.h"
 
 #include <gtest/gtest.h>
 

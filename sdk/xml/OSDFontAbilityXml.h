@@ -1,22 +1,16 @@
 #pragma once
 
-// Mappers of the OSD ability with its font and time format parts, the global OSD parameters and the
-// OSD time print. All read silently; the font ability's two value lists keep their values when no
-// item is there.
+// Mappers of the OSD ability's font and time format parts (the OSD ability: MediaAbilityXml.h), the
+// global OSD parameters and the OSD time print. All read silently; the font ability's two value
+// lists keep their values when no item is there.
 
 #include "domain/TableMapperClass.h"
 
-class OSDAbility;
 class OSDFontAbility;
 class OSDFormatAbility;
 class OSDGlobalParam;
 class OSDPrintTime;
 class OSDTimeFormatType;
-
-class OSDAbilityXml : public IDomainXml
-{
-    VM_TABLE_MAPPER(OSDAbility)
-};
 
 class OSDFontAbilityXml : public IDomainXml
 {

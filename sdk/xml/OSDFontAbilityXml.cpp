@@ -1,9 +1,8 @@
-#include "xml/OSDAbilityXml.h"
+#include "xml/OSDFontAbilityXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/MediaAbilityRecords.h"
 #include "domain/records/OSDRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateSharedRecords.h"
 
 #include "xml/ROIColorResolutionXml.h"
 #include "xml/VideoCapabilityConfigXml.h"
@@ -13,18 +12,6 @@
 // list item element name.
 
 namespace {
-constexpr XmlRow kOSDAbilityRows[] = {
-    xmlAttr("OSDMaxNum", &OSDAbility::getOSDMaxNum, &OSDAbility::setOSDMaxNum),
-    xmlAttr("CanvasMaxNum", &OSDAbility::getCanvasMaxNum, &OSDAbility::setCanvasMaxNum),
-    xmlAttr("OSDMaxWidth", &OSDAbility::getOSDMaxWidth, &OSDAbility::setOSDMaxWidth),
-    xmlAttr("OSDMaxHeight", &OSDAbility::getOSDMaxHeight, &OSDAbility::setOSDMaxHeight),
-    xmlRecord<OSDFontAbilityXml, OSDAbility, &OSDAbility::getOSDFontAbility, &OSDAbility::setOSDFontAbility>(
-        "OSDFontAbility"),
-    xmlRecord<OSDFormatAbilityXml, OSDAbility, &OSDAbility::getOSDFormatAbility,
-              &OSDAbility::setOSDFormatAbility>("OSDFormatAbility"),
-};
-constexpr VM_XML_TABLE(kOSDAbilityXml, "OSDAbilityXml", OSDAbility, "OSDAbility", kOSDAbilityRows);
-
 constexpr XmlRow kOSDFontAbilityRows[] = {
     xmlList<VideoOSDFontTypeXml, OSDFontAbility, &OSDFontAbility::getVideoOSDFontTypeList,
             &OSDFontAbility::setVideoOSDFontTypeList>("VideoOSDFontTypeList"),
@@ -76,7 +63,6 @@ constexpr XmlRow kOSDPrintTimeRows[] = {
 constexpr VM_XML_TABLE(kOSDPrintTimeXml, "OSDPrintTimeXml", OSDPrintTime, "OSDPrintTime", kOSDPrintTimeRows);
 } // namespace
 
-VM_TABLE_MAPPER_DEFINE(OSDAbilityXml, kOSDAbilityXml)
 VM_TABLE_MAPPER_DEFINE(OSDFontAbilityXml, kOSDFontAbilityXml)
 VM_TABLE_MAPPER_DEFINE(OSDFormatAbilityXml, kOSDFormatAbilityXml)
 VM_TABLE_MAPPER_DEFINE(OSDTimeFormatTypeXml, kOSDTimeFormatTypeXml)
