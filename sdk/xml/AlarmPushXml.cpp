@@ -1,7 +1,7 @@
 #include "xml/AlarmPushXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmPolicySourcePushRecords.h"
 #include "domain/records/AlarmSettingRecords.h"
 
 // One table per mapper: attributes and children in writing order, list item element name.

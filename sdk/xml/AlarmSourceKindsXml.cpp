@@ -1,7 +1,7 @@
 #include "xml/AlarmSourceKindsXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmPolicySourcePushRecords.h"
 #include "domain/records/AlarmSettingRecords.h"
 #include "domain/records/AlarmSourceRecords.h"
 

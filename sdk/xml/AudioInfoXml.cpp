@@ -3,7 +3,7 @@
 #include "domain/TableMapper.h"
 #include "domain/records/AudioQualityRecords.h"
 #include "domain/records/AudioTypeRecords.h"
-#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/MediaAbilityPTZRecords.h"
 #include "domain/records/StreamEncodingRecords.h"
 #include "domain/records/StreamFormatRecords.h"
 

@@ -1,12 +1,12 @@
 #include "xml/DDNSCommunicationXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmLogRecords.h"
+#include "domain/records/AlarmLogDataRecords.h"
 #include "domain/records/CentralManagementRecords.h"
-#include "domain/records/DeviceConfigRecords.h"
+#include "domain/records/DeviceConfigProductRecords.h"
 #include "domain/records/NetworkMulticastRecords.h"
-#include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/NetworkServiceSettingRecords.h"
+#include "domain/records/WorkStateStatisticRecords.h"
 
 // One table per mapper, rows in writing order.
 

@@ -2,7 +2,8 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/DeviceConfigRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/DeviceConfigTimeStatsRecords.h"
+#include "domain/records/WorkStateEncodeDisplayRecords.h"
 
 #include "xml/CameraCanvasXml.h"
 #include "xml/OSDFontAbilityXml.h"

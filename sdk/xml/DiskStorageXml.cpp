@@ -1,9 +1,9 @@
 #include "xml/DiskStorageXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmPolicySourcePushRecords.h"
 #include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/StorageRecordingRecords.h"
+#include "domain/records/StorageRecordingDiskRecords.h"
 #include "domain/records/StorageResourceRecords.h"
 #include "domain/records/StorageUploadRecords.h"
 

@@ -2,7 +2,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/NetworkServiceRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateEncodeDisplayRecords.h"
 
 #include "xml/AlarmLinkageBaseXml.h"
 #include "xml/AudioInfoXml.h"

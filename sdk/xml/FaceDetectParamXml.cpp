@@ -1,7 +1,9 @@
 #include "xml/FaceDetectParamXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AlarmPolicyRecords.h"
+#include "domain/records/AlarmPolicySourcePushRecords.h"
+#include "domain/records/AnalysisRuleRecords.h"
+#include "domain/records/ScheduleActionRecords.h"
 
 #include "xml/AnalysisRegionXml.h"
 #include "xml/RecorderXmlSupport.h"

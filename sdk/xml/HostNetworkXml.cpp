@@ -3,7 +3,7 @@
 #include "domain/TableMapper.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/DiskResourceRecords.h"
-#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/NetworkServerSharedRecords.h"
 
 #include "xml/RS485DeviceXml.h"
 

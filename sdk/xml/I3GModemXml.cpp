@@ -3,7 +3,7 @@
 #include "domain/TableMapper.h"
 #include "domain/records/DeviceCapabilityRecords.h"
 #include "domain/records/DeviceSearchRecords.h"
-#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/NetworkServerSecurityRecords.h"
 #include "domain/records/NetworkSettingRecords.h"
 
 #include "xml/ScheduleTimeXml.h"

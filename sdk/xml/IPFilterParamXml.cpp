@@ -2,7 +2,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/DeviceCapabilityRecords.h"
-#include "domain/records/NetworkServerRecords.h"
+#include "domain/records/NetworkServerAddressRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 #include "domain/records/PrivilegeLanguageRecords.h"
 #include "domain/records/SnapshotImageRecords.h"

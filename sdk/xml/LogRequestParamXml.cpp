@@ -1,7 +1,7 @@
 #include "xml/LogRequestParamXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecordFileQuerySharedRecords.h"
 
 #include "xml/TimeXml.h"
 

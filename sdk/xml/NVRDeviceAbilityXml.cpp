@@ -1,7 +1,8 @@
 #include "xml/NVRDeviceAbilityXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/RecorderDisplayAbilityRecords.h"
+#include "domain/records/StorageResourceRecords.h"
 
 #include "xml/DetectionAreaXml.h"
 #include "xml/DiskWorkStateXml.h"

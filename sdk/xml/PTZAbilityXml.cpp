@@ -1,7 +1,7 @@
 #include "xml/PTZAbilityXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/MediaAbilityRecords.h"
+#include "domain/records/MediaAbilityPTZRecords.h"
 #include "domain/records/PTZAbilityRecords.h"
 
 #include "xml/CameraChannelXml.h"

@@ -2,11 +2,11 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/AudioVideoTypeRecords.h"
-#include "domain/records/MotionDetectionRecords.h"
+#include "domain/records/MotionDetectionSharedRecords.h"
 #include "domain/records/OSDRecords.h"
 #include "domain/records/PictureAreaRecords.h"
 #include "domain/records/SnapshotImageRecords.h"
-#include "domain/records/WorkStateRecords.h"
+#include "domain/records/WorkStateEncodeDisplayRecords.h"
 
 #include "xml/AreaParamXml.h"
 #include "xml/VideoCapabilityConfigXml.h"

@@ -2,7 +2,7 @@
 
 #include "domain/TableMapper.h"
 #include "domain/records/QueryResultRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecordFileQueryFileRecords.h"
 
 #include "xml/RecordingScheduleXml.h"
 #include "xml/TimeXml.h"

@@ -1,7 +1,7 @@
 #include "xml/RecordStreamCtrlXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/RecordFileQueryPlaybackRecords.h"
 
 #include "xml/InetAddrXml.h"
 #include "xml/MosaicParamXml.h"

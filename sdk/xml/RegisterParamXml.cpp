@@ -1,9 +1,9 @@
 #include "xml/RegisterParamXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/NetworkServerRecords.h"
-#include "domain/records/PTZSettingAbilityRecords.h"
-#include "domain/records/RecordFileQueryRecords.h"
+#include "domain/records/NetworkServerSecurityRecords.h"
+#include "domain/records/PTZSettingAbilityLimitRecords.h"
+#include "domain/records/RecordFileQueryPlaybackRecords.h"
 
 // One table per mapper: attributes and children in the documented order.
 

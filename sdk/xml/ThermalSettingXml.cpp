@@ -1,7 +1,7 @@
 #include "xml/ThermalSettingXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/RecorderDisplayRecords.h"
+#include "domain/records/RecorderDisplayAbilityRecords.h"
 #include "domain/records/StorageUploadRecords.h"
 #include "domain/records/ThermalRecords.h"
 

@@ -1,7 +1,7 @@
 #include "xml/VideoEncodeQualityXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/StreamQualityRecords.h"
+#include "domain/records/StreamQualitySharedRecords.h"
 
 // One table per mapper: attributes and children in the documented order.
 

@@ -1,8 +1,8 @@
 #include "xml/VideoEncoderAbilityXml.h"
 
 #include "domain/TableMapper.h"
-#include "domain/records/AVAbilityTreeRecords.h"
-#include "domain/records/DeviceConfigTreeRecords.h"
+#include "domain/records/AVAbilityTreeItemRecords.h"
+#include "domain/records/DeviceConfigTreeStreamRecords.h"
 
 // One table per mapper, in the documented order: attributes and children in writing order, the
 // list item element name.
