@@ -41,20 +41,21 @@ void readCapabilities(const Capability *caps, std::size_t count, const SafePoint
                       BaseDomain &r);
 } // namespace analysisability
 
-#define VM_GET(get) static_cast<decltype(xmlrow::baseGetter(get))>(get)
-#define VM_SET(set) static_cast<decltype(xmlrow::baseSetter(set))>(set)
-#define VM_CAP_ENABLE(R, N) VM_GET(&R::get##N##Enable), VM_SET(&R::set##N##Enable)
+#define VM_CAP_GET(get) static_cast<decltype(xmlrow::baseGetter(get))>(get)
+#define VM_CAP_SET(set) static_cast<decltype(xmlrow::baseSetter(set))>(set)
+#define VM_CAP_ENABLE(R, N) VM_CAP_GET(&R::get##N##Enable), VM_CAP_SET(&R::set##N##Enable)
 #define VM_CAP_RANGE_OF(R, N)                                                                                \
-    VM_GET(&R::get##N##Min), VM_SET(&R::set##N##Min), VM_GET(&R::get##N##Max), VM_SET(&R::set##N##Max)
-#define VM_CAP_UNIT_OF(R, N) VM_GET(&R::get##N##Unit), VM_SET(&R::set##N##Unit)
+    VM_CAP_GET(&R::get##N##Min), VM_CAP_SET(&R::set##N##Min), VM_CAP_GET(&R::get##N##Max),                   \
+        VM_CAP_SET(&R::set##N##Max)
+#define VM_CAP_UNIT_OF(R, N) VM_CAP_GET(&R::get##N##Unit), VM_CAP_SET(&R::set##N##Unit)
 #define VM_CAP_NO_RANGE nullptr, nullptr, nullptr, nullptr
 
 #define VM_CAP_REGION(R)                                                                                     \
     Capability                                                                                               \
     {                                                                                                        \
-        "Region", Form::Region, VM_CAP_ENABLE(R, Region), VM_GET(&R::getRegionEdgeNum),                      \
-            VM_SET(&R::setRegionEdgeNum), VM_GET(&R::getRegionMaxRegionNum),                                 \
-            VM_SET(&R::setRegionMaxRegionNum)                                                                \
+        "Region", Form::Region, VM_CAP_ENABLE(R, Region), VM_CAP_GET(&R::getRegionEdgeNum),                  \
+            VM_CAP_SET(&R::setRegionEdgeNum), VM_CAP_GET(&R::getRegionMaxRegionNum),                         \
+            VM_CAP_SET(&R::setRegionMaxRegionNum)                                                            \
     }
 #define VM_CAP_SWITCH(R, N)                                                                                  \
     Capability                                                                                               \
