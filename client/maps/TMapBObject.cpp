@@ -2,6 +2,7 @@
 #include "maps/TMapBObject.h"
 
 #include "data/TUser.h"
+#include "foundation/TAllObjectFilter.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFont.h"
 #include "maps/TXMitemObject.h"

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QPainter;
+class TAllObjectFilter;
 class TMPanel;
 class TXMitemObject;
 
@@ -61,6 +62,14 @@ public:
         Q_UNUSED(Family);
     }
 
+    // The object's filter set (one list of IDs per kind of object, and the and/or option), read
+    // from its settings file on first use; an object without stored filters takes everything.
+    const TAllObjectFilter &ObjectFilter();
+    // Whether an event concerns this object's filter set: each kind that holds items (doors,
+    // controllers, event types, employees, departments, jobs, areas) is tested against the
+    // event's value with FilterItem; all of them must pass, or any one with FilterAndOr set.
+    bool EventInFilter(const REventDsp &AData);
+
     // The stored place on the map (0, 0 when none is stored).
     QPoint StoredPlace();
     // Stores a new place when the logged-in operator may move map objects (unlocked, right
@@ -82,6 +91,7 @@ protected:
 
 private:
     std::unique_ptr<TXMitemObject> FSettings;
+    std::unique_ptr<TAllObjectFilter> FFilter;
     QPointer<TMPanel> FPanel;
 };
 
