@@ -213,6 +213,8 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     N2 = MenuEntry(PopupMenuSystem, "N2", Action_Option);
     N13 = MenuEntry(PopupMenuSystem, "N13", Action_Database);
     N_EventType = MenuEntry(PopupMenuSystem, "N_EventType", Action_EventType);
+    // The way back to the map after another list window was docked.
+    N_Map = MenuEntry(PopupMenuSystem, "N_Map", Action_Map);
     PopupMenuSystem->addSeparator();
     N_FrmStype = PopupMenuSystem->addMenu(QStringLiteral("界面风格"));
     N_FrmStype->setObjectName(QStringLiteral("N_FrmStype"));
@@ -460,13 +462,9 @@ void TFrmLiveEventMain::closeEvent(QCloseEvent *e)
     }
     if (CurUser && CurUser->Lock())
         CurUser->SetLock(false);
-    if (EventLiveGet)
-        EventLiveGet->SetExiting(true);
-    AppExiting = true;
+    BeginShutDown();
     e->accept();
     hide();
-    if (ControlStatusThread)
-        ControlStatusThread->OnEvent = nullptr;
     if (OnShutDown)
         OnShutDown();
 }
@@ -502,8 +500,8 @@ void TFrmLiveEventMain::ShowMapFromTray()
     if (GetConfig()->MapMain().Mode == 0 && MainFormSize.Mode == 2)
         FrmMapMain->SaveSelfSize(1);
     FrmMapMain->ShowMapSelf();
-    if (FrmMap) {
-        FrmMap->show();
-        FrmMap->raise();
-    }
+    // Docked again (shown and brought to the front), so that it is the docked list window
+    // and F11 applies to it whatever was docked before.
+    if (FrmMap)
+        DockForm(PanelClient, FrmMap);
 }
