@@ -15,6 +15,7 @@
 #include "data/TUser.h"
 #include "foundation/FormMessages.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TFont.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
 #include "foundation/TMyImage.h"
@@ -100,8 +101,9 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     ButtonSystem->setText(QStringLiteral("系统"));
     ButtonSystem->SetCaption(QStringLiteral("系统"));
     menuLayout->addWidget(ButtonSystem);
-    static_cast<QHBoxLayout *>(cntHeader->layout())->insertWidget(cntHeader->layout()->indexOf(PanelSystemICO),
-                                                                   PanelMenu);
+    // Placed by the caption bar's size (PlaceMenuPanel), above the bar's other parts.
+    PanelMenu->raise();
+    cntHeader->installEventFilter(this);
 
     PanelMain = Make<TRzPanel>(PanelPa, "PanelMain");
     BodyLayout()->addWidget(PanelMain, 1);
@@ -112,7 +114,10 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     auto *clientLayout = new QVBoxLayout(PanelClient);
     clientLayout->setContentsMargins(0, 0, 0, 0);
 
-    StatusBar = Make<QWidget>(PanelPa, "StatusBar");
+    // The window's flat frame, in the style's frame colour.
+    AllPanel->BorderOuter = 1;
+
+    StatusBar = Make<TRzStatusBar>(PanelPa, "StatusBar");
     auto *status = new QHBoxLayout(StatusBar);
     status->setContentsMargins(4, 1, 4, 1);
     ClockStatus = Make<QLabel>(StatusBar, "ClockStatus");
@@ -332,6 +337,24 @@ void TFrmLiveEventMain::loadStype()
     PanelSoftNameX->ApplyLook();
     AllPanel->FlatColor = s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("FlatColor"));
     AllPanel->ApplyLook();
+    if (!s->ReadString(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor")).isEmpty()) {
+        QPalette window = palette();
+        window.setColor(QPalette::Window,
+                        ColorToQColor(s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor"))));
+        setPalette(window);
+        setAutoFillBackground(true);
+    }
+    // A set without a status bar look gives a plain bar in the panels' colour (the stored
+    // default, colour number 500, would paint it red).
+    const QString bar = QStringLiteral("StatusBar");
+    if (!s->ReadString(bar, QStringLiteral("VisualStyle")).isEmpty() ||
+        !s->ReadString(bar, QStringLiteral("FlatColor")).isEmpty()) {
+        s->GetStatusBarStype(StatusBar);
+    } else {
+        StatusBar->VisualStyle = 0;
+        StatusBar->FlatColor = PanelPa->Color;
+        StatusBar->ApplyLook();
+    }
     PanelMenu->FlatColor = s->Readnteger(QStringLiteral("MainMenu"), QStringLiteral("FlatColor"));
     PanelMenu->ApplyLook();
     s->ShowMainMenu(QStringLiteral("MainMenu"), ButtonSystem);
@@ -348,6 +371,14 @@ void TFrmLiveEventMain::loadLanguage()
         sum += w;
     }
     PanelMenu->setFixedWidth(sum + 5);
+    PlaceMenuPanel();
+}
+
+void TFrmLiveEventMain::PlaceMenuPanel()
+{
+    PanelMenu->setGeometry(std::max(0, cntHeader->width() - MenuPanelFromRight - PanelMenu->width()), 0,
+                           PanelMenu->width(), cntHeader->height());
+    PanelMenu->raise();
 }
 
 void TFrmLiveEventMain::StartForm()

@@ -33,7 +33,7 @@ public:
     // the window: below the caption bar, below the top part, above the status bar.
     TImage *ImageTop, *ImageTopLeft, *ImagetopRight;
     TRzSeparator *SeparatorTop, *SeparatorTop2, *SeparatorUp2, *Separator1, *Separator2;
-    QWidget *StatusBar;
+    TRzStatusBar *StatusBar;
     QLabel *ClockStatus, *FieldStatusLogin, *FieldStatusLoginStatus, *GlyphStatusLgin, *VersionInfoStatus1,
         *GlyphStatus1, *FieldStatusVer, *FieldStatusSel;
     QTimer *TimerStart, *TimerQury;
@@ -76,6 +76,9 @@ public:
     void LoadIcons() override;
     // Places the caption bar's pictures when the header changes its size.
     void LayoutHeader();
+    // The system button's panel ends this many pixels left of the caption bar's right end.
+    static constexpr int MenuPanelFromRight = 120;
+    void PlaceMenuPanel();
     // The two lock pictures, drawn: an open padlock (0) and a closed one (1).
     static void DrawLockImages(TImageList &AList);
 

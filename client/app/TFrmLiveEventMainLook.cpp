@@ -187,5 +187,7 @@ bool TFrmLiveEventMain::eventFilter(QObject *o, QEvent *e)
 {
     if (o == HeaderPanelTop && e->type() == QEvent::Resize)
         LayoutHeader();
+    if (o == cntHeader && e->type() == QEvent::Resize)
+        PlaceMenuPanel();
     return TFrmBaseMain::eventFilter(o, e);
 }
