@@ -1,4 +1,4 @@
-// The event type list: one row per type with what it holds, its text in its own colours.
+// The event type list: one row per shown type with what it holds, its text in its own colours.
 #include "mapui/TFrmEventType.h"
 
 #include "data/TEventType.h"
@@ -19,8 +19,8 @@ const struct
     const char *Caption;
     int Width;
 } Columns[TFrmEventType::ColumnCount] = {
-    {"编号", 50},   {"事件", 180},   {"级别", 50},     {"显示", 50},        {"报警", 50},
-    {"需确认", 60}, {"语音", 50},    {"播放声音", 70}, {"声音文件", 200},
+    {"事件", 180}, {"编号", 50}, {"级别", 50},     {"报警", 50},
+    {"需确认", 60}, {"语音", 50}, {"播放声音", 70}, {"声音文件", 200},
 };
 
 QStandardItem *Cell(const QString &Text)
@@ -68,11 +68,13 @@ void TFrmEventType::RefreshInfo()
     Model->setRowCount(0);
     for (int i = 0; i < types->size(); ++i) {
         const REventType &t = types->at(i);
+        // Types that are not shown never reach the operator: left out, as in the event filters.
+        if (!t.Visible)
+            continue;
         QList<QStandardItem *> row(ColumnCount);
         row[ColEventID] = Cell(QString::number(t.EventID));
         row[ColEvent] = Cell(t.EventCH);
         row[ColLevel] = Cell(QString::number(t.Level));
-        row[ColVisible] = Cell(app->BoolStr(t.Visible));
         row[ColAlarm] = Cell(app->BoolStr(t.Alarm));
         row[ColAffirm] = Cell(app->BoolStr(t.affirm));
         row[ColTTS] = Cell(app->BoolStr(t.TTS));
@@ -81,7 +83,8 @@ void TFrmEventType::RefreshInfo()
         // The text as events of this type show it; the other cells stay in the grid's colours.
         row[ColEvent]->setForeground(ColorToQColor(t.BeforeColor));
         row[ColEvent]->setBackground(ColorToQColor(t.BackColor));
-        row[ColEventID]->setData(i, Qt::UserRole + 1);
+        row[ColEvent]->setData(t.EventID, Qt::UserRole);
+        row[ColEvent]->setData(i, Qt::UserRole + 1);
         Model->appendRow(row);
     }
     ShowNum(Model->rowCount(), 0);

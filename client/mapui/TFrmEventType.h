@@ -1,8 +1,8 @@
 #pragma once
 
-// The event type list window: every event type with what it holds (number, text, level, the
-// shown, alarm and confirmation flags, speech and sound), its text in its own colours; the
-// column captions come from the "FormLanguage" store. For docking in the main window.
+// The event type list window: every shown event type with what it holds (text, number, level,
+// the alarm and confirmation flags, speech and sound), its text in its own colours; the column
+// captions come from the "FormLanguage" store. For docking in the main window.
 
 #include "mapui/TBFrm.h"
 
@@ -13,10 +13,10 @@ public:
     explicit TFrmEventType(QWidget *AParent = nullptr);
 
     // The columns, in order; the designed captions are the language store's defaults.
-    enum TColumn { ColEventID, ColEvent, ColLevel, ColVisible, ColAlarm, ColAffirm, ColTTS, ColSoundOut, ColSoundFile };
-    static constexpr int ColumnCount = 9;
+    enum TColumn { ColEvent, ColEventID, ColLevel, ColAlarm, ColAffirm, ColTTS, ColSoundOut, ColSoundFile };
+    static constexpr int ColumnCount = 8;
 
-    // Fills the grid from the event types again.
+    // Fills the grid from the event types again: the types that are shown, in list order.
     void RefreshInfo();
     // The column captions from the "FormLanguage" store (section TFrmEventType, keys VTV0 ...).
     void loadLanguage();

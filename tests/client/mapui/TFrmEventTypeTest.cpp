@@ -1,5 +1,5 @@
 // The event type list window over a real installation database on both engines: one row per
-// type with what it holds, the column captions from the "FormLanguage" store (keys VTV0 ...),
+// shown type with what it holds, the column captions from the "FormLanguage" store (keys VTV0 ...),
 // the type's text drawn in its own colours. The window is left beside the test as
 // event-type-list.png.
 #include "client/data/DataTestEnv.h"
@@ -33,8 +33,9 @@ protected:
         };
         const Row rows[] = {
             {0, 0, "刷卡开门", true, false, false},
-            {1, 2, "门被强行打开", false, true, true},
+            {1, 2, "门被强行打开", true, true, true},
             {2, 1, "胁迫报警", true, true, false},
+            {3, 0, "内部事件", false, false, false},
         };
         for (const Row &r : rows)
             ASSERT_TRUE(env.PeerExec(QStringLiteral("insert into TEventType (EventID, Level, Event, Visible, Alarm, "
@@ -47,7 +48,7 @@ protected:
                                          .arg(r.Affirm ? "true" : "false")));
         env.ClosePeer();
         IniFile(env.Folder() + QStringLiteral("/Language/Language0/FormLanguage.ini"))
-            .WriteString(QStringLiteral("TFrmEventType"), QStringLiteral("VTV1"), QStringLiteral("Event"));
+            .WriteString(QStringLiteral("TFrmEventType"), QStringLiteral("VTV0"), QStringLiteral("Event"));
         GetFormLanguage()->refreshX();
         GetEventType()->Refresh();
     }
@@ -69,7 +70,7 @@ int ColourOf(const QColor &c) // a settings file's colour: red in the low byte
 TEST_P(FrmEventTypeTest, RowsHoldEachTypeInItsColoursUnderStoredCaptions)
 {
     TEventType *types = GetEventType();
-    ASSERT_EQ(types->size(), 3);
+    ASSERT_EQ(types->size(), 4);
     const QColor Fore(255, 255, 255), Back(0, 0, 160);
     REventType forced = types->at(1);
     forced.BeforeColor = ColourOf(Fore);
@@ -84,20 +85,21 @@ TEST_P(FrmEventTypeTest, RowsHoldEachTypeInItsColoursUnderStoredCaptions)
     TFrmEventType w;
     const QStandardItemModel *m = w.Model;
     // Captions: the stored one, and the designed ones written to the store for translators.
-    const QString designed[] = {"编号", "Event", "级别", "显示", "报警", "需确认", "语音", "播放声音", "声音文件"};
+    const QString designed[] = {"Event", "编号", "级别", "报警", "需确认", "语音", "播放声音", "声音文件"};
     ASSERT_EQ(m->columnCount(), TFrmEventType::ColumnCount);
     for (int c = 0; c < TFrmEventType::ColumnCount; ++c)
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), designed[c]) << c;
     EXPECT_EQ(IniFile(env.Folder() + QStringLiteral("/Language/Language0/FormLanguage.ini"))
-                  .ReadString(QStringLiteral("TFrmEventType"), QStringLiteral("VTV8"), QString()),
+                  .ReadString(QStringLiteral("TFrmEventType"), QStringLiteral("VTV7"), QString()),
               QStringLiteral("声音文件"));
 
     TFormLang *app = GetAppLanguage();
     const QString yes = app->BoolStr(true), no = app->BoolStr(false);
+    // The type that is not shown is left out.
     const QStringList expected[] = {
-        {"0", "刷卡开门", "0", yes, no, no, no, yes, ""},
-        {"1", "门被强行打开", "2", no, yes, yes, no, yes, ""},
-        {"2", "胁迫报警", "1", yes, yes, no, yes, no, "alarm.wav"},
+        {"刷卡开门", "0", "0", no, no, no, yes, ""},
+        {"门被强行打开", "1", "2", yes, yes, no, yes, ""},
+        {"胁迫报警", "2", "1", yes, no, yes, no, "alarm.wav"},
     };
     ASSERT_EQ(m->rowCount(), 3);
     for (int r = 0; r < 3; ++r)
@@ -126,7 +128,7 @@ TEST_P(FrmEventTypeTest, RowsHoldEachTypeInItsColoursUnderStoredCaptions)
                             .translated(w.VTV->viewport()->mapTo(&w, QPoint(0, 0)));
     EXPECT_NE(QColor(img.pixel(level.right() - 3, level.center().y())), Back);
     // The header as drawn: the stored caption, not the designed one.
-    EXPECT_EQ(w.VTV->header()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Event"));
+    EXPECT_EQ(w.VTV->header()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Event"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrmEventTypeTest, ::testing::Values(0, 1),
