@@ -25,9 +25,10 @@ protected:
     {
         AccessTest::SetUp();
         OperatorMessage::SetHandler([](auto, auto, const QString &, const QString &) { return true; });
-        Exec({QStringLiteral("INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, pin, ACCESSID, "
-                             "Deleted, EmpEnable, BeKQ, PersonCode) VALUES (1, 'E1', 'N1', '1001', '4321', 3, FALSE, "
-                             "TRUE, FALSE, 'P1');")});
+        Exec({QStringLiteral(
+            "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, pin, ACCESSID, "
+            "Deleted, EmpEnable, BeKQ, PersonCode) VALUES (1, 'E1', 'N1', '1001', '4321', 3, FALSE, "
+            "TRUE, FALSE, 'P1');")});
         SyncIdentity();
         LoadAccess();
         AllEmployee = TAllEmployee::Create();

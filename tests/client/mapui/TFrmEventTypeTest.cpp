@@ -38,14 +38,15 @@ protected:
             {3, 0, "内部事件", false, false, false},
         };
         for (const Row &r : rows)
-            ASSERT_TRUE(env.PeerExec(QStringLiteral("insert into TEventType (EventID, Level, Event, Visible, Alarm, "
-                                                    "affirm, Event0) values (%1, %2, '%3', %4, %5, %6, '%3')")
-                                         .arg(r.ID)
-                                         .arg(r.Level)
-                                         .arg(QString::fromUtf8(r.Text))
-                                         .arg(r.Visible ? "true" : "false")
-                                         .arg(r.Alarm ? "true" : "false")
-                                         .arg(r.Affirm ? "true" : "false")));
+            ASSERT_TRUE(
+                env.PeerExec(QStringLiteral("insert into TEventType (EventID, Level, Event, Visible, Alarm, "
+                                            "affirm, Event0) values (%1, %2, '%3', %4, %5, %6, '%3')")
+                                 .arg(r.ID)
+                                 .arg(r.Level)
+                                 .arg(QString::fromUtf8(r.Text))
+                                 .arg(r.Visible ? "true" : "false")
+                                 .arg(r.Alarm ? "true" : "false")
+                                 .arg(r.Affirm ? "true" : "false")));
         env.ClosePeer();
         IniFile(env.Folder() + QStringLiteral("/Language/Language0/FormLanguage.ini"))
             .WriteString(QStringLiteral("TFrmEventType"), QStringLiteral("VTV0"), QStringLiteral("Event"));
@@ -112,7 +113,8 @@ TEST_P(FrmEventTypeTest, RowsHoldEachTypeInItsColoursUnderStoredCaptions)
     QApplication::processEvents();
     const QImage img = w.grab().toImage();
     if (GetParam() == 0)
-        img.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("event-type-list.png")));
+        img.save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("event-type-list.png")));
     // The event text cell of the forced-open type: its background colour beside the text and
     // text pixels in its text colour; the cells beside it keep the grid's colours.
     const QRect cell = w.VTV->visualRect(m->index(1, TFrmEventType::ColEvent))
