@@ -13,9 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TMapBObject::TMapBObject(const RMapItemData &AData) : FData(AData)
-{
-}
+TMapBObject::TMapBObject(const RMapItemData &AData) : FData(AData) {}
 
 TMapBObject::~TMapBObject()
 {
@@ -44,9 +42,7 @@ bool TMapBObject::EventDsp(const REventDsp &)
     return false;
 }
 
-void TMapBObject::ControlStatusEvent(const RControlStatusDsp &)
-{
-}
+void TMapBObject::ControlStatusEvent(const RControlStatusDsp &) {}
 
 void TMapBObject::ShowInMap(QWidget *AParent)
 {
@@ -67,13 +63,9 @@ void TMapBObject::Refresh()
     ShowData();
 }
 
-void TMapBObject::StartTimer(bool)
-{
-}
+void TMapBObject::StartTimer(bool) {}
 
-void TMapBObject::BeforeDelete()
-{
-}
+void TMapBObject::BeforeDelete() {}
 
 QPoint TMapBObject::StoredPlace()
 {
@@ -97,9 +89,7 @@ bool TMapBObject::MoveMapObject(const QPoint &APlace)
     return true;
 }
 
-void TMapBObject::PaintFace(QPainter &, const QRect &)
-{
-}
+void TMapBObject::PaintFace(QPainter &, const QRect &) {}
 
 const TAllObjectFilter &TMapBObject::ObjectFilter()
 {

@@ -3,9 +3,7 @@
 
 #include <QVBoxLayout>
 
-TBFrm::TBFrm(QWidget *AParent) : QWidget(AParent)
-{
-}
+TBFrm::TBFrm(QWidget *AParent) : QWidget(AParent) {}
 
 void TBFrm::ShowMsg(const QString &Msg)
 {

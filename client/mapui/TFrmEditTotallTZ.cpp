@@ -50,16 +50,11 @@ TFrmEditTotallTZ::TFrmEditTotallTZ(QWidget *parent) : TKVBEditFrm(parent)
         if (!w)
             return {};
         switch (col) {
-        case 0:
-            return QString::number(w->index);
-        case 1:
-            return w->Name;
-        case 2:
-            return TTotallTZ::TimeText(w->FrmTime);
-        case 3:
-            return TTotallTZ::TimeText(w->ToTime);
-        default:
-            return TTotallTZ::TimeText(w->ToClearTime);
+        case 0: return QString::number(w->index);
+        case 1: return w->Name;
+        case 2: return TTotallTZ::TimeText(w->FrmTime);
+        case 3: return TTotallTZ::TimeText(w->ToTime);
+        default: return TTotallTZ::TimeText(w->ToClearTime);
         }
     };
     BodyLayout()->addWidget(MVTV, 1);
