@@ -84,7 +84,8 @@ protected:
 
 TEST_F(MapObjectKindsTest, EventInFilterTestsEachKindHoldingItemsAllOrAny)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::map<QString, QString> filters; // FilterObjName key -> stored IDs
         const char *andOr;
@@ -139,8 +140,8 @@ class CounterTest : public MapObjectKindsTest
 protected:
     std::unique_ptr<TMapBTotall> Counter(qint32 ID)
     {
-        return std::unique_ptr<TMapBTotall>(
-            static_cast<TMapBTotall *>(CreateMapObject(RMapItemData{ID, 0, mdTotall, 1, 0, QStringLiteral("Hall")})));
+        return std::unique_ptr<TMapBTotall>(static_cast<TMapBTotall *>(
+            CreateMapObject(RMapItemData{ID, 0, mdTotall, 1, 0, QStringLiteral("Hall")})));
     }
     void Windows(qint32 ID, const QList<RTotallTZ> &AWindows, const QString &AFilter = QString())
     {
@@ -156,12 +157,14 @@ protected:
 
 TEST_F(CounterTest, CountsEntriesAndExitsInsideItsWindowsAndClearsAfterTheClearTime)
 {
-    Windows(1, {RTotallTZ{0, QStringLiteral("Morning"), At(8, 0) - 46000, At(12, 0) - 46000, At(12, 30) - 46000}},
-            QStringLiteral("5"));
+    Windows(
+        1, {RTotallTZ{0, QStringLiteral("Morning"), At(8, 0) - 46000, At(12, 0) - 46000, At(12, 30) - 46000}},
+        QStringLiteral("5"));
     auto c = Counter(1);
     ASSERT_TRUE(c);
     ASSERT_EQ(c->TotallTZ()->List.size(), 1) << "the windows come from its own settings file";
-    struct Step {
+    struct Step
+    {
         const char *what;
         REventDsp event;
         bool counted;
@@ -224,7 +227,8 @@ TEST_F(MapObjectKindsTest, MenusOpenOnlyUnlockedAndWithItems)
     RegisterMapObjectMenu(mdControl, [](TMapBObject *, QMenu *) {});
     Lookup.AddControl(7, QStringLiteral("C7"));
     Lookup.AddDoor(70, 7, 0, QStringLiteral("Front"));
-    struct Case {
+    struct Case
+    {
         qint32 kind;
         bool locked;
         bool menu;
@@ -232,7 +236,8 @@ TEST_F(MapObjectKindsTest, MenusOpenOnlyUnlockedAndWithItems)
     for (const Case c : {Case{mdDoor, false, true}, Case{mdDoor, true, false}, Case{mdControl, false, false},
                          Case{mdEventLive, false, false}}) {
         MapMenuLockedRule() = [locked = c.locked] { return locked; };
-        std::unique_ptr<TMapBObject> o(CreateMapObject(RMapItemData{1, 0, c.kind, 1, c.kind == mdDoor ? 70 : 7, {}}));
+        std::unique_ptr<TMapBObject> o(
+            CreateMapObject(RMapItemData{1, 0, c.kind, 1, c.kind == mdDoor ? 70 : 7, {}}));
         std::unique_ptr<QMenu> m(BuildMapObjectMenu(o.get()));
         EXPECT_EQ(m != nullptr, c.menu) << c.kind << " locked " << c.locked;
         if (m) {
@@ -259,7 +264,8 @@ TEST_F(MapObjectKindsTest, RightClickOpensTheMenuAndDoubleClickTheKindsActionOnl
     RegisterMapObjectOpen(mdEmployee, [&opened](TMapBObject *) { ++opened; });
 
     // A map surface that would switch the display mode on a double-click.
-    struct Surface : QWidget {
+    struct Surface : QWidget
+    {
         int doubleClicks = 0;
         void mouseDoubleClickEvent(QMouseEvent *) override { ++doubleClicks; }
     } surface;
@@ -278,7 +284,8 @@ TEST_F(MapObjectKindsTest, RightClickOpensTheMenuAndDoubleClickTheKindsActionOnl
                 p->close();
             }
         });
-        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), o->Panel()->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                o->Panel()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(o->Panel(), &right);
         QTest::qWait(80);
         EXPECT_EQ(shown, locked ? QStringList() : QStringList{QStringLiteral("Show")}) << "locked " << locked;
@@ -314,7 +321,8 @@ TEST_F(MapObjectKindsTest, EmployeeFaceShowsNameAboveCode)
 {
     Lookup.AddEmployee(5, QStringLiteral("E005"), QStringLiteral("张三"));
     Lookup.AddEmployee(6, QString(), QStringLiteral("No Code"));
-    struct Case {
+    struct Case
+    {
         const char *png;
         qint32 emp;
         const char *caption;

@@ -95,9 +95,10 @@ protected:
             messages << text;
             return true;
         });
-        Exec({QStringLiteral("INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, pin, ACCESSID, "
-                             "Deleted, EmpEnable, BeKQ) VALUES (1, 'E001', 'Lin', '1001', '1', 0, FALSE, TRUE, "
-                             "FALSE);")});
+        Exec({QStringLiteral(
+            "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, pin, ACCESSID, "
+            "Deleted, EmpEnable, BeKQ) VALUES (1, 'E001', 'Lin', '1001', '1', 0, FALSE, TRUE, "
+            "FALSE);")});
         SyncIdentity();
         Login({0});
         LoadAccess();
@@ -135,11 +136,12 @@ protected:
     {
         const QString dir = env.Folder() + QStringLiteral("/Config/Stype");
         QDir().mkpath(dir + QStringLiteral("/Stype0"));
-        IniFile(dir + QStringLiteral("/StypeConfig.ini")).WriteString(QStringLiteral("Stype"), QStringLiteral("0"),
-                                                                      QStringLiteral("Test"));
+        IniFile(dir + QStringLiteral("/StypeConfig.ini"))
+            .WriteString(QStringLiteral("Stype"), QStringLiteral("0"), QStringLiteral("Test"));
         IniFile s(dir + QStringLiteral("/Stype0/Stype.ini"));
         s.WriteBool(QStringLiteral("Config"), QStringLiteral("CloseOpenDoorNemu"), ARule == Closed);
-        s.WriteBool(QStringLiteral("Config"), QStringLiteral("OpenDoorAskUser"), ARule == AskCancel || ARule == AskAdmin);
+        s.WriteBool(QStringLiteral("Config"), QStringLiteral("OpenDoorAskUser"),
+                    ARule == AskCancel || ARule == AskAdmin);
         FreeAllStype();
     }
     void Operator(bool OpenDoor, bool AddMapObject, bool Locked)
@@ -174,7 +176,8 @@ protected:
 };
 
 // What a modal window showed when it came up.
-struct Seen {
+struct Seen
+{
     QString Class;
     bool FieldsRight = false;
     bool Restored = false;
@@ -182,7 +185,8 @@ struct Seen {
 
 TEST_P(MapObjectMenusTest, KindsLockRightsAndDoorRuleDecideTheMenuAndWhatItOpens)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         qint32 kind;
         bool locked;
@@ -197,8 +201,8 @@ TEST_P(MapObjectMenusTest, KindsLockRightsAndDoorRuleDecideTheMenuAndWhatItOpens
         {"door without OpenDoor", mdDoor, false, false, true, Allow, "N_DoorTZ", ""},
         {"door menu closed by the style", mdDoor, false, true, true, Closed, "", ""},
         {"door login asked and cancelled", mdDoor, false, true, false, AskCancel, "N_DoorTZ", ""},
-        {"door login asked, the new operator's right counts", mdDoor, false, false, false, AskAdmin, "N_DoorTZ",
-         "TFrmDoorTZ"},
+        {"door login asked, the new operator's right counts", mdDoor, false, false, false, AskAdmin,
+         "N_DoorTZ", "TFrmDoorTZ"},
         {"door-timer with AddMapObject", mdDoorTimer, false, false, true, Allow, "N_DoorTZ", "TFrmDoorTZ"},
         {"door-timer with OpenDoor only", mdDoorTimer, false, true, false, Allow, "N_DoorTZ", ""},
         {"door-timer menu closed by the style", mdDoorTimer, false, true, true, Closed, "", ""},
