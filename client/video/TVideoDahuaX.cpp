@@ -67,7 +67,6 @@ void TVideoDahuaX::PanelWindowChanged(quint64 AWindow)
 {
     if (!TDahuaDll::Get()->DllisOK || FVideoDahua->userid <= 0)
         return;
-    FVideoDahua->StopRecVideo();
     FVideoDahua->CloseVideo();
     SetRealHandle(0);
     if (AWindow)
