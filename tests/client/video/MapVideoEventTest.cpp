@@ -91,7 +91,9 @@ class MapVideoEventTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TVideoBase::ClockRule() = [] { return DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))); };
+        TVideoBase::ClockRule() = [] {
+            return DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        };
         TVOskel::Release();
         lib = folder.Path(QString::fromLatin1(TVOskel::LibraryPath));
         QDir().mkpath(QFileInfo(lib).path());
@@ -110,7 +112,9 @@ protected:
         Write(QStringLiteral("map/ok.wav"), Wav(0x11, OkBytes));
         Write(QStringLiteral("map/err.wav"), Wav(0x22, ErrBytes));
         FreeAllPlaySound();
-        TAllPlaySound::SinkRule() = [this](const QString &) { return std::make_unique<CountingSink>(&heard); };
+        TAllPlaySound::SinkRule() = [this](const QString &) {
+            return std::make_unique<CountingSink>(&heard);
+        };
         MapMenuLockedRule() = [] { return false; };
     }
     void TearDown() override
@@ -147,7 +151,8 @@ protected:
     TMapBVideo *Place(qint32 AVideoID, bool AEnable = true)
     {
         AllVideoDev->List().append(new TVideoDev(Camera(AVideoID, AEnable)));
-        objects.push_back(std::make_unique<TMapBVideo>(RMapItemData{200 + AVideoID, 0, mdVideo, 1, AVideoID, QString()}));
+        objects.push_back(
+            std::make_unique<TMapBVideo>(RMapItemData{200 + AVideoID, 0, mdVideo, 1, AVideoID, QString()}));
         return objects.back().get();
     }
     static REventDsp CardEvent(qint32 ADoorID)
@@ -196,7 +201,7 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
     {
         const char *What;
         bool RecVideo, Connect, Live, Alarm;
-        qint32 DoorID;          // the object's door filter holds door 9
+        qint32 DoorID; // the object's door filter holds door 9
         bool PhotoDirOk, VideoDirOk;
         int SnapResult;
         // Expected: a snapshot asked, the clip timer armed, the picture written, the answer.
@@ -206,10 +211,12 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
     const Case cases[] = {
         {"clip and picture", true, true, true, false, 9, true, true, 0, true, true, true, true, Ok},
         {"picture only", false, true, true, false, 9, true, true, 0, true, false, true, true, Ok},
-        {"an alarm names controller and door", false, true, true, true, 9, true, true, 0, true, false, true, true, Ok},
+        {"an alarm names controller and door", false, true, true, true, 9, true, true, 0, true, false, true,
+         true, Ok},
         {"not connected", true, false, true, false, 9, true, true, 0, false, false, false, false, None},
         {"outside the filter", true, true, true, false, 4, true, true, 0, false, false, false, false, None},
-        {"a replayed last event", true, true, false, false, 9, true, true, 0, false, false, false, false, None},
+        {"a replayed last event", true, true, false, false, 9, true, true, 0, false, false, false, false,
+         None},
         {"the snapshot fails", false, true, true, false, 9, true, true, -4, true, false, false, false, Err},
         {"no photo folder", true, true, true, false, 9, false, true, 0, false, true, false, false, Err},
         {"no video folder", true, true, true, false, 9, true, false, 0, true, false, true, true, Ok},
@@ -243,20 +250,23 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
         e.isLive = c.Live;
         EXPECT_EQ(obj->EventDsp(e), c.Answer);
 
-        const bool snapped = std::find(fake->Calls.begin(), fake->Calls.end(), "SnapShot 7") != fake->Calls.end();
+        const bool snapped =
+            std::find(fake->Calls.begin(), fake->Calls.end(), "SnapShot 7") != fake->Calls.end();
         EXPECT_EQ(snapped, c.Snap);
         EXPECT_EQ(device->VTimer->isActive(), c.Clip);
         if (c.Clip)
             EXPECT_EQ(device->VTimer->interval(), 4000);
-        const QString name = c.Alarm ? QStringLiteral("20260506070809-Main-Front!3") : QStringLiteral("20260506070809-0012345!3");
-        const QString picture = folder.Path(QStringLiteral("photos/20260506/")) + name + QStringLiteral(".jpg");
+        const QString name = c.Alarm ? QStringLiteral("20260506070809-Main-Front!3")
+                                     : QStringLiteral("20260506070809-0012345!3");
+        const QString picture =
+            folder.Path(QStringLiteral("photos/20260506/")) + name + QStringLiteral(".jpg");
         EXPECT_EQ(QFile::exists(picture), c.Picture) << picture.toStdString();
         if (c.Snap)
             EXPECT_EQ(QString::fromStdString(fake->LastSnapName), picture);
         // The event window finds the camera by the name.
         EXPECT_EQ(TPublicObject::GetVideoIDFrmFileName(TMapBVideo::CaptureName(e, 3)), QStringLiteral("3"));
         EXPECT_TRUE(NamelessPictures().isEmpty());
-        const QByteArray expected = c.Sound == Ok ? QByteArray(OkBytes, 0x11)
+        const QByteArray expected = c.Sound == Ok    ? QByteArray(OkBytes, 0x11)
                                     : c.Sound == Err ? QByteArray(ErrBytes, 0x22)
                                                      : QByteArray();
         EXPECT_EQ(Heard(), expected);
@@ -308,7 +318,8 @@ TEST_F(MapVideoEventTest, OnlyEnabledCamerasConnectAndDisconnect)
         SCOPED_TRACE(testing::Message() << "A " << c.EnableA << ", B " << c.EnableB);
         AllVideoDev->List().append(new TVideoDev(Camera(3, c.EnableA)));
         AllVideoDev->List().append(new TVideoDev(Camera(4, c.EnableB)));
-        TAllMapObject list({RMapItemData{21, 0, mdVideo, 1, 3, QString()}, RMapItemData{22, 0, mdVideo, 1, 4, QString()}});
+        TAllMapObject list(
+            {RMapItemData{21, 0, mdVideo, 1, 3, QString()}, RMapItemData{22, 0, mdVideo, 1, 4, QString()}});
         auto *a = qobject_cast<TMapBVideo *>(list.Objects().value(0));
         auto *b = qobject_cast<TMapBVideo *>(list.Objects().value(1));
         ASSERT_TRUE(a && b);

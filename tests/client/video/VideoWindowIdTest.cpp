@@ -40,8 +40,8 @@ QImage Screenshot(QWidget *w)
         return {};
     XSync(d, False);
     const QPoint at = w->mapToGlobal(QPoint(0, 0));
-    XImage *x = XGetImage(d, DefaultRootWindow(d), at.x(), at.y(), unsigned(w->width()), unsigned(w->height()),
-                          AllPlanes, ZPixmap);
+    XImage *x = XGetImage(d, DefaultRootWindow(d), at.x(), at.y(), unsigned(w->width()),
+                          unsigned(w->height()), AllPlanes, ZPixmap);
     QImage out;
     if (x) {
         out = QImage(w->width(), w->height(), QImage::Format_RGB888);
@@ -136,7 +136,8 @@ TEST_F(VideoWindowIdTest, AnOskelPlayerReopensOnTheNewWindowOnTheSameLogin)
     fake->Calls.clear();
     MoveAndBack(panel, &home, [&](const char *where) {
         SCOPED_TRACE(where);
-        const std::vector<std::string> expected = {"Close 7", "StopVideo 7", "ControllerClose 7", "Open 5", "Play 7"};
+        const std::vector<std::string> expected = {"Close 7", "StopVideo 7", "ControllerClose 7", "Open 5",
+                                                   "Play 7"};
         EXPECT_EQ(fake->Calls, expected);
         EXPECT_EQ(quint64(fake->LastParam.Window), quint64(panel->winId()));
         EXPECT_EQ(device->userid, 5);
@@ -173,13 +174,30 @@ TEST_F(VideoWindowIdTest, VendorLiveViewsReopenOnTheNewWindowAndDrawThere)
         QRgb Colour;
     };
     const Case cases[] = {
-        {"hikvision", Hikv, {{"VM_FAKE_HCNETSDK", THikvision::LibraryPath}}, "NET_DVR_StopRealPlay", "NET_DVR_RealPlay",
-         "NET_DVR_Login", "NET_DVR_Logout", qRgb(0xD0, 0x30, 0x30)},
-        {"dahua", DaHua, {{"VM_FAKE_DHNETSDK", TDahuaDll::LibraryPath}}, "CLIENT_StopRealPlay", "CLIENT_RealPlay",
-         "CLIENT_Login", "CLIENT_Logout", qRgb(0x30, 0xB0, 0x40)},
-        {"partizan", Partizan,
+        {"hikvision",
+         Hikv,
+         {{"VM_FAKE_HCNETSDK", THikvision::LibraryPath}},
+         "NET_DVR_StopRealPlay",
+         "NET_DVR_RealPlay",
+         "NET_DVR_Login",
+         "NET_DVR_Logout",
+         qRgb(0xD0, 0x30, 0x30)},
+        {"dahua",
+         DaHua,
+         {{"VM_FAKE_DHNETSDK", TDahuaDll::LibraryPath}},
+         "CLIENT_StopRealPlay",
+         "CLIENT_RealPlay",
+         "CLIENT_Login",
+         "CLIENT_Logout",
+         qRgb(0x30, 0xB0, 0x40)},
+        {"partizan",
+         Partizan,
          {{"VM_FAKE_NETSDK", TVPartizan::NetSdkPath}, {"VM_FAKE_H264PLAY", TVPartizan::PlayerPath}},
-         "H264_DVR_StopRealPlay", "H264_PLAY_Play", "H264_DVR_Login", "H264_DVR_Logout", qRgb(0xE0, 0xC0, 0x20)},
+         "H264_DVR_StopRealPlay",
+         "H264_PLAY_Play",
+         "H264_DVR_Login",
+         "H264_DVR_Logout",
+         qRgb(0xE0, 0xC0, 0x20)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Family);
@@ -196,11 +214,13 @@ TEST_F(VideoWindowIdTest, VendorLiveViewsReopenOnTheNewWindowAndDrawThere)
                     all.push_back(s);
             return all;
         };
-        const auto has = [](const std::vector<std::string> &all, const std::string &prefix, const char *suffix) {
+        const auto has = [](const std::vector<std::string> &all, const std::string &prefix,
+                            const char *suffix) {
             return std::any_of(all.begin(), all.end(), [&](const std::string &s) {
-                return s.rfind(prefix + " ", 0) == 0 && (!suffix || s.size() >= std::strlen(suffix) &&
-                                                                         s.compare(s.size() - std::strlen(suffix),
-                                                                                   std::string::npos, suffix) == 0);
+                return s.rfind(prefix + " ", 0) == 0 &&
+                       (!suffix ||
+                        s.size() >= std::strlen(suffix) &&
+                            s.compare(s.size() - std::strlen(suffix), std::string::npos, suffix) == 0);
             });
         };
         RCameraInfo cam;
@@ -231,9 +251,10 @@ TEST_F(VideoWindowIdTest, VendorLiveViewsReopenOnTheNewWindowAndDrawThere)
                     l->Redraw();
                 shot = Screenshot(panel);
             }
-            shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + QStringLiteral("/window-id-%1-%2.png")
-                                                                                      .arg(QLatin1String(c.Family))
-                                                                                      .arg(QLatin1String(where)));
+            shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) +
+                      QStringLiteral("/window-id-%1-%2.png")
+                          .arg(QLatin1String(c.Family))
+                          .arg(QLatin1String(where)));
             EXPECT_GT(Share(shot, c.Colour), 0.95);
             for (auto &l : libs)
                 l->State().Clear();
