@@ -57,13 +57,7 @@ bool OpenDoorTZ(qint32 DoorID, const QString &Right)
     TDoor *d = DoorOf(DoorID, &c);
     if (!d)
         return false;
-    TFrmDoorTZ *dlg = GetFrmDoorTZ();
-    dlg->KVControl = c;
-    dlg->Door = d;
-    // Restored, and hidden first: a window takes its modality only when it is shown.
-    dlg->hide();
-    dlg->setWindowState(dlg->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    dlg->exec();
+    ShowDoorTZ(c, d);
     return true;
 }
 
