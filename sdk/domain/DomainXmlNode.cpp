@@ -1,5 +1,6 @@
 #include "domain/DomainXmlNode.h"
 
+#include "domain/XmlNesting.h"
 #include "domain/XmlValueText.h"
 
 #include <tinyxml.h>
@@ -250,6 +251,10 @@ bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &n
     std::string padded;
     padded.reserve(text.size() + kParsePadding);
     padded.assign(text).append(kParsePadding, '\0');
+    // TinyXML parses, copies and deletes nested elements recursively: a text nested deeper than
+    // the limit would run the stack out, so it is refused before the parse.
+    if (xmlNestingDepth(padded.c_str(), text.size(), kMaxXmlNesting) > kMaxXmlNesting)
+        return false;
     document->Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document->Error())
         return false;
