@@ -46,6 +46,16 @@ DomainXmlNode::DomainXmlNode(const DomainXmlNode &other)
 
 DomainXmlNode::~DomainXmlNode() = default;
 
+SafePointer<DomainXmlNode> DomainXmlNode::held(DomainXmlNode *node)
+{
+    try {
+        return SafePointer<DomainXmlNode>(node);
+    } catch (...) {
+        delete node;
+        throw;
+    }
+}
+
 DomainXmlNode *DomainXmlNode::borrow(const TiXmlElement *element)
 {
     auto *node = new DomainXmlNode();
@@ -172,7 +182,7 @@ bool DomainXmlNode::getConfigNode(const std::string &name, SafePointer<DomainXml
     const TiXmlElement *child = m_pobjElement->FirstChildElement(name.c_str());
     if (!child)
         return false;
-    node = SafePointer<DomainXmlNode>(new DomainXmlNode(*child));
+    node = held(new DomainXmlNode(*child));
     return true;
 }
 
@@ -183,7 +193,7 @@ bool DomainXmlNode::getConfigNodeList(const std::string &name, DomainXmlNodeList
     bool found = false;
     for (const TiXmlElement *child = m_pobjElement->FirstChildElement(name.c_str()); child;
          child = child->NextSiblingElement(name.c_str())) {
-        nodes.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*child)));
+        nodes.push_back(held(new DomainXmlNode(*child)));
         found = true;
     }
     return found;
@@ -196,7 +206,7 @@ bool DomainXmlNode::getChildNodeList(DomainXmlNodeList &nodes) const
     bool found = false;
     for (const TiXmlElement *child = m_pobjElement->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
-        nodes.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*child)));
+        nodes.push_back(held(new DomainXmlNode(*child)));
         found = true;
     }
     return found;
@@ -265,6 +275,6 @@ bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &n
     auto *parsed = new DomainXmlNode();
     parsed->m_pobjElement = first;
     parsed->m_owner.reset(document.release());
-    node = SafePointer<DomainXmlNode>(parsed);
+    node = held(parsed);
     return true;
 }
