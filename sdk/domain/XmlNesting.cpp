@@ -368,7 +368,8 @@ int Scan::everyStartTag() const
     int count = 0;
     const char *p = m_text;
     const char *end = m_text + m_length;
-    while (count <= m_limit && (p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)))) != nullptr) {
+    while (count <= m_limit &&
+           (p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)))) != nullptr) {
         ++p;
         if (p == end || *p != '/')
             ++count;

@@ -5,7 +5,7 @@ large valid input as well as the small kept ones.
 
     make_large_seeds.py NAME OUT_FOLDER
 
-XML bodies: the children of every kept seed, under one root, to about 4 MB. Transport streams:
+XML bodies: the children of every kept seed, under one root, to about 2 MB. Transport streams:
 the independent test writer's recording with a 2.5 MB frame, with the target's own prefix.
 Decoder: the frames of its kept seeds, repeated to about 4 MB."""
 
@@ -18,6 +18,9 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SIZE = 4 * 1024 * 1024 - 4096   # inside the targets' -max_len of 4 MiB
+# A body reads, maps, writes and prints every element at about 1.6 s a MB under the fuzz lane's
+# sanitizers: 2 MB keeps the seed well below the 10 s slow-unit mark on a loaded machine.
+XML_SIZE = 2 * 1024 * 1024
 
 
 def corpus(folder, name):
@@ -34,7 +37,7 @@ def xml_body(folder, name):
     head = b'<?xml version="1.0" encoding="UTF-8"?>\r\n<Parameters Version="1">\n'
     body, i = [head], 0
     size = len(head)
-    while children and size < SIZE - 64 - max(len(c) for c in children):
+    while children and size < XML_SIZE - 64 - max(len(c) for c in children):
         body.append(children[i % len(children)])
         size += len(children[i % len(children)])
         i += 1

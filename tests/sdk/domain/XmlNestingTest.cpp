@@ -2,8 +2,8 @@
 // (the body reader's side is in the protocol tests); the one-pass scan agrees with TinyXML's own
 // reading where markup hides inside entities, quotes, comments, CDATA, declarations and UTF-8
 // characters, and never counts fewer levels than TinyXML builds, on random texts.
-#include "domain/DomainXmlNode.h"
 #include "domain/XmlNesting.h"
+#include "domain/DomainXmlNode.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -79,7 +79,8 @@ TEST(XmlNestingTest, DeepTextsAreRefusedBeforeTheParse)
         {"one above the limit", nested(kMaxXmlNesting + 1), false},
         {"1,000,000 levels", nested(1000000), false},
         {"1,000,000 start tags never closed", repeated("<a>", 1000000), false},
-        {"1,000,000 levels with attributes", repeated("<a b=\"1\">", 1000000) + repeated("</a>", 1000000), false},
+        {"1,000,000 levels with attributes", repeated("<a b=\"1\">", 1000000) + repeated("</a>", 1000000),
+         false},
         {"siblings are no nesting", "<r>" + repeated("<a/>", 100000) + "</r>", true},
     };
     for (const Case &c : cases) {
@@ -115,11 +116,12 @@ TEST(XmlNestingTest, HiddenEndTagsCountAsTinyXmlReadsThem)
         {"UTF-8 selected by a byte order mark", "\xef\xbb\xbf", "<a>\xe0</a>", 1},
         {"UTF-8 selected by a declaration without encoding", "<?xml version=\"1.0\"?>", "<a>\xf3</a>", 1},
         {"UTF-8 selected through an entity", "<?xml encoding=\"&#85;TF-8\"?>", "<a>\xf3</a>", 1},
-        {"one byte a character under GB2312: the end tag closes", "<?xml version=\"1.0\" encoding=\"GB2312\"?>",
-         "<b/><a>\xf0</a><a>", 1},
+        {"one byte a character under GB2312: the end tag closes",
+         "<?xml version=\"1.0\" encoding=\"GB2312\"?>", "<b/><a>\xf0</a><a>", 1},
         {"a byte from 0xF5 steps one byte", kDecl, "<a>\xf5</a><a>", 1},
-        {"byte order mark before a name", kDecl, "<\xef\xbb\xbf"
-                                                 "a>",
+        {"byte order mark before a name", kDecl,
+         "<\xef\xbb\xbf"
+         "a>",
          1},
         {"two levels a piece", "", "<a><b x='1' y=\"2\">text &amp; more<!-- c -->", 2},
     };
@@ -133,7 +135,8 @@ TEST(XmlNestingTest, HiddenEndTagsCountAsTinyXmlReadsThem)
         EXPECT_EQ(scanDepth(atLimit, 100000), n * c.nests) << c.what;
         SafePointer<DomainXmlNode> node;
         EXPECT_TRUE(DomainXmlNode::parse(atLimit, node)) << c.what << " at the limit";
-        const std::string above = c.head + repeated(c.piece, n + 1) + closes + (c.nests == 2 ? "</b></a>" : "</a>");
+        const std::string above =
+            c.head + repeated(c.piece, n + 1) + closes + (c.nests == 2 ? "</b></a>" : "</a>");
         EXPECT_FALSE(DomainXmlNode::parse(above, node)) << c.what << " above the limit";
     }
 }
@@ -143,10 +146,52 @@ TEST(XmlNestingTest, HiddenEndTagsCountAsTinyXmlReadsThem)
 TEST(XmlNestingTest, ScanNeverCountsFewerLevelsThanTinyXmlBuilds)
 {
     const std::vector<std::string> pieces = {
-        "<a>", "<a>", "<a>", "<b>", "<a b='1'>", "</a>", "<b ", "</b>", ">", "/>", " x=\"", " y='", "\"", "'", "=", " ", "\n", "&#x", "&#", ";",
-        "x", "#", "&amp;", "&", "<!--", "-->", "<![CDATA[", "]]>", "<!", "<?xml ", "?>", "encoding=\"UTF-8\"",
-        "encoding='latin1'", "version=\"1\"", "\xef\xbb\xbf", "\xf0", "\xe2", "\xc3", "\xf7", "t", "1", "<",
-        "</", "<_", "<\x80", std::string(1, '\0'),
+        "<a>",
+        "<a>",
+        "<a>",
+        "<b>",
+        "<a b='1'>",
+        "</a>",
+        "<b ",
+        "</b>",
+        ">",
+        "/>",
+        " x=\"",
+        " y='",
+        "\"",
+        "'",
+        "=",
+        " ",
+        "\n",
+        "&#x",
+        "&#",
+        ";",
+        "x",
+        "#",
+        "&amp;",
+        "&",
+        "<!--",
+        "-->",
+        "<![CDATA[",
+        "]]>",
+        "<!",
+        "<?xml ",
+        "?>",
+        "encoding=\"UTF-8\"",
+        "encoding='latin1'",
+        "version=\"1\"",
+        "\xef\xbb\xbf",
+        "\xf0",
+        "\xe2",
+        "\xc3",
+        "\xf7",
+        "t",
+        "1",
+        "<",
+        "</",
+        "<_",
+        "<\x80",
+        std::string(1, '\0'),
     };
     std::mt19937 random(52);
     int checked = 0, deep = 0;

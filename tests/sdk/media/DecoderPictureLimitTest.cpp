@@ -18,7 +18,10 @@ class BitReader
 {
 public:
     explicit BitReader(const Bytes &b) : m_b(b) {}
-    uint32_t bit() { return m_pos < m_b.size() * 8 ? (m_b[m_pos / 8] >> (7 - m_pos++ % 8)) & 1 : (m_pos++, 0); }
+    uint32_t bit()
+    {
+        return m_pos < m_b.size() * 8 ? (m_b[m_pos / 8] >> (7 - m_pos++ % 8)) & 1 : (m_pos++, 0);
+    }
     uint32_t bits(int n)
     {
         uint32_t v = 0;
@@ -92,9 +95,9 @@ Bytes resizedSps(const Bytes &rbsp, uint32_t widthMbs, uint32_t heightMbs)
     EXPECT_NE(pocType, 1u);
     if (pocType == 0)
         out.ue(in.ue());
-    out.ue(in.ue());         // reference frames
-    out.bits(in.bit(), 1);   // gaps allowed
-    in.ue(), in.ue();        // the old size
+    out.ue(in.ue());       // reference frames
+    out.bits(in.bit(), 1); // gaps allowed
+    in.ue(), in.ue();      // the old size
     out.ue(widthMbs - 1);
     out.ue(heightMbs - 1);
     const uint32_t frameMbsOnly = in.bit();
@@ -112,7 +115,9 @@ Bytes withSps(const Bytes &au, uint32_t widthMbs, uint32_t heightMbs)
 {
     Bytes out;
     size_t i = 0;
-    auto startAt = [&](size_t at) { return at + 3 <= au.size() && au[at] == 0 && au[at + 1] == 0 && au[at + 2] == 1; };
+    auto startAt = [&](size_t at) {
+        return at + 3 <= au.size() && au[at] == 0 && au[at + 1] == 0 && au[at + 2] == 1;
+    };
     while (i < au.size()) {
         if (!startAt(i)) {
             out.push_back(au[i++]);
@@ -168,7 +173,8 @@ struct Decoded
     int32_t width, height;
 };
 
-Decoded decodeAll(const std::vector<clips::AccessUnit> &units, uint32_t widthMbs, uint32_t heightMbs, int mode)
+Decoded decodeAll(const std::vector<clips::AccessUnit> &units, uint32_t widthMbs, uint32_t heightMbs,
+                  int mode)
 {
     std::vector<Bytes> frames;
     for (const clips::AccessUnit &u : units)

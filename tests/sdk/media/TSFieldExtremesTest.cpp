@@ -72,8 +72,13 @@ void framePackets(Bytes &out, const Fields &f, bool iFrame, uint64_t pcr, uint32
     unit[4] = uint8_t(pesLength >> 8);
     unit[5] = uint8_t(pesLength & 0xFF);
 
-    Bytes af = {uint8_t((iFrame ? 0x40 : 0) | 0x10 | (iFrame ? 0x02 : 0)), uint8_t(pcr >> 25),
-                uint8_t(pcr >> 17), uint8_t(pcr >> 9), uint8_t(pcr >> 1), uint8_t(((pcr & 1) << 7) | 0x7E), 0};
+    Bytes af = {uint8_t((iFrame ? 0x40 : 0) | 0x10 | (iFrame ? 0x02 : 0)),
+                uint8_t(pcr >> 25),
+                uint8_t(pcr >> 17),
+                uint8_t(pcr >> 9),
+                uint8_t(pcr >> 1),
+                uint8_t(((pcr & 1) << 7) | 0x7E),
+                0};
     if (iFrame) {
         af.push_back(uint8_t(f.privateLength));
         Bytes block(28, 0);
@@ -85,7 +90,8 @@ void framePackets(Bytes &out, const Fields &f, bool iFrame, uint64_t pcr, uint32
         af.insert(af.end(), block.begin(), block.end());
     }
     const size_t take = 183 - af.size();
-    Bytes first = {0x47, uint8_t(0x40 | (kVideoPid >> 8)), uint8_t(kVideoPid & 0xFF), uint8_t(0x30 | (cc++ & 0xF)),
+    Bytes first = {0x47, uint8_t(0x40 | (kVideoPid >> 8)), uint8_t(kVideoPid & 0xFF),
+                   uint8_t(0x30 | (cc++ & 0xF)),
                    uint8_t(iFrame && f.adaptationLength >= 0 ? f.adaptationLength : int(af.size()))};
     first.insert(first.end(), af.begin(), af.end());
     first.insert(first.end(), unit.begin(), unit.begin() + long(take));
@@ -110,15 +116,27 @@ Bytes stream(const Fields &f)
 {
     int patCc = 0, pmtCc = 0, videoCc = 0;
     Bytes out;
-    const Bytes pat = {0x01, 0x00, 0xC1, 0, 0, 0x00, 0x01, uint8_t(0xE0 | (kPmtPid >> 8)), uint8_t(kPmtPid & 0xFF)};
+    const Bytes pat = {
+        0x01, 0x00, 0xC1, 0, 0, 0x00, 0x01, uint8_t(0xE0 | (kPmtPid >> 8)), uint8_t(kPmtPid & 0xFF)};
     const int patLength = f.patSectionLength;
     const Bytes patPacket = psiPacket(0, section(0x00, pat, patLength), patCc);
     out.insert(out.end(), patPacket.begin(), patPacket.end());
     const int info = f.pmtInfoLength >= 0 ? f.pmtInfoLength : 0;
     const int es = f.esInfoLength >= 0 ? f.esInfoLength : 0;
-    const Bytes pmt = {0x00, 0x01, 0xC1, 0, 0, uint8_t(0xE0 | (kVideoPid >> 8)), uint8_t(kVideoPid & 0xFF),
-                       uint8_t(0xF0 | (info >> 8)), uint8_t(info & 0xFF), 0x1B, uint8_t(0xE0 | (kVideoPid >> 8)),
-                       uint8_t(kVideoPid & 0xFF), uint8_t(0xF0 | (es >> 8)), uint8_t(es & 0xFF)};
+    const Bytes pmt = {0x00,
+                       0x01,
+                       0xC1,
+                       0,
+                       0,
+                       uint8_t(0xE0 | (kVideoPid >> 8)),
+                       uint8_t(kVideoPid & 0xFF),
+                       uint8_t(0xF0 | (info >> 8)),
+                       uint8_t(info & 0xFF),
+                       0x1B,
+                       uint8_t(0xE0 | (kVideoPid >> 8)),
+                       uint8_t(kVideoPid & 0xFF),
+                       uint8_t(0xF0 | (es >> 8)),
+                       uint8_t(es & 0xFF)};
     const Bytes pmtPacket = psiPacket(kPmtPid, section(0x02, pmt, -1), pmtCc);
     out.insert(out.end(), pmtPacket.begin(), pmtPacket.end());
     const uint64_t step = uint64_t(f.pDistance);
@@ -176,25 +194,32 @@ TEST(TSFieldExtremesTest, LengthsCountsAndTimesAtTheirLimits)
         {"PMT stream info length 4095", with([](Fields &f) { f.esInfoLength = 0xFFF; }), {}},
         {"adaptation field length 255", with([](Fields &f) { f.adaptationLength = 255; }), {}},
         {"adaptation field length 184", with([](Fields &f) { f.adaptationLength = 184; }), {}},
-        {"private data length 255: cut at the field's end", with([](Fields &f) { f.privateLength = 255; }),
+        {"private data length 255: cut at the field's end",
+         with([](Fields &f) { f.privateLength = 255; }),
          {{t0, 100, 600}, {t0 + 40000, 101, 600}}},
         {"private data length 0: no information block", with([](Fields &f) { f.privateLength = 0; }), {}},
         {"PES length 65535, longer than the unit", with([](Fields &f) { f.pesLength = 0xFFFF; }), {}},
         {"PES length 1, shorter than its header", with([](Fields &f) { f.pesLength = 1; }), {}},
-        {"PES length 0: the unit's length", with([](Fields &f) { f.pesLength = 0; }),
+        {"PES length 0: the unit's length",
+         with([](Fields &f) { f.pesLength = 0; }),
          {{t0, 100, 600}, {t0 + 40000, 101, 600}}},
-        {"sequence number 0xFFFFFFFF wraps", with([](Fields &f) { f.sequence = 0xFFFFFFFF; }),
+        {"sequence number 0xFFFFFFFF wraps",
+         with([](Fields &f) { f.sequence = 0xFFFFFFFF; }),
          {{t0, -1, 600}, {t0 + 40000, 0, 600}}},
-        {"PCR at its 33-bit top", with([](Fields &f) { f.pcr = 0x1FFFFFFFFULL - 3600; }),
+        {"PCR at its 33-bit top",
+         with([](Fields &f) { f.pcr = 0x1FFFFFFFFULL - 3600; }),
          {{95443677677, 100, 600}, {95443677677 + 40000, 101, 600}}},
-        {"PCR wrapping to 0: paced by the frame rate", with([](Fields &f) { f.pcr = 0x1FFFFFFFFULL; }),
+        {"PCR wrapping to 0: paced by the frame rate",
+         with([](Fields &f) { f.pcr = 0x1FFFFFFFFULL; }),
          {{95443717677, 100, 600}, {95443717677 + 40000, 101, 600}}},
-        {"frame rate 0 and a 4 s gap: paced as 25", with([](Fields &f) {
+        {"frame rate 0 and a 4 s gap: paced as 25",
+         with([](Fields &f) {
              f.frameRate = 0;
              f.pDistance = 4 * 90000;
          }),
          {{t0, 100, 600}, {t0 + 40000, 101, 600}}},
-        {"frame rate 255 and a 4 s gap", with([](Fields &f) {
+        {"frame rate 255 and a 4 s gap",
+         with([](Fields &f) {
              f.frameRate = 255;
              f.pDistance = 4 * 90000;
          }),
