@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QPointer<TFrmMapMain> FrmMapMain;
@@ -30,7 +31,7 @@ TFrmMapMain::TFrmMapMain(QWidget *AParent) : QWidget(AParent)
     lay->addWidget(FPages);
     // The tab bar is the window's caption strip: its double-click switches the mode.
     connect(FPages, &QTabWidget::tabBarDoubleClicked, this, [this] {
-        Change = true;
+        MarkChange();
         ShowMapSelfX();
     });
     connect(FPages, &QTabWidget::currentChanged, this, [this] { FollowActivePage(); });
@@ -130,10 +131,18 @@ void TFrmMapMain::ControlStatusEvent(const RControlStatusDsp &AData)
         objects->ControlStatusEvent(AData);
 }
 
+void TFrmMapMain::MarkChange()
+{
+    // The mark keeps the main window from switching again on the same input; the main window
+    // sees no later one when the map switched as a window of its own, so it lasts one pass.
+    Change = true;
+    QTimer::singleShot(0, this, [this] { Change = false; });
+}
+
 void TFrmMapMain::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F11) {
-        Change = true;
+        MarkChange();
         ShowMapSelfX();
         return;
     }
@@ -144,7 +153,7 @@ void TFrmMapMain::closeEvent(QCloseEvent *e)
 {
     // Closing a window of its own brings the map back into the map manager window.
     e->ignore();
-    Change = true;
+    MarkChange();
     if (AllMap)
         AllMap->SaveMapLocation();
     SaveSelfSize(0);

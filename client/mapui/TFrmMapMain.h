@@ -46,6 +46,8 @@ public:
 
     QPointer<QWidget> MyFrmMain;
     bool Change = false;
+    // Sets Change until the event loop has gone round once.
+    void MarkChange();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

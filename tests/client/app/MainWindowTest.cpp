@@ -20,6 +20,8 @@
 #include "mapui/TFrmMapMain.h"
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTest>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -223,6 +225,27 @@ TEST_F(MainWindowTest, F11SwitchesTheDockedMapUnlessItJustSwitchedItself)
     EXPECT_FALSE(FrmMapMain->Change);
     w.KeyF11();
     EXPECT_EQ(GetConfig()->MapMain().Mode, 2);
+
+    // Back in the main window by the map's own F11 (full screen -> docked) or its tab bar: once
+    // the event loop has run, the main window's next F11 switches again.
+    QTest::keyClick(FrmMapMain, Qt::Key_F11);
+    ASSERT_EQ(GetConfig()->MapMain().Mode, 0);
+    QCoreApplication::processEvents();
+    w.KeyF11();
+    EXPECT_EQ(GetConfig()->MapMain().Mode, 1);
+    w.KeyF11();
+    w.KeyF11();
+    ASSERT_EQ(GetConfig()->MapMain().Mode, 0);
+    QTabBar *caption = FrmMapMain->Pages()->tabBar();
+    QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->rect().center());
+    ASSERT_EQ(GetConfig()->MapMain().Mode, 1);
+    QTest::keyClick(FrmMapMain, Qt::Key_F11);
+    QTest::keyClick(FrmMapMain, Qt::Key_F11);
+    ASSERT_EQ(GetConfig()->MapMain().Mode, 0);
+    QCoreApplication::processEvents();
+    w.KeyF11();
+    EXPECT_EQ(GetConfig()->MapMain().Mode, 1);
+    w.KeyF11();
 
     // Another list window docked: F11 leaves the map alone.
     w.DockForm(w.PanelClient, GetFrmEventType());
