@@ -4,19 +4,21 @@ xdotool, ffmpeg's x11grab, pictures left in OUTDIR).
 
   velmora_camera_xrun.py VELMORA MORVANE EVENTFEED DEVSIM_DIR ENGINE OUTDIR   (ENGINE: sqlite or pg)
 
-1. A first start makes the database and the first map; eventfeed seeds a controller, two doors and one camera on
-   devsim; a second operator lacks the right "OpenDoor".
+1. A first start makes the database and the first map; eventfeed seeds a controller, two doors
+   and one camera on devsim; a second operator lacks the right "OpenDoor".
 2. The camera's frame shows the simulator's picture (PSNR against ffmpeg's decode of the clip),
    and again after F11 through every display mode: docked, window, full screen, docked.
-3. Right-clicking a door opens no menu while locked; unlocked, its "开放时间..." item opens the
+Then, each on its own (a failure is reported and the next one still runs):
+3. The status bar shows the version ahead of the program file's date-time.
+4. Right-clicking a door opens no menu while locked; unlocked, its "开放时间..." item opens the
    door's time zone list; the operator without "OpenDoor" gets no list.
-4. An entry event on a door of the camera's map writes a JPEG of the camera's picture and plays
+5. An entry event on a door of the camera's map writes a JPEG of the camera's picture and plays
    the camera's "SoundFileSaveOK" sound into an ALSA file device.
-5. "系统" -> "事件类型" hides the map, "地图" shows it again, and F11 still switches it.
-6. About opens; two maps with ChangeTime set change pages at that period.
+6. "系统" -> "事件类型" hides the map, "地图" shows it again, and F11 still switches it.
+7. About shows the version too.
+8. With two maps and ChangeTime set the pages take turns at that period.
 """
 import configparser
-import glob
 import importlib.util
 import json
 import os
@@ -31,7 +33,7 @@ import wave
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import velmora_xrun as xr  # noqa: E402  (the shared X helpers)
-from velmora_xrun import fail, xdotool, wait_window, geometry, login, start, ended  # noqa: E402
+from velmora_xrun import fail, xdotool, wait_window, geometry, login, start  # noqa: E402
 
 PSNR_MIN = 25.0
 CLIP_SIZE = (320, 240)
@@ -605,23 +607,28 @@ def pages(run):
     main_c = wait_window(c.pid, '^Velmora$')
     time.sleep(1)
     x, y, w, h = geometry(main_c)
-    green = bytes((0, 255, 0))
-    seen = []  # (time, page 2 showing)
-    png = os.path.join(run.outdir, '%s-11-pages.png' % run.engine)
-    end = time.time() + 5 * PAGE_SECONDS + 1
+    # A patch of bare map: white on the first map, the second map's green on the second.
+    src = '%s+%d,%d' % (os.environ['DISPLAY'], x + 700, y + 450)
+    seen = []  # (time, second page showing)
+    end = time.time() + 4 * PAGE_SECONDS + 1.5
     while time.time() < end:
-        _, _, raw = xr.grab(main_c, png)
-        second = xr.count(raw, green) > 20000
+        t = time.time()
+        raw = subprocess.run(['ffmpeg', '-loglevel', 'error', '-f', 'x11grab', '-video_size', '16x16', '-i', src,
+                              '-frames:v', '1', '-f', 'rawvideo', '-pix_fmt', 'rgb24', '-'],
+                             capture_output=True, check=True).stdout
+        second = xr.count(raw, (0, 255, 0)) > 200
         if not seen or seen[-1][1] != second:
-            seen.append((time.time(), second))
-        time.sleep(0.2)
+            seen.append((t, second))
+        time.sleep(0.05)
+    xr.grab(main_c, os.path.join(run.outdir, '%s-11-pages.png' % run.engine))
     changes = [t for t, _ in seen[1:]]
     if len(changes) < 3:
-        fail('the map pages changed %d times in %d s (ChangeTime %d)' % (len(changes), 5 * PAGE_SECONDS + 1,
-                                                                         PAGE_SECONDS))
+        fail('the map pages changed %d times in %.1f s (ChangeTime %d)' % (len(changes), 4 * PAGE_SECONDS + 1.5,
+                                                                           PAGE_SECONDS))
     gaps = [b - a for a, b in zip(changes, changes[1:])]
-    if any(abs(g - PAGE_SECONDS) > 0.8 for g in gaps):
-        fail('the pages change at %s s, not every %d s' % (['%.1f' % g for g in gaps], PAGE_SECONDS))
+    mean = (changes[-1] - changes[0]) / len(gaps)
+    if any(abs(g - PAGE_SECONDS) > 1.0 for g in gaps) or abs(mean - PAGE_SECONDS) > 0.4:
+        fail('the pages change after %s s, not every %d s' % (['%.1f' % g for g in gaps], PAGE_SECONDS))
     xr.close_main(c, main_c)
 
 
@@ -684,22 +691,23 @@ def main():
                 failed.append(name)
                 close_dialogs(b.pid, before)
 
+        # 3. The version in the status bar.
         step('version in the status bar', status_version, run, main_b)
-        # 3. Door menus: none while locked; the time zone list unlocked; none without the right.
+        # 4. Door menus: none while locked; the time zone list unlocked; none without the right.
         step('door menus', door_menus, run, b, main_b, door_point(b.pid, 1, camera_place))
         set_lock(b.pid, main_b, False)
-        # 4. An entry event on a door of the camera's map: capture file and its sound.
+        # 5. An entry event on a door of the camera's map: capture file and its sound.
         step('capture on an event', capture_on_event, run)
-        # 5. Event types hide the map; "地图" brings it back, and F11 still works.
+        # 6. Event types hide the map; "地图" brings it back, and F11 still works.
         step('event types, then the map', event_types_then_map, run, b, main_b)
-        # 6. About from the system menu.
+        # 7. About from the system menu, with the version.
         step('About', about_box, run, b, main_b)
         set_lock(b.pid, main_b, True)
         xr.close_main(b, main_b)
-        # 7. Two maps, ChangeTime set: the pages take turns at that period.
+        # 8. Two maps, ChangeTime set: the pages take turns at that period.
         step('page cycling', pages, run)
         if failed:
-            fail('%d of 6 steps failed: %s' % (len(failed), ', '.join(failed)))
+            fail('%d of 6 checks failed: %s' % (len(failed), ', '.join(failed)))
         print('velmora camera X run (%s): ok' % run.engine)
     finally:
         run.cleanup()
