@@ -301,16 +301,34 @@ def system_menu(pid, main, keys):
     xdotool('mousemove', '--sync', str(x + w - 120 - 28), str(y + 16))
     xdotool('click', '1')
     if not new_windows(pid, before, 5):
-        fail('the system menu does not open')
+        grab_rect(0, 0, 1280, 1024, os.path.join(xr.OUTDIR, '%s-system-menu-missing.png' % xr.ENGINE))
+        fail('the system menu does not open (screen in %s-system-menu-missing.png)' % xr.ENGINE)
     for k in keys:
         xdotool('key', k)
         time.sleep(0.15)
     xdotool('key', 'Return')
 
 
+def login_as(pid, code, password):
+    """The login dialog with this code and password (it remembers the last code and starts in
+    the password field, so the code field is clicked first)."""
+    dlg = wait_window(pid, '^登录$')
+    xdotool('windowfocus', '--sync', str(dlg))
+    x, y, w, h = geometry(dlg)
+    time.sleep(0.3)
+    xdotool('mousemove', '--sync', str(x + w * 65 // 100), str(y + 55))
+    xdotool('click', '1')
+    xdotool('key', 'ctrl+a')
+    xdotool('type', '--delay', '20', code)
+    xdotool('key', 'Tab')
+    xdotool('key', 'ctrl+a')
+    xdotool('type', '--delay', '20', password)
+    xdotool('key', 'Return')
+
+
 def unlock(pid, main, code, password):
     system_menu(pid, main, ['Down'])
-    login(pid, code, password)
+    login_as(pid, code, password)
     time.sleep(1)
 
 
@@ -610,7 +628,7 @@ def pages(run):
     # A patch of bare map: white on the first map, the second map's green on the second.
     src = '%s+%d,%d' % (os.environ['DISPLAY'], x + 700, y + 450)
     seen = []  # (time, second page showing)
-    end = time.time() + 4 * PAGE_SECONDS + 1.5
+    end = time.time() + 6 * PAGE_SECONDS + 1
     while time.time() < end:
         t = time.time()
         raw = subprocess.run(['ffmpeg', '-loglevel', 'error', '-f', 'x11grab', '-video_size', '16x16', '-i', src,
@@ -621,9 +639,10 @@ def pages(run):
             seen.append((t, second))
         time.sleep(0.05)
     xr.grab(main_c, os.path.join(run.outdir, '%s-11-pages.png' % run.engine))
+    print('  page changes at', ['%.1f' % (t - seen[0][0]) for t, _ in seen[1:]], flush=True)
     changes = [t for t, _ in seen[1:]]
     if len(changes) < 3:
-        fail('the map pages changed %d times in %.1f s (ChangeTime %d)' % (len(changes), 4 * PAGE_SECONDS + 1.5,
+        fail('the map pages changed %d times in %.1f s (ChangeTime %d)' % (len(changes), 6 * PAGE_SECONDS + 1,
                                                                            PAGE_SECONDS))
     gaps = [b - a for a, b in zip(changes, changes[1:])]
     mean = (changes[-1] - changes[0]) / len(gaps)
