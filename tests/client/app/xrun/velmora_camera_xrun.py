@@ -247,8 +247,11 @@ def new_windows(pid, before, timeout):
 
 
 def top_windows(pid):
-    """The program's visible top-level windows (main window, map window, dialogs, menus)."""
-    return [w for w in xr.windows(pid, '.*') if w in set(xr.stacking())]
+    """The program's visible top-level windows (main window, map window, dialogs, menus); the
+    search stops at the root's children (below them are hundreds of native child windows)."""
+    r = subprocess.run(['xdotool', 'search', '--maxdepth', '1', '--all', '--onlyvisible', '--pid', str(pid),
+                        '--name', '.*'], capture_output=True, text=True)
+    return [int(w) for w in r.stdout.split()]
 
 
 def title(wid):
@@ -288,8 +291,15 @@ def door_point(pid, door, camera_place):
     return canvas['x'] + 10 + door * 140 + 65, canvas['y'] + 10 + 48
 
 
+def move_to(x, y):
+    """Moves the pointer (without --sync, which waits for a motion that never comes when the
+    pointer is already there)."""
+    xdotool('mousemove', str(x), str(y))
+    time.sleep(0.15)
+
+
 def right_click(x, y):
-    xdotool('mousemove', '--sync', str(x), str(y))
+    move_to(str(x), str(y))
     xdotool('click', '3')
 
 
@@ -298,7 +308,7 @@ def system_menu(pid, main, keys):
     x, y, w, h = geometry(main)
     before = top_windows(pid)
     # The system button sits left of the caption buttons; its panel ends 120 pixels from the right.
-    xdotool('mousemove', '--sync', str(x + w - 120 - 28), str(y + 16))
+    move_to(str(x + w - 120 - 28), str(y + 16))
     xdotool('click', '1')
     if not new_windows(pid, before, 5):
         grab_rect(0, 0, 1280, 1024, os.path.join(xr.OUTDIR, '%s-system-menu-missing.png' % xr.ENGINE))
@@ -316,7 +326,7 @@ def login_as(pid, code, password):
     xdotool('windowfocus', '--sync', str(dlg))
     x, y, w, h = geometry(dlg)
     time.sleep(0.3)
-    xdotool('mousemove', '--sync', str(x + w * 65 // 100), str(y + 55))
+    move_to(str(x + w * 65 // 100), str(y + 55))
     xdotool('click', '1')
     xdotool('key', 'ctrl+a')
     xdotool('type', '--delay', '20', code)
@@ -394,6 +404,7 @@ def door_menus(run, b, main_b, point):
             break
     if not found:
         fail('no item of the door menu opens the time zone list')
+    print('  "开放时间..." is item %d of the door menu' % found, flush=True)
     lock(b.pid, main_b)
     unlock(b.pid, main_b, 'guard', 'guard')
     got = open_time_zones(run, b.pid, main_b, point, found)
@@ -454,6 +465,7 @@ class Run:
         self.feed = load_module(self.eventfeed, 'eventfeed')
         self.sim = None
         self.pg_db = self.admin = None
+        self.begun = time.time()
 
     def database(self):
         if self.engine != 'pg':
@@ -566,7 +578,7 @@ def about_box(run, b, main_b):
     w, h, raw = xr.grab(about[0], os.path.join(run.outdir, '%s-10-about.png' % run.engine))
     shows, lines = about_version_shows(raw, w, h)
     # A click on the background closes it.
-    xdotool('mousemove', '--sync', str(x + w // 2), str(y + h - 10))
+    move_to(str(x + w // 2), str(y + h - 10))
     xdotool('click', '1')
     time.sleep(1)
     if not shows:
@@ -696,6 +708,7 @@ def main():
         for mode, name in (('1', 'window'), ('2', 'fullscreen'), ('0', 'docked-again')):
             press_f11(run, b.pid, mode)
             picture_shows(b.pid, run.clip_path, '6-camera-%s' % name)
+        print('picture through every mode: ok (%.0f s since the start)' % (time.time() - run.begun), flush=True)
         # The steps below stand on their own: each failure is reported, and the next step runs
         # from a known state (map docked, client locked or unlocked as it needs).
         failed = []
@@ -703,9 +716,10 @@ def main():
         def step(name, fn, *args):
             print('step:', name, flush=True)
             before = top_windows(b.pid)
+            begun = time.time()
             try:
                 fn(*args)
-                print('  ok', flush=True)
+                print('  ok (%.0f s)' % (time.time() - begun), flush=True)
             except SystemExit:
                 failed.append(name)
                 close_dialogs(b.pid, before)
