@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "access/TAllAccess.h"
+#include "access/TAllCardEvent.h"
 #include "access/TAllDev.h"
 #include "access/TAllEmployee.h"
 #include "access/TDevLookupEmployees.h"
@@ -21,8 +22,14 @@ TDevLookupManagers *lookup = nullptr;
 void RegisterAccessSteps(TStartSteps &Steps)
 {
     RegisterFaceControl();
+    // After the alarm query list at "loadingEvent"; freed with it at "StopEvent", once the
+    // dispatcher and the controller status thread are gone.
     Steps.Register(
-        QStringLiteral("TAllDev"), TStartStep::loadingData, 60, [] { AllDev = new TAllDev(); }, TShutStep::DesDev, 50,
+        QStringLiteral("TAllCardEvent"), TStartStep::loadingEvent, 10, [] { AllCardEvent = new TAllCardEvent(); },
+        TShutStep::StopEvent, 65, [] { delete std::exchange(AllCardEvent, nullptr); });
+    // The evaluator goes before the employee cache it reads.
+    Steps.Register(
+        QStringLiteral("TAllDev"), TStartStep::loadingData, 60, [] { AllDev = new TAllDev(); }, TShutStep::DesDev, 30,
         [] { delete std::exchange(AllDev, nullptr); });
     Steps.Register(
         QStringLiteral("TAllAccess"), TStartStep::loadingTimeZone, 60, [] { AllAccess = TAllAccess::Create(); },

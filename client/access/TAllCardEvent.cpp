@@ -19,6 +19,8 @@
 #include "foundation/TFormLang.h"
 #include "foundation/TVirtualStringTree.h"
 
+TAllCardEvent *AllCardEvent = nullptr;
+
 std::function<void(qint32, qint32)> TAllCardEvent::OnLoading;
 std::function<void()> TAllCardEvent::OnLoadingClose;
 

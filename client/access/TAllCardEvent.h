@@ -44,3 +44,7 @@ private:
     TMDEvent *ev() const;
     TMDEvent *FEvent;
 };
+
+// The program-wide card event query list (start-up step "loadingEvent" to shut-down step
+// "StopEvent"); the map objects make their own.
+extern TAllCardEvent *AllCardEvent;

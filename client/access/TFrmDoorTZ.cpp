@@ -462,6 +462,8 @@ void ShowDoorTZ(TKVControl *AControl, TDoor *ADoor)
     TFrmDoorTZ *d = GetFrmDoorTZ();
     d->KVControl = AControl;
     d->Door = ADoor;
-    d->showNormal();
+    // Restored, and hidden first: a window takes its modality only when it is shown.
+    d->hide();
+    d->setWindowState(d->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     d->exec();
 }

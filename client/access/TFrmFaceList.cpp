@@ -133,14 +133,16 @@ TFrmFaceList::TFrmFaceList(QWidget *parent) : TKVBEditFrm(parent)
     ButtonBreak = make<TRzButton>(PanelBottom, "ButtonBreak");
     ButtonBreak->setText(QStringLiteral("中断"));
     ButtonBreak->setVisible(false);
-    if (auto *bar = qobject_cast<QBoxLayout *>(BitBtn_OK->parentWidget()->layout())) {
+    // Into the button row beside OK, not above it: one bottom bar.
+    QBoxLayout *bar = nullptr;
+    if (QLayout *outer = PanelBottom->layout())
+        for (int i = 0; i < outer->count() && !bar; ++i)
+            if (auto *row = qobject_cast<QBoxLayout *>(outer->itemAt(i)->layout()); row && row->indexOf(BitBtn_OK) >= 0)
+                bar = row;
+    if (bar) {
         bar->insertWidget(0, ProgressBar, 1);
         bar->insertWidget(1, ButtonSave);
         bar->insertWidget(2, ButtonBreak);
-    } else if (QLayout *l = BitBtn_OK->parentWidget()->layout()) {
-        l->addWidget(ProgressBar);
-        l->addWidget(ButtonSave);
-        l->addWidget(ButtonBreak);
     }
     BitBtn_Cancel->setVisible(false);
     connect(ButtonSave, &QPushButton::clicked, this, &TFrmFaceList::ButtonSaveClick);

@@ -14,6 +14,11 @@
 
 #include <QApplication>
 
+void SetProgramVersion()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(VM_PROGRAM_VERSION));
+}
+
 int RunProgram()
 {
     TSingleInstance instance;
@@ -26,9 +31,8 @@ int RunProgram()
     int code = 0;
     if (StartUp()) {
         code = QApplication::exec();
-        // Ended from inside (attempt limit on an unlock): the managers still go in order.
-        if (!ShutDownDone())
-            ShutDown();
+        // Ended from inside (a login asked to end): the managers still go in order.
+        ShutDownAfterLoop();
     }
     // Windows the application owns go before it.
     delete FrmMain;

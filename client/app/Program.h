@@ -4,3 +4,7 @@
 
 // Answers the program's exit code (0 after a normal close or a failed login).
 int RunProgram();
+
+// Gives the application object the program's version, set once in the build; the start
+// screen, the about box and the status bar show it. Called first, before any window.
+void SetProgramVersion();

@@ -20,6 +20,7 @@
 #include "data/TDBLink.h"
 #include "data/TDataSystem.h"
 #include "data/TEventDsp.h"
+#include "data/TEventLiveGet.h"
 #include "data/TEventType.h"
 #include "data/TFrmDataLink.h"
 #include "data/TFrmLogin.h"
@@ -138,9 +139,9 @@ void FreeFoundation()
     delete std::exchange(PowerTree, nullptr);
     FreePublicFun();
     FreePublicObject();
-    // The two language stores are freed together; the language list between them.
+    FreeAppLanguage();
     FreeLangType();
-    FreeLanguages();
+    FreeFormLanguage();
     FreeMyImage();
 }
 
@@ -262,6 +263,25 @@ bool StartUp()
 bool ShutDownDone()
 {
     return g_shutDownDone;
+}
+
+void BeginShutDown()
+{
+    if (EventLiveGet)
+        EventLiveGet->SetExiting(true);
+    AppExiting = true;
+    if (ControlStatusThread)
+        ControlStatusThread->OnEvent = nullptr;
+}
+
+void ShutDownAfterLoop()
+{
+    if (g_shutDownDone)
+        return;
+    if (FrmMain)
+        FrmMain->hide();
+    BeginShutDown();
+    ShutDown();
 }
 
 void ShutDown()

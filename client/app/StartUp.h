@@ -20,6 +20,12 @@ bool StartUp();
 // second call does nothing.
 void ShutDown();
 bool ShutDownDone();
+// What every shut-down does before its sequence: the poller is flagged as exiting, AppExiting
+// is set and the controller status thread's OnEvent is cleared.
+void BeginShutDown();
+// After the message loop: a loop that a login inside the running program ended (attempt
+// limit on an unlock or close, link dialog cancelled) runs the shut-down as a close does.
+void ShutDownAfterLoop();
 // Frees the foundation objects; each reference is emptied first, so a second call does nothing.
 void FreeFoundation();
 // Closes the start screen (the main window calls it when destroyed).

@@ -15,6 +15,7 @@
 #include "data/TUser.h"
 #include "foundation/FormMessages.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TFont.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
 #include "foundation/TMyImage.h"
@@ -100,8 +101,9 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     ButtonSystem->setText(QStringLiteral("系统"));
     ButtonSystem->SetCaption(QStringLiteral("系统"));
     menuLayout->addWidget(ButtonSystem);
-    static_cast<QHBoxLayout *>(cntHeader->layout())->insertWidget(cntHeader->layout()->indexOf(PanelSystemICO),
-                                                                   PanelMenu);
+    // Placed by the caption bar's size (PlaceMenuPanel), above the bar's other parts.
+    PanelMenu->raise();
+    cntHeader->installEventFilter(this);
 
     PanelMain = Make<TRzPanel>(PanelPa, "PanelMain");
     BodyLayout()->addWidget(PanelMain, 1);
@@ -112,7 +114,10 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     auto *clientLayout = new QVBoxLayout(PanelClient);
     clientLayout->setContentsMargins(0, 0, 0, 0);
 
-    StatusBar = Make<QWidget>(PanelPa, "StatusBar");
+    // The window's flat frame, in the style's frame colour.
+    AllPanel->BorderOuter = 1;
+
+    StatusBar = Make<TRzStatusBar>(PanelPa, "StatusBar");
     auto *status = new QHBoxLayout(StatusBar);
     status->setContentsMargins(4, 1, 4, 1);
     ClockStatus = Make<QLabel>(StatusBar, "ClockStatus");
@@ -213,6 +218,8 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     N2 = MenuEntry(PopupMenuSystem, "N2", Action_Option);
     N13 = MenuEntry(PopupMenuSystem, "N13", Action_Database);
     N_EventType = MenuEntry(PopupMenuSystem, "N_EventType", Action_EventType);
+    // The way back to the map after another list window was docked.
+    N_Map = MenuEntry(PopupMenuSystem, "N_Map", Action_Map);
     PopupMenuSystem->addSeparator();
     N_FrmStype = PopupMenuSystem->addMenu(QStringLiteral("界面风格"));
     N_FrmStype->setObjectName(QStringLiteral("N_FrmStype"));
@@ -330,6 +337,24 @@ void TFrmLiveEventMain::loadStype()
     PanelSoftNameX->ApplyLook();
     AllPanel->FlatColor = s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("FlatColor"));
     AllPanel->ApplyLook();
+    if (!s->ReadString(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor")).isEmpty()) {
+        QPalette window = palette();
+        window.setColor(QPalette::Window,
+                        ColorToQColor(s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor"))));
+        setPalette(window);
+        setAutoFillBackground(true);
+    }
+    // A set without a status bar look gives a plain bar in the panels' colour (the stored
+    // default, colour number 500, would paint it red).
+    const QString bar = QStringLiteral("StatusBar");
+    if (!s->ReadString(bar, QStringLiteral("VisualStyle")).isEmpty() ||
+        !s->ReadString(bar, QStringLiteral("FlatColor")).isEmpty()) {
+        s->GetStatusBarStype(StatusBar);
+    } else {
+        StatusBar->VisualStyle = 0;
+        StatusBar->FlatColor = PanelPa->Color;
+        StatusBar->ApplyLook();
+    }
     PanelMenu->FlatColor = s->Readnteger(QStringLiteral("MainMenu"), QStringLiteral("FlatColor"));
     PanelMenu->ApplyLook();
     s->ShowMainMenu(QStringLiteral("MainMenu"), ButtonSystem);
@@ -346,6 +371,14 @@ void TFrmLiveEventMain::loadLanguage()
         sum += w;
     }
     PanelMenu->setFixedWidth(sum + 5);
+    PlaceMenuPanel();
+}
+
+void TFrmLiveEventMain::PlaceMenuPanel()
+{
+    PanelMenu->setGeometry(std::max(0, cntHeader->width() - MenuPanelFromRight - PanelMenu->width()), 0,
+                           PanelMenu->width(), cntHeader->height());
+    PanelMenu->raise();
 }
 
 void TFrmLiveEventMain::StartForm()
@@ -460,13 +493,9 @@ void TFrmLiveEventMain::closeEvent(QCloseEvent *e)
     }
     if (CurUser && CurUser->Lock())
         CurUser->SetLock(false);
-    if (EventLiveGet)
-        EventLiveGet->SetExiting(true);
-    AppExiting = true;
+    BeginShutDown();
     e->accept();
     hide();
-    if (ControlStatusThread)
-        ControlStatusThread->OnEvent = nullptr;
     if (OnShutDown)
         OnShutDown();
 }
@@ -502,8 +531,8 @@ void TFrmLiveEventMain::ShowMapFromTray()
     if (GetConfig()->MapMain().Mode == 0 && MainFormSize.Mode == 2)
         FrmMapMain->SaveSelfSize(1);
     FrmMapMain->ShowMapSelf();
-    if (FrmMap) {
-        FrmMap->show();
-        FrmMap->raise();
-    }
+    // Docked again (shown and brought to the front), so that it is the docked list window
+    // and F11 applies to it whatever was docked before.
+    if (FrmMap)
+        DockForm(PanelClient, FrmMap);
 }

@@ -33,7 +33,7 @@ public:
     // the window: below the caption bar, below the top part, above the status bar.
     TImage *ImageTop, *ImageTopLeft, *ImagetopRight;
     TRzSeparator *SeparatorTop, *SeparatorTop2, *SeparatorUp2, *Separator1, *Separator2;
-    QWidget *StatusBar;
+    TRzStatusBar *StatusBar;
     QLabel *ClockStatus, *FieldStatusLogin, *FieldStatusLoginStatus, *GlyphStatusLgin, *VersionInfoStatus1,
         *GlyphStatus1, *FieldStatusVer, *FieldStatusSel;
     QTimer *TimerStart, *TimerQury;
@@ -43,7 +43,7 @@ public:
         *Action_FormConfig, *Action_Map, *Action_About, *Action_Language, *Action_Exit, *Action_User;
     // System menu entries: each follows its action's caption and visibility and shows the
     // menu strip's picture, while the action itself carries the action strip's.
-    QAction *N_UserLock, *N2, *N13, *N_EventType, *N1, *About1, *N7;
+    QAction *N_UserLock, *N2, *N13, *N_EventType, *N_Map, *N1, *About1, *N7;
     QAction *MenuItem1, *map1, *MenuItem22;
     // Pictures ICO1 ... ICO15 of the style sections "MainMenu" and "MainTool"; the lock
     // pictures of the status bar (0 open, 1 locked).
@@ -64,7 +64,8 @@ public:
     void KeyF11();
     // Tray "打开界面" and the tray icon: shows the window again (which locks it).
     void RestoreFromTray();
-    // Tray "map": shows the map main window in its stored mode.
+    // Tray "map": shows the map main window in its stored mode and docks the map manager
+    // window again.
     void ShowMapFromTray();
     // Style and language menu picks (by set number, language index).
     void PickStyle(int Set);
@@ -75,6 +76,9 @@ public:
     void LoadIcons() override;
     // Places the caption bar's pictures when the header changes its size.
     void LayoutHeader();
+    // The system button's panel ends this many pixels left of the caption bar's right end.
+    static constexpr int MenuPanelFromRight = 120;
+    void PlaceMenuPanel();
     // The two lock pictures, drawn: an open padlock (0) and a closed one (1).
     static void DrawLockImages(TImageList &AList);
 

@@ -33,7 +33,7 @@ const RActionPicture ActionPictures[] = {
     {&TFrmLiveEventMain::Action_Unlock, nullptr, 13},
     {&TFrmLiveEventMain::Action_Option, &TFrmLiveEventMain::N2, 9},
     {&TFrmLiveEventMain::Action_EventType, &TFrmLiveEventMain::N_EventType, 7},
-    {&TFrmLiveEventMain::Action_Map, nullptr, 3},
+    {&TFrmLiveEventMain::Action_Map, &TFrmLiveEventMain::N_Map, 3},
     {&TFrmLiveEventMain::Action_User, nullptr, 11},
     {&TFrmLiveEventMain::Action_About, &TFrmLiveEventMain::About1, 12},
 };
@@ -187,5 +187,7 @@ bool TFrmLiveEventMain::eventFilter(QObject *o, QEvent *e)
 {
     if (o == HeaderPanelTop && e->type() == QEvent::Resize)
         LayoutHeader();
+    if (o == cntHeader && e->type() == QEvent::Resize)
+        PlaceMenuPanel();
     return TFrmBaseMain::eventFilter(o, e);
 }

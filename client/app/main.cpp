@@ -31,5 +31,6 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    SetProgramVersion();
     return RunProgram();
 }

@@ -62,9 +62,13 @@ void RegisterEventRoad(TStartSteps &Steps)
         if (!MDEvent)
             MDEvent = new TMDEvent(QCoreApplication::instance());
     });
+    // The query lists go after the controller status thread (order 50), with the messages
+    // handled before and after them (the card event list, order 65, is the access layer's).
     Steps.Register(
         QStringLiteral("TAllAlarmEvent"), TStartStep::loadingEvent, 0, [] { AllAlarmEvent = new TAllAlarmEvent(); },
-        TShutStep::StopEvent, 40, FreeAllAlarmEvent);
+        TShutStep::StopEvent, 60, FreeAllAlarmEvent);
+    Steps.OnShutDown(TShutStep::StopEvent, 55, QStringLiteral("messages"), [] { QCoreApplication::processEvents(); });
+    Steps.OnShutDown(TShutStep::StopEvent, 70, QStringLiteral("messages"), [] { QCoreApplication::processEvents(); });
     Steps.Register(
         QStringLiteral("TEventDsp"), TStartStep::loadingData, 20, [] { EventDsp = new TEventDsp(); },
         TShutStep::StopEvent, 0, [] {

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <mutex>
+#include <utility>
 
 TFormLang::TFormLang(const QString &name) : FFileName(name.isEmpty() ? QStringLiteral("FormLanguage") : name)
 {
@@ -319,11 +320,20 @@ TFormLang *GetFormLanguage()
     return g_form;
 }
 
-void FreeLanguages()
+void FreeAppLanguage()
 {
     std::lock_guard<std::mutex> lock(g_storesMutex);
-    delete g_app;
-    delete g_form;
-    g_app = nullptr;
-    g_form = nullptr;
+    delete std::exchange(g_app, nullptr);
+}
+
+void FreeFormLanguage()
+{
+    std::lock_guard<std::mutex> lock(g_storesMutex);
+    delete std::exchange(g_form, nullptr);
+}
+
+void FreeLanguages()
+{
+    FreeAppLanguage();
+    FreeFormLanguage();
 }

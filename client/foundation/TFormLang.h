@@ -92,4 +92,7 @@ private:
 // The program-wide stores "Application" and "FormLanguage", created on first use.
 TFormLang *GetAppLanguage();
 TFormLang *GetFormLanguage();
+// Each empties its reference before freeing; FreeLanguages frees both.
+void FreeAppLanguage();
+void FreeFormLanguage();
 void FreeLanguages();

@@ -68,6 +68,12 @@ void TFrmVEdit::EditColumns()
     d->exec();
 }
 
+void TFrmVEdit::loadLanguage()
+{
+    TKVBEditFrm::loadLanguage();
+    LoadVTVLayout(MVTV);
+}
+
 void TFrmVEdit::loadStype()
 {
     TKVBEditFrm::loadStype();

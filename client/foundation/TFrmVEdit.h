@@ -27,5 +27,8 @@ public:
     virtual void RefreshInfo() {}
     // The grid's column dialog (its layout stored under this form's class name).
     void EditColumns();
+    // Captions, then the grid's stored layout and row height (a first opening stores the
+    // designed layout); a derived dialog builds its columns before FormCreate.
+    void loadLanguage() override;
     void loadStype() override;
 };

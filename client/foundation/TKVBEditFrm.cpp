@@ -225,6 +225,8 @@ void TKVBEditFrm::loadStype()
     PanelSystemICO->setFixedWidth(3 * w + 1);
     if (ImageSoftName->isHidden()) {
         PanelSoftNameX->Caption = windowTitle();
+        m_shownTitle = windowTitle();
+        m_titleDrawn = true;
         s->GetFont(PanelSoftNameX->Font, QStringLiteral("CFormToolName"));
         PanelSoftNameX->ApplyLook();
     }
@@ -260,6 +262,8 @@ bool TKVBEditFrm::event(QEvent *e)
             loadLanguage();
         return true;
     }
+    if (e->type() == QEvent::WindowTitleChange)
+        followTitle();
     return QDialog::event(e);
 }
 
@@ -267,6 +271,17 @@ void TKVBEditFrm::showEvent(QShowEvent *e)
 {
     FormCreate();
     QDialog::showEvent(e);
+}
+
+void TKVBEditFrm::followTitle()
+{
+    // Only while the drawn caption still shows the title the style step put there: a dialog
+    // that shows another text in its caption bar keeps it.
+    if (!m_titleDrawn || PanelSoftNameX->Caption != m_shownTitle)
+        return;
+    m_shownTitle = windowTitle();
+    PanelSoftNameX->Caption = m_shownTitle;
+    PanelSoftNameX->ApplyLook();
 }
 
 void TKVBEditFrm::printVTV(int AType, TVirtualStringTree *AVTV, int ATextFlag)

@@ -87,7 +87,12 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    // A frameless window draws its own caption: it follows every change of the title.
+    void followTitle();
+
     QVBoxLayout *m_bodyLayout;
+    QString m_shownTitle; // the title the drawn caption shows
+    bool m_titleDrawn = false;
     std::unique_ptr<TVTVHeadManager> m_headManager;
     bool m_created = false;
 };

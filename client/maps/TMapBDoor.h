@@ -2,6 +2,7 @@
 
 // The door object (kind 1, ObjID = DoorID): its picture shows the door open, closed or
 // unknown from its controller's status; events of the door show in their type's colours.
+// The door-timer object (kind 5) is the same door with its own menu rule.
 
 #include "maps/TMapBHardware.h"
 
@@ -25,6 +26,15 @@ public:
 private:
     RDoor FDoor;
     TDoorState FState = dsUnknown;
+};
+
+// The door-timer object: a door object whose time zone menu item asks another right (the map
+// windows register it).
+class TMapBDoorTimer : public TMapBDoor
+{
+    Q_OBJECT
+public:
+    using TMapBDoor::TMapBDoor;
 };
 
 // The door state a controller status gives for the door at Address: unknown while the

@@ -1,12 +1,15 @@
-// The map object base and its panel: place, drag, frame.
+// The map object base and its panel: place, drag, frame, pop-up menu, object filter.
 #include "maps/TMapBObject.h"
 
 #include "data/TUser.h"
 #include "foundation/TAllObjectFilter.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFont.h"
+#include "maps/MapLog.h"
+#include "maps/TMapObjectMenu.h"
 #include "maps/TXMitemObject.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -88,6 +91,65 @@ bool TMapBObject::MoveMapObject(const QPoint &APlace)
 
 void TMapBObject::PaintFace(QPainter &, const QRect &) {}
 
+const TAllObjectFilter &TMapBObject::ObjectFilter()
+{
+    if (FFilter)
+        return *FFilter;
+    FFilter = std::make_unique<TAllObjectFilter>();
+    // Section "Filter": one child per kind (FilterObjName) with the IDs comma-separated, and
+    // "FilterAndOr" 1 or 0.
+    const QString section = QStringLiteral("Filter");
+    for (size_t k = 0; k < FilterObjName.size(); ++k) {
+        const QString key = QString::fromLatin1(FilterObjName[k]);
+        const QString text = Settings()->GetString(section, key);
+        TSelectedFilterS &list = FFilter->Filter(TFilterObj(k));
+        for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const qint32 id = part.trimmed().toInt(&ok);
+            if (ok)
+                list.append(RFilterItem{id});
+            else
+                MapLogError(QStringLiteral("TMapBObject"),
+                            QStringLiteral("Filter %1 of %2 holds \"%3\", which is not an ID; left out")
+                                .arg(key, Settings()->FileName(), part.trimmed()));
+        }
+    }
+    const QString andOr = Settings()->GetString(section, QStringLiteral("FilterAndOr")).trimmed();
+    FFilter->FFilterOption.FilterAndOr =
+        andOr == QLatin1String("1") || andOr.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return *FFilter;
+}
+
+bool TMapBObject::EventInFilter(const REventDsp &AData)
+{
+    const TAllObjectFilter &f = ObjectFilter();
+    // Event type filters hold the type number plus one (0 is "all types").
+    const qint32 type = AData.IsAlarm ? AData.Alarm.EventType : AData.Event.EventType;
+    const struct
+    {
+        TFilterObj Kind;
+        qint32 Value;
+    } tests[] = {
+        {flDoor, AData.Door.DoorID},    {FlControl, AData.Control.ControlID}, {FlEventType, type + 1},
+        {FlEmp, AData.Emp.EmployeeID},  {FlDept, AData.Emp.DeptID},           {FlJob, AData.Emp.JobID},
+        {FlArea, AData.Control.AreaID},
+    };
+    // FilterAndOr set: every kind holding items must pass; clear: any one of them.
+    const bool all = f.FFilterOption.FilterAndOr;
+    bool held = false;
+    for (const auto &t : tests) {
+        if (f.ItemCount(t.Kind) == 0)
+            continue;
+        held = true;
+        const bool pass = f.FilterItem(t.Kind, t.Value);
+        if (all && !pass)
+            return false;
+        if (!all && pass)
+            return true;
+    }
+    return !held || all;
+}
+
 TMPanel::TMPanel(TMapBObject *AObject) : FObject(AObject)
 {
     setObjectName(QStringLiteral("MapObject%1").arg(AObject->Data().MapItemID));
@@ -128,6 +190,19 @@ void TMPanel::mouseMoveEvent(QMouseEvent *e)
         move(to);
     }
     QFrame::mouseMoveEvent(e);
+}
+
+void TMPanel::contextMenuEvent(QContextMenuEvent *e)
+{
+    ShowMapObjectMenu(FObject, e->globalPos());
+    e->accept();
+}
+
+void TMPanel::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    FDragging = false;
+    OpenMapObject(FObject);
+    e->accept();
 }
 
 void TMPanel::mouseReleaseEvent(QMouseEvent *e)

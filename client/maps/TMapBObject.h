@@ -21,7 +21,15 @@ class TMPanel;
 class TXMitemObject;
 
 // Object kinds (RMapItemData.DevType) built here; other kinds stay stored and are not shown.
-enum TMapDevType : qint32 { mdDoor = 1, mdControl = 2, mdEventLive = 3, mdVideo = 8 };
+enum TMapDevType : qint32 {
+    mdDoor = 1,
+    mdControl = 2,
+    mdEventLive = 3,
+    mdEmployee = 4,
+    mdDoorTimer = 5,
+    mdTotall = 6,
+    mdVideo = 8
+};
 
 class TMapBObject : public QObject
 {
@@ -67,7 +75,8 @@ public:
     const TAllObjectFilter &ObjectFilter();
     // Whether an event concerns this object's filter set: each kind that holds items (doors,
     // controllers, event types, employees, departments, jobs, areas) is tested against the
-    // event's value with FilterItem; all of them must pass, or any one with FilterAndOr set.
+    // event's value with FilterItem; with FilterAndOr set all of them must pass, else any one
+    // (as the employee grids read the same option). No items at all: every event.
     bool EventInFilter(const REventDsp &AData);
 
     // The stored place on the map (0, 0 when none is stored).
@@ -109,6 +118,11 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    // The object's pop-up menu (ShowMapObjectMenu).
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    // The kind's open action (OpenMapObject); the double-click goes no further up, so that
+    // the map window around the object never takes it.
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     TMapBObject *FObject;

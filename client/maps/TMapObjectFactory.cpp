@@ -1,15 +1,17 @@
-// The table of map object kinds: the built-in door, controller and live event list.
+// The table of map object kinds: the built-in door, controller, live event list, employee,
+// door-timer and counting objects.
 #include "maps/TMapObjectFactory.h"
 
 #include "maps/TMapBControl.h"
 #include "maps/TMapBDoor.h"
+#include "maps/TMapBEmployee.h"
 #include "maps/TMapBEventLive.h"
+#include "maps/TMapBTotall.h"
 
 #include <QHash>
 
 namespace {
-template <class T>
-TMapBObject *Make(const RMapItemData &AData)
+template <class T> TMapBObject *Make(const RMapItemData &AData)
 {
     return new T(AData);
 }
@@ -17,9 +19,9 @@ TMapBObject *Make(const RMapItemData &AData)
 QHash<qint32, TMapObjectMaker> &Makers()
 {
     static QHash<qint32, TMapObjectMaker> makers{
-        {mdDoor, &Make<TMapBDoor>},
-        {mdControl, &Make<TMapBControl>},
-        {mdEventLive, &Make<TMapBEventLive>},
+        {mdDoor, &Make<TMapBDoor>},           {mdControl, &Make<TMapBControl>},
+        {mdEventLive, &Make<TMapBEventLive>}, {mdEmployee, &Make<TMapBEmployee>},
+        {mdDoorTimer, &Make<TMapBDoorTimer>}, {mdTotall, &Make<TMapBTotall>},
     };
     return makers;
 }

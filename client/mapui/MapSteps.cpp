@@ -7,6 +7,7 @@
 #include "maps/TXMLMap.h"
 #include "maps/TXMLMapItem.h"
 #include "maps/TXMLVideoItem.h"
+#include "mapui/MapObjectMenus.h"
 #include "mapui/TAllMap.h"
 #include "mapui/TFrmEditTotallTZ.h"
 #include "mapui/TFrmEventType.h"
@@ -22,6 +23,7 @@ void CreateMapWindows()
     QList<RDoor> doors;
     ReadMapHardware(controls, doors);
     PlaceMissingMapItems(*GetXMLMap(), *GetXMLMapItem(), controls, doors);
+    InstallMapObjectMenus();
     AllMapObject = new TAllMapObject;
     AllMap = new TAllMap;
     FrmMap = new TFrmMap;
@@ -33,12 +35,14 @@ void CreateMapWindows()
 void RegisterMapSteps(TStartSteps &Steps)
 {
     InstallTotallTZEditor();
-    Steps.OnShutDown(TShutStep::Desfinish, 5, QStringLiteral("TFrmEditTotallTZ"), [] { FreeFrmEditTotallTZ(); });
+    Steps.OnShutDown(TShutStep::Desfinish, 5, QStringLiteral("TFrmEditTotallTZ"),
+                     [] { FreeFrmEditTotallTZ(); });
     Steps.OnStartUp(TStartStep::loadingDatabase, 20, QStringLiteral("map stores"), [] {
         GetXMLMap()->GetMapDataSet();
         GetXMLMapItem()->GetMapItemDataSet();
     });
-    Steps.OnStartUp(TStartStep::loadingEventType, 0, QStringLiteral("TFrmEventType"), [] { GetFrmEventType(); });
+    Steps.OnStartUp(TStartStep::loadingEventType, 0, QStringLiteral("TFrmEventType"),
+                    [] { GetFrmEventType(); });
     Steps.OnStartUp(TStartStep::loadingMap, 0, QStringLiteral("TAllMapObject, TAllMap, TFrmMap, TFrmMapMain"),
                     CreateMapWindows);
 

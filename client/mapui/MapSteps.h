@@ -10,5 +10,6 @@ class TStartSteps;
 void RegisterMapSteps(TStartSteps &Steps);
 
 // The work of "loadingMap": first map and placement of controllers and doors without an item,
-// the map object list, the map window list, the map manager and map main windows.
+// the map object menus, the map object list, the map window list, the map manager and map
+// main windows.
 void CreateMapWindows();

@@ -6,12 +6,15 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
+#include <algorithm>
+
 TAllMap *AllMap = nullptr;
 
 TAllMap::TAllMap()
 {
     FIni = std::make_unique<IniFile>(ProgramPath::File(QStringLiteral("map\\mapform.ini")));
     FDefaultMap = FIni->ReadInteger(QStringLiteral("Config"), QStringLiteral("DefaultMap"), 0);
+    FChangeTime = std::max(0, FIni->ReadInteger(QStringLiteral("Config"), QStringLiteral("ChangeTime"), 0));
     TXMLMap *maps = GetXMLMap();
     maps->GetMapDataSet();
     for (const RMapData &m : maps->MapList())

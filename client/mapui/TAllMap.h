@@ -1,7 +1,8 @@
 #pragma once
 
-// The map windows: one TFrmMapItem per map of the map store, and the default map index of
-// map\mapform.ini (section "Config", key "DefaultMap").
+// The map windows: one TFrmMapItem per map of the map store, and from map\mapform.ini
+// (section "Config") the default map index ("DefaultMap") and the page cycling period
+// ("ChangeTime", seconds; 0 off).
 
 #include <QList>
 #include <QPointer>
@@ -24,12 +25,14 @@ public:
     TAllMap &operator=(const TAllMap &) = delete;
 
     int DefaultMap() const { return FDefaultMap; }
+    int ChangeTime() const { return FChangeTime; }
     // Each window's current place into its map record, written to the map store.
     void SaveMapLocation();
 
 private:
     std::unique_ptr<IniFile> FIni;
     int FDefaultMap = 0;
+    int FChangeTime = 0;
 };
 
 // The program-wide map window list (start-up step "loadingMap" to shut-down step "DesMap").

@@ -3,15 +3,16 @@
 
 #include "mapui/TFrmMapMain.h"
 
-#include <QVBoxLayout>
+#include <QLayout>
 
 QPointer<TFrmMap> FrmMap;
 
-TFrmMap::TFrmMap(QWidget *AParent) : TBFrm(AParent)
+TFrmMap::TFrmMap(QWidget *AParent) : TBFrmManager(AParent)
 {
     setObjectName(QStringLiteral("FrmMap"));
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
+    // The map main window takes the place of the list grid.
+    layout()->removeWidget(VTV);
+    VTV->hide();
 }
 
 void TFrmMap::SetMapMain(TFrmMapMain *AMain)

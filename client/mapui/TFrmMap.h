@@ -1,7 +1,8 @@
 #pragma once
 
-// The map manager window: the list window the main window docks; it hands events and
-// controller status to the map main window and shows it (ShowMap).
+// The map manager window: the list window the main window docks (a TBFrmManager, so that the
+// docking takes it as the current list window; it shows no grid of its own); it hands events
+// and controller status to the map main window and shows it (ShowMap).
 
 #include "foundation/UDataType.h"
 #include "mapui/TBFrm.h"
@@ -10,7 +11,7 @@
 
 class TFrmMapMain;
 
-class TFrmMap : public TBFrm
+class TFrmMap : public TBFrmManager
 {
     Q_OBJECT
 public:

@@ -92,6 +92,18 @@ void TFrmMapItem::ShowObjects(TAllMapObject *AObjects)
     verticalScrollBar()->setValue(FData.Top);
 }
 
+void TFrmMapItem::MakeCurrent(TAllMapObject *AObjects)
+{
+    if (AObjects) {
+        for (TMapBObject *o : AObjects->ObjectsOfMap(FData.MapID)) {
+            if (o->Panel()->parentWidget() != FSurface)
+                o->ShowInMap(FSurface);
+            o->ShowData();
+        }
+    }
+    FSurface->FitContents(viewport()->size());
+}
+
 void TFrmMapItem::TakePlace()
 {
     FData.left = horizontalScrollBar()->value();

@@ -41,6 +41,9 @@ public:
     TMapSurface *Surface() const { return FSurface; }
     // Places every object of this map from the list on the surface.
     void ShowObjects(TAllMapObject *AObjects);
+    // Makes this the window the operator works in: every object of this map on the surface
+    // and shown with its current state, the surface sized to them; the scroll place stays.
+    void MakeCurrent(TAllMapObject *AObjects);
     // The window's current place (its scroll position) into the map record.
     void TakePlace();
     // The map's picture file (below the program folder's Map\); empty when none is set.

@@ -6,12 +6,14 @@
 #include "maps/TAllMapObject.h"
 #include "mapui/TAllMap.h"
 #include "mapui/TFrmMapItem.h"
+#include "mapui/TMapItemChangeTimer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +28,18 @@ TFrmMapMain::TFrmMapMain(QWidget *AParent) : QWidget(AParent)
     FPages = new QTabWidget(this);
     FPages->setObjectName(QStringLiteral("PageControl"));
     lay->addWidget(FPages);
+    // The tab bar is the window's caption strip: its double-click switches the mode.
+    connect(FPages, &QTabWidget::tabBarDoubleClicked, this, [this] {
+        Change = true;
+        ShowMapSelfX();
+    });
+    connect(FPages, &QTabWidget::currentChanged, this, [this] { FollowActivePage(); });
+}
+
+TFrmMapMain::~TFrmMapMain()
+{
+    if (MapItemChangeTimer && MapItemChangeTimer->parent() == this)
+        delete MapItemChangeTimer.data();
 }
 
 void TFrmMapMain::InitMap()
@@ -40,6 +54,14 @@ void TFrmMapMain::InitMap()
     }
     if (FPages->count() > 0)
         FPages->setCurrentIndex(std::clamp(AllMap->DefaultMap(), 0, FPages->count() - 1));
+    delete MapItemChangeTimer.data();
+    MapItemChangeTimer = new TMapItemChangeTimer(FPages, AllMap->ChangeTime(), this);
+}
+
+void TFrmMapMain::FollowActivePage()
+{
+    if (auto *w = qobject_cast<TFrmMapItem *>(FPages->currentWidget()))
+        w->MakeCurrent(AllMapObject.load());
 }
 
 void TFrmMapMain::ShowMapSelf()
@@ -67,6 +89,7 @@ void TFrmMapMain::ShowMapSelf()
             showNormal();
         }
     }
+    FollowActivePage();
     if (TAllMapObject *objects = AllMapObject.load()) {
         objects->StartVideo(false, true);
         objects->SetVideoReConnect();
@@ -115,13 +138,6 @@ void TFrmMapMain::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void TFrmMapMain::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    Change = true;
-    ShowMapSelfX();
-    QWidget::mouseDoubleClickEvent(e);
 }
 
 void TFrmMapMain::closeEvent(QCloseEvent *e)

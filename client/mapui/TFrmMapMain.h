@@ -2,8 +2,11 @@
 
 // The map main window: one tab page per map window, shown in one of three display modes
 // stored in section Map of the settings: 0 docked in the map manager window, 1 a window of its
-// own at the stored place, 2 full screen. F11, a caption double-click and the close button
-// switch the mode and set the Change mark.
+// own at the stored place, 2 full screen. F11, a double-click on its caption strip (the page
+// tab bar) and the close button switch the mode and set the Change mark; a double-click
+// anywhere else (objects, map background) leaves the mode alone. The active page's map
+// window is made current whenever the page or the mode changes; the pages cycle when
+// map\mapform.ini gives a "ChangeTime".
 
 #include "foundation/UDataType.h"
 
@@ -18,12 +21,16 @@ class TFrmMapMain : public QWidget
     Q_OBJECT
 public:
     explicit TFrmMapMain(QWidget *AParent = nullptr);
+    ~TFrmMapMain() override;
 
     // One tab page per map window of AllMap, captioned with the map name; the default map's
-    // page active (an index beyond the last page means the last page).
+    // page active (an index beyond the last page means the last page); the page-change timer.
     void InitMap();
-    // Lays the window out for the stored mode and shows it; reconnects every video object.
+    // Lays the window out for the stored mode and shows it, makes the active page's map window
+    // current and reconnects every video object.
     void ShowMapSelf();
+    // The active page's map window made current (ShowMapSelf and every page change).
+    void FollowActivePage();
     // Saves the map windows' places, stores the next mode (0 → 1 → 2 → 0) and shows it.
     void ShowMapSelfX();
     // Stores the place record with Mode := mode (taking the current bounds first when the
@@ -42,7 +49,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -1,11 +1,19 @@
 // The video map object: frame, device by camera, capture options, video requests.
 #include "video/TMapBVideo.h"
 
+#include "controllers/TAllDoor.h"
+#include "foundation/TConfig.h"
+#include "foundation/TPublicObject.h"
 #include "maps/TMapObjectFactory.h"
+#include "maps/TMapObjectMenu.h"
 #include "maps/TXMitemObject.h"
+#include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
+#include "video/TFrmCapture.h"
 #include "video/TVideoBase.h"
 #include "video/TVideoFrame.h"
+
+#include <QMenu>
 
 namespace {
 const QString Section = QStringLiteral("VideoOption");
@@ -14,11 +22,35 @@ TMapBObject *MakeVideo(const RMapItemData &AData)
 {
     return new TMapBVideo(AData);
 }
+
+void FillVideoMenu(TMapBObject *AObject, QMenu *AMenu)
+{
+    QPointer<TMapBVideo> video = qobject_cast<TMapBVideo *>(AObject);
+    if (!video)
+        return;
+    QAction *option = AMenu->addAction(QStringLiteral("Option..."));
+    option->setObjectName(QStringLiteral("MenuVideoOption"));
+    QObject::connect(option, &QAction::triggered, AMenu, [video] {
+        if (video)
+            ShowVideoCaptureOption(video);
+    });
+}
 } // namespace
 
 void RegisterMapBVideo()
 {
     RegisterMapObjectKind(mdVideo, &MakeVideo);
+    RegisterMapObjectMenu(mdVideo, &FillVideoMenu);
+}
+
+void ShowVideoCaptureOption(TMapBVideo *AObject)
+{
+    if (!AObject)
+        return;
+    TFrmVideoCaptureOption *d = GetFrmVideoCaptureOption();
+    d->MapVideoObj = AObject;
+    d->exec();
+    d->MapVideoObj = nullptr;
 }
 
 TMapBVideo::TMapBVideo(const RMapItemData &AData) : TMapBObject(AData)
@@ -106,10 +138,47 @@ void TMapBVideo::ResetVideoTimer()
         FFrame->Video()->ResetVideoTimer();
 }
 
+QString TMapBVideo::CaptureName(const REventDsp &AData, qint32 VideoID)
+{
+    const QString door = TDoor::GetGataName(AData.Control.ControlType, 0, AData.Door.DoorName);
+    return TPublicObject::GetVideoFileName(AData.IsAlarm, AData.Event.EventTime, AData.Control.ControlName, door,
+                                           AData.Event.Card) +
+           u'!' + QString::number(VideoID);
+}
+
+bool TMapBVideo::EventDsp(const REventDsp &AData)
+{
+    // A replayed last event (not live) is no moment to capture.
+    TVideoBase *device = HasVideoDevice() ? FFrame->Video() : nullptr;
+    if (!device || !AData.isLive || !device->Connected() || !EventInFilter(AData))
+        return false;
+    const QString name = CaptureName(AData, device->CameraInfo().VideoID);
+    const RRunConfig &run = GetConfig()->RunConfig();
+    bool recorded = false;
+    if (FVideoOption.RecVideo) {
+        // A folder that cannot be made names no file: nothing is recorded.
+        const QString clip = TPublicObject::GetVideofullFileName(run.VideoFileDir, name);
+        if (!clip.isEmpty())
+            recorded = device->GetVideo(clip, FVideoOption.RecTime > 0 ? FVideoOption.RecTime : 5);
+    }
+    const QString photo = TPublicObject::GetPhotofullFileName(run.PhotoFileDir, name);
+    const bool saved = !photo.isEmpty() && device->GetImage(photo);
+    PlayCaptureSound(saved);
+    return saved || recorded;
+}
+
+void TMapBVideo::PlayCaptureSound(bool ASaved)
+{
+    const QString file = (ASaved ? FVideoOption.SoundFileSaveOK : FVideoOption.SoundFileSaveErr).trimmed();
+    if (!file.isEmpty())
+        GetAllPlaySound()->play(file);
+}
+
 void TMapBVideo::StartVideo(bool act)
 {
     TVideoBase *device = Frame() ? FFrame->Video() : nullptr;
-    if (!device)
+    // Only cameras the operator enabled are connected (and so disconnected).
+    if (!device || !device->CameraInfo().Enable)
         return;
     if (act)
         device->Connect();

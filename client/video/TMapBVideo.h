@@ -1,8 +1,11 @@
 #pragma once
 
 // The video map object (kind 8): a TVideoFrame showing the camera whose VideoID is the item's
-// ObjID, connected and disconnected by the map object list (StartVideo), with its capture
-// options kept in its settings file under "VideoOption" and copied into the device.
+// ObjID, connected and disconnected by the map object list (StartVideo, enabled cameras only),
+// with its capture options kept in its settings file under "VideoOption" and copied into the
+// device. A live event that passes the object's filters takes a clip (when asked) and a
+// picture, and plays the sound of a saved or a failed capture. Its pop-up menu holds
+// "Option...", the capture options dialog.
 
 #include "maps/TMapBObject.h"
 
@@ -21,10 +24,18 @@ public:
     void SetVideoOption(const RVideoOption &Value);
     const RVideoOption &VideoOption() const { return FVideoOption; }
 
+    // On a live event that passes the filters, with the device connected: the clip (RecVideo,
+    // RecTime seconds) and the picture, both named after the event and the camera; answers
+    // whether either was taken.
+    bool EventDsp(const REventDsp &AData) override;
+    // The capture name of an event: the event file name + "!" + the camera's VideoID.
+    static QString CaptureName(const REventDsp &AData, qint32 VideoID);
+
     bool HasVideoDevice() const override;
     qint32 VideoRealHandle() const override;
     void ResetVideoTimer() override;
-    // Connects (act) or disconnects the device's live video.
+    // Connects (act) or disconnects the device's live video; nothing for a camera whose record
+    // is not enabled.
     void StartVideo(bool act) override;
     void SetVideoReConnect() override;
     // Hands the login handle to the device when the report comes from the device's family.
@@ -42,8 +53,11 @@ protected:
 
 private:
     void LoadVideoOption();
+    void PlayCaptureSound(bool ASaved);
     QPointer<TVideoFrame> FFrame;
 };
 
-// Registers kind 8 with the map object factory.
+// Registers kind 8 with the map object factory and its pop-up menu item "Option...".
 void RegisterMapBVideo();
+// Opens the capture options dialog of a video map object, modal.
+void ShowVideoCaptureOption(TMapBVideo *AObject);

@@ -11,7 +11,9 @@
 #include "platform/ProgramPath.h"
 #include "video/TVideoHandleTable.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -182,6 +184,22 @@ void TVideoBase::ShowUnavailable()
     FUnavailable->setText(GetAppLanguage()->LanguageStr(QStringLiteral("VideoUnavailable"),
                                                        QStringLiteral("此类摄像机在本机不可用")));
     FUnavailable->show();
+}
+
+void TVideoBase::FollowPanelWindow()
+{
+    if (!FOwner || FFollowWindow)
+        return;
+    FFollowWindow = true;
+    FOwner->installEventFilter(this);
+}
+
+bool TVideoBase::eventFilter(QObject *AWatched, QEvent *AEvent)
+{
+    if (FFollowWindow && AWatched == FOwner && AEvent->type() == QEvent::WinIdChange &&
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        PanelWindowChanged(quint64(FOwner->internalWinId()));
+    return QObject::eventFilter(AWatched, AEvent);
 }
 
 void TVideoBase::HideUnavailable()

@@ -80,6 +80,11 @@ public:
     // area, from the language pair "VideoUnavailable"; HideUnavailable takes it away.
     void ShowUnavailable();
     void HideUnavailable();
+    // For families whose library draws into the owner panel's native window: from now on a
+    // change of that window (Qt destroys and re-creates it when the panel moves between a
+    // child and a top-level window) calls PanelWindowChanged. Only on X11, where the window
+    // is handed to the library; elsewhere the libraries get no window and nothing changes.
+    void FollowPanelWindow();
     QLabel *UnavailableLabel() const { return FUnavailable; }
 
     const RCameraInfo &CameraInfo() const { return FIPInfo; }
@@ -109,6 +114,11 @@ public:
     static std::function<int()> &RandomRule();
 
 protected:
+    // The owner panel's native window changed to AWindow (0: it went). A family with a live
+    // view there closes it, and opens it again on a new window, keeping its login.
+    virtual void PanelWindowChanged(quint64 AWindow) { Q_UNUSED(AWindow); }
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+
     // Sets the live view handle and files the device under it for library threads.
     void SetRealHandle(qint32 AHandle);
     // Takes the device out of the handle table; a family's destructor calls it first, so that
@@ -140,4 +150,5 @@ private:
     std::atomic<qint32> FOnLineOutTimer{0};
     bool FReConnect = false;
     QLabel *FUnavailable = nullptr;
+    bool FFollowWindow = false;
 };

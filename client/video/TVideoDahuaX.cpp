@@ -50,6 +50,7 @@ void TVideoDahuaX::InitVideo()
     VTimer = new QTimer(this);
     VTimer->setObjectName(QStringLiteral("VTimer"));
     connect(VTimer, &QTimer::timeout, this, &TVideoDahuaX::VTimerTimer);
+    FollowPanelWindow();
     if (TDahuaDll::Get()->DllisOK)
         HideUnavailable();
     else
@@ -60,6 +61,17 @@ void TVideoDahuaX::Reopen()
 {
     FVideoDahua->OpenVideo();
     SetRealHandle(FVideoDahua->realid);
+}
+
+void TVideoDahuaX::PanelWindowChanged(quint64 AWindow)
+{
+    if (!TDahuaDll::Get()->DllisOK || FVideoDahua->userid <= 0)
+        return;
+    FVideoDahua->CloseVideo();
+    SetRealHandle(0);
+    if (AWindow)
+        Reopen();
+    SetConnected(FVideoDahua->Logined());
 }
 
 bool TVideoDahuaX::Connect()

@@ -46,6 +46,8 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    // The live view follows the panel's window: closed when it goes, opened on the new one.
+    void PanelWindowChanged(quint64 AWindow) override;
 
 private:
     void Reopen();

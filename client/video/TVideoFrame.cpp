@@ -3,12 +3,12 @@
 
 #include "foundation/RzControls.h"
 #include "maps/TMapBObject.h"
+#include "maps/TMapObjectMenu.h"
 #include "video/CreateVideoDev.h"
 #include "video/TVideoBase.h"
 
 #include <QCursor>
 #include <QLabel>
-#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +29,8 @@ TVideoFrame::TVideoFrame(TMPanel *AOwner, const RMapItemData &AData) : TBFrame(A
     auto *lay = new QVBoxLayout(PanelLevel0);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(PanelVideo);
+    // The caption button opens the object's menu; it does not fold the frame as well.
+    ButtonMin->setCheckable(false);
     connect(ButtonMin, &QToolButton::clicked, this, [this] { ButtonMinClick(); });
 }
 
@@ -60,6 +62,5 @@ bool TVideoFrame::ButtonMinClick()
     TMPanel *owner = OwnerPanel();
     if (!owner || !owner->MapObject())
         return false;
-    PopupMenuNu->popup(QCursor::pos());
-    return true;
+    return ShowMapObjectMenu(owner->MapObject(), QCursor::pos());
 }

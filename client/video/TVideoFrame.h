@@ -37,8 +37,8 @@ public:
     // Asks the device (a frame without one answers true).
     bool CanDelete();
     void BeforeDelete() override;
-    // Opens the map object's pop-up menu at the cursor; false when the owner panel carries
-    // no map object (nothing opens).
+    // Opens the owner panel's map object's pop-up menu at the cursor; false when the owner
+    // panel carries no map object or no menu opened.
     bool ButtonMinClick();
 
     TVideoBase *Video() const { return FVideo; }

@@ -43,6 +43,7 @@ void TVideoHikvision::InitVideo()
     VTimer = new QTimer(this);
     VTimer->setObjectName(QStringLiteral("VTimer"));
     connect(VTimer, &QTimer::timeout, VTimer, &QTimer::stop);
+    FollowPanelWindow();
     if (Hikvision->DllisOK)
         HideUnavailable();
     else
@@ -100,6 +101,17 @@ bool TVideoHikvision::DisConnect()
     SetRealHandle(-1);
     SetConnected(false);
     return true;
+}
+
+void TVideoHikvision::PanelWindowChanged(quint64 AWindow)
+{
+    if (!Hikvision || !Hikvision->DllisOK || userid < 0)
+        return;
+    if (realid >= 0)
+        Hikvision->CloseVideo(realid);
+    realid = AWindow ? Hikvision->OpenVideo(userid, AWindow) : -1;
+    SetRealHandle(realid);
+    SetConnected(VideoReady());
 }
 
 void TVideoHikvision::TimerTimer()

@@ -45,6 +45,10 @@ public:
     QTimer *VTimer = nullptr;
     THikvision *Hikvision = nullptr;
 
+protected:
+    // The live view follows the panel's window: closed when it goes, opened on the new one.
+    void PanelWindowChanged(quint64 AWindow) override;
+
 private:
     void LoginAndOpen();
 };

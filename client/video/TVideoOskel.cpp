@@ -49,6 +49,7 @@ void TVideoOskel::InitVideo()
     VTimer = new QTimer(this);
     VTimer->setObjectName(QStringLiteral("VTimer"));
     connect(VTimer, &QTimer::timeout, VTimer, &QTimer::stop);
+    FollowPanelWindow();
     if (OskelV->DllisOK)
         HideUnavailable();
     else
@@ -167,6 +168,16 @@ bool TVideoOskel::GetImageTemp()
         return true;
     }
     return ok;
+}
+
+void TVideoOskel::PanelWindowChanged(quint64 AWindow)
+{
+    if (!OskelV || !OskelV->DllisOK || userid <= 0)
+        return;
+    if (RealHandle() > 0)
+        OskelV->CloseVideo(RealHandle());
+    SetRealHandle(AWindow ? OskelV->OpenVideo(userid, AWindow) : -1);
+    SetConnected(Ready());
 }
 
 void TVideoOskel::SetVideoReConnect()

@@ -44,6 +44,10 @@ public:
     QTimer *VTimer = nullptr;
     TVOskel *OskelV = nullptr;
 
+protected:
+    // The live player follows the panel's window: closed when it goes, opened on the new one.
+    void PanelWindowChanged(quint64 AWindow) override;
+
 private:
     // The owner panel's native window (0 on a platform without X11 windows).
     quint64 PanelWindow() const;

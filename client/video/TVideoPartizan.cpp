@@ -42,6 +42,7 @@ void TVideoPartizan::InitVideo()
     VTimer = new QTimer(this);
     VTimer->setObjectName(QStringLiteral("VTimer"));
     connect(VTimer, &QTimer::timeout, VTimer, &QTimer::stop);
+    FollowPanelWindow();
     if (PartizanV->DllisOK)
         HideUnavailable();
     else
@@ -59,15 +60,39 @@ void TVideoPartizan::LoginAndOpen()
     if (userid > 0) {
         PartizanV->SetTime(userid);
         VendorPause(200);
-        FWindow = PanelWindowOf(FOwner);
-        const qint32 port = PartizanV->TakePort();
-        const qint32 realid = PartizanV->OpenVideo(this, userid, FWindow, port);
-        if (realid <= 0) {
-            PartizanV->GivePort(port);
-            PlayPort.store(-1);
-        }
-        SetRealHandle(realid > 0 ? realid : -1);
+        OpenLive();
     }
+}
+
+void TVideoPartizan::OpenLive()
+{
+    FWindow = PanelWindowOf(FOwner);
+    const qint32 port = PartizanV->TakePort();
+    const qint32 realid = PartizanV->OpenVideo(this, userid, FWindow, port);
+    if (realid <= 0) {
+        PartizanV->GivePort(port);
+        PlayPort.store(-1);
+    }
+    SetRealHandle(realid > 0 ? realid : -1);
+}
+
+void TVideoPartizan::CloseLive()
+{
+    if (PartizanV && RealHandle() > 0) {
+        PartizanV->CloseVideo(this, RealHandle(), PlayPort.load(), FWindow);
+        PartizanV->GivePort(PlayPort.exchange(-1));
+    }
+    SetRealHandle(-1);
+}
+
+void TVideoPartizan::PanelWindowChanged(quint64 AWindow)
+{
+    if (!PartizanV || !PartizanV->DllisOK || userid <= 0)
+        return;
+    CloseLive();
+    if (AWindow)
+        OpenLive();
+    SetConnected(VideoReady());
 }
 
 bool TVideoPartizan::Connect()
@@ -97,10 +122,7 @@ bool TVideoPartizan::Connect()
 
 bool TVideoPartizan::DisConnect()
 {
-    if (PartizanV && RealHandle() > 0) {
-        PartizanV->CloseVideo(this, RealHandle(), PlayPort.load(), FWindow);
-        PartizanV->GivePort(PlayPort.exchange(-1));
-    }
+    CloseLive();
     if (PartizanV && userid > 0)
         PartizanV->Logout(userid);
     SetOnLineOutTimer(1);

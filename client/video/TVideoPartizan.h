@@ -48,7 +48,15 @@ public:
     // The player port of the open live view (-1: none); read by the data callback.
     std::atomic<qint32> PlayPort{-1};
 
+protected:
+    // The live view follows the panel's window: closed when it goes, opened on the new one.
+    void PanelWindowChanged(quint64 AWindow) override;
+
 private:
     void LoginAndOpen();
+    // The live view on a player port of its own into the panel's current window; closing it
+    // gives the port back.
+    void OpenLive();
+    void CloseLive();
     quint64 FWindow = 0;
 };

@@ -32,6 +32,7 @@ void TVideoRstp::SetVideoType()
                 [this] { SetConnected(PasLibVlcPlayer->Running()); });
         connect(PasLibVlcPlayer, &TStreamPlayer::StreamEnded, this, [this] { SetConnected(false); });
     }
+    FollowPanelWindow();
 }
 
 QString TVideoRstp::BuiltAddress(const RCameraInfo &ACamera)
@@ -49,6 +50,29 @@ quint64 TVideoRstp::PanelWindow() const
     return quint64(FOwner->winId());
 }
 
+QString TVideoRstp::PlayedAddress() const
+{
+    return FRstpStr.isEmpty() ? BuiltAddress(FIPInfo) : FRstpStr;
+}
+
+void TVideoRstp::PanelWindowChanged(quint64 AWindow)
+{
+    if (!PasLibVlcPlayer)
+        return;
+    if (!AWindow) {
+        if (PasLibVlcPlayer->Running()) {
+            PasLibVlcPlayer->Stop();
+            FWindowLost = true;
+        }
+        return;
+    }
+    if (!PasLibVlcPlayer->Running() && !FWindowLost)
+        return;
+    FWindowLost = false;
+    PasLibVlcPlayer->SetWindow(AWindow);
+    PasLibVlcPlayer->Play(PlayedAddress());
+}
+
 bool TVideoRstp::Connect()
 {
     if (!PasLibVlcPlayer)
@@ -56,7 +80,8 @@ bool TVideoRstp::Connect()
     SelfisLink = true;
     FRstpStr = FIPInfo.Location;
     PasLibVlcPlayer->SetWindow(PanelWindow());
-    PasLibVlcPlayer->Play(FRstpStr.isEmpty() ? BuiltAddress(FIPInfo) : FRstpStr);
+    FWindowLost = false;
+    PasLibVlcPlayer->Play(PlayedAddress());
     // Let the panel show before the first picture (not from inside a wait of our own).
     static bool processing = false;
     if (!processing) {
@@ -75,6 +100,7 @@ bool TVideoRstp::DisConnect()
     if (!PasLibVlcPlayer)
         return false;
     PasLibVlcPlayer->Stop();
+    FWindowLost = false;
     SetConnected(false);
     return true;
 }

@@ -33,6 +33,15 @@ public:
     bool SelfisLink = false;
     QString FRstpStr;
 
+protected:
+    // A playing stream follows the panel's window: stopped when it goes, played again into
+    // the new one.
+    void PanelWindowChanged(quint64 AWindow) override;
+
 private:
     quint64 PanelWindow() const;
+    // The address played by the last Connect.
+    QString PlayedAddress() const;
+    // The stream was stopped because the panel's window went; the new window plays it again.
+    bool FWindowLost = false;
 };

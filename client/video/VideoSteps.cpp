@@ -5,6 +5,7 @@
 
 #include "data/TStartSteps.h"
 #include "maps/TAllMapObject.h"
+#include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
 #include "video/TMapBVideo.h"
 #include "video/TVideoHandleTable.h"
@@ -23,4 +24,7 @@ void RegisterVideoSteps(TStartSteps &Steps)
         QStringLiteral("TAllVideoDev"), TStartStep::loadingController, 60,
         [] { AllVideoDev = TBListClass<TVideoDev *>::Create<TAllVideoDev>(); }, TShutStep::Desvideo, 50,
         [] { delete std::exchange(AllVideoDev, nullptr); });
+    // After the map objects (which play the capture sounds) are gone: sounds still playing
+    // are cut and their threads joined.
+    Steps.OnShutDown(TShutStep::Desvideo, 95, QStringLiteral("TAllPlaySound"), [] { FreeAllPlaySound(); });
 }

@@ -49,6 +49,7 @@
 
 #define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
 #define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_LISTED(Class, Name, ListName) Class::kTypeId, Name, ListName, true, &domainRecordOps<Class>, &domainCreateList<Class>
 #define VM_DOMAIN_UNNAMED(Class, Name) Class::kTypeId, Name, nullptr, false, &domainRecordOps<Class>, &domainCreateList<Class>
 
 namespace {
@@ -131,7 +132,7 @@ const DomainCatalogueRow kRows[] = {
     {VM_DOMAIN(RegisterParam)},
     {VM_DOMAIN(ResponseInfo)},
     {VM_DOMAIN(SavePolicy)},
-    {VM_DOMAIN_NAMED(ScanAbilityParam, "ScanAbilityParamV2")},
+    {VM_DOMAIN_LISTED(ScanAbilityParam, "ScanAbilityParamV2", "ScanAbilityParamList")},
     {VM_DOMAIN(ScanRegistersParam)},
     {VM_DOMAIN(ScheduleRecordParam)},
     {VM_DOMAIN(ScheduleRecordPolicy)},

@@ -44,6 +44,7 @@
 
 #define VM_DOMAIN(Class) Class::kTypeId, #Class, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
 #define VM_DOMAIN_NAMED(Class, Name) Class::kTypeId, Name, nullptr, true, &domainRecordOps<Class>, &domainCreateList<Class>
+#define VM_DOMAIN_LISTED(Class, Name, ListName) Class::kTypeId, Name, ListName, true, &domainRecordOps<Class>, &domainCreateList<Class>
 
 namespace {
 const DomainCatalogueRow kStreamDomainCatalogue[] = {
@@ -86,7 +87,7 @@ const DomainCatalogueRow kStreamDomainCatalogue[] = {
     {VM_DOMAIN(PTZParam)},
     {VM_DOMAIN(PTZParamEx)},
     {VM_DOMAIN(PTZProtocol)},
-    {VM_DOMAIN(PTZSpeedParam)},
+    {VM_DOMAIN_LISTED(PTZSpeedParam, "PTZSpeedParam", "PTZSpeedParamV2List")},
     {VM_DOMAIN(PTZStageToSpeedParam)},
     {VM_DOMAIN(PTZTimer)},
     {VM_DOMAIN(PTZTimerTimeSegment)},

@@ -1,5 +1,6 @@
 #include "domain/DomainXmlNode.h"
 
+#include "domain/XmlNesting.h"
 #include "domain/XmlValueText.h"
 
 #include <tinyxml.h>
@@ -44,6 +45,16 @@ DomainXmlNode::DomainXmlNode(const DomainXmlNode &other)
 }
 
 DomainXmlNode::~DomainXmlNode() = default;
+
+SafePointer<DomainXmlNode> DomainXmlNode::held(DomainXmlNode *node)
+{
+    try {
+        return SafePointer<DomainXmlNode>(node);
+    } catch (...) {
+        delete node;
+        throw;
+    }
+}
 
 DomainXmlNode *DomainXmlNode::borrow(const TiXmlElement *element)
 {
@@ -171,7 +182,7 @@ bool DomainXmlNode::getConfigNode(const std::string &name, SafePointer<DomainXml
     const TiXmlElement *child = m_pobjElement->FirstChildElement(name.c_str());
     if (!child)
         return false;
-    node = SafePointer<DomainXmlNode>(new DomainXmlNode(*child));
+    node = held(new DomainXmlNode(*child));
     return true;
 }
 
@@ -182,7 +193,7 @@ bool DomainXmlNode::getConfigNodeList(const std::string &name, DomainXmlNodeList
     bool found = false;
     for (const TiXmlElement *child = m_pobjElement->FirstChildElement(name.c_str()); child;
          child = child->NextSiblingElement(name.c_str())) {
-        nodes.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*child)));
+        nodes.push_back(held(new DomainXmlNode(*child)));
         found = true;
     }
     return found;
@@ -195,7 +206,7 @@ bool DomainXmlNode::getChildNodeList(DomainXmlNodeList &nodes) const
     bool found = false;
     for (const TiXmlElement *child = m_pobjElement->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
-        nodes.push_back(SafePointer<DomainXmlNode>(new DomainXmlNode(*child)));
+        nodes.push_back(held(new DomainXmlNode(*child)));
         found = true;
     }
     return found;
@@ -250,6 +261,10 @@ bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &n
     std::string padded;
     padded.reserve(text.size() + kParsePadding);
     padded.assign(text).append(kParsePadding, '\0');
+    // TinyXML parses, copies and deletes nested elements recursively: a text nested deeper than
+    // the limit would run the stack out, so it is refused before the parse.
+    if (xmlNestingDepth(padded.c_str(), text.size(), kMaxXmlNesting) > kMaxXmlNesting)
+        return false;
     document->Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document->Error())
         return false;
@@ -260,6 +275,6 @@ bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &n
     auto *parsed = new DomainXmlNode();
     parsed->m_pobjElement = first;
     parsed->m_owner.reset(document.release());
-    node = SafePointer<DomainXmlNode>(parsed);
+    node = held(parsed);
     return true;
 }

@@ -105,6 +105,9 @@ public:
     // For the mapper engine: a node that reads `element` in place instead of copying it, and
     // takes a copy of its own on its first change. Valid only while the tree that holds
     // `element` is neither changed nor deleted.
+    // Wraps a new node in its handle; when the pointer registry refuses it (full), the node is
+    // deleted before the error goes on, so nothing leaks.
+    static SafePointer<DomainXmlNode> held(DomainXmlNode *node);
     static DomainXmlNode *borrow(const TiXmlElement *element);
     // Makes this node a borrowed view of another element, dropping what it held.
     void reborrow(const TiXmlElement *element);

@@ -50,7 +50,7 @@ bool xmlVisitChildren(const SafePointer<DomainXmlNode> &node,
         if (view.get())
             view->reborrow(child);
         else
-            view = SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
+            view = DomainXmlNode::held(DomainXmlNode::borrow(child));
         if (!visit(context, view))
             return false;
     }
@@ -61,7 +61,7 @@ SafePointer<DomainXmlNode> xmlChildView(const SafePointer<DomainXmlNode> &node, 
 {
     const TiXmlElement *element = node.get() ? node->element() : nullptr;
     const TiXmlElement *child = element ? element->FirstChildElement(name) : nullptr;
-    return child ? SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child)) : SafePointer<DomainXmlNode>();
+    return child ? DomainXmlNode::held(DomainXmlNode::borrow(child)) : SafePointer<DomainXmlNode>();
 }
 
 bool xmlVisitChildrenNamed(const SafePointer<DomainXmlNode> &node, const char *name,
@@ -76,7 +76,7 @@ bool xmlVisitChildrenNamed(const SafePointer<DomainXmlNode> &node, const char *n
         if (view.get())
             view->reborrow(child);
         else
-            view = SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
+            view = DomainXmlNode::held(DomainXmlNode::borrow(child));
         if (!visit(context, view))
             return false;
     }
@@ -156,7 +156,7 @@ SafePointer<DomainXmlNode> childView(const SafePointer<DomainXmlNode> &node, con
     const TiXmlElement *child = element ? element->FirstChildElement(name) : nullptr;
     if (!child)
         return SafePointer<DomainXmlNode>();
-    return SafePointer<DomainXmlNode>(DomainXmlNode::borrow(child));
+    return DomainXmlNode::held(DomainXmlNode::borrow(child));
 }
 
 bool writeAttribute(const XmlRow &row, const BaseDomain &r, DomainXmlNode &node)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -422,12 +423,12 @@ template <class M> bool writeRecord(const XmlRow &row, const BaseDomain &owner, 
 template <class M> bool readRecord(const XmlRow &row, XmlNodeRef child, BaseDomain &owner, bool assignOnFailure)
 {
     using X = typename M::Record;
-    BaseDomain *fresh = domainRecordOps<X>().create();
+    // Owned here: a mapper that raises (a full pointer registry) leaves nothing behind.
+    std::unique_ptr<BaseDomain> fresh(domainRecordOps<X>().create());
     M mapper;
     const bool read = child.get() && mapper.parseDomainXmlNode(child, static_cast<X &>(*fresh));
     if (read || assignOnFailure)
-        row.set.nested(owner, static_cast<const X *>(fresh));
-    delete fresh;
+        row.set.nested(owner, static_cast<const X *>(fresh.get()));
     return read;
 }
 

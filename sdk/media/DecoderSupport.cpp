@@ -4,6 +4,11 @@
 #include "base/DebugPrint.h"
 #include "base/ZQLogger.h"
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/dict.h>
+}
+
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +19,17 @@ std::mutex &decoderMutex()
 {
     static std::mutex m;
     return m;
+}
+
+void limitPictureSize(AVCodecContext *context)
+{
+    if (context != nullptr)
+        context->max_pixels = kMaxDecodePixels;
+}
+
+void limitPictureSize(AVDictionary **options)
+{
+    av_dict_set_int(options, "max_pixels", kMaxDecodePixels, 0);
 }
 
 void hardDecodeLog(const char *fileName, const char *tag, const char *sourceLocation, int sizeLimit, int fileCount,

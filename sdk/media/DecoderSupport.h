@@ -3,10 +3,22 @@
 #ifndef MORVANE_MEDIA_DECODERSUPPORT_H
 #define MORVANE_MEDIA_DECODERSUPPORT_H
 
+#include <cstdint>
 #include <mutex>
+
+struct AVCodecContext;
+struct AVDictionary;
 
 // Serialises every FFmpeg codec open and close of the process.
 std::mutex &decoderMutex();
+
+// The largest picture a decoder accepts: 7680 x 4320. A stream whose parameter sets declare
+// more is refused before FFmpeg allocates its pictures (the stream's bytes say what they like).
+constexpr int64_t kMaxDecodePixels = 7680LL * 4320LL;
+// Sets the limit on a codec context before it is opened.
+void limitPictureSize(AVCodecContext *context);
+// The same limit as codec options, for the decoders a stream probe opens.
+void limitPictureSize(AVDictionary **options);
 
 constexpr const char *kHardDecodeLogFile = "ffmpegDxva2.log";
 constexpr const char *kHardDecodeLogTag = "ffmpegDxva ";

@@ -15,6 +15,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -120,7 +121,14 @@ int H264Decoder::probeRing(bool log)
         return kInvalidEnvironment;
     }
     int result = 0;
-    if (avformat_find_stream_info(fc, nullptr) < 0) {
+    // The probe decodes too: its decoders get the picture size limit.
+    std::vector<AVDictionary *> options(fc->nb_streams, nullptr);
+    for (AVDictionary *&o : options)
+        limitPictureSize(&o);
+    const int found = avformat_find_stream_info(fc, options.empty() ? nullptr : options.data());
+    for (AVDictionary *&o : options)
+        av_dict_free(&o);
+    if (found < 0) {
         if (log)
             HARD_DECODE_LOG("openBySmoothMode avformat_find_stream_info failed");
         result = kInvalidEnvironment;
@@ -144,6 +152,7 @@ int H264Decoder::probeRing(bool log)
 
 int H264Decoder::openCodec(const AVCodec *codec)
 {
+    limitPictureSize(m_ctx);
     if (!codec || avcodec_open2(m_ctx, codec, nullptr) < 0)
         return kDecoderNotFound;
     m_frame = av_frame_alloc();

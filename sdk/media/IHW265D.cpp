@@ -35,6 +35,7 @@ int IHW265D_Create(IH265DEC_HANDLE *handle, const IHW265D_INIT_PARAM *param)
     std::lock_guard<std::mutex> g(decoderMutex());
     kit->ctx = avcodec_alloc_context3(codec);
     kit->frame = av_frame_alloc();
+    limitPictureSize(kit->ctx);
     if (!kit->ctx || !kit->frame || avcodec_open2(kit->ctx, codec, nullptr) < 0) {
         avcodec_free_context(&kit->ctx);
         av_frame_free(&kit->frame);

@@ -8,14 +8,7 @@
 #include <string>
 
 namespace {
-// Information-block times below twenty 365-day years in microseconds are 90 kHz ticks.
-constexpr int64_t kTwentyYears = 630720000000000LL;
 constexpr int64_t kPaceLimit = 3000000;
-
-int64_t microsFrom90k(int64_t t)
-{
-    return static_cast<int64_t>(static_cast<double>(t) / 90000.0 * 1000000.0);
-}
 
 bool checkBytesMatch(const AVData &frame, const PrivateInfoBlock &info)
 {
@@ -63,8 +56,7 @@ bool Mpeg2TSBuffer::applyFrameRules(AVData &record, Pacing pacing, bool callCall
             std::memcpy(block, record.getPrivateData(), n);
             m_info = PrivateInfoBlock();
             readInfoBlock(block, m_info);
-            const int64_t time = m_info.Time < kTwentyYears ? microsFrom90k(m_info.Time) : m_info.Time;
-            record.setTimeStamp(time);
+            record.setTimeStamp(infoBlockMicros(m_info.Time));
             record.setSequenceId(static_cast<int32_t>(m_info.SequenceNo));
             if (m_firstHeight == 0 || m_firstWidth == 0) {
                 m_firstHeight = m_info.Height;
@@ -77,11 +69,12 @@ bool Mpeg2TSBuffer::applyFrameRules(AVData &record, Pacing pacing, bool callCall
         } else {
             m_info.SequenceNo += 1;
             record.setSequenceId(static_cast<int32_t>(m_info.SequenceNo));
-            const int64_t d = t - m_previousVideoTime;
+            // Times come from the stream: every step is held to the 64-bit range.
+            const int64_t d = saturatingSub(t, m_previousVideoTime);
             if (pacing == Pacing::Plain || (d >= 1 && d <= kPaceLimit))
-                m_runningTime += d;
+                m_runningTime = saturatingAdd(m_runningTime, d);
             else
-                m_runningTime += 1000000 / (m_info.FrameRate == 0 ? 25 : m_info.FrameRate);
+                m_runningTime = saturatingAdd(m_runningTime, 1000000 / (m_info.FrameRate == 0 ? 25 : m_info.FrameRate));
             record.setTimeStamp(m_runningTime);
             m_previousVideoTime = t;
         }
@@ -96,7 +89,7 @@ bool Mpeg2TSBuffer::applyFrameRules(AVData &record, Pacing pacing, bool callCall
         record.setTimeStamp(m_runningTime);
     }
     if (m_runningTime > record.getTimeStamp())
-        record.setTimeStamp(m_runningTime + 1);
+        record.setTimeStamp(saturatingAdd(m_runningTime, 1));
     m_runningTime = record.getTimeStamp();
     return m_started;
 }

@@ -21,10 +21,6 @@ bool isVideoI(const AVData &f)
 {
     return f.getMediaType() == 1 && f.getFrameType() == 1;
 }
-int64_t microsFrom90k(int64_t t)
-{
-    return static_cast<int64_t>(static_cast<double>(t) / 90000.0 * 1000000.0);
-}
 } // namespace
 
 int Mpeg2TSBuffer::feed(const uint8_t *bytes, int length, bool whole)
@@ -151,7 +147,7 @@ int Mpeg2TSBuffer::buildIndex(const DataBuffer &buffer, std::vector<int64_t> &ti
             std::copy(record.getPrivateData(), record.getPrivateData() + k, block);
             m_info = PrivateInfoBlock();
             readInfoBlock(block, m_info);
-            times.push_back(m_info.Time < 630720000000000LL ? microsFrom90k(m_info.Time) : m_info.Time);
+            times.push_back(infoBlockMicros(m_info.Time));
             sequences.push_back(m_info.SequenceNo);
             positions.push_back(m_indexPosition + start);
         } else {

@@ -3,6 +3,8 @@
 
 #include "domain/records/AVData.h"
 
+#include <limits>
+
 namespace {
 template <typename T> void put(uint8_t *at, T value)
 {
@@ -62,4 +64,38 @@ PrivateInfoBlock infoBlockOfFrame(const AVData &frame, int64_t time90k)
     info.InfoWord = uint16_t(frame.getBitRate());
     info.Time = time90k;
     return info;
+}
+
+int64_t microsFrom90k(int64_t t)
+{
+    const double micros = static_cast<double>(t) / 90000.0 * 1000000.0;
+    // 2^63 is exactly representable; a double at or beyond it does not fit an int64_t.
+    constexpr double kTop = 9223372036854775808.0;
+    if (micros >= kTop)
+        return std::numeric_limits<int64_t>::max();
+    if (micros <= -kTop)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(micros);
+}
+
+int64_t infoBlockMicros(int64_t time)
+{
+    constexpr int64_t kTwentyYears = 630720000000000LL;
+    return time < kTwentyYears ? microsFrom90k(time) : time;
+}
+
+int64_t saturatingAdd(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int64_t saturatingSub(int64_t a, int64_t b)
+{
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }

@@ -75,8 +75,10 @@ void DeviceDiscoveryServiceImpl::setSearchFlag(uint8_t flag)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_searchFlag = flag;
-    if (flag != 0)
+    if (flag != 0) {
         m_reported.clear();
+        m_reportedFullLogged = false;
+    }
 }
 
 size_t DeviceDiscoveryServiceImpl::reportedCount()
@@ -112,6 +114,7 @@ void DeviceDiscoveryServiceImpl::stop()
         closeTransfers();
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_reported.clear();
+    m_reportedFullLogged = false;
 }
 
 int DeviceDiscoveryServiceImpl::openTransfer(const std::string &adapter, const InetAddr &address, bool receiver,
@@ -311,6 +314,16 @@ int DeviceDiscoveryServiceImpl::handleCommand(const SafePointer<CommandParam> &c
         if (m_reportOnce != 0) {
             if (std::find(m_reported.begin(), m_reported.end(), device) != m_reported.end())
                 return 0;
+            if (m_reported.size() >= kMaxReportedDevices) {
+                m_reported.erase(m_reported.begin());
+                if (!m_reportedFullLogged) {
+                    m_reportedFullLogged = true;
+                    debugPrint(1, __FILE__,
+                               "DeviceDiscoveryServiceImpl: more than %zu devices reported, the oldest are "
+                               "forgotten\n",
+                               kMaxReportedDevices);
+                }
+            }
             m_reported.push_back(device);
         }
         listener = m_listener;

@@ -32,6 +32,10 @@ class DeviceDiscoveryServiceImpl : public std::enable_shared_from_this<DeviceDis
 public:
     static constexpr int kSearch = 30539;
 
+    // Devices remembered while report-once is set: above it the oldest is forgotten (and may be
+    // reported again), so that answers from anyone on the network cannot grow the list.
+    static constexpr size_t kMaxReportedDevices = 4096;
+
     explicit DeviceDiscoveryServiceImpl(const DiscoveryTimings &timings = DiscoveryTimings());
     ~DeviceDiscoveryServiceImpl();
 
@@ -80,6 +84,7 @@ private:
     bool m_searched = false;
     std::chrono::steady_clock::time_point m_lastSearch;
     RecordList<DeviceSummaryInfo> m_reported;
+    bool m_reportedFullLogged = false; // the bound's line is written once per list
     std::atomic<uint8_t> m_searchFlag{1};
     ServiceWorker m_worker{"DeviceDiscoveryServiceImpl"};
 };

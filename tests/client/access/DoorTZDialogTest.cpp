@@ -18,6 +18,7 @@
 #include "client/controllers/ControllersTestEnv.h"
 #include "controllers/TKVTcpData.h"
 #include "foundation/OperatorMessage.h"
+#include "foundation/TFrmEditHead.h"
 #include "foundation/TVirtualStringTree.h"
 #include "platform/IniFile.h"
 #include "support/TestEnv.h"
@@ -345,6 +346,50 @@ TEST_P(DoorTZDialogTest, PicturesOfListAndEditors)
         EXPECT_FALSE(savePicture(ed, file.toLatin1().constData()).isEmpty());
         ed->hide();
     }
+}
+
+// A layout saved in the list's column dialog comes back when the list is built again: the
+// widths the operator dragged, the columns unticked, the row height.
+TEST_P(DoorTZDialogTest, ListKeepsTheLayoutSavedInItsColumnDialog)
+{
+    struct Column
+    {
+        int Index, Width;
+        bool Visible;
+    };
+    const Column saved[] = {{2, 180, true}, {3, 95, true}, {13, 60, false}, {15, 50, false}};
+    const int height = 28;
+    {
+        TFrmDoorTZ *list = GetFrmDoorTZ();
+        TVTVModel *m = list->MVTV->Model();
+        for (const Column &c : saved)
+            m->SetColumnWidth(c.Index, c.Width);
+        QTimer::singleShot(0, [&saved, height] {
+            TFrmEditHead *d = GetFrmEditHead();
+            ASSERT_TRUE(d->isVisible());
+            d->ButtonFrmForm->click(); // the widths as dragged
+            TVTVModel *dm = d->VTV->Model();
+            for (TVirtualNode *n = dm->GetFirst(); n; n = dm->GetNext(n))
+                for (const Column &c : saved)
+                    if (n->GetData<RHeadData>()->index == c.Index)
+                        dm->SetCheckState(n, c.Visible ? csCheckedNormal : csUncheckedNormal);
+            d->Edit_Heigh->setText(QString::number(height));
+            d->BitBtn_OK->click();
+        });
+        list->EditColumns();
+    }
+    FreeFrmDoorTZ();
+    FreeFrmEditHead();
+
+    TFrmDoorTZ *again = GetFrmDoorTZ();
+    const TVTVModel *m = again->MVTV->Model();
+    for (const Column &c : saved) {
+        EXPECT_EQ(m->Column(c.Index).Width, c.Width) << c.Index;
+        EXPECT_EQ(m->Column(c.Index).Visible, c.Visible) << c.Index;
+    }
+    EXPECT_TRUE(m->Column(0).Visible);
+    EXPECT_EQ(m->Column(0).Width, 40) << "the designed width, stored at the first opening";
+    EXPECT_EQ(m->DefaultNodeHeight(), height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DoorTZDialogTest, ::testing::Values(0, 1),

@@ -246,6 +246,13 @@ TEST_P(FaceControlTest, ReadingATerminalOpensTheMergeDialog)
     EXPECT_EQ(d->MVTV->Model()->Text(d->MVTV->Model()->GetFirst(), 7), QStringLiteral("Alice"));
     EXPECT_EQ(control->Face()->FaceList().value(1).photoName, QStringLiteral("E5.jpg"));
     EXPECT_EQ(FakeXF::Get().Lines().filter(QStringLiteral("GetUserResource")).size(), 6) << "photo and feature of each";
+    // One bottom bar: the progress bar, save and OK side by side, each wholly inside the dialog.
+    const QRect ok(d->BitBtn_OK->mapTo(d, QPoint(0, 0)), d->BitBtn_OK->size());
+    for (QWidget *w : QList<QWidget *>{d->ProgressBar, d->ButtonSave, d->BitBtn_OK}) {
+        const QRect r(w->mapTo(d, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(d->rect().contains(r)) << w->objectName().toStdString();
+        EXPECT_LE(std::abs(r.center().y() - ok.center().y()), 2) << w->objectName().toStdString();
+    }
     if (GetParam() == 0) {
         const QString png = QDir::current().filePath(QStringLiteral("face-merge-dialog.png"));
         const QImage img = d->grab().toImage();

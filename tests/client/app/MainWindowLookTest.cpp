@@ -1,7 +1,8 @@
 // The main window's pictures as drawn: a style set of solid-colour pictures is grabbed from the
 // window. The caption bar's left, right and background pictures (or, with pictures off, the
 // lines below it), the separator lines, the menu and action picture strips, and the lock
-// picture of the status bar. The window is left beside the test as main-window.png.
+// picture of the status bar; the status bar, frame and window colours. The window is left
+// beside the test as main-window.png (and main-window-status.png).
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
 
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -222,6 +224,53 @@ TEST_F(MainWindowLookTest, StatusBarShowsTheClosedLockWhileLocked)
     EXPECT_FALSE(opaque(closed, 1, 2)) << "the corners stay clear";
     EXPECT_TRUE(opaque(closed, 11, 6));
     EXPECT_FALSE(opaque(open, 11, 6));
+}
+
+// The status bar takes the set's status bar look, the window's frame the "MainFormBox" frame
+// colour and the window the "MainFormBox" window colour; a set without a status bar look keeps
+// the plain bar rather than the stored default's red.
+TEST_F(MainWindowLookTest, StatusBarFrameAndWindowColoursFromTheStyle)
+{
+    const QColor Bar(0, 90, 200), Frame(250, 200, 0), Window(30, 160, 60);
+    const QColor DefaultBar(0xF4, 0x01, 0x00); // colour number 500
+    struct Case
+    {
+        const char *Name;
+        bool BarLook;
+    };
+    const Case cases[] = {{"with a status bar look", true}, {"without one", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(env.Folder() + QStringLiteral("/Config/Stype/Stype0/Stype.ini"));
+        WriteStyle(true);
+        {
+            IniFile ini(env.Folder() + QStringLiteral("/Config/Stype/Stype0/Stype.ini"));
+            if (c.BarLook) {
+                ini.WriteInteger(QStringLiteral("StatusBar"), QStringLiteral("VisualStyle"), 0);
+                ini.WriteInteger(QStringLiteral("StatusBar"), QStringLiteral("FlatColor"), ColourOf(Bar));
+            }
+            ini.WriteInteger(QStringLiteral("MainFormBox"), QStringLiteral("FlatColor"), ColourOf(Frame));
+            ini.WriteInteger(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor"), ColourOf(Window));
+        }
+        FreeAllStype();
+        TFrmLiveEventMain w;
+        w.resize(900, 600);
+        const QImage img = Grab(w);
+        if (c.BarLook)
+            img.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("main-window-status.png")));
+        const QRect bar = Place(&w, w.StatusBar);
+        ASSERT_GT(bar.width(), 600);
+        const int area = bar.width() * bar.height();
+        // Labels cover little of the bar: most of it shows its colour.
+        EXPECT_EQ(Count(img, bar, Bar) > area / 2, c.BarLook);
+        EXPECT_LT(Count(img, bar, DefaultBar), area / 10);
+        // The one-pixel frame around the window.
+        const QRect left(0, 40, 1, img.height() - 80), top(40, 0, img.width() - 80, 1);
+        EXPECT_EQ(Count(img, left, Frame), left.height());
+        EXPECT_EQ(Count(img, top, Frame), top.width());
+        EXPECT_EQ(w.palette().color(QPalette::Window), Window);
+        FreeAllStype();
+    }
 }
 
 } // namespace

@@ -1,21 +1,26 @@
 // The main window over a real installation database: the edge zones, the caption button
 // widths, the lock on every show with one poller across tray restores, an unlock as another
-// operator, the refusals of a locked client, the style and language menus and F11.
+// operator, the refusals of a locked client, the style and language menus, F11, the way back
+// to the map and the version the window shows.
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
 
+#include "app/Program.h"
 #include "app/TFrmLiveEventMain.h"
 #include "data/EventRoadSteps.h"
 #include "data/TEventDsp.h"
 #include "data/TEventLiveGet.h"
+#include "data/TFrmStart.h"
 #include "data/TUser.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TLangType.h"
+#include "foundation/TPublicFun.h"
 #include "mapui/TFrmEventType.h"
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -80,11 +85,18 @@ TEST(MainWindowButtons, WidthFromTheCaption)
         EXPECT_EQ(TFrmLiveEventMain::MenuButtonWidth(QString::fromUtf8(caption)), width) << caption;
 }
 
-TEST_F(MainWindowTest, ThePanelOfTheSystemButtonFitsItsCaption)
+TEST_F(MainWindowTest, ThePanelOfTheSystemButtonFitsItsCaptionAndEnds120PixelsLeftOfTheCaptionBarsEnd)
 {
     TFrmLiveEventMain w;
     EXPECT_EQ(w.ButtonSystem->width(), 48);
     EXPECT_EQ(w.PanelMenu->width(), 53);
+    for (const int width : {900, 1300}) {
+        w.resize(width, 600);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.PanelMenu->geometry().right() + 1, w.cntHeader->width() - 120) << width;
+        EXPECT_TRUE(w.ButtonSystem->isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, LockedOnEveryShowWithOnePollerAcrossTrayRestores)
@@ -218,6 +230,98 @@ TEST_F(MainWindowTest, F11SwitchesTheDockedMapUnlessItJustSwitchedItself)
     EXPECT_EQ(GetConfig()->MapMain().Mode, 2);
     delete FrmMapMain.data();
     delete FrmMap.data();
+}
+
+// After another list window was docked, the system menu's "地图" (right after "事件类型") and
+// the tray's "map" dock the map manager window again: it alone is shown in the client panel,
+// filling it, it is the docked list window, and F11 switches the map.
+TEST_F(MainWindowTest, TheMapCanAlwaysBeDockedBack)
+{
+    struct Case
+    {
+        const char *Way;
+        int MainMode;      // the main window's stored mode when the tray is used
+        int MapModeBefore; // the map's stored mode after the way back, before F11
+    };
+    const Case cases[] = {
+        {"menu", 0, 0},
+        {"tray", 0, 0},
+        // Main window minimised to the tray, map docked: the map first goes to a window.
+        {"tray", 2, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.Way) + " main mode " + std::to_string(c.MainMode));
+        RMapMain place = GetConfig()->MapMain();
+        place.Mode = 0;
+        GetConfig()->SetMapMain(place);
+        FrmMap = new TFrmMap;
+        FrmMapMain = new TFrmMapMain;
+        FrmMap->SetMapMain(FrmMapMain);
+        {
+            TFrmLiveEventMain w;
+            w.resize(900, 600);
+            w.show();
+            w.StartForm();
+            FrmMap->ShowMap();
+            CurUser->SetLock(false);
+            w.Action_EventType->trigger();
+            ASSERT_EQ(w.NowFrmManager.data(), GetFrmEventType());
+
+            const QList<QAction *> entries = w.PopupMenuSystem->actions();
+            const int at = int(entries.indexOf(w.N_EventType));
+            ASSERT_GE(at, 0);
+            ASSERT_EQ(entries.value(at + 1), w.N_Map);
+            EXPECT_EQ(w.N_Map->text(), QStringLiteral("地图"));
+            if (std::string(c.Way) == "menu") {
+                w.N_Map->trigger();
+            } else {
+                w.MainFormSize.Mode = c.MainMode;
+                w.map1->trigger();
+            }
+            QApplication::processEvents();
+
+            QList<QWidget *> shown;
+            for (QWidget *child : w.PanelClient->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    shown << child;
+            EXPECT_EQ(shown, QList<QWidget *>{FrmMap.data()});
+            EXPECT_EQ(FrmMap->geometry(), w.PanelClient->rect());
+            EXPECT_EQ(w.NowFrmManager.data(), FrmMap.data());
+            EXPECT_EQ(GetConfig()->MapMain().Mode, c.MapModeBefore);
+            EXPECT_EQ(FrmMapMain->parentWidget() == FrmMap.data(), c.MapModeBefore == 0);
+            w.KeyF11();
+            EXPECT_EQ(GetConfig()->MapMain().Mode, c.MapModeBefore + 1);
+        }
+        delete FrmMapMain.data();
+        delete FrmMap.data();
+        FreeFrmEventType();
+    }
+}
+
+// The build's version: the status bar and the start screen (also in about mode) show it, two
+// blanks and the program file's date-time.
+TEST_F(MainWindowTest, VersionShownAsTheBuildSetsIt)
+{
+    SetProgramVersion();
+    FreePublicFun();
+    const QString version = QCoreApplication::applicationVersion();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch())
+        << version.toStdString();
+    const QString expected = version + QStringLiteral("  ") + GetPublicFun()->GetSoftFileDateTime();
+    ASSERT_FALSE(GetPublicFun()->GetSoftFileDateTime().isEmpty());
+
+    TFrmLiveEventMain w;
+    w.StartForm();
+    EXPECT_EQ(w.FieldStatusVer->text(), expected);
+    for (const bool about : {false, true}) {
+        TFrmStart *s = GetFrmStart();
+        s->First = !about;
+        s->SetValue(!about);
+        s->show();
+        EXPECT_EQ(s->LabelFileVer->text(), expected) << (about ? "about box" : "start screen");
+        s->close();
+    }
+    FreeFrmStart();
 }
 
 } // namespace

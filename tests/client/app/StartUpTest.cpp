@@ -14,6 +14,8 @@
 #include "data/TDebug.h"
 #include "data/TEventDsp.h"
 #include "data/TEventLiveGet.h"
+#include "data/TFrmLogin.h"
+#include "foundation/TConfig.h"
 #include "data/TFrmStart.h"
 #include "data/TPowerTree.h"
 #include "data/TStartSteps.h"
@@ -48,8 +50,15 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     ASSERT_TRUE(env.Start(GetParam()));
     vmtest::MessageLog messages;
     RegisterProgramSteps(GetStartSteps());
-    // The debug queue's last drain writes into the operation log: the queue goes first.
+    // The debug queue's last drain writes into the operation log: the queue goes first. The
+    // query lists go after the dispatcher and the status thread whose records name their
+    // objects; the evaluator before the employee cache it reads.
     EXPECT_EQ(GetStartSteps().Names(TShutStep::DesLog), (QStringList{"TDebug", "TAllLog"}));
+    EXPECT_EQ(GetStartSteps().Names(TStartStep::loadingEvent), (QStringList{"TAllAlarmEvent", "TAllCardEvent"}));
+    EXPECT_EQ(GetStartSteps().Names(TShutStep::StopEvent),
+              (QStringList{"TEventDsp", "TControlStatus", "messages", "TAllAlarmEvent", "TAllCardEvent", "messages",
+                           "SaveMapLocation"}));
+    EXPECT_EQ(GetStartSteps().Names(TShutStep::DesDev).mid(1), (QStringList{"TAllDev", "TAllEmployee"}));
 
     vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
     ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
@@ -82,6 +91,7 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     EXPECT_FALSE(ControlStatusThread->OnEvent);
     EXPECT_TRUE(TKVControl::EventSink);
     EXPECT_NE(AllMapObject.load(), nullptr);
+    EXPECT_NE(AllCardEvent, nullptr);
     // Later employee loads and long card event reads step the progress window and close it.
     ASSERT_TRUE(TAllEmployee::OnProgress && TAllEmployee::OnProgressClose && TAllCardEvent::OnLoading &&
                 TAllCardEvent::OnLoadingClose);
@@ -136,6 +146,7 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     EXPECT_EQ(AllLog, nullptr);
     EXPECT_EQ(PowerTree, nullptr);
     EXPECT_EQ(AllControlType, nullptr);
+    EXPECT_EQ(AllCardEvent, nullptr);
     EXPECT_FALSE(TKVControl::EventSink);
     EXPECT_FALSE(TAllEmployee::OnProgress);
     EXPECT_FALSE(TAllCardEvent::OnLoading);
@@ -163,6 +174,81 @@ TEST_P(StartUpTest, CancelledLoginEndsBeforeAnyStep)
     EXPECT_EQ(PowerTree, nullptr);
     FreeWindows();
 }
+
+// A login inside the running program that ends it (the attempt limit on an unlock or on the
+// close query) ends the message loop; the shut-down after it runs with the exiting flag set,
+// the poller flagged and the status thread's OnEvent cleared, as a close does. One program
+// per case: (engine, road).
+struct RLoginRoad
+{
+    const char *Name;
+    void (*Login)();
+};
+const RLoginRoad LoginRoads[] = {
+    {"Unlock", [] { FrmMain->SetLock(false); }},
+    {"CloseQuery", [] { FrmMain->close(); }},
+};
+
+class LoginEndsProgramTest : public ::testing::TestWithParam<std::tuple<int, int>>
+{
+};
+
+TEST_P(LoginEndsProgramTest, ShutDownRunsAsACloseDoes)
+{
+    const auto [engine, roadIndex] = GetParam();
+    const RLoginRoad &road = LoginRoads[roadIndex];
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(engine));
+    vmtest::MessageLog messages;
+    RegisterProgramSteps(GetStartSteps());
+    struct
+    {
+        bool Ran = false, Exiting = false, PollerFlagged = false, OnEventCleared = false;
+    } first;
+    GetStartSteps().OnShutDown(TShutStep::Stop485, -100, QStringLiteral("probe"), [&first] {
+        first.Ran = true;
+        first.Exiting = AppExiting;
+        first.PollerFlagged = EventLiveGet && EventLiveGet->Exiting();
+        first.OnEventCleared = ControlStatusThread && !ControlStatusThread->OnEvent;
+    });
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_TRUE(StartUp());
+    FrmMain->TimerStart->stop();
+    FrmMain->TimerStartTimer();
+    ASSERT_NE(EventLiveGet, nullptr);
+    ASSERT_NE(ControlStatusThread, nullptr);
+    ControlStatusThread->OnEvent = [](const RControlStatusDsp &) {};
+    RRunConfig run = GetConfig()->RunConfig();
+    run.TryLoginTimes = 1;
+    GetConfig()->SetRunConfig(run);
+
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("wrong"));
+    road.Login();
+    ASSERT_TRUE(TerminateRequested());
+    EXPECT_FALSE(ShutDownDone());
+    EXPECT_FALSE(AppExiting);
+
+    ShutDownAfterLoop();
+    EXPECT_TRUE(first.Ran);
+    EXPECT_TRUE(first.Exiting);
+    EXPECT_TRUE(first.PollerFlagged);
+    EXPECT_TRUE(first.OnEventCleared);
+    EXPECT_TRUE(ShutDownDone());
+    EXPECT_FALSE(FrmMain->isVisible());
+    EXPECT_EQ(EventDsp, nullptr);
+    EXPECT_EQ(AllCardEvent, nullptr);
+    // A second call after the sequence does nothing.
+    ShutDownAfterLoop();
+    FreeWindows();
+    GetStartSteps().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnginesAndRoads, LoginEndsProgramTest,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Values(0, 1)),
+                         [](const auto &info) {
+                             return std::string(vmtest::EngineName(std::get<0>(info.param))) +
+                                    LoginRoads[std::get<1>(info.param)].Name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Engines, StartUpTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });

@@ -284,4 +284,54 @@ TEST(TKVBEditFrm, DemoDialogRendersInTheStyleColours)
     EXPECT_EQ(Pixel(img, &dlg, body, QPoint(body->width() - 10, body->height() - 5)), Rgb(240, 255, 240));
 }
 
+namespace {
+
+// A dialog whose style step shows its own text in the caption bar (as the login dialog does).
+class TFrmOwnCaption : public TKVBEditFrm
+{
+    Q_OBJECT
+public:
+    TFrmOwnCaption()
+    {
+        setWindowTitle(QStringLiteral("Title"));
+        FormCreate();
+    }
+    void loadStype() override
+    {
+        TKVBEditFrm::loadStype();
+        PanelSoftNameX->Caption = QStringLiteral("Own text");
+    }
+};
+
+} // namespace
+
+// The drawn caption of a frameless dialog follows its title whenever the title changes, also
+// after it was first shown; a caption bar the dialog fills itself keeps its text.
+TEST(TKVBEditFrm, DrawnCaptionFollowsTheTitle)
+{
+    StyleFixture f;
+    TFrmDemo demo;
+    TFrmOwnCaption own;
+    struct Case
+    {
+        TKVBEditFrm *Dialog;
+        QString Before, After; // the drawn caption before and after the title change
+    };
+    const Case cases[] = {
+        {&demo, QStringLiteral("Doors"), QStringLiteral("New title")},
+        {&own, QStringLiteral("Own text"), QStringLiteral("Own text")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Dialog->metaObject()->className());
+        c.Dialog->show();
+        EXPECT_EQ(c.Dialog->PanelSoftNameX->Caption, c.Before);
+        c.Dialog->setWindowTitle(QStringLiteral("New title"));
+        EXPECT_EQ(c.Dialog->PanelSoftNameX->Caption, c.After);
+        // A style change draws the title again (or the dialog's own text).
+        c.Dialog->loadStype();
+        EXPECT_EQ(c.Dialog->PanelSoftNameX->Caption, c.After);
+        c.Dialog->close();
+    }
+}
+
 #include "TKVBEditFrmTest.moc"

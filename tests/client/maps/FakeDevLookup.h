@@ -1,6 +1,6 @@
 #pragma once
 // A device look-up over lists the test fills, registered as the program's look-up while it
-// lives, so that map objects find their doors and controllers without a database.
+// lives, so that map objects find their doors, controllers and employees without a database.
 
 #include "data/IDevLookup.h"
 
@@ -14,6 +14,7 @@ public:
 
     QList<RControl> Controls;
     QList<RDoor> Doors;
+    QList<REmployee> Employees;
 
     const RControl *GetControlByID(qint32 ID) const override
     {
@@ -38,7 +39,13 @@ public:
     }
     bool AreaInUser(qint32) const override { return true; }
     QString AreaPath(qint32) const override { return QString(); }
-    const REmployee *GetEmployeeByIndex(qint32) const override { return nullptr; }
+    const REmployee *GetEmployeeByIndex(qint32 ID) const override
+    {
+        for (const REmployee &e : Employees)
+            if (e.EmployeeID == ID)
+                return &e;
+        return nullptr;
+    }
     const REmployee *GetEmployeeByCard(const QString &) const override { return nullptr; }
     const REmployee *RefreshEmpFrmDBbyCard(const QString &) override { return nullptr; }
     void RefreshPhoto(qint32) override {}
@@ -54,6 +61,15 @@ public:
         c.Enabled = Enabled;
         Controls.append(c);
         return Controls.last();
+    }
+    REmployee &AddEmployee(qint32 ID, const QString &Code, const QString &Name)
+    {
+        REmployee e;
+        e.EmployeeID = ID;
+        e.EmployeeCode = Code;
+        e.EmployeeName = Name;
+        Employees.append(e);
+        return Employees.last();
     }
     RDoor &AddDoor(qint32 ID, qint32 ControlID, qint32 Address, const QString &Name)
     {

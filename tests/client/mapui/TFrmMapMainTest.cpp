@@ -1,10 +1,12 @@
 // The map windows: pages per map with the default page, display modes 0/1/2 stored in the
-// settings, saving the map windows' places, the progress window and the list window base.
+// settings and switched only from the caption strip, page cycling, the active page's window
+// made current, saving the map windows' places, the progress window and the list window base.
 #include "../maps/FakeDevLookup.h"
 #include "../maps/MapTestEnv.h"
 
 #include "foundation/TConfig.h"
 #include "maps/TAllMapObject.h"
+#include "maps/TMapBObject.h"
 #include "maps/TXMLMap.h"
 #include "mapui/TAllMap.h"
 #include "mapui/TBFrm.h"
@@ -12,10 +14,12 @@
 #include "mapui/TFrmMapItem.h"
 #include "mapui/TFrmMapMain.h"
 #include "mapui/TFrmProcess.h"
+#include "mapui/TMapItemChangeTimer.h"
 
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -45,12 +49,14 @@ protected:
                 delete w;
         delete AllMap;
         AllMap = nullptr;
+        delete AllMapObject.exchange(nullptr);
         FreeXMLMap();
         FreeConfig();
     }
-    void Build(int DefaultMap)
+    void Build(int DefaultMap, const QString &AMoreConfig = QString())
     {
-        Dir.Write("map/mapform.ini", QStringLiteral("[Config]\nDefaultMap=%1\n").arg(DefaultMap).toUtf8());
+        Dir.Write("map/mapform.ini",
+                  QStringLiteral("[Config]\nDefaultMap=%1\n%2").arg(DefaultMap).arg(AMoreConfig).toUtf8());
         AllMap = new TAllMap;
         FrmMap = new TFrmMap;
         FrmMapMain = new TFrmMapMain;
@@ -115,6 +121,108 @@ TEST_F(MapWindowsTest, ModesCycleThroughDockedWindowAndFullScreen)
     // Mode 1 comes back at the stored place.
     FrmMapMain->ShowMapSelfX();
     EXPECT_EQ(FrmMapMain->geometry().size(), QSize(333, 222));
+}
+
+TEST_F(MapWindowsTest, PagesCycleEveryChangeTimeSecondsAndWrap)
+{
+    struct Case {
+        const char *config;
+        bool runs;
+    };
+    for (const Case c : {Case{"ChangeTime=1\n", true}, Case{"ChangeTime=0\n", false}, Case{"", false},
+                         Case{"ChangeTime=-3\n", false}}) {
+        TearDown();
+        SetUp();
+        Build(2, QString::fromLatin1(c.config));
+        ASSERT_TRUE(MapItemChangeTimer) << c.config;
+        EXPECT_EQ(MapItemChangeTimer->isActive(), c.runs) << c.config;
+        QTabWidget *pages = FrmMapMain->Pages();
+        ASSERT_EQ(pages->currentIndex(), 2);
+        QTest::qWait(c.runs ? 1200 : 50);
+        EXPECT_EQ(pages->currentIndex(), c.runs ? 0 : 2) << "the last page wraps to the first: " << c.config;
+        if (c.runs) {
+            QTest::qWait(1000);
+            EXPECT_EQ(pages->currentIndex(), 1);
+        }
+    }
+    // The timer goes with the map main window.
+    delete FrmMapMain.data();
+    EXPECT_FALSE(MapItemChangeTimer);
+}
+
+TEST_F(MapWindowsTest, OnlyTheCaptionStripSwitchesTheModeOnDoubleClick)
+{
+    Lookup.AddControl(7, QStringLiteral("C7"));
+    Lookup.AddDoor(70, 7, 0, QStringLiteral("Front"));
+    const qint32 ground = GetXMLMap()->MapList()[0].MapID;
+    AllMapObject = new TAllMapObject(QList<RMapItemData>{RMapItemData{1, 0, mdDoor, ground, 70, QString()}});
+    Build(0);
+    FrmMap->resize(400, 300);
+    FrmMap->show();
+    FrmMap->ShowMap();
+    TMPanel *door = AllMapObject.load()->Objects().first()->Panel();
+    ASSERT_TRUE(door->isVisible());
+    QWidget *background = (*AllMap)[0]->Surface();
+    for (QWidget *w : {static_cast<QWidget *>(door), background}) {
+        QTest::mouseDClick(w, Qt::LeftButton, {}, w == door ? QPoint(5, 5) : QPoint(300, 250));
+        EXPECT_EQ(GetConfig()->MapMain().Mode, 0) << w->objectName().toStdString();
+        EXPECT_FALSE(FrmMapMain->Change);
+        EXPECT_FALSE(FrmMapMain->isWindow());
+    }
+    QTabBar *caption = FrmMapMain->Pages()->tabBar();
+    QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->tabRect(0).center());
+    EXPECT_EQ(GetConfig()->MapMain().Mode, 1);
+    EXPECT_TRUE(FrmMapMain->Change);
+    EXPECT_TRUE(FrmMapMain->isWindow());
+}
+
+TEST_F(MapWindowsTest, TheActivePagesWindowIsMadeCurrentOnPageAndModeChanges)
+{
+    Lookup.AddControl(7, QStringLiteral("C7"));
+    Lookup.AddDoor(70, 7, 0, QStringLiteral("Front"));
+    AllMapObject = new TAllMapObject(QList<RMapItemData>{});
+    Build(0);
+    // Objects added after the windows were built show once their page is the active one.
+    const qint32 first = GetXMLMap()->MapList()[1].MapID, ground = GetXMLMap()->MapList()[0].MapID;
+    TMapBObject *later = AllMapObject.load()->AddObject(RMapItemData{5, 0, mdDoor, first, 70, QString()});
+    TMapBObject *here = AllMapObject.load()->AddObject(RMapItemData{6, 0, mdDoor, ground, 70, QString()});
+    ASSERT_TRUE(later && here);
+    FrmMapMain->resize(300, 200);
+    FrmMapMain->show();
+    EXPECT_EQ(later->Panel()->parentWidget(), nullptr);
+    FrmMapMain->Pages()->setCurrentIndex(1);
+    EXPECT_EQ(later->Panel()->parentWidget(), (*AllMap)[1]->Surface());
+    EXPECT_TRUE(later->Panel()->isVisible());
+    EXPECT_EQ(here->Panel()->parentWidget(), nullptr) << "only the active page";
+    // The scroll place stays where the operator left it.
+    TFrmMapItem *w = (*AllMap)[1];
+    auto *far = new QWidget(w->Surface());
+    far->setGeometry(1900, 1400, 50, 50);
+    far->show();
+    QCoreApplication::processEvents();
+    w->horizontalScrollBar()->setValue(130);
+    ASSERT_EQ(w->horizontalScrollBar()->value(), 130);
+    FrmMapMain->Pages()->setCurrentIndex(0);
+    FrmMapMain->Pages()->setCurrentIndex(1);
+    EXPECT_EQ(w->horizontalScrollBar()->value(), 130);
+    // A change of the display mode makes the active page current too.
+    TMapBObject *more = AllMapObject.load()->AddObject(RMapItemData{7, 0, mdDoor, first, 70, QString()});
+    EXPECT_EQ(more->Panel()->parentWidget(), nullptr);
+    FrmMapMain->ShowMapSelfX();
+    EXPECT_EQ(more->Panel()->parentWidget(), w->Surface());
+}
+
+TEST_F(MapWindowsTest, MapManagerIsAListWindowWithoutAGridOfItsOwn)
+{
+    Build(0);
+    FrmMap->resize(400, 300);
+    FrmMap->show();
+    FrmMap->ShowMap();
+    QCoreApplication::processEvents();
+    auto *manager = qobject_cast<TBFrmManager *>(FrmMap.data());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->VTV->isVisible());
+    EXPECT_EQ(FrmMapMain->geometry(), FrmMap->rect()) << "the map fills the window";
 }
 
 TEST_F(MapWindowsTest, SaveMapLocationStoresEachWindowsScrollPlace)

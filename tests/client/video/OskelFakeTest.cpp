@@ -381,7 +381,9 @@ TEST_F(OskelFakeTest, ALostLoginReportReachesOnlyItsFamilyAndLogin)
 {
     RegisterVideoKinds();
     AllVideoDev = new TAllVideoDev;
-    AllVideoDev->List().append(new TVideoDev(Camera()));
+    RCameraInfo enabled = Camera();
+    enabled.Enable = true; // the list connects enabled cameras only
+    AllVideoDev->List().append(new TVideoDev(enabled));
     TAllMapObject list({RMapItemData{21, 0, 8, 1, 3, QString()}});
     list.StartVideo(true, true);
     auto *obj = qobject_cast<TMapBVideo *>(list.Objects().value(0));

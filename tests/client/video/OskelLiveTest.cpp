@@ -1,9 +1,11 @@
 // Oskel cameras through the real libMorvane.so against the device simulator, on an Xvfb of the
 // test's own (its screenshots meet no other test's windows) with Qt on xcb: the live picture in
-// the video frame matches the clip (screenshots saved as PNG beside the test), two cameras each
-// show their stream, refused logins, the device lost and back, and freeing the frame logs out.
+// the video frame matches the clip (screenshots saved as PNG beside the test), an event's
+// picture, two cameras each show their stream, refused logins, the device lost and back, and
+// freeing the frame logs out.
 #include "VideoTestEnv.h"
 
+#include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
 #include "maps/TXMitemObject.h"
 #include "support/DevSim.h"
@@ -256,6 +258,27 @@ TEST_F(OskelLiveTest, TheFrameShowsTheLiveStreamAndFreeingItLogsOut)
     objects.clear(); // frees the frame
     ASSERT_TRUE(sim->waitForCommands(live.size() + 1));
     EXPECT_TRUE(WaitFor([&] { return Has(Commands(*sim), 11003); }, 3000));
+}
+
+// A live card event on the map object takes its picture from the stream: a JPEG of the
+// stream's size, named after the event and the camera, in the photo folder's day folder.
+TEST_F(OskelLiveTest, AnEventWritesAPictureOfTheStream)
+{
+    auto sim = Sim();
+    TMapBVideo *obj = Place(6, sim->port(), 10, 10, QStringLiteral("Gate"));
+    obj->StartVideo(true);
+    ASSERT_TRUE(obj->Frame()->Video()->Connected());
+    ASSERT_LE(WaitForPicture(obj, QStringLiteral("oskel-event")), MatchLimit);
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = folder.Path(QStringLiteral("photos"));
+    GetConfig()->SetRunConfig(run);
+    REventDsp e;
+    e.isLive = true;
+    e.Event.EventTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+    e.Event.Card = QStringLiteral("0012345");
+    ASSERT_TRUE(obj->EventDsp(e));
+    const QString picture = folder.Path(QStringLiteral("photos/20260506/20260506070809-0012345!6.jpg"));
+    EXPECT_EQ(vmtest::ProbeSize(picture), QStringLiteral("mjpeg,320,240"));
 }
 
 TEST_F(OskelLiveTest, TwoCamerasEachShowTheirStream)

@@ -42,6 +42,7 @@ public:
         FState = reinterpret_cast<FakeVendorState *(*)()>(dlsym(FHandle, "FakeVendor_State"))();
         FFire = reinterpret_cast<void (*)(const char *, int, int)>(dlsym(FHandle, "FakeVendor_Fire"));
         FRate = reinterpret_cast<void (*)(int)>(dlsym(FHandle, "FakeVendor_Rate"));
+        FRedraw = reinterpret_cast<void (*)()>(dlsym(FHandle, "FakeVendor_Redraw"));
         return QString();
     }
     void Close()
@@ -54,6 +55,7 @@ public:
         FState = nullptr;
         FFire = nullptr;
         FRate = nullptr;
+        FRedraw = nullptr;
     }
 
     FakeVendorState &State() { return *FState; }
@@ -81,12 +83,15 @@ public:
     // Runs a callback on the library's thread and returns once it ran.
     void Fire(const char *AWhat, int A, int B = 0) { FFire(AWhat, A, B); }
     void Rate(int APerSecond) { FRate(APerSecond); }
+    // Fills the last window a drawing call was given again (a player's next frame).
+    void Redraw() { FRedraw(); }
 
 private:
     void *FHandle = nullptr;
     FakeVendorState *FState = nullptr;
     void (*FFire)(const char *, int, int) = nullptr;
     void (*FRate)(int) = nullptr;
+    void (*FRedraw)() = nullptr;
 };
 
 inline std::vector<std::string> Lines(std::initializer_list<const char *> l)

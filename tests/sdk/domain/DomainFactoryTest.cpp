@@ -167,3 +167,29 @@ TEST(DomainFactoryTest, UnknownNamesGiveNothing)
         }
     }
 }
+
+// Four classes are read as lists under a name other than their element name + "List"; that
+// plain form names nothing, after one debug line from each table.
+TEST(DomainFactoryTest, TheFourListNameExceptions)
+{
+    const struct
+    {
+        const char *listName;
+        int elementType;
+        const char *plainForm;
+    } cases[] = {{"PTZNorthV2List", 242, "PTZNorthList"},
+                 {"PTZSpeedParamV2List", 254, "PTZSpeedParamList"},
+                 {"PTZTraceCmdItemV1List", 265, "PTZTraceCmdItemList"},
+                 {"ScanAbilityParamList", 302, "ScanAbilityParamV2List"}};
+    for (const auto &c : cases) {
+        Created list = create(c.listName);
+        ASSERT_NE(list.record, nullptr) << c.listName;
+        EXPECT_EQ(list.record->getTypeId(), 99999) << c.listName;
+        EXPECT_EQ(elementType(*list.record), c.elementType) << c.listName;
+        EXPECT_EQ(list.lines, "") << c.listName;
+        Created plain = create(c.plainForm);
+        EXPECT_EQ(plain.record, nullptr) << c.plainForm;
+        const std::string line = std::string("DomainFactory not have Domain(") + c.plainForm + ")!! \n";
+        EXPECT_EQ(plain.lines, line + line) << c.plainForm;
+    }
+}

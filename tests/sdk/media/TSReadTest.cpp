@@ -89,7 +89,7 @@ TEST_P(TSReadScenarioTest, ReadsThroughBufferAndReader)
 INSTANTIATE_TEST_SUITE_P(Scenarios, TSReadScenarioTest,
                          ::testing::Values("plain", "codec-change", "sequence-wrap", "no-info", "big-frame",
                                            "time-jump", "late-psi", "bad-crc", "cc-break", "bitflip", "zeros",
-                                           "short-unit"),
+                                           "short-unit", "block-times"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              std::string n = info.param;
                              for (char &c : n)

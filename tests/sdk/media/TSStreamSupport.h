@@ -48,6 +48,12 @@ inline Frame frameOf(const AVData &r)
             md5Of(r.getData(), r.getDataLength())};
 }
 
+// Times beyond a double's exact integers come as decimal texts.
+inline int64_t timeOf(const testsupport::Json &value)
+{
+    return value.kind == testsupport::Json::String ? std::stoll(value.text) : value.asInt();
+}
+
 struct Written
 {
     std::vector<uint8_t> bytes;
@@ -75,7 +81,7 @@ inline Written writeScenario(const std::string &name, const std::string &keepAt 
         if (testsupport::Json::parse(text.str(), doc))
             for (const testsupport::Json &f : doc["frames"].items)
                 w.expected.push_back({int(f["media"].asInt()), int(f["codec"].asInt()), f["seq"].asInt(),
-                                      f["time"].asInt(), int(f["length"].asInt()), f["md5"].asText()});
+                                      timeOf(f["time"]), int(f["length"].asInt()), f["md5"].asText()});
     }
     if (keepAt.empty())
         std::remove(ts.c_str());

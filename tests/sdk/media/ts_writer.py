@@ -163,6 +163,20 @@ def build(frames, info=True):
     return w, placed
 
 
+I64_MIN, I64_MAX = -(1 << 63), (1 << 63) - 1
+TWENTY_YEARS = 630720000000000
+
+
+def held(v):
+    """A reader's 64-bit time: held to the signed 64-bit range."""
+    return max(I64_MIN, min(I64_MAX, v))
+
+
+def block_micros(bt):
+    """A block time below twenty 365-day years in microseconds is 90 kHz ticks."""
+    return held(int(bt / 90000 * 1000000)) if bt < TWENTY_YEARS else bt
+
+
 def expect(frames, placed, lost=()):
     """The frames a reader gives, by its timing rules: it starts at the first video I frame
     with an information block; block frames take the block's time and number; other video
@@ -179,21 +193,20 @@ def expect(frames, placed, lost=()):
             continue
         if f["kind"] == "v":
             if f["iframe"] and f.get("info", True) and f.get("has_info", True):
-                bt = f.get("block_t", f["t"])
-                ts = int(bt / 90000 * 1000000)
+                ts = block_micros(f.get("block_t", f["t"]))
                 seq = f["seq"] & 0xFFFFFFFF
                 started = True
                 prev_video = t
             else:
                 seq = (seq + 1) & 0xFFFFFFFF
                 d = t - prev_video
-                running += d if 1 <= d <= 3000000 else 40000
+                running = held(running + (d if 1 <= d <= 3000000 else 40000))
                 ts = running
                 prev_video = t
         else:
             ts = running      # other frames take the video's running time and no number
         if running > ts:
-            ts = running + 1
+            ts = held(running + 1)
         running = ts
         if not started:
             continue
@@ -201,7 +214,7 @@ def expect(frames, placed, lost=()):
         if f["kind"] != "v":
             seq_signed = 0
         out.append({"index": i, "media": 1 if f["kind"] == "v" else 2, "codec": f["codec"],
-                    "seq": seq_signed, "time": ts, "length": len(placed[i]["data"]),
+                    "seq": seq_signed, "time": ts if abs(ts) < (1 << 53) else str(ts), "length": len(placed[i]["data"]),
                     "md5": hashlib.md5(placed[i]["data"]).hexdigest()})
     return out
 
@@ -267,6 +280,15 @@ def scenario(name):
             f["t"] += 4 * 90000
         for f in fr[10:]:
             f["block_t"] = f["t"]
+        return fr, True, None
+    if name == "block-times":
+        # Information blocks with the extreme times a file or a device may hold, in an order
+        # that keeps each visible: the reader holds its times to the 64-bit range.
+        fr = gop_frames(80, audio=True)
+        times = [None, I64_MIN, -1, TWENTY_YEARS - 1, TWENTY_YEARS, (1 << 62), I64_MAX, I64_MIN]
+        for k, bt in enumerate(times):
+            if bt is not None:
+                fr[2 * 10 * k]["block_t"] = bt
         return fr, True, None
     if name in ("cc-break", "zeros", "bitflip", "short-unit", "late-psi", "bad-crc"):
         return gop_frames(40, audio=True), True, name

@@ -2,6 +2,7 @@
 // format, element names, unknown and failing elements, trace redaction, xmllint.
 
 #include "domain/DomainContainer.h"
+#include "domain/XmlNesting.h"
 #include "domain/records/ProtocolRecords.h"
 #include "domain/records/SmallCommandRecords.h"
 #include "domain/records/StreamFormatRecords.h"
@@ -375,6 +376,30 @@ TEST(CommandMessageTest, ReplyBodiesAreReadLeniently)
     // A UTF-8 lead byte right at the end of the text must not lead the XML reader past it.
     for (const char *tail : {"<A\xF0", "<A B=\"\xF0", "<\xF4", "<A\xE2\x82"})
         EXPECT_FALSE(parseBody(kDecl + "<Parameters Version=\"1\">\n\t" + tail, records)) << tail;
+}
+
+// A body nested deeper than the XML reader's limit fails the body without reaching TinyXML's
+// recursion; the body's root counts as one level.
+TEST(CommandMessageTest, DeeplyNestedBodiesFailWithoutACrash)
+{
+    auto nestedBody = [](int levels) {
+        std::string s = kDecl + "<Parameters Version=\"1\"><Result Code=\"0\" />";
+        for (int i = 0; i < levels; ++i)
+            s += "<a>";
+        for (int i = 0; i < levels; ++i)
+            s += "</a>";
+        return s + "</Parameters>";
+    };
+    const struct
+    {
+        int levels;
+        bool parses;
+    } cases[] = {{1000, true}, {kMaxXmlNesting - 1, true}, {kMaxXmlNesting, false}, {1000000, false}};
+    for (const auto &c : cases) {
+        DomainList records;
+        EXPECT_EQ(c.parses, parseBody(nestedBody(c.levels), records)) << c.levels;
+        EXPECT_EQ(c.parses ? 1u : 0u, records.size()) << c.levels;
+    }
 }
 
 TEST(CommandMessageTest, AnEmptyXmlPayloadFailsTheMessage)

@@ -151,6 +151,10 @@ void FillWindow(unsigned long AWindow, int x0, int y0, int x1, int y1)
 {
     if (!AWindow)
         return;
+    {
+        std::lock_guard<std::mutex> g(State().Lock);
+        State().LastWindow = AWindow;
+    }
     // A window that is gone is no reason to end the process.
     XSetErrorHandler(&IgnoreXError);
     Display *d = XOpenDisplay(nullptr);
@@ -178,6 +182,17 @@ void FillWindow(unsigned long AWindow, int x0, int y0, int x1, int y1)
 }
 
 } // namespace fake
+
+// Draws the colour again into the last window drawn, as a player does with every frame.
+FAKE_EXPORT void FakeVendor_Redraw()
+{
+    unsigned long w;
+    {
+        std::lock_guard<std::mutex> g(fake::State().Lock);
+        w = fake::State().LastWindow;
+    }
+    fake::FillWindow(w);
+}
 
 FAKE_EXPORT FakeVendorState *FakeVendor_State()
 {

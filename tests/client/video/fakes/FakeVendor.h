@@ -30,6 +30,7 @@ struct FakeVendorState
     std::map<int, long> FramesByPort;
     bool LogFrames = true;          // note every frame (off for long runs)
     std::atomic<bool> CopyOnly{false}; // players: copy each frame and nothing else (benchmarks)
+    unsigned long LastWindow = 0;   // the window of the last drawing call (FakeVendor_Redraw)
 
     std::vector<std::string> Snapshot()
     {
@@ -89,7 +90,8 @@ Worker &Thread();
 bool WritePicture(const char *AFile, const char *AFormat);
 // The players' frame in CopyOnly mode: copied into a buffer of the calling thread's own.
 void CopyFrame(const unsigned char *AData, unsigned ASize);
-// Fills the window (or the area x0,y0-x1,y1 of it when given) with the library's colour.
+// Fills the window (or the area x0,y0-x1,y1 of it when given) with the library's colour and
+// keeps it as the last window drawn.
 void FillWindow(unsigned long AWindow, int x0 = 0, int y0 = 0, int x1 = 0, int y1 = 0);
 
 } // namespace fake

@@ -1,5 +1,6 @@
 // A datagram on discovery's answer port, from anyone on the network: parsed and handled with a
-// listener set and report-once on. Nothing crashes, and a device is reported at most once.
+// listener set and report-once on. Nothing crashes, and a device is reported at most once while
+// it is among the newest the service remembers.
 #include "base/ByteBuffer.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "services/DeviceDiscoveryServiceImpl.h"
@@ -18,6 +19,8 @@ struct Listener : IDeviceDiscoveryListener
         for (const DeviceSummaryInfo &d : seen)
             if (d == *device)
                 std::abort(); // reported twice while report-once is set
+        if (seen.size() >= DeviceDiscoveryServiceImpl::kMaxReportedDevices)
+            seen.erase(seen.begin());
         seen.push_back(*device);
         return 1;
     }

@@ -1,0 +1,414 @@
+// The one-pass nesting scan of an XML text: it reads the text the way TinyXML 1 reads it (the
+// same tag, quote, comment, CDATA, entity and UTF-8 stepping rules), keeping a list of the open
+// element names instead of recursing.
+#include "domain/XmlNesting.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+using Byte = unsigned char;
+
+// Bytes TinyXML steps over at a character inside text and attribute values in UTF-8 mode.
+int utf8Step(Byte b)
+{
+    if (b < 0xC2)
+        return 1;
+    if (b < 0xE0)
+        return 2;
+    if (b < 0xF0)
+        return 3;
+    return b < 0xF5 ? 4 : 1;
+}
+
+bool isWhite(char c)
+{
+    return std::isspace(Byte(c)) || c == '\n' || c == '\r';
+}
+
+// TinyXML takes every byte from 127 up as a letter.
+bool nameStart(char c)
+{
+    return Byte(c) >= 127 || std::isalpha(Byte(c)) || c == '_';
+}
+
+bool nameChar(char c)
+{
+    return Byte(c) >= 127 || std::isalnum(Byte(c)) || c == '_' || c == '-' || c == '.' || c == ':';
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+class Scan
+{
+public:
+    Scan(const char *text, size_t length, int limit) : m_text(text), m_length(length), m_limit(limit) {}
+
+    int run();
+
+private:
+    const char *skipWhite(const char *p) const;
+    static bool startsWith(const char *p, const char *tag, bool anyCase);
+    static const char *entity(const char *p);
+    const char *step(const char *p) const;
+    const char *readText(const char *p, char end, bool condensed) const;
+    static const char *readName(const char *p);
+    const char *attribute(const char *p, std::string *value) const;
+    const char *declaration(const char *p, bool top);
+    const char *element(const char *p);
+    static const char *comment(const char *p);
+    const char *cdata(const char *p) const;
+    static const char *unknown(const char *p);
+    int everyStartTag() const;
+
+    const char *m_text;
+    size_t m_length;
+    int m_limit;
+    bool m_utf8 = false;
+    bool m_modeKnown = false;
+    int m_deepest = 0;
+};
+
+const char *Scan::skipWhite(const char *p) const
+{
+    for (;;) {
+        const Byte *u = reinterpret_cast<const Byte *>(p);
+        // In UTF-8 mode the three byte order mark forms count as white space.
+        if (m_utf8 && u[0] == 0xEF &&
+            ((u[1] == 0xBB && u[2] == 0xBF) || (u[1] == 0xBF && (u[2] == 0xBE || u[2] == 0xBF)))) {
+            p += 3;
+            continue;
+        }
+        if (*p != 0 && isWhite(*p)) {
+            ++p;
+            continue;
+        }
+        return p;
+    }
+}
+
+bool Scan::startsWith(const char *p, const char *tag, bool anyCase)
+{
+    for (; *tag != 0; ++p, ++tag) {
+        const char c = anyCase ? char(std::tolower(Byte(*p))) : *p;
+        if (*p == 0 || c != *tag)
+            return false;
+    }
+    return true;
+}
+
+// An entity at '&': numeric ones run to the next ';' and are checked backwards only to the
+// last 'x' (or '#') before it, as TinyXML does, so they may cover markup.
+const char *Scan::entity(const char *p)
+{
+    if (p[1] == '#' && p[2] != 0) {
+        const bool hex = p[2] == 'x';
+        if (hex && p[3] == 0)
+            return nullptr;
+        const char *semicolon = std::strchr(p + (hex ? 3 : 2), ';');
+        if (semicolon == nullptr)
+            return nullptr;
+        for (const char *q = semicolon - 1; *q != (hex ? 'x' : '#'); --q) {
+            if (hex ? !isHexDigit(*q) : !(*q >= '0' && *q <= '9'))
+                return nullptr;
+        }
+        return semicolon + 1;
+    }
+    static const char *const kNamed[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+    for (const char *named : kNamed) {
+        const size_t n = std::strlen(named);
+        if (std::strncmp(named, p, n) == 0)
+            return p + n;
+    }
+    return p + 1;
+}
+
+const char *Scan::step(const char *p) const
+{
+    const int n = m_utf8 ? utf8Step(Byte(*p)) : 1;
+    if (n == 1)
+        return *p == '&' ? entity(p) : p + 1;
+    return p + n; // may step over a zero byte, into the parse's zero padding at the end
+}
+
+// Text up to and over `end`; null where TinyXML's text reading fails (the end not found, or
+// nothing after it).
+const char *Scan::readText(const char *p, char end, bool condensed) const
+{
+    while (*p != 0 && *p != end) {
+        if (condensed && isWhite(*p)) {
+            ++p;
+            continue;
+        }
+        p = step(p);
+        if (p == nullptr)
+            return nullptr;
+    }
+    if (*p == 0)
+        return nullptr;
+    ++p;
+    return *p != 0 ? p : nullptr;
+}
+
+const char *Scan::readName(const char *p)
+{
+    if (!nameStart(*p))
+        return nullptr;
+    while (nameChar(*p))
+        ++p;
+    return p;
+}
+
+// One attribute, name = value; `value` (when given) receives the value as a declaration read
+// before the encoding is known decodes it: one byte per character and per entity.
+const char *Scan::attribute(const char *p, std::string *value) const
+{
+    p = skipWhite(p);
+    p = readName(p);
+    if (p == nullptr || *p == 0)
+        return nullptr;
+    p = skipWhite(p);
+    if (*p != '=')
+        return nullptr;
+    p = skipWhite(p + 1);
+    if (*p == 0)
+        return nullptr;
+    if (*p == '\'' || *p == '"') {
+        const char *start = p + 1;
+        p = readText(start, *p, false);
+        if (p != nullptr && value != nullptr) {
+            value->clear();
+            for (const char *q = start; q < p - 1 && value->size() < 8;) {
+                if (*q != '&') {
+                    value->push_back(*q++);
+                    continue;
+                }
+                const char *next = entity(q);
+                if (q[1] == '#' && q[2] != 0) {
+                    const bool hex = q[2] == 'x';
+                    unsigned long code = 0, weight = 1;
+                    for (const char *d = next - 2; *d != (hex ? 'x' : '#'); --d, weight *= hex ? 16 : 10)
+                        code += weight * (*d <= '9' ? *d - '0' : (std::tolower(Byte(*d)) - 'a' + 10));
+                    value->push_back(char(code));
+                } else {
+                    static const char *const kNamed[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+                    static const char kChars[] = "&<>\"'";
+                    char c = '&';
+                    for (int i = 0; i < 5; ++i)
+                        if (std::strncmp(kNamed[i], q, std::strlen(kNamed[i])) == 0)
+                            c = kChars[i];
+                    value->push_back(c);
+                }
+                q = next;
+            }
+        }
+        return p;
+    }
+    const char *start = p;
+    while (*p != 0 && !isWhite(*p) && *p != '/' && *p != '>') {
+        if (*p == '\'' || *p == '"')
+            return nullptr;
+        ++p;
+    }
+    if (value != nullptr)
+        value->assign(start, size_t(p - start) < 8 ? size_t(p - start) : 8);
+    return p;
+}
+
+// A "<?xml" declaration; the first one at the top level fixes the stepping mode: UTF-8 for no
+// encoding or one that begins with "UTF-8" or "UTF8" in any case, else one byte a character.
+const char *Scan::declaration(const char *p, bool top)
+{
+    p += 5;
+    std::string encoding;
+    while (*p != 0) {
+        if (*p == '>') {
+            if (top && !m_modeKnown) {
+                m_modeKnown = true;
+                m_utf8 = encoding.empty() || startsWith(encoding.c_str(), "utf-8", true) ||
+                         startsWith(encoding.c_str(), "utf8", true);
+            }
+            return p + 1;
+        }
+        p = skipWhite(p);
+        if (startsWith(p, "version", true) || startsWith(p, "standalone", true)) {
+            p = attribute(p, nullptr);
+        } else if (startsWith(p, "encoding", true)) {
+            p = attribute(p, top && !m_modeKnown ? &encoding : nullptr);
+        } else {
+            while (*p != 0 && *p != '>' && !isWhite(*p))
+                ++p;
+        }
+        if (p == nullptr)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+const char *Scan::comment(const char *p)
+{
+    const char *end = std::strstr(p + 4, "-->");
+    return end != nullptr ? end + 3 : p + 4 + std::strlen(p + 4);
+}
+
+const char *Scan::cdata(const char *p) const
+{
+    const char *end = std::strstr(p + 9, "]]>");
+    if (end == nullptr || end[3] == 0)
+        return nullptr;
+    return end + 3;
+}
+
+const char *Scan::unknown(const char *p)
+{
+    const char *end = std::strchr(p + 1, '>');
+    return end != nullptr ? end + 1 : p + 1 + std::strlen(p + 1);
+}
+
+// One element with everything inside it, from its '<' (a name start behind it); the position
+// after it, or null where TinyXML stops with an error or the nesting passes the limit.
+const char *Scan::element(const char *p)
+{
+    std::vector<std::pair<const char *, size_t>> open; // names of the open elements
+    bool atStartTag = true;
+    for (;;) {
+        if (atStartTag) {
+            const char *name = skipWhite(p + 1);
+            p = readName(name);
+            if (p == nullptr || *p == 0)
+                return nullptr;
+            open.emplace_back(name, size_t(p - name));
+            if (int(open.size()) > m_deepest) {
+                m_deepest = int(open.size());
+                if (m_deepest > m_limit)
+                    return nullptr;
+            }
+            bool empty = false;
+            for (;;) {
+                p = skipWhite(p);
+                if (*p == 0)
+                    return nullptr;
+                if (*p == '/') {
+                    if (p[1] != '>')
+                        return nullptr;
+                    p += 2;
+                    empty = true;
+                    break;
+                }
+                if (*p == '>') {
+                    ++p;
+                    break;
+                }
+                p = attribute(p, nullptr);
+                if (p == nullptr || *p == 0)
+                    return nullptr;
+            }
+            if (empty) {
+                open.pop_back();
+                if (open.empty())
+                    return p;
+            }
+            atStartTag = false;
+            p = skipWhite(p);
+            continue;
+        }
+        // Inside the content of the innermost open element, after white space.
+        if (*p == 0)
+            return nullptr;
+        if (*p != '<') {
+            // Text runs to the next '<'; a '<' that ends the input fails.
+            p = readText(p, '<', true);
+            if (p == nullptr)
+                return nullptr;
+            p = skipWhite(p - 1);
+            continue;
+        }
+        if (p[1] == '/') {
+            const auto &name = open.back();
+            if (std::strncmp(p + 2, name.first, name.second) != 0)
+                return nullptr;
+            p = skipWhite(p + 2 + name.second);
+            if (*p != '>')
+                return nullptr;
+            ++p;
+            open.pop_back();
+            if (open.empty())
+                return p;
+            p = skipWhite(p);
+            continue;
+        }
+        if (startsWith(p, "<?xml", true)) {
+            p = declaration(p, false);
+        } else if (startsWith(p, "<!--", false)) {
+            p = comment(p);
+        } else if (startsWith(p, "<![CDATA[", false)) {
+            p = cdata(p);
+        } else if (startsWith(p, "<!", false) || !nameStart(p[1])) {
+            p = unknown(p);
+        } else {
+            atStartTag = true;
+            continue;
+        }
+        if (p == nullptr)
+            return nullptr;
+        p = skipWhite(p);
+    }
+}
+
+// Where the scan cannot follow the parse: each '<' of the whole text that does not begin an
+// end tag could open one more level.
+int Scan::everyStartTag() const
+{
+    int count = 0;
+    const char *p = m_text;
+    const char *end = m_text + m_length;
+    while (count <= m_limit &&
+           (p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)))) != nullptr) {
+        ++p;
+        if (p == end || *p != '/')
+            ++count;
+    }
+    return count;
+}
+
+int Scan::run()
+{
+    const Byte *u = reinterpret_cast<const Byte *>(m_text);
+    if (u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
+        m_utf8 = m_modeKnown = true;
+    const char *p = skipWhite(m_text);
+    while (*p == '<') {
+        const char *next = nullptr;
+        if (startsWith(p, "<?xml", true))
+            next = declaration(p, true);
+        else if (startsWith(p, "<!--", false))
+            next = comment(p);
+        else if (startsWith(p, "<![CDATA[", false))
+            next = cdata(p);
+        else if (startsWith(p, "<!", false) || !nameStart(p[1]))
+            next = unknown(p);
+        else
+            next = element(p);
+        if (m_deepest > m_limit)
+            return m_limit + 1;
+        if (next == nullptr)
+            return everyStartTag();
+        p = skipWhite(next);
+    }
+    // Anything but '<' at the top level ends the parse.
+    return m_deepest;
+}
+} // namespace
+
+int xmlNestingDepth(const char *text, size_t length, int limit)
+{
+    if (text == nullptr)
+        return 0;
+    return Scan(text, length, limit).run();
+}

@@ -1,0 +1,437 @@
+// The video map object over the fake device library, where it meets the map object layer's
+// filters and pop-up menus: event captures (clip, picture, names and folders, the capture
+// sounds through a counting sink and through ALSA's file PCM over null), the Enable switch of
+// connecting, and the caption button opening the object's menu with "Option...".
+#include "FakeMorvane.h"
+#include "VideoTestEnv.h"
+
+#include "foundation/DateTimeValue.h"
+#include "foundation/TAllObjectFilter.h"
+#include "foundation/TConfig.h"
+#include "foundation/TPublicObject.h"
+#include "maps/TAllMapObject.h"
+#include "maps/TMapObjectMenu.h"
+#include "video/SoundSink.h"
+#include "video/TAllPlaySound.h"
+#include "video/TAllVideoDev.h"
+#include "video/TFrmCapture.h"
+#include "video/TMapBVideo.h"
+#include "video/TVOskel.h"
+#include "video/TVideoFrame.h"
+#include "video/TVideoOskel.h"
+#include "video/VideoSteps.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <mutex>
+
+namespace {
+
+// A PCM WAV of one channel, 8000 Hz, 8 bits, whose data is ASize bytes of AFill.
+QByteArray Wav(char AFill, int ASize)
+{
+    QByteArray w;
+    auto le = [&w](quint32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            w.append(char((v >> (8 * i)) & 0xFF));
+    };
+    w.append("RIFF");
+    le(quint32(36 + ASize), 4);
+    w.append("WAVEfmt ");
+    le(16, 4);
+    le(1, 2);    // PCM
+    le(1, 2);    // channels
+    le(8000, 4); // rate
+    le(8000, 4); // bytes per second
+    le(1, 2);    // block
+    le(8, 2);    // bits
+    w.append("data");
+    le(quint32(ASize), 4);
+    w.append(QByteArray(ASize, AFill));
+    return w;
+}
+
+// What every sink of the run received, in order.
+struct RHeard
+{
+    std::mutex Lock;
+    QByteArray Bytes;
+};
+
+class CountingSink : public TSoundSink
+{
+public:
+    explicit CountingSink(RHeard *AHeard) : FHeard(AHeard) {}
+    bool Open(const RWavFormat &, QString &) override { return true; }
+    bool Play(const uint8_t *AData, size_t ASize, const std::atomic<bool> &) override
+    {
+        std::lock_guard<std::mutex> g(FHeard->Lock);
+        FHeard->Bytes.append(reinterpret_cast<const char *>(AData), qsizetype(ASize));
+        return true;
+    }
+    void Close() override {}
+
+private:
+    RHeard *FHeard;
+};
+
+constexpr int OkBytes = 400, ErrBytes = 800;
+
+class MapVideoEventTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TVideoBase::ClockRule() = [] {
+            return DateTimeValue::FromQt(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        };
+        TVOskel::Release();
+        lib = folder.Path(QString::fromLatin1(TVOskel::LibraryPath));
+        QDir().mkpath(QFileInfo(lib).path());
+        const QString source = qEnvironmentVariable("VM_FAKE_MORVANE");
+        ASSERT_FALSE(source.isEmpty()) << "VM_FAKE_MORVANE is not set: run the tests through ctest";
+        ASSERT_TRUE(QFile::copy(source, lib));
+        TVOskel::Get();
+        handle = dlopen(QFile::encodeName(lib).constData(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(handle, nullptr);
+        fake = reinterpret_cast<FakeMorvaneState *(*)()>(dlsym(handle, "FakeMorvane_State"))();
+        *fake = FakeMorvaneState{};
+        RegisterVideoKinds();
+        AllVideoDev = new TAllVideoDev;
+        // The sounds as the options dialog stores them: copied below the program folder's map\.
+        QDir().mkpath(folder.Path(QStringLiteral("map")));
+        Write(QStringLiteral("map/ok.wav"), Wav(0x11, OkBytes));
+        Write(QStringLiteral("map/err.wav"), Wav(0x22, ErrBytes));
+        FreeAllPlaySound();
+        TAllPlaySound::SinkRule() = [this](const QString &) {
+            return std::make_unique<CountingSink>(&heard);
+        };
+        MapMenuLockedRule() = [] { return false; };
+    }
+    void TearDown() override
+    {
+        objects.clear();
+        FreeAllPlaySound();
+        TAllPlaySound::SinkRule() = [](const QString &device) { return MakeAlsaSink(device); };
+        delete std::exchange(AllVideoDev, nullptr);
+        FreeConfig();
+        TVOskel::Release();
+        if (handle)
+            dlclose(std::exchange(handle, nullptr));
+    }
+    void Write(const QString &AName, const QByteArray &ABytes)
+    {
+        QFile f(folder.Path(AName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ABytes);
+    }
+    static RCameraInfo Camera(qint32 AVideoID, bool AEnable)
+    {
+        RCameraInfo c;
+        c.VideoID = AVideoID;
+        c.VideoType = Oskel;
+        c.IP = QStringLiteral("127.0.0.1");
+        c.Port = 8000;
+        c.UserName = QStringLiteral("admin");
+        c.PassWord = QStringLiteral("admin");
+        c.VideoName = QStringLiteral("Camera %1").arg(AVideoID);
+        c.Enable = AEnable;
+        return c;
+    }
+    // A kind-8 object on the camera, made after the camera is in the list.
+    TMapBVideo *Place(qint32 AVideoID, bool AEnable = true)
+    {
+        AllVideoDev->List().append(new TVideoDev(Camera(AVideoID, AEnable)));
+        objects.push_back(
+            std::make_unique<TMapBVideo>(RMapItemData{200 + AVideoID, 0, mdVideo, 1, AVideoID, QString()}));
+        return objects.back().get();
+    }
+    static REventDsp CardEvent(qint32 ADoorID)
+    {
+        REventDsp e;
+        e.isLive = true;
+        e.Event.EventTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+        e.Event.Card = QStringLiteral("0012345");
+        e.Control.ControlID = 1;
+        e.Control.ControlName = QStringLiteral("Main");
+        e.Door.DoorID = ADoorID;
+        e.Door.DoorName = QStringLiteral("Front");
+        return e;
+    }
+    QByteArray Heard()
+    {
+        GetAllPlaySound()->WaitAll();
+        std::lock_guard<std::mutex> g(heard.Lock);
+        return std::exchange(heard.Bytes, QByteArray());
+    }
+    // Every file below the folder whose name is exactly ".jpg" (a capture without a name).
+    QStringList NamelessPictures() const
+    {
+        QStringList out;
+        QDirIterator it(folder.Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (QFileInfo(f).fileName() == QLatin1String(".jpg"))
+                out << f;
+        }
+        return out;
+    }
+
+    vmtest::VideoFolder folder;
+    QString lib;
+    void *handle = nullptr;
+    FakeMorvaneState *fake = nullptr;
+    RHeard heard;
+    std::vector<std::unique_ptr<TMapBVideo>> objects;
+};
+
+TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
+{
+    enum TSound { None, Ok, Err };
+    struct Case
+    {
+        const char *What;
+        bool RecVideo, Connect, Live, Alarm;
+        qint32 DoorID; // the object's door filter holds door 9
+        bool PhotoDirOk, VideoDirOk;
+        int SnapResult;
+        // Expected: a snapshot asked, the clip timer armed, the picture written, the answer.
+        bool Snap, Clip, Picture, Answer;
+        TSound Sound;
+    };
+    const Case cases[] = {
+        {"clip and picture", true, true, true, false, 9, true, true, 0, true, true, true, true, Ok},
+        {"picture only", false, true, true, false, 9, true, true, 0, true, false, true, true, Ok},
+        {"an alarm names controller and door", false, true, true, true, 9, true, true, 0, true, false, true,
+         true, Ok},
+        {"not connected", true, false, true, false, 9, true, true, 0, false, false, false, false, None},
+        {"outside the filter", true, true, true, false, 4, true, true, 0, false, false, false, false, None},
+        {"a replayed last event", true, true, false, false, 9, true, true, 0, false, false, false, false,
+         None},
+        {"the snapshot fails", false, true, true, false, 9, true, true, -4, true, false, false, false, Err},
+        {"no photo folder", true, true, true, false, 9, false, true, 0, false, true, false, false, Err},
+        {"no video folder", true, true, true, false, 9, true, false, 0, true, false, true, true, Ok},
+    };
+    // A file where a folder would have to be made.
+    Write(QStringLiteral("blocker"), "x");
+    const QString blocked = folder.Path(QStringLiteral("blocker/sub"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        RRunConfig run = GetConfig()->RunConfig();
+        run.PhotoFileDir = c.PhotoDirOk ? folder.Path(QStringLiteral("photos")) : blocked;
+        run.VideoFileDir = c.VideoDirOk ? folder.Path(QStringLiteral("clips")) : blocked;
+        GetConfig()->SetRunConfig(run);
+        TMapBVideo *obj = Place(3);
+        RVideoOption o;
+        o.SoundFileSaveOK = QStringLiteral("map\\ok.wav");
+        o.SoundFileSaveErr = QStringLiteral("map\\err.wav");
+        o.RecVideo = c.RecVideo;
+        o.RecTime = 4;
+        obj->SetVideoOption(o);
+        const_cast<TAllObjectFilter &>(obj->ObjectFilter()).Filter(flDoor).append(RFilterItem{9});
+        auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
+        ASSERT_NE(device, nullptr);
+        if (c.Connect)
+            ASSERT_TRUE(device->Connect());
+        fake->Calls.clear();
+        fake->SnapResult = c.SnapResult;
+
+        REventDsp e = CardEvent(c.DoorID);
+        e.IsAlarm = c.Alarm;
+        e.isLive = c.Live;
+        EXPECT_EQ(obj->EventDsp(e), c.Answer);
+
+        const bool snapped =
+            std::find(fake->Calls.begin(), fake->Calls.end(), "SnapShot 7") != fake->Calls.end();
+        EXPECT_EQ(snapped, c.Snap);
+        EXPECT_EQ(device->VTimer->isActive(), c.Clip);
+        if (c.Clip)
+            EXPECT_EQ(device->VTimer->interval(), 4000);
+        const QString name = c.Alarm ? QStringLiteral("20260506070809-Main-Front!3")
+                                     : QStringLiteral("20260506070809-0012345!3");
+        const QString picture =
+            folder.Path(QStringLiteral("photos/20260506/")) + name + QStringLiteral(".jpg");
+        EXPECT_EQ(QFile::exists(picture), c.Picture) << picture.toStdString();
+        if (c.Snap)
+            EXPECT_EQ(QString::fromStdString(fake->LastSnapName), picture);
+        // The event window finds the camera by the name.
+        EXPECT_EQ(TPublicObject::GetVideoIDFrmFileName(TMapBVideo::CaptureName(e, 3)), QStringLiteral("3"));
+        EXPECT_TRUE(NamelessPictures().isEmpty());
+        const QByteArray expected = c.Sound == Ok    ? QByteArray(OkBytes, 0x11)
+                                    : c.Sound == Err ? QByteArray(ErrBytes, 0x22)
+                                                     : QByteArray();
+        EXPECT_EQ(Heard(), expected);
+        QFile::remove(picture);
+        objects.clear();
+        delete AllVideoDev;
+        AllVideoDev = new TAllVideoDev;
+    }
+}
+
+TEST_F(MapVideoEventTest, TheListAnswersThatTheVideoObjectTookTheEvent)
+{
+    AllVideoDev->List().append(new TVideoDev(Camera(3, true)));
+    TAllMapObject list({RMapItemData{21, 0, mdVideo, 1, 3, QString()}});
+    auto *obj = qobject_cast<TMapBVideo *>(list.Objects().value(0));
+    ASSERT_NE(obj, nullptr);
+    EXPECT_FALSE(list.EventDsp(CardEvent(9))) << "not connected yet";
+    list.StartVideo(true, true);
+    EXPECT_TRUE(list.EventDsp(CardEvent(9)));
+    // No sound files set: nothing plays.
+    EXPECT_TRUE(Heard().isEmpty());
+}
+
+TEST_F(MapVideoEventTest, TheSavedSoundPlaysOnAlsasNullDevice)
+{
+    const QString raw = folder.Path(QStringLiteral("out.raw"));
+    TAllPlaySound::SinkRule() = [](const QString &device) { return MakeAlsaSink(device); };
+    GetAllPlaySound()->PcmDevice = QStringLiteral("file:FILE=%1,FORMAT=raw").arg(raw);
+    TMapBVideo *obj = Place(3);
+    RVideoOption o;
+    o.SoundFileSaveOK = QStringLiteral("map\\ok.wav");
+    o.SoundFileSaveErr = QStringLiteral("map\\err.wav");
+    obj->SetVideoOption(o);
+    obj->StartVideo(true);
+    ASSERT_TRUE(obj->EventDsp(CardEvent(9)));
+    GetAllPlaySound()->WaitAll();
+    QFile f(raw);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(OkBytes, 0x11));
+}
+
+TEST_F(MapVideoEventTest, OnlyEnabledCamerasConnectAndDisconnect)
+{
+    struct Case
+    {
+        bool EnableA, EnableB;
+    };
+    for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "A " << c.EnableA << ", B " << c.EnableB);
+        AllVideoDev->List().append(new TVideoDev(Camera(3, c.EnableA)));
+        AllVideoDev->List().append(new TVideoDev(Camera(4, c.EnableB)));
+        TAllMapObject list(
+            {RMapItemData{21, 0, mdVideo, 1, 3, QString()}, RMapItemData{22, 0, mdVideo, 1, 4, QString()}});
+        auto *a = qobject_cast<TMapBVideo *>(list.Objects().value(0));
+        auto *b = qobject_cast<TMapBVideo *>(list.Objects().value(1));
+        ASSERT_TRUE(a && b);
+        const auto count = [this](const char *call) {
+            return std::count(fake->Calls.begin(), fake->Calls.end(), std::string(call));
+        };
+        fake->Calls.clear();
+        list.StartVideo(true, true);
+        EXPECT_EQ(count("Login"), int(c.EnableA) + int(c.EnableB));
+        EXPECT_EQ(a->Frame()->Video()->Connected(), c.EnableA);
+        EXPECT_EQ(b->Frame()->Video()->Connected(), c.EnableB);
+        fake->Calls.clear();
+        list.StartVideo(true, false);
+        EXPECT_EQ(count("Logout 5"), int(c.EnableA) + int(c.EnableB));
+        AllVideoDev->ClearAllData();
+    }
+}
+
+// Watches for a popup menu while the caption button is clicked: notes its items and closes it.
+class MenuWatch
+{
+public:
+    MenuWatch()
+    {
+        QObject::connect(&FPoll, &QTimer::timeout, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            ++Opened;
+            for (QAction *a : menu->actions())
+                Items << a->text();
+            menu->close();
+        });
+        FPoll.start(10);
+    }
+    int Opened = 0;
+    QStringList Items;
+
+private:
+    QTimer FPoll;
+};
+
+TEST_F(MapVideoEventTest, TheCaptionButtonOpensTheObjectsMenuWithoutFolding)
+{
+    struct Case
+    {
+        const char *What;
+        bool VideoObject, Locked;
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"on a video object", true, false, true},
+        {"locked client", true, true, false},
+        // An owner panel always carries its object; one of another class adds no item.
+        {"an object without menu items", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        MapMenuLockedRule() = [&c] { return c.Locked; };
+        std::unique_ptr<TMapBObject> plain;
+        TVideoFrame *frame = nullptr;
+        TMPanel *owner = nullptr;
+        if (c.VideoObject) {
+            TMapBVideo *obj = Place(3);
+            frame = obj->Frame();
+            owner = obj->Panel();
+        } else {
+            plain = std::make_unique<TMapBObject>(RMapItemData{30, 0, mdVideo, 1, 0, QString()});
+            owner = plain->Panel();
+            owner->resize(352, 288);
+            frame = new TVideoFrame(owner, RMapItemData{-1, 0, mdVideo, 1, 0, QString()});
+        }
+        owner->show();
+        const QSize size = owner->size();
+        MenuWatch watch;
+        QTest::mouseClick(frame->ButtonMin, Qt::LeftButton);
+        EXPECT_EQ(watch.Opened, c.Opens ? 1 : 0);
+        if (c.Opens)
+            EXPECT_EQ(watch.Items, QStringList{QStringLiteral("Option...")});
+        // The click did not fold the frame as well.
+        EXPECT_FALSE(frame->PanelLevel0->isHidden());
+        EXPECT_FALSE(frame->ButtonMin->isChecked());
+        EXPECT_EQ(owner->size(), size);
+        objects.clear();
+        plain.reset();
+        AllVideoDev->ClearAllData();
+    }
+}
+
+TEST_F(MapVideoEventTest, OptionOpensTheCaptureOptionsOfThatObjectModally)
+{
+    TMapBVideo *obj = Place(3);
+    std::unique_ptr<QMenu> menu(BuildMapObjectMenu(obj));
+    ASSERT_NE(menu, nullptr);
+    QAction *option = menu->findChild<QAction *>(QStringLiteral("MenuVideoOption"));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), QStringLiteral("Option..."));
+    TMapBVideo *shown = nullptr;
+    bool modal = false;
+    QTimer::singleShot(50, [&] {
+        auto *d = qobject_cast<TFrmVideoCaptureOption *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        shown = d->MapVideoObj;
+        modal = d->isModal();
+        d->reject();
+    });
+    option->trigger();
+    EXPECT_EQ(shown, obj);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(GetFrmVideoCaptureOption()->MapVideoObj, nullptr);
+    FreeCaptureDialogs();
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Large seeds for the targets whose inputs may be as large as a message body or a recording:
+made at fuzz time into the run's work folder (never committed), so that a run starts from one
+large valid input as well as the small kept ones.
+
+    make_large_seeds.py NAME OUT_FOLDER
+
+XML bodies: the children of every kept seed, under one root, to about 2 MB. Transport streams:
+the independent test writer's recording with a 2.5 MB frame, with the target's own prefix.
+Decoder: the frames of its kept seeds, repeated to about 4 MB."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SIZE = 4 * 1024 * 1024 - 4096   # inside the targets' -max_len of 4 MiB
+# A body reads, maps, writes and prints every element at about 1.6 s a MB under the fuzz lane's
+# sanitizers: 2 MB keeps the seed well below the 10 s slow-unit mark on a loaded machine.
+XML_SIZE = 2 * 1024 * 1024
+
+
+def corpus(folder, name):
+    path = os.path.join(HERE, folder, name + "Fuzz.corpus")
+    return [open(os.path.join(path, f), "rb").read() for f in sorted(os.listdir(path))]
+
+
+def xml_body(folder, name):
+    children = []
+    for seed in corpus(folder, name):
+        m = re.search(rb"<Parameters[^>]*>\n(.*)</Parameters>", seed, re.S)
+        if m:
+            children.append(m.group(1))
+    head = b'<?xml version="1.0" encoding="UTF-8"?>\r\n<Parameters Version="1">\n'
+    body, i = [head], 0
+    size = len(head)
+    while children and size < XML_SIZE - 64 - max(len(c) for c in children):
+        body.append(children[i % len(children)])
+        size += len(children[i % len(children)])
+        i += 1
+    body.append(b"</Parameters>\n")
+    return b"".join(body)
+
+
+def recording():
+    with tempfile.TemporaryDirectory() as tmp:
+        ts, js = os.path.join(tmp, "s.ts"), os.path.join(tmp, "s.json")
+        subprocess.run([sys.executable, os.path.join(ROOT, "tests/sdk/media/ts_writer.py"), "big-frame", ts, js],
+                       check=True)
+        data = open(ts, "rb").read()
+    return data[:SIZE - SIZE % 188]
+
+
+def decoder_frames():
+    out = []
+    for seed in corpus("sdk/media", "Decoder"):
+        frames, at = seed[1:], 0
+        body = b""
+        while at + 3 <= len(frames):
+            n = (frames[at] << 8) | frames[at + 1]
+            body += frames[at:at + 3 + n]
+            at += 3 + n
+        if body:
+            copies = max(1, (SIZE // 2) // len(body))
+            out.append((seed[:1] + body * copies)[:SIZE])
+    return out
+
+
+def main():
+    name, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    seeds = []
+    if name == "XmlCommandBody":
+        seeds = [xml_body("sdk/protocol", name)]
+    elif name == "MessageBody":
+        seeds = [xml_body("sdk/xml", name)]
+    elif name == "TSReader":
+        seeds = [b"\xff\xff" + recording()[:SIZE - 2]]          # 65,536-byte blocks
+    elif name == "TSStream":
+        seeds = [b"\0\0\0\0" + recording()[:SIZE - 4]]          # no seek
+    elif name == "TSUnit":
+        seeds = [recording()]
+    elif name == "Decoder":
+        seeds = decoder_frames()[:2]
+    for k, seed in enumerate(seeds):
+        with open(os.path.join(out, "large-%s-%d" % (name, k)), "wb") as f:
+            f.write(seed)
+
+
+if __name__ == "__main__":
+    main()
