@@ -658,7 +658,9 @@ def pages(run):
                                                                            PAGE_SECONDS))
     gaps = [b - a for a, b in zip(changes, changes[1:])]
     mean = (changes[-1] - changes[0]) / len(gaps)
-    if any(abs(g - PAGE_SECONDS) > 1.0 for g in gaps) or abs(mean - PAGE_SECONDS) > 0.4:
+    # On the period on average; a late change (the UI thread busy) is followed by an early one,
+    # but no change is skipped or doubled.
+    if any(not 0.5 <= g <= PAGE_SECONDS + 1.5 for g in gaps) or abs(mean - PAGE_SECONDS) > 0.4:
         fail('the pages change after %s s, not every %d s' % (['%.1f' % g for g in gaps], PAGE_SECONDS))
     xr.close_main(c, main_c)
 
