@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes installation rows into Velmora's database the way the server program does.
 
-  eventfeed.py --folder DIR seed            areas, controllers, doors, employees, event types
+  eventfeed.py --folder DIR seed            areas, controllers, doors, employees, event types,
+                                            cameras with their video objects on the first map
   eventfeed.py --folder DIR events [...]    card events, alarms and modify marks
 
 The database is the one DIR/DataConfig.ini names (the embedded data file, or the PostgreSQL
@@ -15,9 +16,12 @@ import datetime
 import os
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 ENTRY, EXIT = 11, 10
 ALARM_TYPES = range(30, 40)
+OSKEL, TCP = 15, 1            # the device library's camera family; connect type TCP
+KIND_VIDEO, KIND_LIVE = 8, 3  # map object kinds: video window, live event list
 
 
 def read_ini(path):
@@ -39,6 +43,8 @@ class Db:
 
     def __init__(self, args):
         self.pg = False
+        # The program folder: the map stores live below it.
+        self.folder = args.folder or (os.path.dirname(os.path.abspath(args.sqlite)) if args.sqlite else '.')
         if args.sqlite:
             self.open_sqlite(args.sqlite)
         elif args.pg_db:
@@ -92,8 +98,159 @@ def now_value(db):
     # The data layer's form: a timestamp on the server, ISO text with milliseconds in the file.
     return t if db.pg else t.strftime('%Y-%m-%dT%H:%M:%S.') + '%03d' % (t.microsecond // 1000)
 
+# The map stores as the program keeps them: UTF-16LE with a byte-order mark, the declaration
+# below, elements indented by two blanks under "Root", a record as one child element per field.
+DECLARATION = '<?xml version="1.0" encoding="utf-16"?>'
+MAP_FIELDS = ('MapID', 'MapName', 'MapfileName', 'Left', 'Top', 'ShowImage', 'Color')
+ITEM_FIELDS = ('MapItemID', 'FormType', 'DevType', 'MapID', 'ObjID', 'Caption')
+# The grid the program places controllers and doors in, and its first map's live event list.
+GRID_ORIGIN, GRID_CELL, GRID_COLUMNS = (10, 10), (140, 110), 4
+LIVE_LIST_PLACE = (590, 10)
+VIDEO_SIZE, VIDEO_GAP = (352, 288), 10
+
+
+def find_path(folder, relative):
+    """relative below folder, each existing part found without regard to case (as the program does)."""
+    path = folder
+    for part in relative.split('/'):
+        match = None
+        if os.path.isdir(path):
+            match = next((e for e in sorted(os.listdir(path)) if e.lower() == part.lower()), None)
+        path = os.path.join(path, match or part)
+    return path
+
+
+def read_store(path):
+    if not os.path.exists(path):
+        return ET.Element('Root')
+    try:
+        root = ET.fromstring(open(path, 'rb').read())
+    except ET.ParseError as e:
+        sys.exit('eventfeed: %s is not readable XML (%s): not changed' % (path, e))
+    return root
+
+
+def xml_text(text, quote=False):
+    text = text.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+    return text.replace('"', '&quot;') if quote else text
+
+
+def element_lines(e, depth, out):
+    pad = '  ' * depth
+    attrs = ''.join(' %s="%s"' % (k, xml_text(v, True)) for k, v in e.attrib.items())
+    children = list(e)
+    text = e.text or ''
+    if children:
+        out.append('%s<%s%s>' % (pad, e.tag, attrs))
+        for c in children:
+            element_lines(c, depth + 1, out)
+        out.append('%s</%s>' % (pad, e.tag))
+    elif text:
+        out.append('%s<%s%s>%s</%s>' % (pad, e.tag, attrs, xml_text(text), e.tag))
+    else:
+        out.append('%s<%s%s/>' % (pad, e.tag, attrs))
+
+
+def write_store(path, root):
+    """Writes the whole file through a temporary file beside it, as the program saves a store."""
+    lines = [DECLARATION]
+    element_lines(root, 0, lines)
+    data = b'\xff\xfe' + ('\n'.join(lines) + '\n').encode('utf-16-le')
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + '.eventfeed-tmp'
+    with open(tmp, 'wb') as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+def list_node(root, name):
+    node = root.find(name)
+    if node is None:
+        node = ET.SubElement(root, name)
+    return node
+
+
+def records(node, key):
+    """The records of a list node in file order: dicts of field texts, IDs above 0, no repeats."""
+    out, seen = [], set()
+    for e in node:
+        rec = {c.tag: (c.text or '') for c in e}
+        try:
+            rid = int(rec.get(key, '').strip())
+        except ValueError:
+            continue
+        if rid > 0 and rid not in seen:
+            seen.add(rid)
+            out.append((rid, rec))
+    return out
+
+
+def add_record(node, prefix, fields, values):
+    e = ET.SubElement(node, '%s%d' % (prefix, values[fields[0]]))
+    for f in fields:
+        ET.SubElement(e, f).text = str(values[f]) if values[f] != '' else None
+    return e
+
+
+def store_settings(folder, item_id, sections):
+    """Values into an object's settings file Map/MapObject/<MapItemID>.xml, section by section."""
+    path = find_path(folder, 'Map/MapObject/%d.xml' % item_id)
+    root = read_store(path)
+    for section, values in sections:
+        node = list_node(root, section)
+        for key, value in values:
+            child = node.find(key)
+            if child is None:
+                child = ET.SubElement(node, key)
+            child.text = str(value) if str(value) != '' else None
+    write_store(path, root)
+
+
+def place_cameras(folder, cameras, hardware, sound):
+    """A video object (kind 8, ObjID = VideoID) for each camera on the first map, in a row below
+    the grid that the program's next start fills with the hardware items; the first map (with its
+    live event list) is made as a first start makes it when the store holds none."""
+    map_path = find_path(folder, 'Map/Map.xml')
+    item_path = find_path(folder, 'Map/MapItem.xml')
+    maps_root, items_root = read_store(map_path), read_store(item_path)
+    maps = list_node(maps_root, 'MapList')
+    items = list_node(items_root, 'List')
+    known = records(maps, 'MapID')
+    item_ids = [rid for rid, _ in records(items, 'MapItemID')]
+    next_item = max(item_ids, default=0) + 1
+    if known:
+        map_id = known[0][0]
+    else:
+        map_id = 1
+        add_record(maps, 'MapID', MAP_FIELDS, {'MapID': map_id, 'MapName': '地图1', 'MapfileName': '', 'Left': 0,
+                                               'Top': 0, 'ShowImage': 0, 'Color': 0x00FFFFFF})
+        write_store(map_path, maps_root)
+        add_record(items, 'ItemID', ITEM_FIELDS, {'MapItemID': next_item, 'FormType': 0, 'DevType': KIND_LIVE,
+                                                  'MapID': map_id, 'ObjID': 0, 'Caption': '实时事件'})
+        write_store(item_path, items_root)
+        store_settings(folder, next_item, [('Config', [('Left', LIVE_LIST_PLACE[0]), ('Top', LIVE_LIST_PLACE[1])])])
+        next_item += 1
+    rows = -(-hardware // GRID_COLUMNS)
+    top = GRID_ORIGIN[1] + rows * GRID_CELL[1] + VIDEO_GAP
+    placed = []
+    for n, video_id in enumerate(cameras):
+        add_record(items, 'ItemID', ITEM_FIELDS, {'MapItemID': next_item, 'FormType': 0, 'DevType': KIND_VIDEO,
+                                                  'MapID': map_id, 'ObjID': video_id, 'Caption': ''})
+        sections = [('Config', [('Left', GRID_ORIGIN[0] + n * (VIDEO_SIZE[0] + VIDEO_GAP)), ('Top', top)])]
+        if sound:
+            sections.append(('VideoOption', [('SoundFileSaveOK', sound)]))
+        store_settings(folder, next_item, sections)
+        placed.append(next_item)
+        next_item += 1
+    write_store(item_path, items_root)
+    return map_id, placed
+
 
 def seed(db, args):
+    if args.cameras:
+        # The map stores must be readable before any row is written.
+        for name in ('Map/Map.xml', 'Map/MapItem.xml'):
+            read_store(find_path(db.folder, name))
     if db.run('select count(*) from TEventType').fetchone()[0] == 0:
         for i in range(70):
             text = {ENTRY: 'Entry', EXIT: 'Exit'}.get(i, 'Alarm %d' % i if i in ALARM_TYPES else 'Event %d' % i)
@@ -123,9 +280,23 @@ def seed(db, args):
                   'values (%(code)s, %(name)s, %(card)s, %(t)s, %(f)s, %(stamp)s) returning EmployeeID',
                   {'code': 'E%03d' % n, 'name': 'Employee %d' % n, 'card': str(args.first_card + n - 1),
                    't': True, 'f': False, 'stamp': stamp})
+    cameras = []
+    for c in range(args.cameras):
+        n = db.run('select count(*) from TVideo').fetchone()[0] + 1
+        cameras.append(db.insert(
+            'insert into TVideo (username, password, VideoType, connectType, ip, Port, VideoName, Location, Enable) '
+            "values (%(user)s, %(password)s, %(type)s, %(connect)s, %(ip)s, %(port)s, %(name)s, '', %(t)s) "
+            'returning VideoID',
+            {'user': args.camera_user, 'password': args.camera_password, 'type': OSKEL, 'connect': TCP,
+             'ip': args.camera_host, 'port': args.camera_port, 'name': 'Camera %d' % n, 't': True}))
     db.commit()
     print('seeded: area %d, %d controllers with %d doors each, %d employees'
           % (area, args.controllers, args.doors, args.employees))
+    if cameras:
+        hardware = sum(db.run('select count(*) from %s' % t).fetchone()[0] for t in ('TControl', 'TDoor'))
+        map_id, items = place_cameras(db.folder, cameras, hardware, args.camera_sound)
+        print('cameras %s on map %d as items %s' % (' '.join(map(str, cameras)), map_id,
+                                                     ' '.join(map(str, items))))
 
 
 def events(db, args):
@@ -181,6 +352,14 @@ def main():
     s.add_argument('--employees', type=int, default=3)
     s.add_argument('--first-card', type=int, default=1001)
     s.add_argument('--area-name', default='Area 1')
+    s.add_argument('--cameras', type=int, default=0,
+                   help='cameras of the device library family, each with a video object on the first map')
+    s.add_argument('--camera-host', default='127.0.0.1', help='address of the device (devsim)')
+    s.add_argument('--camera-port', type=int, default=0, help='port of the device (devsim\'s "ready" line)')
+    s.add_argument('--camera-user', default='admin')
+    s.add_argument('--camera-password', default='admin')
+    s.add_argument('--camera-sound', default='',
+                   help='WAV file (beside the program, or a path) played when a camera saved a capture')
     e = sub.add_parser('events', help='card events and alarms, one commit each')
     e.add_argument('--count', type=int, default=5, help='card events')
     e.add_argument('--alarms', type=int, default=0, help='alarms after the card events')
@@ -190,6 +369,8 @@ def main():
     e.add_argument('--type', type=int, help='event type (default: entry and exit in turn)')
     e.add_argument('--alarm-type', type=int, default=30)
     args = p.parse_args()
+    if args.command == 'seed' and args.cameras and not 0 < args.camera_port < 65536:
+        p.error('--cameras needs --camera-port (1 to 65535)')
     db = Db(args)
     (seed if args.command == 'seed' else events)(db, args)
 

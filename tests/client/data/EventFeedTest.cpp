@@ -1,17 +1,34 @@
 // tools/eventfeed against the client's own data file: what it seeds the look-up finds, and the
-// card events and alarms it writes reach the poller once each, with their employees.
+// card events and alarms it writes reach the poller once each, with their employees; cameras it
+// seeds are read by the camera list and their video objects by the map stores, beside a first
+// map made exactly as the program's first start makes it.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
 
 #include "EventRoadFixture.h"
 #include "data/TEventLiveGet.h"
 #include "data/TEventType.h"
+#include "maps/TMapBObject.h"
+#include "maps/TMapPlacement.h"
+#include "maps/TXMLMap.h"
+#include "maps/TXMLMapItem.h"
+#include "maps/TXMitemObject.h"
+#include "video/TAllVideoDev.h"
 
 namespace {
 
-QString runFeed(const QString &folder, const QStringList &args)
+struct FeedRun
+{
+    int code = -1;
+    QString out, err;
+};
+
+FeedRun feed(const QString &folder, const QStringList &args)
 {
     QProcess p;
     // The Debian interpreter, whose packages scripts/setup installs.
@@ -19,12 +36,28 @@ QString runFeed(const QString &folder, const QStringList &args)
             QStringList{QString::fromStdString(vmtest::sourcePath("tools/eventfeed/eventfeed.py")),
                         QStringLiteral("--folder"), folder} +
                 args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << "eventfeed " << args.join(u' ').toStdString() << ": "
-                      << p.readAllStandardError().toStdString();
+    FeedRun r;
+    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit)
+        r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString runFeed(const QString &folder, const QStringList &args)
+{
+    const FeedRun r = feed(folder, args);
+    if (r.code != 0) {
+        ADD_FAILURE() << "eventfeed " << args.join(u' ').toStdString() << ": " << r.err.toStdString();
         return QString();
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return r.out;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 class EventFeed : public ::testing::TestWithParam<int>
@@ -80,6 +113,136 @@ TEST_P(EventFeed, SeedsAnInstallationAndFeedsEventsTheRoadDispatchesOnce)
     EXPECT_EQ(seen[3].Alarm.EventType, 30);
     EXPECT_NEAR(seen[4].Alarm.EventTime, now, 60.0 / 86400);
     SetCurUser(nullptr);
+}
+
+// Cameras of the device library's family on a running device, and a video object for each on
+// the first map: the first map and its live event list as a first start writes them, byte for
+// byte; the cameras below the grid that the next start fills with the controllers and doors.
+TEST_P(EventFeed, SeedsCamerasWithVideoObjectsOnTheFirstMap)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    ASSERT_TRUE(GetDataSystem()->Connect());
+    QTemporaryDir firstStart;
+    ProgramPath::SetFolder(firstStart.path());
+    {
+        TXMLMap maps;
+        TXMLMapItem items;
+        ASSERT_EQ(EnsureFirstMap(maps, items), 1);
+    }
+    ProgramPath::SetFolder(env.Folder());
+
+    const QStringList cameraArgs{QStringLiteral("--cameras"), QStringLiteral("2"), QStringLiteral("--camera-host"),
+                                 QStringLiteral("127.0.0.9"), QStringLiteral("--camera-port"),
+                                 QStringLiteral("34567"), QStringLiteral("--camera-sound"), QStringLiteral("ok.wav")};
+    runFeed(env.Folder(), QStringList{QStringLiteral("seed"), QStringLiteral("--controllers"), QStringLiteral("1"),
+                                      QStringLiteral("--doors"), QStringLiteral("4"), QStringLiteral("--employees"),
+                                      QStringLiteral("1")} +
+                              cameraArgs);
+    EXPECT_EQ(fileBytes(env.Folder() + QStringLiteral("/Map/Map.xml")),
+              fileBytes(firstStart.path() + QStringLiteral("/Map/Map.xml")));
+    EXPECT_EQ(fileBytes(env.Folder() + QStringLiteral("/Map/MapObject/1.xml")),
+              fileBytes(firstStart.path() + QStringLiteral("/Map/MapObject/1.xml")));
+
+    TAllVideoDev cameras;
+    cameras.InitAllData();
+    ASSERT_EQ(cameras.List().size(), 2);
+    for (TVideoDev *cam : cameras.List()) {
+        const RCameraInfo &c = cam->Data();
+        EXPECT_EQ(c.VideoType, Oskel);
+        EXPECT_TRUE(c.Enable);
+        EXPECT_EQ(c.IP, QStringLiteral("127.0.0.9"));
+        EXPECT_EQ(c.Port, 34567);
+        EXPECT_EQ(c.UserName, QStringLiteral("admin"));
+        EXPECT_EQ(c.PassWord, QStringLiteral("admin"));
+    }
+    EXPECT_NE(cameras.List()[0]->Data().VideoName, cameras.List()[1]->Data().VideoName);
+
+    TXMLMap maps;
+    TXMLMapItem items;
+    ASSERT_TRUE(items.GetMapItemDataSet());
+    ASSERT_EQ(items.MapItemList().size(), 3);
+    EXPECT_EQ(items.MapItemList()[0].DevType, mdEventLive);
+    QList<QRect> videoPlaces;
+    for (int i = 0; i < 2; ++i) {
+        const RMapItemData &it = items.MapItemList()[i + 1];
+        EXPECT_EQ(it.DevType, mdVideo);
+        EXPECT_EQ(it.MapID, 1);
+        EXPECT_EQ(it.ObjID, cameras.List()[i]->Data().VideoID);
+        TXMitemObject s(it.MapItemID);
+        EXPECT_EQ(s.GetString(QStringLiteral("VideoOption"), QStringLiteral("SoundFileSaveOK")), QStringLiteral("ok.wav"));
+        videoPlaces << QRect(s.GetInt(QStringLiteral("Left")), s.GetInt(QStringLiteral("Top")), 352, 288);
+    }
+    EXPECT_FALSE(videoPlaces[0].intersects(videoPlaces[1]));
+
+    // The next start places the controller and its four doors: none lands on a camera.
+    QList<RControl> controls;
+    QList<RDoor> doors;
+    ReadMapHardware(controls, doors);
+    ASSERT_EQ(PlaceMissingMapItems(maps, items, controls, doors), 5);
+    ASSERT_TRUE(items.GetMapItemDataSet());
+    for (const RMapItemData &it : items.MapItemList()) {
+        if (it.DevType != mdDoor && it.DevType != mdControl)
+            continue;
+        TXMitemObject s(it.MapItemID);
+        const QRect cell(s.GetInt(QStringLiteral("Left")), s.GetInt(QStringLiteral("Top")), 140, 110);
+        for (const QRect &v : videoPlaces)
+            EXPECT_FALSE(cell.intersects(v)) << "item " << it.MapItemID;
+    }
+
+    // Seeding again keeps what the stores hold and adds after it.
+    const QByteArray mapBefore = fileBytes(env.Folder() + QStringLiteral("/Map/Map.xml"));
+    ASSERT_TRUE(items.GetMapItemDataSet());
+    const QList<RMapItemData> before = items.MapItemList();
+    runFeed(env.Folder(), QStringList{QStringLiteral("seed"), QStringLiteral("--controllers"), QStringLiteral("0"),
+                                      QStringLiteral("--employees"), QStringLiteral("0"), QStringLiteral("--cameras"),
+                                      QStringLiteral("1"), QStringLiteral("--camera-port"), QStringLiteral("4000")});
+    EXPECT_EQ(fileBytes(env.Folder() + QStringLiteral("/Map/Map.xml")), mapBefore);
+    TXMLMapItem again;
+    ASSERT_TRUE(again.GetMapItemDataSet());
+    ASSERT_EQ(again.MapItemList().size(), before.size() + 1);
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(again.MapItemList()[i].ObjID, before[i].ObjID) << "item " << i;
+    EXPECT_EQ(again.MapItemList().last().DevType, mdVideo);
+    EXPECT_GT(again.MapItemList().last().MapItemID, before.last().MapItemID);
+}
+
+// Bad input is refused before anything is written: no camera row, no store touched.
+TEST_P(EventFeed, RefusesCamerasItCannotPlace)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    ASSERT_TRUE(GetDataSystem()->Connect());
+    const QString items = env.Folder() + QStringLiteral("/Map/MapItem.xml");
+    struct Case
+    {
+        const char *what;
+        QByteArray itemsFile; // empty: no file
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"no device port", {}, {QStringLiteral("--cameras"), QStringLiteral("1")}},
+        {"port out of range", {}, {QStringLiteral("--cameras"), QStringLiteral("1"), QStringLiteral("--camera-port"), QStringLiteral("70000")}},
+        {"unreadable map item store", QByteArray("\xff\xfe<\0R\0"), {QStringLiteral("--cameras"), QStringLiteral("1"), QStringLiteral("--camera-port"), QStringLiteral("4000")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(items);
+        if (!c.itemsFile.isEmpty()) {
+            QDir().mkpath(env.Folder() + QStringLiteral("/Map"));
+            QFile f(items);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.itemsFile);
+        }
+        const FeedRun r = feed(env.Folder(), QStringList{QStringLiteral("seed")} + c.args);
+        EXPECT_NE(r.code, 0);
+        EXPECT_FALSE(r.err.trimmed().isEmpty());
+        EXPECT_EQ(fileBytes(items), c.itemsFile.isEmpty() ? QByteArray("<missing>") : c.itemsFile);
+        EXPECT_FALSE(QFile::exists(env.Folder() + QStringLiteral("/Map/Map.xml")));
+        TAllVideoDev cameras;
+        cameras.InitAllData();
+        EXPECT_EQ(cameras.List().size(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventFeed, ::testing::Values(0, 1),
