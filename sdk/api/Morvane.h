@@ -1477,7 +1477,9 @@ public:
 
     // version: 1 IPv4, 2 IPv6; left unchanged when the text is neither.
     bool checkIPAddress(const char *text, int &version);
-    // Lists the local addresses of version 1 (IPv4) or 2 (IPv6), at most 30.
+    // Lists the local addresses of version 1 (IPv4) or 2 (IPv6), at most 30, in the order the
+    // system gives them. The IPv6 list leaves out ::1; the IPv4 list keeps 127.0.0.1, so the
+    // first IPv4 entry may be the loopback address.
     bool enumIPList(int version);
     int getEnumIPNum();
     // out must hold 49 bytes.
