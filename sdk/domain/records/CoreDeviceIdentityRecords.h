@@ -31,13 +31,13 @@ class TimeStruct : public DomainRecord<352>
 // are compiled once and exported, and the exported header declares the same layout
 // (sdk/api/Morvane.h).
 #define VM_INETADDR_EXPORTED __attribute__((visibility("default")))
-class InetAddr : public DomainRecord<144>
+class VM_INETADDR_EXPORTED InetAddr : public DomainRecord<144>
 {
 public:
-    VM_INETADDR_EXPORTED InetAddr();
-    VM_INETADDR_EXPORTED InetAddr(const InetAddr &other);
-    VM_INETADDR_EXPORTED InetAddr &operator=(const InetAddr &other);
-    VM_INETADDR_EXPORTED ~InetAddr() override;
+    InetAddr();
+    InetAddr(const InetAddr &other);
+    InetAddr &operator=(const InetAddr &other);
+    ~InetAddr() override;
 
     std::string IP;         // dotted IPv4 text, IPv6 text or a host name
     uint16_t PORT = 0;      // host byte order
@@ -51,7 +51,7 @@ public:
     void setIPProtoVer(int32_t value) { IPProtoVer = value; }
 
     // Same type id, then the texts byte for byte, the port and the protocol version.
-    VM_INETADDR_EXPORTED bool operator==(const InetAddr &other) const;
+    bool operator==(const InetAddr &other) const;
 };
 #undef VM_INETADDR_EXPORTED
 
