@@ -59,7 +59,7 @@ void fillAlarmSourceInfo(const AlarmInfo &record, AlarmSourceInfo &out)
     copyText(out.Description, record.getDescription());
 }
 
-void fillAVFrameInfo(const AVFrameData &frame, AVFrameInfo &out)
+void fillAVFrameInfo(const AVFrameData &frame, const AVFrameExtras &extras, AVFrameInfo &out)
 {
     std::memset(&out, 0, sizeof out);
     out.FrameTag = frame.getPackType();
@@ -79,6 +79,11 @@ void fillAVFrameInfo(const AVFrameData &frame, AVFrameInfo &out)
     out.Data = frame.getData();
     out.DataLength = frame.getDataLength();
     out.DataCapacity = frame.getBufferSize();
+    out.Discontinuity = extras.discontinuity ? 1 : 0;
+    if (extras.privateData && extras.privateDataLength > 0) {
+        out.PrivateDataLength = extras.privateDataLength;
+        out.PrivateData = extras.privateData;
+    }
 }
 
 void fillDiscoveredDeviceInfo(const DeviceSummaryInfo &record, DiscoveredDeviceInfo &out)
@@ -140,13 +145,13 @@ int AlarmCenter2MessageListener::onAlarmCenterMessage(const char *deviceAddress,
     return 0;
 }
 
-int AVDataListener::onAVData(AVFrameData &frame)
+int AVDataListener::onAVData(AVFrameData &frame, const AVFrameExtras &extras)
 {
     const auto slot = m_frames.get();
     if (!slot.callback)
         return 0;
     AVFrameInfo info;
-    fillAVFrameInfo(frame, info);
+    fillAVFrameInfo(frame, extras, info);
     slot.callback(slot.handle, &info, slot.user);
     return 0;
 }

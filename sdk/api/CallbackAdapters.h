@@ -20,7 +20,7 @@ class UserParamEvent;
 void fillUserParamEventInfo(const UserParamEvent &record, UserParamEventInfo &out);
 void fillChannelInfoData(const ChannelInfo &record, ChannelInfoData &out);
 void fillAlarmSourceInfo(const AlarmInfo &record, AlarmSourceInfo &out);
-void fillAVFrameInfo(const AVFrameData &frame, AVFrameInfo &out);
+void fillAVFrameInfo(const AVFrameData &frame, const AVFrameExtras &extras, AVFrameInfo &out);
 void fillDiscoveredDeviceInfo(const DeviceSummaryInfo &record, DiscoveredDeviceInfo &out);
 
 // One registered callback with its handle and user word.
@@ -105,7 +105,7 @@ public:
     {
         m_messages.set(handle, callback, user);
     }
-    int onAVData(AVFrameData &frame) override;
+    int onAVData(AVFrameData &frame, const AVFrameExtras &extras) override;
     int onMessage(int channelId, int streamId, int code) override;
 
 private:

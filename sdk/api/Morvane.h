@@ -1464,7 +1464,40 @@ MORVANE_API int SDK_RemoteInterPhone_Stop(int handle);
 #define MORVANE_CLASS MORVANE_VISIBLE
 
 #ifdef __cplusplus
-class InetAddr;
+#if defined(__has_include) && __has_include("domain/records/CoreDeviceIdentityRecords.h")
+// Inside the library's source tree: the record itself.
+#include "domain/records/CoreDeviceIdentityRecords.h"
+#else
+#include <string>
+
+// A network address as the address tools fill it: the library's address record, in its layout.
+// Construction, copies, destruction and comparison are the library's own.
+class MORVANE_CLASS InetAddr
+{
+public:
+    InetAddr();
+    InetAddr(const InetAddr &other);
+    InetAddr &operator=(const InetAddr &other);
+    virtual ~InetAddr();
+    // Same record type, then the texts byte for byte, the port and the protocol version.
+    bool operator==(const InetAddr &other) const;
+
+    const std::string &getIP() const { return IP; }
+    void setIP(const std::string &value) { IP = value; }
+    uint16_t getPORT() const { return PORT; }
+    void setPORT(uint16_t value) { PORT = value; }
+    int32_t getIPProtoVer() const { return IPProtoVer; }
+    void setIPProtoVer(int32_t value) { IPProtoVer = value; }
+
+private:
+    int32_t m_typeId; // the record type (144), set by the library's constructors
+
+public:
+    std::string IP;         // dotted IPv4 text, IPv6 text or a host name
+    uint16_t PORT;          // host byte order
+    int32_t IPProtoVer;     // 1 IPv4, 2 IPv6
+};
+#endif
 
 // Address tools: classifies IPv4/IPv6 texts, turns an address or host name
 // into an InetAddr, and lists the local addresses of one IP version.
@@ -1477,7 +1510,9 @@ public:
 
     // version: 1 IPv4, 2 IPv6; left unchanged when the text is neither.
     bool checkIPAddress(const char *text, int &version);
-    // Lists the local addresses of version 1 (IPv4) or 2 (IPv6), at most 30.
+    // Lists the local addresses of version 1 (IPv4) or 2 (IPv6), at most 30, in the order the
+    // system gives them. The IPv6 list leaves out ::1; the IPv4 list keeps 127.0.0.1, so the
+    // first IPv4 entry may be the loopback address.
     bool enumIPList(int version);
     int getEnumIPNum();
     // out must hold 49 bytes.

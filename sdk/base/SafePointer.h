@@ -187,7 +187,7 @@ private:
         if (!m_entry)
             report("Already destructed 1");
         if (m_entry->pointer() != address(m_pointer))
-            throw ZQRuntimeError(std::string("not valid pointer in inc_reference "));
+            report("not valid pointer in inc_reference ");
         if (m_entry->incRef() == 0)
             report("Already destructed 3");
     }
@@ -197,7 +197,7 @@ private:
         if (!m_pointer)
             return;
         if (m_entry->pointer() != address(m_pointer))
-            throw ZQRuntimeError(std::string("not valid pointer in dec_reference"));
+            report("not valid pointer in dec_reference");
         if (m_entry->decRef() == 0) {
             delete m_pointer;
             m_pointer = nullptr;

@@ -61,10 +61,10 @@ void AVPlayer::getDisplayRect(int32_t *left, int32_t *top, int32_t *width, int32
     *left = m_rect[0], *top = m_rect[1], *width = m_rect[2], *height = m_rect[3];
 }
 
-void AVPlayer::setAudioSetting1(int32_t v) { if (m_audio) m_audio->setSetting1(v); }
-void AVPlayer::setAudioSetting2(int32_t v) { if (m_audio) m_audio->setSetting2(v); }
-void AVPlayer::setAudioSetting3(int32_t v) { if (m_audio) m_audio->setSetting3(v); }
-void AVPlayer::setAudioSetting4(int32_t v) { if (m_audio) m_audio->setSetting4(v); }
+void AVPlayer::setAudioSetting1(int32_t v) { if (m_audio) m_audio->setOptionFlag(v); }
+void AVPlayer::setAudioInfo(const AudioInfo &info) { if (m_audio) m_audio->setAudioInfo(info); }
+void AVPlayer::setAudioSetting3(int32_t v) { if (m_audio) m_audio->setOptionValue(v); }
+void AVPlayer::setAudioSetting4(int32_t v) { if (m_audio) m_audio->setExtraOption(v); }
 int AVPlayer::openAudio() { return m_audio ? m_audio->open() : kNoAudio; }
 void AVPlayer::closeAudio() { if (m_audio) m_audio->close(); }
 int AVPlayer::playAudio() { return m_audio ? m_audio->play() : kNoAudio; }
@@ -72,12 +72,18 @@ int AVPlayer::pauseAudio() { return m_audio ? m_audio->pause() : kNoAudio; }
 int AVPlayer::stopAudio() { return m_audio ? m_audio->stop() : kNoAudio; }
 int AVPlayer::setVolume(int32_t volume) { return m_audio ? m_audio->setVolume(volume) : kNoAudio; }
 int AVPlayer::getVolume(int32_t *volume) { return m_audio ? m_audio->getVolume(volume) : kNoAudio; }
-int AVPlayer::clearAudioQueue() { return m_audio ? m_audio->clearQueue() : 0; }
+int AVPlayer::clearAudioQueue()
+{
+    if (!m_audio)
+        return kNoAudio;
+    m_audio->clear();
+    return 0;
+}
 int AVPlayer::pushAudioData(AVData *frame) { return m_audio ? m_audio->inputData(frame) : kNoAudio; }
-bool AVPlayer::isAudioQueueEmpty() { return m_audio ? m_audio->isQueueEmpty() : false; }
-bool AVPlayer::isAudioQueueFull() { return m_audio ? m_audio->isQueueFull() : false; }
-void AVPlayer::setAudioIntSetting(int32_t v) { if (m_audio) m_audio->setIntSetting(v); }
-int32_t AVPlayer::getAudioIntSetting() { return m_audio ? m_audio->getIntSetting() : 0; }
+bool AVPlayer::isAudioQueueEmpty() { return m_audio ? m_audio->isEmpty() : false; }
+bool AVPlayer::isAudioQueueFull() { return m_audio ? m_audio->isFull() : false; }
+void AVPlayer::setAudioIntSetting(int32_t v) { if (m_audio) m_audio->setChannelMode(v); }
+int32_t AVPlayer::getAudioIntSetting() { return m_audio ? m_audio->getChannelMode() : kNoAudio; }
 
 void AVPlayer::moveFisheyeRegion(int32_t region, int32_t x, int32_t y, int32_t zoom)
 {

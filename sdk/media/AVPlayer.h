@@ -85,7 +85,7 @@ public:
     virtual uint64_t getWindow() { return m_window; }                                      // 61
     virtual void getDisplayRect(int32_t *left, int32_t *top, int32_t *width, int32_t *height); // 62
     virtual void setAudioSetting1(int32_t v);                                              // 63
-    virtual void setAudioSetting2(int32_t v);                                              // 64
+    virtual void setAudioInfo(const AudioInfo &info);                                      // 64
     virtual void setAudioSetting3(int32_t v);                                              // 65
     virtual void setAudioSetting4(int32_t v);                                              // 66
     virtual int openAudio();                                                               // 67

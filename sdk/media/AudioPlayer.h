@@ -46,6 +46,8 @@ public:
 
     void setOptionFlag(int v) { m_optionFlag = static_cast<bool>(v & 0xFF); }
     void setAudioInfo(const AudioInfo &info) { m_info = info; }
+    // The audio description: as set, until open sets the playback format fields in it.
+    const AudioInfo &audioInfo() const { return m_info; }
     void setOptionValue(int v) { m_thread.setOptionValue(v); }
     int open();
     void close();
@@ -89,10 +91,10 @@ class AudioPlayer : public IAudioPlayer
 {
 public:
     AudioPlayer() = default;
-    void setSetting1(int32_t value) override { m_player.setOptionFlag(value); }
-    void setSetting2(int32_t) override {} // the format record: playback always uses 8000 Hz mono 16-bit
-    void setSetting3(int32_t value) override { m_player.setOptionValue(value); }
-    void setSetting4(int32_t) override {}
+    void setOptionFlag(int32_t value) override { m_player.setOptionFlag(value); }
+    void setAudioInfo(const AudioInfo &info) override { m_player.setAudioInfo(info); }
+    void setOptionValue(int32_t value) override { m_player.setOptionValue(value); }
+    void setExtraOption(int32_t) override {}
     int open() override { return m_player.open(); }
     void close() override { m_player.close(); }
     int play() override { return m_player.play(); }
@@ -100,16 +102,12 @@ public:
     int stop() override { return m_player.stop(); }
     int setVolume(int32_t volume) override { return m_player.setVolume(volume); }
     int getVolume(int32_t *volume) override { return m_player.getVolume(volume); }
-    int clearQueue() override
-    {
-        m_player.clear();
-        return 0;
-    }
+    void clear() override { m_player.clear(); }
     int inputData(AVData *frame) override { return m_player.inputData(frame); }
-    bool isQueueEmpty() override { return m_player.isEmpty(); }
-    bool isQueueFull() override { return m_player.isFull(); }
-    void setIntSetting(int32_t value) override { m_player.setChannelMode(value); }
-    int32_t getIntSetting() override { return m_player.getChannelMode(); }
+    bool isEmpty() override { return m_player.isEmpty(); }
+    bool isFull() override { return m_player.isFull(); }
+    void setChannelMode(int32_t mode) override { m_player.setChannelMode(mode); }
+    int32_t getChannelMode() override { return m_player.getChannelMode(); }
 
     DirectSoundAudioPlayer &player() { return m_player; }
 

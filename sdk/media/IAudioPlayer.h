@@ -4,6 +4,7 @@
 #define MORVANE_MEDIA_IAUDIOPLAYER_H
 
 #include "domain/records/AVData.h"
+#include "domain/records/StreamFormatRecords.h"
 
 #include <cstdint>
 
@@ -11,10 +12,10 @@ class IAudioPlayer
 {
 public:
     virtual ~IAudioPlayer() = default;
-    virtual void setSetting1(int32_t value) = 0; // option flag
-    virtual void setSetting2(int32_t value) = 0; // format (playback is always 8 kHz mono 16-bit)
-    virtual void setSetting3(int32_t value) = 0; // option value
-    virtual void setSetting4(int32_t value) = 0; // no effect
+    virtual void setOptionFlag(int32_t value) = 0;         // the low byte; playback does not consult it
+    virtual void setAudioInfo(const AudioInfo &info) = 0;  // open sets 8 kHz mono 16-bit again
+    virtual void setOptionValue(int32_t value) = 0;        // kept by the refill thread, not consulted
+    virtual void setExtraOption(int32_t value) = 0;        // no effect
     virtual int open() = 0;
     virtual void close() = 0;
     virtual int play() = 0;
@@ -22,12 +23,12 @@ public:
     virtual int stop() = 0;
     virtual int setVolume(int32_t volume) = 0;
     virtual int getVolume(int32_t *volume) = 0;
-    virtual int clearQueue() = 0;
+    virtual void clear() = 0;
     virtual int inputData(AVData *frame) = 0;
-    virtual bool isQueueEmpty() = 0;
-    virtual bool isQueueFull() = 0;
-    virtual void setIntSetting(int32_t value) = 0; // channel mode
-    virtual int32_t getIntSetting() = 0;
+    virtual bool isEmpty() = 0;
+    virtual bool isFull() = 0;
+    virtual void setChannelMode(int32_t mode) = 0;
+    virtual int32_t getChannelMode() = 0;
 };
 
 #endif

@@ -110,13 +110,18 @@ int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser>
     protocol.setType(1);
     PackFormat requested;
     requested.setMode(2);
-    EtDataChannelId channel;
-    PackFormat replied;
-    const int result = PARAM_I2_O2(session.get(), kDataChannel, protocol, requested, channel, replied);
-    if (result != 0 && result != -501) {
+    DomainList replies;
+    const int result = session->sendCommand(kDataChannel, recordrequest::requestList(protocol, requested), replies);
+    // -501 is also what a reply with another command id or a run of stray replies gives; only a
+    // reply that came (it carries records) may lack its result record.
+    if ((result != 0 && result != -501) || (result == -501 && replies.empty())) {
         session->close();
         return result;
     }
+    EtDataChannelId channel;
+    PackFormat replied;
+    findReplyRecord(replies, channel);
+    findReplyRecord(replies, replied);
     dataChannelId = channel.getId();
     packFormat = replied.getMode();
     made->extensionHook2();

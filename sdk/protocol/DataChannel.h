@@ -22,8 +22,9 @@ int openDataChannelOnSession(int transferType, const SafePointer<ICommandHeadPar
                              int &dataChannelId);
 
 // A media data channel: asks with Protocol 1 and PackFormat 2; the reply's pack format (1 when
-// the reply has none) becomes the connection's read mode. A reply without EtResult counts as
-// success.
+// the reply has none) becomes the connection's read mode. The device's own reply counts as
+// success even without EtResult, its data channel id (0 when it has none) taken as it is; no such
+// reply (a wrong reply id, only stray replies) is -501, with nothing kept open.
 int openMediaDataChannel(int transferType, const SafePointer<ICommandHeadParser> &parser,
                          const InetAddr &address, SafePointer<ITransfer> &transfer, int &dataChannelId,
                          int &packFormat);

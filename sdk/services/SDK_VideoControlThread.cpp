@@ -164,12 +164,15 @@ int SDK_VideoControlThread::deliverFrames()
 {
     const int mode = m_streamMode;
     m_frames.clear();
+    m_extras.clear();
     int result;
     if (mode == 2 || mode == 4) {
         m_frames.emplace_back();
-        result = mode == 2 ? m_controller->readFrameAsTS(m_frames.back()) : m_controller->readFrameAsPS(m_frames.back());
+        m_extras.emplace_back();
+        result = mode == 2 ? m_controller->readFrameAsTS(m_frames.back(), &m_extras.back())
+                           : m_controller->readFrameAsPS(m_frames.back(), &m_extras.back());
     } else {
-        result = m_controller->readFrames(m_frames, false, true);
+        result = m_controller->readFrames(m_frames, false, true, &m_extras);
     }
     if (result == -213)
         return 0;
@@ -180,7 +183,7 @@ int SDK_VideoControlThread::deliverFrames()
     }
     ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
     if (m_listener)
-        for (AVFrameData &frame : m_frames)
-            m_listener->onAVData(frame);
+        for (size_t i = 0; i < m_frames.size(); ++i)
+            m_listener->onAVData(m_frames[i], m_extras[i]);
     return 0;
 }

@@ -74,6 +74,7 @@ private:
     std::mutex m_clockLock;
     Clock m_clock;
     std::vector<AVFrameData> m_frames;
+    std::vector<AVFrameExtras> m_extras; // one per frame of m_frames
     std::mutex m_idleLock;
     std::condition_variable m_idleWake;
     bool m_stopping = false;

@@ -37,6 +37,19 @@ void copyFrameFields(const AVData &in, AVFrameData &out)
     out.setDataLength(in.getDataLength());
 }
 
+// The marks of a library frame; its private data is never owned, so the pointer stays valid as
+// long as its source does.
+AVFrameExtras extrasOf(const AVData &frame)
+{
+    AVFrameExtras extras;
+    extras.discontinuity = frame.getDiscontinuity();
+    if (frame.getPrivateData() && frame.getPrivateDataLength() > 0) {
+        extras.privateData = frame.getPrivateData();
+        extras.privateDataLength = frame.getPrivateDataLength();
+    }
+    return extras;
+}
+
 bool isVideoKeyFrame(const AVFrameData &frame)
 {
     return frame.getMediaType() == 1 && frame.getFrameType() == 1;
@@ -326,17 +339,23 @@ int SDK_VideoControllerImpl::stopFaceStream()
     return 0;
 }
 
-int SDK_VideoControllerImpl::convertFrame(const AVData &frame, AVFrameData &out)
+int SDK_VideoControllerImpl::convertFrame(const AVData &frame, AVFrameData &out, AVFrameExtras *extras)
 {
     copyFrameFields(frame, out);
-    if (frame.getPackType() != kTransportStreamPackFormat)
+    if (frame.getPackType() != kTransportStreamPackFormat) {
+        if (extras)
+            *extras = extrasOf(frame);
         return 0;
+    }
     std::lock_guard<std::mutex> lock(m_extractLock);
     m_extractor.reserve(int(frame.getDataLength() * 1.2));
-    return m_extractor.extract(frame, out, false);
+    const int result = m_extractor.extract(frame, out, false);
+    if (result == 0 && extras)
+        *extras = extrasOf(m_extractor.lastFrame());
+    return result;
 }
 
-int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readRegardless)
+int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readRegardless, AVFrameExtras *extras)
 {
     if (!m_open)
         return -503;
@@ -346,7 +365,7 @@ int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readR
         if (const int r = m_connector.readFrame(frame, direct, readRegardless, kReadWaitMs); r != 0)
             return m_open ? r : -503; // closed while this read waited for the lock
     }
-    if (const int r = convertFrame(frame, out); r != 0)
+    if (const int r = convertFrame(frame, out, extras); r != 0)
         return r;
     if (m_keyFrameWait && !isVideoKeyFrame(out))
         return -213;
@@ -354,7 +373,8 @@ int SDK_VideoControllerImpl::readFrame(AVFrameData &out, bool direct, bool readR
     return 0;
 }
 
-int SDK_VideoControllerImpl::readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless)
+int SDK_VideoControllerImpl::readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless,
+                                        std::vector<AVFrameExtras> *extras)
 {
     if (!m_open)
         return -503;
@@ -367,7 +387,8 @@ int SDK_VideoControllerImpl::readFrames(std::vector<AVFrameData> &out, bool dire
     size_t extracted = 0;
     for (const AVData &frame : m_batch) {
         AVFrameData converted;
-        const int r = convertFrame(frame, converted);
+        AVFrameExtras marks;
+        const int r = convertFrame(frame, converted, &marks);
         // Packets without a whole frame (a stream its tables do not list yet, damage) lose only
         // that frame, not the batch.
         if (r == -213)
@@ -383,23 +404,31 @@ int SDK_VideoControllerImpl::readFrames(std::vector<AVFrameData> &out, bool dire
             copy.assign(bytes, bytes + converted.getDataLength());
             converted.setDataPointer(copy.data(), int32_t(copy.size()));
             converted.setDataLength(int32_t(copy.size()));
+            // The information block lives in the extractor too.
+            if (m_extractedPrivate.size() < extracted)
+                m_extractedPrivate.resize(extracted);
+            std::vector<uint8_t> &block = m_extractedPrivate[extracted - 1];
+            block.assign(marks.privateData, marks.privateData + marks.privateDataLength);
+            marks.privateData = block.empty() ? nullptr : block.data();
         }
         out.push_back(converted);
+        if (extras)
+            extras->push_back(marks);
     }
     return 0;
 }
 
-int SDK_VideoControllerImpl::readFrameAsTS(AVFrameData &out)
+int SDK_VideoControllerImpl::readFrameAsTS(AVFrameData &out, AVFrameExtras *extras)
 {
-    return readRepackaged(out, 2);
+    return readRepackaged(out, 2, extras);
 }
 
-int SDK_VideoControllerImpl::readFrameAsPS(AVFrameData &out)
+int SDK_VideoControllerImpl::readFrameAsPS(AVFrameData &out, AVFrameExtras *extras)
 {
-    return readRepackaged(out, 4);
+    return readRepackaged(out, 4, extras);
 }
 
-int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode)
+int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode, AVFrameExtras *extras)
 {
     if (!m_open)
         return -503;
@@ -416,8 +445,11 @@ int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode)
         // Packets are taken out first: a program stream carrying transport packets as its video
         // plays nowhere.
         AVFrameData plain;
-        if (const int r = convertFrame(frame, plain); r != 0)
+        AVFrameExtras marks;
+        if (const int r = convertFrame(frame, plain, &marks); r != 0)
             return r;
+        frame.setDiscontinuity(marks.discontinuity);
+        frame.setPrivateData(marks.privateData, marks.privateDataLength);
         frame.setDataPointer(plain.getData(), plain.getDataLength());
         frame.setDataLength(plain.getDataLength());
         frame.setPackType(plain.getPackType());
@@ -440,6 +472,8 @@ int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode)
         if (frame.getData())
             out.setDataPointer(frame.getData(), frame.getDataLength());
         out.setDataLength(frame.getDataLength());
+        if (extras)
+            *extras = extrasOf(frame);
         return 0;
     }
     if (m_keyFrameWait) {
@@ -462,5 +496,7 @@ int SDK_VideoControllerImpl::readRepackaged(AVFrameData &out, int streamMode)
     out.setPackType(streamMode);
     out.setDataPointer(m_packageBuffer.data(), int32_t(bytes));
     out.setDataLength(int32_t(bytes));
+    if (extras)
+        *extras = extrasOf(frame);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "protocol/SDKCommandHeadParser.h"
 #include "protocol/TCPDataConnector.h"
 #include "services/BaseController.h"
+#include "services/IAVDataListener.h"
 #include "services/StreamRepackager.h"
 #include "services/TSFrameExtractor.h"
 
@@ -68,15 +69,20 @@ public:
 
     // One frame for a puller, a transport-stream frame taken out of its packets; -213 when none
     // within 500 ms or a frame was dropped (waiting for a key frame, packets without a frame).
-    int readFrame(AVFrameData &out, bool direct, bool readRegardless);
+    // extras, when given, gets the frame's discontinuity mark and private data (valid until the
+    // next read).
+    int readFrame(AVFrameData &out, bool direct, bool readRegardless, AVFrameExtras *extras = nullptr);
     // Every frame of one read (stream mode 1), no key-frame wait; transport-stream packets that
-    // hold no frame are left out.
-    int readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless);
+    // hold no frame are left out. extras, when given, gets one entry per frame of out.
+    int readFrames(std::vector<AVFrameData> &out, bool direct, bool readRegardless,
+                   std::vector<AVFrameExtras> *extras = nullptr);
     // One frame as MPEG-TS packets (stream mode 2) or MPEG-PS bytes (mode 4), pack format 2 or 4,
     // in the packaging buffer (valid until the next read); a frame already in that format passes
-    // as it is. -213 as readFrame; -6 without a repackager or (TS) a stream for the codec.
-    int readFrameAsTS(AVFrameData &out);
-    int readFrameAsPS(AVFrameData &out);
+    // as it is. -213 as readFrame; -6 without a repackager or (TS) a stream for the codec. The
+    // first frame after the key-frame wait is marked discontinuous; in mode 2 a video I frame's
+    // private data is the information block packaged with it.
+    int readFrameAsTS(AVFrameData &out, AVFrameExtras *extras = nullptr);
+    int readFrameAsPS(AVFrameData &out, AVFrameExtras *extras = nullptr);
 
     int getConsumerId() const { return m_consumerId; }
     int getDataChannelId() const { return m_dataChannelId; }
@@ -88,8 +94,8 @@ public:
 private:
     int sendConsumerCommand(int commandId);
     // Converts one connector frame (the TS extractor for pack format 2): 0, or the extractor's
-    // error.
-    int convertFrame(const AVData &frame, AVFrameData &out);
+    // error. extras, when given, gets the marks of the frame the bytes came from.
+    int convertFrame(const AVData &frame, AVFrameData &out, AVFrameExtras *extras = nullptr);
     std::string streamKey() const;
     // Closes the data transfer under the controller lock; the open flag stays.
     void closeDataTransfer();
@@ -118,9 +124,10 @@ private:
     std::mutex m_extractLock;
     TSFrameExtractor m_extractor;
     std::vector<std::vector<uint8_t>> m_extracted;
+    std::vector<std::vector<uint8_t>> m_extractedPrivate;
     // Stream modes 2 and 4: made on first use, used by the reading thread only.
     std::unique_ptr<IStreamRepackager> m_repackagers[2];
     std::vector<uint8_t> m_packageBuffer;
 
-    int readRepackaged(AVFrameData &out, int streamMode);
+    int readRepackaged(AVFrameData &out, int streamMode, AVFrameExtras *extras);
 };

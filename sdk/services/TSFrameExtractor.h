@@ -16,6 +16,9 @@ public:
     // points into this object until the next call. The packets of one frame are all in in: the
     // last unit ends with them; a second frame in the same packets is not taken.
     int extract(const AVData &in, AVFrameData &out, bool copy);
+    // The last frame taken out, with its discontinuity mark and private data (valid until the
+    // next call).
+    const AVData &lastFrame() const { return m_frame; }
 
 private:
     MPEG_TS_Unpackager m_unpacker;

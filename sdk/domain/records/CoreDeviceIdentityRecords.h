@@ -25,10 +25,20 @@ class TimeStruct : public DomainRecord<352>
     VM_FIELD(int32_t, Milliseconds)
 };
 
-// A network address. The sockets and the address tools use the three members directly.
-class InetAddr : public DomainRecord<144>
+// A network address. The sockets and the address tools use the three members directly. The
+// address tools are exported, so callers outside the library build this record too: its life
+// cycle (sdk/base/InetAddrLife.cpp, so that the sockets need no record library) and comparison
+// are compiled once and exported, and the exported header declares the same layout
+// (sdk/api/Morvane.h).
+#define VM_INETADDR_EXPORTED __attribute__((visibility("default")))
+class VM_INETADDR_EXPORTED InetAddr : public DomainRecord<144>
 {
 public:
+    InetAddr();
+    InetAddr(const InetAddr &other);
+    InetAddr &operator=(const InetAddr &other);
+    ~InetAddr() override;
+
     std::string IP;         // dotted IPv4 text, IPv6 text or a host name
     uint16_t PORT = 0;      // host byte order
     int32_t IPProtoVer = 0; // 1 IPv4, 2 IPv6
@@ -43,6 +53,7 @@ public:
     // Same type id, then the texts byte for byte, the port and the protocol version.
     bool operator==(const InetAddr &other) const;
 };
+#undef VM_INETADDR_EXPORTED
 
 class Version : public DomainRecord<368>
 {

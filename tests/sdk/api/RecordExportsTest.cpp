@@ -2,7 +2,8 @@
 // (format 4) files from H.264 and H.265 streams pass the independent checker, ffprobe reports the
 // codec and size and ffmpeg decodes the source's pictures from the first I frame on; the status,
 // the path limit and a path in a missing folder. Video controllers in stream modes 2 (MPEG-TS)
-// and 4 (MPEG-PS) deliver bytes that pass the same checks.
+// and 4 (MPEG-PS) deliver bytes that pass the same checks, and each mode's frames carry the
+// discontinuity mark and the information block where the library has them.
 #include "api/Morvane.h"
 #include "support/DevSim.h"
 
@@ -234,6 +235,90 @@ TEST_F(RecordExports, VideoControllerStreamModesDeliverCheckedStreams)
         EXPECT_TRUE(followsSource(frameMd5(path, 0), source, 4));
         SDK_Logout(m_login);
         m_login = 0;
+    }
+}
+
+// The marks of each delivered frame, in order.
+struct Marks
+{
+    struct Frame
+    {
+        int frameType, discontinuity, privateLength, blockWidth, blockHeight;
+    };
+    std::mutex lock;
+    std::vector<Frame> frames;
+
+    static void onFrame(int, AVFrameInfo *frame, SDKUserData user)
+    {
+        Marks &m = *reinterpret_cast<Marks *>(user);
+        Frame f{frame->FrameType, frame->Discontinuity, frame->PrivateDataLength, -1, -1};
+        // The information block: height at byte 7, width at byte 9, least significant first.
+        if (frame->PrivateData && frame->PrivateDataLength >= 11) {
+            const unsigned char *b = frame->PrivateData;
+            f.blockHeight = b[7] | b[8] << 8;
+            f.blockWidth = b[9] | b[10] << 8;
+        }
+        std::lock_guard<std::mutex> guard(m.lock);
+        m.frames.push_back(f);
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return int(frames.size());
+    }
+};
+
+TEST_F(RecordExports, FramesCarryTheirDiscontinuityAndInformationBlock)
+{
+    const struct
+    {
+        int mode, packFormat;
+        bool firstMarked; // the first frame after the key-frame wait
+        bool keyBlock;    // video I frames carry the 28-byte information block
+    } cases[] = {
+        {2, 1, true, true},   // packaged here: the block is the one written into the packets
+        {4, 1, true, false},  // program streams have no information block
+        {1, 2, false, true},  // taken out of the device's packets with the block they carry
+        {1, 1, false, false}, // plain frames carry none
+        {2, 2, false, false}, // passed on as the device's packets, the block inside them
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " pack format " + std::to_string(c.packFormat));
+        openOn("h264", false, c.packFormat);
+        Marks marks;
+        int video = 0;
+        ASSERT_EQ(0, SDK_VideoController_Open(m_login, 1, 1, c.mode, &video));
+        ASSERT_EQ(0, SDK_VideoController_SetAVDataCallback(video, &Marks::onFrame, SDKUserData(&marks)));
+        ASSERT_EQ(0, SDK_VideoController_StartVideo(video));
+        ASSERT_TRUE(waitFor([&] { return marks.count() >= 60; }));
+        EXPECT_EQ(0, SDK_VideoController_StopVideo(video));
+        EXPECT_EQ(0, SDK_VideoController_Close(video));
+        SDK_Logout(m_login);
+        m_login = 0;
+
+        std::lock_guard<std::mutex> guard(marks.lock);
+        int keys = 0;
+        for (size_t i = 0; i < marks.frames.size(); ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            const Marks::Frame &f = marks.frames[i];
+            EXPECT_EQ(c.firstMarked && i == 0 ? 1 : 0, f.discontinuity);
+            // Repackaged TS frames keep the source frame type; passed-on packets have none.
+            const bool key = f.frameType == 1;
+            keys += key;
+            if (c.keyBlock && key) {
+                EXPECT_EQ(28, f.privateLength);
+                EXPECT_EQ(160, f.blockWidth);
+                EXPECT_EQ(120, f.blockHeight);
+            } else {
+                EXPECT_EQ(0, f.privateLength);
+            }
+        }
+        if (c.firstMarked) {
+            EXPECT_EQ(1, marks.frames[0].frameType) << "the wait ends at an I frame";
+        }
+        if (c.keyBlock) {
+            EXPECT_GE(keys, 2) << "a one-second clip at 50 frames a second: an I frame each loop";
+        }
     }
 }
 } // namespace

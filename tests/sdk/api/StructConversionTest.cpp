@@ -1,11 +1,12 @@
-// The device control, analysis rule, ability, library, advanced and people-counting struct
-// conversions: every list count held to its array both ways (negative caller counts read
+// The device control, PTZ list, analysis rule, ability, library, advanced and people-counting
+// struct conversions: every list count held to its array both ways (negative caller counts read
 // nothing), device texts cut to their fields, struct texts read only within their fields, cell
 // data copied as bytes. Each struct lies between guard bytes that must stay untouched, and the
 // entries beyond a written count keep the caller's bytes.
 #include "api/AnalysisAbilityConversion.h"
 #include "api/AnalysisRuleConversion.h"
 #include "api/DeviceStructConversion.h"
+#include "api/PTZStructConversion.h"
 #include "api/Morvane.h"
 #include "domain/records/LogRecordQueryRecords.h"
 #include "domain/records/LoiterRuleRecords.h"
@@ -467,5 +468,121 @@ TEST(StructConversionTest, NullPointersConvertNothing)
     record.setAlarmInterval(3);
     structToRecord(static_cast<const PerimeterParamInfo *>(nullptr), &record);
     EXPECT_EQ(3, record.getAlarmInterval());
+}
+
+// Presets numbered from 0 by id; a scan's or a track's nested list of the same length.
+RecordList<PTZPreset> presets(int n)
+{
+    RecordList<PTZPreset> list = items<PTZPreset>(n);
+    for (int i = 0; i < n; ++i)
+        list[size_t(i)].setPresetId(i);
+    return list;
+}
+
+RecordList<PTZTour> tours(int count, int pointsEach)
+{
+    RecordList<PTZTour> list = items<PTZTour>(count);
+    for (int t = 0; t < count; ++t) {
+        RecordList<PTZTourPoint> points = items<PTZTourPoint>(pointsEach);
+        for (int k = 0; k < pointsEach; ++k)
+            points[size_t(k)].setPresetId(k);
+        list[size_t(t)].setTourId(t);
+        list[size_t(t)].setPTZTourPointV2List(points);
+    }
+    return list;
+}
+
+const Case kPTZCases[] = {
+    {"300 presets give 255",
+     [] {
+         const RecordList<PTZPreset> in = presets(300);
+         Guarded<PTZPresetListInfo> out;
+         recordToStruct(&in, out.get());
+         EXPECT_EQ(255, out->Count);
+         EXPECT_EQ(254, out->Presets[254].PresetId);
+         EXPECT_TRUE(out.guardsIntact());
+     }},
+    {"13 scans of 13 presets give 12 scans of 12",
+     [] {
+         RecordList<PTZScan> in = items<PTZScan>(13);
+         for (size_t s = 0; s < in.size(); ++s)
+             in[s].setPTZPresetV2List(presets(13));
+         Guarded<PTZScanListInfo> out;
+         recordToStruct(&in, out.get());
+         ASSERT_EQ(12, out->Count);
+         for (int s = 0; s < 12; ++s)
+             EXPECT_EQ(12, out->Scans[s].PresetCount) << s;
+         EXPECT_EQ(11, out->Scans[11].Presets[11].PresetId);
+         EXPECT_TRUE(out.guardsIntact());
+     }},
+    {"7 tracks of 7 commands give 6 tracks of 5",
+     [] {
+         RecordList<PTZTrack> in = items<PTZTrack>(7);
+         for (size_t t = 0; t < in.size(); ++t) {
+             RecordList<PTZTraceCmdItem> commands = items<PTZTraceCmdItem>(7);
+             for (int k = 0; k < 7; ++k)
+                 commands[size_t(k)].setCmdID(k);
+             in[t].setCmdItemList(commands);
+         }
+         Guarded<PTZTrackListInfo> out;
+         recordToStruct(&in, out.get());
+         ASSERT_EQ(6, out->Count);
+         for (int t = 0; t < 6; ++t)
+             EXPECT_EQ(5, out->Tracks[t].CommandCount) << t;
+         EXPECT_EQ(4, out->Tracks[5].Commands[4].CmdID);
+         EXPECT_TRUE(out.guardsIntact());
+     }},
+    {"a tour of 15 points writes 12, the next tour and the guards untouched",
+     [] {
+         const RecordList<PTZTour> in = tours(1, 15);
+         Guarded<PTZTourListInfo> out;
+         recordToStruct(&in, out.get());
+         EXPECT_EQ(1, out->Count);
+         EXPECT_EQ(11, out->Tours[0].Points[11].PresetId);
+         EXPECT_TRUE(untouched(out->Tours[1]));
+         EXPECT_TRUE(out.guardsIntact());
+     }},
+    {"a tour of 3 points leaves its other point entries alone; 13 tours give 12",
+     [] {
+         const RecordList<PTZTour> in = tours(13, 3);
+         Guarded<PTZTourListInfo> out;
+         recordToStruct(&in, out.get());
+         EXPECT_EQ(12, out->Count);
+         EXPECT_EQ(2, out->Tours[11].Points[2].PresetId);
+         for (int k = 3; k < 12; ++k)
+             EXPECT_TRUE(untouched(out->Tours[11].Points[k])) << k;
+         EXPECT_TRUE(out.guardsIntact());
+     }},
+    {"empty lists write count 0 and no entry",
+     [] {
+         const RecordList<PTZPreset> noPresets;
+         Guarded<PTZPresetListInfo> p;
+         recordToStruct(&noPresets, p.get());
+         EXPECT_EQ(0, p->Count);
+         EXPECT_TRUE(untouched(p->Presets));
+         const RecordList<PTZScan> noScans;
+         Guarded<PTZScanListInfo> s;
+         recordToStruct(&noScans, s.get());
+         EXPECT_EQ(0, s->Count);
+         EXPECT_TRUE(untouched(s->Scans));
+         const RecordList<PTZTrack> noTracks;
+         Guarded<PTZTrackListInfo> t;
+         recordToStruct(&noTracks, t.get());
+         EXPECT_EQ(0, t->Count);
+         EXPECT_TRUE(untouched(t->Tracks));
+         const RecordList<PTZTour> noTours;
+         Guarded<PTZTourListInfo> o;
+         recordToStruct(&noTours, o.get());
+         EXPECT_EQ(0, o->Count);
+         EXPECT_TRUE(untouched(o->Tours));
+     }},
+};
+
+TEST(StructConversionTest, PTZListsAreHeldToTheirArrays)
+{
+    for (const Case &c : kPTZCases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+    }
 }
 } // namespace

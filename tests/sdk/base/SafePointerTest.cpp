@@ -220,19 +220,11 @@ TEST_F(SafePointerTest, EntryThatDoesNotHoldTheAddress)
     static BothBases object;
     SafePointer<BothBases> both(&object);
     SafePointer<RightBase> right(both);
-    try {
-        SafePointer<RightBase> copy(right);
-        ADD_FAILURE() << "copy of a mismatched pointer succeeded";
-    } catch (const ZQRuntimeError &e) {
-        EXPECT_STREQ("not valid pointer in inc_reference ", e.what());
-    }
+    const std::string copied = "SafePointer Report:RightBase not valid pointer in inc_reference ";
+    EXPECT_EQ(copied + "\n", expectRaise([&] { SafePointer<RightBase> copy(right); }, copied));
     SafePointer<RightBase> other(new RightBase);
-    try {
-        right = other;
-        ADD_FAILURE() << "release of a mismatched pointer succeeded";
-    } catch (const ZQRuntimeError &e) {
-        EXPECT_STREQ("not valid pointer in dec_reference", e.what());
-    }
+    const std::string released = "SafePointer Report:RightBase not valid pointer in dec_reference";
+    EXPECT_EQ(released + "\n", expectRaise([&] { right = other; }, released));
     EXPECT_EQ(2, both.entry()->count());
 }
 

@@ -234,3 +234,30 @@ TEST_F(AudioPlayerTest, RefillThreadPlaysTheQueueAndStopDropsIt)
     player.close();
     EXPECT_FALSE(card.playbackOpen());
 }
+
+// The player's interface hands the caller's format record on; open then sets the playback
+// format in it (8 kHz, mono, 16-bit PCM) and keeps the record's codec.
+TEST_F(AudioPlayerTest, TheFormatRecordReachesThePlayerAndOpenSetsThePlaybackFormat)
+{
+    AudioPlayer facade;
+    IAudioPlayer &audio = facade;
+    AudioInfo info;
+    info.setSamplesPerSec(44100);
+    info.setChannels(2);
+    info.setBitsPerSample(8);
+    info.setEncodeType(9);
+    audio.setAudioInfo(info);
+    const AudioInfo &held = facade.player().audioInfo();
+    EXPECT_EQ(44100, held.getSamplesPerSec());
+    EXPECT_EQ(9, held.getEncodeType());
+    ASSERT_EQ(0, audio.open());
+    EXPECT_EQ(8000, held.getSamplesPerSec());
+    EXPECT_EQ(1, held.getChannels());
+    EXPECT_EQ(16, held.getBitsPerSample());
+    EXPECT_EQ(16000, held.getAvgBytesPerSec());
+    EXPECT_EQ(9, held.getEncodeType()) << "open leaves the codec alone";
+    audio.setChannelMode(2);
+    EXPECT_EQ(2, audio.getChannelMode());
+    EXPECT_TRUE(audio.isEmpty());
+    audio.close();
+}

@@ -400,6 +400,38 @@ TEST_P(DeviceSession, DataChannels)
     }
 }
 
+// A media data channel: the device's own reply counts even without its result record; a reply
+// with another command id or only stray replies is an error, never data channel id 0.
+TEST_P(DeviceSession, MediaDataChannelOnlyFromTheDevicesOwnReply)
+{
+    const struct
+    {
+        const char *fault;
+        int result;
+    } cases[] = {
+        {"missing-result:12005", 0},  {"stray:12005=3", 0},
+        {"wrong-reply-id:12005", -501}, {"stray:12005=4", -501},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        auto sim = simulator({"--fault", c.fault});
+        SafePointer<ITransfer> transfer;
+        int channel = -1;
+        int packFormat = -1;
+        EXPECT_EQ(c.result, openMediaDataChannel(kTCPTransferType,
+                                                 SafePointer<ICommandHeadParser>(new SDKCommandHeadParser),
+                                                 deviceOf(*sim).getDeviceAddr(), transfer, channel, packFormat));
+        if (c.result == 0) {
+            EXPECT_GT(channel, 0) << "the id the device gave";
+            EXPECT_EQ(1, packFormat);
+            EXPECT_NE(nullptr, transfer.get());
+        } else {
+            EXPECT_EQ(-1, channel) << "nothing taken from a reply that was not the device's";
+            EXPECT_EQ(nullptr, transfer.get());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Loopback, DeviceSession, ::testing::Values("127.0.0.1", "::1"),
                          [](const auto &info) { return std::string(info.param) == "::1" ? "IPv6" : "IPv4"; });
 

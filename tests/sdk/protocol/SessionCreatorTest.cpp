@@ -98,7 +98,8 @@ TEST(SessionCreator, MediaChannelReplies)
          2,
          false},
         {"no pack format", {result(0), channelId(9)}, 0, 9, 1, false},
-        {"no result", {channelId(9)}, 0, 0, 1, false},
+        {"no result: the reply's id still taken", {channelId(9)}, 0, 9, 1, false},
+        {"a reply without a single record", {}, -501, 0, 0, true},
         {"refused", {result(-502)}, -502, 0, 0, true},
     };
     for (const Case &c : cases) {

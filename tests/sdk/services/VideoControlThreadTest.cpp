@@ -27,7 +27,7 @@ namespace {
 class RecordingListener : public IAVDataListener
 {
 public:
-    int onAVData(AVFrameData &frame) override
+    int onAVData(AVFrameData &frame, const AVFrameExtras &) override
     {
         char name[32] = {};
         pthread_getname_np(pthread_self(), name, sizeof name);

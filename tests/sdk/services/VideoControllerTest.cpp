@@ -1,7 +1,7 @@
 // The live video controller against the device simulator: frames pulled one by one and in
 // batches in both framings (and sent as transport stream packets), for H.264, H.265 and MJPEG
-// clips made at test time, compared with the clip and ffprobe's access units; the key-frame wait;
-// two streams on one channel; audio frames; every data-channel fault; and the commands as the
+// clips made at test time, compared with the clip and ffprobe's access units; the key-frame wait
+// and a close and open after it; the face stream's stop; two streams on one channel; audio frames; every data-channel fault; and the commands as the
 // device logged them.
 
 #include "services/SDK_VideoControllerImpl.h"
@@ -216,6 +216,58 @@ TEST_F(VideoControllerTest, KeyFrameWait)
     ASSERT_EQ(0, pullBatches(frames, 1));
     EXPECT_EQ(frames[0].frameType, 2);
     EXPECT_EQ(frames[0].timeStamp, 0);
+}
+
+// Once the wait has ended, closing and opening again does not re-arm it: the new stream's first
+// frame, a P frame, reaches a puller.
+TEST_F(VideoControllerTest, CloseAndOpenKeepTheEndedKeyFrameWait)
+{
+    ASSERT_NO_FATAL_FAILURE(start("h264", "packet", {"--fault", "start-at=20"}));
+    ASSERT_EQ(0, controller->startVideo());
+    std::vector<Received> frames;
+    ASSERT_EQ(0, pull(frames, 1));
+    ASSERT_EQ(frames[0].frameType, 1);
+    EXPECT_EQ(0, controller->stopVideo());
+    EXPECT_EQ(0, controller->close());
+    ASSERT_EQ(0, controller->open());
+    EXPECT_FALSE(controller->waitsForKeyFrame());
+    ASSERT_EQ(0, controller->startVideo());
+    frames.clear();
+    int dropped = 0;
+    ASSERT_EQ(0, pull(frames, 1, &dropped));
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(frames[0].frameType, 2);
+    EXPECT_EQ(frames[0].timeStamp, 0) << "the first frame the new stream sent";
+}
+
+// Stopping the face stream closes the consumer (13005 after the 20083 stop) only when no video
+// stream runs on it.
+TEST_F(VideoControllerTest, FaceStreamStopClosesTheConsumerOnlyWithoutVideo)
+{
+    for (const bool withVideo : {false, true}) {
+        SCOPED_TRACE(withVideo ? "video started" : "no video stream");
+        ASSERT_NO_FATAL_FAILURE(start("h264", "packet"));
+        if (withVideo)
+            ASSERT_EQ(0, controller->startVideo());
+        ASSERT_EQ(0, controller->startFaceStream(5));
+        ASSERT_EQ(0, controller->stopFaceStream());
+        // The login, 12005, 13001, then 13003 or (at the end) 13005, and 20083 twice; each request
+        // waits for its reply, so nothing is still on its way.
+        ASSERT_TRUE(device->sim.waitForCommands(6));
+        std::vector<std::string> order;
+        for (const auto &entry : device->sim.commands()) {
+            const int cmd = int(entry["cmd"].asInt());
+            if (cmd == 20083)
+                order.push_back("20083 type " + attr(entry, "Type"));
+            else if (cmd == 13005)
+                order.push_back("13005");
+        }
+        const std::vector<std::string> expected =
+            withVideo ? std::vector<std::string>{"20083 type 1", "20083 type 2"}
+                      : std::vector<std::string>{"20083 type 1", "20083 type 2", "13005"};
+        EXPECT_EQ(order, expected);
+        controller->close();
+    }
 }
 
 TEST_F(VideoControllerTest, TwoStreamsOnOneChannelAndAudio)
