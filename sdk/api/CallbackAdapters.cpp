@@ -1,5 +1,7 @@
 #include "api/CallbackAdapters.h"
 
+#include "api/CallbackScope.h"
+
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/QueryAlarmRecords.h"
 #include "domain/records/SmallCommandRecords.h"
@@ -105,6 +107,7 @@ int UserParamListener::onUserParamEvent(UserParamEvent *event)
         return 0;
     UserParamEventInfo info;
     fillUserParamEventInfo(*event, info);
+    CallbackScope scope;
     slot.callback(&info, slot.user);
     return 0;
 }
@@ -116,6 +119,7 @@ int ChannelInfoListener::onChannelInfo(ChannelInfo *record)
         return 0;
     ChannelInfoData info;
     fillChannelInfoData(*record, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 0;
 }
@@ -127,6 +131,7 @@ int AlarmListener::onAlarm(AlarmInfo *alarm)
         return 0;
     AlarmSourceInfo info;
     fillAlarmSourceInfo(*alarm, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 0;
 }
@@ -136,6 +141,7 @@ int AlarmCenter2MessageListener::onAlarmCenterMessage(const char *deviceAddress,
     const auto slot = m_slot.get();
     if (!slot.callback)
         return 0;
+    CallbackScope scope;
     slot.callback(slot.handle, deviceAddress, deviceId, code, slot.user);
     return 0;
 }
@@ -147,6 +153,7 @@ int AVDataListener::onAVData(AVFrameData &frame)
         return 0;
     AVFrameInfo info;
     fillAVFrameInfo(frame, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 0;
 }
@@ -156,6 +163,7 @@ int AVDataListener::onMessage(int, int, int code)
     const auto slot = m_messages.get();
     if (!slot.callback)
         return 0;
+    CallbackScope scope;
     slot.callback(slot.handle, code, slot.user);
     return 0;
 }
@@ -181,6 +189,7 @@ unsigned char DeviceDescorveryListener::onDeviceDiscovered(DeviceSummaryInfo *de
         return 0;
     DiscoveredDeviceInfo info;
     fillDiscoveredDeviceInfo(*device, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 1;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // What a video controller handle holds: the controller, its callback adapter, and the lock that
 // orders the exports' operations against the keep-alive thread's re-attachment after a
-// re-login (a Close marks the entry closed, and a later re-attachment leaves it alone).
+// re-login (a Close marks the entry closed, and a later re-attachment leaves it alone). The
+// lock is never held while the control thread is waited for: that thread's callbacks may call
+// the exports that take it.
 
 #include "api/CallbackAdapters.h"
 #include "services/SDKVideoController.h"
@@ -15,3 +17,13 @@ struct MediaControllerEntry
     AVDataListener listener;
     SDKVideoController controller;
 };
+
+// The end of a closed entry: stops the control thread (without the lock), then closes the data
+// channel and drops the listener.
+inline void closeMediaControllerEntry(MediaControllerEntry &entry)
+{
+    entry.controller.thread().stop();
+    std::lock_guard<std::mutex> guard(entry.operationLock);
+    entry.controller.close();
+    entry.controller.setListener(nullptr);
+}

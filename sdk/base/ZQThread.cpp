@@ -121,7 +121,9 @@ void *ZQThread::threadEntry(void *self)
 
 int ZQThread::stop()
 {
-    for (int i = 0; i < 500 && isRunning(); ++i)
+    // On the thread itself the wait could only run out: its run() returns after this call.
+    const bool self = m_hasHandle && pthread_equal(m_handle, pthread_self());
+    for (int i = 0; !self && i < 500 && isRunning(); ++i)
         sleepFor(TimeValue(0, 10000));
     return join();
 }
