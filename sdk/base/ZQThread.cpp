@@ -3,6 +3,7 @@
 #include "base/DataConverter.h"
 #include "base/DebugPrint.h"
 #include "base/TimeValue.h"
+#include "base/ZQLogger.h"
 
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ int ZQThread::runResult()
 
 int ZQThread::start()
 {
+    // A thread that fails writes its line there: the folder is there before any thread runs.
+    ensureLibraryLogFolder();
     m_stateMutex.lock(__FILE__, __LINE__);
     if (m_running) {
         m_stateMutex.unlock(__FILE__, __LINE__);
