@@ -91,9 +91,12 @@ void writeDiagnostic(const char *text)
         fputs(text, stderr);
         return;
     }
-    // One log line per text: its own line feed ends the line already.
+    // One log line per text: its line feeds become blanks, trailing blanks go.
     std::string line(text);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+    for (char &c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    while (!line.empty() && line.back() == ' ')
         line.pop_back();
     ensureLibraryLogFolder();
     writeLog(libraryLogPath(kDiagnosticLog).c_str(), "Morvane", line.c_str(), kDiagnosticLogLimit, 2);
