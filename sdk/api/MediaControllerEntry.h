@@ -18,12 +18,13 @@ struct MediaControllerEntry
     SDKVideoController controller;
 };
 
-// The end of a closed entry: stops the control thread (without the lock), then closes the data
-// channel and drops the listener.
+// The end of a closed entry: stops the control thread and drops the listener (neither under the
+// lock: a callback holds the thread's listener lock when it calls an export that takes it), then
+// closes the data channel.
 inline void closeMediaControllerEntry(MediaControllerEntry &entry)
 {
     entry.controller.thread().stop();
+    entry.controller.setListener(nullptr);
     std::lock_guard<std::mutex> guard(entry.operationLock);
     entry.controller.close();
-    entry.controller.setListener(nullptr);
 }
