@@ -1,5 +1,7 @@
 #include "api/CallbackAdapters.h"
 
+#include "api/CallbackScope.h"
+
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/QueryAlarmRecords.h"
 #include "domain/records/SmallCommandRecords.h"
@@ -110,6 +112,7 @@ int UserParamListener::onUserParamEvent(UserParamEvent *event)
         return 0;
     UserParamEventInfo info;
     fillUserParamEventInfo(*event, info);
+    CallbackScope scope;
     slot.callback(&info, slot.user);
     return 0;
 }
@@ -121,6 +124,7 @@ int ChannelInfoListener::onChannelInfo(ChannelInfo *record)
         return 0;
     ChannelInfoData info;
     fillChannelInfoData(*record, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 0;
 }
@@ -132,6 +136,7 @@ int AlarmListener::onAlarm(AlarmInfo *alarm)
         return 0;
     AlarmSourceInfo info;
     fillAlarmSourceInfo(*alarm, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 0;
 }
@@ -141,6 +146,7 @@ int AlarmCenter2MessageListener::onAlarmCenterMessage(const char *deviceAddress,
     const auto slot = m_slot.get();
     if (!slot.callback)
         return 0;
+    CallbackScope scope;
     slot.callback(slot.handle, deviceAddress, deviceId, code, slot.user);
     return 0;
 }
@@ -152,6 +158,7 @@ int AVDataListener::onAVData(AVFrameData &frame, const AVFrameExtras &extras)
         return 0;
     AVFrameInfo info;
     fillAVFrameInfo(frame, extras, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 0;
 }
@@ -161,6 +168,7 @@ int AVDataListener::onMessage(int, int, int code)
     const auto slot = m_messages.get();
     if (!slot.callback)
         return 0;
+    CallbackScope scope;
     slot.callback(slot.handle, code, slot.user);
     return 0;
 }
@@ -186,6 +194,7 @@ unsigned char DeviceDescorveryListener::onDeviceDiscovered(DeviceSummaryInfo *de
         return 0;
     DiscoveredDeviceInfo info;
     fillDiscoveredDeviceInfo(*device, info);
+    CallbackScope scope;
     slot.callback(slot.handle, &info, slot.user);
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "api/Morvane.h"
 #include "api/PlaybackStructConversion.h"
 #include "api/SDKHandleManager.h"
+#include "api/StructText.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "domain/records/DataBuffer.h"
 #include "domain/records/PictureAreaRecords.h"
@@ -158,6 +159,10 @@ int SDK_DeviceController_Reset(int handle, unsigned int *items)
         return r;
     if (items == nullptr)
         return -4;
+    // A count beyond any item list a device takes (a caller's -1 included) is refused before
+    // anything past element 0 is read.
+    if (items[0] > kMaxCountedItems)
+        return -8;
     std::vector<int32_t> list;
     for (unsigned int i = 1; i <= items[0]; ++i)
         list.push_back(static_cast<int32_t>(items[i]));

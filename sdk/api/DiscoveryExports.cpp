@@ -4,6 +4,7 @@
 #include "api/LoginInfoConversion.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
+#include "api/StructText.h"
 #include "services/DeviceModifyer.h"
 #include "services/MulticastAdapters.h"
 
@@ -35,6 +36,9 @@ int CMS_DeviceDiscovery_Init(int *handle, LoginInfo *address, unsigned int *devi
 {
     if (!handle || !address)
         return -4;
+    // A count beyond any type list (a caller's -1 included) is refused before the list is read.
+    if (deviceTypes && deviceTypes[0] > kMaxCountedItems)
+        return -8;
     auto service = std::make_shared<CDeviceDescorveryService>();
     service->setAdapters(listEthernetAdapters());
     std::vector<int> types;

@@ -2,26 +2,52 @@
 // forwarded to the RemoteLivePlayer behind the handle.
 #include "api/Morvane.h"
 
+#include "api/CallbackScope.h"
+#include "api/DeferredRelease.h"
 #include "api/LoginRecord.h"
 #include "api/SDKHandleManager.h"
 #include "media/RemoteAVSession.h"
 #include "media/RemoteLivePlayer.h"
 
 #include <memory>
+#include <mutex>
 
 namespace {
-// The caller's draw callback and user word, reached through the renderer's plain word.
-struct DrawTrampoline
+// The caller's draw callback and user word, reached through the renderer's plain word. The two
+// are written and read together under one lock, so a draw never pairs a callback with another
+// callback's user word; the call itself runs outside the lock.
+class DrawTrampoline
 {
-    LivePlayerDrawCallback callback = nullptr;
-    SDKUserData user = 0;
+public:
+    void set(LivePlayerDrawCallback callback, SDKUserData user)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_callback = callback;
+        m_user = user;
+    }
 
     static void call(int32_t handle, uintptr_t context, uintptr_t word)
     {
-        const auto *self = reinterpret_cast<const DrawTrampoline *>(word);
-        if (self && self->callback)
-            self->callback(handle, context, self->user);
+        auto *self = reinterpret_cast<DrawTrampoline *>(word);
+        if (!self)
+            return;
+        LivePlayerDrawCallback callback;
+        SDKUserData user;
+        {
+            std::lock_guard<std::mutex> guard(self->m_lock);
+            callback = self->m_callback;
+            user = self->m_user;
+        }
+        if (callback) {
+            CallbackScope scope;
+            callback(handle, context, user);
+        }
     }
+
+private:
+    std::mutex m_lock;
+    LivePlayerDrawCallback m_callback = nullptr;
+    SDKUserData m_user = 0;
 };
 
 struct LivePlayerEntry
@@ -78,8 +104,16 @@ int SDK_RemoteLivePlayer_Close(int handle)
     std::shared_ptr<LivePlayerEntry> entry;
     if (const int r = findPlayer(handle, entry); r != 0)
         return r;
-    if (SDKHandleManager::getInstance().removeObject(handle, HandleKind::LivePlayer))
-        entry->player.close();
+    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::LivePlayer))
+        return 0; // another thread closed it first
+    entry->draw.set(nullptr, 0); // no draw reaches the caller after its Close
+    if (CallbackScope::active()) {
+        // Inside a callback, perhaps a draw inside a decoder pass that still uses the player: the
+        // close (which waits for that pass) and the destruction run on the release thread.
+        deferRelease([entry] { entry->player.close(); });
+        return 0;
+    }
+    entry->player.close();
     return 0;
 }
 
@@ -195,12 +229,9 @@ int SDK_RemoteLivePlayer_SetDrawCallback(int handle, LivePlayerDrawCallback call
     std::shared_ptr<LivePlayerEntry> entry;
     if (const int r = findPlayer(handle, entry); r != 0)
         return r;
-    // Detach first, so the renderer never sees a half-written trampoline.
-    entry->player.setDrawCallback(handle, nullptr, 0);
-    entry->draw.callback = callback;
-    entry->draw.user = user;
-    if (callback)
-        entry->player.setDrawCallback(handle, &DrawTrampoline::call, reinterpret_cast<uintptr_t>(&entry->draw));
+    entry->draw.set(callback, user);
+    entry->player.setDrawCallback(handle, callback ? &DrawTrampoline::call : nullptr,
+                                  callback ? reinterpret_cast<uintptr_t>(&entry->draw) : 0);
     return 0;
 }
 

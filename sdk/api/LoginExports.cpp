@@ -9,6 +9,7 @@
 #include "protocol/DeviceSessionManager.h"
 #include "protocol/RecordRequest.h"
 #include "protocol/SDK_DeviceSessionCreator.h"
+#include "protocol/TransferFactoryMap.h"
 #include "services/SDK_DeviceController.h"
 
 #include <memory>
@@ -29,6 +30,9 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
 {
     if (!info || !handle)
         return -4;
+    // Before SDK_Init no transfer factory is registered: "Network protocol was not supported."
+    if (!TransferFactoryMap::getInstance()->getFactory(kTCPTransferType))
+        return -217;
     DeviceInfoEx device;
     loginInfoToDevice(*info, device);
     int sessionId = 0;

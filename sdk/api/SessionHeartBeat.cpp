@@ -1,5 +1,6 @@
 #include "api/SessionHeartBeat.h"
 
+#include "api/CallbackScope.h"
 #include "api/LoginRecord.h"
 #include "api/MediaControllerEntry.h"
 #include "api/SDKHandleManager.h"
@@ -41,21 +42,33 @@ void report(SDKController &login, int state)
     info.DeviceType = login.device().getDeviceType();
     copyCut(info.DeviceName, login.device().getDeviceName());
     copyCut(info.DeviceId, login.device().getDeviceID());
-    if (callback)
+    if (callback) {
+        CallbackScope scope;
         callback(login.sessionId(), &info, user);
+    }
 }
 
 // Stop then (when that worked) close the controller; set the new session; open and start it,
-// up to 3 tries.
+// up to 3 tries. The control thread is stopped without the entry's lock held: its turn may be
+// inside a callback that calls an export on the same handle, which takes that lock.
 void moveVideoControllers(int oldSession, int newSession)
 {
     for (auto &[handle, any] : SDKHandleManager::getInstance().snapshot(HandleKind::VideoController)) {
         auto entry = std::static_pointer_cast<MediaControllerEntry>(any);
+        int stopped = -1;
+        {
+            std::lock_guard<std::mutex> guard(entry->operationLock);
+            int session = -1;
+            if (entry->closed || !entry->controller.getSessionId(session) || session != oldSession)
+                continue;
+            stopped = entry->controller.stopVideo();
+        }
+        if (stopped == 0)
+            entry->controller.thread().stop();
         std::lock_guard<std::mutex> guard(entry->operationLock);
-        int session = -1;
-        if (entry->closed || !entry->controller.getSessionId(session) || session != oldSession)
-            continue;
-        if (entry->controller.stopVideo() == 0)
+        if (entry->closed)
+            continue; // closed meanwhile: its Close ends it
+        if (stopped == 0)
             entry->controller.close();
         entry->controller.attachSession(newSession);
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -194,7 +207,8 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
         login->failureCount = 0;
         report(*login, SDK_CONNECTION_RESTORED);
         login->lostReported = false;
-        moveVideoControllers(oldSession, newSession);
+        if (!login->loggedOut()) // the callback may have logged it out
+            moveVideoControllers(oldSession, newSession);
     }
     for (const auto &login : due) {
         if (stopping())

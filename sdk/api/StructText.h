@@ -30,6 +30,10 @@ template <size_t N> void copyStructText(char (&field)[N], const char *text)
     copyStructText(field, text, ::strnlen(text, N));
 }
 
+// The most items a caller's counted array (element 0 the count, then the items) may hold; a
+// larger count, a caller's -1 among them, is refused.
+constexpr unsigned kMaxCountedItems = 1024;
+
 inline int clampCount(long long count, int limit)
 {
     return count < 0 ? 0 : count > limit ? limit : static_cast<int>(count);

@@ -1,5 +1,7 @@
 // The video controller family: the raw frames of one channel through the caller's callbacks.
 
+#include "api/CallbackScope.h"
+#include "api/DeferredRelease.h"
 #include "api/LoginRecord.h"
 #include "api/MediaControllerEntry.h"
 #include "api/Morvane.h"
@@ -68,10 +70,19 @@ int SDK_VideoController_Close(int handle)
         return r;
     if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::VideoController))
         return 0; // another thread closed it first
-    std::lock_guard<std::mutex> guard(entry->operationLock);
-    entry->closed = true;
-    entry->controller.close();
-    entry->controller.setListener(nullptr);
+    {
+        std::lock_guard<std::mutex> guard(entry->operationLock);
+        entry->closed = true;
+    }
+    if (CallbackScope::active()) {
+        // Inside a callback, perhaps on the controller's own thread: no wait here. The thread
+        // ends after its current turn and delivers nothing more; its stop, the close and the
+        // controller's destruction follow on the release thread.
+        entry->controller.thread().requestStop();
+        deferRelease([entry] { closeMediaControllerEntry(*entry); });
+        return 0;
+    }
+    closeMediaControllerEntry(*entry);
     return 0;
 }
 

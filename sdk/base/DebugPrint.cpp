@@ -1,8 +1,16 @@
 #include "base/DebugPrint.h"
 
+#include "base/ZQLogger.h"
+
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+constexpr const char *kDiagnosticLog = "Morvane.log";
+constexpr int kDiagnosticLogLimit = 1 << 20;
+} // namespace
 
 DebugPrintState &debugPrintState()
 {
@@ -57,12 +65,39 @@ int printError(const char *function, const char *format, ...)
 {
     char combined[512] = {};
     snprintf(combined, sizeof combined, "%s: %s", function ? function : "", format ? format : "");
+    char text[2048] = {};
     va_list args;
     va_start(args, format);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    vfprintf(stderr, combined, args);
+    vsnprintf(text, sizeof text, combined, args);
 #pragma GCC diagnostic pop
     va_end(args);
+    writeDiagnostic(text);
     return 0;
+}
+
+bool diagnosticsToStandardError()
+{
+    const char *value = std::getenv("VM_MORVANE_STDERR");
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
+void writeDiagnostic(const char *text)
+{
+    if (!text || !*text)
+        return;
+    if (diagnosticsToStandardError()) {
+        fputs(text, stderr);
+        return;
+    }
+    // One log line per text: its line feeds become blanks, trailing blanks go.
+    std::string line(text);
+    for (char &c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    ensureLibraryLogFolder();
+    writeLog(libraryLogPath(kDiagnosticLog).c_str(), "Morvane", line.c_str(), kDiagnosticLogLimit, 2);
 }

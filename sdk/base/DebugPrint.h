@@ -28,7 +28,14 @@ int debugPrint(int level, const char *file, const char *format, ...) __attribute
 void traceLog(const char *text, const char *file, int line);
 void trace(const std::string &text, const char *file, int line);
 
-// Writes "<function>: " and the formatted message to standard error; returns 0.
+// Writes "<function>: " and the formatted message as a diagnostic (below); returns 0.
 int printError(const char *function, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// The library's own diagnostics (error prints, the debugger output) never reach the host's
+// standard error unasked: they are lines of "Morvane.log" in the library's log folder, and go
+// to standard error only when the environment variable VM_MORVANE_STDERR is set to anything
+// but "" or "0" (read at each line).
+void writeDiagnostic(const char *text);
+bool diagnosticsToStandardError();
 
 #endif

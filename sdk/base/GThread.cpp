@@ -112,6 +112,16 @@ int GThread::run()
     return 0;
 }
 
+void GThread::requestStop()
+{
+    m_info->state = GThreadInfo::Stopped;
+}
+
+bool GThread::onOwnThread()
+{
+    return isRunning() && threadId() == currentThreadId();
+}
+
 bool GThread::stop()
 {
     ScopedMutexLock lock(&m_control, __FILE__, __LINE__);

@@ -39,6 +39,11 @@ public:
     bool start();
     // Ends the loop after its current pass, waits for it and runs teardown.
     bool stop();
+    // Only asks the loop to end after its current pass; waits for nothing (for a stop asked on
+    // the thread itself, whose stop() follows later from another thread).
+    void requestStop();
+    // True on the thread that runs this loop.
+    bool onOwnThread();
     // Number of sleep passes between two calls of the run callback.
     void setSleepPasses(int passes);
     // The length of one sleep pass (one second).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <string_view>
 #include <ctime>
 #include <sys/stat.h>
@@ -154,4 +155,10 @@ std::string libraryLogFolder()
 std::string libraryLogPath(const std::string &fileName)
 {
     return libraryLogFolder() + "/" + fileName;
+}
+
+void ensureLibraryLogFolder()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { ::mkdir(libraryLogFolder().c_str(), 0755); });
 }

@@ -49,5 +49,8 @@ void writeLog(const char *path, const char *name, const char *text, int sizeLimi
 // The folder "log" beside the running executable, and a file in it.
 std::string libraryLogFolder();
 std::string libraryLogPath(const std::string &fileName);
+// Creates that folder when it is missing (once per process; a folder that cannot be made is
+// left alone, and its lines are dropped). Called before the library's first thread starts.
+void ensureLibraryLogFolder();
 
 #endif

@@ -3,6 +3,7 @@
 #include "base/DataConverter.h"
 #include "base/DebugPrint.h"
 #include "base/TimeValue.h"
+#include "base/ZQLogger.h"
 
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ int ZQThread::runResult()
 
 int ZQThread::start()
 {
+    // A thread that fails writes its line there: the folder is there before any thread runs.
+    ensureLibraryLogFolder();
     m_stateMutex.lock(__FILE__, __LINE__);
     if (m_running) {
         m_stateMutex.unlock(__FILE__, __LINE__);
@@ -121,7 +124,9 @@ void *ZQThread::threadEntry(void *self)
 
 int ZQThread::stop()
 {
-    for (int i = 0; i < 500 && isRunning(); ++i)
+    // On the thread itself the wait could only run out: its run() returns after this call.
+    const bool self = m_hasHandle && pthread_equal(m_handle, pthread_self());
+    for (int i = 0; !self && i < 500 && isRunning(); ++i)
         sleepFor(TimeValue(0, 10000));
     return join();
 }

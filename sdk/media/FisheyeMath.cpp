@@ -1,6 +1,8 @@
 // Kernel choice, parameter checks and map kernel arguments of the fisheye.
 #include "media/FisheyeMath.h"
 
+#include "base/DebugPrint.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -68,7 +70,7 @@ void fisheyeDiag(const char *location, const char *format, ...)
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    std::fprintf(stderr, "%s: %s", location, text);
+    printError(location, "%s", text);
 }
 
 void rotationQuad(int flag, int32_t out[4])

@@ -105,7 +105,7 @@ int HisiDecoder::open(const uint8_t *, int32_t, bool)
     param.FreeFxn = kitFree;
     param.LogFxn = kitLog;
     if (IHW265D_Create(&m_handle, &param) != 0) {
-        std::fprintf(stderr, "Unable to create decoder.\n");
+        writeDiagnostic("Unable to create decoder.\n");
         m_handle = nullptr;
         return kDecoderInitFailed;
     }

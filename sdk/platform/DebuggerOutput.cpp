@@ -1,5 +1,8 @@
-// Debugger output to standard error or to the installed sink.
+// Debugger output: to the installed sink, else a diagnostic line (the library log, or standard
+// error when asked).
 #include "platform/DebuggerOutput.h"
+
+#include "base/DebugPrint.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -19,7 +22,7 @@ void debuggerOutput(const char *format, ...)
     if (DebuggerSink sink = g_sink.load())
         sink(text);
     else
-        fputs(text, stderr);
+        writeDiagnostic(text);
 }
 
 DebuggerSink setDebuggerSink(DebuggerSink sink)

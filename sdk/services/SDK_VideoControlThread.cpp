@@ -60,15 +60,22 @@ int SDK_VideoControlThread::start()
     return m_thread->start() ? 0 : -12;
 }
 
-void SDK_VideoControlThread::stop()
+void SDK_VideoControlThread::requestStop()
 {
-    if (!m_thread.get())
-        return;
     {
         std::lock_guard<std::mutex> guard(m_idleLock);
         m_stopping = true;
     }
     m_idleWake.notify_all();
+    if (m_thread.get())
+        m_thread->requestStop();
+}
+
+void SDK_VideoControlThread::stop()
+{
+    if (!m_thread.get())
+        return;
+    requestStop();
     m_thread->stop();
 }
 
@@ -119,7 +126,7 @@ int SDK_VideoControlThread::notifyMessage(int code)
     const int channelId = m_controller->getChannelId();
     const int streamId = m_controller->getStreamId();
     ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
-    if (m_listener)
+    if (m_listener && !m_stopping)
         return m_listener->onMessage(channelId, streamId, code);
     return 0;
 }
@@ -127,7 +134,7 @@ int SDK_VideoControlThread::notifyMessage(int code)
 void SDK_VideoControlThread::idle()
 {
     std::unique_lock<std::mutex> guard(m_idleLock);
-    m_idleWake.wait_for(guard, std::chrono::milliseconds(kIdleWaitMs), [this] { return m_stopping; });
+    m_idleWake.wait_for(guard, std::chrono::milliseconds(kIdleWaitMs), [this] { return m_stopping.load(); });
 }
 
 int SDK_VideoControlThread::run()
@@ -182,8 +189,11 @@ int SDK_VideoControlThread::deliverFrames()
         return result;
     }
     ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
-    if (m_listener)
-        for (size_t i = 0; i < m_frames.size(); ++i)
-            m_listener->onAVData(m_frames[i], m_extras[i]);
+    // A listener that closes its controller ends the batch: nothing is delivered after a stop.
+    for (size_t i = 0; i < m_frames.size(); ++i) {
+        if (!m_listener || m_stopping)
+            break;
+        m_listener->onAVData(m_frames[i], m_extras[i]);
+    }
     return 0;
 }

@@ -38,6 +38,9 @@ public:
     // 0 when started or already running, -12 when it cannot start.
     int start();
     void stop();
+    // Asks the thread to end after its current turn and to call the listener no more; waits for
+    // nothing, so a listener may ask it for its own thread (stop() follows from another thread).
+    void requestStop();
     bool isRunning();
     int startVideo();
     int stopVideo();
@@ -77,5 +80,5 @@ private:
     std::vector<AVFrameExtras> m_extras; // one per frame of m_frames
     std::mutex m_idleLock;
     std::condition_variable m_idleWake;
-    bool m_stopping = false;
+    std::atomic<bool> m_stopping{false};
 };

@@ -1,6 +1,7 @@
 #include "services/ServiceWorker.h"
 
 #include "base/SystemRunningFlag.h"
+#include "base/ZQLogger.h"
 
 #include <chrono>
 #include <pthread.h>
@@ -14,6 +15,7 @@ ServiceWorker::~ServiceWorker()
 
 bool ServiceWorker::start(std::function<bool()> turn)
 {
+    ensureLibraryLogFolder();
     std::thread old;
     {
         std::lock_guard<std::mutex> guard(m_lock);

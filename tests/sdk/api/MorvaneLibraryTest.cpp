@@ -1,10 +1,14 @@
 // libMorvane.so loads from the program's VideoDll/Oskel folder and shows only
-// what the interface header exports.
+// what the interface header exports; a login before SDK_Init is refused.
+#include "api/Morvane.h"
+#include "support/DevSim.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -95,4 +99,37 @@ TEST(MorvaneLibrary, ExportsOnlyWhatTheHeaderDeclares)
     }
     for (const auto &f : exported.functions)
         EXPECT_TRUE(symbols.count(f)) << "declared but not exported: " << f;
+}
+
+// Before SDK_Init no transfer factory is registered, so a login answers -217 ("Network
+// protocol was not supported.") and registers nothing; after SDK_Init the same login works.
+TEST(MorvaneLibrary, ALoginBeforeInitIsNotSupported)
+{
+    void *h = dlopen(VM_MORVANE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    using Login = int (*)(int *, LoginInfo *, int);
+    using Plain = int (*)(void);
+    using Logout = int (*)(int);
+    auto login = reinterpret_cast<Login>(dlsym(h, "SDK_Login"));
+    auto init = reinterpret_cast<Plain>(dlsym(h, "SDK_Init"));
+    auto logout = reinterpret_cast<Logout>(dlsym(h, "SDK_Logout"));
+    ASSERT_TRUE(login && init && logout);
+    testsupport::DevSim sim;
+    ASSERT_TRUE(sim.waitReady()) << sim.error();
+    LoginInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
+    info.Port = uint16_t(sim.port());
+    info.IPProtoVer = 1;
+    std::strncpy(info.UserName, "admin", sizeof info.UserName - 1);
+    std::strncpy(info.Password, "admin", sizeof info.Password - 1);
+    int handle = 0;
+    EXPECT_EQ(-217, login(&handle, &info, 1000));
+    EXPECT_EQ(0, handle);
+    EXPECT_TRUE(sim.commands().empty()) << "nothing reached the device";
+    ASSERT_EQ(0, init());
+    EXPECT_EQ(0, login(&handle, &info, 1000));
+    EXPECT_NE(0, handle);
+    EXPECT_EQ(0, logout(handle));
+    EXPECT_EQ(dlclose(h), 0);
 }

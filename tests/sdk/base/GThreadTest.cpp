@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -330,6 +331,36 @@ TEST_F(GThreadTest, ClearedRunningFlagEndsEveryLoop)
     EXPECT_TRUE(eventually([&] { return !c->isRunning(); }));
     EXPECT_EQ(1, late.setups.load());
     EXPECT_EQ(0, late.runs.load());
+}
+
+// Run only by the test below, in a copy of this program in a folder without "log/": a loop that
+// throws, with the thread logs at their default place beside the program.
+TEST(GThreadLogFolder, DISABLED_ThrowingLoopBesideTheProgram)
+{
+    Script failing;
+    failing.throwAt = 0;
+    SafePointer<GThread> bad(failing.make("SessionHeartBeatThread"));
+    ASSERT_TRUE(bad->start());
+    ASSERT_TRUE(eventually([&] { return !bad->isRunning(); }));
+}
+
+// The thread-exception log lies in the "log" folder beside the program, which nothing else
+// makes: the library makes it before its first thread starts, so a failed loop leaves its line.
+TEST(GThreadLogFolder, AFailedLoopLeavesItsLineWhereNoLogFolderWas)
+{
+    TempFolder folder;
+    const std::string program = folder.path("program");
+    std::filesystem::copy_file("/proc/self/exe", program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    ASSERT_FALSE(std::filesystem::exists(folder.path("log")));
+    const std::string command = "'" + program +
+                                "' --gtest_also_run_disabled_tests"
+                                " --gtest_filter=GThreadLogFolder.DISABLED_ThrowingLoopBesideTheProgram"
+                                " >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system(command.c_str()));
+    const std::string log = TempFolder::read(folder.path("log/ThreadException.log"));
+    EXPECT_NE(std::string::npos, log.find(",[ThreadException] thread(SessionHeartBeatThread,")) << log;
+    EXPECT_NE(std::string::npos, log.find(") running exception,message[")) << log;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "TextShape.h"
 #include "base/DebugPrint.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
@@ -68,11 +70,37 @@ TEST_F(DebugPrintTest, ThresholdAndFileFilter)
     EXPECT_EQ(2047u, testing::internal::GetCapturedStdout().size());
 }
 
-TEST_F(DebugPrintTest, PrintErrorGoesToStandardError)
+// An error print reaches standard error only when VM_MORVANE_STDERR asks; otherwise it is a line
+// of the library log beside the program, and the host's standard error stays clean.
+TEST_F(DebugPrintTest, PrintErrorGoesToTheLibraryLogUnlessStandardErrorIsAsked)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(0, printError("ThreadManager::init", "CreateEvent failed!%s", "\n"));
-    EXPECT_EQ("ThreadManager::init: CreateEvent failed!\n", testing::internal::GetCapturedStderr());
+    struct Case {
+        const char *variable; // null: unset
+        bool toStandardError;
+    } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true}, {"yes", true}};
+    const std::string log = libraryLogPath("Morvane.log");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.variable ? c.variable : "(unset)");
+        if (c.variable)
+            setenv("VM_MORVANE_STDERR", c.variable, 1);
+        else
+            unsetenv("VM_MORVANE_STDERR");
+        std::remove(log.c_str());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(0, printError("ThreadManager::init", "CreateEvent failed!%s", "\n"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.toStandardError) {
+            EXPECT_EQ("ThreadManager::init: CreateEvent failed!\n", err);
+            EXPECT_FALSE(std::filesystem::exists(log));
+        } else {
+            EXPECT_EQ("", err);
+            const auto lines = logLines(log);
+            ASSERT_EQ(1u, lines.size());
+            EXPECT_EQ("Morvane", lines[0].first);
+            EXPECT_EQ("ThreadManager::init: CreateEvent failed!", lines[0].second);
+        }
+    }
+    unsetenv("VM_MORVANE_STDERR");
 }
 
 TEST(ZQLoggerTest, LineFormat)
