@@ -421,7 +421,7 @@ void TFrmLiveEventMain::DockForm(QWidget *Panel, QWidget *Form)
         return;
     setUpdatesEnabled(false);
     NowFrmManager = nullptr;
-    if (auto *manager = qobject_cast<TBFrm *>(Form)) {
+    if (auto *manager = qobject_cast<TBFrmManager *>(Form)) {
         NowFrmManager = manager;
         manager->RepainNumShow();
     }

@@ -15,7 +15,7 @@
 class QLabel;
 class QSystemTrayIcon;
 class QTimer;
-class TBFrm;
+class TBFrmManager;
 
 class TFrmLiveEventMain : public TFrmBaseMain
 {
@@ -25,7 +25,7 @@ public:
     ~TFrmLiveEventMain() override;
 
     bool SoftCanColse = false;
-    QPointer<TBFrm> NowFrmManager;
+    QPointer<TBFrmManager> NowFrmManager;
 
     TRzPanel *PanelMenu, *PanelMain, *PanelClient;
     TRzToolButton *ButtonSystem;
