@@ -28,6 +28,7 @@
 #include <memory>
 
 // Last: Xlib defines macros (None, Bool) that the headers above use as names.
+#include "XcbTestMain.h"
 #include "sdk/media/XDisplays.h"
 
 namespace {
@@ -293,18 +294,7 @@ extern "C" const char *__tsan_default_options()
     return "die_after_fork=0";
 }
 
-// LeakSanitizer: libdbus, which Qt's X11 platform brings up, keeps one buffer to the end of the
-// process; it is none of ours.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\n";
-}
-
 int main(int argc, char **argv)
 {
-    xtest::PrivateXvfb xvfb(true, "640x480x24");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunOnPrivateXvfb(argc, argv, "640x480x24");
 }
