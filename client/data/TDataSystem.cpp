@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <thread>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -109,8 +110,14 @@ bool TDataSystem::Connect(QString *Error)
     QSqlDatabase db = ADOConnection();
     if (db.isOpen())
         return true;
-    if (FLost && !probeGotThrough(Error))
-        return false;
+    if (FConfig.DBType == 1 && !std::exchange(FDirectOnce, false)) {
+        // A server connection that was open and is closed now (the driver closes one that
+        // broke) may have lost its server.
+        if (FEverConnected)
+            markLost();
+        if (FLost && !probeGotThrough(Error))
+            return false;
+    }
     if (FConfig.DBType == 1) {
         db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(FConnectTimeout));
     }
@@ -225,6 +232,7 @@ bool TDataSystem::probeGotThrough(QString *Error)
             return false;
         }
         startProbe();
+        FProbeStartedAt = now;
     }
     bool finished = false, ok = false;
     QString err;
@@ -240,7 +248,10 @@ bool TDataSystem::probeGotThrough(QString *Error)
         err = FProbe->Error;
     }
     if (!finished) {
-        // A host that does not answer: the attempt goes on waiting out its time-out alone.
+        // A host that does not answer: the attempt goes on waiting out its time-out alone,
+        // and the operator hears of it without waiting that long.
+        if (now - FProbeStartedAt >= ProbeUnansweredMs)
+            markUnreachable(unreachableText());
         if (Error)
             *Error = FLostError.isEmpty() ? unreachableText() : FLostError;
         return false;
@@ -290,6 +301,7 @@ bool TDataSystem::TestDBLink()
     // The operator asks for this attempt: it runs now, whatever the last ones gave.
     endProbe();
     FLost = false;
+    FDirectOnce = true;
     Disconnect();
     FConnectTimeout = 6;
     // The link settings as they are now: the operator may just have changed them

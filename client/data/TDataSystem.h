@@ -26,8 +26,7 @@
 //
 // All operations run on the thread that created the module (the user-interface thread).
 //
-// A server connection that broke (a failed statement or log insert) or could not be opened is
-// reopened only after a connect attempt off the user-interface thread got through: until then
+// A server connection that was open once, or could not be opened, is reopened only after a connect attempt off the user-interface thread got through: until then
 // every operation fails at once instead of waiting out the connect time-out on the window's
 // thread. Attempts follow each other after ProbeFirstDelayMs, doubling up to ProbeMaxDelayMs.
 // The operator is told once when a database that answered before stops answering; its return
@@ -57,6 +56,8 @@ public:
     // How long the first operation after a loss waits for its attempt (a server that is there
     // answers within it, so a single failed statement costs no operation).
     static constexpr int ProbeWaitMs = 30;
+    // An attempt still without an answer after this long counts as failed for the operator.
+    static constexpr int ProbeUnansweredMs = 2000;
     // 0 embedded SQLite data file, 1 PostgreSQL server.
     int GetDBType() const { return FConfig.DBType; }
 
@@ -162,8 +163,10 @@ private:
     std::unique_ptr<RProbe> FProbe;
     bool FEverConnected = false; // the server answered once: a loss is news to the operator
     bool FLost = false;          // reopen only through an attempt off this thread
+    bool FDirectOnce = false;    // the next open runs at once (the link test)
     bool FUnreachable = false;   // an attempt failed; the operator was told
     qint64 FNextProbeAt = 0;     // monotonic ms
+    qint64 FProbeStartedAt = 0;
     int FProbeDelayMs = ProbeFirstDelayMs;
     QString FLostError;
 };

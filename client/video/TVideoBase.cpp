@@ -118,13 +118,23 @@ QString TVideoBase::TempCaptureName()
            QString::number(RandomRule()());
 }
 
+QString TVideoBase::TempCaptureFile(bool VideoRule, const QString &Extension)
+{
+    const QString dir = GetConfig()->RunConfig().PhotoFileDir;
+    const QString name = VideoRule ? TPublicObject::GetVideofullFileName(dir, TempCaptureName())
+                                   : TPublicObject::GetPhotofullFileName(dir, TempCaptureName());
+    return name.isEmpty() ? QString() : name + Extension;
+}
+
 bool TVideoBase::GetImageTemp()
 {
     FCapTureFile.clear();
-    const QString name = TempCaptureName();
-    const QString jpeg =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, name) + QStringLiteral(".jpg");
+    const QString jpeg = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (jpeg.isEmpty())
+        return false;
     const QString bmp = ProgramPath::Folder() + QString::number(FIPInfo.VideoID) + QStringLiteral("CaptureT.bmp");
+    // A picture left by an earlier capture must not pass for this one.
+    QFile::remove(bmp);
     const bool captured = CaptureJPG(bmp);
     if (QFile::exists(bmp)) {
         GetMyImage()->Bmp2Jpg(bmp, jpeg);

@@ -393,6 +393,29 @@ TEST_F(ViewerDevicesTest, GetImageTempFollowsEachFamilysRow)
     }
 }
 
+// A photo folder that cannot be made (below a plain file): no family writes a file named by
+// the extension alone, and none answers success.
+TEST_F(ViewerDevicesTest, GetImageTempFailsWhenThePhotoFolderCannotBeMade)
+{
+    const QString blocker = folder.Path(QStringLiteral("blocker"));
+    ASSERT_TRUE(QFile(blocker).open(QIODevice::WriteOnly));
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = blocker + QStringLiteral("/Photos");
+    GetConfig()->SetRunConfig(run);
+    fakes.WriteFiles = true;
+    fakes.GSAnswer = fakes.WebAnswer = fakes.SnapAnswer = 1;
+    fakes.CaptureDir = folder.Path(QStringLiteral("jbn"));
+    for (TCameraType type : {GSView, Surveillance, FHTX, JBN}) {
+        TVideoBase *d = CreateVideoDev(panel, Camera(type));
+        EXPECT_FALSE(d->GetImageTemp()) << type;
+        EXPECT_TRUE(d->CapTureFile().isEmpty()) << type << ": " << d->CapTureFile().toStdString();
+        for (const QString &dir : {folder.Path(), QDir::currentPath() + u'/'})
+            for (const char *name : {".jpg", ".Jpg", ".bmp"})
+                EXPECT_FALSE(QFile::exists(dir + QLatin1String(name))) << type << " wrote " << name << " in " << dir.toStdString();
+        delete d;
+    }
+}
+
 // No provider for any viewer: what every Linux machine has.
 class NoViewerTest : public ::testing::Test
 {
