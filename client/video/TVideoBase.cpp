@@ -1,6 +1,8 @@
 // The abstract video device: construction, capture naming, recording timer, watchdog fields.
 #include "video/TVideoBase.h"
 
+#include "video/ViewerRegistry.h"
+
 #include "foundation/DateTimeValue.h"
 #include "foundation/RzControls.h"
 #include "foundation/TConfig.h"
@@ -189,7 +191,8 @@ void TVideoBase::ShowUnavailable()
         FUnavailable->setObjectName(QStringLiteral("LabelUnavailable"));
         FUnavailable->setAlignment(Qt::AlignCenter);
         FUnavailable->setWordWrap(true);
-        FUnavailable->setGeometry(FOwner->rect());
+        // The line fills the video area as it grows: families are made before the first layout.
+        ViewerRegistry::AlignClient(FUnavailable);
     }
     FUnavailable->setText(GetAppLanguage()->LanguageStr(QStringLiteral("VideoUnavailable"),
                                                        QStringLiteral("此类摄像机在本机不可用")));
