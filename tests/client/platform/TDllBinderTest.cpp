@@ -32,14 +32,15 @@ TEST(TDllBinderTest, ADependencyBesideTheLibraryIsFoundThere)
             ASSERT_TRUE(QFile::copy(QString::fromStdString(base), folder + QStringLiteral("libvm_test_dllbase.so")));
         TDllBinder binder;
         EXPECT_EQ(binder.Load(lib), c.loads) << binder.Error().toStdString();
+        if (!c.loads) {
+            EXPECT_TRUE(binder.Error().contains(QStringLiteral("libvm_test_dllbase.so")))
+                << binder.Error().toStdString();
+        }
         int (*value)() = nullptr;
         EXPECT_EQ(binder.Bind("vm_dll_top_value", value), c.loads);
         if (c.loads) {
             ASSERT_NE(value, nullptr);
             EXPECT_EQ(value(), 42);
-        } else {
-            EXPECT_TRUE(binder.Error().contains(QStringLiteral("libvm_test_dllbase.so")))
-                << binder.Error().toStdString();
         }
         binder.Unload();
         EXPECT_FALSE(binder.IsLoaded());
