@@ -318,7 +318,18 @@ TEST_F(ViewerDevicesTest, JBNConnectsHiddenAndPairsSnapshotsOldestFirst)
     fakes.WriteFiles = false;
     EXPECT_TRUE(d->GetImageTemp());
     EXPECT_TRUE(d->CapTureFile().isEmpty());
-    delete d;
+
+    // The device freed during the wait (its window closed meanwhile): the wait leaves, and
+    // nothing of the device is used after it.
+    bool freed = false;
+    ViewerWaits::TickWait() = [&] {
+        if (!freed) {
+            freed = true;
+            delete d;
+        }
+    };
+    EXPECT_FALSE(d->GetImageTemp());
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(ViewerDevicesTest, SurveillanceCapturesTheOptionsChannelAsJpegAndRemovesTheBmp)
