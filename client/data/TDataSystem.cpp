@@ -238,7 +238,8 @@ bool TDataSystem::probeGotThrough(QString *Error)
     QString err;
     {
         std::unique_lock<std::mutex> lock(FProbe->Lock);
-        if (!FProbe->Waited) {
+        // Waited for once, unless the server is known gone: then the answer is not near.
+        if (!FProbe->Waited && !FUnreachable) {
             FProbe->Waited = true;
             FProbe->Done.wait_for(lock, std::chrono::milliseconds(ProbeWaitMs),
                                   [p = FProbe.get()] { return p->Finished; });

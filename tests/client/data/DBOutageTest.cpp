@@ -260,6 +260,18 @@ public:
         sinceTick.start();
         ticker.start();
     }
+    // Runs a step of the test itself (the server program's writes) outside the measure.
+    template <class F> auto unmeasured(F step)
+    {
+        const bool on = ticker.isActive();
+        ticker.stop();
+        auto result = step();
+        if (on) {
+            sinceTick.restart();
+            ticker.start();
+        }
+        return result;
+    }
     bool shows(qint32 id, int timeoutMs = 20000)
     {
         return vmtest::WaitUntil([&] { return shown.contains(id); }, timeoutMs);
@@ -285,7 +297,7 @@ TEST_P(DBOutageTest, ServerStoppedAndStartedUnderTheRunningPoller)
 
     startMeasuring();
     // Written just before the server goes: the poller may or may not have read it.
-    const qint32 atStop = cardEvent(doorB, ctlB, QStringLiteral("1002"));
+    const qint32 atStop = unmeasured([&] { return cardEvent(doorB, ctlB, QStringLiteral("1002")); });
     env.ClosePeer();
     ASSERT_TRUE(Server(QStringLiteral("stop")));
     // Several passes and reconnect attempts with the server gone.
@@ -296,10 +308,10 @@ TEST_P(DBOutageTest, ServerStoppedAndStartedUnderTheRunningPoller)
 
     ASSERT_TRUE(Server(QStringLiteral("start")));
     // Written while the client still counts the server as gone (its next attempt is later).
-    const qint32 whileDown = cardEvent(doorB, ctlB, QStringLiteral("1001"));
+    const qint32 whileDown = unmeasured([&] { return cardEvent(doorB, ctlB, QStringLiteral("1001")); });
     ASSERT_TRUE(shows(whileDown));
     EXPECT_TRUE(GetDataSystem()->Reachable());
-    const qint32 after = cardEvent(doorB, ctlB, QStringLiteral("1002"));
+    const qint32 after = unmeasured([&] { return cardEvent(doorB, ctlB, QStringLiteral("1002")); });
     ASSERT_TRUE(shows(after));
     // A few more passes: nothing shows a second time.
     vmtest::WaitUntil([] { return false; }, 3 * TEventLiveGet::Interval);
@@ -354,7 +366,7 @@ TEST_P(DBSilentHostTest, HostTakingConnectionsWithoutAnswerFreezesNothing)
 
     startMeasuring();
     SetSilent(true);
-    const qint32 whileSilent = directEvent(QStringLiteral("1002"));
+    const qint32 whileSilent = unmeasured([&] { return directEvent(QStringLiteral("1002")); });
     vmtest::WaitUntil([] { return false; }, TDataSystem::ProbeUnansweredMs + 1500);
     EXPECT_FALSE(GetDataSystem()->Reachable());
     EXPECT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
@@ -362,7 +374,7 @@ TEST_P(DBSilentHostTest, HostTakingConnectionsWithoutAnswerFreezesNothing)
 
     SetSilent(false);
     ASSERT_TRUE(shows(whileSilent));
-    const qint32 after = directEvent(QStringLiteral("1001"));
+    const qint32 after = unmeasured([&] { return directEvent(QStringLiteral("1001")); });
     ASSERT_TRUE(shows(after));
     vmtest::WaitUntil([] { return false; }, 3 * TEventLiveGet::Interval);
     ticker.stop();
