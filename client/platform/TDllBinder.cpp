@@ -23,6 +23,7 @@ QStringList NeededNames(const QString &APath)
     const auto *eh = reinterpret_cast<const Elf64_Ehdr *>(data.constData());
     if (size_t(data.size()) < sizeof(Elf64_Ehdr) || std::memcmp(eh->e_ident, ELFMAG, SELFMAG) != 0 ||
         eh->e_ident[EI_CLASS] != ELFCLASS64 || eh->e_shentsize != sizeof(Elf64_Shdr) ||
+        eh->e_shoff % alignof(Elf64_Shdr) != 0 ||
         eh->e_shoff + quint64(eh->e_shnum) * sizeof(Elf64_Shdr) > quint64(data.size()))
         return {};
     const auto *sh = reinterpret_cast<const Elf64_Shdr *>(data.constData() + eh->e_shoff);
@@ -32,7 +33,8 @@ QStringList NeededNames(const QString &APath)
         if (sh[i].sh_type != SHT_DYNAMIC || sh[i].sh_link >= eh->e_shnum)
             continue;
         const Elf64_Shdr &str = sh[sh[i].sh_link];
-        if (!inside(sh[i].sh_offset, sh[i].sh_size) || !inside(str.sh_offset, str.sh_size))
+        if (!inside(sh[i].sh_offset, sh[i].sh_size) || !inside(str.sh_offset, str.sh_size) ||
+            sh[i].sh_offset % alignof(Elf64_Dyn) != 0)
             return {};
         const auto *dyn = reinterpret_cast<const Elf64_Dyn *>(data.constData() + sh[i].sh_offset);
         for (size_t k = 0; k < sh[i].sh_size / sizeof(Elf64_Dyn) && dyn[k].d_tag != DT_NULL; ++k) {
