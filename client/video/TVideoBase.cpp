@@ -45,6 +45,7 @@ void TVideoBase::AfterConstruction()
 
 TVideoBase::~TVideoBase()
 {
+    FNetStatusEvent = nullptr; // nothing is told of a device going away
     LeaveHandleTable();
     FreeSelfObj();
     TimerRec->stop();
