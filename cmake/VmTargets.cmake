@@ -134,5 +134,9 @@ function(vm_add_gtests)
     file(GENERATE OUTPUT ${envfile} CONTENT
       "foreach(t IN LISTS ${tgt}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT [==[${env}]==])\nendforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
+    # The same variables beside the program, one NAME=VALUE a line, for a run of the whole
+    # program in one process (scripts/runwhole).
+    list(JOIN env "\n" envlines)
+    file(GENERATE OUTPUT $<TARGET_FILE:${tgt}>.env CONTENT "${envlines}\n")
   endforeach()
 endfunction()

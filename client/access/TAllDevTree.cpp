@@ -9,6 +9,7 @@
 #include "controllers/TAllCOM.h"
 #include "controllers/TAllDoor.h"
 #include "controllers/TAllKVControl.h"
+#include "data/IDevLookup.h"
 #include "foundation/TPublicFun.h"
 #include "foundation/TVirtualStringTree.h"
 
@@ -430,8 +431,6 @@ void TAllDev::UpdateControl(const TKVControl *AControl, const QString &, TVirtua
 
 qint32 TAllDev::GetDoorImageIndex(const RControlStatusDsp &AData, qint32 Door)
 {
-    if (!AData.Control.Enabled || !AData.ControlStatus.Online)
-        return 2;
-    const int bit = ((Door % 32) + 32) % 32;
-    return bit < 8 && (AData.ControlStatus.DoorStatus >> bit) & 1 ? 1 : 0;
+    // The rule lives with the device look-up, where the map door object reaches it too.
+    return IDevLookup::GetDoorImageIndex(AData, Door);
 }

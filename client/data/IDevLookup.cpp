@@ -17,6 +17,14 @@ QString IDevLookup::GetGataName(int controlType, int Address, const QString &Nam
     return Name;
 }
 
+qint32 IDevLookup::GetDoorImageIndex(const RControlStatusDsp &AData, qint32 Door)
+{
+    if (!AData.Control.Enabled || !AData.ControlStatus.Online)
+        return 2;
+    const int bit = ((Door % 32) + 32) % 32;
+    return bit < 8 && (AData.ControlStatus.DoorStatus >> bit) & 1 ? 1 : 0;
+}
+
 QString IDevLookup::GetGataName(int Address, const QString &Name)
 {
     QJsonParseError err;

@@ -52,6 +52,10 @@ public:
     // A gate door's name is a JSON object {"In": ..., "Out": ...}: Address 0 gives "In", any
     // other "Out"; a Name that is not such an object is given back as it is.
     static QString GetGataName(int Address, const QString &Name);
+    // The picture of a door at address Door under a controller state: 2 when the controller
+    // is disabled or offline; otherwise 1 when bit (Door mod 32) of the 8-bit DoorStatus is set
+    // (the door is open), else 0. Doors at 8 and above have no bit there and show 0.
+    static qint32 GetDoorImageIndex(const RControlStatusDsp &AData, qint32 Door);
 };
 
 // The program-wide look-up: the one registered with SetDevLookup, else the rows stand-in

@@ -5,8 +5,16 @@
 #include "data/TDataOp.h"
 #include "data/TDataSystem.h"
 
-TDataModule::TDataModule(TDataSystem *DataSystem, const QString &ClassName)
-    : FDS(DataSystem ? DataSystem : GetDataSystem()), FClassName(ClassName)
+TDataSystem *TDataSystemRef::get() const
+{
+    if (FFollow)
+        return GetDataSystem();
+    if (!FGiven)
+        throw TDataError(QStringLiteral("the data module's data system was freed"));
+    return FGiven;
+}
+
+TDataModule::TDataModule(TDataSystem *DataSystem, const QString &ClassName) : FDS(DataSystem), FClassName(ClassName)
 {
 }
 

@@ -2,13 +2,31 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
-class TDataSystem;
+#include "data/TDataSystem.h"
+
+// The data system a module runs over: the one it was given while that lives, or else the
+// program-wide one of the moment, so that a module made before the program-wide data system
+// was replaced runs over the new one instead of a freed one.
+class TDataSystemRef
+{
+public:
+    explicit TDataSystemRef(TDataSystem *Given) : FFollow(!Given), FGiven(Given) {}
+    // Throws TDataError when the given data system was freed.
+    TDataSystem *get() const;
+    TDataSystem *operator->() const { return get(); }
+    operator TDataSystem *() const { return get(); }
+
+private:
+    bool FFollow;
+    QPointer<TDataSystem> FGiven;
+};
 
 // What the card and hardware data modules share: they run over the system data
 // module's main connection, write its "System" log entries under their own class
@@ -43,7 +61,7 @@ protected:
     // Deletes the row whose keyColumn is key: 0, 3 when no row was deleted, or 8.
     int deleteRow(const char *FunName, const char *table, const char *keyColumn, qint32 key);
 
-    TDataSystem *FDS = nullptr;
+    TDataSystemRef FDS;
 
 private:
     QString FClassName;

@@ -1,12 +1,17 @@
 #include "data/TDataSystem.h"
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <thread>
+#include <utility>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -17,6 +22,7 @@
 #include "data/TPasswordHash.h"
 #include "data/TUser.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TFormLang.h"
 
 namespace {
 
@@ -31,6 +37,22 @@ const QString kClassName = QStringLiteral("TDataSystem");
 const QString kUserKQPower = QStringLiteral("11111111111111111111111111111111111000000000000000");
 const QString kUserColumns = QStringLiteral("UserID, UserCode, UserName, UserPassWord, PowerStr");
 
+qint64 monotonicMs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+QString unreachableText()
+{
+    return GetAppLanguage()->LanguageStr(QStringLiteral("DBUnreachable"),
+                                         QStringLiteral("数据库无法连接，系统将自动重新连接。"));
+}
+
 bool isUniqueViolation(const QSqlError &e)
 {
     const QString code = e.nativeErrorCode();
@@ -38,6 +60,17 @@ bool isUniqueViolation(const QSqlError &e)
 }
 
 } // namespace
+
+struct TDataSystem::RProbe
+{
+    std::thread Thread;
+    bool Waited = false; // the UI thread waited for it once already
+    std::mutex Lock;
+    std::condition_variable Done;
+    bool Finished = false;
+    bool Ok = false;
+    QString Error;
+};
 
 TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner)
     : QObject(AOwner), FLink(&Link), FConfig(Link.DBConif()), FHashPasswords(Link.HashPasswords()),
@@ -49,6 +82,7 @@ TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner)
 
 TDataSystem::~TDataSystem()
 {
+    endProbe();
     Disconnect();
     QSqlDatabase::removeDatabase(FConnName);
 }
@@ -76,12 +110,25 @@ bool TDataSystem::Connect(QString *Error)
     QSqlDatabase db = ADOConnection();
     if (db.isOpen())
         return true;
+    if (FConfig.DBType == 1 && !std::exchange(FDirectOnce, false)) {
+        // A server connection that was open and is closed now (the driver closes one that
+        // broke) may have lost its server.
+        if (FEverConnected)
+            markLost();
+        if (FLost && !probeGotThrough(Error))
+            return false;
+    }
     if (FConfig.DBType == 1) {
         db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(FConnectTimeout));
     }
     if (!db.open()) {
+        const QString err = db.lastError().text();
         if (Error)
-            *Error = db.lastError().text();
+            *Error = err;
+        if (FConfig.DBType == 1) {
+            markLost();
+            markUnreachable(err);
+        }
         return false;
     }
     QSqlQuery q(db);
@@ -106,7 +153,119 @@ bool TDataSystem::Connect(QString *Error)
             *Error = err;
         return false;
     }
+    FEverConnected = true;
+    FLost = false;
+    FProbeDelayMs = ProbeFirstDelayMs;
+    if (FUnreachable) {
+        FUnreachable = false;
+        emit ReachableChanged(true);
+        // Logged from the event loop: this connect may run inside a log insert.
+        QTimer::singleShot(0, this, [this, was = FLostError] {
+            DoLog(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
+                  QStringLiteral("the database answers again (it gave: %1)").arg(was));
+        });
+    }
     return true;
+}
+
+void TDataSystem::markLost()
+{
+    if (FConfig.DBType != 1 || FLost)
+        return;
+    FLost = true;
+    FNextProbeAt = 0; // the first attempt runs at once
+}
+
+void TDataSystem::markUnreachable(const QString &Error)
+{
+    FLostError = Error;
+    if (FUnreachable || !FEverConnected)
+        return; // before the first connection the caller (the login) shows the reason itself
+    FUnreachable = true;
+    emit ReachableChanged(false);
+    // Shown from the event loop, so that the operation that found it out ends first.
+    QTimer::singleShot(0, this, [] { ShowErrorBox(unreachableText()); });
+}
+
+void TDataSystem::startProbe()
+{
+    FProbe = std::make_unique<RProbe>();
+    RProbe *p = FProbe.get();
+    const QString from = FConnName, name = FConnName + QStringLiteral("-probe");
+    const int timeout = FConnectTimeout;
+    p->Thread = std::thread([p, from, name, timeout] {
+        bool ok = false;
+        QString err;
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(from, name);
+            db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(timeout));
+            ok = db.open();
+            if (!ok)
+                err = db.lastError().text();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        std::lock_guard<std::mutex> lock(p->Lock);
+        p->Finished = true;
+        p->Ok = ok;
+        p->Error = err;
+        p->Done.notify_all();
+    });
+}
+
+void TDataSystem::endProbe()
+{
+    if (!FProbe)
+        return;
+    if (FProbe->Thread.joinable())
+        FProbe->Thread.join();
+    FProbe.reset();
+}
+
+bool TDataSystem::probeGotThrough(QString *Error)
+{
+    const qint64 now = monotonicMs();
+    if (!FProbe) {
+        if (now < FNextProbeAt) {
+            if (Error)
+                *Error = FLostError;
+            return false;
+        }
+        startProbe();
+        FProbeStartedAt = now;
+    }
+    bool finished = false, ok = false;
+    QString err;
+    {
+        std::unique_lock<std::mutex> lock(FProbe->Lock);
+        // Waited for once, unless the server is known gone: then the answer is not near.
+        if (!FProbe->Waited && !FUnreachable) {
+            FProbe->Waited = true;
+            FProbe->Done.wait_for(lock, std::chrono::milliseconds(ProbeWaitMs),
+                                  [p = FProbe.get()] { return p->Finished; });
+        }
+        finished = FProbe->Finished;
+        ok = FProbe->Ok;
+        err = FProbe->Error;
+    }
+    if (!finished) {
+        // A host that does not answer: the attempt goes on waiting out its time-out alone,
+        // and the operator hears of it without waiting that long.
+        if (now - FProbeStartedAt >= ProbeUnansweredMs)
+            markUnreachable(unreachableText());
+        if (Error)
+            *Error = FLostError.isEmpty() ? unreachableText() : FLostError;
+        return false;
+    }
+    endProbe();
+    if (ok)
+        return true;
+    FNextProbeAt = now + FProbeDelayMs;
+    FProbeDelayMs = std::min(2 * FProbeDelayMs, int(ProbeMaxDelayMs));
+    markUnreachable(err);
+    if (Error)
+        *Error = err;
+    return false;
 }
 
 void TDataSystem::ensureConnected()
@@ -140,6 +299,10 @@ QString TDataSystem::StoredPassword(const QString &Password) const
 
 bool TDataSystem::TestDBLink()
 {
+    // The operator asks for this attempt: it runs now, whatever the last ones gave.
+    endProbe();
+    FLost = false;
+    FDirectOnce = true;
     Disconnect();
     FConnectTimeout = 6;
     // The link settings as they are now: the operator may just have changed them
@@ -491,8 +654,10 @@ int TDataSystem::DoLog(const RLog &AData)
         q.finish();
         return 0;
     } catch (const std::exception &) {
-        // The next operation connects again; this failure is not logged again.
+        // The next operation connects again; this failure is not logged again. A server
+        // connection is reopened only once an attempt off this thread got through.
         Disconnect();
+        markLost();
         return 8;
     }
 }

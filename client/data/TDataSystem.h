@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -24,6 +25,12 @@
 // Every text value reaches the database as a bound parameter.
 //
 // All operations run on the thread that created the module (the user-interface thread).
+//
+// A server connection that was open once, or could not be opened, is reopened only after a connect attempt off the user-interface thread got through: until then
+// every operation fails at once instead of waiting out the connect time-out on the window's
+// thread. Attempts follow each other after ProbeFirstDelayMs, doubling up to ProbeMaxDelayMs.
+// The operator is told once when a database that answered before stops answering; its return
+// is written to the operation log.
 class TDataSystem : public QObject
 {
     Q_OBJECT
@@ -41,6 +48,16 @@ public:
     bool Connect(QString *Error = nullptr);
     bool Connected() const;
     void Disconnect();
+    // False from the first failed attempt to reach a server that answered before until it
+    // answers again.
+    bool Reachable() const { return !FUnreachable; }
+    static constexpr int ProbeFirstDelayMs = 500;
+    static constexpr int ProbeMaxDelayMs = 4000;
+    // How long the first operation after a loss waits for its attempt (a server that is there
+    // answers within it, so a single failed statement costs no operation).
+    static constexpr int ProbeWaitMs = 30;
+    // An attempt still without an answer after this long counts as failed for the operator.
+    static constexpr int ProbeUnansweredMs = 2000;
     // 0 embedded SQLite data file, 1 PostgreSQL server.
     int GetDBType() const { return FConfig.DBType; }
 
@@ -111,7 +128,20 @@ public:
     // vacuumed in place.
     bool CampDataBase();
 
+signals:
+    // The server database stopped answering (false) or answers again (true); once per change.
+    void ReachableChanged(bool Reachable);
+
 private:
+    // One connect attempt on a thread of its own.
+    struct RProbe;
+    // While the connection is lost: whether an attempt off this thread got through (then the
+    // caller opens the connection); the reason otherwise.
+    bool probeGotThrough(QString *Error);
+    void startProbe();
+    void endProbe();
+    void markLost();
+    void markUnreachable(const QString &Error);
     void ensureConnected();
     QSqlQuery prepare(const QString &sql);
     void exec(QSqlQuery &q);
@@ -130,6 +160,15 @@ private:
     int FConnectTimeout = 30;
     std::mutex SaveCS;
     std::optional<QSqlQuery> FLogInsert;
+    std::unique_ptr<RProbe> FProbe;
+    bool FEverConnected = false; // the server answered once: a loss is news to the operator
+    bool FLost = false;          // reopen only through an attempt off this thread
+    bool FDirectOnce = false;    // the next open runs at once (the link test)
+    bool FUnreachable = false;   // an attempt failed; the operator was told
+    qint64 FNextProbeAt = 0;     // monotonic ms
+    qint64 FProbeStartedAt = 0;
+    int FProbeDelayMs = ProbeFirstDelayMs;
+    QString FLostError;
 };
 
 TDataSystem *GetDataSystem();

@@ -287,12 +287,29 @@ bool TDataSystem::CampDataBase()
     Disconnect();
     if (MDEvent)
         MDEvent->Disconnect();
-    // A journal left beside the data file belongs to a connection still open elsewhere; the
-    // file is then not replaced.
-    const QString wal = info.absoluteFilePath() + QStringLiteral("-wal");
-    if (QFileInfo(wal).size() > 0 ||
-        std::rename(QFile::encodeName(temp).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    // Another connection to the data file (the server program's, another console's), even
+    // one that has not written since it opened, would go on writing to the replaced file: the
+    // file is replaced only while no other is open. Leaving the write-ahead journal needs every
+    // other connection closed, so that is the test; its lock is held until the rename is done.
+    bool replaced = false;
+    const QString alone = FConnName + QStringLiteral("-alone");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), alone);
+        db.setDatabaseName(info.absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            const bool onlyOne = q.exec(QStringLiteral("pragma locking_mode = exclusive")) &&
+                                 q.exec(QStringLiteral("pragma journal_mode = delete")) && q.next() &&
+                                 q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
+            q.finish();
+            replaced = onlyOne && std::rename(QFile::encodeName(temp).constData(),
+                                              QFile::encodeName(info.absoluteFilePath()).constData()) == 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(alone);
+    if (!replaced) {
         QFile::remove(temp);
         return false;
     }

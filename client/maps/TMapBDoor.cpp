@@ -53,9 +53,14 @@ bool TMapBDoor::EventDsp(const REventDsp &AData)
 
 TMapBDoor::TDoorState DoorStateOf(const RControlStatusDsp &AData, qint32 Address)
 {
-    if (!AData.ControlStatus.Online || Address < 0 || Address > 7)
+    switch (IDevLookup::GetDoorImageIndex(AData, Address)) {
+    case 1:
+        return TMapBDoor::dsOpen;
+    case 0:
+        return TMapBDoor::dsClosed;
+    default:
         return TMapBDoor::dsUnknown;
-    return (AData.ControlStatus.DoorStatus >> Address) & 1 ? TMapBDoor::dsOpen : TMapBDoor::dsClosed;
+    }
 }
 
 void TMapBDoor::ControlStatusEvent(const RControlStatusDsp &AData)

@@ -1,11 +1,15 @@
 #pragma once
 
 // A shared library opened at run time and its functions bound by name (dlopen/dlsym in place of
-// LoadLibraryExW/GetProcAddress). RTLD_NOW binds the library's own dependencies at once; they
-// are found beside it through its RUNPATH. Camera families each hold one binder for the
-// process's life.
+// LoadLibraryExW/GetProcAddress). RTLD_NOW binds the library's own dependencies at once; those
+// that lie in its own folder are found there (opened first, by their full names), as the
+// altered search path finds them on Windows; the others the loader finds as usual. Camera
+// families each hold one binder for the process's life.
 
+#include <QSet>
 #include <QString>
+
+#include <vector>
 
 class TDllBinder
 {
@@ -34,7 +38,11 @@ public:
     const QString &Error() const { return FError; }
 
 private:
+    // Opens the dependencies of APath found in its folder, theirs before them.
+    void loadFolderDependencies(const QString &APath, QSet<QString> &ASeen);
+
     void *FHandle = nullptr;
+    std::vector<void *> FDependencies;
     QString FPath;
     QString FError;
 };

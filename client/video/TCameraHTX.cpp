@@ -91,8 +91,10 @@ void TCameraHTX::StopRecVideo()
 
 bool TCameraHTX::GetImageTemp()
 {
-    const QString file =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) + QStringLiteral(".jpg");
+    FCapTureFile.clear();
+    const QString file = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (file.isEmpty())
+        return false;
     const bool captured = CaptureJPG(file);
     FCapTureFile = file; // whatever the capture answered
     return captured;

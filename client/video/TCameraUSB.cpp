@@ -63,8 +63,9 @@ bool TCameraUSB::CaptureJPG(const QString &FileName)
 bool TCameraUSB::GetImageTemp()
 {
     FCapTureFile.clear();
-    const QString file =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) + QStringLiteral(".jpg");
+    const QString file = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (file.isEmpty())
+        return false;
     const bool captured = CaptureJPG(file);
     if (QFile::exists(file)) {
         FCapTureFile = file;

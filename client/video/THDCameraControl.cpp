@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include <set>
+
 #include <cstring>
 
 namespace {
@@ -115,6 +117,22 @@ TCallbackTable<THDCameraControl> &Logins()
     return table;
 }
 
+// Status 4 can come from inside IP_NET_DVR_Login, before the control knows its login: such a
+// login is kept here until the control files itself, under this lock, which the callback also
+// holds while it looks for the control.
+struct TEarlyStatus
+{
+    std::mutex Lock;
+    int LoginsRunning = 0;
+    std::set<qint32> Logins;
+};
+
+TEarlyStatus &EarlyStatus()
+{
+    static TEarlyStatus early;
+    return early;
+}
+
 TCallbackTable<THDCameraControl> &Streams()
 {
     static TCallbackTable<THDCameraControl> table;
@@ -160,10 +178,36 @@ void THDCameraControl::InitHDCameraChannels()
     TNetSdk &sdk = Sdk();
     if (sdk.IP_NET_DVR_SetStatusEventCallBack(&THDCameraControl::DoStatusEventCallBack, this) != 0)
         return;
+    TEarlyStatus &early = EarlyStatus();
+    {
+        std::lock_guard<std::mutex> guard(early.Lock);
+        ++early.LoginsRunning;
+    }
     LoginChannel = sdk.IP_NET_DVR_Login(HDCameraData.IP.constData(), HDCameraData.THeadPort,
                                         HDCameraData.HDUserName.constData(), HDCameraData.HDPassword.constData(),
                                         nullptr);
-    Logins().Set(this, LoginChannel);
+    bool started = false;
+    {
+        std::lock_guard<std::mutex> guard(early.Lock);
+        Logins().Set(this, LoginChannel);
+        started = early.Logins.erase(LoginChannel) > 0;
+        if (--early.LoginsRunning == 0)
+            early.Logins.clear();
+    }
+    if (started && LoginChannel > 0)
+        queueStart(LoginChannel);
+}
+
+void THDCameraControl::queueStart(qint32 ALogin)
+{
+    const quint32 stops = FStops.load();
+    QMetaObject::invokeMethod(
+        this,
+        [this, ALogin, stops] {
+            if (stops == FStops.load())
+                StartStream(ALogin);
+        },
+        Qt::QueuedConnection);
 }
 
 int THDCameraControl::DoStatusEventCallBack(qint32 iUser, qint32 nStateCode, char *, void *)
@@ -171,9 +215,11 @@ int THDCameraControl::DoStatusEventCallBack(qint32 iUser, qint32 nStateCode, cha
     if (nStateCode != 4)
         return 0;
     // The control of that login, found while it cannot leave; the stream starts on the UI thread.
-    Logins().With(iUser, [iUser](THDCameraControl *c) {
-        QMetaObject::invokeMethod(c, [c, iUser] { c->StartStream(iUser); }, Qt::QueuedConnection);
-    });
+    TEarlyStatus &early = EarlyStatus();
+    std::lock_guard<std::mutex> guard(early.Lock);
+    const bool found = Logins().With(iUser, [iUser](THDCameraControl *c) { c->queueStart(iUser); });
+    if (!found && early.LoginsRunning > 0)
+        early.Logins.insert(iUser);
     return 0;
 }
 
@@ -293,6 +339,7 @@ bool THDCameraControl::StopHDRecord()
 
 void THDCameraControl::StopVideo()
 {
+    ++FStops; // also when no stream runs yet: a start already queued must not follow
     if (!Logined())
         return;
     StopStream();

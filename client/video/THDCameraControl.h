@@ -78,7 +78,8 @@ public:
     bool StartHDRecord(const QString &filename, qint32 Seconds);
     bool StopHDRecord();
     bool StopAllHDRecord() { return false; }
-    // Stops this control's stream (only its own); the login stays.
+    // Stops this control's stream (only its own); the login stays. A status 4 queued before
+    // it starts nothing.
     void StopVideo();
     // Stops the stream, leaves the tables and gives up this control's use of the libraries.
     void ClearAll();
@@ -98,6 +99,9 @@ public:
     // Told on the UI thread whenever the stream starts or stops.
     std::function<void()> OnStreamChanged;
 
+    // Counts StopVideo calls: a start queued before the last stop is dropped.
+    std::atomic<quint32> FStops{0};
+
     // The plain callbacks handed to the library.
     static int DoStatusEventCallBack(qint32 iUser, qint32 nStateCode, char *pResponse, void *pUser);
     static int DoRealDataCallBack(qint32 lRealHandle, quint32 dwDataType, unsigned char *pBuffer, quint32 dwBufSize,
@@ -107,6 +111,8 @@ public:
     static int LibraryUsers();
 
 private:
+    // Any thread: hands status 4 of ALogin to the UI thread, unless a stop comes first.
+    void queueStart(qint32 ALogin);
     // Library thread: one frame or parameter message of this control's stream.
     void RealData(qint32 AHandle, quint32 ADataType, unsigned char *ABuffer, quint32 ASize, TLpframe_ExtData *AExt);
     void StopStream();

@@ -1,6 +1,8 @@
 // The abstract video device: construction, capture naming, recording timer, watchdog fields.
 #include "video/TVideoBase.h"
 
+#include "video/ViewerRegistry.h"
+
 #include "foundation/DateTimeValue.h"
 #include "foundation/RzControls.h"
 #include "foundation/TConfig.h"
@@ -43,6 +45,7 @@ void TVideoBase::AfterConstruction()
 
 TVideoBase::~TVideoBase()
 {
+    FNetStatusEvent = nullptr; // nothing is told of a device going away
     LeaveHandleTable();
     FreeSelfObj();
     TimerRec->stop();
@@ -118,13 +121,23 @@ QString TVideoBase::TempCaptureName()
            QString::number(RandomRule()());
 }
 
+QString TVideoBase::TempCaptureFile(bool VideoRule, const QString &Extension)
+{
+    const QString dir = GetConfig()->RunConfig().PhotoFileDir;
+    const QString name = VideoRule ? TPublicObject::GetVideofullFileName(dir, TempCaptureName())
+                                   : TPublicObject::GetPhotofullFileName(dir, TempCaptureName());
+    return name.isEmpty() ? QString() : name + Extension;
+}
+
 bool TVideoBase::GetImageTemp()
 {
     FCapTureFile.clear();
-    const QString name = TempCaptureName();
-    const QString jpeg =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, name) + QStringLiteral(".jpg");
+    const QString jpeg = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (jpeg.isEmpty())
+        return false;
     const QString bmp = ProgramPath::Folder() + QString::number(FIPInfo.VideoID) + QStringLiteral("CaptureT.bmp");
+    // A picture left by an earlier capture must not pass for this one.
+    QFile::remove(bmp);
     const bool captured = CaptureJPG(bmp);
     if (QFile::exists(bmp)) {
         GetMyImage()->Bmp2Jpg(bmp, jpeg);
@@ -179,7 +192,8 @@ void TVideoBase::ShowUnavailable()
         FUnavailable->setObjectName(QStringLiteral("LabelUnavailable"));
         FUnavailable->setAlignment(Qt::AlignCenter);
         FUnavailable->setWordWrap(true);
-        FUnavailable->setGeometry(FOwner->rect());
+        // The line fills the video area as it grows: families are made before the first layout.
+        ViewerRegistry::AlignClient(FUnavailable);
     }
     FUnavailable->setText(GetAppLanguage()->LanguageStr(QStringLiteral("VideoUnavailable"),
                                                        QStringLiteral("此类摄像机在本机不可用")));

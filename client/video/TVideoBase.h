@@ -109,6 +109,10 @@ public:
 
     // The capture name "TempCapture" + fourteen digits of the time + "T-" + 0 to 999.
     static QString TempCaptureName();
+    // A temporary capture's file: TempCaptureName below the photo folder (photo rule) or its
+    // video fallback (video rule) of the run configuration, + Extension. Empty when that folder
+    // cannot be made: the capture then fails instead of writing Extension alone.
+    static QString TempCaptureFile(bool VideoRule, const QString &Extension);
     // The time and the random number of capture names; tests replace them.
     static std::function<TDateTime()> &ClockRule();
     static std::function<int()> &RandomRule();

@@ -96,8 +96,9 @@ bool TVideoGSVw::DisConnect()
 bool TVideoGSVw::GetImageTemp()
 {
     FCapTureFile.clear();
-    const QString file =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) + QStringLiteral(".jpg");
+    const QString file = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (file.isEmpty())
+        return false;
     const bool captured = CaptureJPG(file);
     if (QFile::exists(file)) { // whatever the capture answered
         FCapTureFile = file;

@@ -69,9 +69,9 @@ bool TVideoHttp::CaptureJPG(const QString &FileName)
 bool TVideoHttp::GetImageTemp()
 {
     FCapTureFile.clear();
-    const QString file =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) +
-        QStringLiteral(".jpg");
+    const QString file = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (file.isEmpty())
+        return false;
     THttpPictureGet *fetch = StartFetch(file, false);
     if (!fetch)
         return false;

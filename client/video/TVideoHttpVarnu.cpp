@@ -38,9 +38,9 @@ bool TVideoHttpVarnu::CaptureJPG(const QString &FileName)
 bool TVideoHttpVarnu::GetImageTemp()
 {
     FCapTureFile.clear();
-    const QString file =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) +
-        QStringLiteral(".jpg");
+    const QString file = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (file.isEmpty())
+        return false;
     THttpPictureGet *fetch = VideoVarnu->GetImageHttp(FIPInfo.IP, FIPInfo.UserName, FIPInfo.PassWord, file);
     if (!fetch)
         return false;

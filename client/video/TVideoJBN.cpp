@@ -141,12 +141,18 @@ bool TVideoJBN::GetImageTemp()
     FCapTureFile.clear();
     if (!JBNVOCX1)
         return false;
-    const QString file =
-        TPublicObject::GetVideofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) + QStringLiteral(".jpg");
+    const QString file = TempCaptureFile(true, QStringLiteral(".jpg"));
+    if (file.isEmpty())
+        return false;
     const bool captured = CaptureJPG(file);
-    if (captured)
-        while (Timer->isActive())
+    if (captured) {
+        // The wait runs the event loop: the device may be freed meanwhile (its window closed).
+        const QPointer<TVideoJBN> self(this);
+        while (self && self->Timer->isActive())
             ViewerWaits::TickWait()();
+        if (!self)
+            return false;
+    }
     if (QFile::exists(file)) {
         FCapTureFile = file;
         return true;

@@ -119,11 +119,10 @@ bool TVideoRstp::CaptureJPG(const QString &FileName)
 bool TVideoRstp::GetImageTemp()
 {
     FCapTureFile.clear();
-    const QString file =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) +
-        QStringLiteral(".jpg");
-    if (!CaptureJPG(file) || !QFile::exists(file))
+    const QString file = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (file.isEmpty())
         return false;
-    FCapTureFile = file;
-    return true;
+    const bool r = CaptureJPG(file);
+    FCapTureFile = file; // whatever the snapshot answered
+    return r;
 }

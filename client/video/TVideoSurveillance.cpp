@@ -130,8 +130,9 @@ bool TVideoSurveillance::GetImageTemp()
     FCapTureFile.clear();
     if (!WebOCX1)
         return false;
-    const QString file =
-        TPublicObject::GetPhotofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName()) + QStringLiteral(".jpg");
+    const QString file = TempCaptureFile(false, QStringLiteral(".jpg"));
+    if (file.isEmpty())
+        return false;
     const bool captured = CaptureJPG(file);
     if (QFile::exists(file)) {
         FCapTureFile = file;

@@ -40,8 +40,12 @@ void FreeWindows()
     ResetTerminateRequest();
 }
 
+// Each case registers hooks that capture its own locals: they leave with the case, so that
+// the next case's steps cannot run them over a dead stack frame.
 class StartUpTest : public ::testing::TestWithParam<int>
 {
+protected:
+    void TearDown() override { GetStartSteps().Clear(); }
 };
 
 TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
@@ -191,6 +195,8 @@ const RLoginRoad LoginRoads[] = {
 
 class LoginEndsProgramTest : public ::testing::TestWithParam<std::tuple<int, int>>
 {
+protected:
+    void TearDown() override { GetStartSteps().Clear(); }
 };
 
 TEST_P(LoginEndsProgramTest, ShutDownRunsAsACloseDoes)

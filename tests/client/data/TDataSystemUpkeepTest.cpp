@@ -172,6 +172,45 @@ TEST_P(UpkeepTest, EventPurgeCountersAndCompaction)
     delete MDEvent;
 }
 
+// The server program keeps the data file open and may not have written since it opened it:
+// the file it writes to must stay the data file.
+TEST_P(UpkeepTest, CompactionLeavesTheDataFileWhileAnotherConnectionHoldsIt)
+{
+    if (GetParam() != 0)
+        GTEST_SKIP() << "the server database is vacuumed in place";
+    // The other connection has read, not written, since it opened.
+    EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TEvent")).toInt(), 0);
+    const QString data = env.Folder() + QStringLiteral("/VQData.mdb");
+    const auto inode = [&] {
+        struct stat st
+        {
+        };
+        return ::stat(QFile::encodeName(data).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    // Rows named "later" as this program reads them.
+    const auto later = [this] {
+        int n = 0;
+        auto q = ds->GetAreaDataSet();
+        while (q && q->next())
+            n += q->value(QStringLiteral("AreaName")).toString() == QStringLiteral("later");
+        return n;
+    };
+    const ino_t before = inode();
+    EXPECT_FALSE(ds->CampDataBase());
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(QDir(env.Folder()).entryList({QStringLiteral("*.mdb")}, QDir::Files),
+              QStringList{QStringLiteral("VQData.mdb")});
+    // Its later writes are in the file this program reads.
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("insert into TArea (AreaName, UpAreaID) values ('later', 0)")));
+    EXPECT_EQ(later(), 1);
+
+    // Alone with the file, the compaction replaces it.
+    env.ClosePeer();
+    EXPECT_TRUE(ds->CampDataBase());
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(later(), 1);
+}
+
 TEST_P(UpkeepTest, EventTypeTableAndList)
 {
     fillEventTypes(104);

@@ -132,6 +132,44 @@ TEST_F(MapObjectTest, DoorPictureFollowsItsControllersStatus)
     }
 }
 
+// The same rule as the device tree's door images: a disabled controller's doors show unknown
+// even online, and doors above 7 (no bit in the 8-bit state) show closed, not unknown.
+TEST_F(MapObjectTest, DoorPictureByEnabledOnlineAddressAndBits)
+{
+    Lookup.AddDoor(72, 7, 7, QStringLiteral("Seventh"));
+    Lookup.AddDoor(73, 7, 8, QStringLiteral("Eighth"));
+    Lookup.AddDoor(74, 7, 31, QStringLiteral("Last"));
+    struct Case {
+        const char *name;
+        qint32 doorID; // addresses 0, 7, 8, 31
+        RControlStatusDsp status;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {"address 0, bit 0 set", 70, Status(7, true, 0x01), "DoorOnlineM"},
+        {"address 0, bit 0 clear", 70, Status(7, true, 0xFE), "DoorUnlineM"},
+        {"address 7, bit 7 set", 72, Status(7, true, 0x80), "DoorOnlineM"},
+        {"address 8, all bits set", 73, Status(7, true, 0xFF), "DoorUnlineM"},
+        {"address 31, all bits set", 74, Status(7, true, 0xFF), "DoorUnlineM"},
+        {"address 8, offline", 73, Status(7, false, 0xFF), "DoorDislineM"},
+        {"disabled, online, bit set", 70, Status(7, true, 0x01, false), "DoorDislineM"},
+        {"disabled, online, address 31", 74, Status(7, true, 0x00, false), "DoorDislineM"},
+    };
+    const char *pictures[] = {"DoorUnlineM", "DoorOnlineM", "DoorDislineM"};
+    for (const Case &c : cases) {
+        TMapBDoor door(RMapItemData{1, 0, mdDoor, 1, c.doorID, QString()});
+        // From a different state first, so that the case's state is a change.
+        door.ControlStatusEvent(Status(7, true, 0x00));
+        door.ControlStatusEvent(Status(7, false, 0x00));
+        door.ControlStatusEvent(c.status);
+        EXPECT_EQ(door.PictureKey(), QLatin1String(c.picture)) << c.name;
+        const RDoor *d = Lookup.GetDoorByID(c.doorID);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(door.PictureKey(), QLatin1String(pictures[IDevLookup::GetDoorImageIndex(c.status, d->Address)]))
+            << c.name << ": the map and the device tree agree";
+    }
+}
+
 TEST_F(MapObjectTest, ControllerPictureAndEvents)
 {
     TMapBControl ctrl(RMapItemData{1, 0, mdControl, 1, 7, QString()});

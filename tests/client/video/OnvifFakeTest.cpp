@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +123,43 @@ TEST_F(OnvifFakeTest, TheStreamStartsFromStatusFourOfItsOwnLogin)
     EXPECT_EQ(net.Calls(), Lines({"IP_NET_DVR_StopRealPlay 102", "IP_NET_DVR_RealPlayEx 10.0.0.10 admin pw callback 554 1 1 0 0"}));
     EXPECT_EQ(b->HDCameraControl->HsdVideoStream.load(), 103);
     EXPECT_TRUE(b->Connect());
+}
+
+// The library may report the login ready before IP_NET_DVR_Login returns.
+TEST_F(OnvifFakeTest, StatusFourFromInsideTheLoginStartsTheStreamWithOneLogin)
+{
+    TVideoONVIF *d = Make();
+    net.State().StatusInLogin = true;
+    net.State().Clear();
+    d->Connect();
+    QCoreApplication::sendPostedEvents();
+    const std::vector<std::string> calls = net.Calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string &c) { return c.rfind("IP_NET_DVR_Login", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string &c) { return c.rfind("IP_NET_DVR_RealPlayEx", 0) == 0; }),
+              1);
+    EXPECT_TRUE(d->HDCameraControl->Logined());
+    // The tick finds the stream running and logs in no more.
+    net.State().Clear();
+    d->TimerTimer();
+    EXPECT_TRUE(net.Calls().empty());
+}
+
+// A status 4 already handed to the UI thread when the device disconnects starts nothing.
+TEST_F(OnvifFakeTest, AStatusFourQueuedBeforeDisConnectStartsNoStream)
+{
+    TVideoONVIF *d = Make();
+    Stream(d);
+    ASSERT_TRUE(d->HDCameraControl->Logined());
+    net.Fire("status", d->HDCameraControl->LoginChannel, 4); // queued, not yet run
+    EXPECT_TRUE(d->DisConnect());
+    net.State().Clear();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(net.Calls().empty());
+    EXPECT_EQ(d->HDCameraControl->HsdVideoStream.load(), 0);
+    EXPECT_FALSE(d->Connected());
 }
 
 TEST_F(OnvifFakeTest, ParameterMessagesOpenOneOrTwoStreamsAndBrokenOnesNone)

@@ -8,6 +8,7 @@
 
 #include "foundation/DateTimeValue.h"
 #include "foundation/RzControls.h"
+#include "foundation/TConfig.h"
 #include "video/CreateVideoDev.h"
 #include "video/TStreamPlayer.h"
 #include "video/TVideoFrame.h"
@@ -278,10 +279,24 @@ TEST_F(RstpStreamTest, DeadOrLocalAddressLeavesThePanelEmptyAndCapturesFalse)
         const QString file = folder.Path(QStringLiteral("dead.jpg"));
         EXPECT_FALSE(d->CaptureJPG(file));
         EXPECT_FALSE(QFile::exists(file));
+        // The temporary capture fails and names its file all the same; no file is there.
         EXPECT_FALSE(d->GetImageTemp());
-        EXPECT_TRUE(d->CapTureFile().isEmpty());
+        EXPECT_TRUE(d->CapTureFile().endsWith(QStringLiteral(".jpg"))) << d->CapTureFile().toStdString();
+        EXPECT_FALSE(QFile::exists(d->CapTureFile()));
         EXPECT_TRUE(d->DisConnect());
     }
+    // A photo folder that cannot be made: no name at all, and no file named ".jpg".
+    ASSERT_TRUE(QFile(folder.Path(QStringLiteral("blocker"))).open(QIODevice::WriteOnly));
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = folder.Path(QStringLiteral("blocker/Photos"));
+    GetConfig()->SetRunConfig(run);
+    std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(locations.first())));
+    EXPECT_FALSE(d->GetImageTemp());
+    EXPECT_TRUE(d->CapTureFile().isEmpty()) << d->CapTureFile().toStdString();
+    EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral(".jpg"))));
+    EXPECT_FALSE(QFile::exists(QDir::currentPath() + QStringLiteral("/.jpg")));
+    d.reset();
+    FreeConfig();
 }
 
 } // namespace

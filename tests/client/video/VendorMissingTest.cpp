@@ -154,6 +154,34 @@ TEST_F(VendorMissingTest, AnUnusableLibraryShowsTheLineLogsOnceAndIsNeverCalled)
     }
 }
 
+// A map frame makes its device before any layout has sized the video area: the line must
+// follow the area as it grows, for every family whose library is absent.
+TEST_F(VendorMissingTest, TheLineFillsTheVideoAreaAsItGrows)
+{
+    vmtest::VideoFolder folder; // no library at all below this program folder
+    for (TCameraType type : {Oskel, Hikv, DaHua, ONVIF, Partizan}) {
+        SCOPED_TRACE(int(type));
+        ReleaseAll();
+        QWidget window;
+        auto *area = new TRzPanel(&window);
+        area->resize(40, 30); // a child's size before the first layout
+        RCameraInfo info;
+        info.VideoType = type;
+        info.IP = QStringLiteral("10.0.0.1");
+        std::unique_ptr<TVideoBase> d(CreateVideoDev(area, info));
+        ASSERT_NE(d->UnavailableLabel(), nullptr);
+        window.resize(500, 400);
+        area->setGeometry(5, 5, 480, 360);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->UnavailableLabel()->geometry(), area->rect());
+        EXPECT_TRUE(d->UnavailableLabel()->isVisible());
+        d.reset();
+    }
+    ReleaseAll();
+}
+
 TEST_F(VendorMissingTest, AnotherFamilyWorksOnAndAConfigKeyNamesAnotherFile)
 {
     vmtest::VideoFolder folder;

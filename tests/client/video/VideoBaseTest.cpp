@@ -18,6 +18,7 @@
 #include "video/VideoSteps.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -162,6 +163,33 @@ TEST_F(VideoBaseTest, GetImageTempConvertsTheBmpBesideTheProgramToAJpegUnderTheP
     EXPECT_TRUE(d->CapTureFile().isEmpty());
     d->Answer = false;
     EXPECT_FALSE(d->GetImageTemp());
+    delete d;
+}
+
+TEST_F(VideoBaseTest, GetImageTempNeverPassesAnOldPictureOrANamelessFileForANewOne)
+{
+    RCameraInfo info;
+    info.VideoID = 12;
+    TestDevice *d = Make(info);
+    ASSERT_TRUE(d->GetImageTemp());
+    ASSERT_TRUE(QFile::exists(folder.Path(QStringLiteral("12CaptureT.bmp"))));
+    // The next capture fails and writes nothing: the picture of the one before is not taken.
+    d->Writes = false;
+    d->Answer = false;
+    EXPECT_FALSE(d->GetImageTemp());
+    EXPECT_TRUE(d->CapTureFile().isEmpty());
+
+    // A photo folder that cannot be made: no capture, no file named ".jpg".
+    d->Writes = true;
+    d->Answer = true;
+    ASSERT_TRUE(QFile(folder.Path(QStringLiteral("blocker"))).open(QIODevice::WriteOnly));
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = folder.Path(QStringLiteral("blocker/Photos"));
+    GetConfig()->SetRunConfig(run);
+    EXPECT_FALSE(d->GetImageTemp());
+    EXPECT_TRUE(d->CapTureFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral(".jpg"))));
+    EXPECT_FALSE(QFile::exists(QDir::currentPath() + QStringLiteral("/.jpg")));
     delete d;
 }
 

@@ -318,7 +318,18 @@ TEST_F(ViewerDevicesTest, JBNConnectsHiddenAndPairsSnapshotsOldestFirst)
     fakes.WriteFiles = false;
     EXPECT_TRUE(d->GetImageTemp());
     EXPECT_TRUE(d->CapTureFile().isEmpty());
-    delete d;
+
+    // The device freed during the wait (its window closed meanwhile): the wait leaves, and
+    // nothing of the device is used after it.
+    bool freed = false;
+    ViewerWaits::TickWait() = [&] {
+        if (!freed) {
+            freed = true;
+            delete d;
+        }
+    };
+    EXPECT_FALSE(d->GetImageTemp());
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(ViewerDevicesTest, SurveillanceCapturesTheOptionsChannelAsJpegAndRemovesTheBmp)
@@ -389,6 +400,29 @@ TEST_F(ViewerDevicesTest, GetImageTempFollowsEachFamilysRow)
             EXPECT_EQ(d->CapTureFile(), PhotoRule());
         }
         QFile::remove(PhotoRule());
+        delete d;
+    }
+}
+
+// A photo folder that cannot be made (below a plain file): no family writes a file named by
+// the extension alone, and none answers success.
+TEST_F(ViewerDevicesTest, GetImageTempFailsWhenThePhotoFolderCannotBeMade)
+{
+    const QString blocker = folder.Path(QStringLiteral("blocker"));
+    ASSERT_TRUE(QFile(blocker).open(QIODevice::WriteOnly));
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = blocker + QStringLiteral("/Photos");
+    GetConfig()->SetRunConfig(run);
+    fakes.WriteFiles = true;
+    fakes.GSAnswer = fakes.WebAnswer = fakes.SnapAnswer = 1;
+    fakes.CaptureDir = folder.Path(QStringLiteral("jbn"));
+    for (TCameraType type : {GSView, Surveillance, FHTX, JBN}) {
+        TVideoBase *d = CreateVideoDev(panel, Camera(type));
+        EXPECT_FALSE(d->GetImageTemp()) << type;
+        EXPECT_TRUE(d->CapTureFile().isEmpty()) << type << ": " << d->CapTureFile().toStdString();
+        for (const QString &dir : {folder.Path(), QDir::currentPath() + u'/'})
+            for (const char *name : {".jpg", ".Jpg", ".bmp"})
+                EXPECT_FALSE(QFile::exists(dir + QLatin1String(name))) << type << " wrote " << name << " in " << dir.toStdString();
         delete d;
     }
 }

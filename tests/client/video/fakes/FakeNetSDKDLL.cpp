@@ -109,11 +109,14 @@ FAKE_EXPORT int32_t IP_NET_DVR_Login(const char *ip, uint16_t port, const char *
     if (fake::State().Refused("IP_NET_DVR_Login"))
         return 0;
     const int login = fake::State().Handle();
-    bool autoStatus;
+    bool autoStatus, inLogin;
     {
         std::lock_guard<std::mutex> g(fake::State().Lock);
         autoStatus = fake::State().AutoStatus;
+        inLogin = fake::State().StatusInLogin;
     }
+    if (inLogin)
+        fake::Thread().Run([login] { SendStatus(login, 4); }, true);
     if (autoStatus)
         fake::Thread().Run([login] { SendStatus(login, 4); }, false);
     return login;

@@ -26,6 +26,7 @@ struct FakeVendorState
     int NextHandle = 1;             // the next login or stream handle
     unsigned Colour = 0;            // 0xRRGGBB filled into the windows drawn into
     bool AutoStatus = false;        // ONVIF: status 4 follows each login on the library's thread
+    bool StatusInLogin = false;     // ONVIF: status 4 sent on the library's thread before the login returns
     long Frames = 0;                // frames a player received
     std::map<int, long> FramesByPort;
     bool LogFrames = true;          // note every frame (off for long runs)
