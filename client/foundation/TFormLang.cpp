@@ -185,6 +185,10 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
             continue;
         const bool visible = w->isVisibleTo(form);
         if (auto *label = qobject_cast<QLabel *>(w)) {
+            // A plain label takes its caption also when hidden (a form shows it later); a styled
+            // label, as every label of a frame, only when visible.
+            if (!visible && (isFrame || qobject_cast<TRzLabel *>(w)))
+                continue;
             applyCaption(
                 *this, section, key, [&] { return label->text(); },
                 [&](const QString &v) {
@@ -204,6 +208,9 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
                 [&](const QString &v) {
                     b->setText(v);
                     b->setToolTip(v);
+                    // Room for a translation longer than the design text (a layout may narrow it).
+                    if (!isFrame)
+                        b->resize(400, b->height());
                 });
         } else if (auto *b = qobject_cast<QPushButton *>(w)) {
             applyCaption(
@@ -279,6 +286,14 @@ void TFormLang::SaveVTVColumnCaption(const QString &section, QTreeView *tree, co
     for (int i = 0; i < editor.size(); ++i)
         FSaveInifiles->WriteString(section, tree->objectName() + QString::number(i), editor[i].Caption);
     ApplyVTVColumnCaption(section, tree, editor);
+}
+
+void TFormLang::WriteVTVColumnCaption(const QString &section, const QTreeView *tree, int column,
+                                      const QString &caption)
+{
+    if (tree == nullptr || !FSaveInifiles)
+        return;
+    FSaveInifiles->WriteString(section, tree->objectName() + QString::number(column), caption);
 }
 
 void TFormLang::ApplyVTVColumnCaption(const QString &, QTreeView *tree, const QList<RHeadData> &editor)

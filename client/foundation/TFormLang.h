@@ -86,6 +86,9 @@ public:
     void ShowVTVColumnCaption(const QString &section, const QTreeView *tree, QList<RHeadData> &editor) const;
     void SaveVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor);
     void ApplyVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor);
+    // Writes one column's caption (key tree name + column) to the file, blank or not.
+    void WriteVTVColumnCaption(const QString &section, const QTreeView *tree, int column,
+                               const QString &caption);
 
     bool AskToDelete(const QString &kind, const QString &name);
     bool AskToDo(const QString &action, const QString &name);

@@ -1,5 +1,6 @@
 #include "foundation/TFormLang.h"
 #include "foundation/OperatorMessage.h"
+#include "foundation/RzControls.h"
 #include "foundation/TLangType.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -199,9 +201,9 @@ TEST_F(LangTest, OldDefaultsInAnExistingFileAreCorrectedOnce)
         {"Door", "Door"},            // old default: corrected
         {"NoName", "名称不能为空!"}, // old default: corrected
         {"DeleteCardEvent", "刷卡记录"},
-        {"TZGroup", "班组"},         // edited: kept
-        {"SetPowerSelf", "自定义"},  // edited: kept
-        {"Yes", "是的"},             // never revised: kept
+        {"TZGroup", "班组"},                   // edited: kept
+        {"SetPowerSelf", "自定义"},            // edited: kept
+        {"Yes", "是的"},                       // never revised: kept
         {"EditDoorTimer", "编辑门的开放时间"}, // missing: written with the new default
     };
     IniFile ini(appIni());
@@ -329,6 +331,59 @@ TEST_F(LangTest, CaptionsLoadAndMissingOnesAreWrittenBack)
     EXPECT_EQ(ini.ReadSection("TFrmX"), QStringList({"lbl2"}));
 }
 
+// Which components take a caption from the file, by kind and visibility, on a form and a frame.
+TEST_F(LangTest, LabelsAndBoxesTakeCaptionsByKindAndVisibility)
+{
+    TFormLang *forms = GetFormLanguage();
+    forms->refreshX();
+    auto build = [](QWidget &form) {
+        auto *plain = new QLabel("plain", &form);
+        plain->setObjectName("plainHidden");
+        plain->hide();
+        auto *styled = new TRzLabel(&form);
+        styled->setObjectName("styledHidden");
+        styled->setText("styled");
+        styled->hide();
+        auto *shown = new TRzLabel(&form);
+        shown->setObjectName("styledShown");
+        shown->setText("shown");
+        auto *check = new QCheckBox("check", &form);
+        check->setObjectName("chk");
+        check->resize(60, 20);
+        auto *radio = new QRadioButton("radio", &form);
+        radio->setObjectName("rad");
+        radio->resize(60, 20);
+    };
+    IniFile ini(dir.path() + "/Language/Language0/FormLanguage.ini");
+    for (const char *key : {"plainHidden", "styledHidden", "styledShown", "chk", "rad"})
+        ini.WriteString("QWidget", key, QStringLiteral("译") + key);
+
+    const struct
+    {
+        bool frame;
+        const char *name;
+        bool takes;
+        int width; // of the check and radio boxes after loading; 0: not asked
+    } cases[] = {
+        {false, "plainHidden", true, 0},  {false, "styledHidden", false, 0}, {false, "styledShown", true, 0},
+        {false, "chk", true, 400},        {false, "rad", true, 400},         {true, "plainHidden", false, 0},
+        {true, "styledHidden", false, 0}, {true, "styledShown", true, 0},    {true, "chk", true, 60},
+        {true, "rad", false, 60},
+    };
+    for (const auto &c : cases) {
+        QWidget form;
+        build(form);
+        forms->LoadCaption(&form, c.frame);
+        auto *w = form.findChild<QWidget *>(c.name);
+        ASSERT_NE(w, nullptr);
+        const QString text = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                       : static_cast<QAbstractButton *>(w)->text();
+        EXPECT_EQ(text.startsWith(QStringLiteral("译")), c.takes) << c.name << (c.frame ? " in a frame" : "");
+        if (c.width > 0)
+            EXPECT_EQ(w->width(), c.width) << c.name << (c.frame ? " in a frame" : "");
+    }
+}
+
 TEST_F(LangTest, TreeColumnCaptions)
 {
     TFormLang *forms = GetFormLanguage();
@@ -395,6 +450,5 @@ TEST_F(LangTest, QuestionsAndChoiceLists)
 }
 
 } // namespace
-
 
 #include "TFormLangTest.moc"
