@@ -50,6 +50,59 @@ void ProgramPath::SetFolder(const QString &folder)
     g_folder = f;
 }
 
+namespace {
+
+// Resolves parts[i..] below base (which exists). Every entry of base whose name matches the part
+// without regard to case is tried, the exact spelling first, and the one under which the most
+// further parts exist wins: a name spelled "config" in one place and "Config" in another then
+// still finds the file that exists under either folder. depth counts the parts found on disk.
+QString resolveBelow(const QString &base, const QStringList &parts, int i, int &depth)
+{
+    depth = 0;
+    if (i >= parts.size())
+        return base;
+    const QString &part = parts[i];
+    auto join = [&](const QString &name) {
+        return base.isEmpty() ? name : (base.endsWith('/') ? base + name : base + '/' + name);
+    };
+    QStringList candidates;
+    if (part == QLatin1String(".") || part == QLatin1String("..")) {
+        candidates << part;
+    } else {
+        const QString dirName = base.isEmpty() ? QStringLiteral(".") : base;
+        if (QFileInfo::exists(dirName + '/' + part))
+            candidates << part;
+        const QStringList entries =
+            QDir(dirName).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &e : entries) {
+            if (e != part && e.compare(part, Qt::CaseInsensitive) == 0)
+                candidates << e;
+        }
+    }
+    if (candidates.isEmpty()) {
+        // Not on disk: this part and the rest keep their spelling.
+        QString rest = base;
+        for (int k = i; k < parts.size(); ++k)
+            rest = rest.isEmpty() ? parts[k] : (rest.endsWith('/') ? rest + parts[k] : rest + '/' + parts[k]);
+        return rest;
+    }
+    QString best;
+    depth = -1;
+    for (const QString &c : candidates) {
+        int below = 0;
+        const QString r = resolveBelow(join(c), parts, i + 1, below);
+        if (below + 1 > depth) {
+            depth = below + 1;
+            best = r;
+        }
+        if (depth == parts.size() - i)
+            break; // every part found
+    }
+    return best;
+}
+
+} // namespace
+
 QString ProgramPath::Resolve(const QString &path)
 {
     const QString norm = normalise(path);
@@ -58,32 +111,8 @@ QString ProgramPath::Resolve(const QString &path)
     const bool absolute = norm.startsWith('/');
     const bool trailing = norm.endsWith('/') && norm.size() > 1;
     const QStringList parts = norm.split('/', Qt::SkipEmptyParts);
-    QString current = absolute ? QStringLiteral("/") : QString();
-    bool onDisk = true;
-    for (const QString &part : parts) {
-        QString name = part;
-        if (onDisk && part != QLatin1String(".") && part != QLatin1String("..")) {
-            const QString base = current.isEmpty() ? QStringLiteral(".") : current;
-            if (!QFileInfo::exists(base + '/' + part)) {
-                QDir dir(base);
-                const QStringList entries =
-                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-                bool found = false;
-                for (const QString &e : entries) {
-                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                        name = e;
-                        found = true;
-                        break;
-                    }
-                }
-                if (!found)
-                    onDisk = false;
-            }
-        }
-        if (!current.isEmpty() && !current.endsWith('/'))
-            current += '/';
-        current += name;
-    }
+    int depth = 0;
+    QString current = resolveBelow(absolute ? QStringLiteral("/") : QString(), parts, 0, depth);
     if (trailing && !current.endsWith('/'))
         current += '/';
     return current;

@@ -301,6 +301,25 @@ TEST_F(LangTest, LanguageList)
     EXPECT_EQ(model.item(1)->data(Qt::UserRole).toInt(), 1);
 }
 
+// The styles live in "Config", the grid layouts in "config": the language list beside the styles
+// is found, and the menu lists it.
+TEST_F(LangTest, LanguageListBesideTheStylesIsFound)
+{
+    writeFile("config/Table/TFrmDoor.ini", "[VTVDoor]\nW0=80\n");
+    writeFile("Config/LanguageConfig.ini", "[Language]\n1=简体中文\n2=English\n");
+    TLangType *t = GetLangType();
+    ASSERT_EQ(t->Count(), 2);
+    EXPECT_EQ(t->Items()[1].LangName, "English");
+    QMenu menu;
+    t->ShowInMenu(&menu, [](int) {});
+    EXPECT_EQ(menu.actions().size(), 2);
+    // A pick is stored in the same file.
+    t->SetDefaultLang(1);
+    IniFile ini(dir.path() + "/Config/LanguageConfig.ini");
+    EXPECT_EQ(ini.ReadInteger("DefaultLang", "DefaultLang", 0), 1);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/config/LanguageConfig.ini"));
+}
+
 TEST_F(LangTest, CaptionsLoadAndMissingOnesAreWrittenBack)
 {
     TFormLang *forms = GetFormLanguage();
