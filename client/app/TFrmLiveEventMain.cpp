@@ -323,12 +323,10 @@ void TFrmLiveEventMain::loadStype()
     TFrmBaseMain::loadStype();
     TAllStype *s = GetAllStype();
     // A style without the colour keeps the panels' own.
-    if (!s->ReadString(QStringLiteral("Form"), QStringLiteral("FormOtherColor")).isEmpty()) {
-        const TColor back = s->Readnteger(QStringLiteral("Form"), QStringLiteral("FormOtherColor"));
-        for (TRzPanel *p : {PanelClient, PanelMain, PanelPa}) {
-            p->Color = back;
-            p->ApplyLook();
-        }
+    const TColor back = s->FormOtherColor();
+    for (TRzPanel *p : {PanelClient, PanelMain, PanelPa}) {
+        p->Color = back;
+        p->ApplyLook();
     }
     s->GetPanelStype(QStringLiteral("MainFormTool"), cntHeader);
     s->GetPanelStype(QStringLiteral("MainFormTool"), PanelFormTop);
@@ -337,24 +335,11 @@ void TFrmLiveEventMain::loadStype()
     PanelSoftNameX->ApplyLook();
     AllPanel->FlatColor = s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("FlatColor"));
     AllPanel->ApplyLook();
-    if (!s->ReadString(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor")).isEmpty()) {
-        QPalette window = palette();
-        window.setColor(QPalette::Window,
-                        ColorToQColor(s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor"))));
-        setPalette(window);
-        setAutoFillBackground(true);
-    }
-    // A set without a status bar look gives a plain bar in the panels' colour (the stored
-    // default, colour number 500, would paint it red).
-    const QString bar = QStringLiteral("StatusBar");
-    if (!s->ReadString(bar, QStringLiteral("VisualStyle")).isEmpty() ||
-        !s->ReadString(bar, QStringLiteral("FlatColor")).isEmpty()) {
-        s->GetStatusBarStype(StatusBar);
-    } else {
-        StatusBar->VisualStyle = 0;
-        StatusBar->FlatColor = PanelPa->Color;
-        StatusBar->ApplyLook();
-    }
+    QPalette window = palette();
+    window.setColor(QPalette::Window, ColorToQColor(s->MainWindowColor()));
+    setPalette(window);
+    setAutoFillBackground(true);
+    s->GetStatusBarStype(StatusBar);
     PanelMenu->FlatColor = s->Readnteger(QStringLiteral("MainMenu"), QStringLiteral("FlatColor"));
     PanelMenu->ApplyLook();
     s->ShowMainMenu(QStringLiteral("MainMenu"), ButtonSystem);

@@ -208,6 +208,18 @@ bool TAllStype::ReadBool(const QString &page, const QString &Key) const
     return FSaveInifiles->ReadBool(page, Key, true);
 }
 
+TColor TAllStype::FormOtherColor() const
+{
+    return static_cast<TColor>(FSaveInifiles->ReadInteger(
+        QStringLiteral("Form"), QStringLiteral("FormOtherColor"), int(PanelFaceColor)));
+}
+
+TColor TAllStype::MainWindowColor() const
+{
+    return static_cast<TColor>(FSaveInifiles->ReadInteger(QStringLiteral("MainFormBox"),
+                                                          QStringLiteral("WboxColor"), int(PanelFaceColor)));
+}
+
 QString TAllStype::ReadString(const QString &page, const QString &Key) const
 {
     return FSaveInifiles->ReadString(page, Key, QString()).trimmed();
