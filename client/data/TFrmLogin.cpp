@@ -333,6 +333,9 @@ void TFrmLogin::ButtonOkClick()
         run.Logined = 0;
         GetConfig()->SetRunConfig(run);
         if (++LoginTimes >= run.TryLoginTimes) {
+            // The program ends: say why rather than vanish.
+            ShowErrorBox(GetAppLanguage()->LanguageStr(QStringLiteral("LoginTimesOut"),
+                                                      QStringLiteral("登录失败次数已达上限，程序将退出!")));
             RequestTerminate();
             reject();
         }
