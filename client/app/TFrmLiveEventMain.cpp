@@ -205,8 +205,11 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
             ShowAbout();
     });
     connect(Action_Exit, &QAction::triggered, this, [this] {
-        if (unlessLocked())
-            close();
+        // The menu that gave the command goes from the screen before the shut-down runs.
+        if (unlessLocked()) {
+            PopupMenuSystem->hide();
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
     });
 
     PopupMenuSystem = new QMenu(this);

@@ -137,4 +137,31 @@ TEST_F(WindowMoveTest, AWindowClosedMinimisedOpensNormal)
     EXPECT_EQ(w.geometry(), QRect(10, 20, 800, 600));
 }
 
+// "退出" from the system menu: the menu is off the screen before the shut-down runs, which
+// waits for the next pass of the event loop so that the screen is redrawn first.
+TEST_F(WindowMoveTest, ExitFromTheSystemMenuLeavesNoMenuBehind)
+{
+    TFrmLiveEventMain w;
+    bool menuShownAtShutDown = true;
+    int shutDowns = 0;
+    w.OnShutDown = [&] {
+        ++shutDowns;
+        menuShownAtShutDown = w.PopupMenuSystem->isVisible();
+    };
+    w.show();
+    w.SoftCanColse = true; // as after the start-up timer
+    CurUser->SetLock(false);
+    w.PopupMenuSystem->popup(w.mapToGlobal(QPoint(10, 40)));
+    QApplication::processEvents();
+    ASSERT_TRUE(w.PopupMenuSystem->isVisible());
+    w.N7->trigger();
+    EXPECT_EQ(shutDowns, 0) << "not from inside the menu's own event";
+    EXPECT_FALSE(w.PopupMenuSystem->isVisible());
+    for (int i = 0; i < 5 && shutDowns == 0; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(shutDowns, 1);
+    EXPECT_FALSE(menuShownAtShutDown);
+    EXPECT_FALSE(w.isVisible());
+}
+
 } // namespace
