@@ -6,6 +6,7 @@
 
 #include "app/TFrmLiveEventMain.h"
 #include "data/TUser.h"
+#include "foundation/FormMessages.h"
 #include "foundation/RzControls.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TFrmStypeConfig.h"
@@ -13,11 +14,29 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The colour most of a picture shows (the bar behind its texts, which change with the clock).
+QRgb Dominant(const QImage &img)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ++counts[img.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
 
 class StyleSaveLookTest : public ::testing::Test
 {
@@ -83,9 +102,51 @@ TEST_F(StyleSaveLookTest, SaveWithoutAChangeKeepsTheLook)
     }
     FreeAllStype();
     const Look after = Grab("style-save-after.png");
-    EXPECT_EQ(before.status, after.status) << "status bar";
+    EXPECT_EQ(Dominant(before.status), Dominant(after.status)) << "status bar";
     EXPECT_EQ(before.body, after.body) << "empty background (behind the map's tab strip)";
     EXPECT_EQ(before.buttons, after.buttons) << "caption buttons";
+}
+
+// A set switched to at run time draws the window as a start with that set does, also where the
+// set leaves the colours out (the previous set's black must not stay).
+TEST_F(StyleSaveLookTest, SwitchAtRunTimeLooksLikeAStartWithTheSet)
+{
+    const QString root = env.Folder() + QStringLiteral("/Config/Stype");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Stype0")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Stype1")));
+    {
+        IniFile list(root + QStringLiteral("/StypeConfig.ini"));
+        list.WriteInteger(QStringLiteral("DefaultSType"), QStringLiteral("DefaultSType"), 1);
+        list.WriteString(QStringLiteral("Stype"), QStringLiteral("0"), QStringLiteral("Dark"));
+        list.WriteString(QStringLiteral("Stype"), QStringLiteral("1"), QStringLiteral("Plain"));
+        IniFile dark(root + QStringLiteral("/Stype0/Stype.ini"));
+        dark.WriteInteger(QStringLiteral("Form"), QStringLiteral("FormOtherColor"), 0);
+        dark.WriteInteger(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor"), 0);
+        dark.WriteInteger(QStringLiteral("StatusBar"), QStringLiteral("VisualStyle"), 0);
+        dark.WriteInteger(QStringLiteral("StatusBar"), QStringLiteral("FlatColor"), 0);
+        IniFile plain(root + QStringLiteral("/Stype1/Stype.ini"));
+        plain.WriteString(QStringLiteral("Software"), QStringLiteral("www"), QStringLiteral("x"));
+    }
+    FreeAllStype();
+    const Look fresh = Grab("style-switch-fresh.png");
+    GetAllStype()->SetDefaultStype(0);
+    GetAllStype()->StypeLoad();
+    FreeAllStype();
+    TFrmLiveEventMain w;
+    w.resize(900, 600);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(Dominant(w.StatusBar->grab().toImage()), qRgb(0, 0, 0)) << "the dark set's bar";
+    GetAllStype()->SetDefaultStype(1);
+    GetAllStype()->StypeLoad();
+    SendToAllForms(WM_RELOADSTYPE);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const QImage window = w.grab().toImage();
+    window.save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("style-switch-after.png")));
+    EXPECT_EQ(Dominant(w.StatusBar->grab().toImage()), Dominant(fresh.status)) << "status bar";
+    EXPECT_EQ(window.pixelColor(window.width() / 2, window.height() / 2), fresh.body) << "empty background";
 }
 
 } // namespace
