@@ -260,7 +260,8 @@ int TFrmLogin::WaitLeft() const
 
 void TFrmLogin::startWait()
 {
-    // A recent failure that reached the limit is waited out, also across restarts.
+    // Within 30 s of any failed attempt (with an attempt limit set) the next login waits, also
+    // across restarts.
     if (WaitLeft() <= 0)
         return;
     Timer1->stop();

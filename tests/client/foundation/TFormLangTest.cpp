@@ -225,7 +225,9 @@ TEST_F(LangTest, OldDefaultsInAnExistingFileAreCorrectedOnce)
     EXPECT_EQ(f.readAll(), before);
 }
 
-TEST_F(LangTest, MissingKeysAreWrittenBackWithTheirDefault)
+// Kept from an earlier choice: in a language other than 0 a missing key gives its default at
+// once (not an empty text), so a new language never shows blank captions on its first start.
+TEST_F(LangTest, MissingKeyGivesItsDefaultAtOnceInEveryLanguageSoNoTextShowsBlank)
 {
     writeFile("config/LanguageConfig.ini", "[DefaultLang]\nDefaultLang=2\n");
     TFormLang *app = GetAppLanguage();
