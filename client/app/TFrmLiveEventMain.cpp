@@ -284,6 +284,9 @@ void TFrmLiveEventMain::fillMenus()
     GetAllStype()->ShowSTypeInMenu(std::numeric_limits<int>::max(), N_FrmStype,
                                    [this](QAction *a) { PickStyle(a->data().toInt()); });
     GetLangType()->ShowInMenu(N_Language, [this](int index) { PickLanguage(index); });
+    // A list with nothing to pick (no style set, no language list installed) shows greyed.
+    N_FrmStype->menuAction()->setEnabled(!N_FrmStype->isEmpty());
+    N_Language->menuAction()->setEnabled(!N_Language->isEmpty());
 }
 
 bool TFrmLiveEventMain::unlessLocked() const

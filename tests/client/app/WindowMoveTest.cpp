@@ -9,6 +9,8 @@
 #include "data/TFrmLogin.h"
 #include "data/TUser.h"
 #include "foundation/TConfig.h"
+#include "foundation/TLangType.h"
+#include "platform/IniFile.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -162,6 +164,27 @@ TEST_F(WindowMoveTest, ExitFromTheSystemMenuLeavesNoMenuBehind)
     EXPECT_EQ(shutDowns, 1);
     EXPECT_FALSE(menuShownAtShutDown);
     EXPECT_FALSE(w.isVisible());
+}
+
+// The style and language sub-menus: greyed while there is nothing to pick, filled from the
+// language list beside the style sets.
+TEST_F(WindowMoveTest, StyleAndLanguageMenusGreyedOnlyWhenEmpty)
+{
+    {
+        TFrmLiveEventMain w;
+        EXPECT_FALSE(w.N_Language->menuAction()->isEnabled());
+        EXPECT_TRUE(w.N_Language->isEmpty());
+    }
+    {
+        IniFile list(env.Folder() + QStringLiteral("/Config/LanguageConfig.ini"));
+        list.WriteString(QStringLiteral("Language"), QStringLiteral("1"), QStringLiteral("简体中文"));
+        list.WriteString(QStringLiteral("Language"), QStringLiteral("2"), QStringLiteral("English"));
+    }
+    FreeLangType();
+    TFrmLiveEventMain w;
+    EXPECT_TRUE(w.N_Language->menuAction()->isEnabled());
+    EXPECT_EQ(w.N_Language->actions().size(), 2);
+    EXPECT_EQ(w.N_FrmStype->menuAction()->isEnabled(), !w.N_FrmStype->isEmpty());
 }
 
 } // namespace
