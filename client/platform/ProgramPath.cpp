@@ -52,11 +52,14 @@ void ProgramPath::SetFolder(const QString &folder)
 
 namespace {
 
-// Resolves parts[i..] below base (which exists). Every entry of base whose name matches the part
-// without regard to case is tried, the exact spelling first, and the one under which the most
-// further parts exist wins: a name spelled "config" in one place and "Config" in another then
-// still finds the file that exists under either folder. depth counts the parts found on disk.
-QString resolveBelow(const QString &base, const QStringList &parts, int i, int &depth)
+// Resolves parts[i..] below base (which exists). An exactly spelled part that exists is taken
+// when everything below it is found too; otherwise (and for a part that is not there as spelled)
+// every entry of base whose name matches without regard to case is tried, and the one under which
+// the most further parts exist wins. So a name spelled "config" in one place and "Config" in
+// another still finds the file under either folder. Parts before firstAlt (the folders above the
+// program folder) take the exact spelling whenever it exists, which keeps those lookups cheap.
+// depth counts the parts found on disk.
+QString resolveBelow(const QString &base, const QStringList &parts, int i, int firstAlt, int &depth)
 {
     depth = 0;
     if (i >= parts.size())
@@ -65,38 +68,39 @@ QString resolveBelow(const QString &base, const QStringList &parts, int i, int &
     auto join = [&](const QString &name) {
         return base.isEmpty() ? name : (base.endsWith('/') ? base + name : base + '/' + name);
     };
-    QStringList candidates;
-    if (part == QLatin1String(".") || part == QLatin1String("..")) {
-        candidates << part;
-    } else {
-        const QString dirName = base.isEmpty() ? QStringLiteral(".") : base;
-        if (QFileInfo::exists(dirName + '/' + part))
-            candidates << part;
-        const QStringList entries =
-            QDir(dirName).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &e : entries) {
-            if (e != part && e.compare(part, Qt::CaseInsensitive) == 0)
-                candidates << e;
-        }
-    }
-    if (candidates.isEmpty()) {
-        // Not on disk: this part and the rest keep their spelling.
-        QString rest = base;
-        for (int k = i; k < parts.size(); ++k)
-            rest = rest.isEmpty() ? parts[k] : (rest.endsWith('/') ? rest + parts[k] : rest + '/' + parts[k]);
-        return rest;
-    }
+    const int wanted = int(parts.size()) - i;
     QString best;
     depth = -1;
-    for (const QString &c : candidates) {
+    auto tryName = [&](const QString &name) {
         int below = 0;
-        const QString r = resolveBelow(join(c), parts, i + 1, below);
+        const QString r = resolveBelow(join(name), parts, i + 1, firstAlt, below);
         if (below + 1 > depth) {
             depth = below + 1;
             best = r;
         }
-        if (depth == parts.size() - i)
-            break; // every part found
+        return depth == wanted;
+    };
+    if (part == QLatin1String(".") || part == QLatin1String("..")) {
+        tryName(part);
+        return best;
+    }
+    const QString dirName = base.isEmpty() ? QStringLiteral(".") : base;
+    const bool exact = QFileInfo::exists(dirName + '/' + part);
+    if (exact && (tryName(part) || i < firstAlt))
+        return best;
+    const QStringList entries =
+        QDir(dirName).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &e : entries) {
+        if (e != part && e.compare(part, Qt::CaseInsensitive) == 0 && tryName(e))
+            return best;
+    }
+    if (depth < 0) {
+        // Not on disk: this part and the rest keep their spelling.
+        depth = 0;
+        QString rest = base;
+        for (int k = i; k < parts.size(); ++k)
+            rest = rest.isEmpty() ? parts[k] : (rest.endsWith('/') ? rest + parts[k] : rest + '/' + parts[k]);
+        return rest;
     }
     return best;
 }
@@ -111,8 +115,11 @@ QString ProgramPath::Resolve(const QString &path)
     const bool absolute = norm.startsWith('/');
     const bool trailing = norm.endsWith('/') && norm.size() > 1;
     const QStringList parts = norm.split('/', Qt::SkipEmptyParts);
+    // Only below the program folder are folder names spelled in more than one way.
+    const QString folder = Folder();
+    const int firstAlt = norm.startsWith(folder) ? int(folder.split('/', Qt::SkipEmptyParts).size()) : 0;
     int depth = 0;
-    QString current = resolveBelow(absolute ? QStringLiteral("/") : QString(), parts, 0, depth);
+    QString current = resolveBelow(absolute ? QStringLiteral("/") : QString(), parts, 0, firstAlt, depth);
     if (trailing && !current.endsWith('/'))
         current += '/';
     return current;
