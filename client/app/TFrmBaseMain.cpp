@@ -144,6 +144,10 @@ void TFrmBaseMain::FormCreate()
     loadLanguage();
     loadStype();
     MainFormSize = GetConfig()->MainFormSize();
+    // A window closed while minimised opens normal: a start that shows only a scrap of the
+    // window (or nothing) looks broken.
+    if (MainFormSize.Mode == 2)
+        MainFormSize.Mode = 0;
     if (MainFormSize.width <= 0 || MainFormSize.Height <= 0) {
         MainFormSize.width = 1024;
         MainFormSize.Height = 700;
@@ -296,26 +300,35 @@ bool TFrmBaseMain::eventFilter(QObject *o, QEvent *e)
             return false;
         const QPoint local = mapFromGlobal(m->globalPosition().toPoint());
         const THitTest zone = HitTest(local, size(), mode);
+        const bool caption = w == cntHeader || w->parentWidget() == cntHeader || w == MainImageICO;
         if (zone != THitTest::Client && zone != THitTest::Nowhere) {
-            if (QWindow *h = windowHandle())
-                h->startSystemResize(EdgesOf(zone));
-            return true;
+            // Without a window manager nothing resizes: a press on the caption then drags.
+            QWindow *h = windowHandle();
+            if ((h && h->startSystemResize(EdgesOf(zone))) || !caption)
+                return true;
         }
-        if (mode == 0 && (w == cntHeader || w->parentWidget() == cntHeader || w == MainImageICO)) {
-            const QPoint p = w == cntHeader ? m->position().toPoint() : w->mapTo(cntHeader, m->position().toPoint());
-            fx = p.x();
-            fy = p.y();
+        if (mode == 0 && caption) {
+            isCaptionDrag = true;
+            // Screen coordinates: a move event whose local position was taken before the window
+            // had followed the previous one would otherwise count that distance twice.
+            const QPoint p = m->globalPosition().toPoint();
+            fx = p.x() - x();
+            fy = p.y() - y();
             return false;
         }
     } else if (e->type() == QEvent::MouseMove) {
         auto *m = static_cast<QMouseEvent *>(e);
-        if ((m->buttons() & Qt::LeftButton) && !isDClick && MainFormSize.Mode == 0 &&
+        // Only a drag that a caption press started: a move after a press elsewhere (an edge, a
+        // button) must not pull the window to the pointer.
+        if ((m->buttons() & Qt::LeftButton) && isCaptionDrag && !isDClick && MainFormSize.Mode == 0 &&
             (w == cntHeader || w->parentWidget() == cntHeader || w == MainImageICO)) {
-            const QPoint p = w == cntHeader ? m->position().toPoint() : w->mapTo(cntHeader, m->position().toPoint());
-            move(x() + p.x() - fx, y() + p.y() - fy);
+            const QPoint p = m->globalPosition().toPoint();
+            move(p.x() - fx, p.y() - fy);
             SaveFormSize(true);
             return true;
         }
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        isCaptionDrag = false;
     } else if (e->type() == QEvent::MouseButtonDblClick) {
         if (w == cntHeader || w == ImageSoftName || w == PanelSoftNameX || w == LabelName) {
             ToggleMaximised();

@@ -30,7 +30,8 @@ public:
     static THitTest HitTest(QPoint Point, QSize Size, int Mode);
 
     bool isDClick = false;
-    int fx = 0, fy = 0;
+    int fx = 0, fy = 0; // the grab point of a caption drag, in window coordinates
+    bool isCaptionDrag = false; // a caption press started a drag that has not ended
     std::function<void(const QString &)> FOnShowMessage, FOnShowMessage2;
     RMainFormSize MainFormSize;
 

@@ -205,8 +205,11 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
             ShowAbout();
     });
     connect(Action_Exit, &QAction::triggered, this, [this] {
-        if (unlessLocked())
-            close();
+        // The menu that gave the command goes from the screen before the shut-down runs.
+        if (unlessLocked()) {
+            PopupMenuSystem->hide();
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
     });
 
     PopupMenuSystem = new QMenu(this);
@@ -281,6 +284,9 @@ void TFrmLiveEventMain::fillMenus()
     GetAllStype()->ShowSTypeInMenu(std::numeric_limits<int>::max(), N_FrmStype,
                                    [this](QAction *a) { PickStyle(a->data().toInt()); });
     GetLangType()->ShowInMenu(N_Language, [this](int index) { PickLanguage(index); });
+    // A list with nothing to pick (no style set, no language list installed) shows greyed.
+    N_FrmStype->menuAction()->setEnabled(!N_FrmStype->isEmpty());
+    N_Language->menuAction()->setEnabled(!N_Language->isEmpty());
 }
 
 bool TFrmLiveEventMain::unlessLocked() const
@@ -323,12 +329,10 @@ void TFrmLiveEventMain::loadStype()
     TFrmBaseMain::loadStype();
     TAllStype *s = GetAllStype();
     // A style without the colour keeps the panels' own.
-    if (!s->ReadString(QStringLiteral("Form"), QStringLiteral("FormOtherColor")).isEmpty()) {
-        const TColor back = s->Readnteger(QStringLiteral("Form"), QStringLiteral("FormOtherColor"));
-        for (TRzPanel *p : {PanelClient, PanelMain, PanelPa}) {
-            p->Color = back;
-            p->ApplyLook();
-        }
+    const TColor back = s->FormOtherColor();
+    for (TRzPanel *p : {PanelClient, PanelMain, PanelPa}) {
+        p->Color = back;
+        p->ApplyLook();
     }
     s->GetPanelStype(QStringLiteral("MainFormTool"), cntHeader);
     s->GetPanelStype(QStringLiteral("MainFormTool"), PanelFormTop);
@@ -337,24 +341,11 @@ void TFrmLiveEventMain::loadStype()
     PanelSoftNameX->ApplyLook();
     AllPanel->FlatColor = s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("FlatColor"));
     AllPanel->ApplyLook();
-    if (!s->ReadString(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor")).isEmpty()) {
-        QPalette window = palette();
-        window.setColor(QPalette::Window,
-                        ColorToQColor(s->Readnteger(QStringLiteral("MainFormBox"), QStringLiteral("WboxColor"))));
-        setPalette(window);
-        setAutoFillBackground(true);
-    }
-    // A set without a status bar look gives a plain bar in the panels' colour (the stored
-    // default, colour number 500, would paint it red).
-    const QString bar = QStringLiteral("StatusBar");
-    if (!s->ReadString(bar, QStringLiteral("VisualStyle")).isEmpty() ||
-        !s->ReadString(bar, QStringLiteral("FlatColor")).isEmpty()) {
-        s->GetStatusBarStype(StatusBar);
-    } else {
-        StatusBar->VisualStyle = 0;
-        StatusBar->FlatColor = PanelPa->Color;
-        StatusBar->ApplyLook();
-    }
+    QPalette window = palette();
+    window.setColor(QPalette::Window, ColorToQColor(s->MainWindowColor()));
+    setPalette(window);
+    setAutoFillBackground(true);
+    s->GetStatusBarStype(StatusBar);
     PanelMenu->FlatColor = s->Readnteger(QStringLiteral("MainMenu"), QStringLiteral("FlatColor"));
     PanelMenu->ApplyLook();
     s->ShowMainMenu(QStringLiteral("MainMenu"), ButtonSystem);

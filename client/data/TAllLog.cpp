@@ -56,6 +56,8 @@ bool TAllLog::AddLogWM(const QString &Msg)
 
 bool TAllLog::DoAddLog(const RLog &AData)
 {
+    // The text file keeps the entry also when the database cannot take it.
+    FTXTLog->SaveToLog(AData);
     return GetDataSystem()->Log(AData) == 0;
 }
 

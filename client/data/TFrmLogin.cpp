@@ -90,6 +90,14 @@ TFrmLogin::TFrmLogin(QWidget *parent) : TKVBEditFrm(parent)
     LBL_Soft->hide();
     mid->addWidget(LBL_Soft);
     LBLTime = Make<TRzLabel>(PanelMidc, "LBLTime");
+    // Its line (one line high, also while empty) is kept while it is hidden, so the form does
+    // not jump when the countdown shows.
+    QSizePolicy keep = LBLTime->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    LBLTime->setSizePolicy(keep);
+    LBLTime->setText(QStringLiteral("0秒")); // a line as high as the countdown's
+    LBLTime->setMinimumHeight(LBLTime->sizeHint().height());
+    LBLTime->clear();
     LBLTime->hide();
     mid->addWidget(LBLTime);
 
@@ -151,7 +159,7 @@ TFrmLogin::TFrmLogin(QWidget *parent) : TKVBEditFrm(parent)
     // Every picture, line, panel and label drags the whole window.
     for (QWidget *w : findChildren<QWidget *>()) {
         if (qobject_cast<TImage *>(w) || qobject_cast<TRzSeparator *>(w) || qobject_cast<TRzLabel *>(w) ||
-            (qobject_cast<TRzPanel *>(w) && w != PanelLogin))
+            qobject_cast<TRzPanel *>(w))
             w->installEventFilter(this);
     }
 }
@@ -213,12 +221,8 @@ bool TFrmLogin::event(QEvent *e)
 
 bool TFrmLogin::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton &&
-        o->isWidgetType() && static_cast<QWidget *>(o)->window() == this) {
-        if (QWindow *w = windowHandle())
-            w->startSystemMove();
+    if (o->isWidgetType() && static_cast<QWidget *>(o)->window() == this && DragEvent(e))
         return true;
-    }
     return TKVBEditFrm::eventFilter(o, e);
 }
 
@@ -256,7 +260,8 @@ int TFrmLogin::WaitLeft() const
 
 void TFrmLogin::startWait()
 {
-    // A recent failure that reached the limit is waited out, also across restarts.
+    // Within 30 s of any failed attempt (with an attempt limit set) the next login waits, also
+    // across restarts.
     if (WaitLeft() <= 0)
         return;
     Timer1->stop();
@@ -329,6 +334,9 @@ void TFrmLogin::ButtonOkClick()
         run.Logined = 0;
         GetConfig()->SetRunConfig(run);
         if (++LoginTimes >= run.TryLoginTimes) {
+            // The program ends: say why rather than vanish.
+            ShowErrorBox(GetAppLanguage()->LanguageStr(QStringLiteral("LoginTimesOut"),
+                                                      QStringLiteral("登录失败次数已达上限，程序将退出!")));
             RequestTerminate();
             reject();
         }

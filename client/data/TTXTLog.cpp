@@ -27,16 +27,31 @@ TTXTLog::~TTXTLog()
     F.close();
 }
 
+QString TTXTLog::DateText(const QDate &day)
+{
+    const QLocale loc = QLocale::system();
+    if (loc.language() == QLocale::C)
+        return day.toString(Qt::ISODate);
+    return loc.toString(day, QLocale::ShortFormat);
+}
+
+QString TTXTLog::DateTimeText(const QDateTime &time)
+{
+    const QLocale loc = QLocale::system();
+    if (loc.language() == QLocale::C)
+        return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return loc.toString(time, QLocale::ShortFormat);
+}
+
 QString TTXTLog::FileName(const QDate &day) const
 {
     // The short date may hold separators (year/month/day), which then make sub-folders.
-    return ProgramPath::Resolve(ExePath + QStringLiteral("Log/") +
-                                QLocale::system().toString(day, QLocale::ShortFormat) +
-                                QStringLiteral(".txt"));
+    return ProgramPath::Resolve(ExePath + QStringLiteral("Log/") + DateText(day) + QStringLiteral(".txt"));
 }
 
 void TTXTLog::openFile()
 {
+    std::lock_guard<std::mutex> lock(FLock);
     const QDate today = FNow().date();
     F.close();
     const QString name = FileName(today);
@@ -54,10 +69,10 @@ void TTXTLog::CheckDay()
 
 void TTXTLog::SaveToLog(const QString &logMst)
 {
+    std::lock_guard<std::mutex> lock(FLock);
     if (!F.isOpen())
         return;
-    const QString line =
-        QLocale::system().toString(FNow(), QLocale::ShortFormat) + u' ' + logMst + QStringLiteral("\r\n");
+    const QString line = DateTimeText(FNow()) + u' ' + logMst + QStringLiteral("\r\n");
     F.write(CodePage936::encode(line));
     F.flush();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 
 #include "foundation/UDataType.h"
 
@@ -14,6 +15,8 @@ class QTimer;
 
 // The daily text log: "Log/<short date>.txt" below the program folder, one line per entry in
 // code page 936, each ended by CR LF. A 5 s timer moves to the new day's file after midnight.
+// The operation log writes each of its entries here too, so an entry the database refused is
+// still on record.
 class TTXTLog : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,11 @@ public:
 
     // The file of a day.
     QString FileName(const QDate &day) const;
+    // The day and the time as the file name and the lines show them: the system's short format,
+    // or the ISO form ("2026-05-31", "2026-05-31 23:59:58") under the C locale, whose English
+    // month names would otherwise name the files.
+    static QString DateText(const QDate &day);
+    static QString DateTimeText(const QDateTime &time);
     // The timer's check: on a new day closes the file and opens the new day's.
     void CheckDay();
 
@@ -41,6 +49,7 @@ public:
 private:
     void openFile();
 
+    std::mutex FLock; // lines may come from the debug queue's drain as well as the UI thread
     QFile F;
     QString ExePath;
     QTimer *FTimer2 = nullptr;

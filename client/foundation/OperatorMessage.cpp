@@ -1,5 +1,8 @@
 #include "foundation/OperatorMessage.h"
 
+#include "foundation/TFormLang.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <mutex>
@@ -14,6 +17,15 @@ bool showBox(OperatorMessage::Icon icon, OperatorMessage::Buttons buttons, const
 {
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
         return false; // no user interface to ask
+    const int r = OperatorMessage::MakeBox(icon, buttons, caption, text)->exec();
+    return r == QMessageBox::Yes || r == QMessageBox::Ok;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> OperatorMessage::MakeBox(Icon icon, Buttons buttons, const QString &caption,
+                                                      const QString &text)
+{
     QMessageBox::Icon i = QMessageBox::NoIcon;
     switch (icon) {
     case OperatorMessage::Icon::Information:
@@ -31,14 +43,21 @@ bool showBox(OperatorMessage::Icon icon, OperatorMessage::Buttons buttons, const
     case OperatorMessage::Icon::None:
         break;
     }
-    QMessageBox box(i, caption, text,
-                    buttons == OperatorMessage::Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
-                                                               : QMessageBox::Ok);
-    const int r = box.exec();
-    return r == QMessageBox::Yes || r == QMessageBox::Ok;
+    TFormLang *lang = GetAppLanguage();
+    const QString title = caption.trimmed().isEmpty()
+                              ? lang->LanguageStr(QStringLiteral("MessageCaption"), QStringLiteral("提示"))
+                              : caption;
+    auto box = std::make_unique<QMessageBox>(
+        i, title, text,
+        buttons == OperatorMessage::Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok);
+    if (QAbstractButton *b = box->button(QMessageBox::Ok))
+        b->setText(lang->LanguageStr(QStringLiteral("OK"), QStringLiteral("确定")));
+    if (QAbstractButton *b = box->button(QMessageBox::Yes))
+        b->setText(lang->GetLanguageStr(3));
+    if (QAbstractButton *b = box->button(QMessageBox::No))
+        b->setText(lang->GetLanguageStr(4));
+    return box;
 }
-
-} // namespace
 
 bool OperatorMessage::Show(Icon icon, Buttons buttons, const QString &caption, const QString &text)
 {

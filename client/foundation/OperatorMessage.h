@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 // Message boxes shown to the operator. Tests (and windowless runs) replace the handler to see
 // the texts instead of a box.
@@ -19,4 +22,8 @@ public:
     static bool Show(Icon icon, Buttons buttons, const QString &caption, const QString &text);
     // An empty handler restores the message box.
     static void SetHandler(Handler handler);
+    // The box Show shows: a box without a caption (no software name set) is titled "提示", and
+    // its buttons speak the client's language, not the toolkit's.
+    static std::unique_ptr<QMessageBox> MakeBox(Icon icon, Buttons buttons, const QString &caption,
+                                                const QString &text);
 };

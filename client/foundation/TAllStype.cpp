@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -208,6 +209,18 @@ bool TAllStype::ReadBool(const QString &page, const QString &Key) const
     return FSaveInifiles->ReadBool(page, Key, true);
 }
 
+TColor TAllStype::FormOtherColor() const
+{
+    return static_cast<TColor>(FSaveInifiles->ReadInteger(
+        QStringLiteral("Form"), QStringLiteral("FormOtherColor"), int(PanelFaceColor)));
+}
+
+TColor TAllStype::MainWindowColor() const
+{
+    return static_cast<TColor>(FSaveInifiles->ReadInteger(QStringLiteral("MainFormBox"),
+                                                          QStringLiteral("WboxColor"), int(PanelFaceColor)));
+}
+
 QString TAllStype::ReadString(const QString &page, const QString &Key) const
 {
     return FSaveInifiles->ReadString(page, Key, QString()).trimmed();
@@ -390,16 +403,34 @@ bool TAllStype::SaveFont(const QString &Key, const QFont &Font)
     return SaveFont(Key, f);
 }
 
+namespace {
+
+// Copies a picture into the set folder. The copy goes to a temporary file beside the target
+// and replaces it only when complete, so a failed copy (disk full, no permission) keeps the
+// set's existing picture.
+void CopyPicture(const QString &source, const QString &target)
+{
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    bool ok = QFile::copy(source, part);
+    if (ok)
+        ok = ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
+    if (!ok) {
+        QFile::remove(part);
+        throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " +
+                                 target.toStdString());
+    }
+}
+
+} // namespace
+
 bool TAllStype::SaveImage(const QString &page, const QString &Key, const QString &filsName)
 {
     const QString bare = BareName(filsName);
     const QString source = ProgramPath::Resolve(filsName);
     const QString target = ProgramPath::Resolve(GetSTypePath() + bare);
     if (QFileInfo(source).isFile() && source.compare(target, Qt::CaseInsensitive) != 0) {
-        QFile::remove(target);
-        if (!QFile::copy(source, target))
-            throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " +
-                                     target.toStdString());
+        CopyPicture(source, target);
     }
     SaveString(page, Key, bare);
     return true;
@@ -413,10 +444,7 @@ void TAllStype::SaveImageFile(const QString &page, const QString &Key, const QSt
     const QString bare = BareName(FileName);
     const QString target = ProgramPath::Resolve(GetSTypePath() + bare);
     if (source.compare(target, Qt::CaseInsensitive) != 0) {
-        QFile::remove(target);
-        if (!QFile::copy(source, target))
-            throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " +
-                                     target.toStdString());
+        CopyPicture(source, target);
     }
     FSaveInifiles->WriteString(page, Key, bare);
 }
@@ -451,10 +479,7 @@ void TAllStype::SaveToolPanStype(const QString &Key, const QString &aico, const 
         const QString bare = BareName(p.second);
         const QString target = ProgramPath::Resolve(GetSTypePath() + bare);
         if (source.compare(target, Qt::CaseInsensitive) != 0) {
-            QFile::remove(target);
-            if (!QFile::copy(source, target))
-                throw std::runtime_error("cannot copy the picture " + source.toStdString() + " to " +
-                                         target.toStdString());
+            CopyPicture(source, target);
         }
         names.append({QString::fromLatin1(p.first), bare});
     }

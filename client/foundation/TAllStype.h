@@ -93,6 +93,13 @@ public:
     int Readnteger(const QString &page, const QString &Key) const;
     bool ReadBool(const QString &page, const QString &Key) const;
     QString ReadString(const QString &page, const QString &Key) const;
+    // Two colours a set may leave out, as the windows then draw them: the panels' own colour
+    // (button face) for the empty background ("Form"/"FormOtherColor") and for the main window
+    // ("MainFormBox"/"WboxColor"). The editor shows and saves the same, so a save without a
+    // change leaves the look as it was.
+    static constexpr TColor PanelFaceColor = static_cast<TColor>(0xFF00000F);
+    TColor FormOtherColor() const;
+    TColor MainWindowColor() const;
     QString ReadImage(const QString &page, const QString &Key, const QString &ACurrent = QString()) const;
     QString GetFileNames(const QString &page, const QString &Key) const;
     TFont &GetFont(TFont &AFont, const QString &Key) const;

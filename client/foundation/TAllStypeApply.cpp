@@ -337,6 +337,18 @@ void TAllStype::GetStatusBarStype(TRzStatusBar *StatusBar) const
     if (!StatusBar)
         return;
     const QString s = QStringLiteral("StatusBar");
+    // A set without a status bar look gives a plain bar in the empty background's colour (the
+    // stored default, colour number 500, would paint it red); its editor sample shows the same.
+    if (!FSaveInifiles->ValueExists(s, QStringLiteral("VisualStyle")) &&
+        !FSaveInifiles->ValueExists(s, QStringLiteral("FlatColor"))) {
+        StatusBar->VisualStyle = 0;
+        StatusBar->GradientDirection = 0;
+        StatusBar->GradientColorStart = 0;
+        StatusBar->GradientColorStop = 500;
+        StatusBar->FlatColor = FormOtherColor();
+        StatusBar->ApplyLook();
+        return;
+    }
     StatusBar->VisualStyle = FSaveInifiles->ReadInteger(s, QStringLiteral("VisualStyle"), 0);
     StatusBar->GradientDirection = FSaveInifiles->ReadInteger(s, QStringLiteral("GradientDirection"), 0);
     StatusBar->GradientColorStart = FSaveInifiles->ReadInteger(s, QStringLiteral("GradientColorStart"), 0);
@@ -419,7 +431,9 @@ void TAllStype::GetToolButtonStype(const QString &Key, TRzToolButton *ToolButton
     ToolButton->VisualStyle = ini.ReadInteger(Key, QStringLiteral("ButtonVisualStyle"), 0);
     ToolButton->Color = ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStart"), 500);
     ToolButton->GradientColorStyle = 2;
-    ToolButton->SelectionColorStart = ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStart"), 0);
+    // One key gives both colours and the save writes the selection colour back: the same default
+    // for both keeps the buttons as they were drawn after a save.
+    ToolButton->SelectionColorStart = ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStart"), 500);
     ToolButton->SelectionColorStop = ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStop"), 500);
     ToolButton->SelectionFrameColor = ini.ReadInteger(Key, QStringLiteral("SelectionFrameColor"), 500);
     ToolButton->ApplyLook();
@@ -788,7 +802,7 @@ void TAllStype::ShowToolPaButtonStype(const QString &Key, TRzToolbar *Tool, TRzC
     const IniFile &ini = *FSaveInifiles;
     SetComboValue(VStype, ini.ReadInteger(Key, QStringLiteral("ButtonVisualStyle"), 0), false);
     SetComboValue(ColorStype, ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStyle"), 0), false);
-    SetColorValue(SColor, ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStart"), 0), false);
+    SetColorValue(SColor, ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStart"), 500), false);
     SetColorValue(EColor, ini.ReadInteger(Key, QStringLiteral("ButtonGradientColorStop"), 500), false);
     SetColorValue(BoxColor, ini.ReadInteger(Key, QStringLiteral("SelectionFrameColor"), 500), false);
 }

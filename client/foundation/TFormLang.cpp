@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -42,8 +43,50 @@ void TFormLang::refresh()
     const auto values = FSaveInifiles->ReadSectionValues(FFileName);
     for (const auto &p : values)
         FPairs.append(TConfigPair{FFileName, p.first, p.second});
+    reviseOldDefaults();
     for (int i = 0; i < BuiltInCount; ++i)
         GetLanguageStr(i);
+}
+
+int TFormLang::TextRevision()
+{
+    int r = 0;
+    for (const RevisedPair &p : Revised)
+        r = std::max(r, p.Revision);
+    return r;
+}
+
+QString TFormLang::BuiltInDefault(const QString &key)
+{
+    for (const BuiltInPair &p : BuiltIn) {
+        if (key == QString::fromUtf8(p.Key))
+            return QString::fromUtf8(p.Default);
+    }
+    return QString();
+}
+
+void TFormLang::reviseOldDefaults()
+{
+    const QString section = QString::fromLatin1(RevisionSection);
+    const QString revisionKey = QString::fromLatin1(RevisionKey);
+    const int stored = FSaveInifiles->ReadInteger(section, revisionKey, 0);
+    const int current = TextRevision();
+    if (stored >= current)
+        return;
+    for (const RevisedPair &r : Revised) {
+        if (r.Revision <= stored)
+            continue;
+        const QString key = QString::fromUtf8(r.Key);
+        const QString now = BuiltInDefault(key);
+        for (TConfigPair &p : FPairs) {
+            // The file's ini reader trims values, so the old default is compared as stored.
+            if (p.Key != key || p.Value != QString::fromUtf8(r.Old).trimmed())
+                continue;
+            p.Value = now;
+            FSaveInifiles->WriteString(FFileName, key, now);
+        }
+    }
+    FSaveInifiles->WriteInteger(section, revisionKey, current);
 }
 
 void TFormLang::refreshX()
@@ -142,6 +185,10 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
             continue;
         const bool visible = w->isVisibleTo(form);
         if (auto *label = qobject_cast<QLabel *>(w)) {
+            // A plain label takes its caption also when hidden (a form shows it later); a styled
+            // label, as every label of a frame, only when visible.
+            if (!visible && (isFrame || qobject_cast<TRzLabel *>(w)))
+                continue;
             applyCaption(
                 *this, section, key, [&] { return label->text(); },
                 [&](const QString &v) {
@@ -161,6 +208,9 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
                 [&](const QString &v) {
                     b->setText(v);
                     b->setToolTip(v);
+                    // Room for a translation longer than the design text (a layout may narrow it).
+                    if (!isFrame)
+                        b->resize(400, b->height());
                 });
         } else if (auto *b = qobject_cast<QPushButton *>(w)) {
             applyCaption(
@@ -236,6 +286,14 @@ void TFormLang::SaveVTVColumnCaption(const QString &section, QTreeView *tree, co
     for (int i = 0; i < editor.size(); ++i)
         FSaveInifiles->WriteString(section, tree->objectName() + QString::number(i), editor[i].Caption);
     ApplyVTVColumnCaption(section, tree, editor);
+}
+
+void TFormLang::WriteVTVColumnCaption(const QString &section, const QTreeView *tree, int column,
+                                      const QString &caption)
+{
+    if (tree == nullptr || !FSaveInifiles)
+        return;
+    FSaveInifiles->WriteString(section, tree->objectName() + QString::number(column), caption);
 }
 
 void TFormLang::ApplyVTVColumnCaption(const QString &, QTreeView *tree, const QList<RHeadData> &editor)

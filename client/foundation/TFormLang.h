@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class IniFile;
 class QComboBox;
@@ -28,6 +29,23 @@ public:
     static constexpr int BuiltInCount = 504;
     static const std::array<BuiltInPair, BuiltInCount> BuiltIn;
 
+    // A built-in default that an earlier release wrote with another text. A language file whose
+    // recorded revision is below Revision gets the current default for Key once, and only where
+    // it still holds Old: a text a translator or operator changed stays as it is.
+    struct RevisedPair
+    {
+        int Revision;
+        const char *Key;
+        const char *Old;
+    };
+    static const std::vector<RevisedPair> Revised;
+    // The revision of the built-in defaults, recorded in the file's RevisionSection.
+    static int TextRevision();
+    static constexpr const char *RevisionSection = "BuiltInTexts";
+    static constexpr const char *RevisionKey = "Revision";
+    // The default the table gives a key: that of its first pair, the one that is written first.
+    static QString BuiltInDefault(const QString &key);
+
     // The marker default that tells a missing caption key from a present one.
     static constexpr const char *MissingMarker = "E8785A7D";
 
@@ -37,8 +55,9 @@ public:
     QString FileName() const { return FFileName; }
     const QList<TConfigPair> &Pairs() const { return FPairs; }
 
-    // Opens the store's file in the active language's folder, loads its section and writes
-    // every missing built-in key (the "Application" store).
+    // Opens the store's file in the active language's folder, loads its section, brings texts
+    // left from older built-in defaults up to date once, and writes every missing built-in key
+    // (the "Application" store).
     void refresh();
     // Opens the store's file and loads nothing; captions are read on demand ("FormLanguage").
     void refreshX();
@@ -67,6 +86,9 @@ public:
     void ShowVTVColumnCaption(const QString &section, const QTreeView *tree, QList<RHeadData> &editor) const;
     void SaveVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor);
     void ApplyVTVColumnCaption(const QString &section, QTreeView *tree, const QList<RHeadData> &editor);
+    // Writes one column's caption (key tree name + column) to the file, blank or not.
+    void WriteVTVColumnCaption(const QString &section, const QTreeView *tree, int column,
+                               const QString &caption);
 
     bool AskToDelete(const QString &kind, const QString &name);
     bool AskToDo(const QString &action, const QString &name);
@@ -82,6 +104,7 @@ public:
 
 private:
     void open();
+    void reviseOldDefaults();
     void writeCaption(const QString &section, const QString &key, const QString &caption);
 
     QString FFileName;

@@ -1,6 +1,7 @@
 #include "foundation/TFormLang.h"
 
-// The built-in language keys with their default texts, by number. Numbers without a key are unused.
+// The built-in language keys with their default texts, by number (numbers without a key are
+// unused), and the defaults earlier releases wrote for some of those keys.
 const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::BuiltIn = {{
     {"AskToDelete", "是否确认删除"},                          // 0
     {"AskToDo", "是否确认"},                                  // 1
@@ -40,23 +41,23 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"EmployeeCode", "工号"},                                 // 35
     {"EmployeeName", "姓名"},                                 // 36
     {"Card", "卡号"},                                         // 37
-    {"EventTime", "事件时间"},                                // 38
+    {"EventTime", "时间"},                                    // 38
     {"ControlName", "控制器"},                                // 39
-    {"DoorName", "门名称"},                                   // 40
-    {"Eventtype", "事件类型"},                                // 41
-    {"DeleteOneAcs", "删除权限"},                             // 42
-    {"SetPowerSelf", "不能设置自己的权限!"},                  // 43
-    {"SaveEmpPhotoErrR", "保存人员照片错误!"},                // 44
+    {"DoorName", "位置"},                                     // 40
+    {"Eventtype", "事件"},                                    // 41
+    {"DeleteOneAcs", "权限"},                                 // 42
+    {"SetPowerSelf", "单独设置"},                             // 43
+    {"SaveEmpPhotoErrR", "保存人员照片出现错误!"},            // 44
     {"EmployeeCode:", "工号:"},                               // 45
     {"Name:", "姓名:"},                                       // 46
     {"CardNo:", "卡号:"},                                     // 47
-    {"CardDisable:", "卡禁用:"},                              // 48
+    {"CardDisable:", "注销:"},                                // 48
     {"Delete:", "删除:"},                                     // 49
-    {"EmployeeCode", "人员编号"},                             // 50
-    {"CardIsExist", "卡号已存在!"},                           // 51
-    {"EmployeeIsExist", "工号已存在!"},                       // 52
-    {"PersonCodeIsExist", "身份证号已存在!"},                 // 53
-    {"PINIsExist", "密码已存在!"},                            // 54
+    {"EmployeeCode", "工号"},                                 // 50
+    {"CardIsExist", "该卡已经被使用了!"},                     // 51
+    {"EmployeeIsExist", "该工号已经被使用了!"},               // 52
+    {"PersonCodeIsExist", "该号码已经被使用了!"},             // 53
+    {"PINIsExist", "该密码已经被使用了!"},                    // 54
     {"", ""},                                                 // 55
     {"", ""},                                                 // 56
     {"", ""},                                                 // 57
@@ -267,7 +268,7 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"TAAnly2", "考勤分析2"},                                 // 262
     {"TAAnly3", "考勤分析3"},                                 // 263
     {"TAAnlySave", "保存考勤分析"},                           // 264
-    {"DeleteCardEvent", "删除刷卡记录"},                      // 265
+    {"DeleteCardEvent", "刷卡记录"},                          // 265
     {"AllTotal:", "总数:"},                                   // 266
     {"SeccNum:", "成功数:"},                                  // 267
     {"FaultNum:", "失败数:"},                                 // 268
@@ -282,9 +283,9 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"NewDept", "新建部门"},                                  // 277
     {"EditDept", "编辑部门"},                                 // 278
     {"NameisNull", "名称不能为空!"},                          // 279
-    {"NewCardHolder", "新建持卡人"},                          // 280
-    {"EditCardHolder", "编辑持卡人"},                         // 281
-    {"OpenPhotoFileErr", "打开照片文件错误!"},                // 282
+    {"NewCardHolder", "新增人员"},                            // 280
+    {"EditCardHolder", "编辑人员资料"},                       // 281
+    {"OpenPhotoFileErr", "打开图片文件出现错误!"},            // 282
     {"HouseName", "房屋名称"},                                // 283
     {"HouseSize", "房屋面积"},                                // 284
     {"NewJob", "新建职位"},                                   // 285
@@ -329,10 +330,10 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"CloseTime", "关门时间"},                                // 324
     {"DoorAlarmTime", "门报警时间"},                          // 325
     {"CardNumOpen", "多卡开门"},                              // 326
-    {"NewDoorTimer", "新建开放时间"},                         // 327
-    {"EditDoorTimer", "编辑开放时间"},                        // 328
-    {"TZGroup", "时间组"},                                    // 329
-    {"NoName", "未命名"},                                     // 330
+    {"NewDoorTimer", "新增门开放时间"},                       // 327
+    {"EditDoorTimer", "编辑门的开放时间"},                    // 328
+    {"TZGroup", "开放时间组"},                                // 329
+    {"NoName", "名称不能为空!"},                              // 330
     {"COMNameisNull", "串口名称不能为空!"},                   // 331
     {"COMisNull", "串口不能为空!"},                           // 332
     {"ComputerisNull", "计算机不能为空!"},                    // 333
@@ -353,7 +354,7 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"PersonCode", "身份证号"},                               // 348
     {"EmployeeHome", "家庭地址"},                             // 349
     {"Controller", "控制器"},                                 // 350
-    {"Door", "门"},                                           // 351
+    {"Door", "Door"},                                         // 351
     {"Job", "职位"},                                          // 352
     {"Dept", "部门"},                                         // 353
     {"Area", "区域"},                                         // 354
@@ -377,10 +378,10 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"UserPINRepeatErr", "两次输入的密码不一致!"},            // 372
     {"UserHasNoPin", "用户没有密码!"},                        // 373
     {"User", "操作员"},                                       // 374
-    {"PlsUserCode", "请输入用户名"},                          // 375
-    {"AutoLginTime", "自动登录倒计时"},                       // 376
+    {"PlsUserCode", "请输入用户帐号!"},                       // 375
+    {"AutoLginTime", "自动登录时间:"},                        // 376
     {"Second", "秒"},                                         // 377
-    {"AutoLoginFail", "自动登录失败!"},                       // 378
+    {"AutoLoginFail", "自动登录失败! "},                      // 378
     {"ScrollSpeed", "滚动速度"},                              // 379
     {"GroupDeptLevel", "部门分组级别"},                       // 380
     {"DelayTimeMax", "延时超出最大值!"},                      // 381
@@ -507,3 +508,29 @@ const std::array<TFormLang::BuiltInPair, TFormLang::BuiltInCount> TFormLang::Bui
     {"DisableBeforeDelete", "Please disable before delete!"}, // 502
     {"SerialNoExist", "The has same serial No.!"},            // 503
 }};
+
+// The texts the first releases wrote under these keys, replaced by the defaults of revision 1.
+const std::vector<TFormLang::RevisedPair> TFormLang::Revised = {
+    {1, "EventTime", "事件时间"},
+    {1, "DoorName", "门名称"},
+    {1, "Eventtype", "事件类型"},
+    {1, "DeleteOneAcs", "删除权限"},
+    {1, "SetPowerSelf", "不能设置自己的权限!"},
+    {1, "SaveEmpPhotoErrR", "保存人员照片错误!"},
+    {1, "CardDisable:", "卡禁用:"},
+    {1, "CardIsExist", "卡号已存在!"},
+    {1, "EmployeeIsExist", "工号已存在!"},
+    {1, "PersonCodeIsExist", "身份证号已存在!"},
+    {1, "PINIsExist", "密码已存在!"},
+    {1, "DeleteCardEvent", "删除刷卡记录"},
+    {1, "NewCardHolder", "新建持卡人"},
+    {1, "EditCardHolder", "编辑持卡人"},
+    {1, "OpenPhotoFileErr", "打开照片文件错误!"},
+    {1, "NewDoorTimer", "新建开放时间"},
+    {1, "EditDoorTimer", "编辑开放时间"},
+    {1, "TZGroup", "时间组"},
+    {1, "NoName", "未命名"},
+    {1, "Door", "门"},
+    {1, "PlsUserCode", "请输入用户名"},
+    {1, "AutoLginTime", "自动登录倒计时"},
+};

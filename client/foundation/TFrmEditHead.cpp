@@ -1,5 +1,6 @@
 #include "foundation/TFrmEditHead.h"
 
+#include "foundation/OperatorMessage.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -104,7 +106,15 @@ TFrmEditHead::TFrmEditHead(QWidget *parent) : TKVBEditFrm(parent)
     connect(NEdit, &QAction::triggered, this, &TFrmEditHead::NEditClick);
     connect(VTV, &QAbstractItemView::doubleClicked, this, [this] { NEditClick(); });
     connect(ButtonFrmFile, &QPushButton::clicked, this, &TFrmEditHead::ButtonFrmFileClick);
-    connect(ButtonApply, &QPushButton::clicked, this, &TFrmEditHead::ButtonApplyClick);
+    connect(ButtonApply, &QPushButton::clicked, this, [this] {
+        // The conversion error of a bad height reaches the operator, not the event loop.
+        try {
+            ButtonApplyClick();
+        } catch (const std::invalid_argument &e) {
+            OperatorMessage::Show(OperatorMessage::Icon::Error, OperatorMessage::Buttons::Ok, windowTitle(),
+                                  QString::fromStdString(e.what()));
+        }
+    });
     connect(ButtonFrmForm, &QPushButton::clicked, this, &TFrmEditHead::ButtonFrmFormClick);
     connect(ButtonSetAll, &QPushButton::clicked, this, &TFrmEditHead::ButtonSetAllClick);
     connect(ButtonClearAll, &QPushButton::clicked, this, &TFrmEditHead::ButtonClearAllClick);
@@ -210,15 +220,14 @@ void TFrmEditHead::ButtonClearAllClick()
 void TFrmEditHead::ApplyCaptions(bool AStore)
 {
     TVTVModel *m = VTVC->Model();
-    std::unique_ptr<IniFile> lang;
-    if (AStore)
-        lang = std::make_unique<IniFile>(GetLangType()->LanguagePath() + QStringLiteral("/FormLanguage.ini"));
+    // Captions go to the store the owner's forms read, which keeps the file it opened at start.
+    TFormLang *lang = AStore ? (VTVFormLang ? VTVFormLang : GetFormLanguage()) : nullptr;
     for (TVirtualNode *n = VTV->Model()->GetFirst(); n; n = VTV->Model()->GetNext(n)) {
         const RHeadData *h = n->GetData<RHeadData>();
         if (!h || h->index < 0 || h->index >= m->ColumnCount())
             continue;
         if (lang)
-            lang->WriteString(OwnerFormName, VTVC->objectName() + QString::number(h->index), h->Caption);
+            lang->WriteVTVColumnCaption(OwnerFormName, VTVC, h->index, h->Caption);
         m->SetColumnText(h->index, h->Caption, h->Caption);
     }
 }
@@ -238,14 +247,17 @@ void TFrmEditHead::TakeBoxes()
 
 void TFrmEditHead::ButtonApplyClick()
 {
-    // A height that is not a number: nothing is applied and the dialog stays as it is.
-    bool ok = false;
-    const int heigh = Edit_Heigh->text().trimmed().toInt(&ok);
-    if (!Ready() || !ok)
+    if (!Ready())
         return;
     TakeBoxes();
     VTVHeadManager->ApplyToVTV(VTVC);
     ApplyCaptions(false);
+    // The layout and captions are applied; a height that is not a number raises here.
+    bool ok = false;
+    const QString text = Edit_Heigh->text().trimmed();
+    const int heigh = text.toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument(QStringLiteral("'%1' 不是有效的整数").arg(text).toStdString());
     TVTVHeadManager::SetVTVHeigh(VTVC, heigh);
 }
 

@@ -31,6 +31,7 @@ public:
     void loadLanguage() override;
     void loadStype() override;
     void ButtonFrmFileClick();
+    // "Apply": raises std::invalid_argument when the height is not a number (the button shows it).
     void ButtonApplyClick();
     void ButtonFrmFormClick();
     void ButtonSetAllClick();

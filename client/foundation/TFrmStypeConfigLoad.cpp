@@ -152,7 +152,9 @@ void TFrmStypeConfig::LoadStype()
     const QString box = QStringLiteral("MainFormBox");
     const std::pair<const char *, TRzPanel *> frames[] = {{"FlatColor", MainInnerFrame}, {"WboxColor", MainOuterFrame}};
     for (const auto &[key, sample] : frames) {
-        const TColor c = s->Readnteger(box, QString::fromLatin1(key));
+        // The window colour as the main window draws it, also when the set leaves it out.
+        const TColor c =
+            sample == MainOuterFrame ? s->MainWindowColor() : s->Readnteger(box, QString::fromLatin1(key));
         SetColor(color(box, QString::fromLatin1(key)), c);
         sample->FlatColor = c;
         sample->update();
@@ -242,9 +244,9 @@ void TFrmStypeConfig::LoadStype()
     SetColor(color(b, QStringLiteral("HotTrackColor")), ButtonSample->HotTrackColor);
     SetChecked(check(b, QStringLiteral("HotTrack")), ButtonSample->HotTrack);
     SetChecked(check(b, QStringLiteral("ThemeAware")), ButtonSample->ThemeAware);
-    for (const char *k : {"FormOtherColor", "FormDoorColor"})
-        SetColor(color(QStringLiteral("Form"), QString::fromLatin1(k)),
-                 s->Readnteger(QStringLiteral("Form"), QString::fromLatin1(k)));
+    SetColor(color(QStringLiteral("Form"), QStringLiteral("FormOtherColor")), s->FormOtherColor());
+    SetColor(color(QStringLiteral("Form"), QStringLiteral("FormDoorColor")),
+             s->Readnteger(QStringLiteral("Form"), QStringLiteral("FormDoorColor")));
     s->ShowStypte(PageSample);
     const QString p = QStringLiteral("PageControl");
     SetColor(color(p, QStringLiteral("FlatColor")), PageSample->FlatColor);

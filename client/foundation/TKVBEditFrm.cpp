@@ -235,18 +235,45 @@ void TKVBEditFrm::loadStype()
     AllPanel->update();
 }
 
-void TKVBEditFrm::MouseDown()
+void TKVBEditFrm::MouseDown(const QPoint &globalPos)
 {
-    if (QWindow *w = windowHandle())
-        w->startSystemMove();
+    QWindow *w = windowHandle();
+    if (w && w->startSystemMove())
+        return;
+    m_dragging = true;
+    m_dragPress = globalPos;
+    m_dragStart = pos();
+}
+
+bool TKVBEditFrm::DragEvent(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton)
+            return false;
+        MouseDown(m->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (!m_dragging)
+            return false;
+        move(m_dragStart + static_cast<QMouseEvent *>(e)->globalPosition().toPoint() - m_dragPress);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!m_dragging)
+            return false;
+        m_dragging = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TKVBEditFrm::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-        MouseDown();
+    if (DragEvent(e))
         return true;
-    }
     return QDialog::eventFilter(o, e);
 }
 

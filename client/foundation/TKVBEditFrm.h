@@ -80,7 +80,12 @@ protected:
     virtual void DoStype() {}
     // The OK button: leaves the dialog open; a dialog checks its inputs and accepts itself.
     virtual void BitBtn_OKClick() {}
-    virtual void MouseDown();
+    // A press on the caption bar or another dragging part: the window system moves the window
+    // when it can; without a window manager the window follows the pointer by the distance it
+    // moved since the press (screen coordinates) until the button is released.
+    virtual void MouseDown(const QPoint &globalPos);
+    // The press, the moves and the release of such a drag; true when the event was taken.
+    bool DragEvent(QEvent *e);
 
     bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -95,4 +100,6 @@ private:
     bool m_titleDrawn = false;
     std::unique_ptr<TVTVHeadManager> m_headManager;
     bool m_created = false;
+    bool m_dragging = false;
+    QPoint m_dragPress, m_dragStart; // pointer and window position at the press
 };

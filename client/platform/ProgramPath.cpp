@@ -50,6 +50,63 @@ void ProgramPath::SetFolder(const QString &folder)
     g_folder = f;
 }
 
+namespace {
+
+// Resolves parts[i..] below base (which exists). An exactly spelled part that exists is taken
+// when everything below it is found too; otherwise (and for a part that is not there as spelled)
+// every entry of base whose name matches without regard to case is tried, and the one under which
+// the most further parts exist wins. So a name spelled "config" in one place and "Config" in
+// another still finds the file under either folder. Parts before firstAlt (the folders above the
+// program folder) take the exact spelling whenever it exists, which keeps those lookups cheap.
+// depth counts the parts found on disk.
+QString resolveBelow(const QString &base, const QStringList &parts, int i, int firstAlt, int &depth)
+{
+    depth = 0;
+    if (i >= parts.size())
+        return base;
+    const QString &part = parts[i];
+    auto join = [&](const QString &name) {
+        return base.isEmpty() ? name : (base.endsWith('/') ? base + name : base + '/' + name);
+    };
+    const int wanted = int(parts.size()) - i;
+    QString best;
+    depth = -1;
+    auto tryName = [&](const QString &name) {
+        int below = 0;
+        const QString r = resolveBelow(join(name), parts, i + 1, firstAlt, below);
+        if (below + 1 > depth) {
+            depth = below + 1;
+            best = r;
+        }
+        return depth == wanted;
+    };
+    if (part == QLatin1String(".") || part == QLatin1String("..")) {
+        tryName(part);
+        return best;
+    }
+    const QString dirName = base.isEmpty() ? QStringLiteral(".") : base;
+    const bool exact = QFileInfo::exists(dirName + '/' + part);
+    if (exact && (tryName(part) || i < firstAlt))
+        return best;
+    const QStringList entries =
+        QDir(dirName).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &e : entries) {
+        if (e != part && e.compare(part, Qt::CaseInsensitive) == 0 && tryName(e))
+            return best;
+    }
+    if (depth < 0) {
+        // Not on disk: this part and the rest keep their spelling.
+        depth = 0;
+        QString rest = base;
+        for (int k = i; k < parts.size(); ++k)
+            rest = rest.isEmpty() ? parts[k] : (rest.endsWith('/') ? rest + parts[k] : rest + '/' + parts[k]);
+        return rest;
+    }
+    return best;
+}
+
+} // namespace
+
 QString ProgramPath::Resolve(const QString &path)
 {
     const QString norm = normalise(path);
@@ -58,32 +115,11 @@ QString ProgramPath::Resolve(const QString &path)
     const bool absolute = norm.startsWith('/');
     const bool trailing = norm.endsWith('/') && norm.size() > 1;
     const QStringList parts = norm.split('/', Qt::SkipEmptyParts);
-    QString current = absolute ? QStringLiteral("/") : QString();
-    bool onDisk = true;
-    for (const QString &part : parts) {
-        QString name = part;
-        if (onDisk && part != QLatin1String(".") && part != QLatin1String("..")) {
-            const QString base = current.isEmpty() ? QStringLiteral(".") : current;
-            if (!QFileInfo::exists(base + '/' + part)) {
-                QDir dir(base);
-                const QStringList entries =
-                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-                bool found = false;
-                for (const QString &e : entries) {
-                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                        name = e;
-                        found = true;
-                        break;
-                    }
-                }
-                if (!found)
-                    onDisk = false;
-            }
-        }
-        if (!current.isEmpty() && !current.endsWith('/'))
-            current += '/';
-        current += name;
-    }
+    // Only below the program folder are folder names spelled in more than one way.
+    const QString folder = Folder();
+    const int firstAlt = norm.startsWith(folder) ? int(folder.split('/', Qt::SkipEmptyParts).size()) : 0;
+    int depth = 0;
+    QString current = resolveBelow(absolute ? QStringLiteral("/") : QString(), parts, 0, firstAlt, depth);
     if (trailing && !current.endsWith('/'))
         current += '/';
     return current;

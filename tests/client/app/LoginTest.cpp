@@ -84,6 +84,9 @@ TEST_F(LoginTest, AttemptLimitEndsTheProgramAndANewDialogWaitsOutTheRest)
         }
         EXPECT_TRUE(TerminateRequested());
         EXPECT_EQ(d.result(), QDialog::Rejected);
+        // The operator is told why the program ends.
+        ASSERT_FALSE(messages.Texts.isEmpty());
+        EXPECT_EQ(messages.Texts.back(), QStringLiteral("登录失败次数已达上限，程序将退出!"));
     }
     ResetTerminateRequest();
     // A restart 10 s later waits out the remaining 20 s; OK does nothing meanwhile.

@@ -11,6 +11,7 @@
 #include "controllers/TBBTCPControl.h"
 #include "controllers/TBTYW6100.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TFormLang.h"
 #include "foundation/TVirtualStringTree.h"
 
 using namespace vmtest;
@@ -162,6 +163,8 @@ TEST_P(ControllerManagerTest, AddControlWritesDoorsAndTimeZonesOfEveryType)
 {
     Login({0});
     LoadAll();
+    // Door names take the language file's text, as at a real start.
+    GetAppLanguage()->refresh();
     struct
     {
         int type, doors, zones;

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -84,6 +86,27 @@ TEST_P(AllLogTest, EntriesAreWrittenAndReadBack)
     EXPECT_EQ(env.PeerValue(QStringLiteral("select count(*) from TLog")).toInt(), 3);
 }
 
+QByteArray readFile(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every entry also reaches the day's text file, one line each; one the database refused too.
+TEST_P(AllLogTest, EntriesReachTheTextLogAlsoWhenTheDatabaseRefusesThem)
+{
+    const QString file = AllLog->TXTLog()->FileName(QDate::currentDate());
+    ASSERT_TRUE(AllLog->AddLog(QStringLiteral("login"), QStringLiteral("登陆")));
+    ASSERT_TRUE(env.PeerExec(QStringLiteral("drop table TLog")));
+    env.ClosePeer();
+    EXPECT_FALSE(AllLog->AddLog(QStringLiteral("dev"), QStringLiteral("x"), QStringLiteral("lost\nrow")));
+    const QString text = CodePage936::decode(readFile(file));
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << text.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" :login 登陆 True"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" :x lost-row True"))) << lines[1].toStdString();
+}
+
 TEST_P(AllLogTest, FailedWriteAnswersFalse)
 {
     ASSERT_TRUE(env.PeerExec(QStringLiteral("drop table TLog")));
@@ -98,12 +121,6 @@ TEST_P(AllLogTest, FailedWriteAnswersFalse)
 
 INSTANTIATE_TEST_SUITE_P(Engines, AllLogTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
-
-QByteArray readFile(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 TEST(TXTLog, LinesAndDayRollOver)
 {
@@ -121,8 +138,16 @@ TEST(TXTLog, LinesAndDayRollOver)
     e.Msg = QStringLiteral("line1\r\nline2\n");
     e.Return = false;
     log.SaveToLog(e);
-    const QByteArray stamp = CodePage936::encode(QLocale::system().toString(now, QLocale::ShortFormat));
-    EXPECT_EQ(readFile(day1), stamp + CodePage936::encode(QStringLiteral(" :标题 line1--line2 False\r\n")));
+    const QByteArray line = readFile(day1);
+    EXPECT_TRUE(line.endsWith(CodePage936::encode(QStringLiteral(" :标题 line1--line2 False\r\n"))))
+        << line.toStdString();
+    // Under the C locale the day and time take the ISO form, not an English month.
+    if (QLocale::system().language() == QLocale::C) {
+        EXPECT_EQ(QFileInfo(day1).fileName(), QStringLiteral("2026-05-31.txt"));
+        EXPECT_TRUE(line.startsWith("2026-05-31 23:59:58 :")) << line.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(day1).completeBaseName().contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << "no month name in " << day1.toStdString();
 
     // The check before midnight changes nothing; after it the next line goes to a new file.
     log.CheckDay();

@@ -9,8 +9,13 @@
 #include "platform/IniFile.h"
 
 #include <QApplication>
+#include <QImage>
+
 #include <QGroupBox>
 #include <QMenu>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -289,6 +294,66 @@ TEST(TAllStype, PicturesAreCopiedIntoTheSetFolder)
     EXPECT_FALSE(t.ShowICO);
     EXPECT_TRUE(t.ShowCloseICO);
     EXPECT_FALSE(s->SaveInifiles()->ValueExists(QStringLiteral("LoginTool"), QStringLiteral("MaxICO")));
+}
+
+// A copy that fails half-way (here: the process may write only a few bytes per file) keeps the
+// set's picture that was there; the three picture writers alike.
+TEST(TAllStype, AFailedPictureCopyKeepsTheOldPicture)
+{
+    StyleFixture f(false);
+    TAllStype *s = GetAllStype();
+    const QString big = f.Path(QStringLiteral("pics/Big.png"));
+    QDir().mkpath(QFileInfo(big).path());
+    // Noise, so the picture does not compress below the limit.
+    {
+        QImage img(400, 400, QImage::Format_RGB32);
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x)
+                img.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+        ASSERT_TRUE(img.save(big, "PNG"));
+    }
+    const QString old = s->STypePath() + QStringLiteral("Big.png");
+    StyleFixture::WritePng(old, 2, 2, Qt::red);
+    const QByteArray oldBytes = [&] {
+        QFile in(old);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(oldBytes.isEmpty());
+    ASSERT_GT(QFileInfo(big).size(), 8192);
+
+    const std::function<void()> writers[] = {
+        [&] { s->SaveImage(QStringLiteral("Software"), QStringLiteral("ICO"), big); },
+        [&] { s->SaveImageFile(QStringLiteral("Software"), QStringLiteral("ICO"), big); },
+        [&] {
+            s->SaveToolPanStype(QStringLiteral("LoginTool"), big, {}, {}, {}, {}, QStringLiteral("L"), true,
+                                true, false);
+        },
+    };
+    for (size_t i = 0; i < std::size(writers); ++i) {
+        SCOPED_TRACE(i);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool raised = false;
+        try {
+            writers[i]();
+        } catch (const std::runtime_error &) {
+            raised = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_TRUE(raised);
+        QFile in(old);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), oldBytes);
+        EXPECT_FALSE(QFile::exists(old + QStringLiteral(".part")));
+    }
+    // Without the limit the copy replaces it.
+    s->SaveImage(QStringLiteral("Software"), QStringLiteral("ICO"), big);
+    EXPECT_EQ(QFileInfo(old).size(), QFileInfo(big).size());
 }
 
 // ---------------------------------------------------------------- application to controls

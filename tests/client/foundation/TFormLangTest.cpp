@@ -1,5 +1,6 @@
 #include "foundation/TFormLang.h"
 #include "foundation/OperatorMessage.h"
+#include "foundation/RzControls.h"
 #include "foundation/TLangType.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -119,7 +121,113 @@ TEST_F(LangTest, RefreshWritesEveryBuiltInKeyOnceAndTheFirstPairWins)
     EXPECT_EQ(GetAppLanguage()->Pairs().size(), keys.size());
 }
 
-TEST_F(LangTest, MissingKeysAreWrittenBackWithTheirDefault)
+// Texts the dialogs, messages and log lines quote by number: what a fresh language file holds.
+TEST_F(LangTest, BuiltInTextsOnAFreshLanguageFolder)
+{
+    const struct
+    {
+        int number;
+        const char *text;
+    } cases[] = {
+        {0, "是否确认删除"},
+        {7, "全部"},
+        {11, "卡数据为空!"},
+        {25, "登陆"},
+        {28, "巡更"},
+        {29, "控制器名称:"},
+        {35, "工号"},
+        {38, "时间"},
+        {39, "控制器"},
+        {40, "位置"},
+        {41, "事件"},
+        {42, "权限"},
+        {43, "单独设置"},
+        {44, "保存人员照片出现错误!"},
+        {45, "工号:"},
+        {48, "注销:"},
+        {49, "删除:"},
+        {50, "工号"},
+        {51, "该卡已经被使用了!"},
+        {52, "该工号已经被使用了!"},
+        {53, "该号码已经被使用了!"},
+        {54, "该密码已经被使用了!"},
+        {125, "正在执行其他操作中，请执行完毕再试！"},
+        {127, "以太网"},
+        {131, "假日数量不能大于60!"},
+        {133, "假日"},
+        {144, "加载风格"},
+        {265, "刷卡记录"},
+        {280, "新增人员"},
+        {281, "编辑人员资料"},
+        {282, "打开图片文件出现错误!"},
+        {327, "新增门开放时间"},
+        {328, "编辑门的开放时间"},
+        {329, "开放时间组"},
+        {330, "名称不能为空!"},
+        {351, "Door"},
+        {359, "保存完毕！"},
+        {362, "请输入要连接的SQL Server所在的电脑名称！"},
+        {375, "请输入用户帐号!"},
+        {376, "自动登录时间:"},
+        {377, "秒"},
+        {378, "自动登录失败!"},
+        {490, "完成"},
+        {503, "The has same serial No.!"},
+    };
+    GetAppLanguage()->refresh();
+    // Read back as the next start reads them: from the file the first start wrote.
+    FreeLanguages();
+    TFormLang *app = GetAppLanguage();
+    app->refresh();
+    for (const auto &c : cases)
+        EXPECT_EQ(app->GetLanguageStr(c.number), QString::fromUtf8(c.text)) << "text " << c.number;
+    // The door generator's key, looked up by name.
+    EXPECT_EQ(app->LanguageStr("Door", "?"), "Door");
+}
+
+// A file an earlier release filled keeps an operator's edits; only untouched old defaults move,
+// and only on the first start that knows the new ones.
+TEST_F(LangTest, OldDefaultsInAnExistingFileAreCorrectedOnce)
+{
+    writeFile("Language/Language0/Application.ini",
+              "[Application]\nDoor=门\nNoName=未命名\nTZGroup=班组\nDeleteCardEvent=删除刷卡记录\n"
+              "SetPowerSelf=自定义\nYes=是的\n");
+    GetAppLanguage()->refresh();
+    const struct
+    {
+        const char *key;
+        const char *text;
+    } after[] = {
+        {"Door", "Door"},            // old default: corrected
+        {"NoName", "名称不能为空!"}, // old default: corrected
+        {"DeleteCardEvent", "刷卡记录"},
+        {"TZGroup", "班组"},                   // edited: kept
+        {"SetPowerSelf", "自定义"},            // edited: kept
+        {"Yes", "是的"},                       // never revised: kept
+        {"EditDoorTimer", "编辑门的开放时间"}, // missing: written with the new default
+    };
+    IniFile ini(appIni());
+    for (const auto &c : after) {
+        EXPECT_EQ(GetAppLanguage()->LanguageStr(c.key, "?"), QString::fromUtf8(c.text)) << c.key;
+        EXPECT_EQ(ini.ReadString("Application", c.key, "?"), QString::fromUtf8(c.text)) << c.key;
+    }
+
+    // An operator who puts an old text back afterwards keeps it: the correction ran once.
+    FreeLanguages();
+    ini.WriteString("Application", "Door", QStringLiteral("门"));
+    QFile f(appIni());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    GetAppLanguage()->refresh();
+    EXPECT_EQ(GetAppLanguage()->LanguageStr("Door", "?"), QStringLiteral("门"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+// Kept from an earlier choice: in a language other than 0 a missing key gives its default at
+// once (not an empty text), so a new language never shows blank captions on its first start.
+TEST_F(LangTest, MissingKeyGivesItsDefaultAtOnceInEveryLanguageSoNoTextShowsBlank)
 {
     writeFile("config/LanguageConfig.ini", "[DefaultLang]\nDefaultLang=2\n");
     TFormLang *app = GetAppLanguage();
@@ -195,6 +303,25 @@ TEST_F(LangTest, LanguageList)
     EXPECT_EQ(model.item(1)->data(Qt::UserRole).toInt(), 1);
 }
 
+// The styles live in "Config", the grid layouts in "config": the language list beside the styles
+// is found, and the menu lists it.
+TEST_F(LangTest, LanguageListBesideTheStylesIsFound)
+{
+    writeFile("config/Table/TFrmDoor.ini", "[VTVDoor]\nW0=80\n");
+    writeFile("Config/LanguageConfig.ini", "[Language]\n1=简体中文\n2=English\n");
+    TLangType *t = GetLangType();
+    ASSERT_EQ(t->Count(), 2);
+    EXPECT_EQ(t->Items()[1].LangName, "English");
+    QMenu menu;
+    t->ShowInMenu(&menu, [](int) {});
+    EXPECT_EQ(menu.actions().size(), 2);
+    // A pick is stored in the same file.
+    t->SetDefaultLang(1);
+    IniFile ini(dir.path() + "/Config/LanguageConfig.ini");
+    EXPECT_EQ(ini.ReadInteger("DefaultLang", "DefaultLang", 0), 1);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/config/LanguageConfig.ini"));
+}
+
 TEST_F(LangTest, CaptionsLoadAndMissingOnesAreWrittenBack)
 {
     TFormLang *forms = GetFormLanguage();
@@ -223,6 +350,59 @@ TEST_F(LangTest, CaptionsLoadAndMissingOnesAreWrittenBack)
     EXPECT_EQ(forms->GetStr("TFrmX", "lbl", "-"), "-");
     EXPECT_EQ(forms->GetStr("TFrmX", "lbl2", "Text"), "Text");
     EXPECT_EQ(ini.ReadSection("TFrmX"), QStringList({"lbl2"}));
+}
+
+// Which components take a caption from the file, by kind and visibility, on a form and a frame.
+TEST_F(LangTest, LabelsAndBoxesTakeCaptionsByKindAndVisibility)
+{
+    TFormLang *forms = GetFormLanguage();
+    forms->refreshX();
+    auto build = [](QWidget &form) {
+        auto *plain = new QLabel("plain", &form);
+        plain->setObjectName("plainHidden");
+        plain->hide();
+        auto *styled = new TRzLabel(&form);
+        styled->setObjectName("styledHidden");
+        styled->setText("styled");
+        styled->hide();
+        auto *shown = new TRzLabel(&form);
+        shown->setObjectName("styledShown");
+        shown->setText("shown");
+        auto *check = new QCheckBox("check", &form);
+        check->setObjectName("chk");
+        check->resize(60, 20);
+        auto *radio = new QRadioButton("radio", &form);
+        radio->setObjectName("rad");
+        radio->resize(60, 20);
+    };
+    IniFile ini(dir.path() + "/Language/Language0/FormLanguage.ini");
+    for (const char *key : {"plainHidden", "styledHidden", "styledShown", "chk", "rad"})
+        ini.WriteString("QWidget", key, QStringLiteral("译") + key);
+
+    const struct
+    {
+        bool frame;
+        const char *name;
+        bool takes;
+        int width; // of the check and radio boxes after loading; 0: not asked
+    } cases[] = {
+        {false, "plainHidden", true, 0},  {false, "styledHidden", false, 0}, {false, "styledShown", true, 0},
+        {false, "chk", true, 400},        {false, "rad", true, 400},         {true, "plainHidden", false, 0},
+        {true, "styledHidden", false, 0}, {true, "styledShown", true, 0},    {true, "chk", true, 60},
+        {true, "rad", false, 60},
+    };
+    for (const auto &c : cases) {
+        QWidget form;
+        build(form);
+        forms->LoadCaption(&form, c.frame);
+        auto *w = form.findChild<QWidget *>(c.name);
+        ASSERT_NE(w, nullptr);
+        const QString text = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                       : static_cast<QAbstractButton *>(w)->text();
+        EXPECT_EQ(text.startsWith(QStringLiteral("译")), c.takes) << c.name << (c.frame ? " in a frame" : "");
+        if (c.width > 0)
+            EXPECT_EQ(w->width(), c.width) << c.name << (c.frame ? " in a frame" : "");
+    }
 }
 
 TEST_F(LangTest, TreeColumnCaptions)
@@ -291,6 +471,5 @@ TEST_F(LangTest, QuestionsAndChoiceLists)
 }
 
 } // namespace
-
 
 #include "TFormLangTest.moc"

@@ -2,12 +2,15 @@
 
 #include "StyleFixture.h"
 
+#include "foundation/OperatorMessage.h"
 #include "foundation/TFrmEditHead.h"
 #include "foundation/TFrmEditHeadData.h"
 #include "platform/IniFile.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace {
 
@@ -84,9 +87,22 @@ TEST(TFrmEditHead, HeightCaptionsAndBadInput)
     DialogsFixture f;
     Owner o;
     TFrmEditHead *d = o.Open();
-    // A height that is not a number: OK keeps the dialog open, Apply changes nothing.
+    // A height that is not a number: OK keeps the dialog open; Apply sets the captions, then
+    // raises the conversion error, which the button shows to the operator.
+    QString shown;
+    OperatorMessage::SetHandler(
+        [&](OperatorMessage::Icon icon, OperatorMessage::Buttons, const QString &, const QString &text) {
+            if (icon == OperatorMessage::Icon::Error)
+                shown = text;
+            return true;
+        });
     d->Edit_Heigh->setText(QStringLiteral("abc"));
+    d->VTV->Model()->GetLast()->GetData<RHeadData>()->Caption = QStringLiteral("状态");
+    EXPECT_THROW(d->ButtonApplyClick(), std::invalid_argument);
+    EXPECT_EQ(o.grid.Model()->Column(2).Text, QStringLiteral("状态"));
     d->ButtonApply->click();
+    EXPECT_TRUE(shown.contains(QStringLiteral("abc"))) << shown.toStdString();
+    OperatorMessage::SetHandler(nullptr);
     d->BitBtn_OK->click();
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(o.grid.Model()->DefaultNodeHeight(), 20);
@@ -111,6 +127,25 @@ TEST(TFrmEditHead, HeightCaptionsAndBadInput)
     d->ButtonApply->click();
     EXPECT_EQ(o.grid.Model()->DefaultNodeHeight(), 44);
     EXPECT_EQ(o.grid.Model()->GetFirst()->NodeHeight, 44);
+}
+
+// A language picked in this run takes effect at the next start: until then the forms read the
+// store opened at start, and the dialog's captions must land there.
+TEST(TFrmEditHead, OkWritesCaptionsToTheStoreTheFormsRead)
+{
+    DialogsFixture f;
+    Owner o;
+    GetLangType()->SetDefaultLang(1);
+    TFrmEditHead *d = o.Open();
+    d->VTV->Model()->GetFirst()->GetData<RHeadData>()->Caption = QStringLiteral("门名");
+    d->BitBtn_OK->click();
+    ASSERT_FALSE(d->isVisible());
+    EXPECT_EQ(GetFormLanguage()->GetVTVColumnCaption(QStringLiteral("TFrmOwner"), &o.grid, 0),
+              QStringLiteral("门名"));
+    IniFile other(f.Path(QStringLiteral("Language/Language1/FormLanguage.ini")));
+    EXPECT_EQ(
+        other.ReadString(QStringLiteral("TFrmOwner"), QStringLiteral("VTVDoor0"), QStringLiteral("none")),
+        QStringLiteral("none"));
 }
 
 TEST(TFrmEditHeadData, EditsOneColumn)

@@ -2,6 +2,7 @@
 #include "platform/CodePage936.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,34 @@ TEST(ProgramPathTest, ResolvesExistingPartsWithoutCaseAndKeepsNewOnesAsSpelled)
         {root + "/Config/Stype/", root + "/Config/Stype/"},
         {root + "/New/Config", root + "/New/Config"}, // below a new part nothing is looked up
         {root + "/Config2", root + "/config2"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProgramPath::Resolve(c.in), c.out) << c.in.toStdString();
+}
+
+// Two folders that differ only in case: a file is found under whichever of them holds it.
+TEST(ProgramPathTest, AFileIsFoundUnderEitherSpellingOfItsFolder)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    ASSERT_TRUE(QDir().mkpath(root + "/Config/Stype"));
+    ASSERT_TRUE(QDir().mkpath(root + "/config/Table"));
+    auto touch = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(touch(root + "/Config/LanguageConfig.ini"));
+    ASSERT_TRUE(touch(root + "/config/Table/TFrmDoor.ini"));
+    struct Case
+    {
+        QString in, out;
+    } cases[] = {
+        {root + "/config/LanguageConfig.ini", root + "/Config/LanguageConfig.ini"},
+        {root + "\\Config\\Table\\TFrmDoor.ini", root + "/config/Table/TFrmDoor.ini"},
+        {root + "/CONFIG/stype", root + "/Config/Stype"},
+        // Found in neither: the exact spelling, where it exists, takes the new file.
+        {root + "/config/New.ini", root + "/config/New.ini"},
+        {root + "/Config/New.ini", root + "/Config/New.ini"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ProgramPath::Resolve(c.in), c.out) << c.in.toStdString();
