@@ -321,13 +321,11 @@ def system_menu(pid, main, keys):
 
 def login_as(pid, code, password):
     """The login dialog with this code and password (it remembers the last code and starts in
-    the password field, so the code field is clicked first)."""
+    the password field, so focus goes back to the code field first, whatever the layout)."""
     dlg = wait_window(pid, '^登录$')
     xdotool('windowfocus', '--sync', str(dlg))
-    x, y, w, h = geometry(dlg)
     time.sleep(0.3)
-    move_to(str(x + w * 65 // 100), str(y + 55))
-    xdotool('click', '1')
+    xdotool('key', 'shift+Tab')
     xdotool('key', 'ctrl+a')
     xdotool('type', '--delay', '20', code)
     xdotool('key', 'Tab')
