@@ -308,8 +308,11 @@ TEmployee *TAllEmployee::RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New)
     New = false;
     if (FisLoading)
         return nullptr;
-    const QString stored = GetConfig()->SaveInputCard(CardNo).value_or(CardNo);
-    auto q = card()->GetEmployeeDataSetOne(stored);
+    // A card text that is no number belongs to no employee.
+    const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
+    if (!stored)
+        return nullptr;
+    auto q = card()->GetEmployeeDataSetOne(*stored);
     if (!q || !q->next())
         return nullptr;
     REmpData d;

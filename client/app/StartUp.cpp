@@ -1,17 +1,16 @@
 // The start-up and shut-down sequences, and the shell's own hooks in the step tables.
 #include "app/StartUp.h"
 
-#include "app/TFrmConfig.h"
-#include "app/TFrmLiveEventMain.h"
-#include "foundation/TFrmEditStype.h"
-#include "foundation/TFrmStypeConfig.h"
 #include "access/AccessSteps.h"
 #include "access/TAllCardEvent.h"
 #include "access/TAllEmployee.h"
+#include "app/TFrmConfig.h"
+#include "app/TFrmLiveEventMain.h"
 #include "controllers/ControllerSteps.h"
-#include "controllers/THoliday.h"
 #include "controllers/TControlStatus.h"
+#include "controllers/THoliday.h"
 #include "controllers/TKVControl.h"
+#include "data/ErrorBox.h"
 #include "data/EventRoadSteps.h"
 #include "data/ProgramFlags.h"
 #include "data/TAllControlType.h"
@@ -31,6 +30,8 @@
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
+#include "foundation/TFrmEditStype.h"
+#include "foundation/TFrmStypeConfig.h"
 #include "foundation/TLangType.h"
 #include "foundation/TMyImage.h"
 #include "foundation/TPublicFun.h"
@@ -219,10 +220,19 @@ bool StartUp()
     YwTablesPending = true;
     start->show();
 
-    GetStartSteps().RunStartUp(ShowStartStep, AppText);
-
-    // Still within the last step.
-    GetHoliday();
+    try {
+        GetStartSteps().RunStartUp(ShowStartStep, AppText);
+        // Still within the last step.
+        GetHoliday();
+    } catch (const std::exception &e) {
+        // A manager that cannot load its rows (a missing column) ends the start: the operator
+        // is told why, and what was made is freed in the shut-down order.
+        qCritical("start-up stopped: %s", e.what());
+        ShowErrorBox(QString::fromUtf8(e.what()));
+        BeginShutDown();
+        ShutDown();
+        return false;
+    }
     if (FrmMain)
         FrmMain->StartForm();
     WireEventRoad();

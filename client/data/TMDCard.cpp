@@ -160,7 +160,7 @@ int TMDCard::AddEmployee(REmployee &AData)
         if (reused > 0) {
             removeIdPhotoFiles(reused);
             AData.EmployeeID = reused;
-            AData.CardNo.clear();
+            AData.CardNo = QStringLiteral("0"); // the row's stored form, as written above
             AData.PIN.clear();
             AData.PassWord.clear();
             AData.LastEventID = 0;
@@ -177,6 +177,7 @@ int TMDCard::AddEmployee(REmployee &AData)
         if (id <= 0)
             throw TDataError(QStringLiteral("the database gave no EmployeeID"));
         AData.EmployeeID = id;
+        AData.CardNo = QStringLiteral("0"); // the card is not part of the insert: the column's "0"
         return 0;
     });
 }
@@ -406,8 +407,11 @@ bool TMDCard::checkEmpValue(const char *column, const QVariant &value, qint32 Em
 
 bool TMDCard::CheckCard(qint32 EmployeeID, const QString &CardNo)
 {
-    return checkEmpValue("CardNo", GetConfig()->SaveInputCard(CardNo).value_or(CardNo), EmployeeID,
-                         "CheckCard");
+    // A card text that is no number cannot be any employee's card: no other employee has it.
+    const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
+    if (!stored)
+        return false;
+    return checkEmpValue("CardNo", *stored, EmployeeID, "CheckCard");
 }
 
 bool TMDCard::CheckCode(qint32 EmployeeID, const QString &Code)

@@ -34,7 +34,8 @@ public:
 
     // Employees. A new employee takes over the row of a deleted one when there is one (the
     // employee list relies on dense IDs); the row then starts without card, PIN, password,
-    // photo, access rows or last event. AData.EmployeeID receives the row's ID.
+    // photo, access rows or last event. AData.EmployeeID receives the row's ID, AData.CardNo
+    // the row's card ("0": a card is set by SetEmployeeCard only).
     int AddEmployee(REmployee &AData);
     int EditEmployee(const REmployee &AData);
     // Deletes the employee's events and attendance rows, and blanks the row (name, codes,

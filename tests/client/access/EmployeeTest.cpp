@@ -215,6 +215,30 @@ TEST_P(EmployeeTest, AddAtCountAfterCountAndBeyondKeepsPositions)
     EXPECT_EQ(AllEmployee->GetEmployeeByIndex(9)->Emp().EmployeeCode, QStringLiteral("N3"));
 }
 
+TEST_P(EmployeeTest, AddedEmployeeHoldsTheCardOfItsRowReusedOrNew)
+{
+    LoadEmployees(); // row 2 is deleted: the first add takes it over, the second inserts
+    for (int format : {0, 3}) {
+        SCOPED_TRACE(format);
+        GetConfig()->SetReaderDataFormat(format);
+        for (int round = 0; round < 2; ++round) {
+            if (format == 3 && round == 0)
+                ASSERT_TRUE(AllEmployee->DeleteEmp(AllEmployee->GetEmployeeByIndex(2)));
+            REmpData d;
+            d.Emp.EmployeeCode = QStringLiteral("C%1-%2").arg(format).arg(round);
+            d.Emp.CardNo = QStringLiteral("3001"); // a card is not part of adding
+            ASSERT_TRUE(AllEmployee->AddEmployee(d));
+            const TEmployee *n = AllEmployee->NewObject();
+            const QString row = Value(QStringLiteral("select CardNo from TEmployee where EmployeeID = %1")
+                                          .arg(n->Emp().EmployeeID))
+                                    .toString();
+            EXPECT_EQ(row, QStringLiteral("0")) << "round " << round;
+            EXPECT_EQ(n->Emp().CardNo, GetConfig()->MastInputCard(row).value()) << "round " << round;
+        }
+    }
+    GetConfig()->SetReaderDataFormat(0);
+}
+
 TEST_P(EmployeeTest, DeleteBlanksTheObjectAndKeepsItsPlace)
 {
     LoadEmployees();

@@ -15,7 +15,10 @@
 #include "access/TFrmFaceList.h"
 #include "client/data/WaitUntil.h"
 #include "foundation/OperatorMessage.h"
+#include "foundation/TConfig.h"
 #include "foundation/TVirtualStringTree.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramPath.h"
 
 using namespace vmtest;
 
@@ -261,6 +264,53 @@ TEST_P(FaceControlTest, ReadingATerminalOpensTheMergeDialog)
         std::cout << "merge dialog picture: " << png.toStdString() << std::endl;
     }
     d->hide();
+}
+
+TEST_P(FaceControlTest, StartTCPConnectsFaceTerminalsByConnectAndTheOperatorsAreas)
+{
+    RegisterFaceControl();
+    struct Case
+    {
+        bool connectOn, enabled;
+        int area; // the operator holds area 1
+        bool connected;
+    } cases[] = {
+        {true, true, 1, true},   {false, true, 1, false},  {true, true, 2, false},
+        {true, false, 1, false}, {false, false, 2, false},
+    };
+    Exec({"INSERT INTO TArea (AreaID, UpAreaID, AreaName) VALUES (1, 0, 'A1')",
+          "INSERT INTO TArea (AreaID, UpAreaID, AreaName) VALUES (2, 0, 'A2')",
+          "INSERT INTO TControl (ControlID, AreaID, Name, Type, ByIP, NetID, IP, Port, Enable) "
+          "VALUES (40, 1, 'Face1', 11, TRUE, 0, '127.0.0.1', 5005, TRUE)"});
+    Login({1});
+    for (const Case &k : cases) {
+        SCOPED_TRACE(QStringLiteral("Connect %1, enabled %2, area %3")
+                         .arg(k.connectOn)
+                         .arg(k.enabled)
+                         .arg(k.area)
+                         .toStdString());
+        Exec({QStringLiteral("UPDATE TControl SET AreaID = %1, Enable = %2 WHERE ControlID = 40")
+                  .arg(k.area)
+                  .arg(k.enabled ? "TRUE" : "FALSE")});
+        {
+            IniFile ini(ProgramPath::Folder() + QStringLiteral("/Config.ini"));
+            ini.WriteBool(QStringLiteral("RUNCONFIG"), QStringLiteral("Connect"), k.connectOn);
+        }
+        FreeConfig();
+        FreeManagers();
+        LoadAccess();
+        auto *face = dynamic_cast<TFaceControl *>(AllKVControl->GetControlByID(40));
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->CheckTimer().isActive()) << "nothing connects before StartTCP";
+        EXPECT_FALSE(face->Face()->Connected());
+        AllKVControl->StartTCP(true);
+        EXPECT_EQ(face->Face()->Connected(), k.connected);
+        EXPECT_EQ(face->CheckTimer().isActive(), k.connected);
+        AllKVControl->StartTCP(false);
+        EXPECT_FALSE(face->Face()->Connected()) << "StartTCP(false) disconnects";
+        EXPECT_FALSE(face->CheckTimer().isActive());
+    }
+    FreeConfig();
 }
 
 TEST_P(FaceControlTest, DownloadRemovesWritesAndStopsAfterElevenFailures)
