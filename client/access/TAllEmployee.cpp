@@ -128,6 +128,18 @@ REmpData TAllEmployee::Placeholder(int p)
     return d;
 }
 
+bool TAllEmployee::InReach(qint32 ID, qsizetype Held)
+{
+    if (ID <= Held + MaxIDGap)
+        return true;
+    AccessLog(QStringLiteral("Employee %1 is left out of the employee list: his EmployeeID lies more than %2 "
+                             "above the %3 employees held, each of which would need a place")
+                  .arg(ID)
+                  .arg(MaxIDGap)
+                  .arg(Held));
+    return false;
+}
+
 void TAllEmployee::growTo(int Count)
 {
     while (FItems.size() < Count)
@@ -222,6 +234,13 @@ void TAllEmployee::InitAllEmpData(bool first)
         }
         delete obj;
     }
+    // IDs far above the rows read would make as many placeholders: those rows stay out.
+    read.removeIf([&](TEmployee *e) {
+        if (InReach(e->Emp().EmployeeID, std::max(read.size(), FItems.size())))
+            return false;
+        delete e;
+        return true;
+    });
     if (!read.isEmpty()) {
         int count = 0;
         for (const TEmployee *e : read)
@@ -318,7 +337,7 @@ TEmployee *TAllEmployee::RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New)
     REmpData d;
     d.Emp = EmployeeFromRow(*q);
     const qint32 id = d.Emp.EmployeeID;
-    if (id <= 0)
+    if (id <= 0 || !InReach(id, Count()))
         return nullptr;
     TEmployee *emp = nullptr;
     {

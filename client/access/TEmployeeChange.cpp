@@ -236,6 +236,8 @@ bool TAllEmployee::AddEmployee(REmpData Data)
             keep.Emp = e;
             obj->SetData(keep);
             obj->FAccess.Clear();
+        } else if (e.EmployeeID >= 1 && !InReach(e.EmployeeID, FItems.size())) {
+            return false; // stored, but out of the list (logged)
         } else if (e.EmployeeID >= 1) {
             // IDs the database skipped (another client, a failed insert) become placeholders,
             // so position p keeps EmployeeID p + 1.

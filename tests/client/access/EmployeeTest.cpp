@@ -1,6 +1,7 @@
 // The employee cache on both engines: the load with gaps and placeholders, lookups, the reload
 // by card, duplicate checks, changes (database, then memory, then the tracker), adding and
 // deleting, the tracker's command-98 rows, and the client's own access decision.
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include "AccessTestEnv.h"
@@ -237,6 +238,29 @@ TEST_P(EmployeeTest, AddedEmployeeHoldsTheCardOfItsRowReusedOrNew)
         }
     }
     GetConfig()->SetReaderDataFormat(0);
+}
+
+TEST_P(EmployeeTest, AnEmployeeIDFarAboveTheRowsStaysOutOfTheListAndIsLogged)
+{
+    Exec({emp(1, "1001", -1), emp(100000000, "9009", -1)});
+    LoadAccess();
+    AccessLogCapture log;
+    QElapsedTimer t;
+    t.start();
+    AllEmployee = TAllEmployee::Create();
+    EXPECT_LT(t.elapsed(), 5000) << "no hundred million placeholders";
+    EXPECT_EQ(AllEmployee->Count(), 1);
+    EXPECT_EQ(AllEmployee->GetEmployeeByIndex(1)->Emp().CardNo, QStringLiteral("1001"));
+    ASSERT_EQ(AccessLogCapture::Lines().filter(QStringLiteral("100000000")).size(), 1);
+    // The reload by card does not take it in either; an ID within reach still loads.
+    bool isNew = false;
+    EXPECT_EQ(AllEmployee->RefreshEmpFrmDBbyCard(QStringLiteral("9009"), isNew), nullptr);
+    EXPECT_EQ(AccessLogCapture::Lines().filter(QStringLiteral("100000000")).size(), 2);
+    Exec({emp(1 + TAllEmployee::MaxIDGap, "7007", -1)});
+    TEmployee *far = AllEmployee->RefreshEmpFrmDBbyCard(QStringLiteral("7007"), isNew);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(AllEmployee->Count(), 1 + TAllEmployee::MaxIDGap);
+    EXPECT_EQ(AllEmployee->GetEmployeeByIndex(1 + TAllEmployee::MaxIDGap), far);
 }
 
 TEST_P(EmployeeTest, DeleteBlanksTheObjectAndKeepsItsPlace)
