@@ -390,6 +390,7 @@ int TMDCard::SetEmpChangeClear(qint32 EmpID)
 
 bool TMDCard::checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName)
 {
+    FCheckFailed = false;
     try {
         QSqlQuery q = TDataOp::Run(
             db(),
@@ -400,7 +401,10 @@ bool TMDCard::checkEmpValue(const char *column, const QVariant &value, qint32 Em
             throw TDataError(QStringLiteral("no count"));
         return q.value(0).toInt() > 0;
     } catch (const std::exception &e) {
+        // Never "free" when the database could not be asked; LastCheckFailed tells the caller
+        // that the reason is the database, not another employee.
         log(TDataOp::Message(e), QString::fromLatin1(FunName));
+        FCheckFailed = true;
         return true;
     }
 }
@@ -409,6 +413,7 @@ bool TMDCard::CheckCard(qint32 EmployeeID, const QString &CardNo)
 {
     // A card text that is no number cannot be any employee's card: no other employee has it.
     const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
+    FCheckFailed = false;
     if (!stored)
         return false;
     return checkEmpValue("CardNo", *stored, EmployeeID, "CheckCard");
@@ -426,6 +431,7 @@ bool TMDCard::CheckNO(qint32 EmployeeID, const QString &PersonCode)
 
 bool TMDCard::CheckPIN(qint32 EmployeeID, const QString &PIN)
 {
+    FCheckFailed = false;
     if (PIN.size() < GetConfig()->RunConfig().MinPinLen)
         return false;
     return checkEmpValue("pin", PIN, EmployeeID, "CheckPIN");

@@ -63,6 +63,8 @@ public:
     bool CheckCode(qint32 EmployeeID, const QString &Code);
     bool CheckNO(qint32 EmployeeID, const QString &PersonCode);
     bool CheckPIN(qint32 EmployeeID, const QString &PIN);
+    // The last check gave true because the database could not answer.
+    bool LastCheckFailed() const { return FCheckFailed; }
 
     // Every employee in EmployeeID order, photo column null, read forward only.
     std::optional<QSqlQuery> GetEmpDataSet(bool withPhoto);
@@ -132,7 +134,7 @@ private:
                                      bool withStatement, bool logged = true, bool forwardOnly = false);
     bool checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName);
     int claimDeletedRow(REmployee &AData);
-
+    bool FCheckFailed = false;
 };
 
 TMDCard *GetMDCard();

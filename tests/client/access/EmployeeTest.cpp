@@ -1,8 +1,11 @@
-// The employee cache on both engines: the load with gaps and placeholders, lookups, the reload
-// by card, duplicate checks, changes (database, then memory, then the tracker), adding and
+// The employee cache on both engines: the load with gaps and placeholders (and IDs beyond
+// reach), lookups, the reload by card, duplicate checks (and a database that cannot check),
+// changes (database, then memory, then the tracker), adding and
 // deleting, the tracker's command-98 rows, and the client's own access decision.
 #include <QElapsedTimer>
 #include <QSqlQuery>
+
+#include <functional>
 
 #include "AccessTestEnv.h"
 #include "access/EmpAccessState.h"
@@ -140,6 +143,38 @@ TEST_P(EmployeeTest, DuplicateChecks)
     EXPECT_FALSE(AllEmployee->CheckPIN(true, 0, QStringLiteral("123"))) << "shorter than MinPinLen";
     EXPECT_TRUE(AllEmployee->CheckCode(false, 0, QStringLiteral("E5")));
     EXPECT_FALSE(AllEmployee->CheckCode(false, 5, QStringLiteral("E5")));
+}
+
+TEST_P(EmployeeTest, AValueTheDatabaseCannotCheckIsRefusedAsADatabaseErrorNotAsUsed)
+{
+    LoadEmployees();
+    SetRun(false, false, 4);
+    Exec({"ALTER TABLE TEmployee RENAME TO TEmployeeAway"});
+    const QString dbError = QString::fromUtf8("数据库错误！");
+    struct Case
+    {
+        const char *what;
+        std::function<bool()> check;
+        const char *usedText;
+    } cases[] = {
+        {"card", [] { return AllEmployee->CheckCard(true, 0, QStringLiteral("4242")); }, "该卡已经被使用了!"},
+        {"code", [] { return AllEmployee->CheckCode(true, 0, QStringLiteral("Z9")); }, "该工号已经被使用了!"},
+        {"person code", [] { return AllEmployee->CheckPersonCode(true, 0, QStringLiteral("P9")); },
+         "该号码已经被使用了!"},
+        {"PIN", [] { return AllEmployee->CheckPIN(true, 0, QStringLiteral("98765")); },
+         "该密码已经被使用了!"},
+    };
+    for (const Case &k : cases) {
+        Messages.clear();
+        EXPECT_TRUE(k.check()) << k.what << ": the save is refused";
+        EXPECT_EQ(Messages, QStringList{dbError}) << k.what;
+        EXPECT_FALSE(Messages.contains(QString::fromUtf8(k.usedText))) << k.what;
+    }
+    Exec({"ALTER TABLE TEmployeeAway RENAME TO TEmployee"});
+    Messages.clear();
+    EXPECT_TRUE(AllEmployee->CheckCode(true, 0, QStringLiteral("E5")));
+    EXPECT_EQ(Messages, QStringList{QString::fromUtf8("该工号已经被使用了!")})
+        << "a value in use keeps its text";
 }
 
 TEST_P(EmployeeTest, ChangesWriteTheDatabaseThenMemoryThenTheTracker)
