@@ -299,6 +299,8 @@ TEST_P(FaceControlTest, StartTCPConnectsFaceTerminalsByConnectAndTheOperatorsAre
             ini.WriteBool(QStringLiteral("RUNCONFIG"), QStringLiteral("Connect"), k.connectOn);
         }
         FreeConfig();
+        delete std::exchange(AllDev, nullptr);
+        delete std::exchange(AllAccess, nullptr);
         FreeManagers();
         LoadAccess();
         auto *face = dynamic_cast<TFaceControl *>(AllKVControl->GetControlByID(40));
