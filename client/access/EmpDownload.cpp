@@ -66,5 +66,5 @@ bool DownSelectEmp(const QList<qint32> &IDs)
     if (!AllKVControl || !AllEmployee || IDs.isEmpty())
         return false;
     auto snap = std::make_shared<const QList<TAllEmployee::Snapshot>>(AllEmployee->TakeSnapshot(IDs));
-    return AllKVControl->DownSelectEmpAncy(entriesOf(std::move(snap), false));
+    return AllKVControl->DownSelectEmpAncy(entriesOf(std::move(snap), false), IDs);
 }

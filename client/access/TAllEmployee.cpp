@@ -17,6 +17,7 @@
 #include "foundation/DateTimeValue.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TPublicObjectUI.h"
+#include "foundation/UPublicConst.h"
 
 TAllEmployee *AllEmployee = nullptr;
 TAllEmployee::TOnLoading TAllEmployee::OnProgress;
@@ -128,6 +129,18 @@ REmpData TAllEmployee::Placeholder(int p)
     return d;
 }
 
+bool TAllEmployee::InReach(qint32 ID, qsizetype Held)
+{
+    if (ID <= Held + MaxIDGap)
+        return true;
+    AccessLog(QStringLiteral("Employee %1 is left out of the employee list: his EmployeeID lies more than %2 "
+                             "above the %3 employees held, each of which would need a place")
+                  .arg(ID)
+                  .arg(MaxIDGap)
+                  .arg(Held));
+    return false;
+}
+
 void TAllEmployee::growTo(int Count)
 {
     while (FItems.size() < Count)
@@ -222,6 +235,13 @@ void TAllEmployee::InitAllEmpData(bool first)
         }
         delete obj;
     }
+    // IDs far above the rows read would make as many placeholders: those rows stay out.
+    read.removeIf([&](TEmployee *e) {
+        if (InReach(e->Emp().EmployeeID, std::max(read.size(), FItems.size())))
+            return false;
+        delete e;
+        return true;
+    });
     if (!read.isEmpty()) {
         int count = 0;
         for (const TEmployee *e : read)
@@ -308,14 +328,17 @@ TEmployee *TAllEmployee::RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New)
     New = false;
     if (FisLoading)
         return nullptr;
-    const QString stored = GetConfig()->SaveInputCard(CardNo).value_or(CardNo);
-    auto q = card()->GetEmployeeDataSetOne(stored);
+    // A card text that is no number belongs to no employee.
+    const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
+    if (!stored)
+        return nullptr;
+    auto q = card()->GetEmployeeDataSetOne(*stored);
     if (!q || !q->next())
         return nullptr;
     REmpData d;
     d.Emp = EmployeeFromRow(*q);
     const qint32 id = d.Emp.EmployeeID;
-    if (id <= 0)
+    if (id <= 0 || !InReach(id, Count()))
         return nullptr;
     TEmployee *emp = nullptr;
     {
@@ -413,11 +436,14 @@ void TAllEmployee::DoOnEmpChange(bool Add, TEmployee *AEmp) const
 }
 
 namespace {
-bool taken(bool shdlg, bool isTaken, int text, const char *key, const char *def)
+// A value another employee holds is refused with its own text; one the database could not
+// check is refused too, with the database error's text (never "already used").
+bool taken(bool shdlg, bool isTaken, const TMDCard *card, const char *key, const char *def)
 {
     if (isTaken && shdlg)
-        ShowErrorBox(GetAppLanguage()->LanguageStr(QString::fromLatin1(key), QString::fromUtf8(def)));
-    Q_UNUSED(text);
+        ShowErrorBox(card->LastCheckFailed()
+                         ? RSIText(RSI_M_DataBaseErr)
+                         : GetAppLanguage()->LanguageStr(QString::fromLatin1(key), QString::fromUtf8(def)));
     return isTaken;
 }
 } // namespace
@@ -435,28 +461,30 @@ bool TAllEmployee::CheckCard(bool shdlg, qint32 AEmployeeID, const QString &ACar
         return true;
     }
     const QString asked = v <= 0 ? QStringLiteral("0") : ACard;
-    return taken(shdlg, card()->CheckCard(AEmployeeID, asked), 51, "CardIsExist", "该卡已经被使用了!");
+    return taken(shdlg, card()->CheckCard(AEmployeeID, asked), card(), "CardIsExist", "该卡已经被使用了!");
 }
 
 bool TAllEmployee::CheckCode(bool shdlg, qint32 AEmployeeID, const QString &ACode) const
 {
     if (ACode.isEmpty())
         return false;
-    return taken(shdlg, card()->CheckCode(AEmployeeID, ACode), 52, "EmployeeIsExist", "该工号已经被使用了!");
+    return taken(shdlg, card()->CheckCode(AEmployeeID, ACode), card(), "EmployeeIsExist",
+                 "该工号已经被使用了!");
 }
 
 bool TAllEmployee::CheckPersonCode(bool shdlg, qint32 AEmployeeID, const QString &ACode) const
 {
     if (ACode.isEmpty() || ACode == QLatin1String("0"))
         return false;
-    return taken(shdlg, card()->CheckNO(AEmployeeID, ACode), 53, "PersonCodeIsExist", "该号码已经被使用了!");
+    return taken(shdlg, card()->CheckNO(AEmployeeID, ACode), card(), "PersonCodeIsExist",
+                 "该号码已经被使用了!");
 }
 
 bool TAllEmployee::CheckPIN(bool shdlg, qint32 AEmployeeID, const QString &APIN) const
 {
     if (APIN.size() < GetConfig()->RunConfig().MinPinLen)
         return false;
-    return taken(shdlg, card()->CheckPIN(AEmployeeID, APIN), 54, "PINIsExist", "该密码已经被使用了!");
+    return taken(shdlg, card()->CheckPIN(AEmployeeID, APIN), card(), "PINIsExist", "该密码已经被使用了!");
 }
 
 RTimeStamp TAllEmployee::EmpTimeStamp() const

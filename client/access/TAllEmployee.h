@@ -143,6 +143,11 @@ public:
 
     // A placeholder for position p (no row with EmployeeID p + 1).
     static REmpData Placeholder(int p);
+    // The cache holds EmployeeIDs up to the number of employees it holds (or reads) plus this
+    // many: each ID below needs a placeholder. A row beyond it stays in the database but out
+    // of the cache, and is logged.
+    static constexpr qint32 MaxIDGap = 100000;
+    static bool InReach(qint32 ID, qsizetype Held);
 
 private:
     // One employee row; the card shown in the reader data format given.

@@ -188,11 +188,20 @@ bool TEmployee::EditCard(const RCardPIN &CardData)
     RCardPIN c = CardData;
     if (c.EndDate < 10.0)
         c.EndDate = DateTimeValue::FromQt(DateTimeValue::ToQt(now).addMonths(240));
-    const QString stored = GetConfig()->SaveInputCard(c.Card).value_or(c.Card);
+    // The row gets the stored form, memory the display form of that: both what a reload gives.
+    // A card text that is no number is refused before anything changes.
+    const std::optional<QString> stored = GetConfig()->SaveInputCard(c.Card);
+    if (!stored) {
+        AccessLog(QStringLiteral("The card \"%1\" of employee %2 is not a number: not stored")
+                      .arg(c.Card)
+                      .arg(FData.Emp.EmployeeID));
+        return false;
+    }
+    const QString shown = GetConfig()->MastInputCard(*stored).value_or(*stored);
     return change(true, [&](REmpData &d) {
-        if (card()->SetEmployeeCard(FData.Emp.EmployeeID, stored, c.PIN, c.EndDate, now) != 0)
+        if (card()->SetEmployeeCard(FData.Emp.EmployeeID, *stored, c.PIN, c.EndDate, now) != 0)
             return false;
-        d.Emp.CardNo = c.Card;
+        d.Emp.CardNo = shown;
         d.Emp.PIN = c.PIN;
         d.Emp.EndDate = c.EndDate;
         return true;
@@ -215,6 +224,8 @@ bool TAllEmployee::AddEmployee(REmpData Data)
     e.TimeStamp = now;
     if (card()->AddEmployee(e) != 0)
         return false;
+    // The data module answers the row's card in stored form; memory holds its display form.
+    e.CardNo = GetConfig()->MastInputCard(e.CardNo).value_or(e.CardNo);
     e.index = e.EmployeeID - 1;
     TEmployee *obj = nullptr;
     {
@@ -225,6 +236,8 @@ bool TAllEmployee::AddEmployee(REmpData Data)
             keep.Emp = e;
             obj->SetData(keep);
             obj->FAccess.Clear();
+        } else if (e.EmployeeID >= 1 && !InReach(e.EmployeeID, FItems.size())) {
+            return false; // stored, but out of the list (logged)
         } else if (e.EmployeeID >= 1) {
             // IDs the database skipped (another client, a failed insert) become placeholders,
             // so position p keeps EmployeeID p + 1.

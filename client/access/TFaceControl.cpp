@@ -15,7 +15,7 @@ TFaceControl::TFaceControl(const RControl &AData)
     FFace->SetOnCallBackMsg([this](const QString &t) { qCInfo(lcAccess).noquote() << Data().ControlName << t; });
     FCheck.setInterval(CheckInterval);
     QObject::connect(&FCheck, &QTimer::timeout, &FWindow, [this] { CheckLink(); });
-    FCheck.start();
+    // The check starts with Connect: the controller manager decides by "Connect" and areas.
 }
 
 TFaceControl::~TFaceControl()

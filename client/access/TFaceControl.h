@@ -1,7 +1,8 @@
 #pragma once
 
 // The face terminal controller (type 11 over TCP/IP): one TFace over the terminal library, a
-// 3000 ms check that connects an enabled terminal and disconnects a disabled one, and jobs on
+// 3000 ms check (from Connect on) that connects an enabled terminal and disconnects a disabled
+// one, and jobs on
 // its own worker thread that read the terminal's users (then show the merge dialog) or write
 // employees to it, over employee records copied on the user-interface thread first.
 
@@ -25,15 +26,17 @@ public:
 
     TFace *Face() const { return FFace.get(); }
 
-    // Connects the terminal and starts the check timer.
-    void Connect();
-    void DisConnect();
+    bool IsFaceTerminal() const override { return true; }
+    // Connects the terminal and starts the check timer (the controller manager's StartTCP
+    // does, by "Connect" and the operator's areas); DisConnect stops the timer first.
+    void Connect() override;
+    void DisConnect() override;
     // One check: connect when enabled and not connected, disconnect when connected but disabled.
     void CheckLink();
     // Writes the employees (all when IDs is empty) to the terminal on the worker thread: the
     // deleted and disabled are removed, the others written; stops after more than
     // MaxFailuresInRow failures in a row or on a break. False when a job runs already.
-    bool DownSelectEmp(const QList<qint32> &IDs = {});
+    bool DownSelectEmp(const QList<qint32> &IDs = {}) override;
     // Reads every user and their photo and feature data on the worker thread, then shows the
     // merge dialog on the user-interface thread. False when a job runs already.
     bool ReadFaces();

@@ -12,6 +12,7 @@
 #include "controllers/THoliday.h"
 #include "controllers/TControlStatus.h"
 #include "controllers/TKVControl.h"
+#include "data/ErrorBox.h"
 #include "data/EventRoadSteps.h"
 #include "data/ProgramFlags.h"
 #include "data/TAllControlType.h"
@@ -219,10 +220,19 @@ bool StartUp()
     YwTablesPending = true;
     start->show();
 
-    GetStartSteps().RunStartUp(ShowStartStep, AppText);
-
-    // Still within the last step.
-    GetHoliday();
+    try {
+        GetStartSteps().RunStartUp(ShowStartStep, AppText);
+        // Still within the last step.
+        GetHoliday();
+    } catch (const std::exception &e) {
+        // A manager that cannot load its rows (a missing column) ends the start: the operator
+        // is told why, and what was made is freed in the shut-down order.
+        qCritical("start-up stopped: %s", e.what());
+        ShowErrorBox(QString::fromUtf8(e.what()));
+        BeginShutDown();
+        ShutDown();
+        return false;
+    }
     if (FrmMain)
         FrmMain->StartForm();
     WireEventRoad();

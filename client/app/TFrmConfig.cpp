@@ -427,7 +427,9 @@ void TFrmConfig::SaveConfig()
     cc.ColorWeek6 = ColorWeek6->SelectedColor();
     cc.ColorWeek7 = ColorWeek7->SelectedColor();
     c->SetConfigColor(cc);
-    c->SetReaderDataFormat(ReaderDataFormat->currentIndex());
+    // A format the list does not show (outside 0 to 3 in the file) stays until one is picked.
+    if (ReaderDataFormat->currentIndex() >= 0)
+        c->SetReaderDataFormat(ReaderDataFormat->currentIndex());
 
     RMapColor map;
     map.ColorMapObjBox = ColorCombo_MapObjBox->SelectedColor();

@@ -210,7 +210,9 @@ void TAllArea::RefreshAreaAll()
             }
         }
     } catch (const std::exception &e) {
+        // A row the load cannot take (a missing column) stops the start-up.
         qCWarning(lcArea) << "area rows could not be read:" << e.what();
+        throw;
     }
     std::unique_lock lock(FLock);
     FreeChildren();

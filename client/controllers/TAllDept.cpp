@@ -176,7 +176,9 @@ void TAllDept::RefreshDeptAll()
             }
         }
     } catch (const std::exception &e) {
+        // A row the load cannot take (a missing column) stops the start-up.
         qCWarning(lcDept) << "department rows could not be read:" << e.what();
+        throw;
     }
     std::unique_lock lock(FLock);
     FreeChildren();

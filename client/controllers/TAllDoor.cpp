@@ -246,7 +246,10 @@ void TAllDoor::InitAllData()
             }
         }
     } catch (const std::exception &e) {
+        // A row the load cannot take (a missing column) stops the start-up.
         qCWarning(lcDoor) << "door rows could not be read:" << e.what();
+        qDeleteAll(items);
+        throw;
     }
     std::unique_lock lock(FLock);
     FItems = items;

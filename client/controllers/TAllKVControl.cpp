@@ -241,7 +241,10 @@ void TAllKVControl::InitAllData()
                 rows.push_back(controlFromRow(v, i++));
         }
     } catch (const std::exception &e) {
+        // The data module answers a failed read with no rows; what arrives here is a row the
+        // load cannot take (a missing column): it stops the start-up.
         qCWarning(lcKV) << "controller rows could not be read:" << e.what();
+        throw;
     }
     QList<TKVControl *> items;
     items.reserve(qsizetype(rows.size()));
@@ -510,11 +513,21 @@ void TAllKVControl::StartTCP(bool act)
     for (TKVControl *c : Snapshot()) {
         if (AppExiting)
             break;
+        if (!c->Data().ByIP)
+            continue;
+        const bool mine = c->Data().Enabled && (!AllArea || AllArea->AreaInUser(c->Data().AreaID));
+        if (c->IsFaceTerminal()) {
+            if (!act)
+                c->DisConnect();
+            else if (mine)
+                c->Connect();
+            continue;
+        }
         auto *t = dynamic_cast<TBTCPControl *>(c);
-        if (!c->Data().ByIP || !t)
+        if (!t)
             continue;
         if (act) {
-            if (c->Data().Enabled && (!AllArea || AllArea->AreaInUser(c->Data().AreaID)))
+            if (mine)
                 t->SetActive(true);
         } else {
             if (c->Data().Enabled)
@@ -637,7 +650,7 @@ TTcpThread *TAllKVControl::TcpThread()
     return FTcpThread.get();
 }
 
-bool TAllKVControl::startDownload(bool all, TEntriesOf EntriesOf)
+bool TAllKVControl::startDownload(bool all, TEntriesOf EntriesOf, QList<qint32> IDs)
 {
     if (FBusy.exchange(true))
         return false; // a download job runs already
@@ -645,7 +658,7 @@ bool TAllKVControl::startDownload(bool all, TEntriesOf EntriesOf)
     DownloadResult = true;
     TTcpThread *thread = TcpThread();
     const QList<TKVControl *> ctls = Snapshot();
-    thread->SetJob([this, thread, all, ctls, EntriesOf] {
+    thread->SetJob([this, thread, all, ctls, EntriesOf, IDs] {
         bool ok = true;
         try {
             for (TKVControl *c : ctls) {
@@ -656,6 +669,17 @@ bool TAllKVControl::startDownload(bool all, TEntriesOf EntriesOf)
                 const RControl &r = c->Data();
                 if (!r.Enabled || !r.ByIP || (AllArea && !AllArea->AreaInUser(r.AreaID)))
                     continue;
+                if (c->IsFaceTerminal()) {
+                    // The terminal writes on its own worker thread; an offline or busy one is
+                    // left out, as the network controllers are.
+                    if (all || IDs.isEmpty())
+                        continue;
+                    if (!c->FLink || c->CheckDowning(false) || c->FisBusy || !c->DownSelectEmp(IDs)) {
+                        qCWarning(lcKV) << "employee download skipped on face terminal" << r.ControlID;
+                        ok = false;
+                    }
+                    continue;
+                }
                 auto *tcp = dynamic_cast<TBTCPControl *>(c);
                 if (!tcp)
                     continue;
@@ -688,10 +712,10 @@ bool TAllKVControl::startDownload(bool all, TEntriesOf EntriesOf)
 
 bool TAllKVControl::TCPDownAllEmpByPack(TEntriesOf EntriesOf)
 {
-    return startDownload(true, std::move(EntriesOf));
+    return startDownload(true, std::move(EntriesOf), {});
 }
 
-bool TAllKVControl::DownSelectEmpAncy(TEntriesOf EntriesOf)
+bool TAllKVControl::DownSelectEmpAncy(TEntriesOf EntriesOf, QList<qint32> IDs)
 {
-    return startDownload(false, std::move(EntriesOf));
+    return startDownload(false, std::move(EntriesOf), std::move(IDs));
 }

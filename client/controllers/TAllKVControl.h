@@ -124,12 +124,13 @@ public:
     // list order, until FBreakRun: by packs (all employees) or one by one (selected). True
     // when the job started; the job's outcome is DownloadResult once FBusy is false again.
     bool TCPDownAllEmpByPack(TEntriesOf EntriesOf);
-    bool DownSelectEmpAncy(TEntriesOf EntriesOf);
+    // The selected employees IDs also go to every face terminal there that is online and idle.
+    bool DownSelectEmpAncy(TEntriesOf EntriesOf, QList<qint32> IDs = {});
     TTcpThread *TcpThread();
     std::atomic<bool> DownloadResult{true};
 
 private:
-    bool startDownload(bool all, TEntriesOf EntriesOf);
+    bool startDownload(bool all, TEntriesOf EntriesOf, QList<qint32> IDs);
     TMDHardware *hw() const;
     TMDHardware *FHardware;
     QTimer FTimerClock;

@@ -1,6 +1,7 @@
 // The holiday list: load and the operator's changes.
 #include "controllers/THoliday.h"
 
+#include <QLoggingCategory>
 #include <QSqlQuery>
 
 #include "controllers/TColumns.h"
@@ -9,6 +10,10 @@
 #include "data/TMDCard.h"
 #include "foundation/ShowObjInVTV.h"
 #include "foundation/TFormLang.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcHoliday, "velmora.holiday")
+}
 
 void THoliday::InitAllData()
 {
@@ -27,8 +32,11 @@ void THoliday::InitAllData()
                 FItems.append(h);
             }
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // A row the load cannot take (a missing column) stops the start-up.
+        qCWarning(lcHoliday) << "holiday rows could not be read:" << e.what();
         ClearAllData();
+        throw;
     }
 }
 

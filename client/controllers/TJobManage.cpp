@@ -2,6 +2,7 @@
 #include "controllers/TJobManage.h"
 
 #include <QComboBox>
+#include <QLoggingCategory>
 #include <QSqlQuery>
 
 #include "controllers/TColumns.h"
@@ -10,6 +11,10 @@
 #include "foundation/TFormLang.h"
 #include "foundation/TPublicFun.h"
 #include "foundation/TVirtualStringTree.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcJob, "velmora.job")
+}
 
 bool TJob::EditJob(const RJobData &AData)
 {
@@ -43,8 +48,11 @@ void TJobManage::InitAllData()
                 FItems.append(new TJob(r));
             }
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // A row the load cannot take (a missing column) stops the start-up.
+        qCWarning(lcJob) << "job rows could not be read:" << e.what();
         ClearAllData();
+        throw;
     }
 }
 

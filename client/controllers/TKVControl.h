@@ -6,6 +6,7 @@
 // controller. Commands answer true when the controller (or the server program) accepted them;
 // LastResult keeps the result code for the caller's message.
 
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -52,6 +53,18 @@ public:
     virtual bool SendEmpStatus(int EmpIndex, int Status, const TChar10 &buf, const TChar10 &buf2, int Group);
     // The controller's connection is up (network: its command channel is open).
     virtual bool GetActive() const { return false; }
+
+    // Face terminals, which the manager connects and disconnects with the others (StartTCP)
+    // and gives the selected employees in its download job; nothing for other controllers.
+    virtual bool IsFaceTerminal() const { return false; }
+    virtual void Connect() {}
+    virtual void DisConnect() {}
+    // Starts writing these employees to the terminal; false when it cannot start.
+    virtual bool DownSelectEmp(const QList<qint32> &IDs)
+    {
+        Q_UNUSED(IDs);
+        return false;
+    }
 
     // Keeps a status unless it equals the kept one and no more than 5 status ticks passed;
     // a kept status goes to the status queue and restarts the tick count.

@@ -2,6 +2,7 @@
 #include "controllers/TKVTcpData.h"
 
 #include <QDate>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <bit>
@@ -13,6 +14,8 @@
 #include "foundation/TcpTool.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTcpData, "velmora.controller.frames")
 
 void putLE(QByteArray &b, quint32 v, int n)
 {
@@ -95,9 +98,13 @@ QByteArray TKVTcpData::EmpStatusFrame(qint32 EmpIndex, qint32 Status, qint32 Gro
 REmp2TCPData TKVTcpData::EmpEntry(const REmployee &Emp, const RAcsCover *Cover, const RControl &Control)
 {
     REmp2TCPData d;
-    const QString stored = GetConfig()->SaveInputCard(Emp.CardNo).value_or(Emp.CardNo);
-    if (auto card = TcpTool::FormatCardNo(stored))
+    // The cache holds the display form; the conversion to the stored form is FormatCardNo's own.
+    // A card text that is no number goes as no card (0), and is logged.
+    if (auto card = TcpTool::FormatCardNo(Emp.CardNo))
         d.Card = *card;
+    else
+        qCWarning(lcTcpData) << "employee" << Emp.EmployeeID << "card" << Emp.CardNo
+                             << "is not a number: downloaded without a card";
     d.PIN = TcpTool::FormatCardPIN(Emp.PIN);
     d.PIN2 = TChar2{0xFF, 0xFF};
     d.PIN4 = TcpTool::FormatPIN4(Emp.PIN);

@@ -16,6 +16,7 @@
 #include "data/TDataOp.h"
 #include "data/TMDEvent.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TPublicFun.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ bool TDataSystem::EditCompany(const QString &CompName, TDateTime CC)
         ensureConnected();
         QSqlDatabase db = ADOConnection();
         TDataTransaction t(db);
-        const QString cc = DateTimeValue::ToQt(CC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        // The date-time text in the system's own format, as the other programs of the site read it.
+        const QString cc = TPublicFun::GetDateTime(CC);
         QSqlQuery u = TDataOp::Run(db, QStringLiteral("update TCompany set CompName = :CompName, CC = :CC"),
                                    {{"CompName", CompName}, {"CC", cc}});
         if (u.numRowsAffected() < 1)

@@ -172,9 +172,12 @@ const REmployee *TDevLookupRows::GetEmployeeByCard(const QString &Card) const
 
 const REmployee *TDevLookupRows::RefreshEmpFrmDBbyCard(const QString &CardNo)
 {
-    // The employee table holds the stored form of the card.
-    const QString stored = GetConfig()->SaveInputCard(CardNo).value_or(CardNo);
-    auto q = FCard->GetEmployeeDataSetOne(stored);
+    // The employee table holds the stored form of the card; a text that is no number belongs
+    // to no employee.
+    const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
+    if (!stored)
+        return nullptr;
+    auto q = FCard->GetEmployeeDataSetOne(*stored);
     if (!q || !q->next())
         return nullptr;
     REmployee e = EmployeeFromRow(*q);

@@ -160,7 +160,7 @@ int TMDCard::AddEmployee(REmployee &AData)
         if (reused > 0) {
             removeIdPhotoFiles(reused);
             AData.EmployeeID = reused;
-            AData.CardNo.clear();
+            AData.CardNo = QStringLiteral("0"); // the row's stored form, as written above
             AData.PIN.clear();
             AData.PassWord.clear();
             AData.LastEventID = 0;
@@ -177,6 +177,7 @@ int TMDCard::AddEmployee(REmployee &AData)
         if (id <= 0)
             throw TDataError(QStringLiteral("the database gave no EmployeeID"));
         AData.EmployeeID = id;
+        AData.CardNo = QStringLiteral("0"); // the card is not part of the insert: the column's "0"
         return 0;
     });
 }
@@ -389,6 +390,7 @@ int TMDCard::SetEmpChangeClear(qint32 EmpID)
 
 bool TMDCard::checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName)
 {
+    FCheckFailed = false;
     try {
         QSqlQuery q = TDataOp::Run(
             db(),
@@ -399,15 +401,22 @@ bool TMDCard::checkEmpValue(const char *column, const QVariant &value, qint32 Em
             throw TDataError(QStringLiteral("no count"));
         return q.value(0).toInt() > 0;
     } catch (const std::exception &e) {
+        // Never "free" when the database could not be asked; LastCheckFailed tells the caller
+        // that the reason is the database, not another employee.
         log(TDataOp::Message(e), QString::fromLatin1(FunName));
+        FCheckFailed = true;
         return true;
     }
 }
 
 bool TMDCard::CheckCard(qint32 EmployeeID, const QString &CardNo)
 {
-    return checkEmpValue("CardNo", GetConfig()->SaveInputCard(CardNo).value_or(CardNo), EmployeeID,
-                         "CheckCard");
+    // A card text that is no number cannot be any employee's card: no other employee has it.
+    const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
+    FCheckFailed = false;
+    if (!stored)
+        return false;
+    return checkEmpValue("CardNo", *stored, EmployeeID, "CheckCard");
 }
 
 bool TMDCard::CheckCode(qint32 EmployeeID, const QString &Code)
@@ -422,6 +431,7 @@ bool TMDCard::CheckNO(qint32 EmployeeID, const QString &PersonCode)
 
 bool TMDCard::CheckPIN(qint32 EmployeeID, const QString &PIN)
 {
+    FCheckFailed = false;
     if (PIN.size() < GetConfig()->RunConfig().MinPinLen)
         return false;
     return checkEmpValue("pin", PIN, EmployeeID, "CheckPIN");

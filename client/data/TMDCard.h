@@ -34,7 +34,8 @@ public:
 
     // Employees. A new employee takes over the row of a deleted one when there is one (the
     // employee list relies on dense IDs); the row then starts without card, PIN, password,
-    // photo, access rows or last event. AData.EmployeeID receives the row's ID.
+    // photo, access rows or last event. AData.EmployeeID receives the row's ID, AData.CardNo
+    // the row's card ("0": a card is set by SetEmployeeCard only).
     int AddEmployee(REmployee &AData);
     int EditEmployee(const REmployee &AData);
     // Deletes the employee's events and attendance rows, and blanks the row (name, codes,
@@ -62,6 +63,8 @@ public:
     bool CheckCode(qint32 EmployeeID, const QString &Code);
     bool CheckNO(qint32 EmployeeID, const QString &PersonCode);
     bool CheckPIN(qint32 EmployeeID, const QString &PIN);
+    // The last check gave true because the database could not answer.
+    bool LastCheckFailed() const { return FCheckFailed; }
 
     // Every employee in EmployeeID order, photo column null, read forward only.
     std::optional<QSqlQuery> GetEmpDataSet(bool withPhoto);
@@ -131,7 +134,7 @@ private:
                                      bool withStatement, bool logged = true, bool forwardOnly = false);
     bool checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName);
     int claimDeletedRow(REmployee &AData);
-
+    bool FCheckFailed = false;
 };
 
 TMDCard *GetMDCard();

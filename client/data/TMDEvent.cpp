@@ -250,9 +250,14 @@ int TMDEvent::AddOneCardEvent(quint8 ESD, quint8 ESDResult, const QString &CardN
                               qint32 ControlID, qint32 DoorID, qint32 EventType, TDateTime EventTime,
                               const QString &PhotoFileName)
 {
-    // A card text that is not a number of the reader format is stored as it came, so the
-    // event is not lost.
-    const QString card = GetConfig()->SaveInputCard(CardNo).value_or(CardNo);
+    // A card text that is no number is not stored: the insert fails with code 8 and the
+    // operation log keeps the text.
+    const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
+    if (!stored) {
+        log(QStringLiteral("the card \"%1\" is not a number").arg(CardNo), "AddOneCardEvent");
+        return 8;
+    }
+    const QString card = *stored;
     const bool useESD = GetConfig()->OEMConfig().UseESD;
     const qint32 esdValue = useESD ? ESD * 256 + ESDResult : 0;
     try {

@@ -569,24 +569,24 @@ std::optional<QString> TConfig::SaveInputCard(const QString &text) const
         return QStringLiteral("0");
     if (format < 0 || format > 3)
         return text;
-    if (format == 3 && text.trimmed().size() >= 5) {
-        const QString t = text.trimmed();
+    const QString t = text.trimmed();
+    if (format == 3 && t.size() >= 5) {
+        // Facility code before the last five digits; both are kept to the format's 24 bits,
+        // so what is stored is what the reader can send and the display form gives back.
         const QString facilityText = t.left(t.size() - 5);
         qint64 facility = 0;
         qint64 number = 0;
         if ((!facilityText.isEmpty() && !parseCard(facilityText, facility)) || !parseCard(t.right(5), number))
             return std::nullopt;
-        if (facility > 255 || number > 65535)
-            return std::nullopt;
-        return QString::number(facility * 65536 + number);
+        return QString::number((quint64(facility & 0xFF) * 65536 + quint64(number)) & CardMastOf(3));
     }
     qint64 n = 0;
-    if (!parseCard(text, n))
+    if (!parseCard(t, n))
         return std::nullopt;
+    if (format == 1)
+        return QString::number(n);
     const quint64 mask = format == 3 ? 0xFFFFULL : CardMastOf(format);
-    if (quint64(n) > mask)
-        return std::nullopt;
-    return QString::number(n);
+    return QString::number(quint64(n) & mask);
 }
 
 std::optional<QString> TConfig::MastInputCard(const QString &text) const

@@ -276,9 +276,10 @@ public:
     void SetShowArea(bool value);
     void SetStartForm(qint32 value);
 
-    // Card number, typed form to stored form by the reader data format. Gives no value for a
-    // text that is not a card number of that format: not a number, negative, above the format's
-    // mask, or (format 3) a facility code above 255 or a number above 65535.
+    // Card number, typed form to stored form by the reader data format: kept to the format's
+    // mask (24 bits for formats 0 and 3, 16 for format 2, none for format 1; format 3 reads a
+    // facility code before the last five digits). No value for a text that is not a number
+    // (a negative number included): the caller reports it and stores nothing.
     std::optional<QString> SaveInputCard(const QString &text) const;
     // Card number, stored form to display form. Gives no value for a text that is not a number.
     std::optional<QString> MastInputCard(const QString &text) const;

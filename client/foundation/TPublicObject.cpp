@@ -47,13 +47,22 @@ bool hasRows(QSqlQuery *q)
         return false;
     if (q->size() >= 0)
         return q->size() > 0;
-    // The driver does not count rows: look for a first one and go back.
-    const int at = q->at();
-    const bool any = q->first();
-    if (at >= 0)
-        q->seek(at);
-    else if (!q->isForwardOnly())
-        q->seek(QSql::BeforeFirstRow);
+    // The driver does not count rows: on a row there are rows; otherwise look for a first one
+    // and go back. A forward-only cursor cannot go back, so its statement runs again (a select,
+    // bound values kept) and the caller reads from the first row as before.
+    if (!q->isForwardOnly()) {
+        const int at = q->at();
+        const bool any = q->first();
+        q->seek(at >= 0 ? at : QSql::BeforeFirstRow);
+        return any;
+    }
+    if (q->isValid())
+        return true;
+    if (q->at() != QSql::BeforeFirstRow)
+        return false; // read to the end already
+    const bool any = q->next();
+    if (any && !q->exec())
+        return false;
     return any;
 }
 
@@ -65,8 +74,8 @@ TPublicObject::TPublicObject()
     FDateFull = loc.dateFormat(QLocale::ShortFormat);
     FTimeFull = loc.timeFormat(QLocale::LongFormat);
     FDateTimeFull = FDateFull + ' ' + FTimeFull;
-    FSex[0] = GetAppLanguage()->EmpSex(0);
-    FSex[1] = GetAppLanguage()->EmpSex(1);
+    FSex[0] = GetAppLanguage()->LanguageStr(QStringLiteral("Sex0"), QString::fromUtf8(SexText[0]));
+    FSex[1] = GetAppLanguage()->LanguageStr(QStringLiteral("Sex1"), QString::fromUtf8(SexText[1]));
 }
 
 QString TPublicObject::QuotedStr(const QString &S)

@@ -25,7 +25,10 @@ public:
 
     qint32 Language() const { return FLanguage; }
     void SetLanguage(qint32 v) { FLanguage = v; }
+    // The display texts of the two sexes, read at creation from "Sex0" and "Sex1".
     QString EmpSex(bool female) const { return FSex[female ? 1 : 0]; }
+    QString GetSex(bool female) const { return EmpSex(female); }
+    void SetSex(bool female, const QString &Value) { FSex[female ? 1 : 0] = Value; }
     QString TDateFull() const { return FDateFull; }
     QString TDateTimeFull() const { return FDateTimeFull; }
     QString TTimeFull() const { return FTimeFull; }

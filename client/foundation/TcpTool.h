@@ -46,8 +46,9 @@ public:
     // "A" gives 1, "B" gives 2 (surrounding blanks and control characters ignored), else 0.
     static quint8 GetABByte(const QString &text);
 
-    // The card number in its four download bytes, most significant first, after the reader
-    // data format's conversion. No value when the card number is not one of that format.
+    // The typed or shown card number in its four download bytes, most significant first, after
+    // the reader data format's conversion; a stored form above 32 bits keeps its first eight
+    // hexadecimal digits. No value when the text is not a number.
     static std::optional<TChar4> FormatCardNo(const QString &card);
     // The decimal text of the big-endian number in the first Len bytes; "0" on any failure.
     static QString GetCardNo(const QByteArray &bytes, int Len);

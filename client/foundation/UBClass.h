@@ -9,6 +9,7 @@
 
 #include <QList>
 
+#include <memory>
 #include <utility>
 
 template <class R> class TBClass
@@ -45,12 +46,13 @@ public:
     TBListClass(const TBListClass &) = delete;
     TBListClass &operator=(const TBListClass &) = delete;
 
-    // Creates a manager and loads it (InitAllData), so it is complete when this returns.
+    // Creates a manager and loads it (InitAllData), so it is complete when this returns. A load
+    // that raises frees the manager and reaches the caller.
     template <class D, class... A> static D *Create(A &&...args)
     {
-        D *d = new D(std::forward<A>(args)...);
+        std::unique_ptr<D> d(new D(std::forward<A>(args)...));
         d->InitAllData();
-        return d;
+        return d.release();
     }
     // Empties the manager (ClearAllData, which a manager overrides to free its objects), then
     // deletes it. Does nothing for a null pointer.

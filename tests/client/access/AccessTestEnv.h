@@ -2,6 +2,8 @@
 // The access tests' fixture: the controller layer's fixture (a fresh database per engine) plus
 // the access managers, freed after each test; the reference tool's answers; and a capture of
 // the access log lines.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -101,6 +103,20 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
 };
+
+// The fields of a controller frame in hexadecimal text, decoded by tools/serversim/framecheck.py
+// ({"ok", "error", "fields"}).
+inline QJsonObject FrameCheck(const QString &hex)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QString::fromStdString(sourcePath("tools/serversim/framecheck.py")), hex});
+    if (!p.waitForFinished(20000)) {
+        ADD_FAILURE() << "framecheck.py did not finish";
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput().trimmed()).object();
+}
 
 // ffprobe's codec and size of the first video stream of a file ("mjpeg,64,48"); empty when
 // ffprobe cannot read it.

@@ -40,17 +40,6 @@ const QStringList kFixture = {
     "VALUES (1, 'E1', 'Ann', '1001', '1234', 1, TRUE)",
 };
 
-QJsonObject frameCheck(const QString &hex)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"), {QString::fromStdString(sourcePath("tools/serversim/framecheck.py")), hex});
-    if (!p.waitForFinished(20000)) {
-        ADD_FAILURE() << "framecheck.py did not finish";
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput().trimmed()).object();
-}
-
 // 2026-12-16 is a Wednesday.
 TDateTime at(int day, int hour, int minute = 0)
 {
@@ -92,7 +81,7 @@ protected:
         while (q.next()) {
             EXPECT_EQ(q.value(2).toInt(), 98);
             EXPECT_EQ(q.value(3).toInt(), 0);
-            const QJsonObject r = frameCheck(q.value(4).toString());
+            const QJsonObject r = FrameCheck(q.value(4).toString());
             EXPECT_TRUE(r.value("ok").toBool()) << r.value("error").toString().toStdString();
             out[q.value(0).toInt()] = r.value("fields").toObject();
         }

@@ -1,7 +1,11 @@
-// The employee cache on both engines: the load with gaps and placeholders, lookups, the reload
-// by card, duplicate checks, changes (database, then memory, then the tracker), adding and
+// The employee cache on both engines: the load with gaps and placeholders (and IDs beyond
+// reach), lookups, the reload by card, duplicate checks (and a database that cannot check),
+// changes (database, then memory, then the tracker), adding and
 // deleting, the tracker's command-98 rows, and the client's own access decision.
+#include <QElapsedTimer>
 #include <QSqlQuery>
+
+#include <functional>
 
 #include "AccessTestEnv.h"
 #include "access/EmpAccessState.h"
@@ -141,6 +145,38 @@ TEST_P(EmployeeTest, DuplicateChecks)
     EXPECT_FALSE(AllEmployee->CheckCode(false, 5, QStringLiteral("E5")));
 }
 
+TEST_P(EmployeeTest, AValueTheDatabaseCannotCheckIsRefusedAsADatabaseErrorNotAsUsed)
+{
+    LoadEmployees();
+    SetRun(false, false, 4);
+    Exec({"ALTER TABLE TEmployee RENAME TO TEmployeeAway"});
+    const QString dbError = QString::fromUtf8("数据库错误！");
+    struct Case
+    {
+        const char *what;
+        std::function<bool()> check;
+        const char *usedText;
+    } cases[] = {
+        {"card", [] { return AllEmployee->CheckCard(true, 0, QStringLiteral("4242")); }, "该卡已经被使用了!"},
+        {"code", [] { return AllEmployee->CheckCode(true, 0, QStringLiteral("Z9")); }, "该工号已经被使用了!"},
+        {"person code", [] { return AllEmployee->CheckPersonCode(true, 0, QStringLiteral("P9")); },
+         "该号码已经被使用了!"},
+        {"PIN", [] { return AllEmployee->CheckPIN(true, 0, QStringLiteral("98765")); },
+         "该密码已经被使用了!"},
+    };
+    for (const Case &k : cases) {
+        Messages.clear();
+        EXPECT_TRUE(k.check()) << k.what << ": the save is refused";
+        EXPECT_EQ(Messages, QStringList{dbError}) << k.what;
+        EXPECT_FALSE(Messages.contains(QString::fromUtf8(k.usedText))) << k.what;
+    }
+    Exec({"ALTER TABLE TEmployeeAway RENAME TO TEmployee"});
+    Messages.clear();
+    EXPECT_TRUE(AllEmployee->CheckCode(true, 0, QStringLiteral("E5")));
+    EXPECT_EQ(Messages, QStringList{QString::fromUtf8("该工号已经被使用了!")})
+        << "a value in use keeps its text";
+}
+
 TEST_P(EmployeeTest, ChangesWriteTheDatabaseThenMemoryThenTheTracker)
 {
     LoadEmployees();
@@ -213,6 +249,53 @@ TEST_P(EmployeeTest, AddAtCountAfterCountAndBeyondKeepsPositions)
         EXPECT_EQ(AllEmployee->Items(p)->Emp().EmployeeID, p + 1);
     EXPECT_EQ(AllEmployee->Items(6)->Emp().EmployeeCode, QStringLiteral("Delete7"));
     EXPECT_EQ(AllEmployee->GetEmployeeByIndex(9)->Emp().EmployeeCode, QStringLiteral("N3"));
+}
+
+TEST_P(EmployeeTest, AddedEmployeeHoldsTheCardOfItsRowReusedOrNew)
+{
+    LoadEmployees(); // row 2 is deleted: the first add takes it over, the second inserts
+    for (int format : {0, 3}) {
+        SCOPED_TRACE(format);
+        GetConfig()->SetReaderDataFormat(format);
+        for (int round = 0; round < 2; ++round) {
+            if (format == 3 && round == 0)
+                ASSERT_TRUE(AllEmployee->DeleteEmp(AllEmployee->GetEmployeeByIndex(2)));
+            REmpData d;
+            d.Emp.EmployeeCode = QStringLiteral("C%1-%2").arg(format).arg(round);
+            d.Emp.CardNo = QStringLiteral("3001"); // a card is not part of adding
+            ASSERT_TRUE(AllEmployee->AddEmployee(d));
+            const TEmployee *n = AllEmployee->NewObject();
+            const QString row = Value(QStringLiteral("select CardNo from TEmployee where EmployeeID = %1")
+                                          .arg(n->Emp().EmployeeID))
+                                    .toString();
+            EXPECT_EQ(row, QStringLiteral("0")) << "round " << round;
+            EXPECT_EQ(n->Emp().CardNo, GetConfig()->MastInputCard(row).value()) << "round " << round;
+        }
+    }
+    GetConfig()->SetReaderDataFormat(0);
+}
+
+TEST_P(EmployeeTest, AnEmployeeIDFarAboveTheRowsStaysOutOfTheListAndIsLogged)
+{
+    Exec({emp(1, "1001", -1), emp(100000000, "9009", -1)});
+    LoadAccess();
+    AccessLogCapture log;
+    QElapsedTimer t;
+    t.start();
+    AllEmployee = TAllEmployee::Create();
+    EXPECT_LT(t.elapsed(), 5000) << "no hundred million placeholders";
+    EXPECT_EQ(AllEmployee->Count(), 1);
+    EXPECT_EQ(AllEmployee->GetEmployeeByIndex(1)->Emp().CardNo, QStringLiteral("1001"));
+    ASSERT_EQ(AccessLogCapture::Lines().filter(QStringLiteral("100000000")).size(), 1);
+    // The reload by card does not take it in either; an ID within reach still loads.
+    bool isNew = false;
+    EXPECT_EQ(AllEmployee->RefreshEmpFrmDBbyCard(QStringLiteral("9009"), isNew), nullptr);
+    EXPECT_EQ(AccessLogCapture::Lines().filter(QStringLiteral("100000000")).size(), 2);
+    Exec({emp(1 + TAllEmployee::MaxIDGap, "7007", -1)});
+    TEmployee *far = AllEmployee->RefreshEmpFrmDBbyCard(QStringLiteral("7007"), isNew);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(AllEmployee->Count(), 1 + TAllEmployee::MaxIDGap);
+    EXPECT_EQ(AllEmployee->GetEmployeeByIndex(1 + TAllEmployee::MaxIDGap), far);
 }
 
 TEST_P(EmployeeTest, DeleteBlanksTheObjectAndKeepsItsPlace)

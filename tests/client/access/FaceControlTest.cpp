@@ -9,13 +9,18 @@
 
 #include "AccessTestEnv.h"
 #include "FakeXF.h"
+#include "access/EmpDownload.h"
 #include "access/FaceMerge.h"
 #include "access/TAllEmployee.h"
 #include "access/TFaceControl.h"
 #include "access/TFrmFaceList.h"
 #include "client/data/WaitUntil.h"
+#include "controllers/TAllKVControl.h"
 #include "foundation/OperatorMessage.h"
+#include "foundation/TConfig.h"
 #include "foundation/TVirtualStringTree.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramPath.h"
 
 using namespace vmtest;
 
@@ -261,6 +266,89 @@ TEST_P(FaceControlTest, ReadingATerminalOpensTheMergeDialog)
         std::cout << "merge dialog picture: " << png.toStdString() << std::endl;
     }
     d->hide();
+}
+
+TEST_P(FaceControlTest, StartTCPConnectsFaceTerminalsByConnectAndTheOperatorsAreas)
+{
+    RegisterFaceControl();
+    struct Case
+    {
+        bool connectOn, enabled;
+        int area; // the operator holds area 1
+        bool connected;
+    } cases[] = {
+        {true, true, 1, true},   {false, true, 1, false},  {true, true, 2, false},
+        {true, false, 1, false}, {false, false, 2, false},
+    };
+    Exec({"INSERT INTO TArea (AreaID, UpAreaID, AreaName) VALUES (1, 0, 'A1')",
+          "INSERT INTO TArea (AreaID, UpAreaID, AreaName) VALUES (2, 0, 'A2')",
+          "INSERT INTO TControl (ControlID, AreaID, Name, Type, ByIP, NetID, IP, Port, Enable) "
+          "VALUES (40, 1, 'Face1', 11, TRUE, 0, '127.0.0.1', 5005, TRUE)"});
+    Login({1});
+    for (const Case &k : cases) {
+        SCOPED_TRACE(QStringLiteral("Connect %1, enabled %2, area %3")
+                         .arg(k.connectOn)
+                         .arg(k.enabled)
+                         .arg(k.area)
+                         .toStdString());
+        Exec({QStringLiteral("UPDATE TControl SET AreaID = %1, Enable = %2 WHERE ControlID = 40")
+                  .arg(k.area)
+                  .arg(k.enabled ? "TRUE" : "FALSE")});
+        {
+            IniFile ini(ProgramPath::Folder() + QStringLiteral("/Config.ini"));
+            ini.WriteBool(QStringLiteral("RUNCONFIG"), QStringLiteral("Connect"), k.connectOn);
+        }
+        FreeConfig();
+        delete std::exchange(AllDev, nullptr);
+        delete std::exchange(AllAccess, nullptr);
+        FreeManagers();
+        LoadAccess();
+        auto *face = dynamic_cast<TFaceControl *>(AllKVControl->GetControlByID(40));
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->CheckTimer().isActive()) << "nothing connects before StartTCP";
+        EXPECT_FALSE(face->Face()->Connected());
+        AllKVControl->StartTCP(true);
+        EXPECT_EQ(face->Face()->Connected(), k.connected);
+        EXPECT_EQ(face->CheckTimer().isActive(), k.connected);
+        AllKVControl->StartTCP(false);
+        EXPECT_FALSE(face->Face()->Connected()) << "StartTCP(false) disconnects";
+        EXPECT_FALSE(face->CheckTimer().isActive());
+    }
+    FreeConfig();
+}
+
+TEST_P(FaceControlTest, SelectedEmployeeJobWritesToOnlineFaceTerminalsOnly)
+{
+    RegisterFaceControl();
+    Exec({"INSERT INTO TControl (ControlID, AreaID, Name, Type, ByIP, NetID, IP, Port, Enable) "
+          "VALUES (40, 0, 'Face1', 11, TRUE, 0, '127.0.0.1', 5005, TRUE)"});
+    Login({0});
+    Employees({row(1, "E1", "Alice", "1001"), row(2, "E2", "Bob", "1002")});
+    auto *face = dynamic_cast<TFaceControl *>(AllKVControl->GetControlByID(40));
+    ASSERT_NE(face, nullptr);
+    face->Face()->Waits = TFace::TWaits{15000, 15000, 15000, 15000, 15000, 15000, 15000, 15000, 2000};
+    bool done = false;
+    face->OnJobDone = [&] { done = true; };
+    auto jobEnded = [] { return WaitUntil([] { return !AllKVControl->FBusy; }, 60000); };
+
+    AllKVControl->StartTCP(true);
+    ASSERT_TRUE(face->Face()->Connected());
+    ASSERT_TRUE(DownSelectEmp({2}));
+    ASSERT_TRUE(jobEnded());
+    ASSERT_TRUE(WaitUntil([&] { return done; }, 60000)) << "the terminal's own job ran";
+    EXPECT_TRUE(AllKVControl->DownloadResult);
+    const QStringList syn = FakeXF::Get().Lines().filter(QStringLiteral("SynUser "));
+    ASSERT_EQ(syn.size(), 1);
+    EXPECT_TRUE(syn[0].startsWith(QStringLiteral("SynUser 1|E2|Bob|1002|"))) << syn[0].toStdString();
+
+    // Offline: left out, and the job says so.
+    AllKVControl->StartTCP(false);
+    done = false;
+    ASSERT_TRUE(DownSelectEmp({1}));
+    ASSERT_TRUE(jobEnded());
+    EXPECT_FALSE(AllKVControl->DownloadResult);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(FakeXF::Get().Lines().filter(QStringLiteral("SynUser ")).size(), 1);
 }
 
 TEST_P(FaceControlTest, DownloadRemovesWritesAndStopsAfterElevenFailures)

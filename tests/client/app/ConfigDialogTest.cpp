@@ -84,6 +84,31 @@ TEST_F(ConfigDialogTest, TextsThatAreNotNumbersSaveTheDefaults)
     EXPECT_EQ(GetConfig()->EventBetween(), 5);
 }
 
+TEST_F(ConfigDialogTest, ReaderFormatOutsideTheListIsKeptUntilOneIsPicked)
+{
+    struct Case
+    {
+        int stored;
+        int picked; // -1: the operator leaves the list alone
+        int after;
+    } cases[] = {{7, -1, 7}, {-2, -1, -2}, {7, 3, 3}, {2, -1, 2}, {0, 1, 1}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.stored);
+        FreeFrmConfig();
+        FreeConfig();
+        IniFile(env.Folder() + QStringLiteral("/Config.ini"))
+            .WriteInteger(QStringLiteral("CONFIG"), QStringLiteral("ReaderDataFormat"), k.stored);
+        Confirm([&](TFrmConfig *d) {
+            EXPECT_EQ(d->ReaderDataFormat->currentIndex(), k.stored >= 0 && k.stored <= 3 ? k.stored : -1);
+            if (k.picked >= 0)
+                d->ReaderDataFormat->setCurrentIndex(k.picked);
+        });
+        EXPECT_EQ(GetConfig()->ReaderDataFormat(), k.after);
+        FreeConfig();
+        EXPECT_EQ(GetConfig()->ReaderDataFormat(), k.after) << "in the file";
+    }
+}
+
 TEST_F(ConfigDialogTest, PhotoStorageChoiceEnablesFileNameAndFolder)
 {
     TFrmConfig *d = GetFrmConfig();

@@ -8,17 +8,19 @@
 #include "access/TAllEmployee.h"
 #include "app/StartUp.h"
 #include "app/TFrmLiveEventMain.h"
+#include "controllers/TAllKVControl.h"
 #include "controllers/TControlStatus.h"
 #include "controllers/TKVControl.h"
 #include "data/ProgramFlags.h"
+#include "data/TDataSystem.h"
 #include "data/TDebug.h"
 #include "data/TEventDsp.h"
 #include "data/TEventLiveGet.h"
 #include "data/TFrmLogin.h"
-#include "foundation/TConfig.h"
 #include "data/TFrmStart.h"
 #include "data/TPowerTree.h"
 #include "data/TStartSteps.h"
+#include "foundation/TConfig.h"
 #include "foundation/TFrmStypeConfig.h"
 #include "maps/TAllMapObject.h"
 #include "mapui/TFrmMap.h"
@@ -26,6 +28,8 @@
 #include "mapui/TFrmProcess.h"
 
 #include <QProgressBar>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +180,36 @@ TEST_P(StartUpTest, CancelledLoginEndsBeforeAnyStep)
     EXPECT_EQ(EventDsp, nullptr);
     EXPECT_EQ(AllLog, nullptr);
     EXPECT_EQ(PowerTree, nullptr);
+    FreeWindows();
+}
+
+TEST_P(StartUpTest, AManagerThatCannotLoadEndsTheStartAndTellsTheOperator)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    ASSERT_TRUE(GetDataSystem()->Connect()); // makes the schema
+    for (const char *sql : {"INSERT INTO TControl (ControlID, AreaID, Name, Type, ByIP, NetID) "
+                            "VALUES (1, 0, 'C1', 0, TRUE, 0)",
+                            "ALTER TABLE TControl RENAME COLUMN FuntionMast TO Gone"}) {
+        QSqlQuery q(GetDataSystem()->ADOConnection());
+        ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << q.lastError().text().toStdString();
+    }
+    vmtest::MessageLog messages;
+    RegisterProgramSteps(GetStartSteps());
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    if (StartUp()) {
+        ADD_FAILURE() << "started over a controller table without its column";
+        ShutDownAfterLoop();
+        FreeWindows();
+        return;
+    }
+    ASSERT_EQ(messages.Texts.size(), 1) << messages.Texts.join(u'|').toStdString();
+    EXPECT_TRUE(messages.Texts[0].contains(QStringLiteral("FuntionMast"))) << messages.Texts[0].toStdString();
+    // What was made is freed again, in the shut-down order.
+    EXPECT_TRUE(ShutDownDone());
+    EXPECT_EQ(FrmMain, nullptr);
+    EXPECT_EQ(AllKVControl, nullptr);
+    EXPECT_EQ(EventDsp, nullptr);
     FreeWindows();
 }
 

@@ -4,12 +4,16 @@
 // fillers.
 #include <QComboBox>
 
+#include <functional>
 #include <typeinfo>
 
 #include "ControllersTestEnv.h"
+#include "controllers/TAllDept.h"
 #include "controllers/TB485Control.h"
 #include "controllers/TBBTCPControl.h"
 #include "controllers/TBTYW6100.h"
+#include "controllers/THoliday.h"
+#include "controllers/TJobManage.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TVirtualStringTree.h"
@@ -305,6 +309,37 @@ TEST(ControllerClock, IntervalOfUpTimeHour)
     EXPECT_EQ(TAllKVControl::ClockInterval(526), qint64(526) * 4080000);
     EXPECT_EQ(TAllKVControl::ClockInterval(527), 2147483647) << "capped at the timer's maximum";
     EXPECT_EQ(TAllKVControl::ClockInterval(100000), 2147483647);
+}
+
+TEST_P(ControllerManagerTest, AMissingColumnStopsEveryManagersLoad)
+{
+    Exec({control(1, 0, true, 0, "S1", "10.0.0.1"), door(10, 1, 0, "Front"),
+          "insert into TArea (AreaID, UpAreaID, AreaName, AreaNote) values (1, 0, 'A1', 'n')",
+          "insert into TDeptA (DeptID, UpDeptID, DeptName, DeptNote) values (1, 0, 'D1', 'n')",
+          "insert into TJob (JobID, JobName) values (1, 'J1')",
+          "insert into THoliday (HolidayID, HolidayName, HolidayNote) values (1, 'H1', 'n')"});
+    Login({0});
+    LoadAll();
+    struct Case
+    {
+        const char *table;
+        const char *column;
+        std::function<void()> load;
+    } cases[] = {
+        {"TControl", "FuntionMast", [] { delete TBListClass<TKVControl *>::Create<TAllKVControl>(); }},
+        {"TDoor", "AlarmTime", [] { delete TBListClass<TDoor *>::Create<TAllDoor>(); }},
+        {"TArea", "AreaNote", [] { delete new TAllArea(); }},
+        {"TDeptA", "DeptNote", [] { delete new TAllDept(); }},
+        {"TJob", "JobName", [] { delete TBListClass<TJob *>::Create<TJobManage>(); }},
+        {"THoliday", "HolidayNote", [] { delete TBListClass<RHoliday>::Create<THoliday>(); }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.table);
+        EXPECT_NO_THROW(k.load());
+        Exec({QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Gone").arg(k.table, k.column)});
+        EXPECT_THROW(k.load(), std::runtime_error) << "raises into the start-up sequence";
+        Exec({QStringLiteral("ALTER TABLE %1 RENAME COLUMN Gone TO %2").arg(k.table, k.column)});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ControllerManagerTest, ::testing::Values(0, 1),

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardItemModel>
 
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include "data/TEventType.h"
 #include "data/TMDEvent.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TPublicFun.h"
 
 using vmtest::DataEnv;
 
@@ -97,7 +99,12 @@ TEST_P(UpkeepTest, AreasAndCompany)
     auto company = ds->GetCompany();
     ASSERT_TRUE(company && company->next());
     EXPECT_EQ(company->value(0).toString(), QStringLiteral("Acme 2"));
-    EXPECT_EQ(company->value(1).toString(), QStringLiteral("2026-07-02 00:00:00"));
+    // CC in the system's date and time format (short date, long time), readable back.
+    const QDateTime cc = DateTimeValue::ToQt(at(2, 0));
+    EXPECT_EQ(company->value(1).toString(), QLocale::system().toString(cc.date(), QLocale::ShortFormat) +
+                                                u' ' +
+                                                QLocale::system().toString(cc.time(), QLocale::LongFormat));
+    EXPECT_EQ(TPublicFun::GetDateTime(company->value(1).toString(), 0), at(2, 0));
     EXPECT_FALSE(company->next());
 }
 

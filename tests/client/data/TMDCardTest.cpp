@@ -283,7 +283,7 @@ TEST_P(MDCardTest, UniquenessChecksCountOnlyOtherUndeletedEmployees)
               (QStringList{QStringLiteral("TMDCard.CheckCode"), QStringLiteral("TMDCard.CheckPIN")}));
 }
 
-TEST_P(MDCardTest, AccessRowsAreReplacedAllOrNothing)
+TEST_P(MDCardTest, AccessRowsAreReplacedAllOrNothingAndNeverEmptiedWholesale)
 {
     const qint32 a = add(QStringLiteral("A")), b = add(QStringLiteral("B"));
     ASSERT_EQ(card->SetEmpAccSelf({item(1), item(2), item(3)}, a, 0), 0);

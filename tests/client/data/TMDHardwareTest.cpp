@@ -129,7 +129,7 @@ TEST_P(MDHardwareTest, DeletingAControllerTakesItsDoorsAndTimeZonesAlongAllOrNot
     EXPECT_EQ(count(QStringLiteral("select count(*) from TDoor")), 0);
 }
 
-TEST_P(MDHardwareTest, DoorsAndTheirTimeZones)
+TEST_P(MDHardwareTest, DoorsAndTimeZonesStoredAsTheirRecordsSayWeekdaysAndPassBackIncluded)
 {
     RDoor d1 = makeDoor(1, 1), d2 = makeDoor(2, 1);
     ASSERT_EQ(module->AddDoor(d1), 0);
@@ -221,7 +221,7 @@ TEST_P(MDHardwareTest, StatusWrites)
     EXPECT_EQ(count(QStringLiteral("select dooropen from TControl")), 77);
 }
 
-TEST_P(MDHardwareTest, AccessLevelsWithTheirItems)
+TEST_P(MDHardwareTest, AccessLevelsWithTheirItemsDeletedInOneTransaction)
 {
     RAccess a;
     a.AccessName = QStringLiteral("Staff");

@@ -295,21 +295,26 @@ TEST_F(TConfigTest, CardNumberConversionsPerReaderFormat)
     } save[] = {
         {0, "", "0"},
         {0, "16777215", "16777215"},
-        {0, "16777217", std::nullopt}, // above 24 bits
-        {0, "0012", "12"},
+        {0, "16777217", "1"}, // above 24 bits: masked
+        {0, "4294967297", "1"},
+        {0, " 0012 ", "12"},
         {0, "12a", std::nullopt},
-        {0, "-5", std::nullopt},
+        {0, "-5", std::nullopt}, // a negative number is no card
+        {0, " ", std::nullopt},
+        {0, "99999999999999999999", std::nullopt}, // beyond 64 bits
         {1, "4294967295", "4294967295"},
-        {1, "4294967296", std::nullopt},
+        {1, "4294967296", "4294967296"}, // no mask under format 1
         {2, "65535", "65535"},
-        {2, "65536", std::nullopt},
+        {2, "65537", "1"},
         {3, "1200001", "786433"},    // 12 * 65536 + 1
         {3, "25565535", "16777215"}, // 255 * 65536 + 65535
         {3, "00001", "1"},
         {3, "9999", "9999"},
-        {3, "1299999", std::nullopt},  // number part above 65535
-        {3, "25600001", std::nullopt}, // facility above 255
+        {3, "1299999", "886431"}, // 12 * 65536 + 99999
+        {3, "25600001", "1"},     // facility 256 is above the 24 bits
+        {3, "25699999", "99999"},
         {3, "1a00001", std::nullopt},
+        {3, "12x45", std::nullopt},
         {7, "anything", "anything"},
     };
     TConfig *c = GetConfig();

@@ -188,6 +188,33 @@ TEST_F(PublicObjectTest, PhotosAndByteArrays)
     EXPECT_EQ(TPublicObject::ValueIsNill(QVariant(5), 1), QVariant(5));
 }
 
+TEST_F(PublicObjectTest, SexTextsComeFromTheirOwnKeys)
+{
+    // Without the keys: the built-in texts, written to the language file.
+    GetAppLanguage()->refreshX();
+    EXPECT_EQ(GetPublicObject()->GetSex(false), QStringLiteral("男"));
+    EXPECT_EQ(GetPublicObject()->GetSex(true), QStringLiteral("女"));
+    const QString app = GetLangType()->LanguagePath() + QStringLiteral("/Application.ini");
+    EXPECT_EQ(IniFile(app).ReadString("Application", "Sex1", ""), QStringLiteral("女"));
+
+    // A translation under "Sex0"/"Sex1" shows; the keys of the text store's own sex texts
+    // do not decide it.
+    FreePublicObject();
+    FreeLanguages();
+    {
+        IniFile ini(app);
+        ini.WriteString("Application", "Sex0", "Male");
+        ini.WriteString("Application", "Sex1", "Female");
+        ini.WriteString("Application", "M", "m-key");
+    }
+    GetAppLanguage()->refreshX();
+    EXPECT_EQ(GetPublicObject()->EmpSex(false), QStringLiteral("Male"));
+    EXPECT_EQ(GetPublicObject()->GetSex(true), QStringLiteral("Female"));
+    GetPublicObject()->SetSex(true, QStringLiteral("F"));
+    EXPECT_EQ(GetPublicObject()->EmpSex(true), QStringLiteral("F"));
+    EXPECT_EQ(GetPublicObject()->GetSex(false), QStringLiteral("Male"));
+}
+
 TEST_F(PublicObjectTest, ResultCodesShownToTheOperator)
 {
     GetAppLanguage()->refreshX();
@@ -241,6 +268,41 @@ TEST_F(PublicObjectTest, ResultCodesShownToTheOperator)
         EXPECT_EQ(one.value(0).toInt(), 1);
         EXPECT_FALSE(TPublicObject::DoTRSIX(&empty));
         EXPECT_EQ(shown.back().text, QStringLiteral("没有数据!"));
+
+        // Forward-only queries (the data layer's bulk reads), run as text and prepared with a
+        // bound value, tested by each form: the caller still reads every row after the test.
+        ASSERT_TRUE(q.exec("insert into T values (2)"));
+        using Check = bool (*)(QSqlQuery *);
+        const Check checks[] = {[](QSqlQuery *d) { return TPublicObject::DoTRSI(d); },
+                                [](QSqlQuery *d) { return TPublicObject::DoTRSI(true, d); },
+                                [](QSqlQuery *d) { return TPublicObject::DoTRSIX(d); }};
+        for (bool prepared : {false, true}) {
+            for (Check check : checks) {
+                QSqlQuery f(db);
+                f.setForwardOnly(true);
+                if (prepared) {
+                    ASSERT_TRUE(f.prepare("select a from T where a > :v order by a"));
+                    f.bindValue(":v", 0);
+                    ASSERT_TRUE(f.exec());
+                } else {
+                    ASSERT_TRUE(f.exec("select a from T order by a"));
+                }
+                EXPECT_TRUE(check(&f)) << "prepared " << prepared;
+                QList<int> read;
+                while (f.next())
+                    read << f.value(0).toInt();
+                EXPECT_EQ(read, (QList<int>{1, 2})) << "prepared " << prepared;
+                // On a row already: answered without moving.
+                QSqlQuery g(db);
+                g.setForwardOnly(true);
+                ASSERT_TRUE(g.exec("select a from T order by a"));
+                ASSERT_TRUE(g.next());
+                EXPECT_TRUE(check(&g));
+                EXPECT_EQ(g.value(0).toInt(), 1);
+                ASSERT_TRUE(g.next());
+                EXPECT_EQ(g.value(0).toInt(), 2);
+            }
+        }
     }
     db.close();
     db = QSqlDatabase();

@@ -117,8 +117,12 @@ TEST(TcpToolTest, CardNumbersAndPins)
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("7654321")), bytes({0x00, 0x74, 0xCB, 0xB1}));
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("")), bytes({0, 0, 0, 0}));
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("4294967295")), bytes({0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_FALSE(TcpTool::FormatCardNo("4294967296").has_value()); // above the format's mask
+    // Above 32 bits the first eight hexadecimal digits of the stored form go to the controller.
+    EXPECT_EQ(bytes(*TcpTool::FormatCardNo("4294967296")), bytes({0x10, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(bytes(*TcpTool::FormatCardNo("81985529216486895")), bytes({0x12, 0x34, 0x56, 0x78}));
     EXPECT_FALSE(TcpTool::FormatCardNo("12x").has_value());
+    c->SetReaderDataFormat(0);
+    EXPECT_EQ(bytes(*TcpTool::FormatCardNo("16777217")), bytes({0, 0, 0, 0x01}));
     c->SetReaderDataFormat(3);
     EXPECT_EQ(bytes(*TcpTool::FormatCardNo("1200001")), bytes({0x00, 0x0C, 0x00, 0x01}));
     c->SetReaderDataFormat(9); // unknown format: the text unchanged; longer values keep the top digits
