@@ -36,7 +36,7 @@
 #include <thread>
 
 // Last: Xlib defines macros (None, Bool) that the headers above use as names.
-#include "XcbTestMain.h"
+#include "XcbTest.h"
 #include "sdk/media/XDisplays.h"
 
 namespace {
@@ -58,29 +58,6 @@ QByteArray ClipFrames(const QString &clip, int w, int h)
     p.waitForFinished(60000);
     made.insert(key, p.readAllStandardOutput());
     return made.value(key);
-}
-
-// What the X display shows in the widget's rectangle, read from the root window.
-QImage Screenshot(QWidget *w)
-{
-    Display *d = XOpenDisplay(nullptr);
-    if (!d)
-        return {};
-    const QPoint at = w->mapToGlobal(QPoint(0, 0));
-    XImage *x = XGetImage(d, DefaultRootWindow(d), at.x(), at.y(), unsigned(w->width()), unsigned(w->height()),
-                          AllPlanes, ZPixmap);
-    QImage out;
-    if (x) {
-        out = QImage(w->width(), w->height(), QImage::Format_RGB888);
-        for (int y = 0; y < w->height(); ++y)
-            for (int i = 0; i < w->width(); ++i) {
-                const unsigned long px = XGetPixel(x, i, y);
-                out.setPixel(i, y, qRgb(int((px >> 16) & 0xFF), int((px >> 8) & 0xFF), int(px & 0xFF)));
-            }
-        XDestroyImage(x);
-    }
-    XCloseDisplay(d);
-    return out;
 }
 
 // The smallest mean absolute difference (0 to 255 per channel) of the picture against any frame.

@@ -29,7 +29,7 @@
 #include <memory>
 
 // Last: Xlib defines macros (None, Bool) that the headers above use as names.
-#include "XcbTestMain.h"
+#include "XcbTest.h"
 #include "sdk/media/XDisplays.h"
 
 namespace {
@@ -48,29 +48,6 @@ QString RunTool(const QString &AProgram, const QStringList &AArgs, QByteArray *A
     if (AOut)
         *AOut = p.readAllStandardOutput();
     return QString();
-}
-
-// What the X display shows in the widget's rectangle, read from the root window.
-QImage Screenshot(QWidget *w)
-{
-    Display *d = XOpenDisplay(nullptr);
-    if (!d)
-        return {};
-    const QPoint at = w->mapToGlobal(QPoint(0, 0));
-    XImage *x = XGetImage(d, DefaultRootWindow(d), at.x(), at.y(), unsigned(w->width()), unsigned(w->height()),
-                          AllPlanes, ZPixmap);
-    QImage out;
-    if (x) {
-        out = QImage(w->width(), w->height(), QImage::Format_RGB888);
-        for (int y = 0; y < w->height(); ++y)
-            for (int i = 0; i < w->width(); ++i) {
-                const unsigned long px = XGetPixel(x, i, y);
-                out.setPixel(i, y, qRgb(int((px >> 16) & 0xFF), int((px >> 8) & 0xFF), int(px & 0xFF)));
-            }
-        XDestroyImage(x);
-    }
-    XCloseDisplay(d);
-    return out;
 }
 
 // The smallest mean absolute difference of the picture against any of the RGB24 frames.

@@ -44,9 +44,9 @@ OPEN_DOOR_GROUP, OPEN_DOOR_BIT = 8, 2  # the right "OpenDoor" in the stored righ
 
 
 def load_module(path, name):
-    spec = importlib.util.spec_from_file_location(name, path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location(name, path)
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     return mod
 
 
