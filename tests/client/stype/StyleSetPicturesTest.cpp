@@ -259,16 +259,19 @@ TEST(StyleSetPictures, CaptionButtonsReadOnTheirFaceAndSitOnTheirKeys)
         ASSERT_FALSE(close.isNull() || minimise.isNull() || maximise.isNull());
         EXPECT_EQ(minimise.size(), close.size());
         EXPECT_EQ(maximise.size(), close.size());
-        for (const QImage *img : {&close, &minimise, &maximise}) {
-            // The face beside the glyph against the glyph's lightest pixel.
-            const QRgb face = img->pixel(5, img->height() / 2);
-            QRgb glyph = face;
-            for (int y = img->height() / 4; y < img->height() * 3 / 4; ++y)
-                for (int x = img->width() / 4; x < img->width() * 3 / 4; ++x)
-                    if (Luminance(img->pixel(x, y)) > Luminance(glyph))
-                        glyph = img->pixel(x, y);
-            EXPECT_EQ(qAlpha(face), 255);
-            EXPECT_GE(Contrast(face, glyph), 4.5);
+        for (const QImage *native : {&close, &minimise, &maximise}) {
+            // As drawn, and shrunk to the small icon size a tool button without its own icon
+            // size uses: the face beside the glyph against the glyph's lightest pixel.
+            for (const QImage &img : {*native, native->scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)}) {
+                const QRgb face = img.pixel(img.width() / 5, img.height() / 2);
+                QRgb glyph = face;
+                for (int y = img.height() / 4; y < img.height() * 3 / 4; ++y)
+                    for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x)
+                        if (Luminance(img.pixel(x, y)) > Luminance(glyph))
+                            glyph = img.pixel(x, y);
+                EXPECT_EQ(qAlpha(face), 255) << img.width() << " px";
+                EXPECT_GE(Contrast(face, glyph), 4.5) << img.width() << " px";
+            }
         }
         // The minimise glyph is a flat bar, the maximise glyph a box.
         const QRect bar = LightBox(minimise, 0.7), box = LightBox(maximise, 0.7);
