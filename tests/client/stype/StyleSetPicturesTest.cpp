@@ -257,6 +257,10 @@ TEST(StyleSetPictures, CaptionButtonsReadOnTheirFaceAndSitOnTheirKeys)
         const QImage minimise = Picture(t + QStringLiteral("_MaxICO")); // shown on the minimise button
         const QImage maximise = Picture(t + QStringLiteral("_MinICO")); // shown on the maximise button
         ASSERT_FALSE(close.isNull() || minimise.isNull() || maximise.isNull());
+        // One list holds the three: the close picture sizes it, cut to at most 32 x 32, and a
+        // wider picture would be cut into several.
+        EXPECT_LE(close.width(), 32);
+        EXPECT_LE(close.height(), 32);
         EXPECT_EQ(minimise.size(), close.size());
         EXPECT_EQ(maximise.size(), close.size());
         for (const QImage *native : {&close, &minimise, &maximise}) {
