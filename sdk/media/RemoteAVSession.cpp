@@ -68,7 +68,8 @@ void AVSessionClock::sleepShort()
 
 RemoteAVSession::RemoteAVSession(int sessionId, int channel, int streamId, int protocol)
     : ZQThread("RemoteAVSession"), m_controller(new SDK_VideoControllerImpl), m_sessionId(sessionId),
-      m_callerSessionId(sessionId), m_loginSessionId(sessionId), m_channel(channel), m_streamId(streamId), m_protocol(protocol)
+      m_callerSessionId(sessionId), m_loginSessionId(sessionId), m_channel(channel), m_streamId(streamId),
+      m_protocol(protocol)
 {
     m_controller->setChannelId(channel);
     m_controller->setStreamId(streamId);

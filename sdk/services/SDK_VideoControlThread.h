@@ -4,8 +4,8 @@
 // started, reads frames and hands them to the listener. Five failed keep-alives in a row, a
 // read error, or a started stream that brought no frame for 16 s (-213, the connection may
 // well stay open) reach the listener's onMessage once and end the thread; the last two also
-// close the data channel, so a stream never stops in silence. The thread lock guards the listener and is never held while the
-// controller's lock is taken.
+// close the data channel, so a stream never stops in silence. The thread lock guards the
+// listener and is never held while the controller's lock is taken.
 
 #include "base/GThread.h"
 #include "base/SafePointer.h"

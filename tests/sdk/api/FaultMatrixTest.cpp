@@ -137,10 +137,10 @@ struct Case
 {
     const char *name;
     Kind kind;
-    int stallMs;               // Stall, StallThenStreamStop
+    int stallMs;                    // Stall, StallThenStreamStop
     std::vector<std::string> fault; // DataFault: the simulator's switches
-    bool breaks;               // DataFault: the player's stream breaks (state 9)
-    int messageCode;           // DataFault: what the video controller is told (0: anything or nothing)
+    bool breaks;                    // DataFault: the player's stream breaks (state 9)
+    int messageCode;                // DataFault: what the video controller is told (0: anything or nothing)
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -161,8 +161,8 @@ protected:
         clip = dir + "/clip.h264";
         // ffmpeg's test source: every picture differs from the one before.
         const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
-                                 "' --codec h264 --pattern testsrc --seconds 2 --fps 25 --size 160x120 '" + clip +
-                                 "' >/dev/null 2>&1";
+                                 "' --codec h264 --pattern testsrc --seconds 2 --fps 25 --size 160x120 '" +
+                                 clip + "' >/dev/null 2>&1";
         ASSERT_EQ(0, std::system(make.c_str()));
     }
     static void TearDownTestSuite()
@@ -195,7 +195,8 @@ protected:
         int handle = 0;
         if (SDK_VideoController_Open(login, 1, 1, 1, &handle) == 0 &&
             SDK_VideoController_SetMessageCallback(handle, onMessage, 1) == 0 &&
-            SDK_VideoController_SetAVDataCallback(handle, onFrame, 1) == 0 && SDK_VideoController_StartVideo(handle) == 0) {
+            SDK_VideoController_SetAVDataCallback(handle, onFrame, 1) == 0 &&
+            SDK_VideoController_StartVideo(handle) == 0) {
             video = handle;
             return;
         }
@@ -278,14 +279,16 @@ protected:
         int covered = 0, changed = 0;
         for (size_t i = 0; i < first.size(); i += 4) {
             covered += second[i] < 0xF0 || second[i + 1] < 0xF0 || second[i + 2] < 0xF0;
-            changed += first[i] != second[i] || first[i + 1] != second[i + 1] || first[i + 2] != second[i + 2];
+            changed +=
+                first[i] != second[i] || first[i + 1] != second[i + 1] || first[i + 2] != second[i + 2];
         }
         const int pixels = kWidth * kHeight;
         EXPECT_GT(covered, pixels / 2) << tag << ": the window does not show the stream's picture";
         EXPECT_GT(changed, 20) << tag << ": the picture does not move";
         // Kept beside the test program for a look by eye.
         const std::string png = "FaultMatrix_" + std::string(GetParam().name) + "_" + tag + ".png";
-        const std::string command = "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s 160x120 -i - '" + png + "'";
+        const std::string command =
+            "ffmpeg -v error -y -f rawvideo -pix_fmt bgra -s 160x120 -i - '" + png + "'";
         if (FILE *pipe = ::popen(command.c_str(), "w")) {
             std::fwrite(second.data(), 1, second.size(), pipe);
             ::pclose(pipe);
@@ -325,7 +328,8 @@ protected:
         ASSERT_EQ(0, SDK_RemoteLivePlayer_Play(player));
         openVideo();
         ASSERT_NE(0, video);
-        ASSERT_TRUE(run([] { return g.drawsAfter(0) > 10 && g.frames > 10; }, 15000)) << "no picture at the start";
+        ASSERT_TRUE(run([] { return g.drawsAfter(0) > 10 && g.frames > 10; }, 15000))
+            << "no picture at the start";
     }
     void takeBaseline()
     {
@@ -349,7 +353,8 @@ protected:
     void expectFramesFlow(const std::string &what)
     {
         const long before = g.frames;
-        EXPECT_TRUE(run([&] { return g.frames > before + 10; }, 25000)) << what << ": the video controller delivers nothing";
+        EXPECT_TRUE(run([&] { return g.frames > before + 10; }, 25000))
+            << what << ": the video controller delivers nothing";
     }
 
     void expectFlat(const std::string &what)
@@ -378,10 +383,10 @@ std::string FaultMatrixTest::dir, FaultMatrixTest::clip;
 
 // Back-off of the stream session: 2 s per failed connect; a connect to a device that does not
 // answer fails after the data channel's 3 s time-out. The bounds below count those steps.
-constexpr long kRestartBoundMs = 8000;     // down a moment: two failed connects (2 + 4 s) at most
-constexpr long kStallBoundMs = 12000;      // one connect timed out in the stall, two back-off steps
-constexpr long kBreakBoundMs = 6000;       // a broken stream reconnects at once
-constexpr long kSilenceMs = 16000;         // a silent stream counts as broken after 16 s
+constexpr long kRestartBoundMs = 8000; // down a moment: two failed connects (2 + 4 s) at most
+constexpr long kStallBoundMs = 12000;  // one connect timed out in the stall, two back-off steps
+constexpr long kBreakBoundMs = 6000;   // a broken stream reconnects at once
+constexpr long kSilenceMs = 16000;     // a silent stream counts as broken after 16 s
 
 TEST_P(FaultMatrixTest, PictureComesBack)
 {
@@ -415,7 +420,8 @@ TEST_P(FaultMatrixTest, PictureComesBack)
         ASSERT_TRUE(sim->signal(SIGCONT));
         const long resumed = nowMs();
         // The keep-alive loses the login and logs in again on a new session.
-        EXPECT_TRUE(run([&] { return g.restored > restoredBefore; }, 15000)) << "the login was not made again";
+        EXPECT_TRUE(run([&] { return g.restored > restoredBefore; }, 15000))
+            << "the login was not made again";
         expectPictureBack(resumed, kStallBoundMs, "stall");
         expectFramesFlow("stall");
         expectLivePicture("stall");
@@ -483,5 +489,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultMatrixTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return std::string(info.param.name);
+                         });
 } // namespace

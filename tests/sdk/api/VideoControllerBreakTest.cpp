@@ -30,7 +30,7 @@ struct Case
 {
     const char *name;
     std::vector<std::string> fault;
-    int code; // what the message callback is told
+    int code;   // what the message callback is told
     int waitMs; // how long one stream may take to break (the silent one counts 16 s)
 };
 
@@ -123,7 +123,8 @@ protected:
         dir = folder;
         clip = dir + "/clip.h264";
         const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
-                                 "' --codec h264 --seconds 1 --fps 25 --size 160x120 '" + clip + "' >/dev/null 2>&1";
+                                 "' --codec h264 --seconds 1 --fps 25 --size 160x120 '" + clip +
+                                 "' >/dev/null 2>&1";
         ASSERT_EQ(0, std::system(make.c_str()));
     }
     static void TearDownTestSuite()
@@ -194,5 +195,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Breaks, VideoControllerBreakTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return std::string(info.param.name);
+                         });
 } // namespace

@@ -445,7 +445,8 @@ TEST(SessionSuccession, EarlierSessionsReachTheLoginsCurrentOne)
     m.setSuccessor(9002, 9005);
     m.setSuccessor(9101, 9102); // another login
     m.setSuccessor(9200, 9200); // no move
-    const int rows[][2] = {{9001, 9005}, {9002, 9005}, {9005, 9005}, {9101, 9102}, {9200, 9200}, {9999, 9999}};
+    const int rows[][2] = {{9001, 9005}, {9002, 9005}, {9005, 9005},
+                           {9101, 9102}, {9200, 9200}, {9999, 9999}};
     for (const auto &row : rows)
         EXPECT_EQ(row[1], m.currentSessionOf(row[0])) << row[0];
     m.forgetSuccession(9005);

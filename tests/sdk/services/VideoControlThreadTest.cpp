@@ -1,7 +1,7 @@
 // The exported video controller with its "VideoControlThread" against the device simulator:
 // frames delivered to a listener in order on that thread, keep-alives on an injected clock,
-// five keep-alive failures, a read error, a stream gone silent, control numbers 1 to 14, the stream modes that are
-// not available, and the thread-safety cases (listener changed during delivery, close during a
+// five keep-alive failures, a read error, a stream gone silent, control numbers 1 to 14, the stream modes
+// that are not available, and the thread-safety cases (listener changed during delivery, close during a
 // blocked read, two controllers on one session).
 
 #include "services/SDKVideoController.h"
