@@ -477,7 +477,9 @@ TEST_P(FaultMatrixTest, PictureComesBack)
 const Case kCases[] = {
     {"KillRestart", Kind::KillRestart, 0, {}, true, 0},
     {"Stall5s", Kind::Stall, 5000, {}, false, 0},
-    {"Stall20s", Kind::Stall, 20000, {}, true, 0},
+    // The stream stop after it shows that the player is on the living session, not on one
+    // the keep-alive is about to close.
+    {"Stall20sThenStreamStop", Kind::StallThenStreamStop, 20000, {}, true, 0},
     {"Stall5sThenStreamStop", Kind::StallThenStreamStop, 5000, {}, true, 0},
     {"StreamStop", Kind::DataFault, 0, {"--fault", "stream-stop=50"}, true, -213},
     {"StreamClose", Kind::DataFault, 0, {"--fault", "stream-close=50"}, true, -212},
