@@ -67,7 +67,9 @@ int SDK_Logout(int handle)
         return r == -4 && handle != 0 ? 0 : r;
     // The login goes in every case; the session's own error is still reported.
     manager.removeObject(handle, HandleKind::Login);
-    return SDK_DeviceSessionCreator::destroySession(login->markLoggedOut());
+    const int session = login->markLoggedOut();
+    DeviceSessionManager::getInstance()->forgetSuccession(session);
+    return SDK_DeviceSessionCreator::destroySession(session);
 }
 
 int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user)

@@ -5,6 +5,7 @@
 #include "api/MediaControllerEntry.h"
 #include "api/SDKHandleManager.h"
 #include "base/TimeValue.h"
+#include "protocol/DeviceSessionManager.h"
 #include "protocol/SDK_DeviceSessionCreator.h"
 
 #include <algorithm>
@@ -201,6 +202,10 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
             continue;
         int toClose = 0;
         const bool stored = login->replaceSession(newSession, toClose);
+        // Before the old session goes: the live stream sessions opened on it follow the login
+        // to the new one at their next connect.
+        if (stored)
+            DeviceSessionManager::getInstance()->setSuccessor(toClose, newSession);
         SDK_DeviceSessionCreator::destroySession(toClose);
         if (!stored)
             continue;

@@ -5,6 +5,7 @@
 #include "base/DebugPrint.h"
 #include "base/TimeValue.h"
 #include "media/NotifyPoster.h"
+#include "protocol/DeviceSessionManager.h"
 #include "protocol/SDK_DeviceSessionCreator.h"
 
 #include <algorithm>
@@ -67,7 +68,8 @@ void AVSessionClock::sleepShort()
 
 RemoteAVSession::RemoteAVSession(int sessionId, int channel, int streamId, int protocol)
     : ZQThread("RemoteAVSession"), m_controller(new SDK_VideoControllerImpl), m_sessionId(sessionId),
-      m_callerSessionId(sessionId), m_channel(channel), m_streamId(streamId), m_protocol(protocol)
+      m_callerSessionId(sessionId), m_loginSessionId(sessionId), m_channel(channel), m_streamId(streamId),
+      m_protocol(protocol)
 {
     m_controller->setChannelId(channel);
     m_controller->setStreamId(streamId);
@@ -99,6 +101,12 @@ int RemoteAVSession::start()
     if (isRunning())
         return -11;
     join(); // a thread that ended by itself leaves its handle
+    // The login may have moved to a new session since the last run (stop gave back our own).
+    const int current = DeviceSessionManager::getInstance()->currentSessionOf(m_callerSessionId);
+    if (m_ownSessionId == 0 && current != m_loginSessionId) {
+        m_loginSessionId = current;
+        m_sessionId = current;
+    }
     DeviceInfoEx device;
     if (SDK_DeviceSessionCreator::getDeviceInfo(m_sessionId, device) == 0)
         m_device = device;
@@ -136,7 +144,29 @@ void RemoteAVSession::destroyOwnSession()
         return;
     SDK_DeviceSessionCreator::destroySession(own);
     // Back on the caller's login, so that a new start binds to it.
-    m_sessionId = m_callerSessionId;
+    m_sessionId = m_loginSessionId.load();
+}
+
+bool RemoteAVSession::followLogin()
+{
+    const int current = DeviceSessionManager::getInstance()->currentSessionOf(m_callerSessionId);
+    if (current == m_loginSessionId)
+        return false;
+    // Not registered (any more): stay where we are; the next attempt looks again.
+    if (!m_controller->attachSession(current))
+        return false;
+    m_loginSessionId = current;
+    m_sessionId = current;
+    m_reloginNeeded = false;
+    DeviceInfoEx device;
+    if (SDK_DeviceSessionCreator::getDeviceInfo(current, device) == 0)
+        m_device = device;
+    // A login of our own made after an earlier break is no longer needed.
+    const int own = m_ownSessionId.exchange(0);
+    if (own != 0)
+        SDK_DeviceSessionCreator::destroySession(own);
+    debugPrint(3, kSource, "RemoteAVSession follows its login to session %d\n", current);
+    return true;
 }
 
 int RemoteAVSession::soundOn()
@@ -201,6 +231,9 @@ int RemoteAVSession::relogin()
 
 int RemoteAVSession::connectStream()
 {
+    // The login's keep-alive may have logged in again (and logged the old session out): the
+    // stream goes over the login's current session, as the video controllers do.
+    followLogin();
     if (m_reloginNeeded && relogin() != 0)
         return -1;
     m_controller->close();

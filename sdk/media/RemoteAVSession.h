@@ -1,7 +1,9 @@
 // The producer end of live view: a "RemoteAVSession" thread drives one live video controller on
 // a logged-in device, hands every frame to its consumers, reconnects with a growing back-off,
 // logs in again when the data path broke, and posts each change of its state once to the
-// caller's notification window. Its clock and short sleep can be replaced (tests).
+// caller's notification window. Each connect goes over the login's current session: when the
+// login's keep-alive logged in again on a new session, the stream follows it there. Its clock
+// and short sleep can be replaced (tests).
 #ifndef MORVANE_MEDIA_REMOTEAVSESSION_H
 #define MORVANE_MEDIA_REMOTEAVSESSION_H
 
@@ -87,6 +89,8 @@ private:
     // One connect attempt: 0, -1 (retry after the back-off) or -2 (refused for good).
     int connectStream();
     int relogin();
+    // Moves the controller to the login's current session when the login moved; true if so.
+    bool followLogin();
     void streamLoop();
     void readOne(int64_t &mark);
     void switchAudio();
@@ -97,6 +101,8 @@ private:
     std::atomic<bool> m_stop{true};
     std::atomic<int> m_sessionId;
     const int m_callerSessionId;
+    // The login's session this object last followed (the caller's at first).
+    std::atomic<int> m_loginSessionId;
     // A login this object made itself after a broken data path (0: none).
     std::atomic<int> m_ownSessionId{0};
     const int m_channel;

@@ -5,6 +5,7 @@
 #include "protocol/TransferFactoryMap.h"
 
 #include <chrono>
+#include <iterator>
 
 DeviceSessionManager *DeviceSessionManager::getInstance()
 {
@@ -56,6 +57,34 @@ void DeviceSessionManager::removeSession(int id)
 {
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
     m_registry.erase(id);
+}
+
+void DeviceSessionManager::setSuccessor(int oldId, int newId)
+{
+    if (oldId == newId || oldId <= 0 || newId <= 0)
+        return;
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    for (auto &[from, to] : m_successors)
+        if (to == oldId)
+            to = newId;
+    m_successors[oldId] = newId;
+    // A login that comes back to a session it used before cannot happen (ids only grow); the
+    // entry would point at itself.
+    m_successors.erase(newId);
+}
+
+int DeviceSessionManager::currentSessionOf(int id)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    const auto it = m_successors.find(id);
+    return it == m_successors.end() ? id : it->second;
+}
+
+void DeviceSessionManager::forgetSuccession(int lastId)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    for (auto it = m_successors.begin(); it != m_successors.end();)
+        it = it->second == lastId ? m_successors.erase(it) : std::next(it);
 }
 
 size_t DeviceSessionManager::sessionCount()

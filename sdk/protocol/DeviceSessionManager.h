@@ -6,6 +6,9 @@
 //
 // Lock order: the manager's lock before a session's lock. The manager's lock is never held
 // during a ping.
+//
+// It also keeps which session a login moved to when its keep-alive logged in again, so that an
+// object opened on the login's earlier session (a live stream session) can follow it.
 
 #include "base/GThread.h"
 #include "base/SafePointer.h"
@@ -45,6 +48,14 @@ public:
     void removeSession(int id);
     size_t sessionCount();
 
+    // The login that used session oldId now uses newId (a re-login). Earlier sessions of the same
+    // login are moved on to newId as well, so one look-up always reaches the current one.
+    void setSuccessor(int oldId, int newId);
+    // The session the login that used id uses now: id itself when it never moved.
+    int currentSessionOf(int id);
+    // The login whose current session is lastId ended: its succession is forgotten.
+    void forgetSuccession(int lastId);
+
     // The heartbeat's periods (tests shorten them).
     void setHeartBeatTiming(const HeartBeatTiming &timing);
     // Stops the heartbeat promptly: its sleep is cut short and a ping in progress is woken.
@@ -62,6 +73,8 @@ private:
     SafePointer<GThread> m_heartBeat;
     uint32_t m_now;
     std::deque<std::pair<int, SafePointer<SDKSession>>> m_workList;
+    // Superseded session id -> the login's current session id (under m_lock).
+    std::map<int, int> m_successors;
 
     // The heartbeat's sleep and stop signal, its periods, and the session it is pinging.
     std::mutex m_wakeLock;

@@ -57,6 +57,7 @@ int SDK_VideoControlThread::start()
         std::lock_guard<std::mutex> guard(m_idleLock);
         m_stopping = false;
     }
+    m_watching = false; // the thread is not running: nothing else touches it
     return m_thread->start() ? 0 : -12;
 }
 
@@ -137,13 +138,15 @@ void SDK_VideoControlThread::idle()
     m_idleWake.wait_for(guard, std::chrono::milliseconds(kIdleWaitMs), [this] { return m_stopping.load(); });
 }
 
+TimeValue SDK_VideoControlThread::now()
+{
+    std::lock_guard<std::mutex> guard(m_clockLock);
+    return m_clock();
+}
+
 int SDK_VideoControlThread::run()
 {
-    TimeValue now;
-    {
-        std::lock_guard<std::mutex> guard(m_clockLock);
-        now = m_clock();
-    }
+    const TimeValue now = this->now();
     if (!m_keptAlive || now.seconds() - m_lastKeepAlive.seconds() >= kKeepAliveSeconds) {
         m_keptAlive = true;
         m_lastKeepAlive = now;
@@ -162,6 +165,7 @@ int SDK_VideoControlThread::run()
     }
     if (m_activeStreams != 0)
         return deliverFrames() != 0 ? -1 : 0;
+    m_watching = false;
     // Nothing to read: a short pause instead of spinning.
     idle();
     return 0;
@@ -181,13 +185,25 @@ int SDK_VideoControlThread::deliverFrames()
     } else {
         result = m_controller->readFrames(m_frames, false, true, &m_extras);
     }
-    if (result == -213)
-        return 0;
+    if (result == -213) {
+        const TimeValue at = now();
+        if (!m_watching) {
+            m_watching = true;
+            m_lastFrame = at;
+        }
+        if (at.seconds() - m_lastFrame.seconds() <= kSilenceSeconds)
+            return 0;
+        // The stream went silent while its connection may still be open: a broken stream
+        // like any other, told once.
+        m_watching = false;
+    }
     if (result != 0) {
         notifyMessage(result);
         m_controller->close();
         return result;
     }
+    m_watching = true;
+    m_lastFrame = now();
     ScopedMutexLock lock(&m_threadLock, __FILE__, __LINE__);
     // A listener that closes its controller ends the batch: nothing is delivered after a stop.
     for (size_t i = 0; i < m_frames.size(); ++i) {

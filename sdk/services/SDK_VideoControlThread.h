@@ -1,10 +1,11 @@
 #pragma once
 // The thread "VideoControlThread" of one exported video controller: it owns the controller,
 // keeps its data channel alive (13011 at the first turn and every 60 s) and, while a stream is
-// started, reads frames and hands them to the listener. Five failed keep-alives in a row, or a
-// read error, reach the listener's onMessage once and end the thread; a read error also closes
-// the data channel. The thread lock guards the listener and is never held while the
-// controller's lock is taken.
+// started, reads frames and hands them to the listener. Five failed keep-alives in a row, a
+// read error, or a started stream that brought no frame for 16 s (-213, the connection may
+// well stay open) reach the listener's onMessage once and end the thread; the last two also
+// close the data channel, so a stream never stops in silence. The thread lock guards the
+// listener and is never held while the controller's lock is taken.
 
 #include "base/GThread.h"
 #include "base/SafePointer.h"
@@ -26,6 +27,8 @@ public:
     using Clock = std::function<TimeValue()>;
     static constexpr int kKeepAliveSeconds = 60;
     static constexpr int kKeepAliveFailureLimit = 3;
+    // Whole seconds without a frame that still count as a running stream.
+    static constexpr int kSilenceSeconds = 15;
 
     SDK_VideoControlThread();
     ~SDK_VideoControlThread();
@@ -64,6 +67,7 @@ private:
     void lowerActiveStreams();
     // Waits a little on a turn that read nothing, cut short by stop().
     void idle();
+    TimeValue now();
 
     std::atomic<int> m_activeStreams{0};
     int m_keepAliveFailures = 0;
@@ -74,6 +78,9 @@ private:
     std::atomic<int> m_streamMode{1};
     TimeValue m_lastKeepAlive;
     bool m_keptAlive = false;
+    // Since when a started stream waits for its next frame (only while m_watching).
+    TimeValue m_lastFrame;
+    bool m_watching = false;
     std::mutex m_clockLock;
     Clock m_clock;
     std::vector<AVFrameData> m_frames;

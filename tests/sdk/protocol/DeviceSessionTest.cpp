@@ -1,6 +1,7 @@
 // Logged-in device sessions end to end against the device simulator on 127.0.0.1 and ::1:
 // login and its refusals, keep-alive, logout, the heartbeat thread, data channels, and the
-// simulator's fault switches, checked against the simulator's request log.
+// simulator's fault switches, checked against the simulator's request log; and the record of
+// which session a re-made login moved to.
 
 #include "base/Socket.h"
 #include "domain/records/ProtocolRecords.h"
@@ -434,6 +435,26 @@ TEST_P(DeviceSession, MediaDataChannelOnlyFromTheDevicesOwnReply)
 
 INSTANTIATE_TEST_SUITE_P(Loopback, DeviceSession, ::testing::Values("127.0.0.1", "::1"),
                          [](const auto &info) { return std::string(info.param) == "::1" ? "IPv6" : "IPv4"; });
+
+// Which session a login moved to: re-login after re-login, every earlier session reaches the
+// current one in one look-up; a login that ended is forgotten; other ids answer themselves.
+TEST(SessionSuccession, EarlierSessionsReachTheLoginsCurrentOne)
+{
+    DeviceSessionManager &m = *DeviceSessionManager::getInstance();
+    m.setSuccessor(9001, 9002);
+    m.setSuccessor(9002, 9005);
+    m.setSuccessor(9101, 9102); // another login
+    m.setSuccessor(9200, 9200); // no move
+    const int rows[][2] = {{9001, 9005}, {9002, 9005}, {9005, 9005},
+                           {9101, 9102}, {9200, 9200}, {9999, 9999}};
+    for (const auto &row : rows)
+        EXPECT_EQ(row[1], m.currentSessionOf(row[0])) << row[0];
+    m.forgetSuccession(9005);
+    EXPECT_EQ(9001, m.currentSessionOf(9001));
+    EXPECT_EQ(9002, m.currentSessionOf(9002));
+    EXPECT_EQ(9102, m.currentSessionOf(9101)) << "the other login keeps its own";
+    m.forgetSuccession(9102);
+}
 
 TEST(UserParamCodec, EncodesBothTextsAndLeavesEmptyOnesEmpty)
 {

@@ -1,7 +1,7 @@
 // The exported video controller with its "VideoControlThread" against the device simulator:
 // frames delivered to a listener in order on that thread, keep-alives on an injected clock,
-// five keep-alive failures, a read error, control numbers 1 to 14, the stream modes that are
-// not available, and the thread-safety cases (listener changed during delivery, close during a
+// five keep-alive failures, a read error, a stream gone silent, control numbers 1 to 14, the stream modes
+// that are not available, and the thread-safety cases (listener changed during delivery, close during a
 // blocked read, two controllers on one session).
 
 #include "services/SDKVideoController.h"
@@ -200,6 +200,35 @@ TEST_F(VideoControlThreadTest, ReadErrorEndsTheThreadUntilCloseAndOpen)
     EXPECT_EQ(0, controller->close());
     ASSERT_EQ(0, controller->open());
     EXPECT_TRUE(controller->thread().isRunning());
+    controller->close();
+}
+
+// A stream that stops while its connection stays open is a broken stream too: 15 s without a
+// frame change nothing, at 16 s onMessage gets -213 once, the channel closes and the thread ends.
+TEST_F(VideoControlThreadTest, SilentStreamIsToldOnceAtSixteenSeconds)
+{
+    start({"--fault", "stream-stop=5"});
+    ASSERT_EQ(0, controller->open());
+    ASSERT_EQ(0, controller->startVideo());
+    ASSERT_TRUE(waitFor([&] { return listener.frameCount() == 5; }));
+    clockSeconds += 15;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200)); // two reads time out
+    EXPECT_EQ(listener.messageCount(), 0u);
+    EXPECT_TRUE(controller->thread().isRunning());
+    clockSeconds += 1;
+    ASSERT_TRUE(waitFor([&] { return listener.messageCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return !controller->thread().isRunning(); }));
+    EXPECT_EQ(listener.messages[0][2], -213);
+    EXPECT_FALSE(controller->thread().controller().isOpen());
+    clockSeconds += 60;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(listener.messageCount(), 1u) << "told once";
+    // Close and open again: a new stream, watched afresh.
+    EXPECT_EQ(0, controller->close());
+    ASSERT_EQ(0, controller->open());
+    ASSERT_EQ(0, controller->startVideo());
+    EXPECT_TRUE(waitFor([&] { return listener.frameCount() == 10; }));
+    EXPECT_EQ(listener.messageCount(), 1u);
     controller->close();
 }
 
