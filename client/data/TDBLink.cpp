@@ -123,9 +123,6 @@ void TDBLink::checkFile()
     FNotText = !FDamage.isEmpty();
     if (FDamage.isEmpty() && IniFormDamaged(bytes))
         FDamage = Text("DataConfigCut", "内容不完整或不是设置文件的格式");
-    if (FDamage.isEmpty() && FINIFile->SectionExists(kSection) &&
-        !FINIFile->ValueExists(kSection, QStringLiteral("DBtype")))
-        FDamage = Text("DataConfigNoDBType", "节 [System] 中没有数据库类型 DBtype");
     if (FDamage.isEmpty() && FINIFile->ValueExists(kSection, QStringLiteral("DBtype"))) {
         const QString type = FINIFile->ReadString(kSection, QStringLiteral("DBtype"), QString()).trimmed();
         if (type != QLatin1String("0") && type != QLatin1String("1"))

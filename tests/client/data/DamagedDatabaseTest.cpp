@@ -90,8 +90,7 @@ protected:
     QList<RTold> FTold;
 };
 
-// A server installation's link settings, damaged three ways (and cut just after the section
-// head): no database is opened, no local data file appears, the copy is kept and the operator
+// A server installation's link settings, damaged three ways: no database is opened, no local data file appears, the copy is kept and the operator
 // is told; once new settings are saved, the link works and the file is sound again.
 TEST_F(DamagedDatabaseTest, DamagedLinkSettingsOpenNoDatabase)
 {
@@ -115,7 +114,6 @@ TEST_F(DamagedDatabaseTest, DamagedLinkSettingsOpenNoDatabase)
     const Case cases[] = {
         {"random bytes", RandomBytes(600, 9)},
         {"cut in the middle of a line", sound.left(cutAt)},
-        {"cut after the section head", QByteArray("[System]\r\n")},
         {"DBtype 7", QByteArray(sound).replace("DBtype=1", "DBtype=7")},
     };
     for (const Case &c : cases) {
@@ -175,6 +173,8 @@ TEST_F(DamagedDatabaseTest, SoundLinkSettingsAreRead)
         {"code page 936", QByteArray("[System]\r\nDBtype=0\r\nDataFile=\xCA\xFD\xBE\xDD.mdb"), QStringLiteral("数据.mdb")},
         {"no section System (the defaults)", QByteArray("[Other]\r\nx=1\r\n"), QStringLiteral("VQData.mdb")},
         {"empty", QByteArray(), QStringLiteral("VQData.mdb")},
+        // Installation keys written by hand before the first save.
+        {"section without DBtype", QByteArray("[System]\r\nAdminPassword=abc123\r\n"), QStringLiteral("VQData.mdb")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
