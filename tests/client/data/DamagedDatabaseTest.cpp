@@ -14,9 +14,13 @@
 
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "data/TDBLink.h"
+#include "data/TAllUser.h"
 #include "data/TDataSystem.h"
+#include "data/TEventType.h"
+#include "data/TFrmLogin.h"
 #include "foundation/DamagedFile.h"
 #include "foundation/OperatorMessage.h"
 #include "foundation/TConfig.h"
@@ -149,6 +153,32 @@ TEST_F(DamagedDatabaseTest, DamagedLinkSettingsOpenNoDatabase)
         EXPECT_FALSE(QFile::exists(Path("DataConfig.ini.bad2")));
         TearDown();
     }
+}
+
+// The login's road: the damaged settings are told, then the link dialog is offered; once the
+// operator saved a database there, the login goes on with it.
+TEST_F(DamagedDatabaseTest, LoginOffersTheLinkDialogAfterTheNotice)
+{
+    Write("DataConfig.ini", RandomBytes(400, 4));
+    int links = 0;
+    {
+        TFrmLogin login;
+        login.ShowDataLink = [&] {
+            ++links;
+            EXPECT_EQ(FTold.size(), 1); // the notice came first
+            RDBConfig local;
+            local.AccessFile = QStringLiteral("site.mdb");
+            return GetDBLink()->SaveConfig(local);
+        };
+        EXPECT_TRUE(login.ProSystem());
+    }
+    EXPECT_EQ(links, 1);
+    EXPECT_EQ(FTold.size(), 1);
+    EXPECT_TRUE(QFile::exists(Path("site.mdb")));
+    EXPECT_FALSE(QFile::exists(Path("VQData.mdb")));
+    delete std::exchange(AllUser, nullptr);
+    FreeEventType();
+    delete GetDataSystem();
 }
 
 // Link settings as an older program or a person wrote them are taken as they stand.
