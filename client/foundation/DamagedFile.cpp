@@ -15,7 +15,9 @@
 #include <QPair>
 #include <QSet>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <mutex>
 
@@ -24,6 +26,10 @@ namespace {
 std::mutex g_toldMutex;
 QSet<QString> g_told;
 QList<QPair<QString, QString>> g_pending;
+bool g_flushQueued = false;
+
+// Notices shown in one box at most; the rest are counted (all are in the warning output).
+constexpr int MaxNoticesInABox = 5;
 
 QString Text(const char *AKey, const char *ADefault)
 {
@@ -132,8 +138,17 @@ void Tell(const QString &APath, const QString &AText, bool ANow)
         g_pending.append({key, AText});
     }
     qWarning().noquote() << AText;
-    if (ANow)
+    if (ANow) {
         TellPending();
+        return;
+    }
+    // Told at the latest once the event loop runs, unless a caller shows it earlier.
+    QCoreApplication *app = QCoreApplication::instance();
+    std::lock_guard<std::mutex> lock(g_toldMutex);
+    if (app && !g_flushQueued) {
+        g_flushQueued = true;
+        QTimer::singleShot(0, app, [] { TellPending(); });
+    }
 }
 
 void TellPending()
@@ -142,18 +157,25 @@ void TellPending()
     {
         std::lock_guard<std::mutex> lock(g_toldMutex);
         pending.swap(g_pending);
+        g_flushQueued = false;
     }
-    for (const auto &p : pending) {
-        const QString caption = ProgramTitle();
-        const QString text = p.second;
-        QCoreApplication *app = QCoreApplication::instance();
-        if (app && QThread::currentThread() != app->thread())
-            QMetaObject::invokeMethod(app, [caption, text] {
-                OperatorMessage::Show(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok, caption, text);
-            });
-        else
+    if (pending.isEmpty())
+        return;
+    // Several files found damaged together (a folder of object settings, say) make one box.
+    QStringList texts;
+    for (int i = 0; i < pending.size() && i < MaxNoticesInABox; ++i)
+        texts << pending[i].second;
+    if (pending.size() > MaxNoticesInABox)
+        texts << Text("DamagedFilesMore", "另有 %1 个文件已损坏，详见运行日志。").arg(pending.size() - MaxNoticesInABox);
+    const QString caption = ProgramTitle();
+    const QString text = texts.join(QStringLiteral("\n\n"));
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(app, [caption, text] {
             OperatorMessage::Show(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok, caption, text);
-    }
+        });
+    else
+        OperatorMessage::Show(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok, caption, text);
 }
 
 QString Notice(const QString &APath, const QString &AReason, const QString &AKept, const QString &AWhatDone)
@@ -187,6 +209,7 @@ void ForgetTold()
     std::lock_guard<std::mutex> lock(g_toldMutex);
     g_told.clear();
     g_pending.clear();
+    g_flushQueued = false;
 }
 
 } // namespace DamagedFile

@@ -26,8 +26,9 @@ bool SetAsideIfNotText(const QString &APath, QString &AReason, QString &AKept);
 
 // A warning to the operator about a damaged file, once per file and run: a box captioned
 // with the software name (or the program's name when none is set), and the warning output.
-// ANow false only records it: the caller shows it with TellPending at a moment when a box
-// may be shown (not while the settings are being created, for one).
+// ANow false records it: the caller shows it with TellPending at a moment when a box may be
+// shown (not while the settings are being created, for one), or the event loop does once it
+// runs. TellPending shows what waits in one box (the first five, and how many more).
 void Tell(const QString &APath, const QString &AText, bool ANow = true);
 void TellPending();
 

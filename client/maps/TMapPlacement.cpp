@@ -2,6 +2,7 @@
 #include "maps/TMapPlacement.h"
 
 #include "data/TMDHardware.h"
+#include "foundation/DamagedFile.h"
 #include "data/TRowRecords.h"
 #include "maps/TMapBObject.h"
 #include "maps/TXMLMap.h"
@@ -89,6 +90,7 @@ int PlaceMissingMapItems(TXMLMap &Maps, TXMLMapItem &Items, const QList<RControl
     for (const RDoor &d : Doors)
         if (d.DoorID > 0 && !placedDoors.contains(d.DoorID))
             place(mdDoor, d.DoorID, QString());
+    DamagedFile::TellPending();
     return added;
 }
 

@@ -131,7 +131,8 @@ void TXMLFile::Load()
     MapLogError(QStringLiteral("Map"),
                 QStringLiteral("%1 is not readable XML (%2); %3").arg(FFileName, error,
                     FBadCopy.isEmpty() ? QStringLiteral("could not be set aside") : QStringLiteral("kept as ") + FBadCopy));
-    DamagedFile::Tell(FFileName, DamagedFile::Notice(FFileName, DamagedFile::XmlReason(error), FBadCopy, DamageDone()));
+    DamagedFile::Tell(FFileName, DamagedFile::Notice(FFileName, DamagedFile::XmlReason(error), FBadCopy, DamageDone()),
+                      !FTellLater);
 }
 
 QString TXMLFile::DamageDone() const

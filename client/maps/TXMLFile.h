@@ -51,6 +51,8 @@ public:
 protected:
     // What the program does instead of the unreadable file, for the operator's notice.
     virtual QString DamageDone() const;
+    // The notice waits to be told with others (DamagedFile::TellPending) instead of at once.
+    bool FTellLater = false;
 
 private:
     void Load();

@@ -74,6 +74,22 @@ void RunMapStart(const QList<RControl> &AControls, const QList<RDoor> &ADoors)
     delete new TAllMapObject;
 }
 
+// Controllers 1 and 2 and doors 11, 12 and 21 of the installation.
+void FillDevices(FakeDevLookup &ADevices)
+{
+    for (qint32 id : {1, 2}) {
+        RControl ctl;
+        ctl.ControlID = id;
+        ADevices.Controls.append(ctl);
+    }
+    for (qint32 id : {11, 12, 21}) {
+        RDoor d;
+        d.DoorID = id;
+        d.ControlID = id / 10;
+        ADevices.Doors.append(d);
+    }
+}
+
 void FreeStores()
 {
     FreeXMLMap();
@@ -98,17 +114,7 @@ TEST(DamagedStoreTest, DamagedStoreCostsNothingElse)
         SCOPED_TRACE(c.Name);
         MapFolder dir;
         FakeDevLookup devices;
-        for (qint32 id : {1, 2}) {
-            RControl ctl;
-            ctl.ControlID = id;
-            devices.Controls.append(ctl);
-        }
-        for (qint32 id : {11, 12, 21}) {
-            RDoor d;
-            d.DoorID = id;
-            d.ControlID = id / 10;
-            devices.Doors.append(d);
-        }
+        FillDevices(devices);
         WriteInstallation(dir);
         const QString file = QString::fromLatin1(c.File);
         const QByteArray sound = dir.Read(file);
@@ -172,6 +178,44 @@ TEST(DamagedStoreTest, DamagedStoreCostsNothingElse)
         EXPECT_TRUE(told.isEmpty());
         OperatorMessage::SetHandler({});
     }
+}
+
+// Damaged settings files of several objects (read by the placement): each kept as ".bad", the
+// items and every other file stay, and the operator gets one notice naming them all.
+TEST(DamagedStoreTest, DamagedObjectSettingsMakeOneNotice)
+{
+    MapFolder dir;
+    FakeDevLookup devices;
+    FillDevices(devices);
+    WriteInstallation(dir);
+    const QStringList damaged{QStringLiteral("Map/MapObject/2.xml"), QStringLiteral("Map/MapObject/4.xml"),
+                              QStringLiteral("Map/MapObject/5.xml")};
+    for (int i = 0; i < damaged.size(); ++i)
+        dir.Write(damaged[i], RandomBytes(300, 20 + i));
+    const vmtest::FolderHashes before = vmtest::HashFolder(dir.Path(QString()).chopped(1));
+    QStringList told;
+    OperatorMessage::SetHandler([&told](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
+                                        const QString &text) {
+        told.append(text);
+        return true;
+    });
+    DamagedFile::ForgetTold();
+    RunMapStart(devices.Controls, devices.Doors);
+    FreeStores();
+
+    ASSERT_EQ(told.size(), 1);
+    for (int i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(dir.Read(damaged[i] + QStringLiteral(".bad")), RandomBytes(300, 20 + i));
+        EXPECT_TRUE(told[0].contains(dir.Path(damaged[i]) + QStringLiteral(".bad"))) << told[0].toStdString();
+    }
+    EXPECT_EQ(vmtest::ChangedFiles(before, vmtest::HashFolder(dir.Path(QString()).chopped(1)), damaged)
+                  .join(u',')
+                  .toStdString(),
+              "");
+    TXMLMapItem items;
+    items.GetMapItemDataSet();
+    EXPECT_EQ(items.MapItemList().size(), 7);
+    OperatorMessage::SetHandler({});
 }
 
 // A second damage of the same store keeps the first copy: the new one goes beside it.
