@@ -6,6 +6,6 @@
 
 void ShowErrorBox(const QString &Text)
 {
-    OperatorMessage::Show(OperatorMessage::Icon::Error, OperatorMessage::Buttons::Ok, DamagedFile::ProgramTitle(),
-                          Text);
+    OperatorMessage::Show(OperatorMessage::Icon::Error, OperatorMessage::Buttons::Ok,
+                          DamagedFile::ProgramTitle(), Text);
 }

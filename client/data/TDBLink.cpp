@@ -29,7 +29,8 @@ bool IniFormDamaged(const QByteArray &ABytes)
     QByteArray body = ABytes.startsWith("\xEF\xBB\xBF") ? ABytes.mid(3) : ABytes;
     QString text;
     if (ABytes.startsWith("\xFF\xFE"))
-        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(ABytes.constData() + 2), (ABytes.size() - 2) / 2);
+        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(ABytes.constData() + 2),
+                                  (ABytes.size() - 2) / 2);
     else
         text = QString::fromUtf8(body); // code page 936 bytes only make values unreadable, not lines
     for (QString line : text.split(u'\n')) {
@@ -126,7 +127,8 @@ void TDBLink::checkFile()
     if (FDamage.isEmpty() && FINIFile->ValueExists(kSection, QStringLiteral("DBtype"))) {
         const QString type = FINIFile->ReadString(kSection, QStringLiteral("DBtype"), QString()).trimmed();
         if (type != QLatin1String("0") && type != QLatin1String("1"))
-            FDamage = Text("DataConfigDBType", "数据库类型 DBtype=%1 不是 0（数据文件）或 1（数据库服务器）").arg(type);
+            FDamage = Text("DataConfigDBType", "数据库类型 DBtype=%1 不是 0（数据文件）或 1（数据库服务器）")
+                          .arg(type);
     }
     if (!FDamage.isEmpty())
         FBadCopy = DamagedFile::KeepAside(path, false);
@@ -136,9 +138,10 @@ QString TDBLink::DamageNotice() const
 {
     if (FDamage.isEmpty())
         return QString();
-    return DamagedFile::Notice(FINIFile->DiskFileName(), FDamage, FBadCopy,
-                               Text("DataConfigDamagedDone",
-                                    "程序没有打开任何数据库（也不使用默认的本地数据文件）；请在“数据库配置”中选择要使用的数据库并保存。"));
+    return DamagedFile::Notice(
+        FINIFile->DiskFileName(), FDamage, FBadCopy,
+        Text("DataConfigDamagedDone", "程序没有打开任何数据库（也不使用默认的本地数据文件）；请在“数据库配置”"
+                                      "中选择要使用的数据库并保存。"));
 }
 
 QString TDBLink::DataFileProblem(const RDBConfig &AData) const
@@ -151,7 +154,8 @@ QString TDBLink::DataFileProblem(const RDBConfig &AData) const
     if (!file.isFile())
         return Text("DataFileNotFile", "数据库文件 %1 不是文件").arg(file.absoluteFilePath());
     if (file.size() == 0)
-        return Text("DataFileEmpty", "数据库文件 %1 是空文件（0 字节），不是数据库").arg(file.absoluteFilePath());
+        return Text("DataFileEmpty", "数据库文件 %1 是空文件（0 字节），不是数据库")
+            .arg(file.absoluteFilePath());
     return QString();
 }
 
@@ -161,9 +165,11 @@ QString TDBLink::OpenErrorText(const RDBConfig &AData, const QString &ADriverTex
     if (AData.DBType == 1) {
         which = Text("DBServerOpenErr", "无法连接数据库服务器 %1 上的数据库 %2。")
                     .arg(AData.SQLServerName.trimmed(), AData.SQLDataBase.trimmed());
-        todo = Text("DBServerOpenTodo", "请确认数据库服务器正在运行，并在“数据库配置”中检查服务器名称、数据库名称、用户和密码。");
+        todo = Text("DBServerOpenTodo",
+                    "请确认数据库服务器正在运行，并在“数据库配置”中检查服务器名称、数据库名称、用户和密码。");
     } else {
-        which = Text("DBFileOpenErr", "无法打开数据库文件：\n%1").arg(QFileInfo(AccessPath(AData)).absoluteFilePath());
+        which = Text("DBFileOpenErr", "无法打开数据库文件：\n%1")
+                    .arg(QFileInfo(AccessPath(AData)).absoluteFilePath());
         todo = Text("DBFileOpenTodo", "请在“数据库配置”中选择正确的数据库文件。");
     }
     QString out = which + u'\n' + todo;
@@ -184,8 +190,7 @@ bool TDBLink::SaveConfig(const RDBConfig &AData)
     if (!FDamage.isEmpty()) {
         // A damaged file (kept beside) is written anew: of a file that is not text nothing is
         // kept, of a cut one the pairs of its section that could be read.
-        const QList<IniFile::Pair> keep =
-            FNotText ? QList<IniFile::Pair>() : ini.ReadSectionValues(kSection);
+        const QList<IniFile::Pair> keep = FNotText ? QList<IniFile::Pair>() : ini.ReadSectionValues(kSection);
         QFile::remove(ini.DiskFileName());
         ini.BeginUpdate();
         for (const IniFile::Pair &p : keep)

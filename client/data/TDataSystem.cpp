@@ -117,10 +117,11 @@ QString TDataSystem::refusal()
         return QString();
     // SQLite would make the file a new, empty database: it is left as it is, and a copy kept.
     const QString file = FLink->AccessPath(FConfig);
-    return DamagedFile::Notice(file, problem, DamagedFile::KeepAside(file, false),
-                               GetAppLanguage()->LanguageStr(
-                                   QStringLiteral("DataFileEmptyDone"),
-                                   QStringLiteral("程序没有把它当作新的空数据库打开；请在“数据库配置”中选择正确的数据库文件。")));
+    return DamagedFile::Notice(
+        file, problem, DamagedFile::KeepAside(file, false),
+        GetAppLanguage()->LanguageStr(
+            QStringLiteral("DataFileEmptyDone"),
+            QStringLiteral("程序没有把它当作新的空数据库打开；请在“数据库配置”中选择正确的数据库文件。")));
 }
 
 bool TDataSystem::Connect(QString *Error)

@@ -166,13 +166,15 @@ void TellPending()
     for (int i = 0; i < pending.size() && i < MaxNoticesInABox; ++i)
         texts << pending[i].second;
     if (pending.size() > MaxNoticesInABox)
-        texts << Text("DamagedFilesMore", "另有 %1 个文件已损坏，详见运行日志。").arg(pending.size() - MaxNoticesInABox);
+        texts << Text("DamagedFilesMore", "另有 %1 个文件已损坏，详见运行日志。")
+                     .arg(pending.size() - MaxNoticesInABox);
     const QString caption = ProgramTitle();
     const QString text = texts.join(QStringLiteral("\n\n"));
     QCoreApplication *app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread())
         QMetaObject::invokeMethod(app, [caption, text] {
-            OperatorMessage::Show(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok, caption, text);
+            OperatorMessage::Show(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok, caption,
+                                  text);
         });
     else
         OperatorMessage::Show(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok, caption, text);

@@ -40,10 +40,12 @@ void TFormLang::open()
     const bool damaged = DamagedFile::SetAsideIfNotText(path, reason, kept);
     FSaveInifiles = std::make_unique<IniFile>(path);
     if (damaged)
-        DamagedFile::Tell(path, DamagedFile::Notice(path, reason, kept,
-                                                    LanguageStr(QStringLiteral("DamagedLanguageDone"),
-                                                                QStringLiteral("程序使用默认文字，并新建该文件。"))),
-                          false);
+        DamagedFile::Tell(
+            path,
+            DamagedFile::Notice(path, reason, kept,
+                                LanguageStr(QStringLiteral("DamagedLanguageDone"),
+                                            QStringLiteral("程序使用默认文字，并新建该文件。"))),
+            false);
 }
 
 void TFormLang::refresh()

@@ -22,8 +22,9 @@ std::unique_ptr<IniFile> OpenLanguageList()
     if (DamagedFile::SetAsideIfNotText(path, reason, kept))
         DamagedFile::Tell(path,
                           DamagedFile::Notice(path, reason, kept,
-                                              GetAppLanguage()->LanguageStr(QStringLiteral("DamagedLanguageListDone"),
-                                                                            QStringLiteral("程序使用默认语言，并新建该文件。"))),
+                                              GetAppLanguage()->LanguageStr(
+                                                  QStringLiteral("DamagedLanguageListDone"),
+                                                  QStringLiteral("程序使用默认语言，并新建该文件。"))),
                           false);
     return std::make_unique<IniFile>(path);
 }

@@ -2,8 +2,8 @@
 #include "maps/TMapPlacement.h"
 
 #include "data/TMDHardware.h"
-#include "foundation/DamagedFile.h"
 #include "data/TRowRecords.h"
+#include "foundation/DamagedFile.h"
 #include "maps/TMapBObject.h"
 #include "maps/TXMLMap.h"
 #include "maps/TXMLMapItem.h"

@@ -128,10 +128,12 @@ void TXMLFile::Load()
     // Keep the unreadable file for the operator instead of overwriting it at the next save; a
     // copy set aside earlier stays as it is.
     FBadCopy = DamagedFile::KeepAside(FFileName, true);
-    MapLogError(QStringLiteral("Map"),
-                QStringLiteral("%1 is not readable XML (%2); %3").arg(FFileName, error,
-                    FBadCopy.isEmpty() ? QStringLiteral("could not be set aside") : QStringLiteral("kept as ") + FBadCopy));
-    DamagedFile::Tell(FFileName, DamagedFile::Notice(FFileName, DamagedFile::XmlReason(error), FBadCopy, DamageDone()),
+    MapLogError(QStringLiteral("Map"), QStringLiteral("%1 is not readable XML (%2); %3")
+                                           .arg(FFileName, error,
+                                                FBadCopy.isEmpty() ? QStringLiteral("could not be set aside")
+                                                                   : QStringLiteral("kept as ") + FBadCopy));
+    DamagedFile::Tell(FFileName,
+                      DamagedFile::Notice(FFileName, DamagedFile::XmlReason(error), FBadCopy, DamageDone()),
                       !FTellLater);
 }
 

@@ -54,8 +54,9 @@ int TXMLMap::DelMap(qint32 MapID)
 
 QString TXMLMap::DamageDone() const
 {
-    return GetAppLanguage()->LanguageStr(QStringLiteral("DamagedMapDone"),
-                                         QStringLiteral("程序为地图对象所在的每张地图新建一条没有底图的地图记录，地图对象保留不变。"));
+    return GetAppLanguage()->LanguageStr(
+        QStringLiteral("DamagedMapDone"),
+        QStringLiteral("程序为地图对象所在的每张地图新建一条没有底图的地图记录，地图对象保留不变。"));
 }
 
 TXMLMap *GetXMLMap()

@@ -44,9 +44,9 @@ namespace {
 qint32 HighestNamedID(const QByteArray &ABytes)
 {
     const bool utf16 = ABytes.startsWith("\xFF\xFE") || ABytes.count('\0') * 4 > ABytes.size();
-    const QString text = utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(ABytes.constData()),
-                                                    ABytes.size() / 2)
-                               : QString::fromUtf8(ABytes);
+    const QString text =
+        utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(ABytes.constData()), ABytes.size() / 2)
+              : QString::fromUtf8(ABytes);
     static const QRegularExpression named(QStringLiteral("(?:ItemID|<MapItemID>\\s*)(\\d{1,9})"));
     qint32 id = 0;
     for (auto m = named.globalMatch(text); m.hasNext();)
@@ -75,7 +75,8 @@ qint32 TXMLMapItem::ReservedID() const
         id = std::max(id, SettingsFileID(name));
     const QFileInfo store(FileName());
     const QDir folder = store.absoluteDir();
-    for (const QFileInfo &bad : folder.entryInfoList({store.fileName() + QStringLiteral(".bad*")}, QDir::Files)) {
+    for (const QFileInfo &bad :
+         folder.entryInfoList({store.fileName() + QStringLiteral(".bad*")}, QDir::Files)) {
         if (bad.size() > MaxBadCopyBytes)
             continue;
         QFile f(bad.absoluteFilePath());
@@ -89,7 +90,8 @@ QString TXMLMapItem::DamageDone() const
 {
     return GetAppLanguage()->LanguageStr(
         QStringLiteral("DamagedMapItemDone"),
-        QStringLiteral("控制器和门重新放到第一张地图上；原有对象的设置文件（Map/MapObject）保留不变，其编号不再使用。"));
+        QStringLiteral(
+            "控制器和门重新放到第一张地图上；原有对象的设置文件（Map/MapObject）保留不变，其编号不再使用。"));
 }
 
 int TXMLMapItem::AddMapItem(RMapItemData &AData)

@@ -6,7 +6,8 @@
 
 TXMitemObject::TXMitemObject(qint32 MapItemID) : TXMitemObject(MapItemID, FileNameOf(MapItemID)) {}
 
-TXMitemObject::TXMitemObject(qint32 MapItemID, const QString &AFileName) : TXMLFile(AFileName), FMapItemID(MapItemID)
+TXMitemObject::TXMitemObject(qint32 MapItemID, const QString &AFileName)
+    : TXMLFile(AFileName), FMapItemID(MapItemID)
 {
     // Object settings are read many at a time (the map object list): damaged ones make one notice.
     FTellLater = true;

@@ -21,7 +21,8 @@ inline FolderHashes HashFolder(const QString &AFolder)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        out.insert(path.mid(AFolder.size() + 1), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+        out.insert(path.mid(AFolder.size() + 1),
+                   QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
     }
     return out;
 }

@@ -16,8 +16,8 @@
 #include <random>
 #include <utility>
 
-#include "data/TDBLink.h"
 #include "data/TAllUser.h"
+#include "data/TDBLink.h"
 #include "data/TDataSystem.h"
 #include "data/TEventType.h"
 #include "data/TFrmLogin.h"
@@ -58,11 +58,11 @@ protected:
         FreeLanguages();
         DamagedFile::ForgetTold();
         FTold.clear();
-        OperatorMessage::SetHandler([this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &c,
-                                           const QString &t) {
-            FTold.append({i, c, t});
-            return true;
-        });
+        OperatorMessage::SetHandler(
+            [this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &c, const QString &t) {
+                FTold.append({i, c, t});
+                return true;
+            });
     }
     void TearDown() override
     {
@@ -94,8 +94,9 @@ protected:
     QList<RTold> FTold;
 };
 
-// A server installation's link settings, damaged three ways: no database is opened, no local data file appears, the copy is kept and the operator
-// is told; once new settings are saved, the link works and the file is sound again.
+// A server installation's link settings, damaged three ways: no database is opened, no local data file
+// appears, the copy is kept and the operator is told; once new settings are saved, the link works and the
+// file is sound again.
 TEST_F(DamagedDatabaseTest, DamagedLinkSettingsOpenNoDatabase)
 {
     RDBConfig server;
@@ -131,11 +132,13 @@ TEST_F(DamagedDatabaseTest, DamagedLinkSettingsOpenNoDatabase)
 
         EXPECT_FALSE(QFile::exists(Path("VQData.mdb")));
         EXPECT_EQ(Read("DataConfig.ini.bad"), c.Bytes);
-        EXPECT_EQ(vmtest::ChangedFiles(before, vmtest::HashFolder(FDir->path())).join(u',').toStdString(), "");
+        EXPECT_EQ(vmtest::ChangedFiles(before, vmtest::HashFolder(FDir->path())).join(u',').toStdString(),
+                  "");
         ASSERT_EQ(FTold.size(), 1);
         EXPECT_EQ(FTold[0].Icon, OperatorMessage::Icon::Error);
         EXPECT_FALSE(FTold[0].Caption.trimmed().isEmpty());
-        EXPECT_TRUE(FTold[0].Text.contains(Path("DataConfig.ini") + QStringLiteral(".bad"))) << FTold[0].Text.toStdString();
+        EXPECT_TRUE(FTold[0].Text.contains(Path("DataConfig.ini") + QStringLiteral(".bad")))
+            << FTold[0].Text.toStdString();
         EXPECT_TRUE(FTold[0].Text.contains(QStringLiteral("数据库配置"))) << FTold[0].Text.toStdString();
 
         // The operator chooses the database in the link dialog, which saves it.
@@ -200,11 +203,13 @@ TEST_F(DamagedDatabaseTest, SoundLinkSettingsAreRead)
         {"UTF-8", text.toUtf8(), QStringLiteral("数据.mdb")},
         {"UTF-16LE", utf16, QStringLiteral("数据.mdb")},
         // "数据.mdb" in code page 936, no line end after the last pair.
-        {"code page 936", QByteArray("[System]\r\nDBtype=0\r\nDataFile=\xCA\xFD\xBE\xDD.mdb"), QStringLiteral("数据.mdb")},
+        {"code page 936", QByteArray("[System]\r\nDBtype=0\r\nDataFile=\xCA\xFD\xBE\xDD.mdb"),
+         QStringLiteral("数据.mdb")},
         {"no section System (the defaults)", QByteArray("[Other]\r\nx=1\r\n"), QStringLiteral("VQData.mdb")},
         {"empty", QByteArray(), QStringLiteral("VQData.mdb")},
         // Installation keys written by hand before the first save.
-        {"section without DBtype", QByteArray("[System]\r\nAdminPassword=abc123\r\n"), QStringLiteral("VQData.mdb")},
+        {"section without DBtype", QByteArray("[System]\r\nAdminPassword=abc123\r\n"),
+         QStringLiteral("VQData.mdb")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -256,11 +261,14 @@ TEST_F(DamagedDatabaseTest, OpenErrorsNameTheDatabaseAndTheNextStep)
     noServer.SQLServerName = QStringLiteral("127.0.0.1,1");
     noServer.SQLDataBase = QStringLiteral("VQData");
     const Case cases[] = {
-        {"not a database", notDb,
-         {QStringLiteral("无法打开数据库文件"), QStringLiteral("%DIR%/notes.mdb"), QStringLiteral("数据库配置"),
-          QStringLiteral("file is not a database")}},
-        {"server not there", noServer,
-         {QStringLiteral("无法连接数据库服务器 127.0.0.1,1 上的数据库 VQData"), QStringLiteral("数据库配置")}},
+        {"not a database",
+         notDb,
+         {QStringLiteral("无法打开数据库文件"), QStringLiteral("%DIR%/notes.mdb"),
+          QStringLiteral("数据库配置"), QStringLiteral("file is not a database")}},
+        {"server not there",
+         noServer,
+         {QStringLiteral("无法连接数据库服务器 127.0.0.1,1 上的数据库 VQData"),
+          QStringLiteral("数据库配置")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -273,12 +281,13 @@ TEST_F(DamagedDatabaseTest, OpenErrorsNameTheDatabaseAndTheNextStep)
         EXPECT_EQ(FTold[0].Caption, QStringLiteral("门禁管理系统")); // no software name set
         for (QString s : c.Says) {
             s.replace(QStringLiteral("%DIR%"), FDir->path());
-            EXPECT_TRUE(FTold[0].Text.contains(s)) << FTold[0].Text.toStdString() << " lacks " << s.toStdString();
+            EXPECT_TRUE(FTold[0].Text.contains(s))
+                << FTold[0].Text.toStdString() << " lacks " << s.toStdString();
         }
         EXPECT_EQ(Read("notes.mdb"), QByteArray(4096, 'x'));
 
-        const auto box = OperatorMessage::MakeBox(FTold[0].Icon, OperatorMessage::Buttons::Ok, FTold[0].Caption,
-                                                  FTold[0].Text);
+        const auto box = OperatorMessage::MakeBox(FTold[0].Icon, OperatorMessage::Buttons::Ok,
+                                                  FTold[0].Caption, FTold[0].Text);
         box->show();
         QCoreApplication::processEvents();
         EXPECT_EQ(box->windowTitle(), QStringLiteral("门禁管理系统"));

@@ -46,11 +46,11 @@ protected:
         ProgramPath::SetFolder(FDir->path());
         FreeAll();
         DamagedFile::ForgetTold();
-        OperatorMessage::SetHandler([this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &c,
-                                           const QString &t) {
-            FTold.append({i, c, t});
-            return true;
-        });
+        OperatorMessage::SetHandler(
+            [this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &c, const QString &t) {
+                FTold.append({i, c, t});
+                return true;
+            });
     }
     void TearDown() override
     {
@@ -90,7 +90,8 @@ protected:
         Write("config/LanguageConfig.ini", "[DefaultLang]\r\nDefaultLang=0\r\n[Language]\r\n1=简体中文\r\n");
         Write("DataConfig.ini", "[System]\r\nDBtype=1\r\n");
         RunStart();
-        GetFormLanguage()->GetStr(QStringLiteral("TFrmMain"), QStringLiteral("Caption"), QStringLiteral("主界面"));
+        GetFormLanguage()->GetStr(QStringLiteral("TFrmMain"), QStringLiteral("Caption"),
+                                  QStringLiteral("主界面"));
         FreeAll();
         FTold.clear();
     }
@@ -126,10 +127,11 @@ TEST_F(DamagedSettingsTest, RandomBytesAreKeptAsideAndTheDefaultsUsed)
 
         EXPECT_EQ(Read(file + QStringLiteral(".bad")), damaged);
         EXPECT_NE(Read(file), damaged);
-        EXPECT_EQ(vmtest::ChangedFiles(before, vmtest::HashFolder(FDir->path()), QStringList{file} + c.MayChange)
-                      .join(u',')
-                      .toStdString(),
-                  "");
+        EXPECT_EQ(
+            vmtest::ChangedFiles(before, vmtest::HashFolder(FDir->path()), QStringList{file} + c.MayChange)
+                .join(u',')
+                .toStdString(),
+            "");
         EXPECT_EQ(FTold.size(), 1);
         for (const RTold &t : FTold) {
             EXPECT_EQ(t.Icon, OperatorMessage::Icon::Warning);

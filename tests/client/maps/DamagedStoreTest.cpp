@@ -48,9 +48,12 @@ void WriteInstallation(MapFolder &ADir)
         maps.AddMap(second);
         TXMLMapItem items;
         const RMapItemData all[] = {
-            {0, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")}, {0, 0, mdControl, 1, 1, QString()},
-            {0, 0, mdControl, 1, 2, QString()},                    {0, 0, mdDoor, 1, 11, QString()},
-            {0, 0, mdDoor, 1, 12, QString()},                      {0, 0, mdDoor, 2, 21, QString()},
+            {0, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")},
+            {0, 0, mdControl, 1, 1, QString()},
+            {0, 0, mdControl, 1, 2, QString()},
+            {0, 0, mdDoor, 1, 11, QString()},
+            {0, 0, mdDoor, 1, 12, QString()},
+            {0, 0, mdDoor, 2, 21, QString()},
             {0, 0, mdEmployee, 2, 5, QStringLiteral("张三")},
         };
         for (RMapItemData it : all) {
@@ -123,8 +126,8 @@ TEST(DamagedStoreTest, DamagedStoreCostsNothingElse)
         const vmtest::FolderHashes before = vmtest::HashFolder(dir.Path(QString()).chopped(1));
 
         QList<RTold> told;
-        OperatorMessage::SetHandler([&told](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &cap,
-                                            const QString &text) {
+        OperatorMessage::SetHandler([&told](OperatorMessage::Icon i, OperatorMessage::Buttons,
+                                            const QString &cap, const QString &text) {
             told.append({i, cap, text});
             return true;
         });
@@ -164,7 +167,8 @@ TEST(DamagedStoreTest, DamagedStoreCostsNothingElse)
         EXPECT_EQ(told[0].Icon, OperatorMessage::Icon::Warning);
         EXPECT_EQ(told[0].Caption, QStringLiteral("门禁"));
         EXPECT_TRUE(told[0].Text.contains(dir.Path(file))) << told[0].Text.toStdString();
-        EXPECT_TRUE(told[0].Text.contains(dir.Path(file) + QStringLiteral(".bad"))) << told[0].Text.toStdString();
+        EXPECT_TRUE(told[0].Text.contains(dir.Path(file) + QStringLiteral(".bad")))
+            << told[0].Text.toStdString();
 
         // The next start finds sound stores: nothing is added and nothing told.
         const int count = items.MapItemList().size();
@@ -194,11 +198,11 @@ TEST(DamagedStoreTest, DamagedObjectSettingsMakeOneNotice)
         dir.Write(damaged[i], RandomBytes(300, 20 + i));
     const vmtest::FolderHashes before = vmtest::HashFolder(dir.Path(QString()).chopped(1));
     QStringList told;
-    OperatorMessage::SetHandler([&told](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
-                                        const QString &text) {
-        told.append(text);
-        return true;
-    });
+    OperatorMessage::SetHandler(
+        [&told](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &text) {
+            told.append(text);
+            return true;
+        });
     DamagedFile::ForgetTold();
     RunMapStart(devices.Controls, devices.Doors);
     FreeStores();
@@ -222,9 +226,8 @@ TEST(DamagedStoreTest, DamagedObjectSettingsMakeOneNotice)
 TEST(DamagedStoreTest, EarlierCopyIsNotOverwritten)
 {
     MapFolder dir;
-    OperatorMessage::SetHandler([](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &) {
-        return true;
-    });
+    OperatorMessage::SetHandler([](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
+                                   const QString &) { return true; });
     const QByteArray first = RandomBytes(500, 1), second = RandomBytes(500, 2);
     for (const QByteArray &bytes : {first, second, second}) {
         dir.Write("Map/MapItem.xml", bytes);

@@ -136,11 +136,11 @@ TEST(TXMLStoreTest, BadFileIsKeptAsideAndReadAsEmpty)
         {"empty file", QByteArray(), 1},
     };
     int told = 0;
-    OperatorMessage::SetHandler([&told](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
-                                        const QString &) {
-        ++told;
-        return true;
-    });
+    OperatorMessage::SetHandler(
+        [&told](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &) {
+            ++told;
+            return true;
+        });
     for (const Case &c : cases) {
         MapFolder dir;
         DamagedFile::ForgetTold();
