@@ -6,6 +6,7 @@
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
+#include "platform/CodePage936.h"
 #include "platform/ProgramPath.h"
 #include "support/FolderHashes.h"
 
@@ -175,6 +176,9 @@ TEST_F(DamagedSettingsTest, FilesOfOlderProgramsAreRead)
         // "门禁系统" in code page 936.
         {"code page 936", QByteArray("[CLIENT]\r\nSoftwareName=\xC3\xC5\xBD\xFB\xCF\xB5\xCD\xB3\r\n"),
          QStringLiteral("门禁系统")},
+        // As the program writes a text that code page 936 lacks a character of.
+        {"GB18030", CodePage936::encodeLossless(QStringLiteral("[CLIENT]\r\nSoftwareName=门禁\U00020000\r\n")),
+         QStringLiteral("门禁\U00020000")},
         {"empty", QByteArray(), QString()},
         {"end-of-file mark", text.toUtf8() + "\x1A", QStringLiteral("门禁系统")},
     };
