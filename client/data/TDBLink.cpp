@@ -1,8 +1,11 @@
 #include "data/TDBLink.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "foundation/AES.h"
+#include "foundation/DamagedFile.h"
+#include "foundation/TFormLang.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
@@ -13,6 +16,32 @@ const QString TDBLink::EmptyPasswordText = QStringLiteral("E3C71F52-94A0-4D6B-8F
 namespace {
 
 const QString kSection = QStringLiteral("System");
+
+QString Text(const char *AKey, const char *ADefault)
+{
+    return GetAppLanguage()->LanguageStr(QString::fromLatin1(AKey), QString::fromUtf8(ADefault));
+}
+
+// A line that is neither blank, a comment, a whole section header nor a pair: what a file cut
+// off in the middle of a line, or one that is no settings file, holds.
+bool IniFormDamaged(const QByteArray &ABytes)
+{
+    QByteArray body = ABytes.startsWith("\xEF\xBB\xBF") ? ABytes.mid(3) : ABytes;
+    QString text;
+    if (ABytes.startsWith("\xFF\xFE"))
+        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(ABytes.constData() + 2),
+                                  (ABytes.size() - 2) / 2);
+    else
+        text = QString::fromUtf8(body); // code page 936 bytes only make values unreadable, not lines
+    for (QString line : text.split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') || line == QChar(0x1A))
+            continue;
+        if (line.startsWith(u'[') ? !line.contains(u']') : line.indexOf(u'=') <= 0)
+            return true;
+    }
+    return false;
+}
 
 // "host,port" names a server port the way server names traditionally do.
 void splitServer(const QString &server, QString &host, int &port)
@@ -40,6 +69,7 @@ TDBLink::TDBLink(const QString &DataPath)
     FINIFile = std::make_unique<IniFile>(FDataPath + QStringLiteral("DataConfig.ini"));
     // The file holds the server password: readable by its owner only.
     FINIFile->SetNewFileMode(0600);
+    checkFile();
     readConfig();
     makeConStrs();
 }
@@ -79,6 +109,75 @@ void TDBLink::readConfig()
         QStringLiteral("Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;"));
 }
 
+void TDBLink::checkFile()
+{
+    FDamage.clear();
+    FBadCopy.clear();
+    FNotText = false;
+    const QString path = FINIFile->DiskFileName();
+    QFile f(path);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    FDamage = DamagedFile::TextDamage(bytes);
+    FNotText = !FDamage.isEmpty();
+    if (FDamage.isEmpty() && IniFormDamaged(bytes))
+        FDamage = Text("DataConfigCut", "内容不完整或不是设置文件的格式");
+    if (FDamage.isEmpty() && FINIFile->ValueExists(kSection, QStringLiteral("DBtype"))) {
+        const QString type = FINIFile->ReadString(kSection, QStringLiteral("DBtype"), QString()).trimmed();
+        if (type != QLatin1String("0") && type != QLatin1String("1"))
+            FDamage = Text("DataConfigDBType", "数据库类型 DBtype=%1 不是 0（数据文件）或 1（数据库服务器）")
+                          .arg(type);
+    }
+    if (!FDamage.isEmpty())
+        FBadCopy = DamagedFile::KeepAside(path, false);
+}
+
+QString TDBLink::DamageNotice() const
+{
+    if (FDamage.isEmpty())
+        return QString();
+    return DamagedFile::Notice(
+        FINIFile->DiskFileName(), FDamage, FBadCopy,
+        Text("DataConfigDamagedDone", "程序没有打开任何数据库（也不使用默认的本地数据文件）；请在“数据库配置”"
+                                      "中选择要使用的数据库并保存。"));
+}
+
+QString TDBLink::DataFileProblem(const RDBConfig &AData) const
+{
+    if (AData.DBType == 1)
+        return QString();
+    const QFileInfo file(AccessPath(AData));
+    if (!file.exists())
+        return QString();
+    if (!file.isFile())
+        return Text("DataFileNotFile", "数据库文件 %1 不是文件").arg(file.absoluteFilePath());
+    if (file.size() == 0)
+        return Text("DataFileEmpty", "数据库文件 %1 是空文件（0 字节），不是数据库")
+            .arg(file.absoluteFilePath());
+    return QString();
+}
+
+QString TDBLink::OpenErrorText(const RDBConfig &AData, const QString &ADriverText) const
+{
+    QString which, todo;
+    if (AData.DBType == 1) {
+        which = Text("DBServerOpenErr", "无法连接数据库服务器 %1 上的数据库 %2。")
+                    .arg(AData.SQLServerName.trimmed(), AData.SQLDataBase.trimmed());
+        todo = Text("DBServerOpenTodo",
+                    "请确认数据库服务器正在运行，并在“数据库配置”中检查服务器名称、数据库名称、用户和密码。");
+    } else {
+        which = Text("DBFileOpenErr", "无法打开数据库文件：\n%1")
+                    .arg(QFileInfo(AccessPath(AData)).absoluteFilePath());
+        todo = Text("DBFileOpenTodo", "请在“数据库配置”中选择正确的数据库文件。");
+    }
+    QString out = which + u'\n' + todo;
+    if (!ADriverText.trimmed().isEmpty())
+        out += QStringLiteral("\n\n") + Text("DBDriverSays", "（数据库驱动：%1）").arg(ADriverText.trimmed());
+    return out;
+}
+
 void TDBLink::makeConStrs()
 {
     FAccessConStr = MakeAccessConstr(FRDBConfig);
@@ -88,7 +187,17 @@ void TDBLink::makeConStrs()
 bool TDBLink::SaveConfig(const RDBConfig &AData)
 {
     IniFile &ini = *FINIFile;
-    ini.BeginUpdate();
+    if (!FDamage.isEmpty()) {
+        // A damaged file (kept beside) is written anew: of a file that is not text nothing is
+        // kept, of a cut one the pairs of its section that could be read.
+        const QList<IniFile::Pair> keep = FNotText ? QList<IniFile::Pair>() : ini.ReadSectionValues(kSection);
+        QFile::remove(ini.DiskFileName());
+        ini.BeginUpdate();
+        for (const IniFile::Pair &p : keep)
+            ini.WriteString(kSection, p.first, p.second);
+    } else {
+        ini.BeginUpdate();
+    }
     {
         ini.WriteInteger(kSection, QStringLiteral("DBtype"), AData.DBType);
         ini.WriteString(kSection, QStringLiteral("DataFile"), AData.AccessFile);
@@ -100,6 +209,10 @@ bool TDBLink::SaveConfig(const RDBConfig &AData)
         ini.WriteBool(kSection, QStringLiteral("SQLindentify"), AData.SQLindentify);
     }
     const bool ok = ini.EndUpdate();
+    if (ok) {
+        FDamage.clear();
+        FNotText = false;
+    }
     FRDBConfig = AData;
     makeConStrs();
     return ok;

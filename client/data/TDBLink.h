@@ -55,6 +55,21 @@ public:
     // A new named connection for AData with its values set (not opened).
     QSqlDatabase AddDatabase(const RDBConfig &AData, const QString &ConnectionName, int ConnectTimeout) const;
 
+    // Why DataConfig.ini is damaged (not text, cut off, an unknown database type); empty when
+    // it is sound or missing. A damaged file is copied beside as "DataConfig.ini.bad" and no
+    // database is opened on its values (nor on the defaults) until SaveConfig stores new ones.
+    QString Damage() const { return FDamage; }
+    // The operator's notice of the damage: which file, what was wrong, where the copy is and
+    // what the program does.
+    QString DamageNotice() const;
+    // Why the data file of AData cannot be the database (an empty file would become a new
+    // empty database when opened; a folder is none); empty when it exists as a file with
+    // content or does not exist (a new data file is made then).
+    QString DataFileProblem(const RDBConfig &AData) const;
+    // A database error for the operator, in the client's language: which database (the data
+    // file, or the database on its server), what to do, then the driver's text.
+    QString OpenErrorText(const RDBConfig &AData, const QString &ADriverText) const;
+
     int GetDBType() const { return DBType(); }
     int DBType() const { return FRDBConfig.DBType; }
     const RDBConfig &DBConif() const { return FRDBConfig; }
@@ -79,8 +94,12 @@ public:
 
 private:
     void readConfig();
+    void checkFile();
     void makeConStrs();
 
+    QString FDamage;
+    bool FNotText = false;
+    QString FBadCopy;
     std::unique_ptr<IniFile> FINIFile;
     QString FDataPath;
     RDBConfig FRDBConfig;

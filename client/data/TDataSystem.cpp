@@ -21,6 +21,7 @@
 #include "data/TDataSystemConfig.h"
 #include "data/TPasswordHash.h"
 #include "data/TUser.h"
+#include "foundation/DamagedFile.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TFormLang.h"
 
@@ -47,10 +48,12 @@ qint64 monotonicMs()
     return clock.elapsed();
 }
 
-QString unreachableText()
+QString unreachableText(const RDBConfig &AConfig)
 {
-    return GetAppLanguage()->LanguageStr(QStringLiteral("DBUnreachable"),
-                                         QStringLiteral("数据库无法连接，系统将自动重新连接。"));
+    return GetAppLanguage()
+        ->LanguageStr(QStringLiteral("DBServerUnreachable"),
+                      QStringLiteral("服务器 %1 上的数据库 %2 无法连接，系统将自动重新连接。"))
+        .arg(AConfig.SQLServerName.trimmed(), AConfig.SQLDataBase.trimmed());
 }
 
 bool isUniqueViolation(const QSqlError &e)
@@ -105,11 +108,34 @@ void TDataSystem::Disconnect()
         db.close();
 }
 
+QString TDataSystem::refusal()
+{
+    if (!FLink->Damage().isEmpty())
+        return FLink->DamageNotice();
+    const QString problem = FLink->DataFileProblem(FConfig);
+    if (problem.isEmpty())
+        return QString();
+    // SQLite would make the file a new, empty database: it is left as it is, and a copy kept.
+    const QString file = FLink->AccessPath(FConfig);
+    return DamagedFile::Notice(
+        file, problem, DamagedFile::KeepAside(file, false),
+        GetAppLanguage()->LanguageStr(
+            QStringLiteral("DataFileEmptyDone"),
+            QStringLiteral("程序没有把它当作新的空数据库打开；请在“数据库配置”中选择正确的数据库文件。")));
+}
+
 bool TDataSystem::Connect(QString *Error)
 {
     QSqlDatabase db = ADOConnection();
     if (db.isOpen())
         return true;
+    FRefused = false;
+    if (const QString why = refusal(); !why.isEmpty()) {
+        FRefused = true;
+        if (Error)
+            *Error = why;
+        return false;
+    }
     if (FConfig.DBType == 1 && !std::exchange(FDirectOnce, false)) {
         // A server connection that was open and is closed now (the driver closes one that
         // broke) may have lost its server.
@@ -184,7 +210,7 @@ void TDataSystem::markUnreachable(const QString &Error)
     FUnreachable = true;
     emit ReachableChanged(false);
     // Shown from the event loop, so that the operation that found it out ends first.
-    QTimer::singleShot(0, this, [] { ShowErrorBox(unreachableText()); });
+    QTimer::singleShot(0, this, [text = unreachableText(FConfig)] { ShowErrorBox(text); });
 }
 
 void TDataSystem::startProbe()
@@ -252,9 +278,9 @@ bool TDataSystem::probeGotThrough(QString *Error)
         // A host that does not answer: the attempt goes on waiting out its time-out alone,
         // and the operator hears of it without waiting that long.
         if (now - FProbeStartedAt >= ProbeUnansweredMs)
-            markUnreachable(unreachableText());
+            markUnreachable(unreachableText(FConfig));
         if (Error)
-            *Error = FLostError.isEmpty() ? unreachableText() : FLostError;
+            *Error = FLostError.isEmpty() ? unreachableText(FConfig) : FLostError;
         return false;
     }
     endProbe();
@@ -313,7 +339,7 @@ bool TDataSystem::TestDBLink()
     QString err;
     if (Connect(&err))
         return true;
-    ShowErrorBox(err);
+    ShowErrorBox(FRefused ? err : FLink->OpenErrorText(FConfig, err));
     return false;
 }
 

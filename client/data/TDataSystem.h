@@ -143,6 +143,9 @@ private:
     void markLost();
     void markUnreachable(const QString &Error);
     void ensureConnected();
+    // Why the database of the link settings must not be opened (damaged settings, an empty
+    // data file); empty when it may be.
+    QString refusal();
     QSqlQuery prepare(const QString &sql);
     void exec(QSqlQuery &q);
     std::optional<QSqlQuery> linkRows(const QString &all, const QString &one, int UserID,
@@ -164,6 +167,7 @@ private:
     bool FEverConnected = false; // the server answered once: a loss is news to the operator
     bool FLost = false;          // reopen only through an attempt off this thread
     bool FDirectOnce = false;    // the next open runs at once (the link test)
+    bool FRefused = false;       // the last Connect refused (refusal()), its error is the notice
     bool FUnreachable = false;   // an attempt failed; the operator was told
     qint64 FNextProbeAt = 0;     // monotonic ms
     qint64 FProbeStartedAt = 0;

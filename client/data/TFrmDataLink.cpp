@@ -284,9 +284,11 @@ bool TFrmDataLink::ConnDataBase(const QString &ADOConn, QString *AError)
     DropConnection(ADOConn);
     RDBConfig c;
     GetConfigFromForm(c); // its messages inform; the connection is tried anyway
-    QString err;
+    QString err = GetDBLink()->DataFileProblem(c);
     bool ok = false;
-    {
+    if (!err.isEmpty()) {
+        // An empty data file opens as an empty database: that is no database to connect to.
+    } else {
         QSqlDatabase db = GetDBLink()->AddDatabase(c, ADOConn, kConnectTimeout);
         if (c.DBType != 1) {
             // A test opens the data file as it is: it neither creates a missing file nor writes.
@@ -318,10 +320,17 @@ void TFrmDataLink::Button_SQLTestClick()
     const bool ok = ConnDataBase(ADOConnection, &err);
     const bool server = RadioButton2->isChecked();
     DropConnection(ADOConnection);
-    if (ok)
+    if (ok) {
         ShowInfoBox(Pair(server ? 364 : 365));
-    else
-        ShowErrorBox(err);
+    } else {
+        // The database the attempt was for, as typed (its checks were told by the attempt).
+        RDBConfig c = GetDBLink()->DBConif();
+        c.DBType = server ? 1 : 0;
+        c.AccessFile = Edit_Accessfile->text();
+        c.SQLServerName = Edit_ServerName->text();
+        c.SQLDataBase = Edit_DataBase->text();
+        ShowErrorBox(GetDBLink()->OpenErrorText(c, err));
+    }
 }
 
 void TFrmDataLink::Button4Click()

@@ -1,7 +1,9 @@
 #include "foundation/TConfig.h"
 
 #include "foundation/AES.h"
+#include "foundation/DamagedFile.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TFormLang.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
@@ -67,9 +69,25 @@ bool parseCard(const QString &text, qint64 &n)
 
 } // namespace
 
-TConfig::TConfig()
-    : FINIFile(std::make_unique<IniFile>(ProgramPath::Folder() + QStringLiteral("Config.ini"))),
-      FExePath(ProgramPath::Folder())
+namespace {
+// The settings file, kept aside first when it is not text: read as nonsense and written back
+// transcoded, it would be lost; the program starts on the defaults and a new file instead.
+std::unique_ptr<IniFile> OpenSettings()
+{
+    const QString path = ProgramPath::Folder() + QStringLiteral("Config.ini");
+    QString reason, kept;
+    if (DamagedFile::SetAsideIfNotText(path, reason, kept))
+        DamagedFile::Tell(path,
+                          DamagedFile::Notice(path, reason, kept,
+                                              GetAppLanguage()->LanguageStr(
+                                                  QStringLiteral("DamagedConfigDone"),
+                                                  QStringLiteral("程序以默认设置启动，并新建该文件。"))),
+                          false);
+    return std::make_unique<IniFile>(path);
+}
+} // namespace
+
+TConfig::TConfig() : FINIFile(OpenSettings()), FExePath(ProgramPath::Folder())
 {
     readAll();
 }
@@ -636,10 +654,20 @@ TConfig *g_config = nullptr;
 
 TConfig *GetConfig()
 {
-    std::lock_guard<std::mutex> lock(g_configMutex);
-    if (g_config == nullptr)
-        g_config = new TConfig();
-    return g_config;
+    TConfig *config = nullptr;
+    bool made = false;
+    {
+        std::lock_guard<std::mutex> lock(g_configMutex);
+        if (g_config == nullptr) {
+            g_config = new TConfig();
+            made = true;
+        }
+        config = g_config;
+    }
+    // A damaged settings file is told once the settings exist (the box's caption needs them).
+    if (made)
+        DamagedFile::TellPending();
+    return config;
 }
 
 void FreeConfig()

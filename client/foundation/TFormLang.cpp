@@ -1,5 +1,6 @@
 #include "foundation/TFormLang.h"
 
+#include "foundation/DamagedFile.h"
 #include "foundation/OperatorMessage.h"
 #include "foundation/RzControls.h"
 #include "foundation/TLangType.h"
@@ -32,7 +33,19 @@ void TFormLang::open()
 {
     const QString folder = GetLangType()->LanguagePath();
     ProgramPath::MakeFolder(folder);
-    FSaveInifiles = std::make_unique<IniFile>(folder + '/' + FFileName + QStringLiteral(".ini"));
+    const QString path = folder + '/' + FFileName + QStringLiteral(".ini");
+    // A file that is not text would be read as nonsense and written back transcoded: it is
+    // kept aside and the built-in texts go into a new file.
+    QString reason, kept;
+    const bool damaged = DamagedFile::SetAsideIfNotText(path, reason, kept);
+    FSaveInifiles = std::make_unique<IniFile>(path);
+    if (damaged)
+        DamagedFile::Tell(
+            path,
+            DamagedFile::Notice(path, reason, kept,
+                                LanguageStr(QStringLiteral("DamagedLanguageDone"),
+                                            QStringLiteral("程序使用默认文字，并新建该文件。"))),
+            false);
 }
 
 void TFormLang::refresh()
@@ -46,6 +59,7 @@ void TFormLang::refresh()
     reviseOldDefaults();
     for (int i = 0; i < BuiltInCount; ++i)
         GetLanguageStr(i);
+    DamagedFile::TellPending();
 }
 
 int TFormLang::TextRevision()
@@ -93,6 +107,7 @@ void TFormLang::refreshX()
 {
     FPairs.clear();
     open();
+    DamagedFile::TellPending();
 }
 
 QString TFormLang::LanguageStr(const QString &key, const QString &def)

@@ -1,5 +1,7 @@
 #include "foundation/TLangType.h"
 
+#include "foundation/DamagedFile.h"
+#include "foundation/TFormLang.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
@@ -11,8 +13,24 @@
 
 Q_LOGGING_CATEGORY(lcLanguage, "velmora.language")
 
-TLangType::TLangType()
-    : FIniFile(std::make_unique<IniFile>(ProgramPath::Folder() + QStringLiteral("config/LanguageConfig.ini")))
+namespace {
+// The language list, kept aside first when it is not text (the list then starts empty).
+std::unique_ptr<IniFile> OpenLanguageList()
+{
+    const QString path = ProgramPath::Folder() + QStringLiteral("config/LanguageConfig.ini");
+    QString reason, kept;
+    if (DamagedFile::SetAsideIfNotText(path, reason, kept))
+        DamagedFile::Tell(path,
+                          DamagedFile::Notice(path, reason, kept,
+                                              GetAppLanguage()->LanguageStr(
+                                                  QStringLiteral("DamagedLanguageListDone"),
+                                                  QStringLiteral("程序使用默认语言，并新建该文件。"))),
+                          false);
+    return std::make_unique<IniFile>(path);
+}
+} // namespace
+
+TLangType::TLangType() : FIniFile(OpenLanguageList())
 {
     refresh();
 }

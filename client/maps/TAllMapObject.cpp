@@ -2,6 +2,7 @@
 #include "maps/TAllMapObject.h"
 
 #include "data/ProgramFlags.h"
+#include "foundation/DamagedFile.h"
 #include "maps/MapLog.h"
 #include "maps/TMapBObject.h"
 #include "maps/TMapObjectFactory.h"
@@ -27,6 +28,8 @@ TAllMapObject::TAllMapObject()
     TXMLMapItem *items = GetXMLMapItem();
     items->GetMapItemDataSet();
     build(items->MapItemList());
+    // Object settings found damaged while the objects were made: one notice.
+    DamagedFile::TellPending();
 }
 
 TAllMapObject::TAllMapObject(const QList<RMapItemData> &AItems)

@@ -3,6 +3,7 @@
 
 #include "data/TMDHardware.h"
 #include "data/TRowRecords.h"
+#include "foundation/DamagedFile.h"
 #include "maps/TMapBObject.h"
 #include "maps/TXMLMap.h"
 #include "maps/TXMLMapItem.h"
@@ -24,12 +25,26 @@ qint32 EnsureFirstMap(TXMLMap &Maps, TXMLMapItem &Items, const RMapGrid &Grid)
     Maps.GetMapDataSet();
     if (!Maps.MapList().isEmpty())
         return Maps.MapList().first().MapID;
+    // No maps but items (the map store was lost or damaged): each map the items lie on comes
+    // back under its ID, so the items show again and no second set is made.
+    Items.GetMapItemDataSet();
+    for (const RMapItemData &it : Items.MapItemList()) {
+        if (it.MapID <= 0 || Maps.Find(it.MapID) >= 0)
+            continue;
+        RMapData map;
+        map.MapID = it.MapID;
+        map.MapName = QStringLiteral("地图%1").arg(it.MapID);
+        map.ShowImage = false;
+        map.Color = 0x00FFFFFF;
+        Maps.Write(map);
+    }
+    if (!Maps.MapList().isEmpty())
+        return Maps.MapList().first().MapID;
     RMapData map;
     map.MapName = QStringLiteral("地图1");
     map.ShowImage = false;
     map.Color = 0x00FFFFFF;
     Maps.AddMap(map);
-    Items.GetMapItemDataSet();
     RMapItemData live{0, 0, mdEventLive, map.MapID, 0, QStringLiteral("实时事件")};
     Items.AddMapItem(live);
     StorePlace(live.MapItemID, Grid.LiveListPlace);
@@ -75,6 +90,7 @@ int PlaceMissingMapItems(TXMLMap &Maps, TXMLMapItem &Items, const QList<RControl
     for (const RDoor &d : Doors)
         if (d.DoorID > 0 && !placedDoors.contains(d.DoorID))
             place(mdDoor, d.DoorID, QString());
+    DamagedFile::TellPending();
     return added;
 }
 

@@ -23,7 +23,9 @@ struct RMapGrid
 };
 
 // Adds a map when the store holds none (answers its MapID), else answers the first map's ID.
-// A map added here gets a live event list item.
+// A map added here gets a live event list item. When the store holds no maps but there are
+// items (the map store was lost or damaged), the maps the items lie on are stored again under
+// their IDs instead (without picture), and no item is added.
 qint32 EnsureFirstMap(TXMLMap &Maps, TXMLMapItem &Items, const RMapGrid &Grid = RMapGrid());
 // Places each controller (kind 2) and door (kind 1) without an item on the first map, in the
 // first free cells of the grid (cells already holding an item of the first map stay free of

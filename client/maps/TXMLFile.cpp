@@ -1,6 +1,8 @@
 // Reading, setting aside and writing one UTF-16 XML store file.
 #include "maps/TXMLFile.h"
 
+#include "foundation/DamagedFile.h"
+#include "foundation/TFormLang.h"
 #include "maps/MapLog.h"
 #include "platform/ProgramPath.h"
 
@@ -109,6 +111,7 @@ void TXMLFile::Load()
 {
     FLoaded = true;
     FLoadFailed = false;
+    FBadCopy.clear();
     FDoc = NewDocument();
     QFile file(FFileName);
     if (!file.exists())
@@ -122,13 +125,22 @@ void TXMLFile::Load()
     QString error;
     if (LoadFromBytes(bytes, &error))
         return;
-    // Keep the unreadable file for the operator instead of overwriting it at the next save.
-    const QString bad = FFileName + QStringLiteral(".bad");
-    QFile::remove(bad);
-    const bool kept = QFile::rename(FFileName, bad);
-    MapLogError(QStringLiteral("Map"),
-                QStringLiteral("%1 is not readable XML (%2); %3").arg(FFileName, error,
-                    kept ? QStringLiteral("kept as ") + bad : QStringLiteral("could not be set aside")));
+    // Keep the unreadable file for the operator instead of overwriting it at the next save; a
+    // copy set aside earlier stays as it is.
+    FBadCopy = DamagedFile::KeepAside(FFileName, true);
+    MapLogError(QStringLiteral("Map"), QStringLiteral("%1 is not readable XML (%2); %3")
+                                           .arg(FFileName, error,
+                                                FBadCopy.isEmpty() ? QStringLiteral("could not be set aside")
+                                                                   : QStringLiteral("kept as ") + FBadCopy));
+    DamagedFile::Tell(FFileName,
+                      DamagedFile::Notice(FFileName, DamagedFile::XmlReason(error), FBadCopy, DamageDone()),
+                      !FTellLater);
+}
+
+QString TXMLFile::DamageDone() const
+{
+    return GetAppLanguage()->LanguageStr(QStringLiteral("DamagedMapFileDone"),
+                                         QStringLiteral("程序按空文件读取它，下次保存时新建该文件。"));
 }
 
 QDomDocument &TXMLFile::XMLDoc()

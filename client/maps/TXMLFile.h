@@ -1,7 +1,8 @@
 #pragma once
 
 // One UTF-16 XML store file of the map folder: read on first use (a file that does not parse is
-// logged, set aside as "<name>.bad" and read as empty), written whole through a temporary file.
+// logged, set aside as "<name>.bad" (or ".bad2"... when that is taken), the operator is told
+// once, and it reads as empty), written whole through a temporary file.
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -31,6 +32,8 @@ public:
     void Reload() { FLoaded = false; }
     // The last read found a file that does not parse (and set it aside).
     bool LoadFailed() const { return FLoadFailed; }
+    // Where the last read set an unreadable file aside; empty when it did not.
+    QString BadCopy() const { return FBadCopy; }
 
     // Takes the document from the bytes of a stored file instead of reading the file; false
     // (document empty) when they do not parse.
@@ -45,10 +48,17 @@ public:
 
     static constexpr const char *RootName = "Root";
 
+protected:
+    // What the program does instead of the unreadable file, for the operator's notice.
+    virtual QString DamageDone() const;
+    // The notice waits to be told with others (DamagedFile::TellPending) instead of at once.
+    bool FTellLater = false;
+
 private:
     void Load();
 
     QString FFileName;
+    QString FBadCopy;
     QDomDocument FDoc;
     bool FLoaded = false;
     bool FLoadFailed = false;

@@ -1,6 +1,7 @@
 // The map store: one element per map below "MapList".
 #include "maps/TXMLMap.h"
 
+#include "foundation/TFormLang.h"
 #include "platform/ProgramPath.h"
 
 #include <array>
@@ -49,6 +50,13 @@ int TXMLMap::EditMap(const RMapData &AData)
 int TXMLMap::DelMap(qint32 MapID)
 {
     return Remove(MapID) ? 0 : 3;
+}
+
+QString TXMLMap::DamageDone() const
+{
+    return GetAppLanguage()->LanguageStr(
+        QStringLiteral("DamagedMapDone"),
+        QStringLiteral("程序为地图对象所在的每张地图新建一条没有底图的地图记录，地图对象保留不变。"));
 }
 
 TXMLMap *GetXMLMap()

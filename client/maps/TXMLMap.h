@@ -21,6 +21,9 @@ public:
     int EditMap(const RMapData &AData);
     // Removes the map; answers 0, or 3 when no such map is stored.
     int DelMap(qint32 MapID);
+
+protected:
+    QString DamageDone() const override;
 };
 
 // The program-wide map store, created on first use; FreeXMLMap frees it and empties the reference.

@@ -1,11 +1,23 @@
 // The per-object settings file: integer and text values below "Config".
 #include "maps/TXMitemObject.h"
 
+#include "foundation/TFormLang.h"
 #include "platform/ProgramPath.h"
 
 TXMitemObject::TXMitemObject(qint32 MapItemID) : TXMitemObject(MapItemID, FileNameOf(MapItemID)) {}
 
-TXMitemObject::TXMitemObject(qint32 MapItemID, const QString &AFileName) : TXMLFile(AFileName), FMapItemID(MapItemID) {}
+TXMitemObject::TXMitemObject(qint32 MapItemID, const QString &AFileName)
+    : TXMLFile(AFileName), FMapItemID(MapItemID)
+{
+    // Object settings are read many at a time (the map object list): damaged ones make one notice.
+    FTellLater = true;
+}
+
+QString TXMitemObject::DamageDone() const
+{
+    return GetAppLanguage()->LanguageStr(QStringLiteral("DamagedObjectDone"),
+                                         QStringLiteral("该地图对象使用默认设置，下次保存时新建该文件。"));
+}
 
 TXMitemObject *TXMitemObject::AtPath(const QString &AFileName)
 {

@@ -27,6 +27,9 @@ public:
 
     static QString FileNameOf(qint32 MapItemID);
 
+protected:
+    QString DamageDone() const override;
+
 private:
     TXMitemObject(qint32 MapItemID, const QString &AFileName);
     qint32 FMapItemID;

@@ -287,6 +287,10 @@ TEST_F(DataLinkTest, TestButtonOpensTheDataFileAndReportsFailures)
         ASSERT_TRUE(notDb.open(QIODevice::WriteOnly));
         notDb.write(QByteArray(2048, 'x'));
     }
+    {
+        QFile empty(f.Path(QStringLiteral("empty.mdb")));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
     struct Case
     {
         const char *Name;
@@ -298,6 +302,8 @@ TEST_F(DataLinkTest, TestButtonOpensTheDataFileAndReportsFailures)
         {"full path", f.Path(QStringLiteral("sub/site.db")), true},
         {"missing file", f.Path(QStringLiteral("sub/none.mdb")), false},
         {"not a database", f.Path(QStringLiteral("notes.mdb")), false},
+        // Opened, an empty file would pass as an empty database.
+        {"empty file", f.Path(QStringLiteral("empty.mdb")), false},
     };
     TFrmDataLink *dlg = open();
     for (const Case &c : cases) {
@@ -311,7 +317,9 @@ TEST_F(DataLinkTest, TestButtonOpensTheDataFileAndReportsFailures)
             EXPECT_EQ(boxes[0].Text, Pair(365)) << c.Name;
         } else {
             EXPECT_EQ(boxes[0].Icon, Error) << c.Name;
-            EXPECT_FALSE(boxes[0].Text.trimmed().isEmpty()) << c.Name;
+            // Which file, and where to choose another.
+            EXPECT_TRUE(boxes[0].Text.contains(c.File)) << boxes[0].Text.toStdString();
+            EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("数据库配置"))) << boxes[0].Text.toStdString();
         }
         EXPECT_FALSE(QSqlDatabase::contains(dlg->ADOConnection)) << c.Name; // opened and removed again
         EXPECT_TRUE(dlg->isVisible()) << c.Name;

@@ -7,6 +7,9 @@
 #include "maps/TXMLVideoItem.h"
 #include "maps/TXMitemObject.h"
 
+#include "foundation/DamagedFile.h"
+#include "foundation/OperatorMessage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,20 +121,30 @@ TEST(TXMLStoreTest, ObjectSettingsAreWrittenAtOnce)
 }
 
 // A file that does not parse is set aside as ".bad" and read as empty; the next save writes a
-// fresh file and leaves the set-aside one as it was.
+// fresh file and leaves the set-aside one as it was. A new item takes no ID the set-aside copy
+// names, and the operator is told once per file.
 TEST(TXMLStoreTest, BadFileIsKeptAsideAndReadAsEmpty)
 {
     struct Case {
         const char *name;
         QByteArray bytes;
+        qint32 nextID;
     };
     const Case cases[] = {
-        {"truncated", QByteArray("<?xml version=\"1.0\"?><Root><List><ItemID1><MapItemID>1</MapI")},
-        {"not xml", QByteArray("\x00\x01garbage", 9)},
-        {"empty file", QByteArray()},
+        {"truncated", QByteArray("<?xml version=\"1.0\"?><Root><List><ItemID1><MapItemID>1</MapI"), 2},
+        {"not xml", QByteArray("\x00\x01garbage", 9), 1},
+        {"empty file", QByteArray(), 1},
     };
+    int told = 0;
+    OperatorMessage::SetHandler(
+        [&told](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &) {
+            ++told;
+            return true;
+        });
     for (const Case &c : cases) {
         MapFolder dir;
+        DamagedFile::ForgetTold();
+        told = 0;
         dir.Write("Map/MapItem.xml", c.bytes);
         TXMLMapItem items;
         EXPECT_FALSE(items.GetMapItemDataSet()) << c.name;
@@ -139,10 +152,12 @@ TEST(TXMLStoreTest, BadFileIsKeptAsideAndReadAsEmpty)
         EXPECT_EQ(dir.Read("Map/MapItem.xml.bad"), c.bytes) << c.name;
         RMapItemData item{0, 0, 1, 1, 1, QStringLiteral("D")};
         items.AddMapItem(item);
-        EXPECT_EQ(item.MapItemID, 1) << c.name;
+        EXPECT_EQ(item.MapItemID, c.nextID) << c.name;
         EXPECT_EQ(XmllintComplaint(dir.Path("Map/MapItem.xml")), QString()) << c.name;
         EXPECT_EQ(dir.Read("Map/MapItem.xml.bad"), c.bytes) << c.name;
+        EXPECT_EQ(told, 1) << c.name;
     }
+    OperatorMessage::SetHandler({});
 }
 
 // A store written by an older tool in UTF-8 is read, and written back as UTF-16 with the
