@@ -65,11 +65,6 @@ QString ShippedStypeFolder()
     return g_shippedFolder;
 }
 
-QString ShippedStypeName()
-{
-    return QStringLiteral("Stype0");
-}
-
 TAllStype *GetAllStype()
 {
     if (!g_allStype) {
@@ -110,10 +105,19 @@ void TAllStype::OpenStypeConfig()
 {
     const QString list = ProgramPath::File(SetListFile);
     if (!g_shippedFolder.isEmpty() && !QFileInfo::exists(ProgramPath::Resolve(list))) {
-        IniFile ini(list);
-        IniFile::Batch batch(ini);
-        ini.WriteInteger(SectionDefault, SectionDefault, 0);
-        ini.WriteString(SectionStype, QStringLiteral("0"), ShippedStypeName());
+        // The list the program carries beside its set, else one naming set 0 alone.
+        const QString shipped = QFileInfo(g_shippedFolder).path() + QStringLiteral("/StypeConfig.ini");
+        const QString target = ProgramPath::Resolve(list);
+        ProgramPath::MakeFolder(QFileInfo(target).path());
+        if (QFile::copy(shipped, target)) {
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        } else {
+            IniFile ini(list);
+            IniFile::Batch batch(ini);
+            ini.WriteInteger(SectionDefault, SectionDefault, 0);
+            ini.WriteString(SectionStype, QStringLiteral("0"), QStringLiteral("Stype0"));
+        }
     }
     FStypeInifiles = std::make_unique<IniFile>(list);
     FDefaultSType = FStypeInifiles->ReadInteger(SectionDefault, SectionDefault, 0);

@@ -252,8 +252,6 @@ private:
 // installed.
 void SetShippedStypeFolder(const QString &AFolder);
 QString ShippedStypeFolder();
-// The name the set list gives the shipped set.
-QString ShippedStypeName();
 
 // The program-wide style manager, created (and everything loaded) on first use.
 TAllStype *GetAllStype();

@@ -1,0 +1,296 @@
+// The first screens of a fresh install with the style set the program carries, rendered and
+// checked by pixels: the login dialog, the start screen, the about box, the main window locked
+// and unlocked, the options dialog's six tabs and a map with a door in each state and a
+// controller online and offline. Every text meets 4.5:1 against what is drawn behind it, the
+// caption bars show their texts and icons, and map objects draw their state pictures. Each
+// screen is left beside the test program as first-<screen>.png for a person to look at.
+#include "AppTestEnv.h"
+#include "TextContrast.h"
+#include "client/data/DataTestEnv.h"
+#include "client/maps/FakeDevLookup.h"
+
+#include "app/TFrmConfig.h"
+#include "app/TFrmLiveEventMain.h"
+#include "data/TFrmLogin.h"
+#include "data/TFrmStart.h"
+#include "data/TUser.h"
+#include "foundation/TAllStype.h"
+#include "foundation/TConfig.h"
+#include "foundation/TFrmStypeConfig.h"
+#include "foundation/TImage.h"
+#include "maps/TAllMapObject.h"
+#include "maps/TMapBObject.h"
+#include "maps/TXMLMap.h"
+#include "maps/TXMLMapItem.h"
+#include "maps/TXMitemObject.h"
+#include "mapui/TFrmMapItem.h"
+#include "platform/IniFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vmtest::PlaceIn;
+
+constexpr double BodyText = 4.5;
+
+class FirstScreensTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.Start(0));
+        SetShippedStypeFolder(QStringLiteral(":/stype/Stype0"));
+        FreeAllStype();
+        AllUser = new TAllUser();
+        ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
+    }
+    void TearDown() override
+    {
+        FreeFrmStart();
+        FreeFrmConfig();
+        FreeAllStype();
+        SetShippedStypeFolder(QString());
+    }
+
+    static QImage Shot(QWidget &w, const char *name)
+    {
+        w.show();
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+        const QImage img = w.grab().toImage();
+        const QString out = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+        img.save(out);
+        std::printf("%s: %s\n", name, qPrintable(out));
+        return img;
+    }
+
+    // Every text of the window meets the ratio; Exempt names texts whose colour the program
+    // fixes whatever the set says.
+    static void CheckTexts(QWidget &w, const QImage &img, int minimum, const QStringList &exempt = {})
+    {
+        const QList<vmtest::TextPlace> texts = vmtest::TextsOf(&w);
+        EXPECT_GE(texts.size(), minimum) << "texts found";
+        for (const vmtest::TextPlace &t : texts) {
+            if (exempt.contains(t.name))
+                continue;
+            const vmtest::TextLook look = vmtest::MeasureText(img, t.area);
+            EXPECT_GE(look.ratio, BodyText)
+                << qPrintable(t.name) << " \"" << qPrintable(t.text) << "\": " << qPrintable(look.text.name())
+                << " on " << qPrintable(look.back.name());
+            EXPECT_GE(look.textPixels, 6) << qPrintable(t.name) << " \"" << qPrintable(t.text) << "\" is not drawn";
+        }
+    }
+
+    // A picture control shows a drawing (not nothing, not one flat colour).
+    static void ExpectPicture(QWidget &w, const QImage &img, QWidget *picture, const char *what)
+    {
+        ASSERT_TRUE(picture->isVisibleTo(&w)) << what;
+        EXPECT_GE(vmtest::ColourCount(img, PlaceIn(&w, picture)), 4) << what << " shows a picture";
+    }
+
+    vmtest::DataEnv env;
+    vmtest::MessageLog messages;
+};
+
+TEST_F(FirstScreensTest, TheSetComesWithEveryPictureItNames)
+{
+    TAllStype *s = GetAllStype();
+    ASSERT_EQ(s->DefaultStypeName(), QStringLiteral("Stype0"));
+    ASSERT_TRUE(QFileInfo::exists(s->STypePath() + QStringLiteral("Stype.ini")));
+    // Every picture key names a file of the set, and the set's files are installed beside it.
+    IniFile ini(s->STypePath() + QStringLiteral("Stype.ini"));
+    int pictures = 0;
+    for (const QString &section : ini.ReadSections())
+        for (const IniFile::Pair &p : ini.ReadSectionValues(section))
+            if (p.second.endsWith(QLatin1String(".png"))) {
+                ++pictures;
+                EXPECT_TRUE(QFileInfo(s->STypePath() + p.second).isFile())
+                    << qPrintable(section) << "/" << qPrintable(p.first) << " = " << qPrintable(p.second);
+            }
+    EXPECT_GE(pictures, 16 + 15 + 15) << "the hardware pictures and both icon strips at least";
+}
+
+TEST_F(FirstScreensTest, LoginDialog)
+{
+    TFrmLogin d;
+    d.Edt_PassWard->setText(QStringLiteral("admin"));
+    const QImage img = Shot(d, "first-login.png");
+    const RSoftware soft = GetConfig()->Software();
+    ASSERT_TRUE(d.PanelFormTop->isVisibleTo(&d)) << "the caption bar";
+    EXPECT_EQ(d.PanelSoftNameX->Caption, soft.FrmLoginCaption);
+    EXPECT_FALSE(soft.FrmLoginCaption.isEmpty());
+    ASSERT_TRUE(d.PanelBCaption->isVisibleTo(&d));
+    EXPECT_EQ(d.PanelBCaption->Caption, soft.FrmLoginStr1);
+    CheckTexts(d, img, 7);
+    ExpectPicture(d, img, d.MainImageICO, "caption icon");
+    ExpectPicture(d, img, d.ImageLog, "logo");
+    ExpectPicture(d, img, d.ToolButtonClose, "close button");
+    // The fields are white-ish and the typed code dark: readable at a glance.
+    const vmtest::TextLook code = vmtest::MeasureText(img, PlaceIn(&d, d.Edt_UserCode).adjusted(3, 3, -3, -3));
+    EXPECT_GT(vmtest::Luminance(code.back), 0.8);
+}
+
+TEST_F(FirstScreensTest, StartScreenAndAboutBox)
+{
+    TFrmStart *s = GetFrmStart();
+    s->First = true;
+    s->SetValue(true);
+    int counter = 9;
+    ShowStartStep(QStringLiteral("加载控制器"), counter, 20);
+    const QImage start = Shot(*s, "first-start.png");
+    EXPECT_FALSE(s->LabelSoftName->text().isEmpty());
+    CheckTexts(*s, start, 4);
+    ExpectPicture(*s, start, s->ImageICO, "logo");
+    // The step bar's filled half stands out from its empty half (3:1, as for any graphic).
+    const QRect bar = PlaceIn(s, s->ProgressBar).adjusted(2, 2, -2, -2);
+    ASSERT_TRUE(s->ProgressBar->isVisibleTo(s));
+    const QColor filled = start.pixelColor(bar.left() + bar.width() / 4, bar.center().y());
+    const QColor empty = start.pixelColor(bar.right() - bar.width() / 4, bar.center().y());
+    EXPECT_GE(vmtest::Contrast(filled, empty), 3.0) << qPrintable(filled.name()) << " / " << qPrintable(empty.name());
+    s->hide();
+
+    s->First = false;
+    s->SetValue(false);
+    const QImage about = Shot(*s, "first-about.png");
+    CheckTexts(*s, about, 5);
+    EXPECT_TRUE(s->ValueLabels.first()->isVisibleTo(s)) << "the publisher lines";
+    ExpectPicture(*s, about, s->ImageICO, "logo");
+    ExpectPicture(*s, about, s->ToolButtonClose, "close button");
+}
+
+TEST_F(FirstScreensTest, MainWindowLockedAndUnlocked)
+{
+    TFrmLiveEventMain w;
+    w.resize(1000, 680);
+    const QImage locked = Shot(w, "first-main-locked.png");
+    EXPECT_EQ(w.PanelSoftNameX->Caption, GetConfig()->Software().SoftwareName);
+    ASSERT_TRUE(CurUser && CurUser->Lock());
+    // The lock text is drawn in the pure red the program fixes for it.
+    CheckTexts(w, locked, 4, {QStringLiteral("FieldStatusLoginStatus")});
+    ExpectPicture(w, locked, w.MainImageICO, "caption icon");
+    for (QWidget *b : QList<QWidget *>{w.ButtonMin, w.ButtonNamorl, w.ToolButtonClose})
+        ExpectPicture(w, locked, b, qPrintable(b->objectName()));
+
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    w.SetLock(false);
+    ASSERT_FALSE(CurUser->Lock());
+    const QImage unlocked = Shot(w, "first-main-unlocked.png");
+    CheckTexts(w, unlocked, 4);
+}
+
+TEST_F(FirstScreensTest, OptionsDialogAllSixTabs)
+{
+    TFrmConfig *d = GetFrmConfig();
+    ASSERT_EQ(d->PageControl->count(), 6);
+    for (int i = 0; i < d->PageControl->count(); ++i) {
+        SCOPED_TRACE(d->PageControl->tabText(i).toStdString());
+        d->PageControl->setCurrentIndex(i);
+        const QImage img = Shot(*d, QStringLiteral("first-options-%1.png").arg(i + 1).toLatin1().constData());
+        CheckTexts(*d, img, 6);
+    }
+}
+
+TEST_F(FirstScreensTest, MapObjectsDrawTheirStatePictures)
+{
+    FakeDevLookup lookup;
+    lookup.AddControl(7, QStringLiteral("控制器 1"));
+    lookup.AddControl(8, QStringLiteral("控制器 2"));
+    lookup.AddDoor(70, 7, 0, QStringLiteral("前门"));
+    lookup.AddDoor(71, 7, 1, QStringLiteral("后门"));
+    lookup.AddDoor(80, 8, 0, QStringLiteral("侧门"));
+    RMapData map{0, QStringLiteral("地图1"), QString(), 0, 0, false, 0x00FFFFFF};
+    TXMLMap maps;
+    maps.AddMap(map);
+    TXMLMapItem items;
+    const std::pair<int, qint32> placed[] = {{mdDoor, 70}, {mdDoor, 71}, {mdDoor, 80}, {mdControl, 7}, {mdControl, 8}};
+    QList<RMapItemData> list;
+    int left = 20;
+    for (const auto &[kind, id] : placed) {
+        RMapItemData item{0, 0, kind, map.MapID, id, QString()};
+        items.AddMapItem(item);
+        TXMitemObject(item.MapItemID).SetInt(QStringLiteral("Left"), left);
+        TXMitemObject(item.MapItemID).SetInt(QStringLiteral("Top"), 30);
+        list << item;
+        left += 150;
+    }
+    TAllMapObject objects(list);
+    TFrmMapItem window(map);
+    window.resize(left + 20, 260);
+    window.ShowObjects(&objects);
+    RControlStatusDsp status; // controller 7 online, its first door open and its second closed
+    status.Control.ControlID = 7;
+    status.Control.Enabled = true;
+    status.ControlStatus.Online = true;
+    status.ControlStatus.DoorStatus = 0x01;
+    objects.ControlStatusEvent(status);
+    window.show();
+    QApplication::processEvents();
+    const QImage img = window.Surface()->grab().toImage();
+    img.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("first-map.png")));
+
+    ASSERT_EQ(objects.Objects().size(), 5);
+    QList<QImage> faces;
+    for (TMapBObject *o : objects.Objects()) {
+        const QRect r(o->Panel()->mapTo(window.Surface(), QPoint(0, 0)), o->Panel()->size());
+        // The picture part, above the caption line.
+        const QRect pic = r.adjusted(0, 2, 0, -o->Panel()->fontMetrics().height() - 4);
+        faces << img.copy(pic);
+        SCOPED_TRACE(o->Panel()->objectName().toStdString() + " " + std::to_string(faces.size()));
+        EXPECT_GE(vmtest::ColourCount(img, pic), 8) << "a drawn state picture, not a flat tile";
+        const vmtest::TextLook caption =
+            vmtest::MeasureText(img, QRect(r.left(), pic.bottom() + 1, r.width(), r.bottom() - pic.bottom()));
+        EXPECT_GE(caption.ratio, BodyText) << "the object's name";
+    }
+    // Open, closed and unknown doors, and online and offline controllers, look different.
+    auto differ = [](const QImage &a, const QImage &b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const int minimum = faces[0].width() * faces[0].height() / 20;
+    EXPECT_GT(differ(faces[0], faces[1]), minimum) << "open / closed";
+    EXPECT_GT(differ(faces[1], faces[2]), minimum) << "closed / unknown";
+    EXPECT_GT(differ(faces[0], faces[2]), minimum) << "open / unknown";
+    EXPECT_GT(differ(faces[3], faces[4]), minimum) << "online / offline";
+}
+
+// The style editor reads the shipped set and writes it back unchanged: a "保存" without a change
+// keeps every value (and so the look), and the set holds every key the save writes.
+TEST_F(FirstScreensTest, TheEditorSavesTheShippedSetAsItIs)
+{
+    auto values = [] {
+        IniFile ini(GetAllStype()->STypePath() + QStringLiteral("Stype.ini"));
+        QMap<QString, QString> out;
+        for (const QString &section : ini.ReadSections())
+            for (const IniFile::Pair &p : ini.ReadSectionValues(section))
+                out.insert(section.toLower() + u'/' + p.first.toLower(), p.second);
+        return out;
+    };
+    const QMap<QString, QString> before = values();
+    {
+        TFrmStypeConfig ed;
+        ed.AskFont = [](QFont &) { return false; };
+        ed.AskPicture = [](const QString &) { return QString(); };
+        ed.show();
+        QApplication::processEvents();
+        ed.BitBtn_OK->click();
+        QApplication::processEvents();
+    }
+    const QMap<QString, QString> after = values();
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        EXPECT_TRUE(before.contains(it.key())) << "the save adds " << qPrintable(it.key()) << "=" << qPrintable(it.value());
+        if (before.contains(it.key()))
+            EXPECT_EQ(before.value(it.key()), it.value()) << qPrintable(it.key());
+    }
+    EXPECT_EQ(before.size(), after.size());
+}
+
+} // namespace
