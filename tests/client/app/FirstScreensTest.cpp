@@ -39,6 +39,12 @@ using vmtest::PlaceIn;
 
 constexpr double BodyText = 4.5;
 
+const QStringList ColourSamples = {
+    QStringLiteral("DisableEmpColor"), QStringLiteral("EmpLeaveColor"),     QStringLiteral("OutTimeEmpColor"),
+    QStringLiteral("ChangeEmpCardColor"), QStringLiteral("NoAccessEmpColor"), QStringLiteral("ChangeEmpAccessColor"),
+    QStringLiteral("NoKQEmpColor"),       QStringLiteral("ControlDisable"),   QStringLiteral("LogColorOk"),
+    QStringLiteral("LogColorErr")};
+
 class FirstScreensTest : public ::testing::Test
 {
 protected:
@@ -79,12 +85,24 @@ protected:
         for (const vmtest::TextPlace &t : texts) {
             if (exempt.contains(t.name))
                 continue;
-            const vmtest::TextLook look = vmtest::MeasureText(img, t.area);
+            const vmtest::TextLook look = vmtest::MeasureText(img, t.area, t.text.trimmed().size() <= 3 ? 1 : 3);
             EXPECT_GE(look.ratio, BodyText)
                 << qPrintable(t.name) << " \"" << qPrintable(t.text) << "\": " << qPrintable(look.text.name())
                 << " on " << qPrintable(look.back.name());
-            EXPECT_GE(look.textPixels, 6) << qPrintable(t.name) << " \"" << qPrintable(t.text) << "\" is not drawn";
+            // A few pixels per character at least (a lone "." has four or so).
+            const int characters = int(QString(t.text).remove(QLatin1Char(' ')).size());
+            EXPECT_GE(look.textPixels, 2 * characters)
+                << qPrintable(t.name) << " \"" << qPrintable(t.text) << "\" is not drawn";
         }
+    }
+
+    // A caption bar's title is drawn whole, not cut by the room its bar gives it.
+    static void ExpectWholeTitle(TRzPanel *ATitle)
+    {
+        ASSERT_TRUE(ATitle->isVisible());
+        EXPECT_FALSE(ATitle->Caption.isEmpty());
+        EXPECT_LE(QFontMetrics(ATitle->Font.ToQFont()).horizontalAdvance(ATitle->Caption), ATitle->width())
+            << qPrintable(ATitle->Caption);
     }
 
     // A picture control shows a drawing (not nothing, not one flat colour).
@@ -120,7 +138,10 @@ TEST_F(FirstScreensTest, LoginDialog)
 {
     TFrmLogin d;
     d.Edt_PassWard->setText(QStringLiteral("admin"));
+    d.show();
+    d.Edt_PassWard->deselect(); // the desktop's selection colours are not the set's
     const QImage img = Shot(d, "first-login.png");
+    ExpectWholeTitle(d.PanelSoftNameX);
     const RSoftware soft = GetConfig()->Software();
     ASSERT_TRUE(d.PanelFormTop->isVisibleTo(&d)) << "the caption bar";
     EXPECT_EQ(d.PanelSoftNameX->Caption, soft.FrmLoginCaption);
@@ -141,9 +162,11 @@ TEST_F(FirstScreensTest, StartScreenAndAboutBox)
     TFrmStart *s = GetFrmStart();
     s->First = true;
     s->SetValue(true);
-    int counter = 9;
-    ShowStartStep(QStringLiteral("加载控制器"), counter, 20);
+    int counter = 0;
+    for (int i = 0; i < 10; ++i) // half way
+        ShowStartStep(QStringLiteral("加载控制器"), counter, 20);
     const QImage start = Shot(*s, "first-start.png");
+    ExpectWholeTitle(s->PanelSoftNameX);
     EXPECT_FALSE(s->LabelSoftName->text().isEmpty());
     CheckTexts(*s, start, 4);
     ExpectPicture(*s, start, s->ImageICO, "logo");
@@ -170,6 +193,7 @@ TEST_F(FirstScreensTest, MainWindowLockedAndUnlocked)
     w.resize(1000, 680);
     const QImage locked = Shot(w, "first-main-locked.png");
     EXPECT_EQ(w.PanelSoftNameX->Caption, GetConfig()->Software().SoftwareName);
+    ExpectWholeTitle(w.PanelSoftNameX);
     ASSERT_TRUE(CurUser && CurUser->Lock());
     // The lock text is drawn in the pure red the program fixes for it.
     CheckTexts(w, locked, 4, {QStringLiteral("FieldStatusLoginStatus")});
@@ -192,7 +216,8 @@ TEST_F(FirstScreensTest, OptionsDialogAllSixTabs)
         SCOPED_TRACE(d->PageControl->tabText(i).toStdString());
         d->PageControl->setCurrentIndex(i);
         const QImage img = Shot(*d, QStringLiteral("first-options-%1.png").arg(i + 1).toLatin1().constData());
-        CheckTexts(*d, img, 6);
+        // The colour samples show the operator's own row colours (Config.ini), not the set's.
+        CheckTexts(*d, img, 6, ColourSamples);
     }
 }
 
@@ -248,18 +273,21 @@ TEST_F(FirstScreensTest, MapObjectsDrawTheirStatePictures)
         EXPECT_GE(caption.ratio, BodyText) << "the object's name";
     }
     // Open, closed and unknown doors, and online and offline controllers, look different.
+    // Differing pixels, as a share of the pixels either picture draws on the map's white.
     auto differ = [](const QImage &a, const QImage &b) {
-        int n = 0;
+        int n = 0, drawn = 0;
+        const QRgb white = qRgb(255, 255, 255);
         for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
                 n += a.pixel(x, y) != b.pixel(x, y);
-        return n;
+                drawn += (a.pixel(x, y) | 0xFF000000u) != white || (b.pixel(x, y) | 0xFF000000u) != white;
+            }
+        return drawn > 0 ? double(n) / drawn : 0.0;
     };
-    const int minimum = faces[0].width() * faces[0].height() / 20;
-    EXPECT_GT(differ(faces[0], faces[1]), minimum) << "open / closed";
-    EXPECT_GT(differ(faces[1], faces[2]), minimum) << "closed / unknown";
-    EXPECT_GT(differ(faces[0], faces[2]), minimum) << "open / unknown";
-    EXPECT_GT(differ(faces[3], faces[4]), minimum) << "online / offline";
+    EXPECT_GT(differ(faces[0], faces[1]), 0.2) << "open / closed";
+    EXPECT_GT(differ(faces[1], faces[2]), 0.2) << "closed / unknown";
+    EXPECT_GT(differ(faces[0], faces[2]), 0.2) << "open / unknown";
+    EXPECT_GT(differ(faces[3], faces[4]), 0.1) << "online / offline";
 }
 
 // The style editor reads the shipped set and writes it back unchanged: a "保存" without a change

@@ -43,8 +43,9 @@ struct TextLook
 };
 
 // The background is the area's most frequent colour; the text colour is the one, among colours
-// of at least three pixels, with the highest contrast to it (anti-aliased edges lie in between).
-inline TextLook MeasureText(const QImage &AShot, const QRect &AArea)
+// of at least AMinimum pixels, with the highest contrast to it (anti-aliased edges lie in
+// between; a text of a dot or two has only a pixel or two of its own colour).
+inline TextLook MeasureText(const QImage &AShot, const QRect &AArea, int AMinimum = 3)
 {
     TextLook r;
     const QRect area = AArea.intersected(AShot.rect());
@@ -62,7 +63,7 @@ inline TextLook MeasureText(const QImage &AShot, const QRect &AArea)
         const double c = Contrast(QColor(it.key()), r.back);
         if (c >= 1.5)
             r.textPixels += it.value();
-        if (it.value() >= 3 && c > r.ratio) {
+        if (it.value() >= AMinimum && c > r.ratio) {
             r.ratio = c;
             r.text = QColor(it.key());
         }
