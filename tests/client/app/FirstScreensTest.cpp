@@ -16,6 +16,7 @@
 #include "data/TUser.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
+#include "foundation/FormMessages.h"
 #include "foundation/TFrmStypeConfig.h"
 #include "foundation/TImage.h"
 #include "maps/TAllMapObject.h"
@@ -319,6 +320,108 @@ TEST_F(FirstScreensTest, TheEditorSavesTheShippedSetAsItIs)
             EXPECT_EQ(before.value(it.key()), it.value()) << qPrintable(it.key());
     }
     EXPECT_EQ(before.size(), after.size());
+}
+
+// Picking another set in the style menu redraws every open window with that set's values at
+// once (edits, caption bars, tab strips, status bar, the empty background), and picking the
+// shipped set again brings back exactly the first look.
+TEST_F(FirstScreensTest, SwitchingToAnotherSetAndBackRedrawsEveryOpenWindow)
+{
+    TAllStype *s = GetAllStype();
+    // Set 1: the shipped set with other colours for the parts each window shows.
+    const QString set1 = env.Folder() + QStringLiteral("/Config/Stype/Stype1/");
+    ASSERT_TRUE(QDir().mkpath(set1));
+    ASSERT_TRUE(QFile::copy(s->STypePath() + QStringLiteral("Stype.ini"), set1 + QStringLiteral("Stype.ini")));
+    QFile::setPermissions(set1 + QStringLiteral("Stype.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QColor edit(255, 242, 204), status(217, 234, 211), tab(244, 204, 204), body(252, 229, 205);
+    const QColor caption(39, 78, 19);
+    auto colour = [](const QColor &c) { return c.red() | c.green() << 8 | c.blue() << 16; };
+    {
+        IniFile ini(set1 + QStringLiteral("Stype.ini"));
+        ini.WriteInteger(QStringLiteral("TEdit"), QStringLiteral("BColor"), colour(edit));
+        ini.WriteInteger(QStringLiteral("StatusBar"), QStringLiteral("FlatColor"), colour(status));
+        ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("Unselected"), colour(tab));
+        ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("FormOtherColor"), colour(body));
+        for (const char *bar : {"CFormTool", "LoginTool", "MainFormTool"}) {
+            ini.WriteInteger(QLatin1String(bar), QStringLiteral("GradientColorStart"), colour(caption));
+            ini.WriteInteger(QLatin1String(bar), QStringLiteral("GradientColorStop"), colour(caption));
+        }
+        IniFile list(env.Folder() + QStringLiteral("/Config/Stype/StypeConfig.ini"));
+        list.WriteString(QStringLiteral("Stype"), QStringLiteral("1"), QStringLiteral("Green"));
+    }
+    FreeAllStype();
+
+    TFrmLiveEventMain main;
+    main.resize(1000, 680);
+    TFrmLogin login;
+    TFrmConfig *options = GetFrmConfig();
+    TFrmStart *about = GetFrmStart();
+    const QList<QWidget *> windows{&main, &login, options, about};
+    auto grabAll = [&] {
+        for (QWidget *w : windows)
+            w->show();
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+        QList<QImage> out;
+        for (QWidget *w : windows)
+            out << w->grab().toImage();
+        return out;
+    };
+    grabAll(); // showing the main window locks the client: unlock it for the style menu
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    main.SetLock(false);
+    ASSERT_FALSE(CurUser->Lock());
+    const QList<QImage> first = grabAll();
+    auto pick = [&](int set) {
+        for (QAction *a : main.N_FrmStype->actions())
+            if (a->data().toInt() == set)
+                a->trigger();
+        ASSERT_EQ(GetAllStype()->DefaultStype(), set);
+    };
+
+    // Where each window shows the parts the sets colour differently, clear of texts.
+    struct Probe
+    {
+        int window;
+        QWidget *child;
+        QPoint at;
+        QColor green;
+        const char *what;
+    };
+    QTabBar *tabs = options->PageControl->tabBar();
+    const QRect second = tabs->tabRect(1);
+    QList<Probe> probes{
+        {1, login.Edt_UserCode, {login.Edt_UserCode->width() - 4, 4}, edit, "login edit"},
+        {0, main.StatusBar, {main.StatusBar->width() - 3, main.StatusBar->height() / 2}, status, "status bar"},
+        {0, main.PanelClient, {main.PanelClient->width() / 2, main.PanelClient->height() / 2}, body, "empty background"},
+        {2, tabs, second.topLeft() + QPoint(3, second.height() - 4), tab, "unselected tab"}};
+    const QList<TRzPanel *> bars{main.cntHeader, login.cntHeader, options->cntHeader, about->cntHeader};
+    const QList<TRzPanel *> buttons{main.PanelSystemICO, login.PanelSystemICO, options->PanelSystemICO,
+                                    about->PanelSystemICO};
+    for (int i = 0; i < bars.size(); ++i) // between the title and the caption buttons
+        probes.append({i, bars[i], {bars[i]->width() - buttons[i]->width() - 3, 3}, caption, "caption bar"});
+    auto at = [&](const QList<QImage> &shots, const Probe &p) {
+        return shots[p.window].pixelColor(PlaceIn(windows[p.window], p.child).topLeft() + p.at);
+    };
+
+    pick(1);
+    const QList<QImage> green = grabAll();
+    for (const Probe &p : probes)
+        EXPECT_EQ(at(green, p), p.green) << qPrintable(windows[p.window]->objectName()) << " " << p.what;
+
+    pick(0);
+    const QList<QImage> back = grabAll();
+    for (int i = 0; i < windows.size(); ++i) {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/first-switch-");
+        green[i].save(dir + windows[i]->objectName() + QStringLiteral("-green.png"));
+        back[i].save(dir + windows[i]->objectName() + QStringLiteral("-back.png"));
+    }
+    for (const Probe &p : probes) {
+        EXPECT_NE(at(first, p), p.green) << p.what;
+        EXPECT_EQ(at(back, p), at(first, p)) << qPrintable(windows[p.window]->objectName()) << " " << p.what;
+    }
+    for (QWidget *w : windows)
+        w->hide();
 }
 
 } // namespace
