@@ -20,6 +20,7 @@
 #include "foundation/TFrmStypeConfig.h"
 #include "foundation/TImage.h"
 #include "maps/TAllMapObject.h"
+#include "maps/TMapBHardware.h"
 #include "maps/TMapBObject.h"
 #include "maps/TXMLMap.h"
 #include "maps/TXMLMapItem.h"
@@ -267,8 +268,33 @@ TEST_F(FirstScreensTest, MapObjectsDrawTheirStatePictures)
         // The picture part, above the caption line.
         const QRect pic = r.adjusted(0, 2, 0, -o->Panel()->fontMetrics().height() - 4);
         faces << img.copy(pic);
-        SCOPED_TRACE(o->Panel()->objectName().toStdString() + " " + std::to_string(faces.size()));
+        auto *hardware = dynamic_cast<TMapBHardware *>(o);
+        ASSERT_NE(hardware, nullptr);
+        SCOPED_TRACE(hardware->PictureKey().toStdString());
         EXPECT_GE(vmtest::ColourCount(img, pic), 8) << "a drawn state picture, not a flat tile";
+        // The set's picture of the state is what the object shows, centred in its picture part.
+        const QImage state(GetAllStype()->ReadImage(QStringLiteral("Hardware"), hardware->PictureKey()));
+        ASSERT_FALSE(state.isNull()) << "the set has the state's picture";
+        ASSERT_TRUE(pic.width() >= state.width() && pic.height() >= state.height());
+        // (the best place within a few pixels of the centre: the face's frame moves it a little)
+        const QPoint centre(pic.center().x() - state.width() / 2, pic.center().y() - state.height() / 2);
+        int opaque = 0, same = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                int o = 0, m = 0;
+                for (int y = 0; y < state.height(); ++y)
+                    for (int x = 0; x < state.width(); ++x)
+                        if (qAlpha(state.pixel(x, y)) == 255) {
+                            ++o;
+                            const QPoint at = centre + QPoint(dx + x, dy + y);
+                            m += img.rect().contains(at) &&
+                                 (img.pixel(at) | 0xFF000000u) == (state.pixel(x, y) | 0xFF000000u);
+                        }
+                opaque = o;
+                same = std::max(same, m);
+            }
+        EXPECT_GT(opaque, 50);
+        EXPECT_GE(same, opaque * 9 / 10) << "the picture's own pixels on the map";
         const vmtest::TextLook caption =
             vmtest::MeasureText(img, QRect(r.left(), pic.bottom() + 1, r.width(), r.bottom() - pic.bottom()));
         EXPECT_GE(caption.ratio, BodyText) << "the object's name";
