@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,10 @@ TEST_F(FirstScreensTest, MainWindowLockedAndUnlocked)
     // The lock text is drawn in the pure red the program fixes for it.
     CheckTexts(w, locked, 4, {QStringLiteral("FieldStatusLoginStatus")});
     ExpectPicture(w, locked, w.MainImageICO, "caption icon");
+    // The program's icon (task bar, tray) is the set's.
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    if (w.Tray)
+        EXPECT_FALSE(w.Tray->icon().isNull()) << "tray icon";
     for (QWidget *b : QList<QWidget *>{w.ButtonMin, w.ButtonNamorl, w.ToolButtonClose})
         ExpectPicture(w, locked, b, qPrintable(b->objectName()));
 
