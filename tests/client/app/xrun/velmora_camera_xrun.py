@@ -265,7 +265,7 @@ def map_mode(run):
 def press_f11(run, pid, want):
     """F11 on the window that has the map; waits until the stored display mode is want."""
     tops = top_windows(pid)
-    target = next((w for w in tops if title(w) == '地图'), None) or wait_window(pid, '^Velmora$')
+    target = next((w for w in tops if title(w) == '地图'), None) or wait_window(pid, '^Velmora( |$)')
     xdotool('windowfocus', '--sync', str(target))
     xdotool('key', 'F11')
     end = time.time() + 20
@@ -632,7 +632,7 @@ def pages(run):
     edit_ini(xr_path(run.folder, 'map/mapform.ini'), 'Config', {'ChangeTime': PAGE_SECONDS})
     c = start(run.prog, run.env)
     login(c.pid, 'admin', 'admin', typed_code=False)
-    main_c = wait_window(c.pid, '^Velmora$')
+    main_c = wait_window(c.pid, '^Velmora( |$)')
     time.sleep(1)
     x, y, w, h = geometry(main_c)
     # A patch of bare map: white on the first map, the second map's green on the second.
@@ -683,7 +683,7 @@ def main():
         # 1. The first start makes the database and the first map.
         a = start(run.prog, run.env)
         login(a.pid, 'admin', 'admin')
-        main_a = wait_window(a.pid, '^Velmora$')
+        main_a = wait_window(a.pid, '^Velmora( |$)')
         time.sleep(2)  # the close is refused until the start timer has run
         xr.close_main(a, main_a)
         run.run_feed('seed', '--controllers', '1', '--doors', '2', '--employees', '1', '--cameras', '1',
@@ -702,7 +702,7 @@ def main():
         # 2. The camera's picture, docked and through every display mode.
         b = start(run.prog, run.env)
         login(b.pid, 'admin', 'admin', typed_code=False)
-        main_b = wait_window(b.pid, '^Velmora$')
+        main_b = wait_window(b.pid, '^Velmora( |$)')
         picture_shows(b.pid, run.clip_path, '5-camera-docked')
         camera_place = camera_item_place(run)
         for mode, name in (('1', 'window'), ('2', 'fullscreen'), ('0', 'docked-again')):
