@@ -13,6 +13,7 @@
 # Run with -P (VM_STYLE_SRC, VM_STYLE_DEST, VM_STYLE_STAMP set) it is the install step itself.
 
 if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_policy(VERSION 3.25)
   # Install step: copy every staged file below VM_STYLE_SRC to the same place below VM_STYLE_DEST.
   # The stamp remembers the hash of what was installed; a file whose hash no longer matches was
   # changed by someone else and is kept as it is.

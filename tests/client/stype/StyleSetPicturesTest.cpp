@@ -136,7 +136,8 @@ TEST(StyleSetPictures, EveryPictureAWindowShowsShips)
             wanted << QStringLiteral("%1_%2").arg(QLatin1String(tool), QLatin1String(key));
     for (int i = 1; i <= 15; ++i)
         wanted << QStringLiteral("MainTool_ICO%1").arg(i) << QStringLiteral("MainMenu_ICO%1").arg(i);
-    for (const char *k : {"485Online", "ControlDis", "ControlOnline", "ControlUnline", "Dis485", "Tcpip", "UnLink485"})
+    for (const char *k :
+         {"485Online", "ControlDis", "ControlOnline", "ControlUnline", "Dis485", "Tcpip", "UnLink485"})
         wanted << QStringLiteral("Hardware_%1").arg(QLatin1String(k));
     for (const char *state : DoorStates)
         for (const char *size : Sizes)
@@ -184,11 +185,13 @@ TEST(StyleSetPictures, DoorStatesDifferInShapeAtEverySize)
     for (const char *size : Sizes) {
         QVector<QVector<bool>> masks;
         for (const char *state : DoorStates)
-            masks << AlphaMask(Picture(QStringLiteral("Hardware_%1%2").arg(QLatin1String(state), QLatin1String(size))));
+            masks << AlphaMask(
+                Picture(QStringLiteral("Hardware_%1%2").arg(QLatin1String(state), QLatin1String(size))));
         for (int a = 0; a < 3; ++a)
             for (int b = a + 1; b < 3; ++b)
                 EXPECT_GE(Differing(masks[a], masks[b]), 0.06)
-                    << "size " << size << ": " << DoorStates[a] << " and " << DoorStates[b] << " share their outline";
+                    << "size " << size << ": " << DoorStates[a] << " and " << DoorStates[b]
+                    << " share their outline";
     }
 }
 
@@ -220,8 +223,9 @@ TEST(StyleSetPictures, SmallDoorsAreDrawnForTheirSize)
 TEST(StyleSetPictures, ControllerAndLinkStatesDifferInGreyScale)
 {
     // Told apart without colour: the dark and light parts differ, not only the hue.
-    const QList<QStringList> groups = {{"Hardware_ControlOnline", "Hardware_ControlUnline", "Hardware_ControlDis"},
-                                       {"Hardware_485Online", "Hardware_UnLink485", "Hardware_Dis485"}};
+    const QList<QStringList> groups = {
+        {"Hardware_ControlOnline", "Hardware_ControlUnline", "Hardware_ControlDis"},
+        {"Hardware_485Online", "Hardware_UnLink485", "Hardware_Dis485"}};
     for (const QStringList &g : groups)
         for (int a = 0; a < g.size(); ++a)
             for (int b = a + 1; b < g.size(); ++b)
@@ -257,18 +261,26 @@ TEST(StyleSetPictures, CaptionButtonsReadOnTheirFaceAndSitOnTheirKeys)
         const QImage minimise = Picture(t + QStringLiteral("_MaxICO")); // shown on the minimise button
         const QImage maximise = Picture(t + QStringLiteral("_MinICO")); // shown on the maximise button
         ASSERT_FALSE(close.isNull() || minimise.isNull() || maximise.isNull());
+        // One list holds the three: the close picture sizes it, cut to at most 32 x 32, and a
+        // wider picture would be cut into several.
+        EXPECT_LE(close.width(), 32);
+        EXPECT_LE(close.height(), 32);
         EXPECT_EQ(minimise.size(), close.size());
         EXPECT_EQ(maximise.size(), close.size());
-        for (const QImage *img : {&close, &minimise, &maximise}) {
-            // The face beside the glyph against the glyph's lightest pixel.
-            const QRgb face = img->pixel(5, img->height() / 2);
-            QRgb glyph = face;
-            for (int y = img->height() / 4; y < img->height() * 3 / 4; ++y)
-                for (int x = img->width() / 4; x < img->width() * 3 / 4; ++x)
-                    if (Luminance(img->pixel(x, y)) > Luminance(glyph))
-                        glyph = img->pixel(x, y);
-            EXPECT_EQ(qAlpha(face), 255);
-            EXPECT_GE(Contrast(face, glyph), 4.5);
+        for (const QImage *native : {&close, &minimise, &maximise}) {
+            // As drawn, and shrunk to the small icon size a tool button without its own icon
+            // size uses: the face beside the glyph against the glyph's lightest pixel.
+            for (const QImage &img :
+                 {*native, native->scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)}) {
+                const QRgb face = img.pixel(img.width() / 5, img.height() / 2);
+                QRgb glyph = face;
+                for (int y = img.height() / 4; y < img.height() * 3 / 4; ++y)
+                    for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x)
+                        if (Luminance(img.pixel(x, y)) > Luminance(glyph))
+                            glyph = img.pixel(x, y);
+                EXPECT_EQ(qAlpha(face), 255) << img.width() << " px";
+                EXPECT_GE(Contrast(face, glyph), 4.5) << img.width() << " px";
+            }
         }
         // The minimise glyph is a flat bar, the maximise glyph a box.
         const QRect bar = LightBox(minimise, 0.7), box = LightBox(maximise, 0.7);
@@ -304,7 +316,8 @@ TEST(StyleSetPictures, StyleFileAndPicturesAgree)
         EXPECT_TRUE(QFile::exists(Res + value)) << qPrintable(line) << ": no such picture in the set";
     }
     for (const QString &name : Sources())
-        EXPECT_TRUE(named.contains(name + QStringLiteral(".png"))) << qPrintable(name) << ".png: named by no key";
+        EXPECT_TRUE(named.contains(name + QStringLiteral(".png")))
+            << qPrintable(name) << ".png: named by no key";
 }
 
 // All pictures at 1:1 on a light and on a dark ground, the small ones also three times larger.
@@ -326,7 +339,10 @@ TEST(StyleSetPictures, ContactSheet)
             continue;
         const bool small = img.width() <= 40 && img.height() <= 40;
         const int w = std::max(img.width() * (small ? 2 + Zoom : 1) + (small ? 2 * Gap : 0), 130);
-        const int h = (small ? img.height() * Zoom : img.height() <= 40 ? 2 * img.height() + 2 : img.height()) + LabelH;
+        const int h = (small                ? img.height() * Zoom
+                       : img.height() <= 40 ? 2 * img.height() + 2
+                                            : img.height()) +
+                      LabelH;
         cells << RCell{n, img, QSize(w, h)};
     }
     // Rows of cells, wrapped at the sheet's width.
@@ -355,8 +371,8 @@ TEST(StyleSetPictures, ContactSheet)
         p.drawImage(o, c.Img);
         if (c.Img.height() <= 40) {
             // Below (wide ones) or beside (small ones) on a dark ground.
-            const QRect dark(small ? o.x() + c.Img.width() + Gap / 2 : o.x(), small ? o.y() : o.y() + c.Img.height() + 2,
-                             c.Img.width(), c.Img.height());
+            const QRect dark(small ? o.x() + c.Img.width() + Gap / 2 : o.x(),
+                             small ? o.y() : o.y() + c.Img.height() + 2, c.Img.width(), c.Img.height());
             p.fillRect(dark, QColor(0x30, 0x30, 0x30));
             p.drawImage(dark.topLeft(), c.Img);
             if (small)
@@ -375,7 +391,8 @@ TEST(StyleSetPictures, ContactSheet)
     const QImage first = cells[0].Img;
     const QRgb inPicture = first.pixel(first.width() / 2, first.height() / 2);
     if (qAlpha(inPicture) == 255) {
-        EXPECT_EQ(back.pixel(at[0] + QPoint(first.width() / 2, first.height() / 2)) & 0xFFFFFF, inPicture & 0xFFFFFF);
+        EXPECT_EQ(back.pixel(at[0] + QPoint(first.width() / 2, first.height() / 2)) & 0xFFFFFF,
+                  inPicture & 0xFFFFFF);
     }
 }
 
