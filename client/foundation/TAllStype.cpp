@@ -176,7 +176,8 @@ void TAllStype::InstallShippedSet(const QString &AFolder) const
     files.append(QStringLiteral("Stype.ini"));
     for (const QString &name : files) {
         const QString target = QDir(AFolder).filePath(name);
-        if (QFileInfo::exists(target) && !(name == QLatin1String("Stype.ini") && QFileInfo(target).size() == 0))
+        if (QFileInfo::exists(target) &&
+            !(name == QLatin1String("Stype.ini") && QFileInfo(target).size() == 0))
             continue;
         const QString part = target + QStringLiteral(".part");
         QFile::remove(part);

@@ -14,9 +14,9 @@
 #include "data/TFrmLogin.h"
 #include "data/TFrmStart.h"
 #include "data/TUser.h"
+#include "foundation/FormMessages.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
-#include "foundation/FormMessages.h"
 #include "foundation/TFrmStypeConfig.h"
 #include "foundation/TImage.h"
 #include "maps/TAllMapObject.h"
@@ -42,11 +42,11 @@ using vmtest::PlaceIn;
 
 constexpr double BodyText = 4.5;
 
-const QStringList ColourSamples = {
-    QStringLiteral("DisableEmpColor"), QStringLiteral("EmpLeaveColor"),     QStringLiteral("OutTimeEmpColor"),
-    QStringLiteral("ChangeEmpCardColor"), QStringLiteral("NoAccessEmpColor"), QStringLiteral("ChangeEmpAccessColor"),
-    QStringLiteral("NoKQEmpColor"),       QStringLiteral("ControlDisable"),   QStringLiteral("LogColorOk"),
-    QStringLiteral("LogColorErr")};
+const QStringList ColourSamples = {QStringLiteral("DisableEmpColor"),  QStringLiteral("EmpLeaveColor"),
+                                   QStringLiteral("OutTimeEmpColor"),  QStringLiteral("ChangeEmpCardColor"),
+                                   QStringLiteral("NoAccessEmpColor"), QStringLiteral("ChangeEmpAccessColor"),
+                                   QStringLiteral("NoKQEmpColor"),     QStringLiteral("ControlDisable"),
+                                   QStringLiteral("LogColorOk"),       QStringLiteral("LogColorErr")};
 
 class FirstScreensTest : public ::testing::Test
 {
@@ -88,7 +88,8 @@ protected:
         for (const vmtest::TextPlace &t : texts) {
             if (exempt.contains(t.name))
                 continue;
-            const vmtest::TextLook look = vmtest::MeasureText(img, t.area, t.text.trimmed().size() <= 3 ? 1 : 3);
+            const vmtest::TextLook look =
+                vmtest::MeasureText(img, t.area, t.text.trimmed().size() <= 3 ? 1 : 3);
             EXPECT_GE(look.ratio, BodyText)
                 << qPrintable(t.name) << " \"" << qPrintable(t.text) << "\": " << qPrintable(look.text.name())
                 << " on " << qPrintable(look.back.name());
@@ -156,7 +157,8 @@ TEST_F(FirstScreensTest, LoginDialog)
     ExpectPicture(d, img, d.ImageLog, "logo");
     ExpectPicture(d, img, d.ToolButtonClose, "close button");
     // The fields are white-ish and the typed code dark: readable at a glance.
-    const vmtest::TextLook code = vmtest::MeasureText(img, PlaceIn(&d, d.Edt_UserCode).adjusted(3, 3, -3, -3));
+    const vmtest::TextLook code =
+        vmtest::MeasureText(img, PlaceIn(&d, d.Edt_UserCode).adjusted(3, 3, -3, -3));
     EXPECT_GT(vmtest::Luminance(code.back), 0.8);
 }
 
@@ -178,7 +180,8 @@ TEST_F(FirstScreensTest, StartScreenAndAboutBox)
     ASSERT_TRUE(s->ProgressBar->isVisibleTo(s));
     const QColor filled = start.pixelColor(bar.left() + bar.width() / 4, bar.center().y());
     const QColor empty = start.pixelColor(bar.right() - bar.width() / 4, bar.center().y());
-    EXPECT_GE(vmtest::Contrast(filled, empty), 3.0) << qPrintable(filled.name()) << " / " << qPrintable(empty.name());
+    EXPECT_GE(vmtest::Contrast(filled, empty), 3.0)
+        << qPrintable(filled.name()) << " / " << qPrintable(empty.name());
     s->hide();
 
     s->First = false;
@@ -240,7 +243,8 @@ TEST_F(FirstScreensTest, MapObjectsDrawTheirStatePictures)
     TXMLMap maps;
     maps.AddMap(map);
     TXMLMapItem items;
-    const std::pair<int, qint32> placed[] = {{mdDoor, 70}, {mdDoor, 71}, {mdDoor, 80}, {mdControl, 7}, {mdControl, 8}};
+    const std::pair<int, qint32> placed[] = {
+        {mdDoor, 70}, {mdDoor, 71}, {mdDoor, 80}, {mdControl, 7}, {mdControl, 8}};
     QList<RMapItemData> list;
     int left = 20;
     for (const auto &[kind, id] : placed) {
@@ -346,7 +350,8 @@ TEST_F(FirstScreensTest, TheEditorSavesTheShippedSetAsItIs)
     }
     const QMap<QString, QString> after = values();
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        EXPECT_TRUE(before.contains(it.key())) << "the save adds " << qPrintable(it.key()) << "=" << qPrintable(it.value());
+        EXPECT_TRUE(before.contains(it.key()))
+            << "the save adds " << qPrintable(it.key()) << "=" << qPrintable(it.value());
         if (before.contains(it.key()))
             EXPECT_EQ(before.value(it.key()), it.value()) << qPrintable(it.key());
     }
@@ -362,8 +367,10 @@ TEST_F(FirstScreensTest, SwitchingToAnotherSetAndBackRedrawsEveryOpenWindow)
     // Set 1: the shipped set with other colours for the parts each window shows.
     const QString set1 = env.Folder() + QStringLiteral("/Config/Stype/Stype1/");
     ASSERT_TRUE(QDir().mkpath(set1));
-    ASSERT_TRUE(QFile::copy(s->STypePath() + QStringLiteral("Stype.ini"), set1 + QStringLiteral("Stype.ini")));
-    QFile::setPermissions(set1 + QStringLiteral("Stype.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(
+        QFile::copy(s->STypePath() + QStringLiteral("Stype.ini"), set1 + QStringLiteral("Stype.ini")));
+    QFile::setPermissions(set1 + QStringLiteral("Stype.ini"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QColor edit(255, 242, 204), status(217, 234, 211), tab(244, 204, 204), body(252, 229, 205);
     const QColor caption(39, 78, 19);
     auto colour = [](const QColor &c) { return c.red() | c.green() << 8 | c.blue() << 16; };
@@ -421,11 +428,18 @@ TEST_F(FirstScreensTest, SwitchingToAnotherSetAndBackRedrawsEveryOpenWindow)
     };
     QTabBar *tabs = options->PageControl->tabBar();
     const QRect second = tabs->tabRect(1);
-    QList<Probe> probes{
-        {1, login.Edt_UserCode, {login.Edt_UserCode->width() - 4, 4}, edit, "login edit"},
-        {0, main.StatusBar, {main.StatusBar->width() - 3, main.StatusBar->height() / 2}, status, "status bar"},
-        {0, main.PanelClient, {main.PanelClient->width() / 2, main.PanelClient->height() / 2}, body, "empty background"},
-        {2, tabs, second.topLeft() + QPoint(3, second.height() - 4), tab, "unselected tab"}};
+    QList<Probe> probes{{1, login.Edt_UserCode, {login.Edt_UserCode->width() - 4, 4}, edit, "login edit"},
+                        {0,
+                         main.StatusBar,
+                         {main.StatusBar->width() - 3, main.StatusBar->height() / 2},
+                         status,
+                         "status bar"},
+                        {0,
+                         main.PanelClient,
+                         {main.PanelClient->width() / 2, main.PanelClient->height() / 2},
+                         body,
+                         "empty background"},
+                        {2, tabs, second.topLeft() + QPoint(3, second.height() - 4), tab, "unselected tab"}};
     const QList<TRzPanel *> bars{main.cntHeader, login.cntHeader, options->cntHeader, about->cntHeader};
     const QList<TRzPanel *> buttons{main.PanelSystemICO, login.PanelSystemICO, options->PanelSystemICO,
                                     about->PanelSystemICO};

@@ -115,8 +115,9 @@ inline QList<TextPlace> TextsOf(QWidget *AWindow)
             text = b->text();
             if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
                 // The text right of the box.
-                const int box = w->style()->pixelMetric(qobject_cast<QCheckBox *>(w) ? QStyle::PM_IndicatorWidth
-                                                                                     : QStyle::PM_ExclusiveIndicatorWidth) +
+                const int box = w->style()->pixelMetric(qobject_cast<QCheckBox *>(w)
+                                                            ? QStyle::PM_IndicatorWidth
+                                                            : QStyle::PM_ExclusiveIndicatorWidth) +
                                 w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
                 r.setLeft(r.left() + box + 1);
             } else {
@@ -131,7 +132,8 @@ inline QList<TextPlace> TextsOf(QWidget *AWindow)
         } else if (auto *t = qobject_cast<QTabBar *>(w)) {
             for (int i = 0; i < t->count(); ++i)
                 out.append({w->objectName() + QStringLiteral(" tab"), t->tabText(i),
-                            QRect(t->mapTo(AWindow, t->tabRect(i).topLeft()), t->tabRect(i).size()).adjusted(2, 2, -2, -2)});
+                            QRect(t->mapTo(AWindow, t->tabRect(i).topLeft()), t->tabRect(i).size())
+                                .adjusted(2, 2, -2, -2)});
             continue;
         } else {
             continue;

@@ -38,7 +38,8 @@ protected:
         Write(m_set + QStringLiteral("/Stype.ini"), "[Software]\nICO=icon.png\n[TEdit]\nBColor=16777215\n");
         StyleFixture::WritePng(m_set + QStringLiteral("/icon.png"), 16, 16, QColor(0, 90, 160));
         StyleFixture::WritePng(m_set + QStringLiteral("/door.png"), 24, 24, QColor(0, 160, 90));
-        Write(m_shipped.path() + QStringLiteral("/StypeConfig.ini"), "[DefaultSType]\nDefaultSType=0\n[Stype]\n0=Shipped\n");
+        Write(m_shipped.path() + QStringLiteral("/StypeConfig.ini"),
+              "[DefaultSType]\nDefaultSType=0\n[Stype]\n0=Shipped\n");
         SetShippedStypeFolder(m_set);
     }
     void TearDown() override
@@ -62,7 +63,8 @@ TEST_F(TAllStypeInstall, AFreshInstallGetsTheSetAndTheList)
     TAllStype *s = GetAllStype();
     EXPECT_EQ(s->DefaultStypeName(), QStringLiteral("Shipped"));
     EXPECT_EQ(s->Readnteger(QStringLiteral("TEdit"), QStringLiteral("BColor")), 16777215);
-    EXPECT_EQ(s->GetCaption(QStringLiteral("ICO")), QStringLiteral("icon.png")) << "the key list holds the set";
+    EXPECT_EQ(s->GetCaption(QStringLiteral("ICO")), QStringLiteral("icon.png"))
+        << "the key list holds the set";
     for (const char *name : {"Stype.ini", "icon.png", "door.png"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Bytes(Set0(f, name)), Bytes(m_set + u'/' + QLatin1String(name)));
@@ -79,17 +81,19 @@ TEST_F(TAllStypeInstall, WhatTheOperatorHasStaysAsItIs)
     struct Case
     {
         const char *name;
-        QByteArray ownIni;   // Stype.ini already in set 0 (null: none)
-        bool ownPicture;     // door.png replaced by the operator
-        QByteArray ownList;  // StypeConfig.ini already there (null: none)
-        bool installed;      // the shipped set file is written
+        QByteArray ownIni;  // Stype.ini already in set 0 (null: none)
+        bool ownPicture;    // door.png replaced by the operator
+        QByteArray ownList; // StypeConfig.ini already there (null: none)
+        bool installed;     // the shipped set file is written
     };
     const Case cases[] = {
         {"own set file", "[TEdit]\nBColor=255\n", false, QByteArray(), false},
         {"pictures without a set file", QByteArray(), true, QByteArray(), true},
         {"an empty set file", QByteArray(""), false, QByteArray(), true},
-        {"own list, set 0 active", QByteArray(), false, "[DefaultSType]\nDefaultSType=0\n[Stype]\n0=Mine\n", true},
-        {"own list, set 1 active", QByteArray(), false, "[DefaultSType]\nDefaultSType=1\n[Stype]\n0=A\n1=B\n", false},
+        {"own list, set 0 active", QByteArray(), false, "[DefaultSType]\nDefaultSType=0\n[Stype]\n0=Mine\n",
+         true},
+        {"own list, set 1 active", QByteArray(), false, "[DefaultSType]\nDefaultSType=1\n[Stype]\n0=A\n1=B\n",
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
