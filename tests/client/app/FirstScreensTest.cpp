@@ -327,7 +327,8 @@ TEST_F(FirstScreensTest, MapObjectsDrawTheirStatePictures)
 }
 
 // The style editor reads the shipped set and writes it back unchanged: a "保存" without a change
-// keeps every value (and so the look), and the set holds every key the save writes.
+// keeps every value (and so the look), and the set holds every key the save writes. A "另存为"
+// makes a set of the same values with its own copy of every picture.
 TEST_F(FirstScreensTest, TheEditorSavesTheShippedSetAsItIs)
 {
     auto values = [] {
@@ -338,24 +339,49 @@ TEST_F(FirstScreensTest, TheEditorSavesTheShippedSetAsItIs)
                 out.insert(section.toLower() + u'/' + p.first.toLower(), p.second);
         return out;
     };
+    auto same = [](const QMap<QString, QString> &before, const QMap<QString, QString> &after) {
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            EXPECT_TRUE(before.contains(it.key()))
+                << "the save adds " << qPrintable(it.key()) << "=" << qPrintable(it.value());
+            if (before.contains(it.key()))
+                EXPECT_EQ(before.value(it.key()), it.value()) << qPrintable(it.key());
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_TRUE(after.contains(it.key())) << "the save leaves out " << qPrintable(it.key());
+    };
     const QMap<QString, QString> before = values();
+    const QString shippedFolder = GetAllStype()->STypePath();
+    TFrmStypeConfig ed;
+    ed.AskFont = [](QFont &) { return false; };
+    ed.AskPicture = [](const QString &) { return QString(); };
+    ed.AskStypeName = [](QString &name) {
+        name = QStringLiteral("Mine");
+        return true;
+    };
+    ed.show();
+    QApplication::processEvents();
+    ed.BitBtn_OK->click();
+    QApplication::processEvents();
     {
-        TFrmStypeConfig ed;
-        ed.AskFont = [](QFont &) { return false; };
-        ed.AskPicture = [](const QString &) { return QString(); };
-        ed.show();
-        QApplication::processEvents();
-        ed.BitBtn_OK->click();
-        QApplication::processEvents();
+        SCOPED_TRACE("保存");
+        same(before, values());
     }
-    const QMap<QString, QString> after = values();
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        EXPECT_TRUE(before.contains(it.key()))
-            << "the save adds " << qPrintable(it.key()) << "=" << qPrintable(it.value());
-        if (before.contains(it.key()))
-            EXPECT_EQ(before.value(it.key()), it.value()) << qPrintable(it.key());
+
+    ed.ButtonSaveas->click();
+    QApplication::processEvents();
+    ASSERT_EQ(GetAllStype()->DefaultStype(), 1);
+    ASSERT_NE(GetAllStype()->STypePath(), shippedFolder);
+    {
+        SCOPED_TRACE("另存为");
+        same(before, values());
     }
-    EXPECT_EQ(before.size(), after.size());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (it.value().endsWith(QLatin1String(".png"))) {
+            QFile mine(GetAllStype()->STypePath() + it.value()), shipped(shippedFolder + it.value());
+            ASSERT_TRUE(mine.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly))
+                << qPrintable(it.value());
+            EXPECT_EQ(mine.readAll(), shipped.readAll()) << qPrintable(it.value());
+        }
 }
 
 // Picking another set in the style menu redraws every open window with that set's values at
