@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "foundation/TAllStype.h"
 
 namespace {
 
@@ -32,5 +33,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     SetProgramVersion();
+    // The default style set travels inside the program and is written out on a fresh install.
+    SetShippedStypeFolder(QStringLiteral(":/stype/Stype0"));
     return RunProgram();
 }

@@ -1,6 +1,7 @@
 #include "foundation/RzControls.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOptionToolButton>
@@ -118,7 +119,17 @@ TRzPanel::TRzPanel(QWidget *parent) : QFrame(parent)
 void TRzPanel::ApplyLook()
 {
     setFont(Font.ToQFont());
+    updateGeometry();
     update();
+}
+
+QSize TRzPanel::sizeHint() const
+{
+    const QSize own = QFrame::sizeHint();
+    if (Caption.isEmpty())
+        return own;
+    const QFontMetrics fm(Font.ToQFont());
+    return own.expandedTo(QSize(fm.horizontalAdvance(Caption) + 12, fm.height() + 4));
 }
 
 void TRzPanel::paintEvent(QPaintEvent *)

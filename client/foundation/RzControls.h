@@ -70,6 +70,8 @@ public:
     TFont Font;
     bool Transparent = false; // a classic panel that lets its parent show through
     void ApplyLook();
+    // At least as wide as its caption, so a layout never cuts the caption off.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;

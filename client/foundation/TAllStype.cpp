@@ -19,6 +19,7 @@ const QString SectionDefault = QStringLiteral("DefaultSType");
 const QString SectionStype = QStringLiteral("Stype");
 
 std::unique_ptr<TAllStype> g_allStype;
+QString g_shippedFolder;
 
 QString SetFolder(int ANumber)
 {
@@ -52,6 +53,16 @@ bool StyleTextToBool(const QString &AText, bool *AOk)
     if (AOk)
         *AOk = ok;
     return v;
+}
+
+void SetShippedStypeFolder(const QString &AFolder)
+{
+    g_shippedFolder = AFolder;
+}
+
+QString ShippedStypeFolder()
+{
+    return g_shippedFolder;
 }
 
 TAllStype *GetAllStype()
@@ -92,7 +103,23 @@ TAllStype::~TAllStype() = default;
 
 void TAllStype::OpenStypeConfig()
 {
-    FStypeInifiles = std::make_unique<IniFile>(ProgramPath::File(SetListFile));
+    const QString list = ProgramPath::File(SetListFile);
+    if (!g_shippedFolder.isEmpty() && !QFileInfo::exists(ProgramPath::Resolve(list))) {
+        // The list the program carries beside its set, else one naming set 0 alone.
+        const QString shipped = QFileInfo(g_shippedFolder).path() + QStringLiteral("/StypeConfig.ini");
+        const QString target = ProgramPath::Resolve(list);
+        ProgramPath::MakeFolder(QFileInfo(target).path());
+        if (QFile::copy(shipped, target)) {
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        } else {
+            IniFile ini(list);
+            IniFile::Batch batch(ini);
+            ini.WriteInteger(SectionDefault, SectionDefault, 0);
+            ini.WriteString(SectionStype, QStringLiteral("0"), QStringLiteral("Stype0"));
+        }
+    }
+    FStypeInifiles = std::make_unique<IniFile>(list);
     FDefaultSType = FStypeInifiles->ReadInteger(SectionDefault, SectionDefault, 0);
     StypeInit();
 }
@@ -129,8 +156,43 @@ void TAllStype::StypeLoad()
     FSaveInifiles.reset();
     const QString folder = GetSTypePath();
     ProgramPath::MakeFolder(folder);
+    if (FDefaultSType == 0 && !g_shippedFolder.isEmpty())
+        InstallShippedSet(ProgramPath::Resolve(folder));
     FSaveInifiles = std::make_unique<IniFile>(ProgramPath::Resolve(folder + QStringLiteral("Stype.ini")));
     LoadPairs();
+}
+
+void TAllStype::InstallShippedSet(const QString &AFolder) const
+{
+    const QString ini = QDir(AFolder).filePath(QStringLiteral("Stype.ini"));
+    const QFileInfo current(ini);
+    if (current.exists() && current.size() > 0)
+        return; // a set is there: the operator's, whatever it holds
+    const QDir source(g_shippedFolder);
+    QStringList files = source.entryList(QDir::Files, QDir::Name);
+    // The set's file goes last, so a set interrupted half-way is completed at the next start.
+    if (files.removeAll(QStringLiteral("Stype.ini")) == 0)
+        return;
+    files.append(QStringLiteral("Stype.ini"));
+    for (const QString &name : files) {
+        const QString target = QDir(AFolder).filePath(name);
+        if (QFileInfo::exists(target) &&
+            !(name == QLatin1String("Stype.ini") && QFileInfo(target).size() == 0))
+            continue;
+        const QString part = target + QStringLiteral(".part");
+        QFile::remove(part);
+        bool ok = QFile::copy(source.filePath(name), part);
+        // A copy out of the program's resources is read-only; the operator edits the set.
+        ok = ok && QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ok = ok && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
+        if (!ok) {
+            QFile::remove(part);
+            std::fprintf(stderr, "velmora: the style set file %s could not be installed\n",
+                         qPrintable(QDir::toNativeSeparators(target)));
+            return;
+        }
+    }
 }
 
 void TAllStype::LoadPairs()

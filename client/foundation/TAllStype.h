@@ -230,6 +230,7 @@ public:
 
 private:
     void OpenStypeConfig();
+    void InstallShippedSet(const QString &AFolder) const;
     void LoadPairs();
     void SetPair(const QString &Page, const QString &Key, const QString &Value);
     const TConfigPair *FindKey(const QString &Key) const;
@@ -243,6 +244,14 @@ private:
     bool FUseKQ = false;
     TColorConfig FColorConfig;
 };
+
+// The style set the program carries, as a folder (in the program, a resource folder): installed
+// as set 0 when that set's folder is missing or holds no (or an empty) Stype.ini, and the set list
+// written when there is none. Files already in the set folder are never replaced, so an
+// operator's own set stays as it is. Empty (the default, for tests and tools): nothing is
+// installed.
+void SetShippedStypeFolder(const QString &AFolder);
+QString ShippedStypeFolder();
 
 // The program-wide style manager, created (and everything loaded) on first use.
 TAllStype *GetAllStype();

@@ -69,6 +69,15 @@ bool parseCard(const QString &text, qint64 &n)
 
 } // namespace
 
+RSoftware RSoftware::Shipped()
+{
+    RSoftware s;
+    s.SoftwareName = QStringLiteral("Velmora 门禁管理系统");
+    s.FrmLoginCaption = QStringLiteral("Velmora 门禁管理系统 - 登录");
+    s.FrmLoginStr1 = QStringLiteral("Velmora 门禁管理系统 · 请输入用户帐号和密码");
+    return s;
+}
+
 namespace {
 // The settings file, kept aside first when it is not text: read as nonsense and written back
 // transcoded, it would be lost; the program starts on the defaults and a new file instead.
@@ -223,10 +232,11 @@ void TConfig::readAll()
     FColorLineSelect = ini.ReadInteger(acs, "ColorLineSelect", 0);
 
     const QString client = QStringLiteral("CLIENT");
-    FSoftware.FrmLoginCaption = ini.ReadString(client, "FrmLoginCaption", "");
-    FSoftware.FrmLoginStr1 = ini.ReadString(client, "FrmLoginStr1", "");
-    FSoftware.SoftwareName = ini.ReadString(client, "SoftwareName", "");
-    FSoftware.ver = ini.ReadString(client, "ver", "");
+    const RSoftware shipped = RSoftware::Shipped();
+    FSoftware.FrmLoginCaption = ini.ReadString(client, "FrmLoginCaption", shipped.FrmLoginCaption);
+    FSoftware.FrmLoginStr1 = ini.ReadString(client, "FrmLoginStr1", shipped.FrmLoginStr1);
+    FSoftware.SoftwareName = ini.ReadString(client, "SoftwareName", shipped.SoftwareName);
+    FSoftware.ver = ini.ReadString(client, "ver", shipped.ver);
 
     const QString oem = QStringLiteral("OEM");
     ROEMConfig &o = FOEMConfig;

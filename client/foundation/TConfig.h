@@ -61,6 +61,9 @@ struct RSoftware
     QString FrmLoginStr1;
     QString FrmLoginCaption;
     bool operator==(const RSoftware &) const = default;
+    // The program's own texts, read where Config.ini has no key of its own (an operator's
+    // value, even an empty one, stays), so caption bars and message boxes name the program.
+    static RSoftware Shipped();
 };
 
 struct RTimeStamp

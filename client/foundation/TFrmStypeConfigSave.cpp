@@ -355,8 +355,17 @@ void TFrmStypeConfig::ButtonSaveasClick()
     IniFile setList(ProgramPath::File(SetListFile));
     const QStringList keysBefore = setList.ReadSection(QStringLiteral("Stype"));
     const RSoftware softwareBefore = GetConfig()->Software();
+    const QString previousFolder = ProgramPath::Resolve(s->GetSTypePath());
     s->SaveAsStype(name);
     const QString folder = ProgramPath::Resolve(s->GetSTypePath());
+    // The new set starts as a copy of the set file, so the keys the editor has no item for
+    // (pictures and colours only windows read) keep the look; the save then writes the items.
+    ProgramPath::MakeFolder(folder);
+    QFile::copy(QDir(previousFolder).filePath(QStringLiteral("Stype.ini")),
+                QDir(folder).filePath(QStringLiteral("Stype.ini")));
+    QFile::setPermissions(QDir(folder).filePath(QStringLiteral("Stype.ini")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther);
     s->StypeLoad();
     if (!SaveStype(true)) {
         // Back to the previous set: its number, the set list without the new entries, no new folder.
@@ -373,6 +382,15 @@ void TFrmStypeConfig::ButtonSaveasClick()
         if (!(GetConfig()->Software() == softwareBefore))
             GetConfig()->SetSoftware(softwareBefore);
         return;
+    }
+    // Pictures that only those keys name come along too.
+    for (const TConfigPair &p : *s) {
+        const QString bare = p.Value.trimmed();
+        if (bare.isEmpty() || bare.contains(QLatin1Char('/')) || bare.contains(QLatin1Char('\\')))
+            continue;
+        const QString from = QDir(previousFolder).filePath(bare), to = QDir(folder).filePath(bare);
+        if (QFileInfo(from).isFile() && !QFileInfo::exists(to))
+            QFile::copy(from, to);
     }
     LabelStypeName->setText(name);
     s->StypeInit();

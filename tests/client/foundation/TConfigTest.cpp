@@ -95,6 +95,35 @@ TEST_F(TConfigTest, DefaultsWithoutConfigIni)
     EXPECT_FALSE(QFile::exists(iniPath())); // reading creates nothing
 }
 
+// The caption bars and message boxes name the program on a fresh install; an operator's own
+// texts, an empty one included, are kept as written.
+TEST_F(TConfigTest, SoftwareTextsNameTheProgramUnlessTheFileHasItsOwn)
+{
+    struct Case
+    {
+        const char *file;
+        RSoftware expected;
+    };
+    const RSoftware shipped = RSoftware::Shipped();
+    const Case cases[] = {
+        {"", shipped},
+        {"[CLIENT]\nSoftwareName=Gate desk\n",
+         {"Gate desk", shipped.ver, shipped.FrmLoginStr1, shipped.FrmLoginCaption}},
+        {"[client]\nsoftwarename=\nFrmLoginStr1=\nFrmLoginCaption=Desk\nver=2.1\n", {"", "2.1", "", "Desk"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        FreeConfig();
+        QFile::remove(iniPath());
+        if (*c.file)
+            writeIni(c.file);
+        EXPECT_EQ(GetConfig()->Software(), c.expected);
+    }
+    EXPECT_TRUE(shipped.SoftwareName.startsWith(QStringLiteral("Velmora")));
+    EXPECT_FALSE(shipped.FrmLoginCaption.isEmpty());
+    EXPECT_FALSE(shipped.FrmLoginStr1.isEmpty());
+}
+
 TEST_F(TConfigTest, ReadsTheFileWithoutRegardToCase)
 {
     writeIni(

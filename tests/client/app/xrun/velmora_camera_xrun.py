@@ -137,13 +137,23 @@ def picture_shows(pid, clip, name, timeout=60):
     fail('the camera picture does not show (%s): %s' % (name, last))
 
 
+def lightness(p):
+    return (299 * p[0] + 587 * p[1] + 114 * p[2]) // 1000
+
+
+def is_ink(p, back, apart=30):
+    """Text, not ground: lighter or darker than the ground by more than apart (a style set's
+    background may be a gradient or a picture, whose neighbouring colours differ a little)."""
+    return abs(lightness(p) - lightness(back)) > apart
+
+
 def word_gaps(raw, w, x0, x1, y0, y1):
     """Widths of the blank column runs between ink in a band of a grabbed picture (rows y0..y1,
-    columns x0..x1); ink is any colour but the band's most common one."""
-    from collections import Counter
+    columns x0..x1); ink stands out from the ground of its column, the pixel just above the band
+    (a gradient ground changes along the line)."""
     px = lambda x, y: raw[(y * w + x) * 3:(y * w + x) * 3 + 3]
-    back = Counter(px(x, y) for x in range(x0, x1) for y in range(y0, y1)).most_common(1)[0][0]
-    ink = [any(px(x, y) != back for y in range(y0, y1)) for x in range(x0, x1)]
+    above = max(0, y0 - 1)
+    ink = [any(is_ink(px(x, y), px(x, above), 12) for y in range(y0, y1)) for x in range(x0, x1)]
     gaps, run, seen = [], 0, False
     for on in ink:
         if on:
@@ -170,8 +180,11 @@ def version_shows(raw, w, h):
 def about_version_shows(raw, w, h, top=32):
     """Some text line of the About box below its caption bar holds a version ahead of a date."""
     from collections import Counter
-    back = Counter(raw[i:i + 3] for i in range(0, len(raw), 3 * 5)).most_common(1)[0][0]
-    rows = [any(raw[(y * w + x) * 3:(y * w + x) * 3 + 3] != back for x in range(4, w - 4)) for y in range(top, h)]
+    def row_has_ink(y):
+        row = [raw[(y * w + x) * 3:(y * w + x) * 3 + 3] for x in range(4, w - 4)]
+        back = Counter(row).most_common(1)[0][0]
+        return any(is_ink(p, back) for p in row)
+    rows = [row_has_ink(y) for y in range(top, h)]
     bands, y = [], 0
     while y < len(rows):
         if rows[y]:
@@ -180,7 +193,10 @@ def about_version_shows(raw, w, h, top=32):
                 y += 1
             bands.append((top + y0, top + y))
         y += 1
-    found = [word_gaps(raw, w, 4, w - 4, a, b) for a, b in bands if b - a >= 6]
+    # The version line is the one below the program's name at the top (the name and the publisher
+    # lines further down have wide blanks of their own).
+    top_lines = [(a, b) for a, b in bands if b - a >= 6 and a < h // 3]
+    found = [word_gaps(raw, w, 4, w - 4, a, b) for a, b in (top_lines[1:] if len(top_lines) > 1 else top_lines)]
     return any(version_before_date(g) for g in found), found
 
 
@@ -265,7 +281,7 @@ def map_mode(run):
 def press_f11(run, pid, want):
     """F11 on the window that has the map; waits until the stored display mode is want."""
     tops = top_windows(pid)
-    target = next((w for w in tops if title(w) == '地图'), None) or wait_window(pid, '^Velmora$')
+    target = next((w for w in tops if title(w) == '地图'), None) or wait_window(pid, '^Velmora( |$)')
     xdotool('windowfocus', '--sync', str(target))
     xdotool('key', 'F11')
     end = time.time() + 20
@@ -632,7 +648,7 @@ def pages(run):
     edit_ini(xr_path(run.folder, 'map/mapform.ini'), 'Config', {'ChangeTime': PAGE_SECONDS})
     c = start(run.prog, run.env)
     login(c.pid, 'admin', 'admin', typed_code=False)
-    main_c = wait_window(c.pid, '^Velmora$')
+    main_c = wait_window(c.pid, '^Velmora( |$)')
     time.sleep(1)
     x, y, w, h = geometry(main_c)
     # A patch of bare map: white on the first map, the second map's green on the second.
@@ -683,7 +699,7 @@ def main():
         # 1. The first start makes the database and the first map.
         a = start(run.prog, run.env)
         login(a.pid, 'admin', 'admin')
-        main_a = wait_window(a.pid, '^Velmora$')
+        main_a = wait_window(a.pid, '^Velmora( |$)')
         time.sleep(2)  # the close is refused until the start timer has run
         xr.close_main(a, main_a)
         run.run_feed('seed', '--controllers', '1', '--doors', '2', '--employees', '1', '--cameras', '1',
@@ -702,7 +718,7 @@ def main():
         # 2. The camera's picture, docked and through every display mode.
         b = start(run.prog, run.env)
         login(b.pid, 'admin', 'admin', typed_code=False)
-        main_b = wait_window(b.pid, '^Velmora$')
+        main_b = wait_window(b.pid, '^Velmora( |$)')
         picture_shows(b.pid, run.clip_path, '5-camera-docked')
         camera_place = camera_item_place(run)
         for mode, name in (('1', 'window'), ('2', 'fullscreen'), ('0', 'docked-again')):

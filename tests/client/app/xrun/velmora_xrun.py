@@ -220,7 +220,7 @@ def main():
 
         # 3. admin logs in: the main window with the map.
         login(a.pid, 'admin', 'admin')
-        main_a = wait_window(a.pid, '^Velmora$')
+        main_a = wait_window(a.pid, '^Velmora( |$)')
         time.sleep(2)
         w, h, empty_map = grab(main_a, os.path.join(outdir, '%s-2-main.png' % engine))
         if len(colours(empty_map)) < 3:
@@ -235,7 +235,7 @@ def main():
         set_entry_colour(os.path.join(folder, 'config', 'EventTypeConfig.ini'))
         d = start(prog, env)
         login(d.pid, 'admin', 'admin', typed_code=False)
-        main_d = wait_window(d.pid, '^Velmora$')
+        main_d = wait_window(d.pid, '^Velmora( |$)')
         time.sleep(2)
         w2, h2, seeded = grab(main_d, os.path.join(outdir, '%s-3-seeded.png' % engine))
         if (w2, h2) != (w, h):
