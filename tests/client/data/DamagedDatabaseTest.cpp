@@ -278,7 +278,7 @@ TEST_F(DamagedDatabaseTest, OpenErrorsNameTheDatabaseAndTheNextStep)
         EXPECT_FALSE(TestLink());
         ASSERT_EQ(FTold.size(), 1);
         EXPECT_EQ(FTold[0].Icon, OperatorMessage::Icon::Error);
-        EXPECT_EQ(FTold[0].Caption, QStringLiteral("门禁管理系统")); // no software name set
+        EXPECT_EQ(FTold[0].Caption, RSoftware::Shipped().SoftwareName); // the shipped software name
         for (QString s : c.Says) {
             s.replace(QStringLiteral("%DIR%"), FDir->path());
             EXPECT_TRUE(FTold[0].Text.contains(s))
@@ -290,7 +290,7 @@ TEST_F(DamagedDatabaseTest, OpenErrorsNameTheDatabaseAndTheNextStep)
                                                   FTold[0].Caption, FTold[0].Text);
         box->show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("门禁管理系统"));
+        EXPECT_EQ(box->windowTitle(), RSoftware::Shipped().SoftwareName);
         const QImage img = box->grab().toImage();
         const QString png = QDir::current().filePath(QStringLiteral("db-error-%1.png").arg(&c - cases));
         EXPECT_TRUE(img.save(png, "PNG"));

@@ -179,7 +179,7 @@ TEST_F(DamagedSettingsTest, FilesOfOlderProgramsAreRead)
         // As the program writes a text that code page 936 lacks a character of.
         {"GB18030", CodePage936::encodeLossless(QStringLiteral("[CLIENT]\r\nSoftwareName=门禁\U00020000\r\n")),
          QStringLiteral("门禁\U00020000")},
-        {"empty", QByteArray(), QString()},
+        {"empty", QByteArray(), RSoftware::Shipped().SoftwareName}, // the shipped name applies
         {"end-of-file mark", text.toUtf8() + "\x1A", QStringLiteral("门禁系统")},
     };
     for (const Case &c : cases) {
