@@ -133,10 +133,12 @@ void DecoderThreadRes::add(H264VideoPlayer *player)
     {
         std::lock_guard<std::mutex> g(m_mutex);
         first = m_players.empty();
+        if (!m_listChanged)
+            m_listChanged = std::make_unique<WakeEvent>();
         m_players.push_back(player);
         ++m_generation;
     }
-    m_listChanged.signal(); // a waiting pass surveys again and serves the newcomer
+    m_listChanged->signal(); // a waiting pass surveys again and serves the newcomer
     if (first && s_threadsEnabled)
         m_thread->start();
 }
@@ -157,15 +159,19 @@ bool DecoderThreadRes::remove(H264VideoPlayer *player)
         // wait on its event to end (signalled here), never for the others' decoding.
         // A removal from inside the pass itself cannot wait for that pass.
         if (!m_thread->onOwnThread()) {
-            m_listChanged.signal();
+            m_listChanged->signal();
             m_idle.wait(g, [&] { return m_stepping != player && !m_waiting; });
         }
     }
     if (last) {
-        if (m_thread->onOwnThread())
+        if (m_thread->onOwnThread()) {
             m_thread->requestStop();
-        else
+        } else {
             m_thread->stop();
+            std::lock_guard<std::mutex> g(m_mutex);
+            if (m_players.empty())
+                m_listChanged.reset();
+        }
     }
     return true;
 }
@@ -212,14 +218,17 @@ int DecoderThreadRes::run()
     // The first event is the list's own; the players' follow.
     int events[kMaxEvents];
     int eventCount = 1;
-    events[0] = m_listChanged.fd();
+    events[0] = -1; // poll passes over a negative descriptor
     bool haveFrames = false, allPaused = true;
     std::vector<H264VideoPlayer *> ordered;
     uint64_t generation;
     {
         // The survey reads each player's queue head under the list lock (no decoding).
         std::lock_guard<std::mutex> g(m_mutex);
-        m_listChanged.consume();
+        if (m_listChanged) {
+            m_listChanged->consume();
+            events[0] = m_listChanged->fd();
+        }
         generation = m_generation;
         for (H264VideoPlayer *p : m_players) {
             if (p->isPaused()) {

@@ -61,7 +61,9 @@ private:
     uint64_t m_generation = 0;            // raised by every add and remove
     H264VideoPlayer *m_stepping = nullptr; // the player whose step runs
     bool m_waiting = false;               // the pass waits on its players' events
-    WakeEvent m_listChanged;              // ends that wait when the list changes
+    // Ends that wait when the list changes; made with the first player and closed after
+    // the last one's thread stopped, so an idle pool holds no descriptor.
+    std::unique_ptr<WakeEvent> m_listChanged;
     SafePointer<GThread> m_thread;
     std::atomic<int> m_steps{0};
 };
