@@ -31,6 +31,9 @@
 #include <unistd.h>
 #include <vector>
 
+// In a LeakSanitizer build: a leak check at a chosen moment (after every player closed).
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -379,7 +382,8 @@ void ffmpegSteady(const Clip &clip, int n, bool scale, double *cpu, double *rss)
     *cpu = (thrice - once) / (double(n) * 2.0 * clip.seconds);
 }
 
-Result runWall(const std::string &src, const Clip &clip, int n, double measureS, Display *dpy, Xvfb &x)
+Result runWall(const std::string &src, const Clip &clip, int n, double measureS, Display *dpy, Xvfb &x,
+               bool withFfmpeg)
 {
     Result r;
     r.clip = clip.name;
@@ -498,6 +502,10 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
     r.rssAfterTrim = residentMiB();
     r.heapAfter = heapInUseMiB();
     r.heapFreeAfter = double(mallinfo2().fordblks) / (1024.0 * 1024.0);
+    if (__lsan_do_recoverable_leak_check) {
+        const int leaked = __lsan_do_recoverable_leak_check();
+        fprintf(stderr, "live-wall: leak check after %d players closed: %s\n", n, leaked ? "LEAKS (above)" : "none");
+    }
 
     for (Device &d : devices) {
         SDK_Logout(d.login);
@@ -507,8 +515,10 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         XDestroyWindow(dpy, w);
     XSync(dpy, False);
 
-    ffmpegSteady(clip, n, false, &r.ffDecodeCpu, &r.ffDecodeRss);
-    ffmpegSteady(clip, n, true, &r.ffScaleCpu, &r.ffScaleRss);
+    if (withFfmpeg) {
+        ffmpegSteady(clip, n, false, &r.ffDecodeCpu, &r.ffDecodeRss);
+        ffmpegSteady(clip, n, true, &r.ffScaleCpu, &r.ffScaleRss);
+    }
     return r;
 }
 
@@ -528,13 +538,15 @@ void printRow(FILE *f, const Result &r)
 
 int main(int argc, char **argv)
 {
-    bool quick = false;
+    bool quick = false, withFfmpeg = true;
     std::string out;
     std::vector<int> only;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--quick")
             quick = true;
+        else if (a == "--no-ffmpeg")
+            withFfmpeg = false;
         else if (a.rfind("--out=", 0) == 0)
             out = a.substr(6);
         else if (a.rfind("--n=", 0) == 0) {
@@ -543,9 +555,11 @@ int main(int argc, char **argv)
                 only.push_back(std::atoi(v.c_str()));
         } else {
             fprintf(stderr,
-                    "usage: %s [--quick] [--out=FOLDER] [--n=1,4,...]\n"
+                    "usage: %s [--quick] [--out=FOLDER] [--n=1,4,...] [--no-ffmpeg]\n"
                     "  full: 720p H.264 at N = 1, 4, 16, 64 and 1080p H.265 at N = 1, 4, 16, 10 s each\n"
-                    "  --quick: N = 1, 4 and 1, 4 s each\n",
+                    "  --quick: N = 1, 4 and 1, 4 s each\n"
+                    "  --n: 720p H.264 at these N, 1080p H.265 at those of them its list has\n"
+                    "  --no-ffmpeg: the library alone (a sanitizer build's leak check)\n",
                     argv[0]);
             return 2;
         }
@@ -563,14 +577,12 @@ int main(int argc, char **argv)
     const double clipS = quick ? 4.0 : 10.0;
     const Clip h264 = makeClip(out, false, clipS), h265 = makeClip(out, true, clipS);
     std::vector<std::pair<const Clip *, int>> cases;
-    for (int n : quick ? std::vector<int>{1, 4} : std::vector<int>{1, 4, 16, 64})
-        cases.push_back({&h264, n});
+    for (int n : !only.empty() ? only : quick ? std::vector<int>{1, 4} : std::vector<int>{1, 4, 16, 64})
+        if (n >= 1 && n <= 64) // an 8 x 8 grid of windows fills the screen
+            cases.push_back({&h264, n});
     for (int n : quick ? std::vector<int>{1} : std::vector<int>{1, 4, 16})
-        cases.push_back({&h265, n});
-    if (!only.empty())
-        cases.erase(std::remove_if(cases.begin(), cases.end(),
-                                   [&](auto &c) { return std::find(only.begin(), only.end(), c.second) == only.end(); }),
-                    cases.end());
+        if (only.empty() || std::find(only.begin(), only.end(), n) != only.end())
+            cases.push_back({&h265, n});
 
     Xvfb x("2560x1440x24");
     Display *dpy = XOpenDisplay(x.display.c_str());
@@ -584,7 +596,7 @@ int main(int argc, char **argv)
     printf("%s", head);
     std::vector<Result> results;
     for (auto &c : cases) {
-        results.push_back(runWall(src, *c.first, c.second, measureS, dpy, x));
+        results.push_back(runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg));
         printRow(stdout, results.back());
         fflush(stdout);
     }
