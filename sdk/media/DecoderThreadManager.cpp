@@ -153,14 +153,17 @@ bool DecoderThreadRes::remove(H264VideoPlayer *player)
         if (it == m_players.end())
             return false;
         m_players.erase(it);
-        ++m_generation;
+        const uint64_t removedAt = ++m_generation;
         last = m_players.empty();
         // Afterwards no pass touches the player: wait for its own step, or for a
-        // wait on its event to end (signalled here), never for the others' decoding.
-        // A removal from inside the pass itself cannot wait for that pass.
+        // wait begun before the removal (on the player's event; signalled here to
+        // end), never for the others' decoding nor for later waits. A removal from
+        // inside the pass itself cannot wait for that pass.
         if (!m_thread->onOwnThread()) {
             m_listChanged->signal();
-            m_idle.wait(g, [&] { return m_stepping != player && !m_waiting; });
+            m_idle.wait(g, [&] {
+                return m_stepping != player && !(m_waiting && m_waitGeneration < removedAt);
+            });
         }
     }
     if (last) {
@@ -202,6 +205,7 @@ int DecoderThreadRes::waitOn(const int *events, int count, int ms, uint64_t gene
         if (generation != m_generation)
             return 0;
         m_waiting = true;
+        m_waitGeneration = generation;
     }
     const int r = mediaClock().waitEvents(events, count, ms);
     {

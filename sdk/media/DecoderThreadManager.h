@@ -61,6 +61,7 @@ private:
     uint64_t m_generation = 0;            // raised by every add and remove
     H264VideoPlayer *m_stepping = nullptr; // the player whose step runs
     bool m_waiting = false;               // the pass waits on its players' events
+    uint64_t m_waitGeneration = 0;        // the list generation that wait was begun in
     // Ends that wait when the list changes; made with the first player and closed after
     // the last one's thread stopped, so an idle pool holds no descriptor.
     std::unique_ptr<WakeEvent> m_listChanged;
