@@ -335,6 +335,47 @@ struct Result
     double poolShare = 0, sessionShare = 0; // of the process's CPU: decoder threads, stream sessions
 };
 
+// A case's figures as one text line and back: each case runs in a process of its own (a new
+// copy of this program), so that one case's memory, kept by malloc after close, is not the
+// next case's baseline.
+std::vector<double *> numbers(Result &r)
+{
+    return {&r.libCpu, &r.drawnFps, &r.minDrawnFps, &r.rssPerStream, &r.threadsPerStream, &r.openMaxS,
+            &r.closeMaxS, &r.rssBefore, &r.rssAfterTrim, &r.heapBefore, &r.heapAfter, &r.heapFreeAfter,
+            &r.ffDecodeCpu, &r.ffScaleCpu, &r.ffDecodeRss, &r.ffScaleRss, &r.load, &r.poolShare, &r.sessionShare};
+}
+
+std::vector<int *> counts(Result &r)
+{
+    return {&r.n, &r.threadsBefore, &r.threadsAfter, &r.fdsBefore, &r.fdsAfter, &r.xBefore, &r.xAfter};
+}
+
+std::string serialise(Result r)
+{
+    std::ostringstream o;
+    o.precision(17);
+    o << "RESULT " << r.sentPerStream << ' ' << r.drawnMin;
+    for (double *d : numbers(r))
+        o << ' ' << *d;
+    for (int *i : counts(r))
+        o << ' ' << *i;
+    o << ' ' << r.clip;
+    return o.str();
+}
+
+bool parse(const std::string &line, Result *r)
+{
+    std::istringstream in(line);
+    std::string tag;
+    in >> tag >> r->sentPerStream >> r->drawnMin;
+    for (double *d : numbers(*r))
+        in >> *d;
+    for (int *i : counts(*r))
+        in >> *i;
+    std::getline(in >> std::ws, r->clip);
+    return tag == "RESULT" && !in.fail();
+}
+
 double loadAverage()
 {
     double l[3] = {0, 0, 0};
@@ -539,6 +580,7 @@ void printRow(FILE *f, const Result &r)
 int main(int argc, char **argv)
 {
     bool quick = false, withFfmpeg = true;
+    int caseIndex = -1; // set in a case's own process
     std::string out;
     std::vector<int> only;
     for (int i = 1; i < argc; ++i) {
@@ -547,6 +589,8 @@ int main(int argc, char **argv)
             quick = true;
         else if (a == "--no-ffmpeg")
             withFfmpeg = false;
+        else if (a.rfind("--case=", 0) == 0)
+            caseIndex = std::atoi(a.c_str() + 7);
         else if (a.rfind("--out=", 0) == 0)
             out = a.substr(6);
         else if (a.rfind("--n=", 0) == 0) {
@@ -584,24 +628,54 @@ int main(int argc, char **argv)
         if (only.empty() || std::find(only.begin(), only.end(), n) != only.end())
             cases.push_back({&h265, n});
 
-    Xvfb x("2560x1440x24");
-    Display *dpy = XOpenDisplay(x.display.c_str());
-    if (!dpy) {
-        fprintf(stderr, "cannot open %s\n", x.display.c_str());
-        return 1;
+    if (caseIndex >= 0) {
+        if (caseIndex >= int(cases.size()))
+            return 2;
+        Xvfb x("2560x1440x24");
+        Display *dpy = XOpenDisplay(x.display.c_str());
+        if (!dpy) {
+            fprintf(stderr, "cannot open %s\n", x.display.c_str());
+            return 1;
+        }
+        SDK_Init();
+        const auto &c = cases[size_t(caseIndex)];
+        const Result r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg);
+        SDK_UnInit();
+        XCloseDisplay(dpy);
+        printf("%s\n", serialise(r).c_str());
+        return 0;
     }
-    SDK_Init();
     const char *head = "clip           N | CPU/s/stream: lib  ffdec  ffdec+scale lib/dec lib/scl | drawn fps mean min "
                        "drawn/sent | MiB/stream lib ffmpeg | thr/stream | open/close max s | counts before->after\n";
     printf("%s", head);
     std::vector<Result> results;
-    for (auto &c : cases) {
-        results.push_back(runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg));
+    char self[4096];
+    const ssize_t selfLength = readlink("/proc/self/exe", self, sizeof self - 1);
+    self[selfLength > 0 ? selfLength : 0] = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::vector<std::string> args(argv, argv + argc);
+        args[0] = self;
+        args.push_back("--case=" + std::to_string(i));
+        Child one = Child::spawn(args, true, false);
+        Result r;
+        bool got = false;
+        for (std::string line = one.readLine(); !line.empty() || !got; line = one.readLine()) {
+            if (line.rfind("RESULT ", 0) == 0) {
+                got = parse(line, &r);
+                break;
+            }
+            if (line.empty())
+                break;
+        }
+        one.wait();
+        if (!got) {
+            fprintf(stderr, "live-wall: case %zu gave no result\n", i);
+            continue;
+        }
+        results.push_back(r);
         printRow(stdout, results.back());
         fflush(stdout);
     }
-    SDK_UnInit();
-    XCloseDisplay(dpy);
 
     const unsigned cores = std::thread::hardware_concurrency();
     FILE *txt = fopen((out + "/live-wall.txt").c_str(), "w");
