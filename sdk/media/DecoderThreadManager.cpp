@@ -38,7 +38,10 @@ long (*DecoderThreadManager::processorCount)() = sysconfProcessors;
 
 int DecoderThreadManager::threadCountFor(long processors)
 {
-    return processors >= 1 && processors <= 8 ? int(processors) : 2;
+    // A machine with more processors gets the full pool, never a smaller one.
+    if (processors < 1)
+        return 2;
+    return int(std::min<long>(processors, 8));
 }
 
 DecoderThreadManager::DecoderThreadManager() : DecoderThreadManager(threadCountFor(processorCount())) {}
@@ -101,10 +104,15 @@ DecoderThreadRes::~DecoderThreadRes()
     m_thread->stop();
 }
 
+bool DecoderThreadRes::listed(H264VideoPlayer *player) const
+{
+    return std::find(m_players.begin(), m_players.end(), player) != m_players.end();
+}
+
 bool DecoderThreadRes::lists(H264VideoPlayer *player)
 {
     std::lock_guard<std::mutex> g(m_mutex);
-    return std::find(m_players.begin(), m_players.end(), player) != m_players.end();
+    return listed(player);
 }
 
 int DecoderThreadRes::playerCount()
@@ -125,8 +133,12 @@ void DecoderThreadRes::add(H264VideoPlayer *player)
     {
         std::lock_guard<std::mutex> g(m_mutex);
         first = m_players.empty();
+        if (!m_listChanged)
+            m_listChanged = std::make_unique<WakeEvent>();
         m_players.push_back(player);
+        ++m_generation;
     }
+    m_listChanged->signal(); // a waiting pass surveys again and serves the newcomer
     if (first && s_threadsEnabled)
         m_thread->start();
 }
@@ -136,55 +148,121 @@ bool DecoderThreadRes::remove(H264VideoPlayer *player)
     std::lock_guard<std::mutex> life(m_lifeLock);
     bool last;
     {
-        // Waits for the current pass: afterwards no pass touches the player.
-        std::lock_guard<std::mutex> g(m_mutex);
+        std::unique_lock<std::mutex> g(m_mutex);
         auto it = std::find(m_players.begin(), m_players.end(), player);
         if (it == m_players.end())
             return false;
         m_players.erase(it);
+        const uint64_t removedAt = ++m_generation;
         last = m_players.empty();
+        // Afterwards no pass touches the player: wait for its own step, or for a
+        // wait begun before the removal (on the player's event; signalled here to
+        // end), never for the others' decoding nor for later waits. A removal from
+        // inside the pass itself cannot wait for that pass.
+        if (!m_thread->onOwnThread()) {
+            m_listChanged->signal();
+            m_idle.wait(g, [&] {
+                return m_stepping != player && !(m_waiting && m_waitGeneration < removedAt);
+            });
+        }
     }
-    if (last)
-        m_thread->stop();
+    if (last) {
+        if (m_thread->onOwnThread()) {
+            m_thread->requestStop();
+        } else {
+            m_thread->stop();
+            std::lock_guard<std::mutex> g(m_mutex);
+            if (m_players.empty())
+                m_listChanged.reset();
+        }
+    }
     return true;
+}
+
+bool DecoderThreadRes::enter(H264VideoPlayer *player)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    if (!listed(player))
+        return false;
+    m_stepping = player;
+    return true;
+}
+
+void DecoderThreadRes::leave()
+{
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_stepping = nullptr;
+    }
+    m_idle.notify_all();
+}
+
+int DecoderThreadRes::waitOn(const int *events, int count, int ms, uint64_t generation)
+{
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        // A player left or came since the survey: its event may be gone; survey again.
+        if (generation != m_generation)
+            return 0;
+        m_waiting = true;
+        m_waitGeneration = generation;
+    }
+    const int r = mediaClock().waitEvents(events, count, ms);
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_waiting = false;
+    }
+    m_idle.notify_all();
+    return r;
 }
 
 int DecoderThreadRes::run()
 {
-    std::lock_guard<std::mutex> g(m_mutex);
     MediaClock &clock = mediaClock();
+    // The first event is the list's own; the players' follow.
     int events[kMaxEvents];
-    int eventCount = 0;
+    int eventCount = 1;
+    events[0] = -1; // poll passes over a negative descriptor
     bool haveFrames = false, allPaused = true;
-    for (H264VideoPlayer *p : m_players) {
-        if (p->isPaused()) {
-            p->nextWait() = 100;
-            continue;
+    std::vector<H264VideoPlayer *> ordered;
+    uint64_t generation;
+    {
+        // The survey reads each player's queue head under the list lock (no decoding).
+        std::lock_guard<std::mutex> g(m_mutex);
+        if (m_listChanged) {
+            m_listChanged->consume();
+            events[0] = m_listChanged->fd();
         }
-        allPaused = false;
-        if (p->queueCount() == 0) {
-            p->nextWait() = -1;
-            if (eventCount < kMaxEvents)
-                events[eventCount++] = p->wakeFd();
-        } else {
-            p->nextWait() = p->getNextDrawTime();
-            haveFrames = true;
+        generation = m_generation;
+        for (H264VideoPlayer *p : m_players) {
+            if (p->isPaused()) {
+                p->nextWait() = 100;
+                continue;
+            }
+            allPaused = false;
+            if (p->queueCount() == 0) {
+                p->nextWait() = -1;
+                if (eventCount < kMaxEvents)
+                    events[eventCount++] = p->wakeFd();
+            } else {
+                p->nextWait() = p->getNextDrawTime();
+                haveFrames = true;
+            }
         }
+        for (H264VideoPlayer *p : m_players)
+            if (p->nextWait() != -1)
+                ordered.push_back(p);
     }
-    if (!haveFrames && eventCount > 0) {
-        if (clock.waitEvents(events, eventCount, 20) == -2) {
+    if (!haveFrames && eventCount > 1) {
+        if (waitOn(events, eventCount, 20, generation) == -2) {
             debugPrint(1, __FILE__, "WaitForMultipleObjects WAIT_FAILED\n");
             clock.sleepMs(20);
         }
         return 0;
     }
-    std::vector<H264VideoPlayer *> ordered;
-    for (H264VideoPlayer *p : m_players)
-        if (p->nextWait() != -1)
-            ordered.push_back(p);
     if (ordered.empty()) {
-        // Frames queued but none of them video: wait instead of spinning.
-        if (eventCount == 0 || clock.waitEvents(events, eventCount, 20) == -2)
+        // No player, or frames queued but none of them video: wait instead of spinning.
+        if (waitOn(events, eventCount, 20, generation) == -2)
             clock.sleepMs(20);
         return 0;
     }
@@ -207,7 +285,11 @@ int DecoderThreadRes::run()
     }
     const int groupSleep = a != 0 ? a + 5 * (due - members + 1) : 0;
 
+    // Each step runs with the player marked, outside the list lock; a player
+    // removed meanwhile is skipped.
     auto decodeAndPlay = [&](H264VideoPlayer *p, const char *decodeText, const char *playText) {
+        if (!enter(p))
+            return;
         bool picture = false;
         catching([&] { picture = p->decodeOneFrame(); }, decodeText);
         ++m_steps;
@@ -217,18 +299,25 @@ int DecoderThreadRes::run()
                 catching([&] { p->dewarpStep(); }, "dewarp throw !! ");
             catching([&] { p->playOneFrame(); }, playText);
         }
+        leave();
     };
     bool anyDue = false, slept = false;
     for (size_t i = 0; i < ordered.size(); ++i) {
         H264VideoPlayer *p = ordered[i];
         const int w = p->nextWait();
-        if (p->isPaused()) {
-            if (i == 0 && allPaused)
+        if (w == 100) {
+            // Paused at the survey (the flag itself may have changed since).
+            if (i == 0 && allPaused && waitOn(events, 1, 100, generation) == -2)
                 clock.sleepMs(100);
-            std::lock_guard<std::mutex> dl(p->drawLock());
-            std::lock_guard<std::mutex> pm(p->playerMutex());
-            if (p->drawVideo() == 1 && p->hasDecodedFrame())
-                catching([&] { p->drawVideoFrame(); }, "(*iter)->drawVideoFrame() throw !! ");
+            if (!enter(p))
+                continue;
+            if (p->isPaused()) {
+                std::lock_guard<std::mutex> dl(p->drawLock());
+                std::lock_guard<std::mutex> pm(p->playerMutex());
+                if (p->drawVideo() == 1 && p->hasDecodedFrame())
+                    catching([&] { p->drawVideoFrame(); }, "(*iter)->drawVideoFrame() throw !! ");
+            }
+            leave();
             continue;
         }
         if (w == 0) {
@@ -242,10 +331,8 @@ int DecoderThreadRes::run()
             continue;
         if (!slept && groupSleep > 0) {
             slept = true;
-            int r = eventCount > 0 ? clock.waitEvents(events, eventCount, groupSleep) : -1;
-            if (eventCount == 0)
-                clock.sleepMs(groupSleep);
-            else if (r == -2)
+            const int r = waitOn(events, eventCount, groupSleep, generation);
+            if (r == -2)
                 clock.sleepMs(groupSleep);
             if (r >= 0)
                 return 0;

@@ -324,13 +324,15 @@ bool H264VideoPlayer::handPicture(const AVData *frame)
     const PictureAdjustParams p = adjustParams();
     const int32_t strides[3] = {m_picture.yStride, m_picture.uStride, m_picture.vStride};
     const int32_t sizes[3] = {strides[0] * h, strides[1] * (h / 2), strides[2] * (h / 2)};
-    for (int i = 0; i < 3; ++i) {
-        if (m_adjustedSize[i] != sizes[i]) {
-            m_adjusted[i].assign(size_t(std::max(sizes[i], 0)), 0);
-            m_adjustedSize[i] = sizes[i];
-        }
-    }
     if (p.contrast != 1.0 || p.brightness != 1.0 || p.saturation != 1.0 || p.gamma != 1.0 || p.hue != 0) {
+        // The adjusted planes exist only while levels are set: a player at the neutral
+        // levels keeps no second picture.
+        for (int i = 0; i < 3; ++i) {
+            if (m_adjustedSize[i] != sizes[i]) {
+                m_adjusted[i].assign(size_t(std::max(sizes[i], 0)), 0);
+                m_adjustedSize[i] = sizes[i];
+            }
+        }
         const PicturePlane src[3] = {{m_picture.y, strides[0], h, w},
                                      {m_picture.v, strides[2], h / 2, w / 2},
                                      {m_picture.u, strides[1], h / 2, w / 2}};
@@ -341,6 +343,10 @@ bool H264VideoPlayer::handPicture(const AVData *frame)
         m_picture.y = m_adjusted[0].data();
         m_picture.u = m_adjusted[1].data();
         m_picture.v = m_adjusted[2].data();
+    } else if (m_adjustedSize[0] != 0) {
+        for (auto &plane : m_adjusted)
+            std::vector<uint8_t>().swap(plane);
+        std::fill(std::begin(m_adjustedSize), std::end(m_adjustedSize), 0);
     }
     std::lock_guard<std::mutex> g(m_callbackLock);
     if (!m_callback)

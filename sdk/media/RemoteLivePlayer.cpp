@@ -2,6 +2,7 @@
 // behind the exported live player functions.
 #include "media/RemoteLivePlayer.h"
 
+#include "media/LiveWindow.h"
 #include "media/RemoteAVSession.h"
 
 #include <new>
@@ -74,6 +75,7 @@ int RemoteLivePlayer::open()
     }
     m_cell = cell;
     m_opened = true;
+    livewindow::acquire();
     return 0;
 }
 
@@ -100,6 +102,8 @@ void RemoteLivePlayer::closeLocked()
     }
     m_cell.reset();
     m_sound = false;
+    if (m_opened)
+        livewindow::release(); // after the session, whose last notification used the window helper
     m_opened = false;
 }
 

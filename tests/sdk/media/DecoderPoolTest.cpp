@@ -1,9 +1,13 @@
 // The decoder thread pool: thread count, least-loaded assignment, threads
 // started by the first player and stopped by the last (also when a release and
-// a register race), and the scheduling of one pass on the injected clock.
+// a register race), the scheduling of one pass on the injected clock, and
+// adding and removing players while another player's decoding is held up.
 #include "EngineSupport.h"
 
 #include <barrier>
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <thread>
 
 namespace {
@@ -13,12 +17,12 @@ TEST(DecoderPool, ThreadCountRule)
     struct Case {
         long processors;
         int threads;
-    } cases[] = {{1, 1}, {4, 4}, {8, 8}, {9, 2}, {12, 2}, {16, 2}, {0, 2}, {-1, 2}};
+    } cases[] = {{1, 1}, {4, 4}, {8, 8}, {9, 8}, {12, 8}, {16, 8}, {128, 8}, {0, 2}, {-1, 2}};
     for (const Case &c : cases)
         EXPECT_EQ(DecoderThreadManager::threadCountFor(c.processors), c.threads) << c.processors;
     const auto saved = DecoderThreadManager::processorCount;
     DecoderThreadManager::processorCount = [] { return 12L; };
-    EXPECT_EQ(DecoderThreadManager().threadCount(), 2);
+    EXPECT_EQ(DecoderThreadManager().threadCount(), 8);
     DecoderThreadManager::processorCount = [] { return 4L; };
     EXPECT_EQ(DecoderThreadManager().threadCount(), 4);
     DecoderThreadManager::processorCount = saved;
@@ -160,4 +164,109 @@ TEST(DecoderPoolThreads, ARaceOfReleaseAndRegisterLeavesNoPlayerWithoutAThread)
     }
 }
 
+// A decode callback that holds the pool thread inside one player's step until released.
+struct HeldDecode
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false, released = false;
+    std::atomic<int> calls{0};
+
+    static void hold(uintptr_t user, const uint8_t *, int32_t, const DecodeFrameInfo *, uintptr_t)
+    {
+        auto *self = reinterpret_cast<HeldDecode *>(user);
+        self->calls.fetch_add(1);
+        std::unique_lock<std::mutex> g(self->lock);
+        self->entered = true;
+        self->changed.notify_all();
+        self->changed.wait(g, [self] { return self->released; });
+    }
+    bool waitEntered()
+    {
+        std::unique_lock<std::mutex> g(lock);
+        return changed.wait_for(g, std::chrono::seconds(10), [this] { return entered; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+// An open player with a clip's frames queued, due at once.
+void feed(H264VideoPlayer &p, const std::vector<clips::AccessUnit> &aus)
+{
+    p.open();
+    p.setLivePlayFlag(true);
+    p.setMaxDelayTime(0);
+    int64_t ts = 0;
+    for (size_t k = 0; k < aus.size(); ++k) {
+        ts += 40000;
+        AVData f = makeFrame(1, aus[k].key ? 1 : 2, ts, int(k) + 1, 160, 120, &aus[k].bytes);
+        p.pushVideoFrame(&f);
+    }
+}
+
+template <class F> bool finishesWithin(F step, std::chrono::milliseconds limit, std::future<void> *pending)
+{
+    *pending = std::async(std::launch::async, step);
+    return pending->wait_for(limit) == std::future_status::ready;
+}
+
+TEST(DecoderPoolThreads, AddingAndRemovingDoNotWaitForAnotherPlayersDecoding)
+{
+    const auto aus = clips::cut(clips::make(clips::byName("h264-baseline"), 160, 120, 10));
+    DecoderThreadManager pool(1);
+    H264VideoPlayer busy, other, newcomer;
+    HeldDecode held;
+    feed(busy, aus);
+    busy.setDecodeCallBack(reinterpret_cast<uintptr_t>(&held), HeldDecode::hold, 0);
+    feed(other, aus);
+    ASSERT_TRUE(pool.registerDecoder(&other));
+    ASSERT_TRUE(pool.registerDecoder(&busy));
+    ASSERT_TRUE(held.waitEntered()); // the one pool thread is now stuck in busy's step
+
+    std::future<void> pending;
+    const bool quick = finishesWithin(
+        [&] {
+            pool.registerDecoder(&newcomer);
+            pool.releseDecoder(&newcomer);
+            pool.releseDecoder(&other);
+        },
+        std::chrono::seconds(2), &pending);
+    held.release(); // lets a waiting release through before the verdict
+    pending.wait();
+    EXPECT_TRUE(quick) << "register/release waited for another player's decoding";
+    EXPECT_FALSE(pool.thread(0).lists(&other));
+    pool.releseDecoder(&busy);
+    busy.close();
+    other.close();
+}
+
+TEST(DecoderPoolThreads, RemovingAPlayerWaitsForItsOwnStepAndNothingRunsItAfterwards)
+{
+    const auto aus = clips::cut(clips::make(clips::byName("h264-baseline"), 160, 120, 10));
+    DecoderThreadManager pool(1);
+    H264VideoPlayer busy;
+    HeldDecode held;
+    feed(busy, aus);
+    busy.setDecodeCallBack(reinterpret_cast<uintptr_t>(&held), HeldDecode::hold, 0);
+    ASSERT_TRUE(pool.registerDecoder(&busy));
+    ASSERT_TRUE(held.waitEntered());
+
+    std::future<void> pending;
+    const bool early = finishesWithin([&] { pool.releseDecoder(&busy); }, std::chrono::milliseconds(300), &pending);
+    EXPECT_FALSE(early) << "the release returned while the player's step still ran";
+    held.release();
+    pending.wait();
+    const int calls = held.calls.load();
+    EXPECT_GT(busy.queueCount(), 0); // frames left, yet no pass serves the player any more
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(held.calls.load(), calls);
+    EXPECT_FALSE(pool.thread(0).threadRunning());
+    busy.close();
+}
+
 } // namespace
+

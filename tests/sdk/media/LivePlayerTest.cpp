@@ -238,8 +238,11 @@ TEST_F(LivePlayer, CallerThreadsBesideTheSessionThreadAndThePool)
     const std::string shot = m_folder.path() + "/t.jpg";
     std::vector<std::thread> callers;
     callers.emplace_back([&] {
+        // Each play of a paused live player drops what was queued and waits for a key frame,
+        // so the played stretches are long enough for one to be decoded.
         while (!stop) {
             player.play();
+            std::this_thread::sleep_for(20ms);
             player.pause();
         }
     });

@@ -2,13 +2,17 @@
 // simulator. The picture is checked against ffmpeg's picture of the clip (PSNR 30 dB) in packet
 // and slice framing and for H.264, H.265 and MJPEG, with black bars where the aspect fit leaves
 // them; the states arrive as ClientMessages on the window; then stretch, zoom, a switch of the
-// simulator's clip to another codec and size, and the overlay of its analysis frames.
+// simulator's clip to another codec and size, the overlay of its analysis frames, and nothing
+// left behind once the last player closed.
 #include "LiveSupport.h"
 #include "XDisplays.h"
 
 #include "media/RemoteLivePlayer.h"
 
 #include <X11/Xatom.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -138,6 +142,41 @@ INSTANTIATE_TEST_SUITE_P(Codecs, LiveViewStream,
                          [](const auto &info) {
                              return std::string(info.param.codec) + "_" + info.param.framing;
                          });
+
+int openDescriptors()
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+// The first live video of the process: every descriptor it made (X connections, the decoder
+// pool's events, sockets) and every thread goes with the last player closed.
+TEST_F(LiveView, TheLastCloseLeavesNoDescriptorOrThread)
+{
+    ASSERT_TRUE(startDevice("h264", "packet"));
+    xtest::Window a(s_server->name(), 320, 240), b(s_server->name(), 320, 240);
+    const int descriptorsBefore = openDescriptors();
+    auto sortedThreads = [] {
+        std::vector<std::string> names = threadNames();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> threadsBefore = sortedThreads();
+    {
+        RemoteLivePlayer first, second;
+        ASSERT_TRUE(open(first, a));
+        ASSERT_TRUE(open(second, b));
+        // Both windows lie at (0, 0): the one on top is the one to look at.
+        EXPECT_TRUE(shows(b, 0, 0, 320, 240, reference(m_clip, 320, 240)));
+        EXPECT_GT(openDescriptors(), descriptorsBefore + 2);
+        first.close();
+        second.close();
+    }
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
+    EXPECT_EQ(sortedThreads(), threadsBefore);
+}
 
 TEST_F(LiveView, StretchAndZoom)
 {

@@ -1,7 +1,7 @@
 // The renderers on real X servers: each draw mode's picture against ffmpeg's
 // picture scaled to the draw rectangle (PSNR), black outside it, stretch, the
-// engine's fall-back without MIT-SHM, software zoom, and a window destroyed
-// under a playing player.
+// engine's fall-back without MIT-SHM, software zoom, a large picture in a small
+// window, and a window destroyed under a playing player.
 #include "EngineSupport.h"
 #include "XDisplays.h"
 
@@ -91,6 +91,45 @@ TEST(Renderer, EveryModeDrawsTheSamePictureFittedOrStretched)
 TEST(Renderer, WithoutSharedMemoryModesTwoAndOneDrawTheSamePicture)
 {
     drawEveryMode(false, {2, 1});
+}
+
+// A camera picture several times the window's size (the wall of small windows): the
+// box-shrunk road must show what ffmpeg's bicubic scaling shows, exact factor or not,
+// and for a zoomed part too.
+TEST(Renderer, ALargePictureInASmallWindowMatchesFFmpegsScaling)
+{
+    constexpr int kBigW = 1280, kBigH = 720;
+    const std::string path = clips::make(clips::byName("h264-baseline"), kBigW, kBigH, 1);
+    std::vector<uint8_t> yuv = clips::converted(path, "-pix_fmt yuv420p", size_t(kBigW) * kBigH * 3 / 2).at(0);
+    DecodedPicture p;
+    p.y = yuv.data();
+    p.u = p.y + kBigW * kBigH;
+    p.v = p.u + kBigW * kBigH / 4;
+    p.yStride = kBigW;
+    p.uStride = p.vStride = kBigW / 2;
+    xtest::PrivateXvfb server;
+    xtest::Window win(server.name(), 400, 240);
+    struct Case {
+        int w, h;
+        int32_t source[4];
+        const char *crop; // ffmpeg's crop of the same part
+    } cases[] = {{320, 180, {0, 0, kBigW, kBigH}, ""},
+                 {400, 240, {0, 0, kBigW, kBigH}, ""},
+                 {320, 180, {640, 360, 1280, 720}, "crop=640:360:640:360"}};
+    for (int mode : {3, 2}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " at " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                         " " + c.crop);
+            VideoRenderRGB r;
+            ASSERT_EQ(r.open(mode, 1, kBigW, kBigH, win.id()), 0);
+            const int32_t target[4] = {0, 0, c.w, c.h};
+            ASSERT_EQ(r.draw(p, c.source, target, win.id(), kBigW, kBigH), 0);
+            const std::string filter = std::string(c.crop) + (*c.crop ? "," : "") + "scale=" + std::to_string(c.w) +
+                                       ":" + std::to_string(c.h) + ":flags=bicubic";
+            const auto ref = clips::converted(path, "-vf " + filter + " -pix_fmt bgra", size_t(c.w) * c.h * 4).at(0);
+            EXPECT_GE(xtest::psnr(win.shot(), 400, 0, 0, c.w, c.h, ref), 30.0);
+        }
+    }
 }
 
 TEST(Renderer, OpenRefusesWhatCannotDraw)

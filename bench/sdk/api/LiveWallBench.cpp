@@ -1,0 +1,729 @@
+// A wall of N live players through the exports, each drawing into its own 320x180 X window
+// on a private Xvfb, fed by several device simulators over loopback; measured against
+// `ffmpeg -threads 1` decoding the same clip N times (alone, and scaled to 320x180 BGRA).
+// Writes live-wall.txt, .csv, .json and a plot PNG into the output folder.
+#include "api/Morvane.h"
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <malloc.h>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <linux/close_range.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// In a LeakSanitizer build: a leak check at a chosen moment (after every player closed).
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFps = 25;
+constexpr int kWindowW = 320, kWindowH = 180;
+constexpr int kPlayersPerDevice = 4;
+// FFmpeg's scaler flags for the scaling the library's renderer does for these downscales
+// (its area filter for a downscale by 2 or more).
+constexpr const char *kScaleFlags = "area"; // one simulator process keeps 4 streams at 25 fps with room to spare
+
+double seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+double cpuSelf()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+int countEntries(const std::string &dir)
+{
+    DIR *d = opendir(dir.c_str());
+    if (!d)
+        return -1;
+    int n = 0;
+    while (dirent *e = readdir(d))
+        if (e->d_name[0] != '.')
+            ++n;
+    closedir(d);
+    return n;
+}
+
+double residentMiB()
+{
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// CPU seconds of this process's threads whose name begins with prefix.
+double threadCpu(const std::string &prefix)
+{
+    double total = 0;
+    const long tick = sysconf(_SC_CLK_TCK);
+    DIR *d = opendir("/proc/self/task");
+    if (!d)
+        return 0;
+    while (dirent *e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream f(std::string("/proc/self/task/") + e->d_name + "/stat");
+        std::string line;
+        std::getline(f, line);
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        if (line.compare(open + 1, prefix.size(), prefix) != 0)
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        std::string field;
+        long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && rest >> field; ++i) {
+            if (i == 14)
+                utime = std::atol(field.c_str());
+            if (i == 15)
+                stime = std::atol(field.c_str());
+        }
+        total += double(utime + stime) / double(tick);
+    }
+    closedir(d);
+    return total;
+}
+
+// What malloc has handed out and not had back (every arena, and its own mappings).
+double heapInUseMiB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+std::string sourceDir()
+{
+    if (const char *s = getenv("VM_SOURCE_DIR"))
+        return s;
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        throw std::runtime_error("cannot find the program's folder");
+    exe[n] = 0;
+    std::string p(exe);
+    for (int i = 0; i < 3; ++i) // build/bench/bench_X -> the source tree
+        p = p.substr(0, p.rfind('/'));
+    return p;
+}
+
+// A child process; stdout optionally read through a pipe.
+struct Child
+{
+    pid_t pid = -1;
+    int out = -1;
+
+    // keepFd, when given, reaches the child as descriptor 3; every other one above 2 is closed
+    // (the library's sockets must not live on in a simulator or ffmpeg).
+    static Child spawn(const std::vector<std::string> &args, bool readOut, bool quiet = true, int keepFd = -1)
+    {
+        int fds[2] = {-1, -1};
+        if (readOut && pipe(fds) != 0)
+            throw std::runtime_error("pipe");
+        std::vector<char *> argv; // built before fork: the child only calls async-signal-safe functions
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        Child c;
+        c.pid = fork();
+        if (c.pid == 0) {
+            const int devnull = open("/dev/null", O_RDWR);
+            if (readOut)
+                dup2(fds[1], 1);
+            else if (quiet)
+                dup2(devnull, 1);
+            dup2(devnull, 0);
+            if (quiet)
+                dup2(devnull, 2);
+            if (keepFd >= 0) {
+                dup2(keepFd, 3);
+                close_range(4, ~0u, 0);
+            } else {
+                close_range(3, ~0u, 0);
+            }
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        if (readOut) {
+            close(fds[1]);
+            c.out = fds[0];
+        }
+        return c;
+    }
+    std::string readLine() const
+    {
+        std::string line;
+        char ch;
+        while (read(out, &ch, 1) == 1 && ch != '\n')
+            line += ch;
+        return line;
+    }
+    // Waits; CPU seconds and peak resident MiB of the child.
+    void wait(double *cpu = nullptr, double *maxRssMiB = nullptr)
+    {
+        if (pid <= 0)
+            return;
+        int status = 0;
+        rusage u{};
+        wait4(pid, &status, 0, &u);
+        if (cpu)
+            *cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+        if (maxRssMiB)
+            *maxRssMiB = double(u.ru_maxrss) / 1024.0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fprintf(stderr, "live-wall: child %d ended with status %d\n", pid, status);
+        pid = -1;
+        if (out >= 0)
+            close(out);
+        out = -1;
+    }
+    void stop()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+        if (out >= 0)
+            close(out);
+        out = -1;
+    }
+};
+
+// The private X server; its descriptor count tells how many clients it serves.
+struct Xvfb
+{
+    Child child;
+    std::string display;
+
+    explicit Xvfb(const std::string &screen)
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            throw std::runtime_error("pipe");
+        child = Child::spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset", "-screen", "0", screen},
+                             false, true, fds[1]);
+        close(fds[1]);
+        char ch;
+        std::string number;
+        while (read(fds[0], &ch, 1) == 1 && ch != '\n')
+            number += ch;
+        close(fds[0]);
+        if (number.empty())
+            throw std::runtime_error("Xvfb did not start");
+        display = ":" + number;
+        setenv("DISPLAY", display.c_str(), 1);
+    }
+    ~Xvfb() { child.stop(); }
+    int descriptors() const { return countEntries("/proc/" + std::to_string(child.pid) + "/fd"); }
+};
+
+struct Device
+{
+    Child child;
+    int port = 0;
+    int login = 0;
+};
+
+struct Clip
+{
+    std::string name;  // "720p H.264"
+    std::string key;   // "h264-720p"
+    std::string path;
+    std::string path3; // three copies back to back
+    std::string size;  // WxH
+    double seconds;
+};
+
+// Makes the clip once with ffmpeg (no B-frames, one key frame a second, the given bit rate).
+Clip makeClip(const std::string &folder, bool hevc, double secs)
+{
+    Clip c;
+    c.name = hevc ? "1080p H.265" : "720p H.264";
+    c.key = hevc ? "h265-1080p" : "h264-720p";
+    c.size = hevc ? "1920x1080" : "1280x720";
+    c.seconds = secs;
+    char name[128];
+    snprintf(name, sizeof name, "/%s-%gs.%s", c.key.c_str(), secs, hevc ? "h265" : "h264");
+    c.path = folder + name;
+    c.path3 = c.path + ".x3";
+    struct stat st{};
+    if (stat(c.path3.c_str(), &st) == 0 && st.st_size > 0)
+        return c;
+    const std::string src = "testsrc2=size=" + c.size + ":rate=25:duration=" + std::to_string(secs);
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f",
+                                     "lavfi", "-i", src, "-pix_fmt", "yuv420p", "-g", "25", "-bf", "0"};
+    if (hevc) {
+        for (const char *a : {"-c:v", "libx265", "-preset", "ultrafast", "-b:v", "4M", "-x265-params",
+                              "log-level=error:bframes=0:keyint=25", "-f", "hevc"})
+            args.push_back(a);
+    } else {
+        for (const char *a : {"-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-b:v", "2M",
+                              "-maxrate", "2M", "-bufsize", "1M", "-bsf:v", "h264_mp4toannexb", "-f", "h264"})
+            args.push_back(a);
+    }
+    const std::string tmp = c.path + ".part";
+    args.push_back(tmp);
+    Child ff = Child::spawn(args, false, false);
+    ff.wait();
+    if (rename(tmp.c_str(), c.path.c_str()) != 0)
+        throw std::runtime_error("ffmpeg could not make " + c.path);
+    // Annex B streams that begin with their parameter sets play on when put end to end.
+    std::ifstream in(c.path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream x3(c.path3 + ".part", std::ios::binary);
+    for (int i = 0; i < 3; ++i)
+        x3.write(bytes.data(), std::streamsize(bytes.size()));
+    x3.close();
+    if (!x3 || rename((c.path3 + ".part").c_str(), c.path3.c_str()) != 0)
+        throw std::runtime_error("cannot write " + c.path3);
+    return c;
+}
+
+std::atomic<long> g_drawn[256];
+
+void onDraw(int, uintptr_t, SDKUserData user)
+{
+    g_drawn[size_t(user)].fetch_add(1, std::memory_order_relaxed);
+}
+
+struct Result
+{
+    std::string clip;
+    int n = 0;
+    double libCpu = 0;          // CPU s per s of video per stream
+    double drawnFps = 0;        // mean frames drawn per second per stream
+    double minDrawnFps = 0;     // the slowest stream's
+    long sentPerStream = 0;     // frames the devices sent in the window, per stream
+    long drawnMin = 0;          // the fewest frames any stream drew in the window
+    double rssPerStream = 0;    // MiB
+    double threadsPerStream = 0;
+    double openMaxS = 0, closeMaxS = 0;
+    int threadsBefore = 0, threadsAfter = 0, fdsBefore = 0, fdsAfter = 0, xBefore = 0, xAfter = 0;
+    double rssBefore = 0, rssAfterTrim = 0;
+    double heapBefore = 0, heapAfter = 0, heapFreeAfter = 0; // MiB malloc holds in use / free, after malloc_trim
+    double ffDecodeCpu = 0, ffScaleCpu = 0; // CPU s per s of video per stream
+    double ffDecodeRss = 0, ffScaleRss = 0; // MiB per process
+    double load = 0;                        // one-minute load average at the start
+    double poolShare = 0, sessionShare = 0; // of the process's CPU: decoder threads, stream sessions
+};
+
+// A case's figures as one text line and back: each case runs in a process of its own (a new
+// copy of this program), so that one case's memory, kept by malloc after close, is not the
+// next case's baseline.
+std::vector<double *> numbers(Result &r)
+{
+    return {&r.libCpu, &r.drawnFps, &r.minDrawnFps, &r.rssPerStream, &r.threadsPerStream, &r.openMaxS,
+            &r.closeMaxS, &r.rssBefore, &r.rssAfterTrim, &r.heapBefore, &r.heapAfter, &r.heapFreeAfter,
+            &r.ffDecodeCpu, &r.ffScaleCpu, &r.ffDecodeRss, &r.ffScaleRss, &r.load, &r.poolShare, &r.sessionShare};
+}
+
+std::vector<int *> counts(Result &r)
+{
+    return {&r.n, &r.threadsBefore, &r.threadsAfter, &r.fdsBefore, &r.fdsAfter, &r.xBefore, &r.xAfter};
+}
+
+std::string serialise(Result r)
+{
+    std::ostringstream o;
+    o.precision(17);
+    o << "RESULT " << r.sentPerStream << ' ' << r.drawnMin;
+    for (double *d : numbers(r))
+        o << ' ' << *d;
+    for (int *i : counts(r))
+        o << ' ' << *i;
+    o << ' ' << r.clip;
+    return o.str();
+}
+
+bool parse(const std::string &line, Result *r)
+{
+    std::istringstream in(line);
+    std::string tag;
+    in >> tag >> r->sentPerStream >> r->drawnMin;
+    for (double *d : numbers(*r))
+        in >> *d;
+    for (int *i : counts(*r))
+        in >> *i;
+    std::getline(in >> std::ws, r->clip);
+    return tag == "RESULT" && !in.fail();
+}
+
+double loadAverage()
+{
+    double l[3] = {0, 0, 0};
+    getloadavg(l, 3);
+    return l[0];
+}
+
+// N ffmpeg processes at once on the same file: their CPU seconds summed, and the mean peak
+// resident MiB.
+void ffmpegRun(const std::string &path, int n, bool scale, double *cpu, double *rss)
+{
+    std::vector<Child> kids;
+    for (int i = 0; i < n; ++i) {
+        std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-threads", "1",
+                                         "-i", path};
+        if (scale) {
+            char vf[96];
+            snprintf(vf, sizeof vf, "scale=%d:%d:flags=%s,format=bgra", kWindowW, kWindowH, kScaleFlags);
+            for (const char *a : {"-filter_threads", "1", "-vf"})
+                args.push_back(a);
+            args.push_back(vf);
+        }
+        for (const char *a : {"-f", "null", "-"})
+            args.push_back(a);
+        kids.push_back(Child::spawn(args, false));
+    }
+    double total = 0, peak = 0;
+    for (Child &k : kids) {
+        double c = 0, r = 0;
+        k.wait(&c, &r);
+        total += c;
+        peak += r;
+    }
+    *cpu = total;
+    *rss = peak / double(n);
+}
+
+// N ffmpeg processes at once on the clip and on three copies of it back to back: the
+// difference is the steady decoding, without the program's start (linking, probing).
+void ffmpegSteady(const Clip &clip, int n, bool scale, double *cpu, double *rss)
+{
+    double once = 0, thrice = 0, rssOnce = 0;
+    ffmpegRun(clip.path, n, scale, &once, &rssOnce);
+    ffmpegRun(clip.path3, n, scale, &thrice, rss);
+    *cpu = (thrice - once) / (double(n) * 2.0 * clip.seconds);
+}
+
+Result runWall(const std::string &src, const Clip &clip, int n, double measureS, Display *dpy, Xvfb &x,
+               bool withFfmpeg)
+{
+    Result r;
+    r.clip = clip.name;
+    r.n = n;
+    r.load = loadAverage();
+
+    // Simulators, each serving up to kPlayersPerDevice players, and one login on each.
+    std::vector<Device> devices((n + kPlayersPerDevice - 1) / kPlayersPerDevice);
+    for (Device &d : devices) {
+        d.child = Child::spawn({"python3", src + "/tools/devsim/devsim.py", "--port", "0", "--media", clip.path,
+                                "--fps", std::to_string(kFps), "--size", clip.size},
+                               true);
+        const std::string ready = d.child.readLine();
+        const size_t at = ready.find("\"port\":");
+        if (at == std::string::npos)
+            throw std::runtime_error("simulator did not start: " + ready);
+        d.port = std::atoi(ready.c_str() + at + 7);
+        LoginInfo info;
+        std::memset(&info, 0, sizeof info);
+        std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
+        info.Port = uint16_t(d.port);
+        info.IPProtoVer = 1;
+        std::memcpy(info.UserName, "admin", 5);
+        std::memcpy(info.Password, "admin", 5);
+        info.DeviceType = 1;
+        if (SDK_Login(&d.login, &info, 5000) != 0)
+            throw std::runtime_error("login failed");
+    }
+
+    // One window per player on an 8-column grid.
+    const int screen = DefaultScreen(dpy);
+    std::vector<::Window> windows;
+    for (int i = 0; i < n; ++i) {
+        XSetWindowAttributes a{};
+        a.background_pixel = 0x808080;
+        a.override_redirect = True;
+        windows.push_back(XCreateWindow(dpy, RootWindow(dpy, screen), (i % 8) * kWindowW, (i / 8) * kWindowH,
+                                        kWindowW, kWindowH, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                        CWBackPixel | CWOverrideRedirect, &a));
+        XMapRaised(dpy, windows.back());
+    }
+    XSync(dpy, False);
+    malloc_trim(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    r.threadsBefore = countEntries("/proc/self/task");
+    r.fdsBefore = countEntries("/proc/self/fd");
+    r.xBefore = x.descriptors();
+    r.rssBefore = residentMiB();
+    r.heapBefore = heapInUseMiB();
+
+    std::vector<int> players(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        g_drawn[i] = 0;
+        LivePlayerParam p;
+        std::memset(&p, 0, sizeof p);
+        p.ChannelId = 1;
+        p.StreamId = 1;
+        p.TransferType = 2;
+        p.PlayerOption = 1;
+        p.Window = windows[size_t(i)];
+        const auto t0 = Clock::now();
+        int rc = SDK_RemoteLivePlayer_Open(devices[size_t(i / kPlayersPerDevice)].login, p, &players[size_t(i)]);
+        if (rc == 0)
+            SDK_RemoteLivePlayer_SetDrawCallback(players[size_t(i)], onDraw, SDKUserData(i));
+        if (rc == 0)
+            rc = SDK_RemoteLivePlayer_Play(players[size_t(i)]);
+        r.openMaxS = std::max(r.openMaxS, seconds(t0, Clock::now()));
+        if (rc != 0)
+            fprintf(stderr, "live-wall: player %d: %d\n", i, rc);
+    }
+    // Warm-up: every stream past its first key frame and the queues settled.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+
+    std::vector<long> drawn0(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        drawn0[size_t(i)] = g_drawn[i];
+    const double cpu0 = cpuSelf(), pool0 = threadCpu("DecoderThread"), session0 = threadCpu("RemoteAVSession");
+    const auto t0 = Clock::now();
+    double rssPeak = 0;
+    int threadsPeak = 0;
+    while (seconds(t0, Clock::now()) < measureS) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        rssPeak = std::max(rssPeak, residentMiB());
+        threadsPeak = std::max(threadsPeak, countEntries("/proc/self/task"));
+    }
+    const double wall = seconds(t0, Clock::now());
+    const double cpu = cpuSelf() - cpu0;
+    r.poolShare = (threadCpu("DecoderThread") - pool0) / cpu;
+    r.sessionShare = (threadCpu("RemoteAVSession") - session0) / cpu;
+    long drawnSum = 0, drawnMin = -1;
+    for (int i = 0; i < n; ++i) {
+        const long d = g_drawn[i] - drawn0[size_t(i)];
+        drawnSum += d;
+        drawnMin = drawnMin < 0 ? d : std::min(drawnMin, d);
+    }
+    r.libCpu = cpu / (wall * n);
+    r.drawnFps = double(drawnSum) / (wall * n);
+    r.minDrawnFps = double(drawnMin) / wall;
+    r.sentPerStream = std::lround(wall * kFps);
+    r.drawnMin = drawnMin;
+    r.rssPerStream = (rssPeak - r.rssBefore) / n;
+    r.threadsPerStream = double(threadsPeak - r.threadsBefore) / n;
+
+    for (int h : players) {
+        if (!h)
+            continue;
+        const auto c0 = Clock::now();
+        SDK_RemoteLivePlayer_Close(h);
+        r.closeMaxS = std::max(r.closeMaxS, seconds(c0, Clock::now()));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    malloc_trim(0);
+    r.threadsAfter = countEntries("/proc/self/task");
+    r.fdsAfter = countEntries("/proc/self/fd");
+    r.xAfter = x.descriptors();
+    r.rssAfterTrim = residentMiB();
+    r.heapAfter = heapInUseMiB();
+    r.heapFreeAfter = double(mallinfo2().fordblks) / (1024.0 * 1024.0);
+    if (__lsan_do_recoverable_leak_check) {
+        const int leaked = __lsan_do_recoverable_leak_check();
+        fprintf(stderr, "live-wall: leak check after %d players closed: %s\n", n, leaked ? "LEAKS (above)" : "none");
+    }
+
+    for (Device &d : devices) {
+        SDK_Logout(d.login);
+        d.child.stop();
+    }
+    for (::Window w : windows)
+        XDestroyWindow(dpy, w);
+    XSync(dpy, False);
+
+    if (withFfmpeg) {
+        ffmpegSteady(clip, n, false, &r.ffDecodeCpu, &r.ffDecodeRss);
+        ffmpegSteady(clip, n, true, &r.ffScaleCpu, &r.ffScaleRss);
+    }
+    return r;
+}
+
+void printRow(FILE *f, const Result &r)
+{
+    fprintf(f,
+            "%-12s %3d | %7.4f %7.4f %7.4f %5.2f %5.2f | %5.1f %5.1f %4ld/%-4ld | %6.1f %6.1f | %5.2f | %5.2f %5.2f | "
+            "thr %d->%d fd %d->%d X %d->%d rss %.0f->%.0f heap %.1f->%.1f free %.1f | pool %.0f%% session %.0f%% | load %.1f\n",
+            r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.libCpu / r.ffDecodeCpu,
+            r.libCpu / r.ffScaleCpu, r.drawnFps, r.minDrawnFps, r.drawnMin, r.sentPerStream, r.rssPerStream,
+            r.ffScaleRss, r.threadsPerStream, r.openMaxS, r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore,
+            r.fdsAfter, r.xBefore, r.xAfter, r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter,
+            100 * r.poolShare, 100 * r.sessionShare, r.load);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool quick = false, withFfmpeg = true;
+    int caseIndex = -1; // set in a case's own process
+    std::string out;
+    std::vector<int> only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--quick")
+            quick = true;
+        else if (a == "--no-ffmpeg")
+            withFfmpeg = false;
+        else if (a.rfind("--case=", 0) == 0)
+            caseIndex = std::atoi(a.c_str() + 7);
+        else if (a.rfind("--out=", 0) == 0)
+            out = a.substr(6);
+        else if (a.rfind("--n=", 0) == 0) {
+            std::stringstream s(a.substr(4));
+            for (std::string v; std::getline(s, v, ',');)
+                only.push_back(std::atoi(v.c_str()));
+        } else {
+            fprintf(stderr,
+                    "usage: %s [--quick] [--out=FOLDER] [--n=1,4,...] [--no-ffmpeg]\n"
+                    "  full: 720p H.264 at N = 1, 4, 16, 64 and 1080p H.265 at N = 1, 4, 16, 10 s each\n"
+                    "  --quick: N = 1, 4 and 1, 4 s each\n"
+                    "  --n: 720p H.264 at these N, 1080p H.265 at those of them its list has\n"
+                    "  --no-ffmpeg: the library alone (a sanitizer build's leak check)\n",
+                    argv[0]);
+            return 2;
+        }
+    }
+    signal(SIGPIPE, SIG_IGN);
+    const std::string src = sourceDir();
+    if (out.empty()) {
+        char exe[4096];
+        const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        exe[len > 0 ? len : 0] = 0;
+        out = std::string(exe).substr(0, std::string(exe).rfind('/')) + "/live-wall";
+    }
+    mkdir(out.c_str(), 0755);
+    const double measureS = quick ? 4.0 : 10.0;
+    const double clipS = quick ? 4.0 : 10.0;
+    const Clip h264 = makeClip(out, false, clipS), h265 = makeClip(out, true, clipS);
+    std::vector<std::pair<const Clip *, int>> cases;
+    for (int n : !only.empty() ? only : quick ? std::vector<int>{1, 4} : std::vector<int>{1, 4, 16, 64})
+        if (n >= 1 && n <= 64) // an 8 x 8 grid of windows fills the screen
+            cases.push_back({&h264, n});
+    for (int n : quick ? std::vector<int>{1} : std::vector<int>{1, 4, 16})
+        if (only.empty() || std::find(only.begin(), only.end(), n) != only.end())
+            cases.push_back({&h265, n});
+
+    if (caseIndex >= 0) {
+        if (caseIndex >= int(cases.size()))
+            return 2;
+        Xvfb x("2560x1440x24");
+        Display *dpy = XOpenDisplay(x.display.c_str());
+        if (!dpy) {
+            fprintf(stderr, "cannot open %s\n", x.display.c_str());
+            return 1;
+        }
+        SDK_Init();
+        const auto &c = cases[size_t(caseIndex)];
+        const Result r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg);
+        SDK_UnInit();
+        XCloseDisplay(dpy);
+        printf("%s\n", serialise(r).c_str());
+        return 0;
+    }
+    const char *head = "clip           N | CPU/s/stream: lib  ffdec  ffdec+scale lib/dec lib/scl | drawn fps mean min "
+                       "drawn/sent | MiB/stream lib ffmpeg | thr/stream | open/close max s | counts before->after\n";
+    printf("%s", head);
+    std::vector<Result> results;
+    char self[4096];
+    const ssize_t selfLength = readlink("/proc/self/exe", self, sizeof self - 1);
+    self[selfLength > 0 ? selfLength : 0] = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::vector<std::string> args(argv, argv + argc);
+        args[0] = self;
+        args.push_back("--case=" + std::to_string(i));
+        Child one = Child::spawn(args, true, false);
+        Result r;
+        bool got = false;
+        for (std::string line = one.readLine(); !line.empty() || !got; line = one.readLine()) {
+            if (line.rfind("RESULT ", 0) == 0) {
+                got = parse(line, &r);
+                break;
+            }
+            if (line.empty())
+                break;
+        }
+        one.wait();
+        if (!got) {
+            fprintf(stderr, "live-wall: case %zu gave no result\n", i);
+            continue;
+        }
+        results.push_back(r);
+        printRow(stdout, results.back());
+        fflush(stdout);
+    }
+
+    const unsigned cores = std::thread::hardware_concurrency();
+    FILE *txt = fopen((out + "/live-wall.txt").c_str(), "w");
+    FILE *csv = fopen((out + "/live-wall.csv").c_str(), "w");
+    FILE *json = fopen((out + "/live-wall.json").c_str(), "w");
+    if (!txt || !csv || !json)
+        return 1;
+    fprintf(txt, "%u processors; %s run, %.0f s measured per case\n%s", cores, quick ? "quick" : "full", measureS,
+            head);
+    fprintf(csv, "clip,n,lib_cpu,ff_decode_cpu,ff_scale_cpu,drawn_fps,min_drawn_fps,drawn_min,sent_per_stream,"
+                 "lib_mib_per_stream,ff_decode_mib,ff_scale_mib,threads_per_stream,open_max_s,close_max_s,"
+                 "threads_before,threads_after,fds_before,fds_after,x_before,x_after,rss_before,rss_after_trim,"
+                 "heap_before,heap_after,heap_free_after,load\n");
+    fprintf(json, "{\"processors\": %u, \"quick\": %s, \"measured_s\": %.1f, \"cases\": [\n", cores,
+            quick ? "true" : "false", measureS);
+    for (size_t i = 0; i < results.size(); ++i) {
+        const Result &r = results[i];
+        printRow(txt, r);
+        fprintf(csv,
+                "%s,%d,%.5f,%.5f,%.5f,%.2f,%.2f,%ld,%ld,%.2f,%.2f,%.2f,%.2f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%.1f,%.1f,"
+                "%.1f,%.2f\n",
+                r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.drawnFps, r.minDrawnFps, r.drawnMin,
+                r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
+                r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore, r.fdsAfter, r.xBefore, r.xAfter,
+                r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load);
+        fprintf(json,
+                "  {\"clip\": \"%s\", \"n\": %d, \"lib_cpu\": %.5f, \"ff_decode_cpu\": %.5f, \"ff_scale_cpu\": %.5f, "
+                "\"drawn_fps\": %.2f, \"min_drawn_fps\": %.2f, \"drawn_min\": %ld, \"sent_per_stream\": %ld, "
+                "\"lib_mib_per_stream\": %.2f, \"ff_decode_mib\": %.2f, \"ff_scale_mib\": %.2f, "
+                "\"threads_per_stream\": %.2f, \"open_max_s\": %.3f, \"close_max_s\": %.3f, "
+                "\"threads\": [%d, %d], \"fds\": [%d, %d], \"x_fds\": [%d, %d], \"rss\": [%.1f, %.1f], "
+                "\"heap\": [%.1f, %.1f], \"heap_free_after\": %.1f, \"load\": %.2f}%s\n",
+                r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.drawnFps, r.minDrawnFps, r.drawnMin,
+                r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
+                r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore, r.fdsAfter, r.xBefore, r.xAfter,
+                r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load,
+                i + 1 < results.size() ? "," : "");
+    }
+    fprintf(json, "]}\n");
+    fclose(txt);
+    fclose(csv);
+    fclose(json);
+    // Debian's interpreter, which has python3-matplotlib (a python3 earlier on PATH may not).
+    const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    Child plot = Child::spawn({python, src + "/bench/sdk/api/live_wall_plot.py", out + "/live-wall.csv",
+                               out + "/live-wall.png"},
+                              false, false);
+    plot.wait();
+    printf("written: %s/live-wall.{txt,csv,json,png}\n", out.c_str());
+    return 0;
+}
