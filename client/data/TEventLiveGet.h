@@ -8,17 +8,23 @@
 // The first pass only takes a starting point (the newest IDs), so nothing stored before the
 // poller started is dispatched. Server writers can commit IDs out of order: an ID skipped
 // below the newest one read stays awaited for GapOpenMs and is dispatched when it arrives;
-// no ID is dispatched twice. A row whose fill fails is logged and passed over.
+// no ID is dispatched twice. A row whose fill fails is logged and passed over. A pass reads
+// its rows whole before it fills them (a fill may query the same connection), at most
+// MaxBatch of them; the rest follow in the next pass.
 
+#include <QList>
 #include <QObject>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 
 #include "foundation/UDataType.h"
 
 class IDevLookup;
-class QSqlQuery;
 class QTimer;
 class TMDCard;
 class TMDHardware;
@@ -35,6 +41,8 @@ public:
     static constexpr qint64 GapOpenMs = 10000;
     // Skipped IDs awaited at most at once; a larger jump is taken as given up at once.
     static constexpr qint32 MaxGaps = 10000;
+    // New rows of one table taken in by one pass.
+    static constexpr qsizetype MaxBatch = 1000;
 
     // LastEvent := Value with EventID 0. Reads through Card and Hardware (the program-wide
     // modules when none), looks up through Lookup (GetDevLookup when none). The timer starts
@@ -83,8 +91,12 @@ private:
     // The ID after which the next read starts (below the oldest awaited gap).
     qint32 readFrom(RStream &s, qint64 now);
 
-    bool fillCardEvent(const QSqlQuery &q, const RColumns &cols, REventDsp &r, bool useESD);
-    bool fillAlarm(const QSqlQuery &q, const RColumns &cols, REventDsp &r);
+    // The new rows of a read (the named columns of each), taken in through take(), before
+    // anything else runs on the connection.
+    QList<QVariantList> readBatch(std::optional<QSqlQuery> q, std::initializer_list<const char *> names,
+                                  int idColumn, RStream &s, qint64 now);
+    bool fillCardEvent(const QVariantList &row, REventDsp &r, bool useESD);
+    bool fillAlarm(const QVariantList &row, REventDsp &r);
     void fillDoor(REventDsp &r, bool alarm);
     void rowFailed(const char *what, qint32 id, const QString &msg);
     IDevLookup *lookup() const;

@@ -15,11 +15,18 @@
 
 namespace {
 
-// Answers from the rows, but fails for one door ID and takes every controller state.
+// Answers from the rows, but fails for one door ID and takes every controller state; loads
+// photos from the database as the employee cache does (a statement of its own per row).
 class TRecordingLookup : public TDevLookupRows
 {
 public:
     using TDevLookupRows::TDevLookupRows;
+    void RefreshPhoto(qint32 EmployeeID) override
+    {
+        QByteArray photo;
+        if (PhotoCard && PhotoCard->GetEmpPhoto(EmployeeID, photo) == 0)
+            Photos << EmployeeID;
+    }
     const RDoor *GetDoorByID(qint32 ID) const override
     {
         if (ID == FailingDoor)
@@ -33,6 +40,8 @@ public:
     }
     qint32 FailingDoor = -1;
     QList<RControlStatusDsp> States;
+    TMDCard *PhotoCard = nullptr;
+    QList<qint32> Photos;
 };
 
 class EventLiveGetTest : public vmtest::EventRoadTest
@@ -42,6 +51,7 @@ public:
     {
         EventRoadTest::SetUp();
         rec = std::make_unique<TRecordingLookup>(GetDataSystem());
+        rec->PhotoCard = card.get();
     }
     void TearDown() override
     {
@@ -124,6 +134,25 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
              ASSERT_EQ(d.size(), 3);
              EXPECT_EQ(d[0].Emp.EmployeeID, t.emp2);
              EXPECT_EQ(d[1].Emp.EmployeeID, t.emp1);
+         }},
+        {"a batch whose every row reloads a photo or an employee", nullptr,
+         [](T &t) {
+             // Employees the look-up has not loaded yet: each row reloads one by its card.
+             t.employee(QStringLiteral("E3"), QStringLiteral("Cy"), QStringLiteral("2003"));
+             t.employee(QStringLiteral("E4"), QStringLiteral("Dee"), QStringLiteral("2004"));
+             t.rec->Photos.clear();
+             QList<qint32> ids;
+             for (const char *c : {"2003", "1001", "2004", "1002", "1001", "2003"})
+                 ids << t.cardEvent(t.doorB, t.ctlB, QString::fromLatin1(c));
+             return ids;
+         },
+         [](T &t, const QList<REventDsp> &d) {
+             ASSERT_EQ(d.size(), 6);
+             QStringList names;
+             for (const REventDsp &r : d)
+                 names << r.Emp.EmployeeName;
+             EXPECT_EQ(names, (QStringList{"Cy", "Ann", "Dee", "Bob", "Ann", "Cy"}));
+             EXPECT_EQ(t.rec->Photos, (QList<qint32>{t.emp1, t.emp2, t.emp1, d[5].Emp.EmployeeID}));
          }},
         {"modify 1 is never shown", nullptr,
          [](T &t) {
