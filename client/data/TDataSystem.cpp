@@ -53,6 +53,11 @@ QString unreachableText()
                                          QStringLiteral("数据库无法连接，系统将自动重新连接。"));
 }
 
+QString reachableAgainText()
+{
+    return GetAppLanguage()->LanguageStr(QStringLiteral("DBReachableAgain"), QStringLiteral("数据库已重新连接。"));
+}
+
 bool isUniqueViolation(const QSqlError &e)
 {
     const QString code = e.nativeErrorCode();
@@ -161,8 +166,10 @@ bool TDataSystem::Connect(QString *Error)
         emit ReachableChanged(true);
         // Logged from the event loop: this connect may run inside a log insert.
         QTimer::singleShot(0, this, [this, was = FLostError] {
+            ShowStatusNotice(reachableAgainText());
+            // The operation log and the text log.
             DoLog(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
-                  QStringLiteral("the database answers again (it gave: %1)").arg(was));
+                  QStringLiteral("%1 (it gave: %2)").arg(reachableAgainText(), was));
         });
     }
     return true;
@@ -183,8 +190,15 @@ void TDataSystem::markUnreachable(const QString &Error)
         return; // before the first connection the caller (the login) shows the reason itself
     FUnreachable = true;
     emit ReachableChanged(false);
-    // Shown from the event loop, so that the operation that found it out ends first.
-    QTimer::singleShot(0, this, [] { ShowErrorBox(unreachableText()); });
+    // Told from the event loop, so that the operation that found it out ends first; no box,
+    // which would hold the window while the events go on arriving. The operation log's table
+    // is out of reach: the text log keeps it.
+    QTimer::singleShot(0, this, [Error] {
+        ShowStatusNotice(unreachableText());
+        if (AllLog && AllLog->TXTLog())
+            AllLog->TXTLog()->SaveToLog(TAllLog::MakeEntry(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
+                                                           QStringLiteral("%1 (%2)").arg(unreachableText(), Error)));
+    });
 }
 
 void TDataSystem::startProbe()

@@ -1,10 +1,12 @@
 // The database server going away under a running client and coming back: the event loop keeps
-// turning, the operator is told once, and every card event shows exactly once afterwards. The
+// turning, the operator is told once when it goes and once when it is back (status bar and text
+// log, no box), and every card event shows exactly once afterwards. The
 // server is a private cluster (scripts/pgcluster), so that stopping it leaves other tests alone;
 // a host that takes connections and never answers is a TCP relay to it that falls silent.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -24,8 +26,10 @@
 
 #include "EventRoadFixture.h"
 #include "WaitUntil.h"
+#include "data/ErrorBox.h"
 #include "data/TEventLiveGet.h"
 #include "foundation/OperatorMessage.h"
+#include "platform/CodePage936.h"
 
 namespace {
 
@@ -234,6 +238,9 @@ public:
             boxes << QStringLiteral("%1:%2").arg(int(icon)).arg(text);
             return true;
         });
+        SetStatusNotice([this](const QString &text) { notices << text; });
+        // The text log the operator's notices go to, below the test's program folder.
+        AllLog = new TAllLog();
         // The longest time between two turns of the event loop, as a 10 ms timer sees it.
         ticker.setInterval(10);
         QObject::connect(&ticker, &QTimer::timeout, [this] {
@@ -246,6 +253,29 @@ public:
         poller.reset();
         EventRoadTest::TearDown();
         OperatorMessage::SetHandler({});
+        SetStatusNotice({});
+    }
+    // The lines of today's text log that tell the operator text (failed operations may carry
+    // the same text as their error).
+    QStringList textLogLines(const QString &text) const
+    {
+        const QString told = QStringLiteral(":TDataSystem.Connect ") + text;
+        QFile f(AllLog->TXTLog()->FileName(QDate::currentDate()));
+        QStringList out;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString &line : CodePage936::decode(f.readAll()).split(QStringLiteral("\r\n")))
+                if (line.contains(told))
+                    out << line;
+        return out;
+    }
+    // Told once of the loss (no box), and, when back, once of the return.
+    void expectToldOnce(bool back)
+    {
+        EXPECT_TRUE(boxes.isEmpty()) << "a box holds the window: " << boxes.join(u'\n').toStdString();
+        const QStringList expected = back ? QStringList{lostText, backText} : QStringList{lostText};
+        EXPECT_EQ(notices, expected);
+        EXPECT_EQ(textLogLines(lostText).size(), 1);
+        EXPECT_EQ(textLogLines(backText).size(), back ? 1 : 0);
     }
     void startPoller()
     {
@@ -279,7 +309,9 @@ public:
 
     std::unique_ptr<TEventLiveGet> poller;
     QList<qint32> shown;
-    QStringList boxes;
+    QStringList boxes, notices;
+    const QString lostText = QStringLiteral("数据库无法连接，系统将自动重新连接。");
+    const QString backText = QStringLiteral("数据库已重新连接。");
     QTimer ticker;
     QElapsedTimer sinceTick;
     qint64 maxGap = 0;
@@ -303,8 +335,7 @@ TEST_P(DBOutageTest, ServerStoppedAndStartedUnderTheRunningPoller)
     // Several passes and reconnect attempts with the server gone.
     vmtest::WaitUntil([] { return false; }, 3000);
     EXPECT_FALSE(GetDataSystem()->Reachable());
-    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
-    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("%1:").arg(int(OperatorMessage::Icon::Error))));
+    expectToldOnce(false);
 
     ASSERT_TRUE(Server(QStringLiteral("start")));
     // Written while the client still counts the server as gone (its next attempt is later).
@@ -318,7 +349,7 @@ TEST_P(DBOutageTest, ServerStoppedAndStartedUnderTheRunningPoller)
     ticker.stop();
 
     EXPECT_EQ(shown, (QList<qint32>{before, atStop, whileDown, after}));
-    EXPECT_EQ(boxes.size(), 1) << "told once, not again when it comes back";
+    expectToldOnce(true);
     EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms";
     EXPECT_TRUE(env.LogTitles().contains(QStringLiteral("TDataSystem.Connect")))
         << "the return is in the operation log";
@@ -339,6 +370,7 @@ TEST_P(DBOutageTest, OneFailedLogInsertWithTheServerThereTellsNobody)
     ticker.stop();
     EXPECT_TRUE(GetDataSystem()->Reachable());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
     EXPECT_LT(maxGap, 100);
 }
 
@@ -369,7 +401,7 @@ TEST_P(DBSilentHostTest, HostTakingConnectionsWithoutAnswerFreezesNothing)
     const qint32 whileSilent = unmeasured([&] { return directEvent(QStringLiteral("1002")); });
     vmtest::WaitUntil([] { return false; }, TDataSystem::ProbeUnansweredMs + 1500);
     EXPECT_FALSE(GetDataSystem()->Reachable());
-    EXPECT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+    expectToldOnce(false);
     EXPECT_FALSE(shown.contains(whileSilent));
 
     SetSilent(false);
@@ -380,7 +412,7 @@ TEST_P(DBSilentHostTest, HostTakingConnectionsWithoutAnswerFreezesNothing)
     ticker.stop();
 
     EXPECT_EQ(shown, (QList<qint32>{before, whileSilent, after}));
-    EXPECT_EQ(boxes.size(), 1);
+    expectToldOnce(true);
     EXPECT_TRUE(GetDataSystem()->Reachable());
     EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms";
 }
