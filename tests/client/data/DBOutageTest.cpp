@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "EventRoadFixture.h"
+#include "PrivateCluster.h"
 #include "WaitUntil.h"
 #include "data/ErrorBox.h"
 #include "data/TEventLiveGet.h"
@@ -32,44 +33,6 @@
 #include "platform/CodePage936.h"
 
 namespace {
-
-// A private server, made before the installation database and dropped after it; the
-// installation is made on it through VELMORA_TEST_PGHOST.
-class TPrivateCluster
-{
-public:
-    TPrivateCluster()
-    {
-        static std::atomic<int> counter{0};
-        FDir = QStringLiteral("/tmp/velmora-outage-%1-%2").arg(getpid()).arg(counter++);
-        FTool = QString::fromStdString(vmtest::envOrEmpty("VELMORA_TEST_PGCLUSTER"));
-        FOldHost = vmtest::envOrEmpty("VELMORA_TEST_PGHOST");
-        if (!FTool.isEmpty() && Server(QStringLiteral("new")))
-            setenv("VELMORA_TEST_PGHOST", FDir.toLocal8Bit().constData(), 1);
-    }
-    ~TPrivateCluster()
-    {
-        setenv("VELMORA_TEST_PGHOST", FOldHost.c_str(), 1);
-        if (!FTool.isEmpty())
-            Server(QStringLiteral("drop"));
-    }
-    bool Ready() const { return !FTool.isEmpty() && QFileInfo::exists(FDir + QStringLiteral("/data")); }
-    // Runs the tool while the event loop goes on turning (the client under test keeps running).
-    bool Server(const QString &cmd)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(FTool, {cmd, FDir});
-        if (!p.waitForStarted(5000))
-            return false;
-        vmtest::WaitUntil([&] { return p.state() == QProcess::NotRunning; }, 60000);
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
-private:
-    QString FDir, FTool;
-    std::string FOldHost;
-};
 
 // A TCP port on 127.0.0.1 relayed to the server's Unix socket on a thread of its own. Silent:
 // the relayed connections are cut and new ones are taken but never answered, as by a host
@@ -317,7 +280,7 @@ public:
     qint64 maxGap = 0;
 };
 
-class DBOutageTest : public OutageTest<TPrivateCluster>
+class DBOutageTest : public OutageTest<vmtest::TPrivateCluster>
 {
 };
 
