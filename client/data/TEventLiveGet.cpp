@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <type_traits>
 
 #include "data/IDevLookup.h"
 #include "data/TDataOp.h"
@@ -80,7 +81,7 @@ TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *C
     FLastAlarm.EventID = 0;
     Now = monotonicMs;
     FTimer->setInterval(IntervalMs);
-    connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::PollTimer);
+    connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::timerPass);
     FTimer->start();
 }
 
@@ -113,16 +114,69 @@ void TEventLiveGet::PollTimer()
         FCanExit = true;
         return;
     }
-    for (void (TEventLiveGet::*poll)() :
-         {&TEventLiveGet::PollCardEvents, &TEventLiveGet::PollAlarms, &TEventLiveGet::PollControllerStatus}) {
-        try {
-            (this->*poll)();
-        } catch (const std::exception &e) {
-            rowFailed("PollTimer", 0, QString::fromUtf8(e.what()));
-            break;
+    if (!guarded("PollTimer", [this] { readCardEvents(); }))
+        return endPass(false);
+    while (guarded("PollCardEvents", [this] { return fillNextCard(); })) {
+    }
+    endPass(true);
+}
+
+void TEventLiveGet::timerPass()
+{
+    FTimer->stop();
+    if (BeExiting) {
+        FCanExit = true;
+        return;
+    }
+    if (!guarded("PollTimer", [this] { readCardEvents(); }))
+        return endPass(false);
+    continuePass();
+}
+
+void TEventLiveGet::continuePass()
+{
+    if (BeExiting) {
+        FCanExit = true;
+        return;
+    }
+    // Rows that cost statements of their own (photo and employee reloads) are filled a slice at a
+    // time: between slices the event loop hands the dispatcher's records to the map, so filling
+    // and showing overlap instead of the one waiting for the other.
+    QElapsedTimer slice;
+    slice.start();
+    while (guarded("PollCardEvents", [this] { return fillNextCard(); })) {
+        if (slice.elapsed() >= SliceMs && pendingCards() > 0) {
+            QTimer::singleShot(0, this, &TEventLiveGet::continuePass);
+            return;
         }
     }
+    endPass(true);
+}
+
+void TEventLiveGet::endPass(bool rest)
+{
+    if (rest) {
+        for (void (TEventLiveGet::*poll)() : {&TEventLiveGet::PollAlarms, &TEventLiveGet::PollControllerStatus})
+            if (!guarded("PollTimer", [&] { (this->*poll)(); }))
+                break;
+    }
     FTimer->start();
+}
+
+template <class F> bool TEventLiveGet::guarded(const char *what, F step)
+{
+    // Any error of a poll ends this pass; a pass whose step answers false has nothing more to do.
+    try {
+        if constexpr (std::is_same_v<decltype(step()), bool>)
+            return step();
+        else {
+            step();
+            return true;
+        }
+    } catch (const std::exception &e) {
+        rowFailed(what, 0, QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 void TEventLiveGet::rowFailed(const char *what, qint32 id, const QString &msg)
@@ -157,6 +211,15 @@ bool TEventLiveGet::take(RStream &s, qint32 id, qint64 now)
 
 void TEventLiveGet::PollCardEvents()
 {
+    readCardEvents();
+    while (fillNextCard()) {
+    }
+}
+
+void TEventLiveGet::readCardEvents()
+{
+    if (pendingCards() > 0)
+        return; // the rows read before are shown first
     TMDCard *card = FCard ? FCard : GetMDCard();
     const qint64 now = Now();
     if (!FCards.Based) {
@@ -170,22 +233,30 @@ void TEventLiveGet::PollCardEvents()
         FLastEvent.EventID = FCards.Last;
         return;
     }
-    const QList<QVariantList> rows = readBatch(card->GetCardEventsAfter(readFrom(FCards, now)), kCardColumns,
-                                               cEventID, FCards, now);
-    const bool useESD = GetConfig()->OEMConfig().UseESD;
-    REventDsp r;
-    for (const QVariantList &row : rows) {
-        r = REventDsp(); // a fresh record per row: nothing carries over from the row before
-        try {
-            if (fillCardEvent(row, r, useESD) && timeIsSet(r.Event.EventTime))
-                Add(r);
-        } catch (const std::exception &e) {
-            rowFailed("PollCardEvents", row[cEventID].toInt(), QString::fromUtf8(e.what()));
-        }
-    }
-    if (!rows.isEmpty())
-        FLastEvent = std::move(r);
+    FPendingCards = readBatch(card->GetCardEventsAfter(readFrom(FCards, now)), kCardColumns, cEventID, FCards, now);
+    FNextCard = 0;
+    FUseESD = GetConfig()->OEMConfig().UseESD;
     FLastEvent.EventID = FCards.Last;
+}
+
+bool TEventLiveGet::fillNextCard()
+{
+    if (pendingCards() == 0) {
+        FPendingCards.clear();
+        FNextCard = 0;
+        return false;
+    }
+    const QVariantList &row = FPendingCards[FNextCard++];
+    REventDsp r; // a fresh record per row: nothing carries over from the row before
+    try {
+        if (fillCardEvent(row, r, FUseESD) && timeIsSet(r.Event.EventTime))
+            Add(r);
+    } catch (const std::exception &e) {
+        rowFailed("PollCardEvents", row[cEventID].toInt(), QString::fromUtf8(e.what()));
+    }
+    FLastEvent = std::move(r);
+    FLastEvent.EventID = FCards.Last;
+    return true;
 }
 
 QList<QVariantList> TEventLiveGet::readBatch(std::optional<QSqlQuery> q, std::initializer_list<const char *> names,

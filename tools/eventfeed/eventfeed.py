@@ -67,7 +67,8 @@ class Db:
             sys.exit('eventfeed: %s does not exist: start Velmora once so that it creates the database' % path)
         self.conn = sqlite3.connect(path, timeout=30)
         self.conn.execute('pragma busy_timeout = 30000')
-        self.lost = (sqlite3.OperationalError,)
+        self.errors = sqlite3.Error
+        self.is_lost = lambda e: isinstance(e, sqlite3.OperationalError)
         self.reopen = lambda: sqlite3.connect(path, timeout=30)
 
     def open_pg(self, host, port, dbname, user):
@@ -76,7 +77,10 @@ class Db:
         except ImportError:
             sys.exit('eventfeed: python3-psycopg2 is missing (scripts/setup installs it)')
         self.pg = True
-        self.lost = (psycopg2.OperationalError, psycopg2.InterfaceError)
+        self.errors = psycopg2.Error
+        # A server that went away (the driver names it in several ways); not a refused statement.
+        self.is_lost = lambda e: not isinstance(e, (psycopg2.IntegrityError, psycopg2.DataError,
+                                                    psycopg2.ProgrammingError, psycopg2.NotSupportedError))
         self.reopen = lambda: psycopg2.connect(host=host or None, port=port or None, dbname=dbname,
                                                user=user or None, connect_timeout=2)
         self.conn = self.reopen()
@@ -89,7 +93,7 @@ class Db:
             pass
         try:
             self.conn = self.reopen()
-        except self.lost:
+        except self.errors:
             pass
 
     def run(self, sql, params=None):
@@ -357,11 +361,11 @@ def events(db, args):
             try:
                 written.append(row(i))
                 break
-            except db.lost:
+            except db.errors as e:
                 # The server went away: as the server program, keep the row and write it once
                 # the database is back (a commit without answer may have gone through: the
                 # database holds the truth).
-                if args.retry <= 0:
+                if args.retry <= 0 or not db.is_lost(e):
                     raise
                 given_up = given_up or time.monotonic() + args.retry
                 if time.monotonic() > given_up:
