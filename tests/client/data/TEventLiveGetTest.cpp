@@ -5,11 +5,13 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
 
 #include <stdexcept>
 
 #include "EventRoadFixture.h"
+#include "WaitUntil.h"
 #include "data/TDebug.h"
 #include "data/TEventLiveGet.h"
 
@@ -26,6 +28,8 @@ public:
         QByteArray photo;
         if (PhotoCard && PhotoCard->GetEmpPhoto(EmployeeID, photo) == 0)
             Photos << EmployeeID;
+        if (PhotoDelayMs > 0)
+            QThread::msleep(PhotoDelayMs); // a large photo to decode
     }
     const RDoor *GetDoorByID(qint32 ID) const override
     {
@@ -42,6 +46,7 @@ public:
     QList<RControlStatusDsp> States;
     TMDCard *PhotoCard = nullptr;
     QList<qint32> Photos;
+    int PhotoDelayMs = 0;
 };
 
 class EventLiveGetTest : public vmtest::EventRoadTest
@@ -296,6 +301,38 @@ TEST_P(EventLiveGetTest, ExitingEndsThePollingAtTheNextTick)
     poller->PollTimer();
     EXPECT_EQ(ids(), QList<qint32>{id});
     EXPECT_TRUE(poller->Timer()->isActive());
+}
+
+// The dispatcher hands records to the map through the event loop: a timer pass whose rows are
+// slow to fill lets the first rows show before the last are filled, instead of holding them all.
+TEST_P(EventLiveGetTest, ATimerPassShowsRowsWhileItFillsTheRest)
+{
+    rec->PhotoDelayMs = 5;
+    poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), hw.get(), rec.get(), 20);
+    QList<qint32> shown;
+    QList<qsizetype> filledWhenShown;
+    poller->OnAdd = [&](const REventDsp &r) {
+        QMetaObject::invokeMethod(
+            poller.get(),
+            [&, id = r.EventID] {
+                shown << id;
+                filledWhenShown << rec->Photos.size();
+            },
+            Qt::QueuedConnection);
+    };
+    vmtest::WaitUntil([] { return false; }, 100); // the starting point
+    rec->Photos.clear();
+    // One commit: the rows come in one batch.
+    QList<qint32> written;
+    ASSERT_TRUE(env.Peer().transaction());
+    for (int i = 0; i < 20; ++i)
+        written << cardEvent(doorB, ctlB, QStringLiteral("1001"));
+    ASSERT_TRUE(env.Peer().commit());
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= written.size(); }, 10000));
+    vmtest::WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(shown, written);
+    EXPECT_EQ(rec->Photos.size(), written.size());
+    EXPECT_LT(filledWhenShown.first(), written.size()) << "the map waited for the whole batch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventLiveGetTest, ::testing::Values(0, 1),
