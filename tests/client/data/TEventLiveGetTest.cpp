@@ -303,6 +303,23 @@ TEST_P(EventLiveGetTest, ExitingEndsThePollingAtTheNextTick)
     EXPECT_TRUE(poller->Timer()->isActive());
 }
 
+// A backlog larger than one pass takes is read in full batches, in order, none lost or doubled
+// at the batch's end.
+TEST_P(EventLiveGetTest, ABacklogLargerThanABatchFollowsInTheNextPass)
+{
+    start();
+    QList<qint32> written;
+    ASSERT_TRUE(env.Peer().transaction());
+    for (qsizetype i = 0; i < TEventLiveGet::MaxBatch + 3; ++i)
+        written << cardEvent(doorB, ctlB, QStringLiteral("1001"));
+    ASSERT_TRUE(env.Peer().commit());
+    poller->PollTimer();
+    EXPECT_EQ(ids(), written.mid(0, TEventLiveGet::MaxBatch));
+    poller->PollTimer();
+    poller->PollTimer();
+    EXPECT_EQ(ids(), written);
+}
+
 // The dispatcher hands records to the map through the event loop: a timer pass whose rows are
 // slow to fill lets the first rows show before the last are filled, instead of holding them all.
 TEST_P(EventLiveGetTest, ATimerPassShowsRowsWhileItFillsTheRest)
