@@ -55,7 +55,8 @@ QString unreachableText()
 
 QString reachableAgainText()
 {
-    return GetAppLanguage()->LanguageStr(QStringLiteral("DBReachableAgain"), QStringLiteral("数据库已重新连接。"));
+    return GetAppLanguage()->LanguageStr(QStringLiteral("DBReachableAgain"),
+                                         QStringLiteral("数据库已重新连接。"));
 }
 
 bool isUniqueViolation(const QSqlError &e)
@@ -196,8 +197,9 @@ void TDataSystem::markUnreachable(const QString &Error)
     QTimer::singleShot(0, this, [Error] {
         ShowStatusNotice(unreachableText());
         if (AllLog && AllLog->TXTLog())
-            AllLog->TXTLog()->SaveToLog(TAllLog::MakeEntry(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
-                                                           QStringLiteral("%1 (%2)").arg(unreachableText(), Error)));
+            AllLog->TXTLog()->SaveToLog(
+                TAllLog::MakeEntry(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
+                                   QStringLiteral("%1 (%2)").arg(unreachableText(), Error)));
     });
 }
 

@@ -156,7 +156,8 @@ void TEventLiveGet::continuePass()
 void TEventLiveGet::endPass(bool rest)
 {
     if (rest) {
-        for (void (TEventLiveGet::*poll)() : {&TEventLiveGet::PollAlarms, &TEventLiveGet::PollControllerStatus})
+        for (void (TEventLiveGet::*poll)() :
+             {&TEventLiveGet::PollAlarms, &TEventLiveGet::PollControllerStatus})
             if (!guarded("PollTimer", [&] { (this->*poll)(); }))
                 break;
     }
@@ -233,7 +234,8 @@ void TEventLiveGet::readCardEvents()
         FLastEvent.EventID = FCards.Last;
         return;
     }
-    FPendingCards = readBatch(card->GetCardEventsAfter(readFrom(FCards, now)), kCardColumns, cEventID, FCards, now);
+    FPendingCards =
+        readBatch(card->GetCardEventsAfter(readFrom(FCards, now)), kCardColumns, cEventID, FCards, now);
     FNextCard = 0;
     FUseESD = GetConfig()->OEMConfig().UseESD;
     FLastEvent.EventID = FCards.Last;
@@ -259,8 +261,9 @@ bool TEventLiveGet::fillNextCard()
     return true;
 }
 
-QList<QVariantList> TEventLiveGet::readBatch(std::optional<QSqlQuery> q, std::initializer_list<const char *> names,
-                                             int idColumn, RStream &s, qint64 now)
+QList<QVariantList> TEventLiveGet::readBatch(std::optional<QSqlQuery> q,
+                                             std::initializer_list<const char *> names, int idColumn,
+                                             RStream &s, qint64 now)
 {
     // The whole batch is read before any row is filled: a fill may run statements of its own
     // on the same connection (an employee reloaded by card, a photo), and the server's driver

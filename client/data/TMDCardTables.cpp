@@ -29,10 +29,11 @@ std::optional<QSqlQuery> TMDCard::GetEmpAcs(qint32 EmployeeID)
 {
     // Run at every event of the employee with his photo reload: one round trip (see
     // GetEmployeeDataSetOne).
-    return directDataSet(QStringLiteral(" select * from TempAccess where EmployeeID = %1 order by AreaID,controlID,"
-                                        "DoorID,DoorIndex,TZitem,AccessNID")
-                             .arg(EmployeeID),
-                         "GetEmpAcs");
+    return directDataSet(
+        QStringLiteral(" select * from TempAccess where EmployeeID = %1 order by AreaID,controlID,"
+                       "DoorID,DoorIndex,TZitem,AccessNID")
+            .arg(EmployeeID),
+        "GetEmpAcs");
 }
 
 std::optional<QSqlQuery> TMDCard::GetOneEmpAcs(qint32 EmployeeID)

@@ -22,9 +22,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QProcess>
-#include <QEventLoop>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -109,7 +109,10 @@ class TCacheLookup : public TDevLookupRows
 {
 public:
     using TDevLookupRows::TDevLookupRows;
-    const REmployee *GetEmployeeByIndex(qint32 ID) const override { return FEmployees.GetEmployeeByIndex(ID); }
+    const REmployee *GetEmployeeByIndex(qint32 ID) const override
+    {
+        return FEmployees.GetEmployeeByIndex(ID);
+    }
     const REmployee *GetEmployeeByCard(const QString &Card) const override
     {
         return FEmployees.GetEmployeeByCard(Card);
@@ -220,7 +223,7 @@ struct Installation
     {
         // On the cache road every fourth card is held by nobody: the road reloads it by card.
         const QString card = CacheRoad && i % 4 == 3 ? QString::number(9000 + i % kEmployees)
-                                                    : QString::number(1000 + 1 + i % kEmployees);
+                                                     : QString::number(1000 + 1 + i % kEmployees);
         return InsertCardEvent(Writer, DoorID, ControlID, card, DateTimeValue::Now(), 11, QString());
     }
     void burst(int rows)
@@ -440,8 +443,8 @@ BENCHMARK(BM_InsertToHandler)
 struct PrivateServer
 {
     PrivateServer()
-        : Dir(QStringLiteral("/tmp/velmora-bench-outage-%1").arg(getpid())), Tool(env("VELMORA_TEST_PGCLUSTER")),
-          OldHost(env("VELMORA_TEST_PGHOST"))
+        : Dir(QStringLiteral("/tmp/velmora-bench-outage-%1").arg(getpid())),
+          Tool(env("VELMORA_TEST_PGCLUSTER")), OldHost(env("VELMORA_TEST_PGHOST"))
     {
         if (!run(QStringLiteral("new")))
             qFatal("no private server");
@@ -546,12 +549,13 @@ void BM_AfterOutage(benchmark::State &state)
         state.SkipWithError("rows were lost or shown twice");
 }
 
-BENCHMARK(BM_AfterOutage)
-    ->Apply([](auto *b) {
-        if (haveServer() && !env("VELMORA_TEST_PGCLUSTER").isEmpty())
-            b->Args({});
-    })
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// Only with a server and the tool to stop and start a private one.
+void withCluster(benchmark::internal::Benchmark *b)
+{
+    if (haveServer() && !env("VELMORA_TEST_PGCLUSTER").isEmpty())
+        b->Args({});
+}
+
+BENCHMARK(BM_AfterOutage)->Apply(withCluster)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

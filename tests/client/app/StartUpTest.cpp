@@ -8,6 +8,7 @@
 #include "access/TAllEmployee.h"
 #include "app/StartUp.h"
 #include "app/TFrmLiveEventMain.h"
+#include "client/data/WaitUntil.h"
 #include "controllers/TAllKVControl.h"
 #include "controllers/TControlStatus.h"
 #include "controllers/TKVControl.h"
@@ -22,7 +23,6 @@
 #include "data/TMDEvent.h"
 #include "data/TPowerTree.h"
 #include "data/TStartSteps.h"
-#include "client/data/WaitUntil.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFrmStypeConfig.h"
@@ -102,7 +102,8 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     // The data layer's notices (the database lost and back) show in the status bar, no box.
     FrmMain->resize(900, 600);
     QCoreApplication::processEvents();
-    const QRect field(FrmMain->VersionInfoStatus1->mapTo(FrmMain, QPoint(0, 0)), FrmMain->VersionInfoStatus1->size());
+    const QRect field(FrmMain->VersionInfoStatus1->mapTo(FrmMain, QPoint(0, 0)),
+                      FrmMain->VersionInfoStatus1->size());
     const QImage blank = FrmMain->grab().toImage().copy(field);
     const int boxesBefore = int(messages.Texts.size());
     ShowStatusNotice(QStringLiteral("数据库无法连接"));
@@ -195,8 +196,9 @@ TEST_P(StartUpTest, TheLastStoredEventShowsOnceAtTheStartAndAgainAtARestore)
     ASSERT_TRUE(GetDataSystem()->Connect()); // makes the schema
     {
         QSqlQuery q(GetDataSystem()->ADOConnection());
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, "
-                                          "EmpEnable) VALUES (1, 'E1', 'Ann', '1001', TRUE)")))
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, "
+                                  "EmpEnable) VALUES (1, 'E1', 'Ann', '1001', TRUE)")))
             << q.lastError().text().toStdString();
     }
     const qint32 last = InsertCardEvent(GetDataSystem()->ADOConnection(), 0, 0, QStringLiteral("1001"),

@@ -70,11 +70,11 @@ public:
         photos = std::make_unique<TPhotoLookup>(GetDataSystem(), card.get());
         // Known to the database only: its first events reload it by card.
         employee(QStringLiteral("E3"), QStringLiteral("Cy"), QStringLiteral("1003"));
-        OperatorMessage::SetHandler([this](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
-                                           const QString &text) {
-            boxes << text;
-            return true;
-        });
+        OperatorMessage::SetHandler(
+            [this](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &text) {
+                boxes << text;
+                return true;
+            });
         SetStatusNotice([this](const QString &text) { notices << text; });
     }
     void TearDown() override
@@ -122,7 +122,7 @@ public:
     std::unique_ptr<TEventLiveGet> poller;
     QProcess feed;
     QList<qint32> shown;
-    QList<qint64> lateMs; // per shown row: from its event time to the map
+    QList<qint64> lateMs;  // per shown row: from its event time to the map
     QList<qint64> shownAt; // per shown row: when, ms since the epoch
     QStringList names, boxes, notices;
 };
@@ -141,7 +141,8 @@ TEST_P(FaultMatrixTest, ServerStoppedTwentySecondsUnderATenRowsASecondFeed)
     poller->OnAdd = [this](const REventDsp &r) { dsp->Add(r); };
     vmtest::WaitUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
     startFeed();
-    ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= 3 * Rate; }, 10000)) << "the feed did not arrive";
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= 3 * Rate; }, 10000))
+        << "the feed did not arrive";
     const long rss0 = procStatus("VmRSS"), threads0 = procStatus("Threads");
 
     env.ClosePeer();

@@ -103,7 +103,10 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
     const QList<RPollCase> cases = {
         // Runs first, on empty tables: the first row of each table after the start is new.
         {"first rows into empty tables", nullptr,
-         [](T &t) { return QList<qint32>{t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1001")), t.alarm(t.doorB, t.ctlB)}; },
+         [](T &t) {
+             return QList<qint32>{t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1001")),
+                                  t.alarm(t.doorB, t.ctlB)};
+         },
          [](T &t, const QList<REventDsp> &d) {
              ASSERT_EQ(d.size(), 2);
              EXPECT_FALSE(d[0].IsAlarm);
@@ -128,8 +131,7 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
              t.alarm(t.doorB, t.ctlB);
          },
          [](T &) { return QList<qint32>{}; }, nullptr},
-        {"several rows in one pass, in ID order",
-         nullptr,
+        {"several rows in one pass, in ID order", nullptr,
          [](T &t) {
              return QList<qint32>{t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1002")),
                                   t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1001")),
@@ -181,7 +183,9 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
                        t.env.PeerValue(QStringLiteral("select max(EventID) from TAlarm")).toInt());
          }},
         {"unknown controller and door, card nobody holds", nullptr,
-         [](T &t) { return QList<qint32>{t.cardEvent(4242, 999, QStringLiteral("7777")), t.alarm(4242, 999)}; },
+         [](T &t) {
+             return QList<qint32>{t.cardEvent(4242, 999, QStringLiteral("7777")), t.alarm(4242, 999)};
+         },
          [](T &, const QList<REventDsp> &d) {
              ASSERT_EQ(d.size(), 2);
              for (const REventDsp &r : d) {
