@@ -145,7 +145,7 @@ void TEventLiveGet::continuePass()
     QElapsedTimer slice;
     slice.start();
     while (guarded("PollCardEvents", [this] { return fillNextCard(); })) {
-        if (slice.elapsed() >= SliceMs && pendingCards() > 0) {
+        if (slice.nsecsElapsed() >= SliceUs * 1000 && pendingCards() > 0) {
             QTimer::singleShot(0, this, &TEventLiveGet::continuePass);
             return;
         }

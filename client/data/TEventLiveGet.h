@@ -43,8 +43,8 @@ public:
     static constexpr qint32 MaxGaps = 10000;
     // New rows of one table taken in by one pass.
     static constexpr qsizetype MaxBatch = 1000;
-    // How long a timer pass fills card events before the event loop turns once.
-    static constexpr int SliceMs = 1;
+    // How long (microseconds) a timer pass fills card events before the event loop turns once.
+    static constexpr int SliceUs = 300;
 
     // LastEvent := Value with EventID 0. Reads through Card and Hardware (the program-wide
     // modules when none), looks up through Lookup (GetDevLookup when none). The timer starts
@@ -60,7 +60,7 @@ public:
 
     // One pass at once: card events, alarms, controller states; the timer is off meanwhile.
     // The timer's own passes spread the card events' fill over turns of the event loop
-    // (SliceMs at a time), so that the dispatcher's handovers to the map run in between.
+    // (SliceUs at a time), so that the dispatcher's handovers to the map run in between.
     void PollTimer();
     // Reads and fills the new card events at once.
     void PollCardEvents();
