@@ -23,6 +23,14 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Freed memory waits in the sanitizer's quarantine and shadow memory grows with use: the resident
+// size says nothing there (LeakSanitizer checks for leaks at the end instead).
+constexpr bool kResidentSizeTells = false;
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+
 // The rows' answer, with each photo loaded from the database as the employee cache does (a
 // statement of its own on the poller's connection).
 class TPhotoLookup : public TDevLookupRows
@@ -170,7 +178,8 @@ TEST_P(FaultMatrixTest, ServerStoppedTwentySecondsUnderATenRowsASecondFeed)
 
     const long rss1 = procStatus("VmRSS"), threads1 = procStatus("Threads");
     EXPECT_LE(threads1, threads0) << "threads left behind by the outage";
-    EXPECT_LT(rss1 - rss0, 8 * 1024) << "memory grew by " << (rss1 - rss0) << " kB";
+    if (kResidentSizeTells)
+        EXPECT_LT(rss1 - rss0, 8 * 1024) << "memory grew by " << (rss1 - rss0) << " kB";
 
     // For the record (the goal is measured by bench/client/data/EventRoadBench): from when on,
     // after the server's return, every row reached the map within a second.
