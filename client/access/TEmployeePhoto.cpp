@@ -169,6 +169,10 @@ bool TEmployee::LoadPhotoFrmDB(const QVariant &Photo)
         FEmpPhoto.Clear();
         return true;
     }
+    // The photo already held passed this check when it was loaded: the event road reloads the
+    // same photo at every event of the employee, and decoding it again would cost each time.
+    if (bytes == FEmpPhoto.Jpeg)
+        return true;
     if (decode(bytes).isNull())
         return false;
     FEmpPhoto.Jpeg = bytes;

@@ -110,6 +110,13 @@ void RegisterShellSteps(TStartSteps &Steps)
             editor->raise();
             editor->activateWindow();
         };
+        // The start-up sequence replays the last events for this first show (after the steps).
+        FrmMain->StartUpReplays = true;
+        // The data layer's notices (the database lost, and back) go to the status bar.
+        SetStatusNotice([main = QPointer<TFrmLiveEventMain>(FrmMain)](const QString &m) {
+            if (main)
+                main->ShowMessage(m);
+        });
         FrmMain->show();
         if (FrmMapMain)
             FrmMapMain->MyFrmMain = FrmMain;
@@ -299,6 +306,7 @@ void ShutDown()
     if (g_shutDownDone)
         return;
     g_shutDownDone = true;
+    SetStatusNotice({});
     TFrmStart *start = GetFrmStart();
     start->First = true;
     start->show();

@@ -37,6 +37,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 template <class T> T *Make(QWidget *parent, const char *name)
@@ -461,7 +463,8 @@ void TFrmLiveEventMain::TimerStartTimer()
 {
     TimerStart->stop();
     if (EventDsp) {
-        EventDsp->DspLastEvent();
+        if (!std::exchange(StartUpReplays, false))
+            EventDsp->DspLastEvent();
         QCoreApplication::processEvents();
         StartEventLiveGet();
     }

@@ -25,6 +25,9 @@ public:
     ~TFrmLiveEventMain() override;
 
     bool SoftCanColse = false;
+    // Set by the start-up sequence, which replays the last events itself for the first show:
+    // the start timer of that show then does not replay them a second time.
+    bool StartUpReplays = false;
     QPointer<TBFrmManager> NowFrmManager;
 
     TRzPanel *PanelMenu, *PanelMain, *PanelClient;

@@ -56,6 +56,12 @@ QString unreachableText(const RDBConfig &AConfig)
         .arg(AConfig.SQLServerName.trimmed(), AConfig.SQLDataBase.trimmed());
 }
 
+QString reachableAgainText()
+{
+    return GetAppLanguage()->LanguageStr(QStringLiteral("DBReachableAgain"),
+                                         QStringLiteral("数据库已重新连接。"));
+}
+
 bool isUniqueViolation(const QSqlError &e)
 {
     const QString code = e.nativeErrorCode();
@@ -187,8 +193,10 @@ bool TDataSystem::Connect(QString *Error)
         emit ReachableChanged(true);
         // Logged from the event loop: this connect may run inside a log insert.
         QTimer::singleShot(0, this, [this, was = FLostError] {
+            ShowStatusNotice(reachableAgainText());
+            // The operation log and the text log.
             DoLog(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
-                  QStringLiteral("the database answers again (it gave: %1)").arg(was));
+                  QStringLiteral("%1 (it gave: %2)").arg(reachableAgainText(), was));
         });
     }
     return true;
@@ -209,8 +217,16 @@ void TDataSystem::markUnreachable(const QString &Error)
         return; // before the first connection the caller (the login) shows the reason itself
     FUnreachable = true;
     emit ReachableChanged(false);
-    // Shown from the event loop, so that the operation that found it out ends first.
-    QTimer::singleShot(0, this, [text = unreachableText(FConfig)] { ShowErrorBox(text); });
+    // Told from the event loop, so that the operation that found it out ends first; no box,
+    // which would hold the window while the events go on arriving. The operation log's table
+    // is out of reach: the text log keeps it.
+    QTimer::singleShot(0, this, [Error, text = unreachableText(FConfig)] {
+        ShowStatusNotice(text);
+        if (AllLog && AllLog->TXTLog())
+            AllLog->TXTLog()->SaveToLog(
+                TAllLog::MakeEntry(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
+                                   QStringLiteral("%1 (%2)").arg(text, Error)));
+    });
 }
 
 void TDataSystem::startProbe()

@@ -26,11 +26,12 @@
 //
 // All operations run on the thread that created the module (the user-interface thread).
 //
-// A server connection that was open once, or could not be opened, is reopened only after a connect attempt off the user-interface thread got through: until then
-// every operation fails at once instead of waiting out the connect time-out on the window's
-// thread. Attempts follow each other after ProbeFirstDelayMs, doubling up to ProbeMaxDelayMs.
-// The operator is told once when a database that answered before stops answering; its return
-// is written to the operation log.
+// A server connection that was open once, or could not be opened, is reopened only after a connect attempt
+// off the user-interface thread got through: until then every operation fails at once instead of waiting out
+// the connect time-out on the window's thread. Attempts follow each other after ProbeFirstDelayMs, doubling
+// up to ProbeMaxDelayMs. The operator is told once when a database that answered before stops answering, and
+// once when it answers again, without a box (ShowStatusNotice: the main window's status bar); both go to the
+// text log, the return also to the operation log.
 class TDataSystem : public QObject
 {
     Q_OBJECT

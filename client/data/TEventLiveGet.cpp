@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <type_traits>
 
 #include "data/IDevLookup.h"
 #include "data/TDataOp.h"
@@ -59,7 +60,15 @@ struct TEventLiveGet::RColumns
         for (const char *n : names)
             At.append(r.indexOf(QLatin1String(n)));
     }
-    QVariant operator()(const QSqlQuery &q, int i) const { return At[i] < 0 ? QVariant() : q.value(At[i]); }
+    // The named columns of the current row, in the order of the names (null when absent).
+    QVariantList Row(const QSqlQuery &q) const
+    {
+        QVariantList out;
+        out.reserve(At.size());
+        for (int at : At)
+            out.append(at < 0 ? QVariant() : q.value(at));
+        return out;
+    }
     QList<int> At;
 };
 
@@ -72,7 +81,7 @@ TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *C
     FLastAlarm.EventID = 0;
     Now = monotonicMs;
     FTimer->setInterval(IntervalMs);
-    connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::PollTimer);
+    connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::timerPass);
     FTimer->start();
 }
 
@@ -105,16 +114,70 @@ void TEventLiveGet::PollTimer()
         FCanExit = true;
         return;
     }
-    for (void (TEventLiveGet::*poll)() :
-         {&TEventLiveGet::PollCardEvents, &TEventLiveGet::PollAlarms, &TEventLiveGet::PollControllerStatus}) {
-        try {
-            (this->*poll)();
-        } catch (const std::exception &e) {
-            rowFailed("PollTimer", 0, QString::fromUtf8(e.what()));
-            break;
+    if (!guarded("PollTimer", [this] { readCardEvents(); }))
+        return endPass(false);
+    while (guarded("PollCardEvents", [this] { return fillNextCard(); })) {
+    }
+    endPass(true);
+}
+
+void TEventLiveGet::timerPass()
+{
+    FTimer->stop();
+    if (BeExiting) {
+        FCanExit = true;
+        return;
+    }
+    if (!guarded("PollTimer", [this] { readCardEvents(); }))
+        return endPass(false);
+    continuePass();
+}
+
+void TEventLiveGet::continuePass()
+{
+    if (BeExiting) {
+        FCanExit = true;
+        return;
+    }
+    // Rows that cost statements of their own (photo and employee reloads) are filled a slice at a
+    // time: between slices the event loop hands the dispatcher's records to the map, so filling
+    // and showing overlap instead of the one waiting for the other.
+    QElapsedTimer slice;
+    slice.start();
+    while (guarded("PollCardEvents", [this] { return fillNextCard(); })) {
+        if (slice.nsecsElapsed() >= SliceUs * 1000 && pendingCards() > 0) {
+            QTimer::singleShot(0, this, &TEventLiveGet::continuePass);
+            return;
         }
     }
+    endPass(true);
+}
+
+void TEventLiveGet::endPass(bool rest)
+{
+    if (rest) {
+        for (void (TEventLiveGet::*poll)() :
+             {&TEventLiveGet::PollAlarms, &TEventLiveGet::PollControllerStatus})
+            if (!guarded("PollTimer", [&] { (this->*poll)(); }))
+                break;
+    }
     FTimer->start();
+}
+
+template <class F> bool TEventLiveGet::guarded(const char *what, F step)
+{
+    // Any error of a poll ends this pass; a pass whose step answers false has nothing more to do.
+    try {
+        if constexpr (std::is_same_v<decltype(step()), bool>)
+            return step();
+        else {
+            step();
+            return true;
+        }
+    } catch (const std::exception &e) {
+        rowFailed(what, 0, QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 void TEventLiveGet::rowFailed(const char *what, qint32 id, const QString &msg)
@@ -149,6 +212,15 @@ bool TEventLiveGet::take(RStream &s, qint32 id, qint64 now)
 
 void TEventLiveGet::PollCardEvents()
 {
+    readCardEvents();
+    while (fillNextCard()) {
+    }
+}
+
+void TEventLiveGet::readCardEvents()
+{
+    if (pendingCards() > 0)
+        return; // the rows read before are shown first
     TMDCard *card = FCard ? FCard : GetMDCard();
     const qint64 now = Now();
     if (!FCards.Based) {
@@ -162,52 +234,75 @@ void TEventLiveGet::PollCardEvents()
         FLastEvent.EventID = FCards.Last;
         return;
     }
-    auto q = card->GetCardEventsAfter(readFrom(FCards, now));
-    if (!q)
-        return;
-    const RColumns cols(*q, kCardColumns);
-    const bool useESD = GetConfig()->OEMConfig().UseESD;
-    bool any = false;
-    REventDsp r;
-    while (q->next()) {
-        const qint32 id = cols(*q, cEventID).toInt();
-        if (!take(FCards, id, now))
-            continue;
-        r = REventDsp(); // a fresh record per row: nothing carries over from the row before
-        try {
-            if (fillCardEvent(*q, cols, r, useESD) && timeIsSet(r.Event.EventTime))
-                Add(r);
-        } catch (const std::exception &e) {
-            rowFailed("PollCardEvents", id, QString::fromUtf8(e.what()));
-        }
-        any = true;
-    }
-    if (any)
-        FLastEvent = std::move(r);
+    FPendingCards =
+        readBatch(card->GetCardEventsAfter(readFrom(FCards, now)), kCardColumns, cEventID, FCards, now);
+    FNextCard = 0;
+    FUseESD = GetConfig()->OEMConfig().UseESD;
     FLastEvent.EventID = FCards.Last;
 }
 
-bool TEventLiveGet::fillCardEvent(const QSqlQuery &q, const RColumns &cols, REventDsp &r, bool useESD)
+bool TEventLiveGet::fillNextCard()
+{
+    if (pendingCards() == 0) {
+        FPendingCards.clear();
+        FNextCard = 0;
+        return false;
+    }
+    const QVariantList &row = FPendingCards[FNextCard++];
+    REventDsp r; // a fresh record per row: nothing carries over from the row before
+    try {
+        if (fillCardEvent(row, r, FUseESD) && timeIsSet(r.Event.EventTime))
+            Add(r);
+    } catch (const std::exception &e) {
+        rowFailed("PollCardEvents", row[cEventID].toInt(), QString::fromUtf8(e.what()));
+    }
+    FLastEvent = std::move(r);
+    FLastEvent.EventID = FCards.Last;
+    return true;
+}
+
+QList<QVariantList> TEventLiveGet::readBatch(std::optional<QSqlQuery> q,
+                                             std::initializer_list<const char *> names, int idColumn,
+                                             RStream &s, qint64 now)
+{
+    // The whole batch is read before any row is filled: a fill may run statements of its own
+    // on the same connection (an employee reloaded by card, a photo), and the server's driver
+    // drops the rest of a result that is still being read when another statement runs.
+    QList<QVariantList> rows;
+    if (!q)
+        return rows;
+    const RColumns cols(*q, names);
+    while (rows.size() < MaxBatch && q->next()) {
+        QVariantList row = cols.Row(*q);
+        if (take(s, row[idColumn].toInt(), now))
+            rows.append(std::move(row));
+    }
+    // The rows after a full batch are read by the next pass (they lie above Last).
+    q->finish();
+    return rows;
+}
+
+bool TEventLiveGet::fillCardEvent(const QVariantList &row, REventDsp &r, bool useESD)
 {
     r.IsAlarm = false;
     r.isLive = true;
     r.isData = false;
-    r.EventID = cols(q, cEventID).toInt();
-    r.Modify = quint8(cols(q, cModify).toInt());
+    r.EventID = row[cEventID].toInt();
+    r.Modify = quint8(row[cModify].toInt());
     if (r.Modify > 0)
         return false;
     bool shown = true;
-    r.Emp.EmployeeID = cols(q, cEmployeeID).toInt();
-    r.Event.EventTime = TDataOp::TimeOf(cols(q, cEventTime));
-    const QString stored = cols(q, cCardNo).toString();
+    r.Emp.EmployeeID = row[cEmployeeID].toInt();
+    r.Event.EventTime = TDataOp::TimeOf(row[cEventTime]);
+    const QString stored = row[cCardNo].toString();
     r.Event.Card = GetConfig()->MastInputCard(stored).value_or(stored);
-    r.Event.EventType = quint8(cols(q, cEventType).toInt());
-    r.Control.ControlID = cols(q, cControlID).toInt();
-    r.Door.DoorID = cols(q, cDoorID).toInt();
+    r.Event.EventType = quint8(row[cEventType].toInt());
+    r.Control.ControlID = row[cControlID].toInt();
+    r.Door.DoorID = row[cDoorID].toInt();
     r.ESD = 0;
     r.ESDResult = 0;
     if (useESD) {
-        const qint32 v = cols(q, cESDValue).toInt();
+        const qint32 v = row[cESDValue].toInt();
         r.ESD = quint8((v >> 8) & 0xFF);
         r.ESDResult = quint8(v & 0xFF);
         r.Event.ESDResult = r.ESDResult;
@@ -268,42 +363,35 @@ void TEventLiveGet::PollAlarms()
         FLastAlarm.EventID = FAlarms.Last;
         return;
     }
-    auto q = card->GetAlarmsAfter(readFrom(FAlarms, now));
-    if (!q)
-        return;
-    const RColumns cols(*q, kAlarmColumns);
-    bool any = false;
+    const QList<QVariantList> rows =
+        readBatch(card->GetAlarmsAfter(readFrom(FAlarms, now)), kAlarmColumns, aEventID, FAlarms, now);
     REventDsp r;
-    while (q->next()) {
-        const qint32 id = cols(*q, aEventID).toInt();
-        if (!take(FAlarms, id, now))
-            continue;
+    for (const QVariantList &row : rows) {
         r = REventDsp();
         try {
-            if (fillAlarm(*q, cols, r) && timeIsSet(r.Alarm.EventTime))
+            if (fillAlarm(row, r) && timeIsSet(r.Alarm.EventTime))
                 Add(r);
         } catch (const std::exception &e) {
-            rowFailed("PollAlarms", id, QString::fromUtf8(e.what()));
+            rowFailed("PollAlarms", row[aEventID].toInt(), QString::fromUtf8(e.what()));
         }
-        any = true;
     }
-    if (any)
+    if (!rows.isEmpty())
         FLastAlarm = std::move(r);
     FLastAlarm.EventID = FAlarms.Last;
 }
 
-bool TEventLiveGet::fillAlarm(const QSqlQuery &q, const RColumns &cols, REventDsp &r)
+bool TEventLiveGet::fillAlarm(const QVariantList &row, REventDsp &r)
 {
     r.IsAlarm = true;
     r.isLive = true;
     r.isData = false;
-    r.EventID = cols(q, aEventID).toInt();
-    r.Alarm.EventTime = TDataOp::TimeOf(cols(q, aEventTime));
-    r.Alarm.EventType = quint8(cols(q, aAlarmType).toInt());
+    r.EventID = row[aEventID].toInt();
+    r.Alarm.EventTime = TDataOp::TimeOf(row[aEventTime]);
+    r.Alarm.EventType = quint8(row[aAlarmType].toInt());
     r.Event.EventTime = r.Alarm.EventTime;
     r.Event.EventType = r.Alarm.EventType;
-    r.Control.ControlID = cols(q, aControlID).toInt();
-    r.Door.DoorID = cols(q, aDoorID).toInt();
+    r.Control.ControlID = row[aControlID].toInt();
+    r.Door.DoorID = row[aDoorID].toInt();
     r.EventType = GetEventType()->GetEvent(r.Alarm.EventType);
     IDevLookup *look = lookup();
     if (const RControl *c = look->GetControlByID(r.Control.ControlID)) {

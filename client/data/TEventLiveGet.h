@@ -8,17 +8,23 @@
 // The first pass only takes a starting point (the newest IDs), so nothing stored before the
 // poller started is dispatched. Server writers can commit IDs out of order: an ID skipped
 // below the newest one read stays awaited for GapOpenMs and is dispatched when it arrives;
-// no ID is dispatched twice. A row whose fill fails is logged and passed over.
+// no ID is dispatched twice. A row whose fill fails is logged and passed over. A pass reads
+// its rows whole before it fills them (a fill may query the same connection), at most
+// MaxBatch of them; the rest follow in the next pass.
 
+#include <QList>
 #include <QObject>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 
 #include "foundation/UDataType.h"
 
 class IDevLookup;
-class QSqlQuery;
 class QTimer;
 class TMDCard;
 class TMDHardware;
@@ -35,6 +41,10 @@ public:
     static constexpr qint64 GapOpenMs = 10000;
     // Skipped IDs awaited at most at once; a larger jump is taken as given up at once.
     static constexpr qint32 MaxGaps = 10000;
+    // New rows of one table taken in by one pass.
+    static constexpr qsizetype MaxBatch = 1000;
+    // How long (microseconds) a timer pass fills card events before the event loop turns once.
+    static constexpr int SliceUs = 300;
 
     // LastEvent := Value with EventID 0. Reads through Card and Hardware (the program-wide
     // modules when none), looks up through Lookup (GetDevLookup when none). The timer starts
@@ -48,8 +58,11 @@ public:
     // Queues a record for the dispatcher (OnAdd when set, else the program-wide dispatcher).
     void Add(const REventDsp &AData);
 
-    // One timer pass: card events, alarms, controller states; the timer is off meanwhile.
+    // One pass at once: card events, alarms, controller states; the timer is off meanwhile.
+    // The timer's own passes spread the card events' fill over turns of the event loop
+    // (SliceUs at a time), so that the dispatcher's handovers to the map run in between.
     void PollTimer();
+    // Reads and fills the new card events at once.
     void PollCardEvents();
     void PollAlarms();
     void PollControllerStatus();
@@ -60,6 +73,8 @@ public:
     const REventDsp &LastEvent() const { return FLastEvent; }
     const REventDsp &LastAlarm() const { return FLastAlarm; }
     QTimer *Timer() const { return FTimer; }
+    // Card event rows read and not yet filled (a timer pass in progress).
+    qsizetype pendingCards() const { return FPendingCards.size() - FNextCard; }
     // Skipped IDs still awaited (card events, alarms).
     int OpenCardGaps() const { return int(FCards.Gaps.size()); }
     int OpenAlarmGaps() const { return int(FAlarms.Gaps.size()); }
@@ -83,8 +98,22 @@ private:
     // The ID after which the next read starts (below the oldest awaited gap).
     qint32 readFrom(RStream &s, qint64 now);
 
-    bool fillCardEvent(const QSqlQuery &q, const RColumns &cols, REventDsp &r, bool useESD);
-    bool fillAlarm(const QSqlQuery &q, const RColumns &cols, REventDsp &r);
+    // The new rows of a read (the named columns of each), taken in through take(), before
+    // anything else runs on the connection.
+    QList<QVariantList> readBatch(std::optional<QSqlQuery> q, std::initializer_list<const char *> names,
+                                  int idColumn, RStream &s, qint64 now);
+    // The timer's pass: reads, then fills a slice per turn of the event loop, then the rest.
+    void timerPass();
+    void continuePass();
+    // Alarms and controller states (unless a step failed), then the timer again.
+    void endPass(bool rest);
+    // Runs a step; false after an error (logged) or when the step answers false.
+    template <class F> bool guarded(const char *what, F step);
+    void readCardEvents();
+    // Fills and queues the next row read; false when none is left.
+    bool fillNextCard();
+    bool fillCardEvent(const QVariantList &row, REventDsp &r, bool useESD);
+    bool fillAlarm(const QVariantList &row, REventDsp &r);
     void fillDoor(REventDsp &r, bool alarm);
     void rowFailed(const char *what, qint32 id, const QString &msg);
     IDevLookup *lookup() const;
@@ -98,6 +127,9 @@ private:
     REventDsp FLastEvent;
     REventDsp FLastAlarm;
     RStream FCards, FAlarms;
+    QList<QVariantList> FPendingCards;
+    qsizetype FNextCard = 0;
+    bool FUseESD = false;
 };
 
 // The program-wide poller (one for the life of the program, made by the main window's start

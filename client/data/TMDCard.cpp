@@ -115,6 +115,19 @@ std::optional<QSqlQuery> TMDCard::dataSet(const QString &sql, const QVariantMap 
     }
 }
 
+std::optional<QSqlQuery> TMDCard::directDataSet(const QString &sql, const char *FunName)
+{
+    try {
+        QSqlQuery q(db());
+        if (!q.exec(sql))
+            throw TDataError(q.lastError().text());
+        return q;
+    } catch (const std::exception &e) {
+        log(TDataOp::Message(e) + u' ' + sql, QString::fromLatin1(FunName));
+        return std::nullopt;
+    }
+}
+
 // Employee rows
 
 int TMDCard::claimDeletedRow(REmployee &AData)
@@ -465,9 +478,11 @@ std::optional<QSqlQuery> TMDCard::GetEmployeeDataSetOne(const QString &CardNo)
 
 std::optional<QSqlQuery> TMDCard::GetEmployeeDataSetOne(qint32 EmployeeID)
 {
-    return dataSet(QStringLiteral("select ") + kEmpColumns.arg(QStringLiteral("Photo")) +
-                       QStringLiteral(" from TEmployee where EmployeeID =:EmployeeID"),
-                   {{QStringLiteral(":EmployeeID"), EmployeeID}}, "GetEmployeeDataSetOne", false);
+    // Run at every event of the employee (the event road reloads him with his photo): the ID
+    // goes in as a decimal integer, one round trip instead of prepare, run and release.
+    return directDataSet(QStringLiteral("select ") + kEmpColumns.arg(QStringLiteral("Photo")) +
+                             QStringLiteral(" from TEmployee where EmployeeID = %1").arg(EmployeeID),
+                         "GetEmployeeDataSetOne");
 }
 
 std::optional<QSqlQuery> TMDCard::GetEmployeeDataSet(const QString &Where, const QString &Order,

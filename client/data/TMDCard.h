@@ -132,6 +132,9 @@ public:
 private:
     std::optional<QSqlQuery> dataSet(const QString &sql, const QVariantMap &binds, const char *FunName,
                                      bool withStatement, bool logged = true, bool forwardOnly = false);
+    // A statement without parameters (integers written into it), run at once: no prepared
+    // statement to make and release on the server. Logged with FunName on failure.
+    std::optional<QSqlQuery> directDataSet(const QString &sql, const char *FunName);
     bool checkEmpValue(const char *column, const QVariant &value, qint32 EmployeeID, const char *FunName);
     int claimDeletedRow(REmployee &AData);
     bool FCheckFailed = false;

@@ -27,10 +27,13 @@ std::optional<QSqlQuery> TMDCard::GetEmpAcs()
 
 std::optional<QSqlQuery> TMDCard::GetEmpAcs(qint32 EmployeeID)
 {
-    return dataSet(
-        QStringLiteral(" select * from TempAccess where EmployeeID =:EmployeeID order by AreaID,controlID,"
-                       "DoorID,DoorIndex,TZitem,AccessNID"),
-        {{QStringLiteral(":EmployeeID"), EmployeeID}}, "GetEmpAcs", true);
+    // Run at every event of the employee with his photo reload: one round trip (see
+    // GetEmployeeDataSetOne).
+    return directDataSet(
+        QStringLiteral(" select * from TempAccess where EmployeeID = %1 order by AreaID,controlID,"
+                       "DoorID,DoorIndex,TZitem,AccessNID")
+            .arg(EmployeeID),
+        "GetEmpAcs");
 }
 
 std::optional<QSqlQuery> TMDCard::GetOneEmpAcs(qint32 EmployeeID)

@@ -67,6 +67,9 @@ class Db:
             sys.exit('eventfeed: %s does not exist: start Velmora once so that it creates the database' % path)
         self.conn = sqlite3.connect(path, timeout=30)
         self.conn.execute('pragma busy_timeout = 30000')
+        self.errors = sqlite3.Error
+        self.is_lost = lambda e: isinstance(e, sqlite3.OperationalError)
+        self.reopen = lambda: sqlite3.connect(path, timeout=30)
 
     def open_pg(self, host, port, dbname, user):
         try:
@@ -74,7 +77,24 @@ class Db:
         except ImportError:
             sys.exit('eventfeed: python3-psycopg2 is missing (scripts/setup installs it)')
         self.pg = True
-        self.conn = psycopg2.connect(host=host or None, port=port or None, dbname=dbname, user=user or None)
+        self.errors = psycopg2.Error
+        # A server that went away (the driver names it in several ways); not a refused statement.
+        self.is_lost = lambda e: not isinstance(e, (psycopg2.IntegrityError, psycopg2.DataError,
+                                                    psycopg2.ProgrammingError, psycopg2.NotSupportedError))
+        self.reopen = lambda: psycopg2.connect(host=host or None, port=port or None, dbname=dbname,
+                                               user=user or None, connect_timeout=2)
+        self.conn = self.reopen()
+
+    def reconnect(self):
+        """After a lost server: a new connection, or none yet (the next statement fails again)."""
+        try:
+            self.conn.close()
+        except Exception:
+            pass
+        try:
+            self.conn = self.reopen()
+        except self.errors:
+            pass
 
     def run(self, sql, params=None):
         cur = self.conn.cursor()
@@ -309,7 +329,8 @@ def events(db, args):
     cards = cards or ['1']
     pause = 1.0 / args.rate if args.rate > 0 else 0
     written = []
-    for i in range(args.count + args.alarms):
+
+    def row(i):
         door, control = doors[i % len(doors)]
         if i < args.count:
             card = args.card or cards[i % len(cards)]
@@ -323,16 +344,37 @@ def events(db, args):
                 {'card': card, 'f': False, 'c': control, 'd': door, 't': now_value(db), 'type': kind})
             if i < args.modify:
                 db.run('update TEvent set modify = 1 where EventID = %(id)s', {'id': eid})
-            written.append(('event', eid, door, kind, card))
+            entry = ('event', eid, door, kind, card)
         else:
             kind = args.alarm_type
             eid = db.insert("insert into TAlarm (ControlID, DoorID, EventTime, AlarmType, PhotoFileName) "
                             "values (%(c)s, %(d)s, %(t)s, %(type)s, '') returning EventID",
                             {'c': control, 'd': door, 't': now_value(db), 'type': kind})
-            written.append(('alarm', eid, door, kind, ''))
+            entry = ('alarm', eid, door, kind, '')
         db.commit()
+        return entry
+
+    start = time.monotonic()
+    for i in range(args.count + args.alarms):
+        given_up = None
+        while True:
+            try:
+                written.append(row(i))
+                break
+            except db.errors as e:
+                # The server went away: as the server program, keep the row and write it once
+                # the database is back (a commit without answer may have gone through: the
+                # database holds the truth).
+                if args.retry <= 0 or not db.is_lost(e):
+                    raise
+                given_up = given_up or time.monotonic() + args.retry
+                if time.monotonic() > given_up:
+                    sys.exit('eventfeed: the database stayed away for more than %g s' % args.retry)
+                time.sleep(0.2)
+                db.reconnect()
         if pause:
-            time.sleep(pause)
+            # Rows keep their pace; those held back by an outage follow at once.
+            time.sleep(max(0.0, start + (i + 1) * pause - time.monotonic()))
     for kind, eid, door, etype, card in written:
         print('%s %d door %d type %d %s' % (kind, eid, door, etype, card))
 
@@ -368,6 +410,8 @@ def main():
     e.add_argument('--card', help='always this card (default: the employees\' cards in turn)')
     e.add_argument('--type', type=int, help='event type (default: entry and exit in turn)')
     e.add_argument('--alarm-type', type=int, default=30)
+    e.add_argument('--retry', type=float, default=0,
+                   help='seconds to keep a row and retry while the database is away (0: stop at once)')
     args = p.parse_args()
     if args.command == 'seed' and args.cameras and not 0 < args.camera_port < 65536:
         p.error('--cameras needs --camera-port (1 to 65535)')

@@ -5,13 +5,26 @@
 //     running at once, medians compared;
 //   - throughput: a burst of rows through poller and dispatcher, against the pacing of the
 //     dispatcher's passes (two 1 ms sleeps at idle priority, measured in this run).
+// Each on two roads: employees from the table rows (no statement per row), and the program's
+// own road, the employee cache with photos in the database: each shown employee's photo and row
+// reloaded, and a row whose card the cache does not know reloaded by card (every fourth row).
+// Goal: at least 400 rows/s through poller and dispatcher on PostgreSQL with that road on
+// (road_rows_per_s of BM_InsertToHandler/1/1/...; goal_met 1).
+//   - after an outage (BM_AfterOutage, PostgreSQL with scripts/testenv's VELMORA_TEST_PGCLUSTER):
+//     a private server stopped for 20 s under 10 rows/s written one by one (held back and written
+//     as soon as the server is back, as the server program does), on the employee cache road.
+//     recovered_after_ms: from how long after the server's return on every row reached the
+//     handler within 1 s of when it was due. Goal: under 10 s (goal_met 1).
 // SQLite always; PostgreSQL when VELMORA_TEST_PGHOST, _PGPORT, _PGDATABASE and _PGUSER are set.
 //   build/bench/bench_EventRoadBench
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -28,6 +41,8 @@
 #include <unistd.h>
 
 #include "BenchApp.h"
+#include "access/TAllEmployee.h"
+#include "access/TDevLookupEmployees.h"
 #include "data/TDBLink.h"
 #include "data/TDataOp.h"
 #include "data/TDataSystem.h"
@@ -88,11 +103,48 @@ bool serverAdmin(const QString &sql)
     return ok;
 }
 
+// Controllers and doors from the rows; employees from the employee cache (AllEmployee), as the
+// program's managers answer.
+class TCacheLookup : public TDevLookupRows
+{
+public:
+    using TDevLookupRows::TDevLookupRows;
+    const REmployee *GetEmployeeByIndex(qint32 ID) const override
+    {
+        return FEmployees.GetEmployeeByIndex(ID);
+    }
+    const REmployee *GetEmployeeByCard(const QString &Card) const override
+    {
+        return FEmployees.GetEmployeeByCard(Card);
+    }
+    const REmployee *RefreshEmpFrmDBbyCard(const QString &CardNo) override
+    {
+        return FEmployees.RefreshEmpFrmDBbyCard(CardNo);
+    }
+    void RefreshPhoto(qint32 EmployeeID) override { FEmployees.RefreshPhoto(EmployeeID); }
+    void FreePhoto(qint32 EmployeeID) override { FEmployees.FreePhoto(EmployeeID); }
+
+private:
+    TDevLookupEmployees FEmployees;
+};
+
+QByteArray benchPhoto()
+{
+    QImage img(120, 160, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "JPEG");
+    return bytes;
+}
+
 // A fresh installation on one engine: one controller with a door, employees with cards, the
-// administrator logged in.
+// administrator logged in; with Road, every employee has a photo in the database and the
+// employee cache answers the look-up.
 struct Installation
 {
-    explicit Installation(int DBType) : Engine(DBType)
+    explicit Installation(int DBType, bool Road = false) : Engine(DBType), CacheRoad(Road)
     {
         static QTemporaryDir dir;
         static QCoreApplication *app = StartBenchApp(dir.path());
@@ -135,7 +187,18 @@ struct Installation
             Card->SetEmployeeCard(e.EmployeeID, QString::number(1000 + i), QString(), 0, 0);
         }
         SetCurUser(new TUser(RUser{0, 1, QStringLiteral("admin"), QStringLiteral("admin"), {}, {}}));
-        Lookup = std::make_unique<TDevLookupRows>(GetDataSystem());
+        if (CacheRoad) {
+            const QByteArray photo = benchPhoto();
+            for (int i = 1; i <= kEmployees; ++i)
+                Card->EditEmployeePhoto(i, photo);
+            RRunConfig run = GetConfig()->RunConfig();
+            run.ShowEmpPhoto = true;
+            GetConfig()->SetRunConfig(run);
+            AllEmployee = TAllEmployee::Create(Card.get());
+            Lookup = std::make_unique<TCacheLookup>(GetDataSystem());
+        } else {
+            Lookup = std::make_unique<TDevLookupRows>(GetDataSystem());
+        }
         Writer = GetDBLink()->AddDatabase(GetDBLink()->DBConif(), QStringLiteral("writer"), 10);
         if (!Writer.open())
             qFatal("no writer connection");
@@ -143,6 +206,7 @@ struct Installation
     ~Installation()
     {
         Lookup.reset();
+        delete std::exchange(AllEmployee, nullptr);
         Card.reset();
         Hardware.reset();
         Writer.close();
@@ -157,8 +221,10 @@ struct Installation
     // Writes one card event as the server program does; answers its EventID.
     qint32 insert(int i)
     {
-        return InsertCardEvent(Writer, DoorID, ControlID, QString::number(1000 + 1 + i % kEmployees),
-                               DateTimeValue::Now(), 11, QString());
+        // On the cache road every fourth card is held by nobody: the road reloads it by card.
+        const QString card = CacheRoad && i % 4 == 3 ? QString::number(9000 + i % kEmployees)
+                                                     : QString::number(1000 + 1 + i % kEmployees);
+        return InsertCardEvent(Writer, DoorID, ControlID, card, DateTimeValue::Now(), 11, QString());
     }
     void burst(int rows)
     {
@@ -170,6 +236,7 @@ struct Installation
 
     static inline int counter = 0;
     int Engine;
+    bool CacheRoad;
     QString Server;
     std::unique_ptr<TMDHardware> Hardware;
     std::unique_ptr<TMDCard> Card;
@@ -244,7 +311,7 @@ void runUntil(const std::function<bool()> &done, int timeoutMs)
 
 void BM_PollRows(benchmark::State &state)
 {
-    Installation inst(int(state.range(0)));
+    Installation inst(int(state.range(0)), state.range(1) != 0);
     TEventLiveGet poller(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(), inst.Lookup.get(), 3600000);
     int dispatched = 0;
     poller.OnAdd = [&](const REventDsp &) { ++dispatched; };
@@ -277,7 +344,7 @@ void BM_PollRows(benchmark::State &state)
 
 void BM_InsertToHandler(benchmark::State &state)
 {
-    Installation inst(int(state.range(0)));
+    Installation inst(int(state.range(0)), state.range(1) != 0);
     TEventDsp dsp(nullptr, inst.Card.get(), inst.Lookup.get());
     TEventLiveGet poller(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(), inst.Lookup.get());
     poller.OnAdd = [&](const REventDsp &r) { dsp.Add(r); };
@@ -294,7 +361,7 @@ void BM_InsertToHandler(benchmark::State &state)
     dsp.OnEventMap = [&](const REventDsp &r) { viaRoad.emplace(r.EventID, Clock::now()); };
     raw.Handler = [&](qint32 id) { viaRaw.emplace(id, Clock::now()); };
 
-    const int spaced = int(state.range(1)), burst = int(state.range(2));
+    const int spaced = int(state.range(2)), burst = int(state.range(3));
     std::vector<double> roadLatency, rawLatency;
     double roadRate = 0, rawRate = 0;
     for (auto _ : state) {
@@ -346,18 +413,22 @@ void BM_InsertToHandler(benchmark::State &state)
     state.counters["pacing_rows_per_s"] = pacing;
     state.counters["road_vs_pacing"] = roadRate / pacing;
     state.counters["rows_seen"] = double(roadLatency.size());
+    state.counters["goal_met"] = roadRate >= 400 ? 1 : 0;
     if (int(roadLatency.size()) < spaced || int(rawLatency.size()) < spaced)
         state.SkipWithError("rows were lost");
 }
 
+// Arguments: engine (0 SQLite, 1 PostgreSQL), road (0 rows, 1 employee cache), then extra.
 void engines(benchmark::internal::Benchmark *b, std::vector<int64_t> extra)
 {
-    std::vector<int64_t> args{0};
-    args.insert(args.end(), extra.begin(), extra.end());
-    b->Args(args);
-    if (haveServer()) {
-        args[0] = 1;
-        b->Args(args);
+    for (int64_t engine : {0, 1}) {
+        if (engine == 1 && !haveServer())
+            continue;
+        for (int64_t road : {0, 1}) {
+            std::vector<int64_t> args{engine, road};
+            args.insert(args.end(), extra.begin(), extra.end());
+            b->Args(args);
+        }
     }
 }
 
@@ -366,5 +437,125 @@ BENCHMARK(BM_InsertToHandler)
     ->Apply([](auto *b) { engines(b, {240, 1500}); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// A private server (scripts/pgcluster) that the benchmark may stop; the installation is made on
+// it through VELMORA_TEST_PGHOST while it lives.
+struct PrivateServer
+{
+    PrivateServer()
+        : Dir(QStringLiteral("/tmp/velmora-bench-outage-%1").arg(getpid())),
+          Tool(env("VELMORA_TEST_PGCLUSTER")), OldHost(env("VELMORA_TEST_PGHOST"))
+    {
+        if (!run(QStringLiteral("new")))
+            qFatal("no private server");
+        setenv("VELMORA_TEST_PGHOST", Dir.toLocal8Bit().constData(), 1);
+    }
+    ~PrivateServer()
+    {
+        setenv("VELMORA_TEST_PGHOST", OldHost.toLocal8Bit().constData(), 1);
+        run(QStringLiteral("drop"));
+    }
+    bool run(const QString &cmd) const { return QProcess::execute(Tool, {cmd, Dir}) == 0; }
+    QString Dir, Tool, OldHost;
+};
+
+void BM_AfterOutage(benchmark::State &state)
+{
+    constexpr int rate = 10, beforeMs = 5000, outageMs = 20000, afterMs = 15000;
+    PrivateServer server;
+    double recoveredMs = 0, worstLastMs = 0;
+    int rowsWritten = 0, rowsSeen = 0, twice = 0;
+    {
+        Installation inst(1, true);
+        TEventDsp dsp(nullptr, inst.Card.get(), inst.Lookup.get());
+        TEventLiveGet poller(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(), inst.Lookup.get());
+        poller.OnAdd = [&](const REventDsp &r) { dsp.Add(r); };
+        std::map<qint32, Clock::time_point> shown;
+        dsp.OnEventMap = [&](const REventDsp &r) {
+            if (!shown.emplace(r.EventID, Clock::now()).second)
+                ++twice;
+        };
+        runUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+
+        for (auto _ : state) {
+            std::mutex lock;
+            std::map<qint32, Clock::time_point> due;
+            std::atomic<bool> stop{false};
+            const auto t0 = Clock::now();
+            // The server program: one row every 100 ms; while the server is away the row is kept
+            // and written once it answers again.
+            std::thread writer([&] {
+                for (int i = 0; !stop; ++i) {
+                    const auto at = t0 + std::chrono::milliseconds(i * 1000 / rate);
+                    std::this_thread::sleep_until(at);
+                    for (;;) {
+                        try {
+                            const qint32 id = inst.insert(i);
+                            std::lock_guard<std::mutex> g(lock);
+                            due.emplace(id, at);
+                            break;
+                        } catch (const std::exception &) {
+                            inst.Writer.close();
+                            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                            inst.Writer.open();
+                        }
+                    }
+                }
+            });
+            runUntil([] { return false; }, beforeMs);
+            // The server goes and comes back while the event loop goes on turning.
+            std::atomic<bool> done{false};
+            std::thread([&] {
+                server.run(QStringLiteral("stop"));
+                done = true;
+            }).detach();
+            runUntil([&] { return done.load(); }, 30000);
+            runUntil([] { return false; }, outageMs);
+            done = false;
+            std::thread([&] {
+                server.run(QStringLiteral("start"));
+                done = true;
+            }).detach();
+            runUntil([&] { return done.load(); }, 30000);
+            const auto back = Clock::now();
+            runUntil([] { return false; }, afterMs);
+            stop = true;
+            writer.join();
+            {
+                std::lock_guard<std::mutex> g(lock);
+                runUntil([&] { return shown.size() >= due.size(); }, 20000);
+            }
+            rowsWritten = int(due.size());
+            for (const auto &[id, at] : due) {
+                const auto it = shown.find(id);
+                if (it == shown.end())
+                    continue;
+                ++rowsSeen;
+                const double late = ms(it->second - at);
+                if (late >= 1000)
+                    recoveredMs = std::max(recoveredMs, ms(it->second - back));
+                if (at > back + std::chrono::milliseconds(afterMs - 3000))
+                    worstLastMs = std::max(worstLastMs, late);
+            }
+        }
+    }
+    state.counters["rows_written"] = rowsWritten;
+    state.counters["rows_seen"] = rowsSeen;
+    state.counters["shown_twice"] = twice;
+    state.counters["recovered_after_ms"] = recoveredMs;
+    state.counters["last_3s_worst_latency_ms"] = worstLastMs;
+    state.counters["goal_met"] = recoveredMs < 10000 && worstLastMs < 1000 ? 1 : 0;
+    if (rowsSeen < rowsWritten || twice > 0)
+        state.SkipWithError("rows were lost or shown twice");
+}
+
+// Only with a server and the tool to stop and start a private one.
+void withCluster(benchmark::internal::Benchmark *b)
+{
+    if (haveServer() && !env("VELMORA_TEST_PGCLUSTER").isEmpty())
+        b->Args({});
+}
+
+BENCHMARK(BM_AfterOutage)->Apply(withCluster)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

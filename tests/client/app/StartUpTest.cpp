@@ -8,9 +8,11 @@
 #include "access/TAllEmployee.h"
 #include "app/StartUp.h"
 #include "app/TFrmLiveEventMain.h"
+#include "client/data/WaitUntil.h"
 #include "controllers/TAllKVControl.h"
 #include "controllers/TControlStatus.h"
 #include "controllers/TKVControl.h"
+#include "data/ErrorBox.h"
 #include "data/ProgramFlags.h"
 #include "data/TDataSystem.h"
 #include "data/TDebug.h"
@@ -18,8 +20,10 @@
 #include "data/TEventLiveGet.h"
 #include "data/TFrmLogin.h"
 #include "data/TFrmStart.h"
+#include "data/TMDEvent.h"
 #include "data/TPowerTree.h"
 #include "data/TStartSteps.h"
+#include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFrmStypeConfig.h"
 #include "maps/TAllMapObject.h"
@@ -27,6 +31,7 @@
 #include "mapui/TFrmMapMain.h"
 #include "mapui/TFrmProcess.h"
 
+#include <QImage>
 #include <QProgressBar>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -94,6 +99,19 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
                                   &EventDsp->OnEventCard, &EventDsp->OnEventCards, &EventDsp->OnEventWM,
                                   &EventDsp->OnEventMain})
         EXPECT_FALSE(*slot);
+    // The data layer's notices (the database lost and back) show in the status bar, no box.
+    FrmMain->resize(900, 600);
+    QCoreApplication::processEvents();
+    const QRect field(FrmMain->VersionInfoStatus1->mapTo(FrmMain, QPoint(0, 0)),
+                      FrmMain->VersionInfoStatus1->size());
+    const QImage blank = FrmMain->grab().toImage().copy(field);
+    const int boxesBefore = int(messages.Texts.size());
+    ShowStatusNotice(QStringLiteral("数据库无法连接"));
+    EXPECT_EQ(FrmMain->VersionInfoStatus1->text(), QStringLiteral("数据库无法连接"));
+    const QImage told = FrmMain->grab().toImage().copy(field);
+    told.save(QCoreApplication::applicationDirPath() + QStringLiteral("/StartUpStatusNotice.png"));
+    EXPECT_NE(told, blank) << "the notice is not drawn in the status bar";
+    EXPECT_EQ(messages.Texts.size(), boxesBefore);
     ASSERT_NE(ControlStatusThread, nullptr);
     EXPECT_TRUE(ControlStatusThread->OnEventMap);
     EXPECT_FALSE(ControlStatusThread->OnEvent);
@@ -162,6 +180,51 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     // Thirteen announcements against ten parts: full, on the last step.
     EXPECT_EQ(GetFrmStart()->StepBar.Percent(), 100);
     EXPECT_EQ(GetFrmStart()->LabelStart->text(), QStringLiteral("卸载完成"));
+    // After the shut-down a notice goes nowhere.
+    ShowStatusNotice(QStringLiteral("later"));
+    EXPECT_NE(FrmMain->VersionInfoStatus1->text(), QStringLiteral("later"));
+    FreeWindows();
+}
+
+// An employee's last stored event reaches the map once when the program starts (the start-up
+// sequence replays it; the main window's start timer of that first show does not again), and
+// once more at a restore from the tray.
+TEST_P(StartUpTest, TheLastStoredEventShowsOnceAtTheStartAndAgainAtARestore)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    ASSERT_TRUE(GetDataSystem()->Connect()); // makes the schema
+    {
+        QSqlQuery q(GetDataSystem()->ADOConnection());
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, "
+                                  "EmpEnable) VALUES (1, 'E1', 'Ann', '1001', TRUE)")))
+            << q.lastError().text().toStdString();
+    }
+    const qint32 last = InsertCardEvent(GetDataSystem()->ADOConnection(), 0, 0, QStringLiteral("1001"),
+                                        DateTimeValue::Now(), 11, QString());
+    vmtest::MessageLog messages;
+    RegisterProgramSteps(GetStartSteps());
+    QList<qint32> replayed;
+    GetStartSteps().OnStartUp(TStartStep::loadingLastEvent, 50, QStringLiteral("probe"), [&replayed] {
+        EventDsp->OnEventMain = [&replayed](const REventDsp &r) { replayed << r.EventID; };
+    });
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
+    EXPECT_EQ(replayed, QList<qint32>{last});
+    // The first show's start timer runs by itself.
+    ASSERT_TRUE(vmtest::WaitUntil([] { return FrmMain->SoftCanColse; }, 10000));
+    vmtest::WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(replayed, QList<qint32>{last}) << "the start shows the last event twice";
+
+    CurUser->SetLock(false);
+    FrmMain->hide();
+    FrmMain->RestoreFromTray();
+    ASSERT_TRUE(FrmMain->TimerStart->isActive());
+    ASSERT_TRUE(vmtest::WaitUntil([] { return !FrmMain->TimerStart->isActive(); }, 10000));
+    EXPECT_EQ(replayed, (QList<qint32>{last, last}));
+
+    ShutDownAfterLoop();
     FreeWindows();
 }
 

@@ -1,10 +1,12 @@
 // The database server going away under a running client and coming back: the event loop keeps
-// turning, the operator is told once, and every card event shows exactly once afterwards. The
+// turning, the operator is told once when it goes and once when it is back (status bar and text
+// log, no box), and every card event shows exactly once afterwards. The
 // server is a private cluster (scripts/pgcluster), so that stopping it leaves other tests alone;
 // a host that takes connections and never answers is a TCP relay to it that falls silent.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -23,49 +25,14 @@
 #include <unistd.h>
 
 #include "EventRoadFixture.h"
+#include "PrivateCluster.h"
 #include "WaitUntil.h"
+#include "data/ErrorBox.h"
 #include "data/TEventLiveGet.h"
 #include "foundation/OperatorMessage.h"
+#include "platform/CodePage936.h"
 
 namespace {
-
-// A private server, made before the installation database and dropped after it; the
-// installation is made on it through VELMORA_TEST_PGHOST.
-class TPrivateCluster
-{
-public:
-    TPrivateCluster()
-    {
-        static std::atomic<int> counter{0};
-        FDir = QStringLiteral("/tmp/velmora-outage-%1-%2").arg(getpid()).arg(counter++);
-        FTool = QString::fromStdString(vmtest::envOrEmpty("VELMORA_TEST_PGCLUSTER"));
-        FOldHost = vmtest::envOrEmpty("VELMORA_TEST_PGHOST");
-        if (!FTool.isEmpty() && Server(QStringLiteral("new")))
-            setenv("VELMORA_TEST_PGHOST", FDir.toLocal8Bit().constData(), 1);
-    }
-    ~TPrivateCluster()
-    {
-        setenv("VELMORA_TEST_PGHOST", FOldHost.c_str(), 1);
-        if (!FTool.isEmpty())
-            Server(QStringLiteral("drop"));
-    }
-    bool Ready() const { return !FTool.isEmpty() && QFileInfo::exists(FDir + QStringLiteral("/data")); }
-    // Runs the tool while the event loop goes on turning (the client under test keeps running).
-    bool Server(const QString &cmd)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(FTool, {cmd, FDir});
-        if (!p.waitForStarted(5000))
-            return false;
-        vmtest::WaitUntil([&] { return p.state() == QProcess::NotRunning; }, 60000);
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
-private:
-    QString FDir, FTool;
-    std::string FOldHost;
-};
 
 // A TCP port on 127.0.0.1 relayed to the server's Unix socket on a thread of its own. Silent:
 // the relayed connections are cut and new ones are taken but never answered, as by a host
@@ -234,6 +201,9 @@ public:
             boxes << QStringLiteral("%1:%2").arg(int(icon)).arg(text);
             return true;
         });
+        SetStatusNotice([this](const QString &text) { notices << text; });
+        // The text log the operator's notices go to, below the test's program folder.
+        AllLog = new TAllLog();
         // The longest time between two turns of the event loop, as a 10 ms timer sees it.
         ticker.setInterval(10);
         QObject::connect(&ticker, &QTimer::timeout, [this] {
@@ -246,6 +216,29 @@ public:
         poller.reset();
         EventRoadTest::TearDown();
         OperatorMessage::SetHandler({});
+        SetStatusNotice({});
+    }
+    // The lines of today's text log that tell the operator text (failed operations may carry
+    // the same text as their error).
+    QStringList textLogLines(const QString &text) const
+    {
+        const QString told = QStringLiteral(":TDataSystem.Connect ") + text;
+        QFile f(AllLog->TXTLog()->FileName(QDate::currentDate()));
+        QStringList out;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString &line : CodePage936::decode(f.readAll()).split(QStringLiteral("\r\n")))
+                if (line.contains(told))
+                    out << line;
+        return out;
+    }
+    // Told once of the loss (no box), and, when back, once of the return.
+    void expectToldOnce(bool back)
+    {
+        EXPECT_TRUE(boxes.isEmpty()) << "a box holds the window: " << boxes.join(u'\n').toStdString();
+        const QStringList expected = back ? QStringList{lostText, backText} : QStringList{lostText};
+        EXPECT_EQ(notices, expected);
+        EXPECT_EQ(textLogLines(lostText).size(), 1);
+        EXPECT_EQ(textLogLines(backText).size(), back ? 1 : 0);
     }
     void startPoller()
     {
@@ -279,13 +272,15 @@ public:
 
     std::unique_ptr<TEventLiveGet> poller;
     QList<qint32> shown;
-    QStringList boxes;
+    QStringList boxes, notices;
+    const QString lostText = QStringLiteral("数据库无法连接，系统将自动重新连接。");
+    const QString backText = QStringLiteral("数据库已重新连接。");
     QTimer ticker;
     QElapsedTimer sinceTick;
     qint64 maxGap = 0;
 };
 
-class DBOutageTest : public OutageTest<TPrivateCluster>
+class DBOutageTest : public OutageTest<vmtest::TPrivateCluster>
 {
 };
 
@@ -303,8 +298,7 @@ TEST_P(DBOutageTest, ServerStoppedAndStartedUnderTheRunningPoller)
     // Several passes and reconnect attempts with the server gone.
     vmtest::WaitUntil([] { return false; }, 3000);
     EXPECT_FALSE(GetDataSystem()->Reachable());
-    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
-    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("%1:").arg(int(OperatorMessage::Icon::Error))));
+    expectToldOnce(false);
 
     ASSERT_TRUE(Server(QStringLiteral("start")));
     // Written while the client still counts the server as gone (its next attempt is later).
@@ -318,7 +312,7 @@ TEST_P(DBOutageTest, ServerStoppedAndStartedUnderTheRunningPoller)
     ticker.stop();
 
     EXPECT_EQ(shown, (QList<qint32>{before, atStop, whileDown, after}));
-    EXPECT_EQ(boxes.size(), 1) << "told once, not again when it comes back";
+    expectToldOnce(true);
     EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms";
     EXPECT_TRUE(env.LogTitles().contains(QStringLiteral("TDataSystem.Connect")))
         << "the return is in the operation log";
@@ -339,6 +333,7 @@ TEST_P(DBOutageTest, OneFailedLogInsertWithTheServerThereTellsNobody)
     ticker.stop();
     EXPECT_TRUE(GetDataSystem()->Reachable());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
     EXPECT_LT(maxGap, 100);
 }
 
@@ -369,7 +364,7 @@ TEST_P(DBSilentHostTest, HostTakingConnectionsWithoutAnswerFreezesNothing)
     const qint32 whileSilent = unmeasured([&] { return directEvent(QStringLiteral("1002")); });
     vmtest::WaitUntil([] { return false; }, TDataSystem::ProbeUnansweredMs + 1500);
     EXPECT_FALSE(GetDataSystem()->Reachable());
-    EXPECT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+    expectToldOnce(false);
     EXPECT_FALSE(shown.contains(whileSilent));
 
     SetSilent(false);
@@ -380,7 +375,7 @@ TEST_P(DBSilentHostTest, HostTakingConnectionsWithoutAnswerFreezesNothing)
     ticker.stop();
 
     EXPECT_EQ(shown, (QList<qint32>{before, whileSilent, after}));
-    EXPECT_EQ(boxes.size(), 1);
+    expectToldOnce(true);
     EXPECT_TRUE(GetDataSystem()->Reachable());
     EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms";
 }

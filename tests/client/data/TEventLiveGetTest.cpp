@@ -5,21 +5,32 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
 
 #include <stdexcept>
 
 #include "EventRoadFixture.h"
+#include "WaitUntil.h"
 #include "data/TDebug.h"
 #include "data/TEventLiveGet.h"
 
 namespace {
 
-// Answers from the rows, but fails for one door ID and takes every controller state.
+// Answers from the rows, but fails for one door ID and takes every controller state; loads
+// photos from the database as the employee cache does (a statement of its own per row).
 class TRecordingLookup : public TDevLookupRows
 {
 public:
     using TDevLookupRows::TDevLookupRows;
+    void RefreshPhoto(qint32 EmployeeID) override
+    {
+        QByteArray photo;
+        if (PhotoCard && PhotoCard->GetEmpPhoto(EmployeeID, photo) == 0)
+            Photos << EmployeeID;
+        if (PhotoDelayMs > 0)
+            QThread::msleep(PhotoDelayMs); // a large photo to decode
+    }
     const RDoor *GetDoorByID(qint32 ID) const override
     {
         if (ID == FailingDoor)
@@ -33,6 +44,9 @@ public:
     }
     qint32 FailingDoor = -1;
     QList<RControlStatusDsp> States;
+    TMDCard *PhotoCard = nullptr;
+    QList<qint32> Photos;
+    int PhotoDelayMs = 0;
 };
 
 class EventLiveGetTest : public vmtest::EventRoadTest
@@ -42,6 +56,7 @@ public:
     {
         EventRoadTest::SetUp();
         rec = std::make_unique<TRecordingLookup>(GetDataSystem());
+        rec->PhotoCard = card.get();
     }
     void TearDown() override
     {
@@ -88,7 +103,10 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
     const QList<RPollCase> cases = {
         // Runs first, on empty tables: the first row of each table after the start is new.
         {"first rows into empty tables", nullptr,
-         [](T &t) { return QList<qint32>{t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1001")), t.alarm(t.doorB, t.ctlB)}; },
+         [](T &t) {
+             return QList<qint32>{t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1001")),
+                                  t.alarm(t.doorB, t.ctlB)};
+         },
          [](T &t, const QList<REventDsp> &d) {
              ASSERT_EQ(d.size(), 2);
              EXPECT_FALSE(d[0].IsAlarm);
@@ -113,8 +131,7 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
              t.alarm(t.doorB, t.ctlB);
          },
          [](T &) { return QList<qint32>{}; }, nullptr},
-        {"several rows in one pass, in ID order",
-         nullptr,
+        {"several rows in one pass, in ID order", nullptr,
          [](T &t) {
              return QList<qint32>{t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1002")),
                                   t.cardEvent(t.doorB, t.ctlB, QStringLiteral("1001")),
@@ -124,6 +141,25 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
              ASSERT_EQ(d.size(), 3);
              EXPECT_EQ(d[0].Emp.EmployeeID, t.emp2);
              EXPECT_EQ(d[1].Emp.EmployeeID, t.emp1);
+         }},
+        {"a batch whose every row reloads a photo or an employee", nullptr,
+         [](T &t) {
+             // Employees the look-up has not loaded yet: each row reloads one by its card.
+             t.employee(QStringLiteral("E3"), QStringLiteral("Cy"), QStringLiteral("2003"));
+             t.employee(QStringLiteral("E4"), QStringLiteral("Dee"), QStringLiteral("2004"));
+             t.rec->Photos.clear();
+             QList<qint32> ids;
+             for (const char *c : {"2003", "1001", "2004", "1002", "1001", "2003"})
+                 ids << t.cardEvent(t.doorB, t.ctlB, QString::fromLatin1(c));
+             return ids;
+         },
+         [](T &t, const QList<REventDsp> &d) {
+             ASSERT_EQ(d.size(), 6);
+             QStringList names;
+             for (const REventDsp &r : d)
+                 names << r.Emp.EmployeeName;
+             EXPECT_EQ(names, (QStringList{"Cy", "Ann", "Dee", "Bob", "Ann", "Cy"}));
+             EXPECT_EQ(t.rec->Photos, (QList<qint32>{t.emp1, t.emp2, t.emp1, d[5].Emp.EmployeeID}));
          }},
         {"modify 1 is never shown", nullptr,
          [](T &t) {
@@ -147,7 +183,9 @@ TEST_P(EventLiveGetTest, CardEventAndAlarmCases)
                        t.env.PeerValue(QStringLiteral("select max(EventID) from TAlarm")).toInt());
          }},
         {"unknown controller and door, card nobody holds", nullptr,
-         [](T &t) { return QList<qint32>{t.cardEvent(4242, 999, QStringLiteral("7777")), t.alarm(4242, 999)}; },
+         [](T &t) {
+             return QList<qint32>{t.cardEvent(4242, 999, QStringLiteral("7777")), t.alarm(4242, 999)};
+         },
          [](T &, const QList<REventDsp> &d) {
              ASSERT_EQ(d.size(), 2);
              for (const REventDsp &r : d) {
@@ -267,6 +305,55 @@ TEST_P(EventLiveGetTest, ExitingEndsThePollingAtTheNextTick)
     poller->PollTimer();
     EXPECT_EQ(ids(), QList<qint32>{id});
     EXPECT_TRUE(poller->Timer()->isActive());
+}
+
+// A backlog larger than one pass takes is read in full batches, in order, none lost or doubled
+// at the batch's end.
+TEST_P(EventLiveGetTest, ABacklogLargerThanABatchFollowsInTheNextPass)
+{
+    start();
+    QList<qint32> written;
+    ASSERT_TRUE(env.Peer().transaction());
+    for (qsizetype i = 0; i < TEventLiveGet::MaxBatch + 3; ++i)
+        written << cardEvent(doorB, ctlB, QStringLiteral("1001"));
+    ASSERT_TRUE(env.Peer().commit());
+    poller->PollTimer();
+    EXPECT_EQ(ids(), written.mid(0, TEventLiveGet::MaxBatch));
+    poller->PollTimer();
+    poller->PollTimer();
+    EXPECT_EQ(ids(), written);
+}
+
+// The dispatcher hands records to the map through the event loop: a timer pass whose rows are
+// slow to fill lets the first rows show before the last are filled, instead of holding them all.
+TEST_P(EventLiveGetTest, ATimerPassShowsRowsWhileItFillsTheRest)
+{
+    rec->PhotoDelayMs = 5;
+    poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), hw.get(), rec.get(), 20);
+    QList<qint32> shown;
+    QList<qsizetype> filledWhenShown;
+    poller->OnAdd = [&](const REventDsp &r) {
+        QMetaObject::invokeMethod(
+            poller.get(),
+            [&, id = r.EventID] {
+                shown << id;
+                filledWhenShown << rec->Photos.size();
+            },
+            Qt::QueuedConnection);
+    };
+    vmtest::WaitUntil([] { return false; }, 100); // the starting point
+    rec->Photos.clear();
+    // One commit: the rows come in one batch.
+    QList<qint32> written;
+    ASSERT_TRUE(env.Peer().transaction());
+    for (int i = 0; i < 20; ++i)
+        written << cardEvent(doorB, ctlB, QStringLiteral("1001"));
+    ASSERT_TRUE(env.Peer().commit());
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= written.size(); }, 10000));
+    vmtest::WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(shown, written);
+    EXPECT_EQ(rec->Photos.size(), written.size());
+    EXPECT_LT(filledWhenShown.first(), written.size()) << "the map waited for the whole batch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventLiveGetTest, ::testing::Values(0, 1),

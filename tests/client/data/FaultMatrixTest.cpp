@@ -1,0 +1,198 @@
+// The client under a lost database server: tools/eventfeed writes card events at 10 rows a
+// second as the server program does, the private server is stopped for 20 s and started again,
+// and every stored event is shown exactly once and in order, each with its employee (reloads
+// by card and photo loads in the road), while memory and threads stay flat.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <iostream>
+
+#include "EventRoadFixture.h"
+#include "PrivateCluster.h"
+#include "WaitUntil.h"
+#include "data/ErrorBox.h"
+#include "data/TEventDsp.h"
+#include "data/TEventLiveGet.h"
+#include "foundation/DateTimeValue.h"
+#include "foundation/OperatorMessage.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Freed memory waits in the sanitizer's quarantine and shadow memory grows with use: the resident
+// size says nothing there (LeakSanitizer checks for leaks at the end instead).
+constexpr bool kResidentSizeTells = false;
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+
+// The rows' answer, with each photo loaded from the database as the employee cache does (a
+// statement of its own on the poller's connection).
+class TPhotoLookup : public TDevLookupRows
+{
+public:
+    TPhotoLookup(TDataSystem *System, TMDCard *Card) : TDevLookupRows(System), FCard(Card) {}
+    void RefreshPhoto(qint32 EmployeeID) override
+    {
+        QByteArray photo;
+        if (FCard->GetEmpPhoto(EmployeeID, photo) == 0)
+            ++Photos;
+    }
+    int Photos = 0;
+
+private:
+    TMDCard *FCard;
+};
+
+// A value of this process's /proc status ("VmRSS" in kB, "Threads").
+long procStatus(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+class FaultMatrixTest : public vmtest::TPrivateCluster, public vmtest::EventRoadTest
+{
+public:
+    static constexpr int Rows = 300, Rate = 10, OutageMs = 20000;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(vmtest::envOrEmpty("VELMORA_TEST_PGCLUSTER").empty())
+            << "VELMORA_TEST_PGCLUSTER is not set: run the tests through ./test.sh (scripts/testenv)";
+        ASSERT_TRUE(Ready()) << "the private server was not made";
+        EventRoadTest::SetUp();
+        // Every area: each row the feed writes is shown.
+        CurUser->AreaSet = {RUserArea{0}};
+        photos = std::make_unique<TPhotoLookup>(GetDataSystem(), card.get());
+        // Known to the database only: its first events reload it by card.
+        employee(QStringLiteral("E3"), QStringLiteral("Cy"), QStringLiteral("1003"));
+        OperatorMessage::SetHandler(
+            [this](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &text) {
+                boxes << text;
+                return true;
+            });
+        SetStatusNotice([this](const QString &text) { notices << text; });
+    }
+    void TearDown() override
+    {
+        if (feed.state() != QProcess::NotRunning) {
+            feed.kill();
+            feed.waitForFinished(5000);
+        }
+        poller.reset();
+        dsp.reset();
+        photos.reset();
+        EventRoadTest::TearDown();
+        OperatorMessage::SetHandler({});
+        SetStatusNotice({});
+    }
+    void startFeed()
+    {
+        const RDBConfig c = GetDBLink()->DBConif();
+        const QString server = c.SQLServerName;
+        const int comma = server.lastIndexOf(u',');
+        feed.setProgram(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                          : QStringLiteral("python3"));
+        feed.setArguments({QString::fromStdString(vmtest::sourcePath("tools/eventfeed/eventfeed.py")),
+                           QStringLiteral("--pg-host"), server.left(comma), QStringLiteral("--pg-port"),
+                           server.mid(comma + 1), QStringLiteral("--pg-db"), c.SQLDataBase,
+                           QStringLiteral("--pg-user"), c.SQLUserCode, QStringLiteral("events"),
+                           QStringLiteral("--count"), QString::number(Rows), QStringLiteral("--rate"),
+                           QString::number(Rate), QStringLiteral("--retry"), QStringLiteral("60")});
+        feed.start();
+        ASSERT_TRUE(feed.waitForStarted(5000));
+    }
+    // The card events stored, in EventID order (read on a connection of its own).
+    QList<qint32> storedIDs()
+    {
+        QList<qint32> out;
+        QSqlQuery q(env.Peer());
+        if (q.exec(QStringLiteral("select EventID from TEvent order by EventID")))
+            while (q.next())
+                out << q.value(0).toInt();
+        return out;
+    }
+
+    std::unique_ptr<TPhotoLookup> photos;
+    std::unique_ptr<TEventDsp> dsp;
+    std::unique_ptr<TEventLiveGet> poller;
+    QProcess feed;
+    QList<qint32> shown;
+    QList<qint64> lateMs;  // per shown row: from its event time to the map
+    QList<qint64> shownAt; // per shown row: when, ms since the epoch
+    QStringList names, boxes, notices;
+};
+
+TEST_P(FaultMatrixTest, ServerStoppedTwentySecondsUnderATenRowsASecondFeed)
+{
+    dsp = std::make_unique<TEventDsp>(nullptr, card.get(), photos.get());
+    dsp->OnEventMap = [this](const REventDsp &r) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        shown << r.EventID;
+        shownAt << now;
+        lateMs << now - DateTimeValue::ToQt(r.Event.EventTime).toMSecsSinceEpoch();
+        names << r.Emp.EmployeeName;
+    };
+    poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), hw.get(), photos.get());
+    poller->OnAdd = [this](const REventDsp &r) { dsp->Add(r); };
+    vmtest::WaitUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+    startFeed();
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= 3 * Rate; }, 10000))
+        << "the feed did not arrive";
+    const long rss0 = procStatus("VmRSS"), threads0 = procStatus("Threads");
+
+    env.ClosePeer();
+    ASSERT_TRUE(Server(QStringLiteral("stop")));
+    vmtest::WaitUntil([] { return false; }, OutageMs);
+    ASSERT_TRUE(Server(QStringLiteral("start")));
+    const qint64 back = QDateTime::currentMSecsSinceEpoch();
+    const int shownBefore = int(shown.size());
+
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return feed.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(feed.exitCode(), 0) << feed.readAllStandardError().toStdString();
+    const QList<qint32> stored = storedIDs();
+    ASSERT_GE(stored.size(), Rows);
+    vmtest::WaitUntil([&] { return shown.size() >= stored.size(); }, 10000);
+    // A few more passes: nothing shows a second time.
+    vmtest::WaitUntil([] { return false; }, 4 * TEventLiveGet::Interval);
+    EXPECT_EQ(shown, stored) << "every stored event once, in order";
+    EXPECT_GT(shownBefore, 0);
+    EXPECT_EQ(int(std::count(names.begin(), names.end(), QString())), 0) << "an event without its employee";
+    EXPECT_GT(photos->Photos, Rows / 2);
+
+    // Told once that the database went, once that it is back, without a box.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(notices.size(), 2) << notices.join(u'\n').toStdString();
+
+    const long rss1 = procStatus("VmRSS"), threads1 = procStatus("Threads");
+    EXPECT_LE(threads1, threads0) << "threads left behind by the outage";
+    if (kResidentSizeTells)
+        EXPECT_LT(rss1 - rss0, 8 * 1024) << "memory grew by " << (rss1 - rss0) << " kB";
+
+    // For the record (the goal is measured by bench/client/data/EventRoadBench): from when on,
+    // after the server's return, every row reached the map within a second.
+    qint64 settled = back;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (lateMs[i] >= 1000)
+            settled = std::max(settled, shownAt[i]);
+    std::cout << "rows " << shown.size() << ", latency under 1 s from " << (settled - back)
+              << " ms after the return; memory " << (rss1 - rss0) << " kB, threads " << threads0 << " -> "
+              << threads1 << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, FaultMatrixTest, ::testing::Values(1),
+                         [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
+
+} // namespace
