@@ -222,12 +222,12 @@ public:
     // the same text as their error).
     QStringList textLogLines(const QString &text) const
     {
-        const QString told = QStringLiteral(":TDataSystem.Connect ") + text;
+        const QString told = QStringLiteral(":TDataSystem.Connect ");
         QFile f(AllLog->TXTLog()->FileName(QDate::currentDate()));
         QStringList out;
         if (f.open(QIODevice::ReadOnly))
             for (const QString &line : CodePage936::decode(f.readAll()).split(QStringLiteral("\r\n")))
-                if (line.contains(told))
+                if (line.contains(told) && line.contains(text))
                     out << line;
         return out;
     }
@@ -235,8 +235,13 @@ public:
     void expectToldOnce(bool back)
     {
         EXPECT_TRUE(boxes.isEmpty()) << "a box holds the window: " << boxes.join(u'\n').toStdString();
-        const QStringList expected = back ? QStringList{lostText, backText} : QStringList{lostText};
-        EXPECT_EQ(notices, expected);
+        // The loss names the server and the database.
+        ASSERT_EQ(notices.size(), back ? 2 : 1) << notices.join(u'\n').toStdString();
+        EXPECT_TRUE(notices[0].startsWith(QStringLiteral("服务器 ")) && notices[0].contains(QStringLiteral(" 上的数据库 ")) &&
+                    notices[0].endsWith(lostText))
+            << notices[0].toStdString();
+        if (back)
+            EXPECT_EQ(notices[1], backText);
         EXPECT_EQ(textLogLines(lostText).size(), 1);
         EXPECT_EQ(textLogLines(backText).size(), back ? 1 : 0);
     }
@@ -273,7 +278,7 @@ public:
     std::unique_ptr<TEventLiveGet> poller;
     QList<qint32> shown;
     QStringList boxes, notices;
-    const QString lostText = QStringLiteral("数据库无法连接，系统将自动重新连接。");
+    const QString lostText = QStringLiteral("无法连接，系统将自动重新连接。");
     const QString backText = QStringLiteral("数据库已重新连接。");
     QTimer ticker;
     QElapsedTimer sinceTick;
