@@ -1,6 +1,8 @@
 #include "foundation/RzControls.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOptionToolButton>
@@ -238,13 +240,73 @@ void TRzToolButton::SetCaption(const QString &ACaption)
     setText(ACaption);
 }
 
+void TRzToolButton::SetGlyph(TGlyph AGlyph)
+{
+    Glyph = AGlyph;
+    update();
+}
+
+namespace {
+
+// Black or white, whichever reads better on the colour.
+QColor SignColour(const QColor &ABack)
+{
+    const double l = 0.2126 * ABack.redF() + 0.7152 * ABack.greenF() + 0.0722 * ABack.blueF();
+    return l > 0.45 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
+
+void PaintGlyph(QPainter &p, const QRect &ARect, TRzToolButton::TGlyph AGlyph, const QColor &AColour)
+{
+    using G = TRzToolButton::TGlyph;
+    const int side = std::max(6, std::min(ARect.width(), ARect.height()) * 2 / 5);
+    const QRectF box(ARect.center().x() - side / 2.0 + 0.5, ARect.center().y() - side / 2.0 + 0.5, side, side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, AGlyph == G::Close);
+    QPen pen(AColour, std::max(1.0, side / 8.0));
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    switch (AGlyph) {
+    case G::Minimise:
+        p.drawLine(QPointF(box.left(), box.bottom()), QPointF(box.right(), box.bottom()));
+        break;
+    case G::Maximise:
+        p.drawRect(box);
+        p.drawLine(QPointF(box.left(), box.top() + 1), QPointF(box.right(), box.top() + 1));
+        break;
+    case G::Restore: {
+        const double d = side / 3.0;
+        const QRectF front(box.left(), box.top() + d, side - d, side - d);
+        p.drawRect(front);
+        p.drawPolyline(QPolygonF({QPointF(box.left() + d, front.top()), QPointF(box.left() + d, box.top()),
+                                  QPointF(box.right(), box.top()), QPointF(box.right(), box.bottom() - d),
+                                  QPointF(front.right(), box.bottom() - d)}));
+        break;
+    }
+    case G::Close:
+        p.drawLine(box.topLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    case G::None:
+        break;
+    }
+    p.restore();
+}
+
+} // namespace
+
 void TRzToolButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
-    const bool hot = underMouse() || isDown() || isChecked();
+    // Hot only while the pointer is really over it: a window that maximised or moved under a
+    // still pointer gets no leave event, and the button would stay lit.
+    const bool over = underMouse() && rect().contains(mapFromGlobal(QCursor::pos()));
+    const bool hot = over || isDown() || isChecked();
+    QColor back = palette().color(QPalette::Button);
     if (hot) {
+        back = ColorToQColor(SelectionColorStart);
         if (GradientColorStyle == 2 || VisualStyle == vsGradient)
             PaintGradientRect(p, rect(), gdHorizontalEnd, ColorToQColor(SelectionColorStart),
                               ColorToQColor(SelectionColorStop));
@@ -253,7 +315,14 @@ void TRzToolButton::paintEvent(QPaintEvent *)
         p.setPen(ColorToQColor(SelectionFrameColor));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     } else if (VisualStyle != vsGradient) {
-        p.fillRect(rect(), ColorToQColor(Color));
+        back = ColorToQColor(Color);
+        p.fillRect(rect(), back);
+    } else if (parentWidget()) {
+        back = parentWidget()->palette().color(QPalette::Window);
+    }
+    if (Glyph != TGlyph::None && icon().isNull()) {
+        PaintGlyph(p, rect(), Glyph, SignColour(back));
+        return;
     }
     // Icon and text on top, without the desktop's button frame.
     opt.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_Raised);
@@ -448,14 +517,62 @@ void TRzLabel::ApplyLook()
     SetTextColor(this, Font);
 }
 
+namespace {
+
+// The basic colours (stored with red in the low byte) and their names.
+const std::pair<TColor, const char *> NamedColors[] = {
+    {0x000000, "黑色"},   {0x000080, "栗色"}, {0x008000, "绿色"},   {0x008080, "橄榄色"},
+    {0x800000, "藏青色"}, {0x800080, "紫色"}, {0x808000, "蓝绿色"}, {0x808080, "灰色"},
+    {0xC0C0C0, "银色"},   {0x0000FF, "红色"}, {0x00FF00, "亮绿色"}, {0x00FFFF, "黄色"},
+    {0xFF0000, "蓝色"},   {0xFF00FF, "洋红色"}, {0xFFFF00, "青色"}, {0xFFFFFF, "白色"}};
+
+QIcon Swatch(TColor AColor)
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(ColorToQColor(AColor));
+    QPainter p(&swatch);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(0, 0, 11, 11); // a white or light swatch still shows its edge
+    return QIcon(swatch);
+}
+
+} // namespace
+
+std::function<bool(QWidget *, TColor &)> TRzColorComboBox::AskCustomColor = [](QWidget *AParent, TColor &AColor) {
+    const QColor c = QColorDialog::getColor(ColorToQColor(AColor), AParent);
+    if (!c.isValid())
+        return false;
+    AColor = QColorToColor(c);
+    return true;
+};
+
 TRzColorComboBox::TRzColorComboBox(QWidget *parent) : QComboBox(parent)
 {
+    for (const auto &[colour, name] : NamedColors)
+        addItem(Swatch(colour), QString::fromUtf8(name), colour);
+    addItem(QStringLiteral("自定义..."));
+    setCurrentIndex(0);
     connect(this, &QComboBox::activated, this, [this](int i) {
         if (i < 0)
             return;
+        if (i == CustomIndex()) {
+            pickCustom();
+            return;
+        }
         m_selected = itemData(i).toInt();
         emit ColorChanged(m_selected);
     });
+}
+
+void TRzColorComboBox::pickCustom()
+{
+    TColor c = m_selected;
+    if (AskCustomColor && AskCustomColor(this, c)) {
+        SetSelectedColor(c);
+        return;
+    }
+    // Cancelled: the list shows the colour it had.
+    setCurrentIndex(std::max(0, findData(m_selected)));
 }
 
 void TRzColorComboBox::SetSelectedColor(TColor AColor)
@@ -463,10 +580,8 @@ void TRzColorComboBox::SetSelectedColor(TColor AColor)
     m_selected = AColor;
     int i = findData(AColor);
     if (i < 0) {
-        QPixmap swatch(12, 12);
-        swatch.fill(ColorToQColor(AColor));
-        addItem(QIcon(swatch), ColorToQColor(AColor).name(), AColor);
-        i = count() - 1;
+        i = CustomIndex();
+        insertItem(i, Swatch(AColor), ColorToQColor(AColor).name(), AColor);
     }
     setCurrentIndex(i);
     emit ColorChanged(AColor);

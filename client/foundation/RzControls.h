@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
+
 class QHBoxLayout;
 class QPainter;
 
@@ -156,6 +158,11 @@ public:
     TColor SelectionFrameColor = 500;
     int HotIndex = -1;
     int ImageIndex = -1;
+    // A caption bar button without a picture draws this sign instead, in a colour that stands
+    // out from the button's.
+    enum class TGlyph { None, Minimise, Maximise, Restore, Close };
+    TGlyph Glyph = TGlyph::None;
+    void SetGlyph(TGlyph AGlyph);
     void SetCaption(const QString &ACaption);
     void ApplyLook() { update(); }
 
@@ -281,7 +288,8 @@ public:
     void ApplyLook();
 };
 
-// A colour picker of the style editor: a list of colours plus the one selected.
+// A colour picker: the sixteen named basic colours, any other colour shown so far (by its
+// code), and "自定义..." at the end, which asks for any colour.
 class TRzColorComboBox : public QComboBox
 {
     Q_OBJECT
@@ -289,10 +297,16 @@ public:
     explicit TRzColorComboBox(QWidget *parent = nullptr);
     TColor SelectedColor() const { return m_selected; }
     void SetSelectedColor(TColor AColor);
+    // The position of the custom entry (the last one).
+    int CustomIndex() const { return count() - 1; }
+    // Asks for a colour starting at the given one: false when cancelled. The colour dialog
+    // unless replaced (tests).
+    static std::function<bool(QWidget *AParent, TColor &AColor)> AskCustomColor;
 signals:
     void ColorChanged(TColor AColor);
 
 private:
+    void pickCustom();
     TColor m_selected = 0;
 };
 

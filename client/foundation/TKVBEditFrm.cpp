@@ -3,13 +3,16 @@
 #include "foundation/FormMessages.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
 #include "foundation/TVirtualStringTree.h"
 #include "foundation/VTVExport.h"
 #include "platform/IniFile.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -111,9 +114,9 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     buttons->setContentsMargins(6, 4, 6, 4);
     buttons->addStretch(1);
     BitBtn_OK = Make<TRzButton>(PanelBottom, "BitBtn_OK");
-    BitBtn_OK->setText(QStringLiteral("&OK"));
+    BitBtn_OK->setText(DesignText("&OK", "确定(&O)"));
     BitBtn_Cancel = Make<TRzButton>(PanelBottom, "BitBtn_Cancel");
-    BitBtn_Cancel->setText(QStringLiteral("&Close"));
+    BitBtn_Cancel->setText(DesignText("&Close", "关闭(&C)"));
     buttons->addWidget(BitBtn_OK);
     buttons->addWidget(BitBtn_Cancel);
     bottomOuter->addLayout(buttons);
@@ -127,8 +130,32 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     connect(BitBtn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ToolButtonClose, &QToolButton::clicked, this, &QDialog::reject);
     connect(ButtonMin, &QToolButton::clicked, this, &QWidget::showMinimized);
-    connect(ButtonNamorl, &QToolButton::clicked, this,
-            [this] { isMaximized() ? showNormal() : showMaximized(); });
+    connect(ButtonNamorl, &QToolButton::clicked, this, &TKVBEditFrm::ToggleMaximised);
+    // Without pictures the caption buttons draw their signs; the Chinese tips name them.
+    ButtonMin->SetGlyph(TRzToolButton::TGlyph::Minimise);
+    ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Maximise);
+    ToolButtonClose->SetGlyph(TRzToolButton::TGlyph::Close);
+    ButtonMin->setToolTip(QStringLiteral("最小化"));
+    ButtonNamorl->setToolTip(QStringLiteral("最大化"));
+    ToolButtonClose->setToolTip(QStringLiteral("关闭"));
+}
+
+void TKVBEditFrm::ToggleMaximised()
+{
+    if (m_normalGeometry.isValid()) {
+        setGeometry(m_normalGeometry);
+        m_normalGeometry = QRect();
+        ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Maximise);
+        ButtonNamorl->setToolTip(QStringLiteral("最大化"));
+        return;
+    }
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    m_normalGeometry = geometry();
+    setGeometry(s->availableGeometry());
+    ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Restore);
+    ButtonNamorl->setToolTip(QStringLiteral("还原"));
 }
 
 TKVBEditFrm::~TKVBEditFrm() = default;
@@ -297,6 +324,13 @@ bool TKVBEditFrm::event(QEvent *e)
 void TKVBEditFrm::showEvent(QShowEvent *e)
 {
     FormCreate();
+    // Never open smaller than the layout needs (a window system without a window manager does
+    // not enforce the minimum itself).
+    if (!e->spontaneous() && !isMaximized()) {
+        const QSize need = size().expandedTo(minimumSizeHint());
+        if (need != size())
+            resize(need);
+    }
     QDialog::showEvent(e);
 }
 
