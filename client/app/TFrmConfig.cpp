@@ -121,6 +121,11 @@ TFrmConfig::RColorPanel TFrmConfig::colorPanel(QWidget *parent, const char *name
     p.Panel = Make<TRzPanel>(parent, name);
     p.Panel->Caption = QString::fromUtf8(caption);
     p.Panel->setMinimumSize(120, 22);
+    // The sample shows the chosen colours as the lists draw them; a grey frame shows its edge
+    // whatever they are, and the tip names it.
+    p.Panel->BorderOuter = 1;
+    p.Panel->FlatColor = 0x808080;
+    p.Panel->setToolTip(p.Panel->Caption);
     p.Panel->ApplyLook();
     p.Fore = Button(parent, (QByteArray(name) + "Fore").constData(), "前景色");
     p.Back = Button(parent, (QByteArray(name) + "Back").constData(), "背景色");

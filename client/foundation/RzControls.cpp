@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -108,7 +109,31 @@ QString TRzFrameLook::StyleSheet(const char *AClassName) const
     if (FrameVisible && FrameHotTrack)
         css += QStringLiteral("%1:hover { border-color: %2; }\n").arg(cls, Css(FrameHotColor));
     css += QStringLiteral("%1:focus { background-color: %2; }\n").arg(cls, Css(FocusColor));
+    // A disabled field looks it: greyed background, grey text and frame.
+    const QColor back = ColorToQColor(Color), grey(212, 212, 212);
+    const QColor off((back.red() * 2 + grey.red() * 3) / 5, (back.green() * 2 + grey.green() * 3) / 5,
+                     (back.blue() * 2 + grey.blue() * 3) / 5);
+    css += QStringLiteral("%1:disabled { background-color: %2; color: %3; border-color: %4; }\n")
+               .arg(cls, off.name(), ContrastRatio(off, QColor(110, 110, 110)) >= 2.5 ? "#6e6e6e" : "#d8d8d8",
+                    QStringLiteral("#a0a0a0"));
     return css;
+}
+
+double ContrastRatio(const QColor &A, const QColor &B)
+{
+    auto lum = [](const QColor &c) {
+        auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double a = lum(A), b = lum(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableOn(const QColor &ABack, const QColor &APreferred)
+{
+    if (ContrastRatio(ABack, APreferred) >= 4.5)
+        return APreferred;
+    return ContrastRatio(ABack, Qt::black) >= ContrastRatio(ABack, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 // ---------------------------------------------------------------- panels
@@ -468,7 +493,13 @@ TRzTabSheet::TRzTabSheet(QWidget *parent) : QWidget(parent)
 void TRzTabSheet::ApplyLook()
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ColorToQColor(Color));
+    const QColor page = ColorToQColor(Color);
+    pal.setColor(QPalette::Window, page);
+    // The captions on the page (labels, check boxes) keep the form's text colour where it reads on
+    // the page, else black or white, whichever reads.
+    const QColor text = parentWidget() ? parentWidget()->palette().color(QPalette::WindowText) : QColor(Qt::black);
+    pal.setColor(QPalette::WindowText, ReadableOn(page, text));
+    pal.setColor(QPalette::Text, ReadableOn(page, text));
     setPalette(pal);
 }
 
@@ -498,11 +529,21 @@ void TRzPageControl::ApplyLook()
 {
     const QList<TRzTabSheet *> sheets = Sheets();
     const QString selected = sheets.isEmpty() ? Css(UnselectedTabColor) : Css(sheets.first()->Color);
-    setStyleSheet(
+    // Each tab's caption in black or white, whichever reads on its colour.
+    const QColor unselectedText = ReadableOn(ColorToQColor(UnselectedTabColor), palette().color(QPalette::WindowText));
+    const QColor selectedText = ReadableOn(QColor(selected), palette().color(QPalette::WindowText));
+    QString css =
         QStringLiteral("QTabWidget::pane { border: 1px solid %1; }\n"
-                       "QTabBar::tab { background-color: %2; border: 1px solid %1; padding: 3px 8px; }\n"
-                       "QTabBar::tab:selected { background-color: %3; }")
-            .arg(Css(FlatColor), Css(UnselectedTabColor), selected));
+                       "QTabBar::tab { background-color: %2; color: %4; border: 1px solid %1; padding: 3px 8px; }\n"
+                       "QTabBar::tab:selected { background-color: %3; color: %5; }\n")
+            .arg(Css(FlatColor), Css(UnselectedTabColor), selected, unselectedText.name(), selectedText.name());
+    // Captions on pages where the form's text colour would not read (a dark page): black or white.
+    const QColor formText = palette().color(QPalette::WindowText);
+    if (!sheets.isEmpty() && ContrastRatio(ColorToQColor(sheets.first()->Color), formText) < 4.5)
+        css += QStringLiteral("QStackedWidget QLabel, QStackedWidget QCheckBox, QStackedWidget QRadioButton "
+                              "{ color: %1; }\n")
+                   .arg(ReadableOn(ColorToQColor(sheets.first()->Color), formText).name());
+    setStyleSheet(css);
     for (TRzTabSheet *s : sheets)
         s->ApplyLook();
 }

@@ -34,6 +34,11 @@ void PaintGradientRect(QPainter &APainter, const QRect &ARect, int ADirection, c
 void PaintStyledRect(QPainter &APainter, const QRect &ARect, int AVisualStyle, int ADirection, TColor AStart,
                      TColor AStop, TColor AFlat);
 
+// The contrast ratio of two colours (1 to 21), as the accessibility guidelines for text measure it.
+double ContrastRatio(const QColor &A, const QColor &B);
+// APreferred when it reads on ABack (ratio 4.5 or more), else black or white, whichever reads better.
+QColor ReadableOn(const QColor &ABack, const QColor &APreferred);
+
 // Settings that every framed edit-like control of the kit has.
 struct TRzFrameLook
 {
