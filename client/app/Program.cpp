@@ -3,8 +3,8 @@
 
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
-#include "app/TFrmLiveEventMain.h"
 #include "app/TFrmConfig.h"
+#include "app/TFrmLiveEventMain.h"
 #include "app/TSingleInstance.h"
 #include "data/TFrmDataLink.h"
 #include "data/TFrmLogin.h"

@@ -51,7 +51,8 @@ QLocale QtLocaleOfLanguage(int ALanguage, const QString &AName)
     if (named.language() != QLocale::C)
         return named;
     // The built-in texts of language 0 are Chinese.
-    return ALanguage == 0 && AName.trimmed().isEmpty() ? QLocale(QLocale::Chinese, QLocale::China) : QLocale::c();
+    return ALanguage == 0 && AName.trimmed().isEmpty() ? QLocale(QLocale::Chinese, QLocale::China)
+                                                       : QLocale::c();
 }
 
 QString LoadQtTranslations()

@@ -162,7 +162,7 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
     AskExeFile = [this](const QString &folder) {
         std::unique_ptr<QFileDialog> d = MakeExeDialog(folder);
         return d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty() ? d->selectedFiles().first()
-                                                                                 : QString();
+                                                                               : QString();
     };
 
     PageControl = Make<TRzPageControl>(PanelBack, "PageControl");

@@ -359,8 +359,8 @@ void TFrmLiveEventMain::loadLanguage()
 {
     TFrmBaseMain::loadLanguage();
     // The tray's hint is a caption of the window too (key "Tray").
-    TrayHint = GetFormLanguage()->GetStr(QString::fromLatin1(metaObject()->className()), QStringLiteral("Tray"),
-                                         DesignText("Welcome", "欢迎使用"));
+    TrayHint = GetFormLanguage()->GetStr(QString::fromLatin1(metaObject()->className()),
+                                         QStringLiteral("Tray"), DesignText("Welcome", "欢迎使用"));
     if (Tray)
         Tray->setToolTip(TrayHint);
     int sum = 0;

@@ -20,8 +20,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>

@@ -133,7 +133,8 @@ QColor ReadableOn(const QColor &ABack, const QColor &APreferred)
 {
     if (ContrastRatio(ABack, APreferred) >= 4.5)
         return APreferred;
-    return ContrastRatio(ABack, Qt::black) >= ContrastRatio(ABack, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    return ContrastRatio(ABack, Qt::black) >= ContrastRatio(ABack, Qt::white) ? QColor(Qt::black)
+                                                                              : QColor(Qt::white);
 }
 
 // ---------------------------------------------------------------- panels
@@ -284,7 +285,8 @@ void PaintGlyph(QPainter &p, const QRect &ARect, TRzToolButton::TGlyph AGlyph, c
 {
     using G = TRzToolButton::TGlyph;
     const int side = std::max(6, std::min(ARect.width(), ARect.height()) * 2 / 5);
-    const QRectF box(ARect.center().x() - side / 2.0 + 0.5, ARect.center().y() - side / 2.0 + 0.5, side, side);
+    const QRectF box(ARect.center().x() - side / 2.0 + 0.5, ARect.center().y() - side / 2.0 + 0.5, side,
+                     side);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, AGlyph == G::Close);
     QPen pen(AColour, std::max(1.0, side / 8.0));
@@ -497,7 +499,8 @@ void TRzTabSheet::ApplyLook()
     pal.setColor(QPalette::Window, page);
     // The captions on the page (labels, check boxes) keep the form's text colour where it reads on
     // the page, else black or white, whichever reads.
-    const QColor text = parentWidget() ? parentWidget()->palette().color(QPalette::WindowText) : QColor(Qt::black);
+    const QColor text =
+        parentWidget() ? parentWidget()->palette().color(QPalette::WindowText) : QColor(Qt::black);
     pal.setColor(QPalette::WindowText, ReadableOn(page, text));
     pal.setColor(QPalette::Text, ReadableOn(page, text));
     setPalette(pal);
@@ -530,13 +533,16 @@ void TRzPageControl::ApplyLook()
     const QList<TRzTabSheet *> sheets = Sheets();
     const QString selected = sheets.isEmpty() ? Css(UnselectedTabColor) : Css(sheets.first()->Color);
     // Each tab's caption in black or white, whichever reads on its colour.
-    const QColor unselectedText = ReadableOn(ColorToQColor(UnselectedTabColor), palette().color(QPalette::WindowText));
+    const QColor unselectedText =
+        ReadableOn(ColorToQColor(UnselectedTabColor), palette().color(QPalette::WindowText));
     const QColor selectedText = ReadableOn(QColor(selected), palette().color(QPalette::WindowText));
     QString css =
-        QStringLiteral("QTabWidget::pane { border: 1px solid %1; }\n"
-                       "QTabBar::tab { background-color: %2; color: %4; border: 1px solid %1; padding: 3px 8px; }\n"
-                       "QTabBar::tab:selected { background-color: %3; color: %5; }\n")
-            .arg(Css(FlatColor), Css(UnselectedTabColor), selected, unselectedText.name(), selectedText.name());
+        QStringLiteral(
+            "QTabWidget::pane { border: 1px solid %1; }\n"
+            "QTabBar::tab { background-color: %2; color: %4; border: 1px solid %1; padding: 3px 8px; }\n"
+            "QTabBar::tab:selected { background-color: %3; color: %5; }\n")
+            .arg(Css(FlatColor), Css(UnselectedTabColor), selected, unselectedText.name(),
+                 selectedText.name());
     // Captions on pages where the form's text colour would not read (a dark page): black or white.
     const QColor formText = palette().color(QPalette::WindowText);
     if (!sheets.isEmpty() && ContrastRatio(ColorToQColor(sheets.first()->Color), formText) < 4.5)
@@ -562,10 +568,10 @@ namespace {
 
 // The basic colours (stored with red in the low byte) and their names.
 const std::pair<TColor, const char *> NamedColors[] = {
-    {0x000000, "黑色"},   {0x000080, "栗色"}, {0x008000, "绿色"},   {0x008080, "橄榄色"},
-    {0x800000, "藏青色"}, {0x800080, "紫色"}, {0x808000, "蓝绿色"}, {0x808080, "灰色"},
-    {0xC0C0C0, "银色"},   {0x0000FF, "红色"}, {0x00FF00, "亮绿色"}, {0x00FFFF, "黄色"},
-    {0xFF0000, "蓝色"},   {0xFF00FF, "洋红色"}, {0xFFFF00, "青色"}, {0xFFFFFF, "白色"}};
+    {0x000000, "黑色"},   {0x000080, "栗色"},   {0x008000, "绿色"},   {0x008080, "橄榄色"},
+    {0x800000, "藏青色"}, {0x800080, "紫色"},   {0x808000, "蓝绿色"}, {0x808080, "灰色"},
+    {0xC0C0C0, "银色"},   {0x0000FF, "红色"},   {0x00FF00, "亮绿色"}, {0x00FFFF, "黄色"},
+    {0xFF0000, "蓝色"},   {0xFF00FF, "洋红色"}, {0xFFFF00, "青色"},   {0xFFFFFF, "白色"}};
 
 QIcon Swatch(TColor AColor)
 {
@@ -579,7 +585,8 @@ QIcon Swatch(TColor AColor)
 
 } // namespace
 
-std::function<bool(QWidget *, TColor &)> TRzColorComboBox::AskCustomColor = [](QWidget *AParent, TColor &AColor) {
+std::function<bool(QWidget *, TColor &)> TRzColorComboBox::AskCustomColor = [](QWidget *AParent,
+                                                                               TColor &AColor) {
     const QColor c = QColorDialog::getColor(ColorToQColor(AColor), AParent);
     if (!c.isValid())
         return false;

@@ -107,5 +107,5 @@ private:
     bool m_created = false;
     bool m_dragging = false;
     QPoint m_dragPress, m_dragStart; // pointer and window position at the press
-    QRect m_normalGeometry;           // the place before the caption's maximise, while maximised
+    QRect m_normalGeometry;          // the place before the caption's maximise, while maximised
 };

@@ -50,7 +50,8 @@ QImage SignMask(QWidget *w)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QColor c(img.pixel(x, y));
-            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) + std::abs(c.blue() - fill.blue()) >
+            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                    std::abs(c.blue() - fill.blue()) >
                 200)
                 mask.setPixel(x, y, 255);
         }
@@ -144,7 +145,8 @@ TEST_F(DialogCaptionsTest, MainWindowCaptionButtonsStayReadableAfterMaximising)
     ASSERT_EQ(GetConfig()->MainFormSize().Mode, 1);
     w.grab().save(Out(QStringLiteral("main-caption-maximised.png")));
     for (TRzToolButton *b : {w.ButtonMin, w.ButtonNamorl})
-        EXPECT_EQ(QColor(b->grab().toImage().pixel(1, 1)), unlit) << qPrintable(b->objectName()) << " stays lit";
+        EXPECT_EQ(QColor(b->grab().toImage().pixel(1, 1)), unlit)
+            << qPrintable(b->objectName()) << " stays lit";
     EXPECT_EQ(SignMask(w.ButtonMin), minSign);
     const QImage restore = SignMask(w.ButtonNamorl);
     EXPECT_GT(Count(restore), 8);
@@ -188,7 +190,8 @@ TEST_F(DialogCaptionsTest, EnglishDesignTextsShowInChineseInLanguageZero)
     EXPECT_EQ(zh.Tray, QStringLiteral("欢迎使用"));
     // Written to the language file, where a translator or operator changes them.
     IniFile lang(env.Folder() + QStringLiteral("/Language/Language0/FormLanguage.ini"));
-    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmLiveEventMain"), QStringLiteral("Tray"), {}), QStringLiteral("欢迎使用"));
+    EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmLiveEventMain"), QStringLiteral("Tray"), {}),
+              QStringLiteral("欢迎使用"));
     lang.WriteString(QStringLiteral("TFrmLiveEventMain"), QStringLiteral("Tray"), QStringLiteral("门禁系统"));
     lang.WriteString(QStringLiteral("TFrmLiveEventMain"), QStringLiteral("map1"), QStringLiteral("显示地图"));
     GetFormLanguage()->refreshX();

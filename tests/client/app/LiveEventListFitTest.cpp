@@ -17,9 +17,9 @@
 #include "mapui/TFrmMapItem.h"
 #include "mapui/TFrmMapMain.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDir>
-#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -63,15 +63,16 @@ TEST(LiveEventListFitTest, FitsTheDefaultMainWindowWithItsTimeWhole)
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         const QImage shot = w.grab().toImage();
-        shot.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("live-event-list.png")));
+        shot.save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("live-event-list.png")));
 
         // The list lies inside the part of the map the window shows.
         TFrmMapItem *page = (*AllMap)[0];
         const QRect seen(page->viewport()->mapTo(&w, QPoint(0, 0)), page->viewport()->size());
         const QRect list(live->Panel()->mapTo(&w, QPoint(0, 0)), live->Panel()->size());
-        EXPECT_TRUE(seen.contains(list)) << "map shown " << seen.x() << "," << seen.y() << " " << seen.width() << "x"
-                                         << seen.height() << "; list " << list.x() << "," << list.y() << " "
-                                         << list.width() << "x" << list.height();
+        EXPECT_TRUE(seen.contains(list))
+            << "map shown " << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height()
+            << "; list " << list.x() << "," << list.y() << " " << list.width() << "x" << list.height();
         // The time column is wide enough for its text.
         QTreeWidget *rows = live->List();
         ASSERT_EQ(rows->topLevelItemCount(), 1);

@@ -137,7 +137,8 @@ TEST_F(OptionsLookTest, DisabledFieldsLookDisabled)
     const QImage off = d->EmpPhotoDir->grab().toImage();
     const QPoint inside(on.width() / 2, on.height() / 2);
     const QColor a(on.pixel(4, inside.y())), b(off.pixel(4, inside.y()));
-    EXPECT_GT(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()), 30)
+    EXPECT_GT(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()),
+              30)
         << "enabled " << qPrintable(a.name()) << ", disabled " << qPrintable(b.name());
 }
 

@@ -31,14 +31,14 @@ TEST(QtTextsTest, LocaleOfALanguage)
         const char *Name;
         QLocale::Language Expected;
     } cases[] = {
-        {0, "", QLocale::Chinese},          // no list: the built-in Chinese texts
-        {0, "中文", QLocale::Chinese},      // a usual name that is no locale's native name
-        {0, "English", QLocale::English},   // language 0 named otherwise follows its name
+        {0, "", QLocale::Chinese},        // no list: the built-in Chinese texts
+        {0, "中文", QLocale::Chinese},    // a usual name that is no locale's native name
+        {0, "English", QLocale::English}, // language 0 named otherwise follows its name
         {1, "简体中文", QLocale::Chinese},
-        {1, "Deutsch", QLocale::German},    // native name
-        {2, "french", QLocale::French},     // English name, any case
-        {3, "zh_CN", QLocale::Chinese},     // a locale code
-        {1, "", QLocale::C},                // a language without a name: Qt's English
+        {1, "Deutsch", QLocale::German}, // native name
+        {2, "french", QLocale::French},  // English name, any case
+        {3, "zh_CN", QLocale::Chinese},  // a locale code
+        {1, "", QLocale::C},             // a language without a name: Qt's English
         {4, "Klingonisch", QLocale::C},
     };
     for (const auto &c : cases)
@@ -99,10 +99,12 @@ TEST(QtTextsTest, StandardTextsInTheActiveLanguage)
     EXPECT_TRUE(zh.join(u'|').contains(QStringLiteral("复制"))) << qPrintable(zh.join(u'|'));
     EXPECT_TRUE(zh.join(u'|').contains(QStringLiteral("粘贴"))) << qPrintable(zh.join(u'|'));
     for (const QString &t : zh)
-        EXPECT_FALSE(t.contains(QStringLiteral("Copy")) || t.contains(QStringLiteral("Paste"))) << qPrintable(t);
+        EXPECT_FALSE(t.contains(QStringLiteral("Copy")) || t.contains(QStringLiteral("Paste")))
+            << qPrintable(t);
     EXPECT_GT(Ink(zhMenu), 100); // the texts are drawn, not left out
 
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"), QStringLiteral("x"), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"), QStringLiteral("x"),
+                    QMessageBox::Ok);
     EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove(u'&'), QStringLiteral("确定"));
     QColorDialog colours;
     QStringList labels;

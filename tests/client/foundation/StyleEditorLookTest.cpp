@@ -42,7 +42,8 @@ QImage SignMask(const QImage &img)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QColor c(img.pixel(x, y));
-            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) + std::abs(c.blue() - fill.blue()) >
+            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                    std::abs(c.blue() - fill.blue()) >
                 200)
                 mask.setPixel(x, y, 255);
         }
@@ -141,7 +142,8 @@ TEST_F(StyleEditorLookTest, TitleBarPreviewsShowABarWithCaptionAndSignedButtons)
             if (!b->isVisible())
                 continue;
             const QImage img = b->grab().toImage();
-            EXPECT_EQ(QColor(img.pixel(1, 1)), QColor(0xC0, 0, 0)) << i << " the buttons take the tool button colour";
+            EXPECT_EQ(QColor(img.pixel(1, 1)), QColor(0xC0, 0, 0))
+                << i << " the buttons take the tool button colour";
             masks << SignMask(img);
             EXPECT_GT(Count(masks.last()), 8) << i << " a button without a sign";
         }
