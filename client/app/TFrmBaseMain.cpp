@@ -272,8 +272,9 @@ void TFrmBaseMain::loadStype()
     ToolButtonClose->setIcon(IconOf(ImageListClose, 0));
     ButtonMin->setIcon(IconOf(ImageListClose, 1));
     ButtonNamorl->setIcon(IconOf(ImageListClose, 2));
+    // The three caption buttons are as high as the close button.
     for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin})
-        b->setFixedWidth(w);
+        b->setFixedSize(w, ToolButtonClose->height());
     PanelSystemICO->setFixedWidth(3 * w + 1);
     if (ImageSoftName->isHidden()) {
         PanelSoftNameX->Caption = windowTitle();

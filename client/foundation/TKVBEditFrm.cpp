@@ -244,8 +244,9 @@ void TKVBEditFrm::loadStype()
     ToolButtonClose->setIcon(IconOf(CloseImages, 0));
     ButtonMin->setIcon(IconOf(CloseImages, 1));
     ButtonNamorl->setIcon(IconOf(CloseImages, 2));
+    // The three caption buttons are as high as the close button.
     for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin}) {
-        b->setFixedWidth(w);
+        b->setFixedSize(w, ToolButtonClose->height());
         if (CloseImages.Count() > 0)
             b->setIconSize(QSize(CloseImages.Width, CloseImages.Height));
     }

@@ -132,6 +132,8 @@ TEST_F(DialogCaptionsTest, MainWindowCaptionButtonsStayReadableAfterMaximising)
     w.show();
     Settle();
     const QColor unlit = QColor(w.ButtonMin->grab().toImage().pixel(1, 1));
+    for (TRzToolButton *b : {w.ButtonMin, w.ButtonNamorl})
+        EXPECT_EQ(b->height(), w.ToolButtonClose->height()) << "caption buttons of one height";
     const QImage minSign = SignMask(w.ButtonMin), maxSign = SignMask(w.ButtonNamorl);
     EXPECT_GT(Count(minSign), 8);
     EXPECT_GT(Count(maxSign), 8);
