@@ -46,7 +46,7 @@ QSize TMapBEventLive::PanelSize() const
     const int w = self->Settings()->GetInt(QStringLiteral("Width"));
     const int h = self->Settings()->GetInt(QStringLiteral("Height"));
     // Unsized: beside the device grid of a first map, inside the default main window.
-    return QSize(w > 0 ? w : 350, h > 0 ? h : 240);
+    return QSize(w > 0 ? w : 350, h > 0 ? h : 300);
 }
 
 int TMapBEventLive::MaxRows() const
