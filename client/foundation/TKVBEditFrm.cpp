@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -325,14 +326,35 @@ bool TKVBEditFrm::event(QEvent *e)
 void TKVBEditFrm::showEvent(QShowEvent *e)
 {
     FormCreate();
-    // Never open smaller than the layout needs (a window system without a window manager does
-    // not enforce the minimum itself).
-    if (!e->spontaneous() && !isMaximized()) {
-        const QSize need = size().expandedTo(minimumSizeHint());
-        if (need != size())
-            resize(need);
+    // Never open smaller than the layout needs: a window system without a window manager does
+    // not enforce the minimum itself, and may confirm the size the window had when it was made
+    // after the show; so again once the show has been handled.
+    if (!e->spontaneous()) {
+        m_fitsLeft = 3;
+        fitToLayout();
+        QTimer::singleShot(0, this, &TKVBEditFrm::fitToLayout);
     }
     QDialog::showEvent(e);
+}
+
+void TKVBEditFrm::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    // The window system's late answer to the show may give back the size the window was made
+    // with; a few times after a show the window grows again.
+    if (m_fitsLeft > 0 && isVisible() && (width() < minimumSizeHint().width() || height() < minimumSizeHint().height())) {
+        --m_fitsLeft;
+        QTimer::singleShot(0, this, &TKVBEditFrm::fitToLayout);
+    }
+}
+
+void TKVBEditFrm::fitToLayout()
+{
+    if (isMaximized() || m_normalGeometry.isValid())
+        return;
+    const QSize need = size().expandedTo(minimumSizeHint());
+    if (need != size())
+        resize(need);
 }
 
 void TKVBEditFrm::followTitle()

@@ -95,10 +95,13 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     // A frameless window draws its own caption: it follows every change of the title.
     void followTitle();
+    // Grows the window to the size its layout needs, unless maximised.
+    void fitToLayout();
 
     QVBoxLayout *m_bodyLayout;
     QString m_shownTitle; // the title the drawn caption shows
@@ -108,4 +111,5 @@ private:
     bool m_dragging = false;
     QPoint m_dragPress, m_dragStart; // pointer and window position at the press
     QRect m_normalGeometry;          // the place before the caption's maximise, while maximised
+    int m_fitsLeft = 0;              // growths to the layout's size still allowed after a show
 };

@@ -25,6 +25,7 @@
 #include "video/TFrmUSBCapture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLayout>
 
@@ -53,8 +54,8 @@ protected:
     {
         const QString name = QString::fromLatin1(w->metaObject()->className());
         w->show();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        for (QDeadlineTimer settle(300); !settle.hasExpired();)
+            QApplication::processEvents(); // the window system's answers to the show too
         const QSize size = w->size(), need = w->minimumSizeHint();
         std::printf("%-22s opens %4dx%-4d needs %4dx%-4d\n", qPrintable(name), size.width(), size.height(),
                     need.width(), need.height());
