@@ -1,9 +1,10 @@
 // The program's main block: announce to a running instance, start up, run, end.
 #include "app/Program.h"
 
+#include "app/QtTranslations.h"
 #include "app/StartUp.h"
-#include "app/TFrmLiveEventMain.h"
 #include "app/TFrmConfig.h"
+#include "app/TFrmLiveEventMain.h"
 #include "app/TSingleInstance.h"
 #include "data/TFrmDataLink.h"
 #include "data/TFrmLogin.h"
@@ -27,6 +28,8 @@ int RunProgram()
     instance.Listen();
     // The tray keeps a hidden main window; the program ends through the close query.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts (message box buttons, edit menus, standard dialogs) in the active language.
+    LoadQtTranslations();
     RegisterProgramSteps(GetStartSteps());
     int code = 0;
     if (StartUp()) {

@@ -121,9 +121,13 @@ TFrmBaseMain::TFrmBaseMain(QWidget *parent) : QMainWindow(parent, Qt::Window | Q
     ButtonMin = Make<TRzToolButton>(PanelSystemICO, "ButtonMin");
     ButtonNamorl = Make<TRzToolButton>(PanelSystemICO, "ButtonNamorl");
     ToolButtonClose = Make<TRzToolButton>(PanelSystemICO, "ToolButtonClose");
-    ButtonMin->setText(QStringLiteral("_"));
-    ButtonNamorl->setText(QStringLiteral("□"));
-    ToolButtonClose->setText(QStringLiteral("×"));
+    // Without pictures the caption buttons draw their signs.
+    ButtonMin->SetGlyph(TRzToolButton::TGlyph::Minimise);
+    ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Maximise);
+    ToolButtonClose->SetGlyph(TRzToolButton::TGlyph::Close);
+    ButtonMin->setToolTip(QStringLiteral("最小化"));
+    ButtonNamorl->setToolTip(QStringLiteral("最大化"));
+    ToolButtonClose->setToolTip(QStringLiteral("关闭"));
     for (TRzToolButton *b : {ButtonMin, ButtonNamorl, ToolButtonClose})
         sys->addWidget(b);
     cap->addWidget(PanelSystemICO, 0, Qt::AlignTop);
@@ -179,6 +183,11 @@ void TFrmBaseMain::ShowForm(int mode)
         setGeometry(MainFormSize.Left, MainFormSize.Top, MainFormSize.width, MainFormSize.Height);
         break;
     }
+    ButtonNamorl->SetGlyph(mode == 1 ? TRzToolButton::TGlyph::Restore : TRzToolButton::TGlyph::Maximise);
+    ButtonNamorl->setToolTip(mode == 1 ? QStringLiteral("还原") : QStringLiteral("最大化"));
+    // The buttons moved away under a still pointer: none of them stays lit.
+    for (TRzToolButton *b : {ButtonMin, ButtonNamorl, ToolButtonClose})
+        b->update();
     PanelSoftNameX->update();
     ImageSoftName->update();
     GetConfig()->SetMainFormSize(MainFormSize);
@@ -263,8 +272,9 @@ void TFrmBaseMain::loadStype()
     ToolButtonClose->setIcon(IconOf(ImageListClose, 0));
     ButtonMin->setIcon(IconOf(ImageListClose, 1));
     ButtonNamorl->setIcon(IconOf(ImageListClose, 2));
+    // The three caption buttons are as high as the close button.
     for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin})
-        b->setFixedWidth(w);
+        b->setFixedSize(w, ToolButtonClose->height());
     PanelSystemICO->setFixedWidth(3 * w + 1);
     if (ImageSoftName->isHidden()) {
         PanelSoftNameX->Caption = windowTitle();

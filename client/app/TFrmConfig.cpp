@@ -6,6 +6,7 @@
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
 #include "foundation/TPublicFunUI.h"
 #include "foundation/UDataType.h"
 
@@ -13,8 +14,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -40,6 +43,23 @@ template <class T> T *Make(QWidget *parent, const char *name, const char *text =
     return w;
 }
 
+// The rows of a file dialog that a player may be: folders and files one may run.
+class TRunnableFiles : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || (info.isFile() && info.isExecutable());
+    }
+};
+
 TRzButton *Button(QWidget *parent, const char *name, const char *text)
 {
     auto *b = Make<TRzButton>(parent, name, text);
@@ -47,15 +67,24 @@ TRzButton *Button(QWidget *parent, const char *name, const char *text)
     return b;
 }
 
-// A row of the grid: caption label and control.
-void Row(QGridLayout *g, const char *caption, QWidget *w, QWidget *extra = nullptr)
+// A row of the grid: caption label and control. The label is named after the control
+// ("Label" + its name), so the language store holds its caption too.
+void Row(QGridLayout *g, const QString &caption, QWidget *w, QWidget *extra = nullptr)
 {
     const int r = g->rowCount();
-    if (caption)
-        g->addWidget(new QLabel(QString::fromUtf8(caption)), r, 0);
+    if (!caption.isEmpty()) {
+        auto *label = new QLabel(caption);
+        label->setObjectName(QStringLiteral("Label") + w->objectName());
+        g->addWidget(label, r, 0);
+    }
     g->addWidget(w, r, 1);
     if (extra)
         g->addWidget(extra, r, 2);
+}
+
+void Row(QGridLayout *g, const char *caption, QWidget *w, QWidget *extra = nullptr)
+{
+    Row(g, caption ? QString::fromUtf8(caption) : QString(), w, extra);
 }
 
 qint32 NumberOr(const QString &text, qint32 def)
@@ -92,6 +121,11 @@ TFrmConfig::RColorPanel TFrmConfig::colorPanel(QWidget *parent, const char *name
     p.Panel = Make<TRzPanel>(parent, name);
     p.Panel->Caption = QString::fromUtf8(caption);
     p.Panel->setMinimumSize(120, 22);
+    // The sample shows the chosen colours as the lists draw them; a grey frame shows its edge
+    // whatever they are, and the tip names it.
+    p.Panel->BorderOuter = 1;
+    p.Panel->FlatColor = 0x808080;
+    p.Panel->setToolTip(p.Panel->Caption);
     p.Panel->ApplyLook();
     p.Fore = Button(parent, (QByteArray(name) + "Fore").constData(), "前景色");
     p.Back = Button(parent, (QByteArray(name) + "Back").constData(), "背景色");
@@ -126,7 +160,9 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
         return true;
     };
     AskExeFile = [this](const QString &folder) {
-        return QFileDialog::getOpenFileName(this, QString(), folder, QStringLiteral("exe (*.exe);;All files (*)"));
+        std::unique_ptr<QFileDialog> d = MakeExeDialog(folder);
+        return d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty() ? d->selectedFiles().first()
+                                                                               : QString();
     };
 
     PageControl = Make<TRzPageControl>(PanelBack, "PageControl");
@@ -147,13 +183,13 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
     Row(g1, "自动登录前延时(S)：", BeforeAutoLogin);
     EditPlay = Make<TRzEdit>(s1, "EditPlay");
     ButtonPlay = Button(s1, "ButtonPlay", "...");
-    Row(g1, "Video Play Soft:", EditPlay, ButtonPlay);
+    Row(g1, DesignText("Video Play Soft:", "视频播放程序："), EditPlay, ButtonPlay);
     EditVideo = Make<TRzEdit>(s1, "EditVideo");
     ButtonVideo = Button(s1, "ButtonVideo", "...");
-    Row(g1, "Video file path:", EditVideo, ButtonVideo);
+    Row(g1, DesignText("Video file path:", "录像文件路径："), EditVideo, ButtonVideo);
     EditPhoto = Make<TRzEdit>(s1, "EditPhoto");
     ButtonPhoto = Button(s1, "ButtonPhoto", "...");
-    Row(g1, "Capture photo path:", EditPhoto, ButtonPhoto);
+    Row(g1, DesignText("Capture photo path:", "抓拍照片路径："), EditPhoto, ButtonPhoto);
     EditIP = Make<TRzEdit>(s1, "EditIP");
     Row(g1, "服务器地址：", EditIP);
     EditPort = Make<TRzEdit>(s1, "EditPort");
@@ -284,6 +320,19 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
     fillStartForm();
     PageControl->setCurrentIndex(0);
     FormCreate();
+}
+
+std::unique_ptr<QFileDialog> TFrmConfig::MakeExeDialog(const QString &AFolder)
+{
+    // The "exe" filter of the player picker: on this platform a program is a file one may run,
+    // whatever its name, so the list shows folders and executable files (Qt's own dialog, which
+    // can filter by that).
+    auto d = std::make_unique<QFileDialog>(this, QString(), AFolder);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setFileMode(QFileDialog::ExistingFile);
+    d->setNameFilter(DesignText("Programs (*)", "程序 (*)"));
+    d->setProxyModel(new TRunnableFiles(d.get()));
+    return d;
 }
 
 void TFrmConfig::fillStartForm()

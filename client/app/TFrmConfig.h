@@ -8,8 +8,10 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
+class QFileDialog;
 
 class TFrmConfig : public TKVBEditFrm
 {
@@ -63,6 +65,8 @@ public:
     // dialog of the player program; replaceable for tests.
     std::function<bool(TColor &AColor)> AskColor;
     std::function<QString(const QString &AStartFolder)> AskExeFile;
+    // The file dialog AskExeFile shows: folders and files one may run.
+    std::unique_ptr<QFileDialog> MakeExeDialog(const QString &AFolder);
 
 protected:
     void BitBtn_OKClick() override;

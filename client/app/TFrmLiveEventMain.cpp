@@ -161,6 +161,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     Action_FormConfig = MakeAction(this, "Action_FormConfig", "界面风格配置");
     Action_Map = MakeAction(this, "Action_Map", "地图");
     Action_About = MakeAction(this, "Action_About", "About");
+    Action_About->setText(DesignText("About", "关于"));
     Action_Language = MakeAction(this, "Action_Language", "语言");
     Action_Exit = MakeAction(this, "Action_Exit", "退出");
     Action_User = MakeAction(this, "Action_User", "用户");
@@ -244,7 +245,9 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     PopupMenuMin = new QMenu(this);
     PopupMenuMin->setObjectName(QStringLiteral("PopupMenuMin"));
     MenuItem1 = PopupMenuMin->addAction(QStringLiteral("打开界面"));
-    map1 = PopupMenuMin->addAction(QStringLiteral("map"));
+    map1 = PopupMenuMin->addAction(DesignText("map", "地图"));
+    map1->setObjectName(QStringLiteral("map1"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     PopupMenuMin->addSeparator();
     MenuItem22 = PopupMenuMin->addAction(Action_Exit->text());
     connect(MenuItem1, &QAction::triggered, this, &TFrmLiveEventMain::RestoreFromTray);
@@ -252,7 +255,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     connect(MenuItem22, &QAction::triggered, Action_Exit, &QAction::trigger);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         Tray = new QSystemTrayIcon(this);
-        Tray->setToolTip(QStringLiteral("Welcome"));
+        Tray->setToolTip(TrayHint);
         Tray->setContextMenu(PopupMenuMin);
         Tray->setIcon(QApplication::windowIcon());
         connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
@@ -357,6 +360,11 @@ void TFrmLiveEventMain::loadStype()
 void TFrmLiveEventMain::loadLanguage()
 {
     TFrmBaseMain::loadLanguage();
+    // The tray's hint is a caption of the window too (key "Tray").
+    TrayHint = GetFormLanguage()->GetStr(QString::fromLatin1(metaObject()->className()),
+                                         QStringLiteral("Tray"), DesignText("Welcome", "欢迎使用"));
+    if (Tray)
+        Tray->setToolTip(TrayHint);
     int sum = 0;
     for (TRzToolButton *b : PanelMenu->findChildren<TRzToolButton *>()) {
         const int w = MenuButtonWidth(b->text());

@@ -41,6 +41,8 @@ public:
         *GlyphStatus1, *FieldStatusVer, *FieldStatusSel;
     QTimer *TimerStart, *TimerQury;
     QSystemTrayIcon *Tray = nullptr;
+    // The tray icon's hint, from the language store (also when the desktop has no tray).
+    QString TrayHint;
     QMenu *PopupMenuSystem, *PopupMenuMin, *N_FrmStype, *N_Language;
     QAction *Action_Lock, *Action_Unlock, *Action_Option, *Action_Database, *Action_EventType,
         *Action_FormConfig, *Action_Map, *Action_About, *Action_Language, *Action_Exit, *Action_User;

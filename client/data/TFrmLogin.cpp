@@ -21,11 +21,38 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
+
+// A password field that masks every character with one given character, whatever the desktop's
+// style would use (a bullet on most).
+class TPasswordCharStyle : public QProxyStyle
+{
+public:
+    TPasswordCharStyle(QChar AChar, QObject *AOwner) : FChar(AChar) { setParent(AOwner); }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return FChar.unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    QChar FChar;
+};
+
+void SetPasswordCharacter(QLineEdit *AEdit, QChar AChar)
+{
+    auto *style = new TPasswordCharStyle(AChar, AEdit);
+    AEdit->setStyle(style);
+}
 
 TFrmLogin *g_current = nullptr;
 bool g_terminate = false;
@@ -111,6 +138,7 @@ TFrmLogin::TFrmLogin(QWidget *parent) : TKVBEditFrm(parent)
     Edt_PassWard = Make<TRzEdit>(PanelLogin, "Edt_PassWard");
     Edt_PassWard->setMaxLength(12);
     Edt_PassWard->setEchoMode(QLineEdit::Password);
+    SetPasswordCharacter(Edt_PassWard, QLatin1Char('*'));
     ButtonOk = Make<TRzButton>(PanelLogin, "ButtonOk", "确定(&O)");
     ButtonOk->setDefault(true);
     ButtonCancel = Make<TRzButton>(PanelLogin, "ButtonCancel", "关闭(&C)");

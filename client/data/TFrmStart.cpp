@@ -123,6 +123,11 @@ TFrmStart::TFrmStart(QWidget *parent) : TKVBEditFrm(parent)
     ProgressBar->setFixedHeight(14);
     ProgressBarEmp = Make<TRzProgressBar>(PanelBottomInfo, "ProgressBarEmp");
     ProgressBarEmp->setFixedHeight(6);
+    // The style sets only the step bar; the employee bar keeps a look of its own that reads on
+    // any set: a blue bar on a light ground in a grey frame (stored colours: red in the low byte).
+    ProgressBarEmp->BarColor = ProgressBarEmp->BarColorStop = 0xC07000;
+    ProgressBarEmp->BackColor = ProgressBarEmp->BackColorStop = 0xF0F0F0;
+    ProgressBarEmp->FlatColor = ProgressBarEmp->BorderColor = 0x808080;
     bars->addWidget(LabelStart, 0, 0);
     bars->addWidget(LabelPerent, 0, 1);
     bars->addWidget(ProgressBar, 1, 0, 1, 2);

@@ -1,6 +1,8 @@
 #include "foundation/RzControls.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -107,7 +110,32 @@ QString TRzFrameLook::StyleSheet(const char *AClassName) const
     if (FrameVisible && FrameHotTrack)
         css += QStringLiteral("%1:hover { border-color: %2; }\n").arg(cls, Css(FrameHotColor));
     css += QStringLiteral("%1:focus { background-color: %2; }\n").arg(cls, Css(FocusColor));
+    // A disabled field looks it: greyed background, grey text and frame.
+    const QColor back = ColorToQColor(Color), grey(212, 212, 212);
+    const QColor off((back.red() * 2 + grey.red() * 3) / 5, (back.green() * 2 + grey.green() * 3) / 5,
+                     (back.blue() * 2 + grey.blue() * 3) / 5);
+    css += QStringLiteral("%1:disabled { background-color: %2; color: %3; border-color: %4; }\n")
+               .arg(cls, off.name(), ContrastRatio(off, QColor(110, 110, 110)) >= 2.5 ? "#6e6e6e" : "#d8d8d8",
+                    QStringLiteral("#a0a0a0"));
     return css;
+}
+
+double ContrastRatio(const QColor &A, const QColor &B)
+{
+    auto lum = [](const QColor &c) {
+        auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double a = lum(A), b = lum(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableOn(const QColor &ABack, const QColor &APreferred)
+{
+    if (ContrastRatio(ABack, APreferred) >= 4.5)
+        return APreferred;
+    return ContrastRatio(ABack, Qt::black) >= ContrastRatio(ABack, Qt::white) ? QColor(Qt::black)
+                                                                              : QColor(Qt::white);
 }
 
 // ---------------------------------------------------------------- panels
@@ -249,13 +277,74 @@ void TRzToolButton::SetCaption(const QString &ACaption)
     setText(ACaption);
 }
 
+void TRzToolButton::SetGlyph(TGlyph AGlyph)
+{
+    Glyph = AGlyph;
+    update();
+}
+
+namespace {
+
+// Black or white, whichever reads better on the colour.
+QColor SignColour(const QColor &ABack)
+{
+    const double l = 0.2126 * ABack.redF() + 0.7152 * ABack.greenF() + 0.0722 * ABack.blueF();
+    return l > 0.45 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
+
+void PaintGlyph(QPainter &p, const QRect &ARect, TRzToolButton::TGlyph AGlyph, const QColor &AColour)
+{
+    using G = TRzToolButton::TGlyph;
+    const int side = std::max(6, std::min(ARect.width(), ARect.height()) * 2 / 5);
+    const QRectF box(ARect.center().x() - side / 2.0 + 0.5, ARect.center().y() - side / 2.0 + 0.5, side,
+                     side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, AGlyph == G::Close);
+    QPen pen(AColour, std::max(1.0, side / 8.0));
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    switch (AGlyph) {
+    case G::Minimise:
+        p.drawLine(QPointF(box.left(), box.bottom()), QPointF(box.right(), box.bottom()));
+        break;
+    case G::Maximise:
+        p.drawRect(box);
+        p.drawLine(QPointF(box.left(), box.top() + 1), QPointF(box.right(), box.top() + 1));
+        break;
+    case G::Restore: {
+        const double d = side / 3.0;
+        const QRectF front(box.left(), box.top() + d, side - d, side - d);
+        p.drawRect(front);
+        p.drawPolyline(QPolygonF({QPointF(box.left() + d, front.top()), QPointF(box.left() + d, box.top()),
+                                  QPointF(box.right(), box.top()), QPointF(box.right(), box.bottom() - d),
+                                  QPointF(front.right(), box.bottom() - d)}));
+        break;
+    }
+    case G::Close:
+        p.drawLine(box.topLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    case G::None:
+        break;
+    }
+    p.restore();
+}
+
+} // namespace
+
 void TRzToolButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
-    const bool hot = underMouse() || isDown() || isChecked();
+    // Hot only while the pointer is really over it: a window that maximised or moved under a
+    // still pointer gets no leave event, and the button would stay lit.
+    const bool over = underMouse() && rect().contains(mapFromGlobal(QCursor::pos()));
+    const bool hot = over || isDown() || isChecked();
+    QColor back = palette().color(QPalette::Button);
     if (hot) {
+        back = ColorToQColor(SelectionColorStart);
         if (GradientColorStyle == 2 || VisualStyle == vsGradient)
             PaintGradientRect(p, rect(), gdHorizontalEnd, ColorToQColor(SelectionColorStart),
                               ColorToQColor(SelectionColorStop));
@@ -264,7 +353,14 @@ void TRzToolButton::paintEvent(QPaintEvent *)
         p.setPen(ColorToQColor(SelectionFrameColor));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     } else if (VisualStyle != vsGradient) {
-        p.fillRect(rect(), ColorToQColor(Color));
+        back = ColorToQColor(Color);
+        p.fillRect(rect(), back);
+    } else if (parentWidget()) {
+        back = parentWidget()->palette().color(QPalette::Window);
+    }
+    if (Glyph != TGlyph::None && icon().isNull()) {
+        PaintGlyph(p, rect(), Glyph, SignColour(back));
+        return;
     }
     // Icon and text on top, without the desktop's button frame.
     opt.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_Raised);
@@ -410,7 +506,14 @@ TRzTabSheet::TRzTabSheet(QWidget *parent) : QWidget(parent)
 void TRzTabSheet::ApplyLook()
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ColorToQColor(Color));
+    const QColor page = ColorToQColor(Color);
+    pal.setColor(QPalette::Window, page);
+    // The captions on the page (labels, check boxes) keep the form's text colour where it reads on
+    // the page, else black or white, whichever reads.
+    const QColor text =
+        parentWidget() ? parentWidget()->palette().color(QPalette::WindowText) : QColor(Qt::black);
+    pal.setColor(QPalette::WindowText, ReadableOn(page, text));
+    pal.setColor(QPalette::Text, ReadableOn(page, text));
     setPalette(pal);
 }
 
@@ -440,11 +543,24 @@ void TRzPageControl::ApplyLook()
 {
     const QList<TRzTabSheet *> sheets = Sheets();
     const QString selected = sheets.isEmpty() ? Css(UnselectedTabColor) : Css(sheets.first()->Color);
-    setStyleSheet(
-        QStringLiteral("QTabWidget::pane { border: 1px solid %1; }\n"
-                       "QTabBar::tab { background-color: %2; border: 1px solid %1; padding: 3px 8px; }\n"
-                       "QTabBar::tab:selected { background-color: %3; }")
-            .arg(Css(FlatColor), Css(UnselectedTabColor), selected));
+    // Each tab's caption in black or white, whichever reads on its colour.
+    const QColor unselectedText =
+        ReadableOn(ColorToQColor(UnselectedTabColor), palette().color(QPalette::WindowText));
+    const QColor selectedText = ReadableOn(QColor(selected), palette().color(QPalette::WindowText));
+    QString css =
+        QStringLiteral(
+            "QTabWidget::pane { border: 1px solid %1; }\n"
+            "QTabBar::tab { background-color: %2; color: %4; border: 1px solid %1; padding: 3px 8px; }\n"
+            "QTabBar::tab:selected { background-color: %3; color: %5; }\n")
+            .arg(Css(FlatColor), Css(UnselectedTabColor), selected, unselectedText.name(),
+                 selectedText.name());
+    // Captions on pages where the form's text colour would not read (a dark page): black or white.
+    const QColor formText = palette().color(QPalette::WindowText);
+    if (!sheets.isEmpty() && ContrastRatio(ColorToQColor(sheets.first()->Color), formText) < 4.5)
+        css += QStringLiteral("QStackedWidget QLabel, QStackedWidget QCheckBox, QStackedWidget QRadioButton "
+                              "{ color: %1; }\n")
+                   .arg(ReadableOn(ColorToQColor(sheets.first()->Color), formText).name());
+    setStyleSheet(css);
     for (TRzTabSheet *s : sheets)
         s->ApplyLook();
 }
@@ -459,14 +575,63 @@ void TRzLabel::ApplyLook()
     SetTextColor(this, Font);
 }
 
+namespace {
+
+// The basic colours (stored with red in the low byte) and their names.
+const std::pair<TColor, const char *> NamedColors[] = {
+    {0x000000, "黑色"},   {0x000080, "栗色"},   {0x008000, "绿色"},   {0x008080, "橄榄色"},
+    {0x800000, "藏青色"}, {0x800080, "紫色"},   {0x808000, "蓝绿色"}, {0x808080, "灰色"},
+    {0xC0C0C0, "银色"},   {0x0000FF, "红色"},   {0x00FF00, "亮绿色"}, {0x00FFFF, "黄色"},
+    {0xFF0000, "蓝色"},   {0xFF00FF, "洋红色"}, {0xFFFF00, "青色"},   {0xFFFFFF, "白色"}};
+
+QIcon Swatch(TColor AColor)
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(ColorToQColor(AColor));
+    QPainter p(&swatch);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(0, 0, 11, 11); // a white or light swatch still shows its edge
+    return QIcon(swatch);
+}
+
+} // namespace
+
+std::function<bool(QWidget *, TColor &)> TRzColorComboBox::AskCustomColor = [](QWidget *AParent,
+                                                                               TColor &AColor) {
+    const QColor c = QColorDialog::getColor(ColorToQColor(AColor), AParent);
+    if (!c.isValid())
+        return false;
+    AColor = QColorToColor(c);
+    return true;
+};
+
 TRzColorComboBox::TRzColorComboBox(QWidget *parent) : QComboBox(parent)
 {
+    for (const auto &[colour, name] : NamedColors)
+        addItem(Swatch(colour), QString::fromUtf8(name), colour);
+    addItem(QStringLiteral("自定义..."));
+    setCurrentIndex(0);
     connect(this, &QComboBox::activated, this, [this](int i) {
         if (i < 0)
             return;
+        if (i == CustomIndex()) {
+            pickCustom();
+            return;
+        }
         m_selected = itemData(i).toInt();
         emit ColorChanged(m_selected);
     });
+}
+
+void TRzColorComboBox::pickCustom()
+{
+    TColor c = m_selected;
+    if (AskCustomColor && AskCustomColor(this, c)) {
+        SetSelectedColor(c);
+        return;
+    }
+    // Cancelled: the list shows the colour it had.
+    setCurrentIndex(std::max(0, findData(m_selected)));
 }
 
 void TRzColorComboBox::SetSelectedColor(TColor AColor)
@@ -474,10 +639,8 @@ void TRzColorComboBox::SetSelectedColor(TColor AColor)
     m_selected = AColor;
     int i = findData(AColor);
     if (i < 0) {
-        QPixmap swatch(12, 12);
-        swatch.fill(ColorToQColor(AColor));
-        addItem(QIcon(swatch), ColorToQColor(AColor).name(), AColor);
-        i = count() - 1;
+        i = CustomIndex();
+        insertItem(i, Swatch(AColor), ColorToQColor(AColor).name(), AColor);
     }
     setCurrentIndex(i);
     emit ColorChanged(AColor);

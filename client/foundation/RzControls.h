@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
+
 class QHBoxLayout;
 class QPainter;
 
@@ -31,6 +33,11 @@ void PaintGradientRect(QPainter &APainter, const QRect &ARect, int ADirection, c
 // Fills a rectangle the way a panel of the kit does: the gradient for visual style 2, else flat.
 void PaintStyledRect(QPainter &APainter, const QRect &ARect, int AVisualStyle, int ADirection, TColor AStart,
                      TColor AStop, TColor AFlat);
+
+// The contrast ratio of two colours (1 to 21), as the accessibility guidelines for text measure it.
+double ContrastRatio(const QColor &A, const QColor &B);
+// APreferred when it reads on ABack (ratio 4.5 or more), else black or white, whichever reads better.
+QColor ReadableOn(const QColor &ABack, const QColor &APreferred);
 
 // Settings that every framed edit-like control of the kit has.
 struct TRzFrameLook
@@ -158,6 +165,11 @@ public:
     TColor SelectionFrameColor = 500;
     int HotIndex = -1;
     int ImageIndex = -1;
+    // A caption bar button without a picture draws this sign instead, in a colour that stands
+    // out from the button's.
+    enum class TGlyph { None, Minimise, Maximise, Restore, Close };
+    TGlyph Glyph = TGlyph::None;
+    void SetGlyph(TGlyph AGlyph);
     void SetCaption(const QString &ACaption);
     void ApplyLook() { update(); }
 
@@ -283,7 +295,8 @@ public:
     void ApplyLook();
 };
 
-// A colour picker of the style editor: a list of colours plus the one selected.
+// A colour picker: the sixteen named basic colours, any other colour shown so far (by its
+// code), and "自定义..." at the end, which asks for any colour.
 class TRzColorComboBox : public QComboBox
 {
     Q_OBJECT
@@ -291,10 +304,16 @@ public:
     explicit TRzColorComboBox(QWidget *parent = nullptr);
     TColor SelectedColor() const { return m_selected; }
     void SetSelectedColor(TColor AColor);
+    // The position of the custom entry (the last one).
+    int CustomIndex() const { return count() - 1; }
+    // Asks for a colour starting at the given one: false when cancelled. The colour dialog
+    // unless replaced (tests).
+    static std::function<bool(QWidget *AParent, TColor &AColor)> AskCustomColor;
 signals:
     void ColorChanged(TColor AColor);
 
 private:
+    void pickCustom();
     TColor m_selected = 0;
 };
 

@@ -8,12 +8,15 @@
 #include "foundation/TConfig.h"
 #include "foundation/TVirtualStringTree.h"
 
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <memory>
@@ -33,10 +36,6 @@ QString Key(const QString &APage, const QString &AKey)
 {
     return APage + QLatin1Char('/') + AKey;
 }
-
-// The colours every chooser offers besides the one it shows (stored form: red in the low byte).
-const TColor BasicColors[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
-                              0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
 TFont ToTFont(const QFont &AFont, const TFont &AKeep)
 {
@@ -84,7 +83,9 @@ TFrmStypeConfig::TFrmStypeConfig(QWidget *parent) : TKVBEditFrm(parent)
 {
     setObjectName(QStringLiteral("FrmStypeConfig"));
     setWindowTitle(QStringLiteral("风格配置"));
-    resize(1000, 660);
+    // Wide enough for every tab's two columns and sample; low enough for a 768-pixel screen
+    // (taller tabs scroll).
+    resize(1000, 700);
 
     PageControl1 = Named<TRzPageControl>(PanelBack, QStringLiteral("PageControl1"));
     BodyLayout()->addWidget(PageControl1, 1);
@@ -224,11 +225,6 @@ TRzColorComboBox *TFrmStypeConfig::AddColor(QFormLayout *AForm, const QString &A
 {
     const QString name = AName.isEmpty() ? APage + QLatin1Char('_') + AKey : AName;
     auto *c = Named<TRzColorComboBox>(AForm->parentWidget(), name);
-    for (TColor v : BasicColors) {
-        QPixmap swatch(12, 12);
-        swatch.fill(ColorToQColor(v));
-        c->addItem(QIcon(swatch), ColorToQColor(v).name(), v);
-    }
     AddRow(AForm, name, ACaption, c);
     Register(APage, AKey, c);
     return c;
@@ -385,9 +381,13 @@ TRzPanel *TFrmStypeConfig::MakeTitleSample(QWidget *AParent, TTitleGroup &G)
     G.Caption = new TRzPanel(G.Bar); // no name: its caption is the title text, not a language text
     G.Caption->Transparent = true;
     h->addWidget(G.Caption, 1);
+    const TRzToolButton::TGlyph glyphs[] = {TRzToolButton::TGlyph::Minimise, TRzToolButton::TGlyph::Maximise,
+                                            TRzToolButton::TGlyph::Close};
+    int i = 0;
     for (TRzToolButton **b : {&G.SMin, &G.SMax, &G.SClose}) {
         *b = new TRzToolButton(G.Bar);
         (*b)->setFixedSize(24, 24);
+        (*b)->SetGlyph(glyphs[i++]); // shown while the bar has no picture for it, as on the windows
         h->addWidget(*b);
     }
     return G.Bar;
@@ -432,7 +432,20 @@ struct TTabLayout
     QVBoxLayout *Left, *Left2, *Right;
     explicit TTabLayout(QWidget *ASheet, bool ATwoColumns = false)
     {
-        auto *h = new QHBoxLayout(ASheet);
+        // The items sit in a scroll area, so a tall tab scrolls on a low screen instead of
+        // crushing its rows; the sheet's own colour shows through it.
+        auto *sheet = new QVBoxLayout(ASheet);
+        sheet->setContentsMargins(0, 0, 0, 0);
+        auto *scroll = new QScrollArea(ASheet);
+        scroll->setObjectName(QStringLiteral("ScrollBox_") + ASheet->objectName());
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->viewport()->setAutoFillBackground(false);
+        auto *content = new QWidget(scroll->viewport());
+        content->setAutoFillBackground(false);
+        scroll->setWidget(content);
+        sheet->addWidget(scroll);
+        auto *h = new QHBoxLayout(content);
         h->setContentsMargins(6, 6, 6, 6);
         Left = new QVBoxLayout;
         h->addLayout(Left);
@@ -632,9 +645,9 @@ void TFrmStypeConfig::BuildMenu(TRzTabSheet *S)
     MenuTestArea->Caption = QStringLiteral("右击测试");
     MenuTestArea->BorderOuter = 1;
     MenuTestArea->setFixedSize(240, 120);
-    MenuTestArea->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MenuTestArea, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { ShowTestMenu(MenuTestArea->mapToGlobal(p)); });
+    // The right button's press opens the test menu (the menu key too), whatever the window
+    // system makes of the press.
+    MenuTestArea->installEventFilter(this);
     t.Right->addWidget(MenuTestArea);
     TestMenu = new QMenu(this);
     TestMenu->setObjectName(QStringLiteral("PopupMenuTest"));
@@ -1148,10 +1161,12 @@ void TFrmStypeConfig::TitlePreview(TTitleGroup &G)
     GetAllStype()->TestToolPaStype(G.Caption, G.SClose, G.IcoImage, G.NameView, &G.PngList, G.Ico->text().trimmed(),
                                    aMin, aMax, G.Close->text().trimmed(), G.NameImage->text().trimmed(),
                                    G.Name->text(), vIco, vClose, G.FromImage->isChecked());
-    const TRzToolButton *buttons[] = {G.SClose, G.SMin, G.SMax};
-    for (int i = 0; i < 3; ++i)
-        const_cast<TRzToolButton *>(buttons[i])
-            ->setIcon(i < G.PngList.Count() ? QIcon(QPixmap::fromImage(G.PngList.Image(i))) : QIcon());
+    TRzToolButton *const buttons[] = {G.SClose, G.SMin, G.SMax};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setIcon(i < G.PngList.Count() ? QIcon(QPixmap::fromImage(G.PngList.Image(i))) : QIcon());
+        // The caption buttons of every window take the tool button look of "MainTool".
+        GetAllStype()->GetToolButtonStype(QStringLiteral("MainTool"), buttons[i]);
+    }
     G.PreviewRan = true;
 }
 
@@ -1301,6 +1316,26 @@ void TFrmStypeConfig::RefreshMenuPainter()
             .arg(ColorToQColor(MenuPainter.Color).name(), ColorToQColor(MenuPainter.DisabledColor).name(),
                  ColorToQColor(MenuPainter.SelectColor).name(), ColorToQColor(MenuPainter.SelectBorderColor).name(),
                  ColorToQColor(MenuPainter.SelectFontColor).name(), ColorToQColor(MenuPainter.SeparatorColor).name()));
+}
+
+bool TFrmStypeConfig::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == MenuTestArea) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() == Qt::RightButton) {
+                ShowTestMenu(m->globalPosition().toPoint());
+                return true;
+            }
+        } else if (e->type() == QEvent::ContextMenu) {
+            auto *c = static_cast<QContextMenuEvent *>(e);
+            // A mouse's menu request follows the press that already opened the menu.
+            if (c->reason() != QContextMenuEvent::Mouse)
+                ShowTestMenu(c->globalPos());
+            return true;
+        }
+    }
+    return TKVBEditFrm::eventFilter(o, e);
 }
 
 void TFrmStypeConfig::ShowTestMenu(const QPoint &AGlobal)

@@ -112,6 +112,7 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void BitBtn_OKClick() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     // Building (TFrmStypeConfig.cpp).

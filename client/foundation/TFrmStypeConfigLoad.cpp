@@ -63,8 +63,11 @@ void TFrmStypeConfig::LoadTitle(TTitleGroup &G)
     s->AddPngList(r.MaxICO, &G.PngList);
     s->AddPngList(r.MinICO, &G.PngList);
     TRzToolButton *buttons[] = {G.SClose, G.SMin, G.SMax};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         buttons[i]->setIcon(i < G.PngList.Count() ? QIcon(QPixmap::fromImage(G.PngList.Image(i))) : QIcon());
+        // As on the windows: the caption buttons take the tool button look of "MainTool".
+        s->GetToolButtonStype(QStringLiteral("MainTool"), buttons[i]);
+    }
     G.Caption->Caption = r.NameFrmImage ? QString() : r.Name;
     G.Caption->update();
     G.SClose->setVisible(r.ShowCloseICO);

@@ -3,13 +3,17 @@
 #include "foundation/FormMessages.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TFormLang.h"
+#include "foundation/TLangType.h"
 #include "foundation/TVirtualStringTree.h"
 #include "foundation/VTVExport.h"
 #include "platform/IniFile.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -111,9 +115,9 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     buttons->setContentsMargins(6, 4, 6, 4);
     buttons->addStretch(1);
     BitBtn_OK = Make<TRzButton>(PanelBottom, "BitBtn_OK");
-    BitBtn_OK->setText(QStringLiteral("&OK"));
+    BitBtn_OK->setText(DesignText("&OK", "确定(&O)"));
     BitBtn_Cancel = Make<TRzButton>(PanelBottom, "BitBtn_Cancel");
-    BitBtn_Cancel->setText(QStringLiteral("&Close"));
+    BitBtn_Cancel->setText(DesignText("&Close", "关闭(&C)"));
     buttons->addWidget(BitBtn_OK);
     buttons->addWidget(BitBtn_Cancel);
     bottomOuter->addLayout(buttons);
@@ -127,8 +131,32 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     connect(BitBtn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ToolButtonClose, &QToolButton::clicked, this, &QDialog::reject);
     connect(ButtonMin, &QToolButton::clicked, this, &QWidget::showMinimized);
-    connect(ButtonNamorl, &QToolButton::clicked, this,
-            [this] { isMaximized() ? showNormal() : showMaximized(); });
+    connect(ButtonNamorl, &QToolButton::clicked, this, &TKVBEditFrm::ToggleMaximised);
+    // Without pictures the caption buttons draw their signs; the Chinese tips name them.
+    ButtonMin->SetGlyph(TRzToolButton::TGlyph::Minimise);
+    ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Maximise);
+    ToolButtonClose->SetGlyph(TRzToolButton::TGlyph::Close);
+    ButtonMin->setToolTip(QStringLiteral("最小化"));
+    ButtonNamorl->setToolTip(QStringLiteral("最大化"));
+    ToolButtonClose->setToolTip(QStringLiteral("关闭"));
+}
+
+void TKVBEditFrm::ToggleMaximised()
+{
+    if (m_normalGeometry.isValid()) {
+        setGeometry(m_normalGeometry);
+        m_normalGeometry = QRect();
+        ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Maximise);
+        ButtonNamorl->setToolTip(QStringLiteral("最大化"));
+        return;
+    }
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    m_normalGeometry = geometry();
+    setGeometry(s->availableGeometry());
+    ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Restore);
+    ButtonNamorl->setToolTip(QStringLiteral("还原"));
 }
 
 TKVBEditFrm::~TKVBEditFrm() = default;
@@ -217,8 +245,9 @@ void TKVBEditFrm::loadStype()
     ToolButtonClose->setIcon(IconOf(CloseImages, 0));
     ButtonMin->setIcon(IconOf(CloseImages, 1));
     ButtonNamorl->setIcon(IconOf(CloseImages, 2));
+    // The three caption buttons are as high as the close button.
     for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin}) {
-        b->setFixedWidth(w);
+        b->setFixedSize(w, ToolButtonClose->height());
         if (CloseImages.Count() > 0)
             b->setIconSize(QSize(CloseImages.Width, CloseImages.Height));
     }
@@ -297,7 +326,35 @@ bool TKVBEditFrm::event(QEvent *e)
 void TKVBEditFrm::showEvent(QShowEvent *e)
 {
     FormCreate();
+    // Never open smaller than the layout needs: a window system without a window manager does
+    // not enforce the minimum itself, and may confirm the size the window had when it was made
+    // after the show; so again once the show has been handled.
+    if (!e->spontaneous()) {
+        m_fitsLeft = 3;
+        fitToLayout();
+        QTimer::singleShot(0, this, &TKVBEditFrm::fitToLayout);
+    }
     QDialog::showEvent(e);
+}
+
+void TKVBEditFrm::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    // The window system's late answer to the show may give back the size the window was made
+    // with; a few times after a show the window grows again.
+    if (m_fitsLeft > 0 && isVisible() && (width() < minimumSizeHint().width() || height() < minimumSizeHint().height())) {
+        --m_fitsLeft;
+        QTimer::singleShot(0, this, &TKVBEditFrm::fitToLayout);
+    }
+}
+
+void TKVBEditFrm::fitToLayout()
+{
+    if (isMaximized() || m_normalGeometry.isValid())
+        return;
+    const QSize need = size().expandedTo(minimumSizeHint());
+    if (need != size())
+        resize(need);
 }
 
 void TKVBEditFrm::followTitle()

@@ -69,6 +69,11 @@ public:
     void printVTV(int AType, TVirtualStringTree *AVTV, int ATextFlag);
     std::function<QString(const QString &AFilter, const QString &ADefaultExt)> AskFileName;
 
+    // The caption bar's maximise button: the dialog fills the screen's free area, and a second
+    // press gives it its place back (by geometry, so it works without a window manager too).
+    void ToggleMaximised();
+    bool IsMaximisedByCaption() const { return m_normalGeometry.isValid(); }
+
     void ShowMsg(const QString &AText);
     void ShowMsg2(const QString &AText);
     void ShowNum(int ANum);
@@ -90,10 +95,13 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     // A frameless window draws its own caption: it follows every change of the title.
     void followTitle();
+    // Grows the window to the size its layout needs, unless maximised.
+    void fitToLayout();
 
     QVBoxLayout *m_bodyLayout;
     QString m_shownTitle; // the title the drawn caption shows
@@ -102,4 +110,6 @@ private:
     bool m_created = false;
     bool m_dragging = false;
     QPoint m_dragPress, m_dragStart; // pointer and window position at the press
+    QRect m_normalGeometry;          // the place before the caption's maximise, while maximised
+    int m_fitsLeft = 0;              // growths to the layout's size still allowed after a show
 };

@@ -142,3 +142,8 @@ void FreeLangType()
     g_langType = nullptr;
     delete t;
 }
+
+QString DesignText(const char *AEnglish, const char *AChinese)
+{
+    return GetLangType()->DefaultLang() == 0 ? QString::fromUtf8(AChinese) : QString::fromUtf8(AEnglish);
+}

@@ -50,3 +50,8 @@ private:
 
 TLangType *GetLangType();
 void FreeLangType();
+
+// The design caption of a control whose form gives it an English text: the built-in language 0
+// is Chinese, so there it starts as AChinese (UTF-8); every other language starts from AEnglish.
+// The "FormLanguage" store replaces either when it holds the control's key.
+QString DesignText(const char *AEnglish, const char *AChinese);

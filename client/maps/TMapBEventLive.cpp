@@ -9,6 +9,7 @@
 #include "maps/TXMitemObject.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +45,8 @@ QSize TMapBEventLive::PanelSize() const
     auto *self = const_cast<TMapBEventLive *>(this);
     const int w = self->Settings()->GetInt(QStringLiteral("Width"));
     const int h = self->Settings()->GetInt(QStringLiteral("Height"));
-    return QSize(w > 0 ? w : 480, h > 0 ? h : 240);
+    // Unsized: beside the device grid of a first map, inside the default main window.
+    return QSize(w > 0 ? w : 350, h > 0 ? h : 300);
 }
 
 int TMapBEventLive::MaxRows() const
@@ -64,6 +66,10 @@ void TMapBEventLive::BuildPanel(TMPanel *APanel)
         captions << QString::fromUtf8(c.Caption);
     FList->setHeaderLabels(captions);
     FList->header()->setStretchLastSection(true);
+    // The time column shows a whole time ("yyyy-MM-dd HH:mm:ss") in the list's font.
+    const int margin = FList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FList) + 1;
+    FList->header()->resizeSection(
+        0, FList->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 2 * margin + 6);
     auto *lay = new QVBoxLayout(FFrame->PanelLevel0);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(FList);

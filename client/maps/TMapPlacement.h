@@ -12,14 +12,16 @@
 class TXMLMap;
 class TXMLMapItem;
 
+// Three columns of devices and the live event list beside them fit the map part of the main
+// window at its default 800x600 (about 790x490 of map shown).
 struct RMapGrid
 {
     QPoint Origin{10, 10};
     int CellWidth = 140;
     int CellHeight = 110;
-    int Columns = 4;
+    int Columns = 3;
     // Where a new map's live event list goes (beside the grid).
-    QPoint LiveListPlace{590, 10};
+    QPoint LiveListPlace{430, 10};
 };
 
 // Adds a map when the store holds none (answers its MapID), else answers the first map's ID.

@@ -124,8 +124,8 @@ DECLARATION = '<?xml version="1.0" encoding="utf-16"?>'
 MAP_FIELDS = ('MapID', 'MapName', 'MapfileName', 'Left', 'Top', 'ShowImage', 'Color')
 ITEM_FIELDS = ('MapItemID', 'FormType', 'DevType', 'MapID', 'ObjID', 'Caption')
 # The grid the program places controllers and doors in, and its first map's live event list.
-GRID_ORIGIN, GRID_CELL, GRID_COLUMNS = (10, 10), (140, 110), 4
-LIVE_LIST_PLACE = (590, 10)
+GRID_ORIGIN, GRID_CELL, GRID_COLUMNS = (10, 10), (140, 110), 3
+LIVE_LIST_PLACE = (430, 10)
 VIDEO_SIZE, VIDEO_GAP = (352, 288), 10
 
 

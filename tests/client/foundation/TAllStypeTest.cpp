@@ -631,7 +631,7 @@ TEST(StyleApplication, StyleEditorViewsShowValuesWithoutCountingThemAsEdits)
     TRzColorComboBox frameColor;
     s->ShowToolPaButtonStype(QStringLiteral("MainTool"), &empty, nullptr, nullptr, nullptr, nullptr,
                              &frameColor);
-    EXPECT_EQ(frameColor.count(), 0);
+    EXPECT_EQ(frameColor.count(), TRzColorComboBox().count()) << "no colour was shown";
     empty.AddButton(QStringLiteral("B"), QStringLiteral("B"));
     s->ShowToolPaButtonStype(QStringLiteral("MainTool"), &empty, nullptr, nullptr, nullptr, nullptr,
                              &frameColor);

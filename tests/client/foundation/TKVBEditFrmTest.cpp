@@ -129,10 +129,11 @@ TEST(TKVBEditFrm, AppliesStyleCaptionsAndStoredLayout)
     EXPECT_EQ(dlg.BitBtn_OK->text(), QStringLiteral("保存"));
     EXPECT_EQ(dlg.VTV->Model()->Column(0).Text, QStringLiteral("门"));
     EXPECT_EQ(dlg.VTV->Model()->Column(0).Hint, QStringLiteral("门"));
-    // Missing caption keys are written back under the form's class name.
+    // Missing caption keys are written back under the form's class name (language 0 is the
+    // built-in Chinese: the close button's "&Close" starts as "关闭(&C)" there).
     IniFile lang(f.Path(QStringLiteral("Language/Language0/FormLanguage.ini")));
     EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmDemo"), QStringLiteral("BitBtn_Cancel"), {}),
-              QStringLiteral("&Close"));
+              QStringLiteral("关闭(&C)"));
     EXPECT_EQ(lang.ReadString(QStringLiteral("TFrmDemo"), QStringLiteral("VTV1"), {}),
               QStringLiteral("Controller"));
 

@@ -72,7 +72,7 @@ TEST(TMapPlacementTest, ControllersAndDoorsFillTheGridOnceAndSkipUsedCells)
         TXMLMapItem items;
         EXPECT_EQ(PlaceMissingMapItems(maps, items, Controls({7, 9}), Doors({1, 2, 3})), 5);
         // Items 2..6 (item 1 is the live event list): controllers first, then doors, row by row.
-        const QPoint expected[] = {{10, 10}, {150, 10}, {290, 10}, {430, 10}, {10, 120}};
+        const QPoint expected[] = {{10, 10}, {150, 10}, {290, 10}, {10, 120}, {150, 120}};
         for (int i = 0; i < 5; ++i) {
             const RMapItemData &it = items.MapItemList()[i + 1];
             EXPECT_EQ(it.DevType, i < 2 ? mdControl : mdDoor) << i;
@@ -88,7 +88,7 @@ TEST(TMapPlacementTest, ControllersAndDoorsFillTheGridOnceAndSkipUsedCells)
     EXPECT_EQ(items.MapItemList()[6].ObjID, 11);
     EXPECT_EQ(PlaceOf(items.MapItemList()[6].MapItemID), QPoint(150, 10));
     EXPECT_EQ(items.MapItemList()[7].ObjID, 4);
-    EXPECT_EQ(PlaceOf(items.MapItemList()[7].MapItemID), QPoint(150, 120));
+    EXPECT_EQ(PlaceOf(items.MapItemList()[7].MapItemID), QPoint(290, 120));
 }
 
 // Items already stored on another map count as placed; other kinds do not stand in for them.

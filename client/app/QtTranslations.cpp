@@ -1,0 +1,84 @@
+// Qt's own texts in the active language: the language's locale and Qt's catalogues for it.
+#include "app/QtTranslations.h"
+
+#include "foundation/TLangType.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcQtTexts, "velmora.language")
+
+namespace {
+
+QPointer<QTranslator> g_translator;
+
+QLocale LocaleOfName(const QString &AName)
+{
+    const QString name = AName.trimmed();
+    if (name.isEmpty())
+        return QLocale::c();
+    // A locale code ("zh_CN", "de").
+    if (name.size() <= 10 && !name.contains(QLatin1Char(' '))) {
+        const QLocale byCode(name);
+        if (byCode.language() != QLocale::C && byCode.name().startsWith(name.left(2), Qt::CaseInsensitive))
+            return byCode;
+    }
+    // A language's English or native name.
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l) {
+        const auto lang = QLocale::Language(l);
+        const QLocale loc(lang);
+        if (loc.language() != lang)
+            continue;
+        if (name.compare(QLocale::languageToString(lang), Qt::CaseInsensitive) == 0 ||
+            name.compare(loc.nativeLanguageName(), Qt::CaseInsensitive) == 0)
+            return loc;
+    }
+    // The usual names of Chinese that are not a locale's native name.
+    for (const char *zh : {"中文", "简体中文", "汉语", "Chinese"})
+        if (name == QString::fromUtf8(zh))
+            return QLocale(QLocale::Chinese, QLocale::China);
+    return QLocale::c();
+}
+
+} // namespace
+
+QLocale QtLocaleOfLanguage(int ALanguage, const QString &AName)
+{
+    const QLocale named = LocaleOfName(AName);
+    if (named.language() != QLocale::C)
+        return named;
+    // The built-in texts of language 0 are Chinese.
+    return ALanguage == 0 && AName.trimmed().isEmpty() ? QLocale(QLocale::Chinese, QLocale::China)
+                                                       : QLocale::c();
+}
+
+QString LoadQtTranslations()
+{
+    if (g_translator) {
+        QCoreApplication::removeTranslator(g_translator);
+        delete g_translator;
+    }
+    TLangType *langs = GetLangType();
+    QString name;
+    for (const RLanguageType &t : langs->Items())
+        if (t.index == langs->DefaultLang())
+            name = t.LangName;
+    const QLocale locale = QtLocaleOfLanguage(langs->DefaultLang(), name);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+        return QString(); // Qt's own texts are English
+    auto *t = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // "qt" is the catalogue that pulls in qtbase and the module catalogues beside it.
+    if (!t->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+        qCWarning(lcQtTexts) << "no Qt translations for" << locale.name() << "in" << folder
+                             << "(Debian package qt6-translations-l10n): Qt's own texts stay English";
+        delete t;
+        return QString();
+    }
+    QCoreApplication::installTranslator(t);
+    g_translator = t;
+    return t->filePath();
+}

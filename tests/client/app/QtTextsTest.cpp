@@ -1,0 +1,131 @@
+// Qt's own texts follow the active language: the locale chosen for a language, and, with Qt's
+// catalogues loaded, an edit's context menu, a message box's button and the colour dialog in
+// Chinese. The menus are left beside the test as qt-texts-menu-zh.png and qt-texts-menu-en.png.
+#include "app/QtTranslations.h"
+#include "foundation/TLangType.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramPath.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(QtTextsTest, LocaleOfALanguage)
+{
+    const struct
+    {
+        int Language;
+        const char *Name;
+        QLocale::Language Expected;
+    } cases[] = {
+        {0, "", QLocale::Chinese},        // no list: the built-in Chinese texts
+        {0, "中文", QLocale::Chinese},    // a usual name that is no locale's native name
+        {0, "English", QLocale::English}, // language 0 named otherwise follows its name
+        {1, "简体中文", QLocale::Chinese},
+        {1, "Deutsch", QLocale::German}, // native name
+        {2, "french", QLocale::French},  // English name, any case
+        {3, "zh_CN", QLocale::Chinese},  // a locale code
+        {1, "", QLocale::C},             // a language without a name: Qt's English
+        {4, "Klingonisch", QLocale::C},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QtLocaleOfLanguage(c.Language, QString::fromUtf8(c.Name)).language(), c.Expected)
+            << c.Language << " " << c.Name;
+}
+
+QStringList ActionTexts(QMenu *m)
+{
+    QStringList texts;
+    for (QAction *a : m->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    return texts;
+}
+
+// Renders an edit's own context menu, saved beside the test; answers its action texts.
+QStringList RenderEditMenu(const char *file, QImage &picture)
+{
+    QLineEdit edit;
+    edit.setText(QStringLiteral("admin"));
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    menu->adjustSize();
+    picture = menu->grab().toImage();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(file)));
+    return ActionTexts(menu.get());
+}
+
+int Ink(const QImage &img)
+{
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 110)
+                ++dark;
+    return dark;
+}
+
+TEST(QtTextsTest, StandardTextsInTheActiveLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProgramPath::SetFolder(dir.path());
+    const auto writeLanguage = [&](int active, const char *name) {
+        IniFile ini(dir.path() + QStringLiteral("/config/LanguageConfig.ini"));
+        ini.WriteInteger(QStringLiteral("DefaultLang"), QStringLiteral("DefaultLang"), active);
+        ini.WriteString(QStringLiteral("Language"), QString::number(active + 1), QString::fromUtf8(name));
+        FreeLangType();
+    };
+
+    // A fresh program folder: language 0, the built-in Chinese.
+    FreeLangType();
+    const QString loaded = LoadQtTranslations();
+    ASSERT_FALSE(loaded.isEmpty()) << "qtbase_zh_CN.qm not found: install qt6-translations-l10n";
+    QImage zhMenu;
+    const QStringList zh = RenderEditMenu("qt-texts-menu-zh.png", zhMenu);
+    ASSERT_GE(zh.size(), 6);
+    EXPECT_TRUE(zh.join(u'|').contains(QStringLiteral("复制"))) << qPrintable(zh.join(u'|'));
+    EXPECT_TRUE(zh.join(u'|').contains(QStringLiteral("粘贴"))) << qPrintable(zh.join(u'|'));
+    for (const QString &t : zh)
+        EXPECT_FALSE(t.contains(QStringLiteral("Copy")) || t.contains(QStringLiteral("Paste")))
+            << qPrintable(t);
+    EXPECT_GT(Ink(zhMenu), 100); // the texts are drawn, not left out
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"), QStringLiteral("x"),
+                    QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove(u'&'), QStringLiteral("确定"));
+    QColorDialog colours;
+    QStringList labels;
+    for (QLabel *l : colours.findChildren<QLabel *>())
+        labels << l->text();
+    EXPECT_TRUE(labels.join(u'|').contains(QStringLiteral("基本颜色"))) << qPrintable(labels.join(u'|'));
+
+    // An English language: Qt's own texts again, and a picture that differs from the Chinese one.
+    writeLanguage(1, "English");
+    EXPECT_TRUE(LoadQtTranslations().isEmpty());
+    QImage enMenu;
+    const QStringList en = RenderEditMenu("qt-texts-menu-en.png", enMenu);
+    EXPECT_TRUE(en.join(u'|').contains(QStringLiteral("Copy"))) << qPrintable(en.join(u'|'));
+    EXPECT_NE(enMenu, zhMenu);
+
+    // A Chinese language named in the list.
+    writeLanguage(2, "简体中文");
+    EXPECT_FALSE(LoadQtTranslations().isEmpty());
+    QImage again;
+    EXPECT_TRUE(RenderEditMenu("qt-texts-menu-zh.png", again).join(u'|').contains(QStringLiteral("复制")));
+    FreeLangType();
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// Every top-level window and dialog of the program opens at least at the size its layout needs
+// and fits a 1366x768 screen: each is shown as the program shows it and its size is compared
+// with its layout's minimum size hint. A window found too small or too large is left beside the
+// test as window-size-<class>.png.
+#include "AppTestEnv.h"
+#include "client/data/DataTestEnv.h"
+
+#include "access/TFrmDoorTZ.h"
+#include "access/TFrmEditEmployee.h"
+#include "access/TFrmFaceList.h"
+#include "app/TFrmConfig.h"
+#include "app/TFrmLiveEventMain.h"
+#include "data/TFrmDataLink.h"
+#include "data/TFrmLogin.h"
+#include "data/TFrmStart.h"
+#include "foundation/TAllStype.h"
+#include "foundation/TFrmEditHead.h"
+#include "foundation/TFrmEditHeadData.h"
+#include "foundation/TFrmEditStype.h"
+#include "foundation/TFrmStypeConfig.h"
+#include "mapui/TFrmEditTotallTZ.h"
+#include "mapui/TFrmEventType.h"
+#include "mapui/TFrmMapMain.h"
+#include "video/TFrmCapture.h"
+#include "video/TFrmUSBCapture.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QSize Screen(1366, 768);
+
+class WindowSizesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.Start(0));
+        AllUser = new TAllUser();
+        ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
+    }
+    void TearDown() override { FreeAllStype(); }
+
+    // Shows the window, lets its layout settle and checks its size; answers what it found.
+    static void Check(QWidget *w)
+    {
+        const QString name = QString::fromLatin1(w->metaObject()->className());
+        w->show();
+        for (QDeadlineTimer settle(300); !settle.hasExpired();)
+            QApplication::processEvents(); // the window system's answers to the show too
+        const QSize size = w->size(), need = w->minimumSizeHint();
+        std::printf("%-22s opens %4dx%-4d needs %4dx%-4d\n", qPrintable(name), size.width(), size.height(),
+                    need.width(), need.height());
+        const bool fits = size.width() <= Screen.width() && size.height() <= Screen.height();
+        const bool roomy = size.width() >= need.width() && size.height() >= need.height();
+        EXPECT_TRUE(roomy) << qPrintable(name) << " opens smaller than its layout needs";
+        EXPECT_TRUE(fits) << qPrintable(name) << " does not fit a 1366x768 screen";
+        EXPECT_LE(need.width(), Screen.width()) << qPrintable(name);
+        EXPECT_LE(need.height(), Screen.height()) << qPrintable(name);
+        if (!fits || !roomy)
+            w->grab().save(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral("window-size-%1.png").arg(name)));
+        w->hide();
+    }
+
+    vmtest::DataEnv env;
+    vmtest::MessageLog messages;
+};
+
+TEST_F(WindowSizesTest, EveryWindowOpensRoomyAndFitsTheScreen)
+{
+    const std::function<QWidget *()> windows[] = {
+        [] { return new TFrmLogin; },
+        [] { return new TFrmConfig; },
+        [] { return new TFrmDataLink; },
+        [] { return CreateFrmStypeConfig(); },
+        [] {
+            auto *s = new TFrmStart;
+            s->First = false; // the about box
+            return s;
+        },
+        [] { return new TFrmLiveEventMain; },
+        [] { return new TFrmEventType; },
+        [] { return new TFrmEditEmployee; },
+        [] { return new TFrmDoorTZ; },
+        [] { return new TFrmEditDoorTime; },
+        [] { return new TFrmEdit32DoorTime; },
+        [] { return new TFrmEditHead; },
+        [] { return new TFrmEditHeadData; },
+        [] { return new TFrmEditStype; },
+        [] { return new TFrmFaceList; },
+        [] { return new TFrmEditTotallTZ; },
+        [] { return new TFrmMapMain; },
+        [] { return new TFrmCapture; },
+        [] { return new TFrmVideoCaptureOption; },
+        [] { return new TFrmUSBCapture; },
+    };
+    for (const auto &make : windows) {
+        QWidget *w = make();
+        Check(w);
+        if (w != GetFrmStypeConfig())
+            delete w;
+    }
+    FreeFrmStypeConfig();
+}
+
+} // namespace
