@@ -228,9 +228,14 @@ void TFrmLogin::loadStype()
     s->ShowLine(QStringLiteral("FormLoginTopLine"), LineTop);
     s->ShowImage(ImageLog, s->ReadImage(form, QStringLiteral("FormLoginICO")));
     const bool back = s->ShowImage(ImageBack, s->ReadImage(form, QStringLiteral("FormLoginBackImage")));
-    s->ShowImage(ImageBottom, s->ReadImage(form, QStringLiteral("FormLoginBottomBackImage")));
-    if (back)
-        PanelMidc->Transparent = true;
+    const bool bottomImage = s->ShowImage(ImageBottom, s->ReadImage(form, QStringLiteral("FormLoginBottomBackImage")));
+    PanelMidc->Transparent = back;
+    // The pictures lie under the panels' contents, stretched over them.
+    ImageBack->Stretch = true;
+    ImageBack->setVisible(back);
+    ImageBottom->Stretch = true;
+    ImageBottom->setVisible(bottomImage);
+    fitPictures();
     s->ShowAllEditStype(PanelLogin);
     HeaderPanelICO->setFixedWidth(cntHeader->height());
 }
@@ -266,6 +271,25 @@ void TFrmLogin::showEvent(QShowEvent *e)
         startWait();
     }
     TKVBEditFrm::showEvent(e);
+    fitPictures();
+}
+
+void TFrmLogin::resizeEvent(QResizeEvent *e)
+{
+    TKVBEditFrm::resizeEvent(e);
+    fitPictures();
+}
+
+// The panels get their sizes only once laid out: the pictures follow them.
+void TFrmLogin::fitPictures()
+{
+    for (auto [image, panel] : {std::pair<TImage *, QWidget *>{ImageBack, PanelMidc}, {ImageBottom, PanelBt}}) {
+        if (!image->isVisibleTo(this))
+            continue;
+        image->setGeometry(panel->rect());
+        image->lower();
+        image->PictureChanged();
+    }
 }
 
 int TFrmLogin::WaitLeft() const

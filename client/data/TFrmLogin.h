@@ -62,9 +62,11 @@ public:
 protected:
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void fitPictures();
     void stopCountdown();
     void startWait();
     bool m_shown = false;

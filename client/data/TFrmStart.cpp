@@ -210,6 +210,22 @@ void TFrmStart::showEvent(QShowEvent *e)
     LabelSoftName->setText(GetConfig()->Software().SoftwareName);
     LabelFileVer->setText(GetPublicFun()->VerSionInfo().FileVersion + QStringLiteral("  ") +
                           GetPublicFun()->GetSoftFileDateTime());
+    fitBackImage();
+}
+
+void TFrmStart::resizeEvent(QResizeEvent *e)
+{
+    TKVBEditFrm::resizeEvent(e);
+    fitBackImage();
+}
+
+// The background picture covers its panel whole; the panel gets its size only once laid out.
+void TFrmStart::fitBackImage()
+{
+    if (!ImageBack->isVisibleTo(this))
+        return;
+    ImageBack->setGeometry(PanelBack->rect());
+    ImageBack->lower();
 }
 
 void TFrmStart::loadStype()
@@ -249,9 +265,9 @@ void TFrmStart::loadStype()
     PanelSoftNameX->ApplyLook();
     ImageBack->setVisible(back);
     if (back) {
-        ImageBack->setGeometry(0, 0, PanelPa->width(), PanelPa->height());
         ImageBack->Stretch = true;
         ImageBack->PictureChanged();
         PanelBack->Transparent = true;
+        fitBackImage();
     }
 }

@@ -40,9 +40,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void fitBackImage();
     void closeByClick(bool anyMode);
 };
 

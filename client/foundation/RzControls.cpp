@@ -114,9 +114,11 @@ QString TRzFrameLook::StyleSheet(const char *AClassName) const
     const QColor back = ColorToQColor(Color), grey(212, 212, 212);
     const QColor off((back.red() * 2 + grey.red() * 3) / 5, (back.green() * 2 + grey.green() * 3) / 5,
                      (back.blue() * 2 + grey.blue() * 3) / 5);
+    // Its text still reads (the darker or the lighter grey, whichever stands out more).
+    const QColor darkText(89, 89, 89), lightText(216, 216, 216);
+    const QColor text = ContrastRatio(off, darkText) >= ContrastRatio(off, lightText) ? darkText : lightText;
     css += QStringLiteral("%1:disabled { background-color: %2; color: %3; border-color: %4; }\n")
-               .arg(cls, off.name(), ContrastRatio(off, QColor(110, 110, 110)) >= 2.5 ? "#6e6e6e" : "#d8d8d8",
-                    QStringLiteral("#a0a0a0"));
+               .arg(cls, off.name(), text.name(), QStringLiteral("#a0a0a0"));
     return css;
 }
 

@@ -197,6 +197,7 @@ TEST_F(FirstScreensTest, MainWindowLockedAndUnlocked)
 {
     TFrmLiveEventMain w;
     w.resize(1000, 680);
+    w.StartForm(); // as the start-up does: the version field
     const QImage locked = Shot(w, "first-main-locked.png");
     EXPECT_EQ(w.PanelSoftNameX->Caption, GetConfig()->Software().SoftwareName);
     ExpectWholeTitle(w.PanelSoftNameX);
