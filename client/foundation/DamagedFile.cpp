@@ -127,6 +127,13 @@ bool SetAsideIfNotText(const QString &APath, QString &AReason, QString &AKept)
     return true;
 }
 
+void SetAsideAndTellIfNotText(const QString &APath, const std::function<QString()> &AWhatDone)
+{
+    QString reason, kept;
+    if (SetAsideIfNotText(APath, reason, kept))
+        Tell(APath, Notice(APath, reason, kept, AWhatDone()), false);
+}
+
 void Tell(const QString &APath, const QString &AText, bool ANow)
 {
     {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace DamagedFile {
 
@@ -23,6 +24,10 @@ QString KeepAside(const QString &APath, bool AMove);
 // answers true with the reason and the copy's path (empty when it could not be moved, and
 // then the file is left as it is). The caller tells the operator (Notice, Tell).
 bool SetAsideIfNotText(const QString &APath, QString &AReason, QString &AKept);
+
+// SetAsideIfNotText, and the notice recorded to be told later (Tell with ANow false) with
+// AWhatDone() as what the program did; AWhatDone runs only when the file was set aside.
+void SetAsideAndTellIfNotText(const QString &APath, const std::function<QString()> &AWhatDone);
 
 // A warning to the operator about a damaged file, once per file and run: a box captioned
 // with the software name (or the program's name when none is set), and the warning output.

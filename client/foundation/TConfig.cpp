@@ -84,14 +84,10 @@ namespace {
 std::unique_ptr<IniFile> OpenSettings()
 {
     const QString path = ProgramPath::Folder() + QStringLiteral("Config.ini");
-    QString reason, kept;
-    if (DamagedFile::SetAsideIfNotText(path, reason, kept))
-        DamagedFile::Tell(path,
-                          DamagedFile::Notice(path, reason, kept,
-                                              GetAppLanguage()->LanguageStr(
-                                                  QStringLiteral("DamagedConfigDone"),
-                                                  QStringLiteral("程序以默认设置启动，并新建该文件。"))),
-                          false);
+    DamagedFile::SetAsideAndTellIfNotText(path, [] {
+        return GetAppLanguage()->LanguageStr(QStringLiteral("DamagedConfigDone"),
+                                             QStringLiteral("程序以默认设置启动，并新建该文件。"));
+    });
     return std::make_unique<IniFile>(path);
 }
 } // namespace

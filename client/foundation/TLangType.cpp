@@ -18,14 +18,10 @@ namespace {
 std::unique_ptr<IniFile> OpenLanguageList()
 {
     const QString path = ProgramPath::Folder() + QStringLiteral("config/LanguageConfig.ini");
-    QString reason, kept;
-    if (DamagedFile::SetAsideIfNotText(path, reason, kept))
-        DamagedFile::Tell(path,
-                          DamagedFile::Notice(path, reason, kept,
-                                              GetAppLanguage()->LanguageStr(
-                                                  QStringLiteral("DamagedLanguageListDone"),
-                                                  QStringLiteral("程序使用默认语言，并新建该文件。"))),
-                          false);
+    DamagedFile::SetAsideAndTellIfNotText(path, [] {
+        return GetAppLanguage()->LanguageStr(QStringLiteral("DamagedLanguageListDone"),
+                                             QStringLiteral("程序使用默认语言，并新建该文件。"));
+    });
     return std::make_unique<IniFile>(path);
 }
 } // namespace

@@ -26,25 +26,13 @@
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
 #include "platform/ProgramPath.h"
+#include "support/DamagedFileKit.h"
 #include "support/FolderHashes.h"
 
 namespace {
 
-QByteArray RandomBytes(int ASize, unsigned ASeed)
-{
-    std::mt19937 gen(ASeed);
-    QByteArray out(ASize, '\0');
-    for (char &c : out)
-        c = char(gen() & 0xFF);
-    return out;
-}
-
-struct RTold
-{
-    OperatorMessage::Icon Icon;
-    QString Caption;
-    QString Text;
-};
+using vmtest::RandomBytes;
+using vmtest::RTold;
 
 class DamagedDatabaseTest : public ::testing::Test
 {
@@ -58,11 +46,7 @@ protected:
         FreeLanguages();
         DamagedFile::ForgetTold();
         FTold.clear();
-        OperatorMessage::SetHandler(
-            [this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &c, const QString &t) {
-                FTold.append({i, c, t});
-                return true;
-            });
+        vmtest::CatchTold(FTold);
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "foundation/TLangType.h"
 #include "platform/CodePage936.h"
 #include "platform/ProgramPath.h"
+#include "support/DamagedFileKit.h"
 #include "support/FolderHashes.h"
 
 #include <QDir>
@@ -21,21 +22,8 @@
 
 namespace {
 
-QByteArray RandomBytes(int ASize, unsigned ASeed)
-{
-    std::mt19937 gen(ASeed);
-    QByteArray out(ASize, '\0');
-    for (char &c : out)
-        c = char(gen() & 0xFF);
-    return out;
-}
-
-struct RTold
-{
-    OperatorMessage::Icon Icon;
-    QString Caption;
-    QString Text;
-};
+using vmtest::RandomBytes;
+using vmtest::RTold;
 
 class DamagedSettingsTest : public ::testing::Test
 {
@@ -47,11 +35,7 @@ protected:
         ProgramPath::SetFolder(FDir->path());
         FreeAll();
         DamagedFile::ForgetTold();
-        OperatorMessage::SetHandler(
-            [this](OperatorMessage::Icon i, OperatorMessage::Buttons, const QString &c, const QString &t) {
-                FTold.append({i, c, t});
-                return true;
-            });
+        vmtest::CatchTold(FTold);
     }
     void TearDown() override
     {

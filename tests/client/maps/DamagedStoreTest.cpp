@@ -3,6 +3,7 @@
 // is handed out again, no second set of items appears, and the operator is told once.
 #include "FakeDevLookup.h"
 #include "MapTestEnv.h"
+#include "support/DamagedFileKit.h"
 #include "support/FolderHashes.h"
 
 #include "foundation/DamagedFile.h"
@@ -20,21 +21,8 @@
 
 namespace {
 
-struct RTold
-{
-    OperatorMessage::Icon Icon;
-    QString Caption;
-    QString Text;
-};
-
-QByteArray RandomBytes(int ASize, unsigned ASeed)
-{
-    std::mt19937 gen(ASeed);
-    QByteArray out(ASize, '\0');
-    for (char &c : out)
-        c = char(gen() & 0xFF);
-    return out;
-}
+using vmtest::RandomBytes;
+using vmtest::RTold;
 
 // Two maps; on the first the live event list, controllers 1 and 2 and doors 11 and 12; on the
 // second door 21 and employee 5. Every item has its settings file with its own place.
@@ -126,11 +114,7 @@ TEST(DamagedStoreTest, DamagedStoreCostsNothingElse)
         const vmtest::FolderHashes before = vmtest::HashFolder(dir.Path(QString()).chopped(1));
 
         QList<RTold> told;
-        OperatorMessage::SetHandler([&told](OperatorMessage::Icon i, OperatorMessage::Buttons,
-                                            const QString &cap, const QString &text) {
-            told.append({i, cap, text});
-            return true;
-        });
+        vmtest::CatchTold(told);
         DamagedFile::ForgetTold();
         RunMapStart(devices.Controls, devices.Doors);
         FreeStores();
