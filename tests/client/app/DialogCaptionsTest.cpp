@@ -15,6 +15,7 @@
 #include "foundation/TAllStype.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
+#include "support/SignMask.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -43,29 +44,10 @@ void Settle()
 // The pixels of a button's picture that differ clearly from its corner (its fill colour).
 QImage SignMask(QWidget *w)
 {
-    const QImage img = w->grab().toImage();
-    const QColor fill(img.pixel(1, 1));
-    QImage mask(img.size(), QImage::Format_Grayscale8);
-    mask.fill(0);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c(img.pixel(x, y));
-            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
-                    std::abs(c.blue() - fill.blue()) >
-                200)
-                mask.setPixel(x, y, 255);
-        }
-    return mask;
+    return vmtest::SignMask(w->grab().toImage());
 }
 
-int Count(const QImage &mask)
-{
-    int n = 0;
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x)
-            n += qGray(mask.pixel(x, y)) > 0;
-    return n;
-}
+using vmtest::Count;
 
 class DialogCaptionsTest : public ::testing::Test
 {

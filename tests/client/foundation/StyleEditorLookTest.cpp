@@ -9,6 +9,7 @@
 
 #include "foundation/TFrmStypeConfig.h"
 #include "platform/IniFile.h"
+#include "support/SignMask.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -33,31 +34,8 @@ void Settle()
         QApplication::processEvents();
 }
 
-// Pixels of a widget's picture that differ clearly from its corner colour (its fill).
-QImage SignMask(const QImage &img)
-{
-    const QColor fill(img.pixel(1, 1));
-    QImage mask(img.size(), QImage::Format_Grayscale8);
-    mask.fill(0);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c(img.pixel(x, y));
-            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
-                    std::abs(c.blue() - fill.blue()) >
-                200)
-                mask.setPixel(x, y, 255);
-        }
-    return mask;
-}
-
-int Count(const QImage &mask)
-{
-    int n = 0;
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x)
-            n += qGray(mask.pixel(x, y)) > 0;
-    return n;
-}
+using vmtest::Count;
+using vmtest::SignMask;
 
 class StyleEditorLookTest : public ::testing::Test
 {
