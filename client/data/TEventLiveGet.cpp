@@ -107,15 +107,26 @@ void TEventLiveGet::Add(const REventDsp &AData)
         EventDsp->Add(AData);
 }
 
-void TEventLiveGet::PollTimer()
+// Every pass starts alike: the timer stopped, nothing read while the program ends, then the
+// new rows read whole; false when the pass ends there.
+bool TEventLiveGet::beginPass()
 {
     FTimer->stop();
     if (BeExiting) {
         FCanExit = true;
-        return;
+        return false;
     }
-    if (!guarded("PollTimer", [this] { readCardEvents(); }))
-        return endPass(false);
+    if (!guarded("PollTimer", [this] { readCardEvents(); })) {
+        endPass(false);
+        return false;
+    }
+    return true;
+}
+
+void TEventLiveGet::PollTimer()
+{
+    if (!beginPass())
+        return;
     while (guarded("PollCardEvents", [this] { return fillNextCard(); })) {
     }
     endPass(true);
@@ -123,14 +134,8 @@ void TEventLiveGet::PollTimer()
 
 void TEventLiveGet::timerPass()
 {
-    FTimer->stop();
-    if (BeExiting) {
-        FCanExit = true;
-        return;
-    }
-    if (!guarded("PollTimer", [this] { readCardEvents(); }))
-        return endPass(false);
-    continuePass();
+    if (beginPass())
+        continuePass();
 }
 
 void TEventLiveGet::continuePass()

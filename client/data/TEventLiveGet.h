@@ -103,6 +103,7 @@ private:
     QList<QVariantList> readBatch(std::optional<QSqlQuery> q, std::initializer_list<const char *> names,
                                   int idColumn, RStream &s, qint64 now);
     // The timer's pass: reads, then fills a slice per turn of the event loop, then the rest.
+    bool beginPass();
     void timerPass();
     void continuePass();
     // Alarms and controller states (unless a step failed), then the timer again.
