@@ -21,6 +21,17 @@ inline QByteArray RandomBytes(int ASize, unsigned ASeed)
     return out;
 }
 
+// The text as UTF-16LE with a byte-order mark, as older programs wrote their ini files.
+inline QByteArray Utf16LeWithMark(const QString &AText)
+{
+    QByteArray out("\xFF\xFE");
+    for (QChar ch : AText) {
+        out.append(char(ch.unicode() & 0xFF));
+        out.append(char(ch.unicode() >> 8));
+    }
+    return out;
+}
+
 struct RTold
 {
     OperatorMessage::Icon Icon;

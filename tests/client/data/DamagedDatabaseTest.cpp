@@ -172,11 +172,7 @@ TEST_F(DamagedDatabaseTest, LoginOffersTheLinkDialogAfterTheNotice)
 TEST_F(DamagedDatabaseTest, SoundLinkSettingsAreRead)
 {
     const QString text = QStringLiteral("; 数据库\r\n[System]\r\nDBtype=0\r\nDataFile=数据.mdb\r\n");
-    QByteArray utf16("\xFF\xFE");
-    for (QChar ch : text) {
-        utf16.append(char(ch.unicode() & 0xFF));
-        utf16.append(char(ch.unicode() >> 8));
-    }
+    const QByteArray utf16 = vmtest::Utf16LeWithMark(text);
     struct Case
     {
         const char *Name;

@@ -143,11 +143,7 @@ TEST_F(DamagedSettingsTest, RandomBytesAreKeptAsideAndTheDefaultsUsed)
 TEST_F(DamagedSettingsTest, FilesOfOlderProgramsAreRead)
 {
     const QString text = QStringLiteral("[CLIENT]\r\nSoftwareName=门禁系统\r\n");
-    QByteArray utf16("\xFF\xFE");
-    for (QChar ch : text) {
-        utf16.append(char(ch.unicode() & 0xFF));
-        utf16.append(char(ch.unicode() >> 8));
-    }
+    const QByteArray utf16 = vmtest::Utf16LeWithMark(text);
     struct Case
     {
         const char *Name;
