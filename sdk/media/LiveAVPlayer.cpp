@@ -105,7 +105,6 @@ int LiveAVPlayer::inputFrame(const AVFrameData &frame)
     if (frame.getPackType() != 1)
         return -7;
     AVData data;
-    data.setAuxText(frame.getAuxText());
     data.setPackType(frame.getPackType());
     data.setMediaType(frame.getMediaType());
     data.setEncoderType(frame.getEncoderType());

@@ -32,7 +32,6 @@ constexpr int kVideoMediaType = 1;
 // Every field of the frame record, the bytes by reference.
 void frameToAVData(const AVFrameData &frame, AVData &data)
 {
-    data.setAuxText(frame.getAuxText());
     data.setPackType(frame.getPackType());
     data.setMediaType(frame.getMediaType());
     data.setEncoderType(frame.getEncoderType());

@@ -51,7 +51,6 @@ int TSLivePlayer::onAVData(AVData *data)
     if (!m_coreStarted)
         return 0;
     AVFrameData frame;
-    frame.setAuxText(data->getAuxText());
     // Slice framing leaves the pack format 0; its frames are plain elementary data like packet
     // framing's pack format 1, and the player takes only that format.
     frame.setPackType(data->getPackType() == 0 ? 1 : data->getPackType());

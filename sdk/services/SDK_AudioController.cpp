@@ -194,7 +194,6 @@ int SDK_AudioController::writeAudio(const AVFrameData &frame)
     if (frame.getPackType() != 1 || frame.getMediaType() != 2 || frame.getEncoderType() != m_codec)
         return -7;
     AVData data;
-    data.setAuxText(frame.getAuxText());
     data.setPackType(frame.getPackType());
     data.setMediaType(frame.getMediaType());
     data.setEncoderType(frame.getEncoderType());

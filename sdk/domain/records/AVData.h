@@ -204,10 +204,10 @@ private:
 };
 
 // The header fields both frame records carry (everything but the bytes), copied from one to the
-// other in either direction.
+// other in either direction. The packet head's short text stays behind: the interface's frame
+// record keeps it empty, so no conversion carries it either way.
 template <class From, class To> void copyFrameHeader(const From &in, To &out)
 {
-    out.setAuxText(in.getAuxText());
     out.setPackType(in.getPackType());
     out.setMediaType(in.getMediaType());
     out.setEncoderType(in.getEncoderType());

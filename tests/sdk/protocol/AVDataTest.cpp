@@ -123,6 +123,25 @@ TEST(AVDataTest, CopiesDuplicateOwnedBytesAndShareAttachedOnes)
     EXPECT_EQ(target.getTypeId(), 39);
 }
 
+TEST(AVDataTest, ConversionsBetweenTheFrameRecordsLeaveTheShortTextBehind)
+{
+    AVData data;
+    data.setAuxText("head");
+    data.setSequenceId(9);
+    data.setWidth(704);
+    AVFrameData frame;
+    copyFrameHeader(data, frame);
+    EXPECT_STREQ(frame.getAuxText(), "");
+    EXPECT_EQ(frame.getSequenceId(), 9);
+    EXPECT_EQ(frame.getWidth(), 704);
+
+    frame.setAuxText("caller");
+    AVData back;
+    copyFrameHeader(frame, back);
+    EXPECT_STREQ(back.getAuxText(), "");
+    EXPECT_EQ(back.getSequenceId(), 9);
+}
+
 TEST(AVDataTest, AuxTextAndPrivateDataLimits)
 {
     AVData a;
