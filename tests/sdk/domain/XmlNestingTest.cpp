@@ -3,6 +3,7 @@
 // reading where markup hides inside entities, quotes, comments, CDATA, declarations and UTF-8
 // characters, for every way a text asks for its reading, and never counts fewer levels than
 // TinyXML builds, on random texts.
+#include "TinyXmlDepth.h"
 #include "domain/XmlNesting.h"
 #include "domain/DomainXmlNode.h"
 
@@ -39,38 +40,17 @@ int scanDepth(const std::string &text, int limit)
     return xmlNestingDepth(p.c_str(), text.size(), limit, xmlReadsAsUtf8(p.c_str()));
 }
 
-// The element depth of what TinyXML built (it links every element it entered, also when the
-// parse fails), walked without recursion; read as the element handle has it read, or, with
-// `ownChoice`, in the reading TinyXML would choose for itself.
+// The element depth of what TinyXML built from text, read as the element handle has it read,
+// or, with `ownChoice`, in the reading TinyXML would choose for itself.
 int tinyXmlDepth(const std::string &text, bool ownChoice = false)
 {
     TiXmlDocument document;
     const std::string p = padded(text);
-    const TiXmlEncoding reading = ownChoice                        ? TIXML_DEFAULT_ENCODING
-                                  : xmlReadsAsUtf8(p.c_str()) ? TIXML_ENCODING_UTF8
-                                                              : TIXML_ENCODING_LEGACY;
+    TiXmlEncoding reading = xmlReadsAsUtf8(p.c_str()) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY;
+    if (ownChoice)
+        reading = TIXML_DEFAULT_ENCODING;
     document.Parse(p.c_str(), nullptr, reading);
-    int deepest = 0, depth = 0;
-    const TiXmlNode *node = document.FirstChild();
-    while (node != nullptr) {
-        if (node->ToElement() != nullptr)
-            deepest = std::max(deepest, depth + 1);
-        if (node->ToElement() != nullptr && node->FirstChild() != nullptr) {
-            ++depth;
-            node = node->FirstChild();
-            continue;
-        }
-        while (node != nullptr && node->NextSibling() == nullptr) {
-            node = node->Parent();
-            if (node == &document)
-                node = nullptr;
-            else if (node != nullptr)
-                --depth;
-        }
-        if (node != nullptr)
-            node = node->NextSibling();
-    }
-    return deepest;
+    return tinyXmlTreeDepth(document);
 }
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";

@@ -4,44 +4,17 @@
 // let a text through that could run the parse's recursion out of stack), and so is a crash of
 // the element handle's own parse.
 
+#include "../../../sdk/domain/TinyXmlDepth.h"
 #include "domain/DomainXmlNode.h"
 #include "domain/XmlNesting.h"
 
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-namespace {
-int treeDepth(const TiXmlDocument &document)
-{
-    int deepest = 0, depth = 0;
-    const TiXmlNode *node = document.FirstChild();
-    while (node != nullptr) {
-        if (node->ToElement() != nullptr)
-            deepest = std::max(deepest, depth + 1);
-        if (node->ToElement() != nullptr && node->FirstChild() != nullptr) {
-            ++depth;
-            node = node->FirstChild();
-            continue;
-        }
-        while (node != nullptr && node->NextSibling() == nullptr) {
-            node = node->Parent();
-            if (node == &document)
-                node = nullptr;
-            else if (node != nullptr)
-                --depth;
-        }
-        if (node != nullptr)
-            node = node->NextSibling();
-    }
-    return deepest;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -53,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TiXmlDocument document;
         document.SetTabSize(0);
         document.Parse(padded.c_str(), nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
-        const int built = treeDepth(document);
+        const int built = tinyXmlTreeDepth(document);
         if (built > said) {
             std::fprintf(stderr, "the scan said %d levels (%s), TinyXML built %d\n", said,
                          utf8 ? "UTF-8" : "one byte a character", built);
