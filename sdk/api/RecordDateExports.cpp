@@ -89,6 +89,10 @@ int SDK_RecordDateController_Open(int loginHandle, int channel, RecordTimeSegmen
     // On failure the three handles stay registered; the caller closes the pair.
     if (const int r = controller->open(channel, request, kPlaybackMode); r != 0)
         return r;
+    // A recording the reader cannot play (no bytes, no transport stream, no frame it gives)
+    // is refused here, with its reason, rather than as an empty queue.
+    if (const int r = reader->probe(); r != 0)
+        return r;
     return reader->start();
 }
 

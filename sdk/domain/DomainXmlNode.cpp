@@ -262,10 +262,14 @@ bool DomainXmlNode::parse(const std::string &text, SafePointer<DomainXmlNode> &n
     padded.reserve(text.size() + kParsePadding);
     padded.assign(text).append(kParsePadding, '\0');
     // TinyXML parses, copies and deletes nested elements recursively: a text nested deeper than
-    // the limit would run the stack out, so it is refused before the parse.
-    if (xmlNestingDepth(padded.c_str(), text.size(), kMaxXmlNesting) > kMaxXmlNesting)
+    // the limit would run the stack out, so it is refused before the parse (as is one whose
+    // nesting would cost the parse seconds). The parse is told
+    // how to read characters, the reading the scan used, so that nothing in the text (a byte
+    // order mark, a declaration) can make the parse read it otherwise.
+    const bool utf8 = xmlReadsAsUtf8(padded.c_str());
+    if (xmlNestingDepth(padded.c_str(), text.size(), kMaxXmlNesting, utf8) > kMaxXmlNesting)
         return false;
-    document->Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    document->Parse(padded.c_str(), nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
     if (document->Error())
         return false;
     TiXmlElement *first = document->FirstChildElement();

@@ -1,7 +1,9 @@
-// The one-pass nesting scan of an XML text: it reads the text the way TinyXML 1 reads it (the
-// same tag, quote, comment, CDATA, entity and UTF-8 stepping rules), keeping a list of the open
-// element names instead of recursing.
+// The one-pass nesting scan of an XML text: it reads the text the way TinyXML 1 reads it in a
+// given reading (the same tag, quote, comment, CDATA, entity and UTF-8 stepping rules), keeping
+// a list of the open element names instead of recursing.
 #include "domain/XmlNesting.h"
+
+#include <tinyxml.h>
 
 #include <cctype>
 #include <cstring>
@@ -45,22 +47,34 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+bool startsWith(const char *p, const char *tag, bool anyCase)
+{
+    for (; *tag != 0; ++p, ++tag) {
+        const char c = anyCase ? char(std::tolower(Byte(*p))) : *p;
+        if (*p == 0 || c != *tag)
+            return false;
+    }
+    return true;
+}
+
 class Scan
 {
 public:
-    Scan(const char *text, size_t length, int limit) : m_text(text), m_length(length), m_limit(limit) {}
+    Scan(const char *text, size_t length, int limit, bool utf8)
+        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8)
+    {
+    }
 
     int run();
 
 private:
     const char *skipWhite(const char *p) const;
-    static bool startsWith(const char *p, const char *tag, bool anyCase);
     static const char *entity(const char *p);
     const char *step(const char *p) const;
     const char *readText(const char *p, char end, bool condensed) const;
     static const char *readName(const char *p);
-    const char *attribute(const char *p, std::string *value) const;
-    const char *declaration(const char *p, bool top);
+    const char *attribute(const char *p) const;
+    const char *declaration(const char *p) const;
     const char *element(const char *p);
     static const char *comment(const char *p);
     const char *cdata(const char *p) const;
@@ -70,9 +84,19 @@ private:
     const char *m_text;
     size_t m_length;
     int m_limit;
-    bool m_utf8 = false;
-    bool m_modeKnown = false;
+    bool m_utf8;
     int m_deepest = 0;
+    // Parents the parse walks: each node it reads inside elements looks for its document
+    // through every one of them.
+    long long m_work = 0;
+    bool m_tooCostly = false;
+
+    bool addWork(size_t depth)
+    {
+        m_work += (long long)(depth);
+        m_tooCostly = m_tooCostly || m_work > kMaxXmlParseWork;
+        return !m_tooCostly;
+    }
 };
 
 const char *Scan::skipWhite(const char *p) const
@@ -91,16 +115,6 @@ const char *Scan::skipWhite(const char *p) const
         }
         return p;
     }
-}
-
-bool Scan::startsWith(const char *p, const char *tag, bool anyCase)
-{
-    for (; *tag != 0; ++p, ++tag) {
-        const char c = anyCase ? char(std::tolower(Byte(*p))) : *p;
-        if (*p == 0 || c != *tag)
-            return false;
-    }
-    return true;
 }
 
 // An entity at '&': numeric ones run to the next ';' and are checked backwards only to the
@@ -165,9 +179,8 @@ const char *Scan::readName(const char *p)
     return p;
 }
 
-// One attribute, name = value; `value` (when given) receives the value as a declaration read
-// before the encoding is known decodes it: one byte per character and per entity.
-const char *Scan::attribute(const char *p, std::string *value) const
+// One attribute, name = value.
+const char *Scan::attribute(const char *p) const
 {
     p = skipWhite(p);
     p = readName(p);
@@ -179,68 +192,27 @@ const char *Scan::attribute(const char *p, std::string *value) const
     p = skipWhite(p + 1);
     if (*p == 0)
         return nullptr;
-    if (*p == '\'' || *p == '"') {
-        const char *start = p + 1;
-        p = readText(start, *p, false);
-        if (p != nullptr && value != nullptr) {
-            value->clear();
-            for (const char *q = start; q < p - 1 && value->size() < 8;) {
-                if (*q != '&') {
-                    value->push_back(*q++);
-                    continue;
-                }
-                const char *next = entity(q);
-                if (q[1] == '#' && q[2] != 0) {
-                    const bool hex = q[2] == 'x';
-                    unsigned long code = 0, weight = 1;
-                    for (const char *d = next - 2; *d != (hex ? 'x' : '#'); --d, weight *= hex ? 16 : 10)
-                        code += weight * (*d <= '9' ? *d - '0' : (std::tolower(Byte(*d)) - 'a' + 10));
-                    value->push_back(char(code));
-                } else {
-                    static const char *const kNamed[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
-                    static const char kChars[] = "&<>\"'";
-                    char c = '&';
-                    for (int i = 0; i < 5; ++i)
-                        if (std::strncmp(kNamed[i], q, std::strlen(kNamed[i])) == 0)
-                            c = kChars[i];
-                    value->push_back(c);
-                }
-                q = next;
-            }
-        }
-        return p;
-    }
-    const char *start = p;
+    if (*p == '\'' || *p == '"')
+        return readText(p + 1, *p, false);
     while (*p != 0 && !isWhite(*p) && *p != '/' && *p != '>') {
         if (*p == '\'' || *p == '"')
             return nullptr;
         ++p;
     }
-    if (value != nullptr)
-        value->assign(start, size_t(p - start) < 8 ? size_t(p - start) : 8);
     return p;
 }
 
-// A "<?xml" declaration; the first one at the top level fixes the stepping mode: UTF-8 for no
-// encoding or one that begins with "UTF-8" or "UTF8" in any case, else one byte a character.
-const char *Scan::declaration(const char *p, bool top)
+// A "<?xml" declaration, anywhere; it no longer changes the reading.
+const char *Scan::declaration(const char *p) const
 {
     p += 5;
-    std::string encoding;
     while (*p != 0) {
-        if (*p == '>') {
-            if (top && !m_modeKnown) {
-                m_modeKnown = true;
-                m_utf8 = encoding.empty() || startsWith(encoding.c_str(), "utf-8", true) ||
-                         startsWith(encoding.c_str(), "utf8", true);
-            }
+        if (*p == '>')
             return p + 1;
-        }
         p = skipWhite(p);
-        if (startsWith(p, "version", true) || startsWith(p, "standalone", true)) {
-            p = attribute(p, nullptr);
-        } else if (startsWith(p, "encoding", true)) {
-            p = attribute(p, top && !m_modeKnown ? &encoding : nullptr);
+        if (startsWith(p, "version", true) || startsWith(p, "encoding", true) ||
+            startsWith(p, "standalone", true)) {
+            p = attribute(p);
         } else {
             while (*p != 0 && *p != '>' && !isWhite(*p))
                 ++p;
@@ -284,6 +256,8 @@ const char *Scan::element(const char *p)
             if (p == nullptr || *p == 0)
                 return nullptr;
             open.emplace_back(name, size_t(p - name));
+            if (!addWork(open.size()))
+                return nullptr;
             if (int(open.size()) > m_deepest) {
                 m_deepest = int(open.size());
                 if (m_deepest > m_limit)
@@ -305,7 +279,7 @@ const char *Scan::element(const char *p)
                     ++p;
                     break;
                 }
-                p = attribute(p, nullptr);
+                p = attribute(p);
                 if (p == nullptr || *p == 0)
                     return nullptr;
             }
@@ -344,7 +318,7 @@ const char *Scan::element(const char *p)
             continue;
         }
         if (startsWith(p, "<?xml", true)) {
-            p = declaration(p, false);
+            p = declaration(p);
         } else if (startsWith(p, "<!--", false)) {
             p = comment(p);
         } else if (startsWith(p, "<![CDATA[", false)) {
@@ -355,7 +329,7 @@ const char *Scan::element(const char *p)
             atStartTag = true;
             continue;
         }
-        if (p == nullptr)
+        if (p == nullptr || !addWork(open.size() + 1))
             return nullptr;
         p = skipWhite(p);
     }
@@ -379,14 +353,11 @@ int Scan::everyStartTag() const
 
 int Scan::run()
 {
-    const Byte *u = reinterpret_cast<const Byte *>(m_text);
-    if (u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
-        m_utf8 = m_modeKnown = true;
     const char *p = skipWhite(m_text);
     while (*p == '<') {
         const char *next = nullptr;
         if (startsWith(p, "<?xml", true))
-            next = declaration(p, true);
+            next = declaration(p);
         else if (startsWith(p, "<!--", false))
             next = comment(p);
         else if (startsWith(p, "<![CDATA[", false))
@@ -395,7 +366,7 @@ int Scan::run()
             next = unknown(p);
         else
             next = element(p);
-        if (m_deepest > m_limit)
+        if (m_deepest > m_limit || m_tooCostly)
             return m_limit + 1;
         if (next == nullptr)
             return everyStartTag();
@@ -406,9 +377,29 @@ int Scan::run()
 }
 } // namespace
 
-int xmlNestingDepth(const char *text, size_t length, int limit)
+bool xmlReadsAsUtf8(const char *text)
+{
+    if (text == nullptr)
+        return false;
+    const Byte *u = reinterpret_cast<const Byte *>(text);
+    if (u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
+        return true;
+    const char *p = text;
+    while (*p != 0 && isWhite(*p))
+        ++p;
+    if (!startsWith(p, "<?xml", true))
+        return false;
+    // TinyXML's own reading of the declaration (one byte a character, as before any choice):
+    // the encoding it names, up to its first zero byte.
+    TiXmlDeclaration declaration;
+    declaration.Parse(p, nullptr, TIXML_ENCODING_LEGACY);
+    const char *encoding = declaration.Encoding();
+    return *encoding == 0 || startsWith(encoding, "utf-8", true) || startsWith(encoding, "utf8", true);
+}
+
+int xmlNestingDepth(const char *text, size_t length, int limit, bool utf8)
 {
     if (text == nullptr)
         return 0;
-    return Scan(text, length, limit).run();
+    return Scan(text, length, limit, utf8).run();
 }

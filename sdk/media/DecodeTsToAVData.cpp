@@ -42,6 +42,23 @@ int DecodeTsToAVData::setController(SDK_RecordDataController *controller)
     return 0;
 }
 
+int DecodeTsToAVData::probe()
+{
+    if (m_controller == nullptr)
+        return -4;
+    while (queuedFrames() == 0 && m_bytesRead < kProbeBytes) {
+        if (turn() < 0)
+            break; // the data ended
+    }
+    if (queuedFrames() > 0)
+        return 0;
+    if (m_bytesRead == 0)
+        return m_readError < 0 ? m_readError : kNoRecordData;
+    if (!m_demux || !m_demux->sawProgram())
+        return kNotATransportStream;
+    return kNoFrame;
+}
+
 int DecodeTsToAVData::start()
 {
     return m_thread->start() ? 0 : -12;
@@ -106,8 +123,12 @@ int DecodeTsToAVData::turn()
     } else {
         std::memset(m_block.data(), 0, m_block.size());
         const int n = m_controller->read(m_block.data(), static_cast<int>(m_block.size()));
-        if (n <= 0)
+        if (n <= 0) {
+            m_readError = n;
+            finishData();
             return -1;
+        }
+        m_bytesRead += n;
         // A control that came between the look above and the read: the block is of its position.
         if (const int read = m_controller->readGeneration(); read != m_generation)
             resetPosition(read);
@@ -192,6 +213,20 @@ int DecodeTsToAVData::work()
     return 0;
 }
 
+void DecodeTsToAVData::finishData()
+{
+    if (!m_demux || !m_accept)
+        return;
+    // A packet cut short that goes on a unit (no unit start in its head) ends in the middle of
+    // that unit: the unit is cut and gives no frame. Any other end leaves the unit in progress
+    // whole; one whose PES packet length is known is taken only when that length is all there.
+    if (m_held >= 2 && m_carry[0] == 0x47 && (m_carry[1] & 0x40) == 0)
+        return;
+    AVData record;
+    if (m_demux->endTSStream(record) == 0)
+        queueFrame(record);
+}
+
 int DecodeTsToAVData::decodeFrame(const uint8_t *bytes, int length, int &consumed)
 {
     if (!m_demux)
@@ -201,7 +236,11 @@ int DecodeTsToAVData::decodeFrame(const uint8_t *bytes, int length, int &consume
     // Only complete frames are queued: a pass that ended without one holds no frame of its own.
     if (r != 0)
         return 0;
-    // 1: a frame was queued.
+    return queueFrame(record);
+}
+
+int DecodeTsToAVData::queueFrame(const AVData &record)
+{
     for (int look = 1; look <= kQueueLooks; ++look) {
         {
             ScopedMutexLock lock(&m_queueLock, __FILE__, __LINE__);

@@ -25,6 +25,10 @@ public:
     static constexpr int kQueueCapacity = 150;
     static constexpr int kReadBelow = 51;
     static constexpr int kReadBlockSize = 10240 * kPacketSize;
+    static constexpr int64_t kProbeBytes = 8 * int64_t(kReadBlockSize);
+    static constexpr int kNoRecordData = -728;
+    static constexpr int kNotATransportStream = -717;
+    static constexpr int kNoFrame = -719;
     using Sleeper = std::function<void(int milliseconds)>;
 
     DecodeTsToAVData();
@@ -34,6 +38,13 @@ public:
 
     // -4 for null; else 0.
     int setController(SDK_RecordDataController *controller);
+    // Reads the playback's first bytes on the caller's thread, before start, until a frame is
+    // queued: 0. A playback it cannot play is refused: the controller's error when its first
+    // read failed, -728 when no bytes came, -717 when they
+    // are no transport stream, -719 when they are one without a frame this reader gives (no
+    // video I frame with an information block: another program's recording, or one cut before
+    // its first frame ended). At most kProbeBytes are read.
+    int probe();
     // 0, or -12 when the thread does not start.
     int start();
     // Stops the thread after its turn in progress.
@@ -49,6 +60,9 @@ public:
     // The thread's work, callable directly by tests: one turn, and one push of bytes.
     int turn();
     int push(const uint8_t *bytes, int length);
+    // The data has ended: the unit in progress is the last frame and is queued, unless the data
+    // ended inside a packet that goes on with a unit (the unit is cut, and dropped).
+    void finishData();
     // Replaces the 50 ms pauses (tests).
     void setSleeper(const Sleeper &sleeper) { m_sleep = sleeper; }
 
@@ -60,6 +74,8 @@ private:
     };
     int work();
     int decodeFrame(const uint8_t *bytes, int length, int &consumed);
+    // 1 when the frame was queued, kQueueFull, or kStale (a control came after its bytes).
+    int queueFrame(const AVData &record);
     // Forgets the bytes held and the demultiplexer's pending unit: they belong to an old position.
     void resetPosition(int generation);
 
@@ -74,5 +90,7 @@ private:
     std::vector<uint8_t> m_block;
     SDK_RecordDataController *m_controller = nullptr;
     int m_generation = 0;
+    int64_t m_bytesRead = 0;
+    int m_readError = 0; // of the read that ended the data, when it failed
     Sleeper m_sleep;
 };

@@ -85,6 +85,7 @@ bool Mpeg2FileWriter::start()
     m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (m_fd < 0)
         return false;
+    m_fileLength = 0;
     m_failed = false;
     {
         std::lock_guard<std::mutex> guard(m_queueLock);
@@ -193,17 +194,24 @@ int Mpeg2FileWriter::run()
 
 bool Mpeg2FileWriter::writeAll(const uint8_t *bytes, size_t count)
 {
+    const size_t whole = count;
     while (count > 0) {
         const ssize_t n = ::write(m_fd, bytes, count);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
+            // Shrinking a file needs no free space; a file that cannot be cut (a device) is
+            // left as it is.
+            if (count != whole && ::ftruncate(m_fd, off_t(m_fileLength)) != 0)
+                printError("Mpeg2FileWriter::writeAll", "%s: the part of a frame written to the full disk stays (%s)\n",
+                           name().c_str(), std::strerror(errno));
             failWrite();
             return false;
         }
         bytes += n;
         count -= size_t(n);
     }
+    m_fileLength += int64_t(whole);
     return true;
 }
 

@@ -78,13 +78,17 @@ protected:
 
 private:
     int run() override;
-    // Writes every byte; false (after one notification) when the file takes fewer.
+    // Writes every byte of one whole piece (the header, a frame's packets); false (after one
+    // notification) when the file takes fewer, and the file is then cut back to the end of the
+    // last whole piece, so that a full disk never leaves a part of a packet or of a frame.
     bool writeAll(const uint8_t *bytes, size_t count);
     void failWrite();
     void closeFile();
 
     std::string m_path;
     int m_fd = -1;
+    // Bytes of the whole pieces written to the file so far.
+    int64_t m_fileLength = 0;
     std::atomic<bool> m_stop{true};
     std::atomic<bool> m_failed{false};
     std::atomic<int64_t> m_dropped{0};

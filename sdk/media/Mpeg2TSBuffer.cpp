@@ -94,6 +94,16 @@ bool Mpeg2TSBuffer::applyFrameRules(AVData &record, Pacing pacing, bool callCall
     return m_started;
 }
 
+int Mpeg2TSBuffer::endTSStream(AVData &record)
+{
+    if (m_unpackager.endOfData(record) == 0)
+        return -1;
+    if (m_seekPending && microsFrom90k(record.getTimeStamp()) < m_seekTarget)
+        return -1;
+    m_seekPending = false;
+    return applyFrameRules(record, Pacing::Capped, true) ? 0 : -1;
+}
+
 int Mpeg2TSBuffer::parseTSStream(const uint8_t *bytes, int length, int &consumed, AVData &record)
 {
     int pos = 0;

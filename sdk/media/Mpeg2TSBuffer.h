@@ -24,6 +24,11 @@ public:
     // written. Until the first video I frame with an information block, frames are passed
     // over (the record then holds the last of them).
     int parseTSStream(const uint8_t *bytes, int length, int &consumed, AVData &record);
+    // The data has ended: the unit in progress is complete (the last frame of a recording
+    // waits for no next unit). 0: a frame is in the record; -1: none.
+    int endTSStream(AVData &record);
+    // Whether a program map has been read: the bytes so far were a transport stream.
+    bool sawProgram() const { return !m_unpackager.pmt().streams.empty(); }
 
     int feed(const uint8_t *bytes, int length, bool whole) override;
     int feedRecord(const DataBuffer &buffer, bool whole) override;

@@ -5,7 +5,8 @@ large valid input as well as the small kept ones.
 
     make_large_seeds.py NAME OUT_FOLDER
 
-XML bodies: the children of every kept seed, under one root, to about 2 MB. Transport streams:
+XML bodies: the children of every kept seed, under one root, to about 2 MB; for the nesting
+target also a text of about 1 MB for each reading, nested 1,000 levels at a time. Transport streams:
 the independent test writer's recording with a 2.5 MB frame, with the target's own prefix.
 Decoder: the frames of its kept seeds, repeated to about 4 MB."""
 
@@ -45,6 +46,29 @@ def xml_body(folder, name):
     return b"".join(body)
 
 
+def nesting_texts():
+    """A text of about 256 KB for each reading a text can ask for (a UTF-8 declaration, a zero
+    entity as its encoding, GB2312, a byte order mark, no declaration): 1,000 levels at a time of
+    the pieces that hide end tags from one reader or the other (a UTF-8 lead byte before an end
+    tag, entities, quotes, comments and CDATA over end tags). TinyXML's parse costs its depth for
+    every element (each looks for its document through all its parents): at 1,000 levels a
+    quarter of a megabyte takes about 3 s under the fuzz lane's sanitizers, twice that is a
+    slow unit; the 2 MB body is the large one, shallow."""
+    heads = [b'<?xml version="1.0" encoding="UTF-8"?>', b'<?xml encoding="&#0;"?>', b'<?xml encoding="GB2312"?>',
+             b'\xef\xbb\xbf', b'']
+    pieces = [b"<a>\xf0</a>", b"<a>&#x</a>x;", b"<a b='</a>'>", b"<a><!-- </a> -->", b"<a><![CDATA[</a>]]>"]
+    texts = []
+    for head in heads:
+        body, size, i = [head, b"<r>"], 0, 0
+        while size < XML_SIZE // 8:
+            part = b"<s>" + pieces[i % len(pieces)] * 1000 + b"</a>" * 1000 + b"</s>"
+            body.append(part)
+            size += len(part)
+            i += 1
+        texts.append(b"".join(body) + b"</r>")
+    return texts
+
+
 def recording():
     with tempfile.TemporaryDirectory() as tmp:
         ts, js = os.path.join(tmp, "s.ts"), os.path.join(tmp, "s.json")
@@ -77,6 +101,8 @@ def main():
         seeds = [xml_body("sdk/protocol", name)]
     elif name == "MessageBody":
         seeds = [xml_body("sdk/xml", name)]
+    elif name == "XmlNesting":
+        seeds = [xml_body("sdk/protocol", "XmlCommandBody")] + nesting_texts()
     elif name == "TSReader":
         seeds = [b"\xff\xff" + recording()[:SIZE - 2]]          # 65,536-byte blocks
     elif name == "TSStream":

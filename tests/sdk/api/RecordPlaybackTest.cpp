@@ -30,13 +30,18 @@ class RecordPlaybackTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(0, SDK_Init()); }
 
-    void start(const std::vector<std::string> &faults = {})
+    // Serves the independent writer's plain recording, or the file `recording` names.
+    void start(const std::vector<std::string> &faults = {}, const std::string &recording = "")
     {
         char folder[] = "/tmp/recplay-XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(folder));
         m_folder = folder;
-        written = writeScenario("plain", m_folder + "/rec.ts");
-        ASSERT_FALSE(written.expected.empty());
+        if (recording.empty()) {
+            written = writeScenario("plain", m_folder + "/rec.ts");
+            ASSERT_FALSE(written.expected.empty());
+        } else {
+            std::filesystem::copy_file(recording, m_folder + "/rec.ts");
+        }
         std::vector<std::string> args = {"--recording", m_folder + "/rec.ts"};
         for (const std::string &f : faults) {
             args.push_back("--fault");
@@ -158,9 +163,10 @@ TEST_F(RecordPlaybackTest, RawReadsAndOversizedPacks)
     ASSERT_EQ(0, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
     unsigned char buffer[100];
     EXPECT_EQ(-10, SDK_RecordDateController_Read(handle, buffer, sizeof buffer));
-    // The reader's own reads meet the same packs: no frame ever comes.
+    // The reader's blocks are larger than the whole recording and one packet more: the Open's
+    // look at the recording read it whole, and its frames wait.
     RecordFrameInfo f;
-    EXPECT_EQ(-14, SDK_RecordDateController_ReadFrame(handle, &f));
+    EXPECT_EQ(0, SDK_RecordDateController_ReadFrame(handle, &f));
     EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
 }
 
@@ -313,4 +319,40 @@ TEST(RecordSegmentStructTest, RoundTripsThroughTheRecord)
     recordToStruct(static_cast<const RecordTimeSegment *>(nullptr), &out);
     structToRecord(&in, nullptr);
 }
+// A recording the reader cannot play is refused by the Open, with the reason the caller can
+// show: ffmpeg's transport stream (no information blocks), bytes that are no transport stream,
+// an empty file. The pair stays registered until its Close, as after any failed Open.
+struct Unplayable
+{
+    const char *name;
+    const char *make; // shell command writing the file $F
+    int refused;
+};
+
+class RecordPlaybackRefusalTest : public RecordPlaybackTest, public ::testing::WithParamInterface<Unplayable>
+{
+};
+
+TEST_P(RecordPlaybackRefusalTest, TheOpenRefusesARecordingItCannotPlay)
+{
+    char folder[] = "/tmp/recrefuse-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string file = std::string(folder) + "/file";
+    ASSERT_EQ(0, std::system(("F=" + file + "; " + GetParam().make).c_str()));
+    start({}, file);
+    std::system(("rm -rf " + std::string(folder)).c_str());
+    int handle = 0;
+    EXPECT_EQ(GetParam().refused, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
+    EXPECT_NE(0, handle);
+    EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordPlaybackRefusalTest,
+    ::testing::Values(Unplayable{"ffmpeg", "ffmpeg -nostdin -v error -f lavfi -i testsrc=size=160x120:rate=25 -t 2 "
+                                           "-c:v libx264 -f mpegts -y $F",
+                                 -719},
+                      Unplayable{"junk", "head -c 200000 /dev/urandom > $F", -717},
+                      Unplayable{"empty", ": > $F", -728}),
+    [](const ::testing::TestParamInfo<Unplayable> &info) { return std::string(info.param.name); });
 } // namespace

@@ -1,7 +1,9 @@
 // The nesting limit of received XML: deep texts are refused before TinyXML recurses into them
 // (the body reader's side is in the protocol tests); the one-pass scan agrees with TinyXML's own
 // reading where markup hides inside entities, quotes, comments, CDATA, declarations and UTF-8
-// characters, and never counts fewer levels than TinyXML builds, on random texts.
+// characters, for every way a text asks for its reading, and never counts fewer levels than
+// TinyXML builds, on random texts.
+#include "TinyXmlDepth.h"
 #include "domain/XmlNesting.h"
 #include "domain/DomainXmlNode.h"
 
@@ -27,40 +29,28 @@ std::string nested(int depth)
     return repeated("<a>", depth) + repeated("</a>", depth);
 }
 
-int scanDepth(const std::string &text, int limit)
+std::string padded(const std::string &text)
 {
-    const std::string padded = text + std::string(8, '\0');
-    return xmlNestingDepth(padded.c_str(), text.size(), limit);
+    return text + std::string(8, '\0');
 }
 
-// The element depth of what TinyXML built (it links every element it entered, also when the
-// parse fails), walked without recursion.
-int tinyXmlDepth(const std::string &text)
+int scanDepth(const std::string &text, int limit)
+{
+    const std::string p = padded(text);
+    return xmlNestingDepth(p.c_str(), text.size(), limit, xmlReadsAsUtf8(p.c_str()));
+}
+
+// The element depth of what TinyXML built from text, read as the element handle has it read,
+// or, with `ownChoice`, in the reading TinyXML would choose for itself.
+int tinyXmlDepth(const std::string &text, bool ownChoice = false)
 {
     TiXmlDocument document;
-    const std::string padded = text + std::string(8, '\0');
-    document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    int deepest = 0, depth = 0;
-    const TiXmlNode *node = document.FirstChild();
-    while (node != nullptr) {
-        if (node->ToElement() != nullptr)
-            deepest = std::max(deepest, depth + 1);
-        if (node->ToElement() != nullptr && node->FirstChild() != nullptr) {
-            ++depth;
-            node = node->FirstChild();
-            continue;
-        }
-        while (node != nullptr && node->NextSibling() == nullptr) {
-            node = node->Parent();
-            if (node == &document)
-                node = nullptr;
-            else if (node != nullptr)
-                --depth;
-        }
-        if (node != nullptr)
-            node = node->NextSibling();
-    }
-    return deepest;
+    const std::string p = padded(text);
+    TiXmlEncoding reading = xmlReadsAsUtf8(p.c_str()) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY;
+    if (ownChoice)
+        reading = TIXML_DEFAULT_ENCODING;
+    document.Parse(p.c_str(), nullptr, reading);
+    return tinyXmlTreeDepth(document);
 }
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
@@ -82,6 +72,10 @@ TEST(XmlNestingTest, DeepTextsAreRefusedBeforeTheParse)
         {"1,000,000 levels with attributes", repeated("<a b=\"1\">", 1000000) + repeated("</a>", 1000000),
          false},
         {"siblings are no nesting", "<r>" + repeated("<a/>", 100000) + "</r>", true},
+        // Every node costs the parse its depth: 1,000 levels, then siblings at the bottom.
+        {"10,000 elements 1,000 deep", nested(1000).insert(3000, repeated("<b/>", 10000)), true},
+        {"20,000 elements 1,000 deep", nested(1000).insert(3000, repeated("<b/>", 20000)), false},
+        {"20,000 comments 1,000 deep", nested(1000).insert(3000, repeated("<!---->", 20000)), false},
     };
     for (const Case &c : cases) {
         SafePointer<DomainXmlNode> node;
@@ -91,15 +85,20 @@ TEST(XmlNestingTest, DeepTextsAreRefusedBeforeTheParse)
 
 // Each piece opens one element and hides an end tag where TinyXML does not read one; piece x n
 // then n end tags nest n deep for TinyXML. The scan must see the same n: at the limit the text
-// parses, one above it is refused.
+// parses, one above it is refused. The reading rows cover every way a text asks for UTF-8 or for
+// one byte a character; all but the last two get the reading TinyXML would choose for itself.
 TEST(XmlNestingTest, HiddenEndTagsCountAsTinyXmlReadsThem)
 {
+    // Under UTF-8 the lead byte swallows the end tag; under one byte a character it does not.
+    const std::string utf8Piece = "<a>\xf0</a>";
+    const std::string oneBytePiece = "<b/><a>\xf0</a><a>";
     struct Case
     {
         const char *what;
         std::string head;  // before the pieces
         std::string piece; // opens one level
         int nests;         // levels one piece opens for TinyXML
+        bool ownChoice = true; // TinyXML on its own reads the text the same way
     };
     const Case cases[] = {
         {"plain", "", "<a>", 1},
@@ -112,18 +111,35 @@ TEST(XmlNestingTest, HiddenEndTagsCountAsTinyXmlReadsThem)
         {"end tag in CDATA", "", "<a><![CDATA[</a>]]>", 1},
         {"end tag in an inner declaration", "", "<a><?xml version=\"</a>\"?>", 1},
         {"end tag in an unknown tag", "", "<a><! </a>", 1},
-        {"UTF-8 character stepping over an end tag", kDecl, "<a>\xf0</a>", 1},
-        {"UTF-8 selected by a byte order mark", "\xef\xbb\xbf", "<a>\xe0</a>", 1},
-        {"UTF-8 selected by a declaration without encoding", "<?xml version=\"1.0\"?>", "<a>\xf3</a>", 1},
-        {"UTF-8 selected through an entity", "<?xml encoding=\"&#85;TF-8\"?>", "<a>\xf3</a>", 1},
-        {"one byte a character under GB2312: the end tag closes",
-         "<?xml version=\"1.0\" encoding=\"GB2312\"?>", "<b/><a>\xf0</a><a>", 1},
         {"a byte from 0xF5 steps one byte", kDecl, "<a>\xf5</a><a>", 1},
         {"byte order mark before a name", kDecl,
          "<\xef\xbb\xbf"
          "a>",
          1},
         {"two levels a piece", "", "<a><b x='1' y=\"2\">text &amp; more<!-- c -->", 2},
+        // The readings.
+        {"UTF-8 by a declaration naming it", kDecl, utf8Piece, 1},
+        {"UTF-8 by a byte order mark", "\xef\xbb\xbf", "<a>\xe0</a>", 1},
+        {"UTF-8 by a byte order mark before a declaration naming GB2312",
+         "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"GB2312\"?>", utf8Piece, 1},
+        {"UTF-8 by a declaration without encoding", "<?xml version=\"1.0\"?>", "<a>\xf3</a>", 1},
+        {"UTF-8 by \"utf8\" unquoted", "<?XML Encoding=utf8?>", utf8Piece, 1},
+        {"UTF-8 by an encoding spelled with an entity", "<?xml encoding=\"&#85;TF-8\"?>", "<a>\xf3</a>", 1},
+        {"UTF-8 by an encoding whose first character is a zero entity",
+         "<?xml version=\"1.0\" encoding=\"&#0;latin1\"?>", utf8Piece, 1},
+        {"UTF-8 by an encoding whose entity wraps to zero", "<?xml encoding=\"&#256;GB2312\"?>", utf8Piece, 1},
+        {"UTF-8 by an encoding of an empty hex entity", "<?xml encoding='&#x;'?>", utf8Piece, 1},
+        {"UTF-8 by the last of two encodings", "<?xml encoding=\"GB2312\" encoding=\"UTF-8\"?>", utf8Piece, 1},
+        {"one byte a character under GB2312", "<?xml version=\"1.0\" encoding=\"GB2312\"?>", oneBytePiece, 1},
+        {"one byte a character by the last of two encodings",
+         "<?xml encoding=\"UTF-8\" encoding=\"GB2312\"?>", oneBytePiece, 1},
+        {"one byte a character without a declaration", "", oneBytePiece, 1},
+        {"one byte a character by an encoding behind a lead byte", "<?xml encoding=\"\xf0UTF-8\"?>", oneBytePiece,
+         1},
+        {"one byte a character: a declaration after a comment is not read", "<!-- c --><?xml version=\"1.0\"?>",
+         oneBytePiece, 1, false},
+        {"one byte a character: a declaration after an element is not read", "<z/>\n<?xml version=\"1.0\"?>",
+         oneBytePiece, 1, false},
     };
     for (const Case &c : cases) {
         const int n = kMaxXmlNesting / c.nests;
@@ -132,6 +148,10 @@ TEST(XmlNestingTest, HiddenEndTagsCountAsTinyXmlReadsThem)
             closes += c.nests == 2 ? "</b></a>" : "</a>";
         const std::string atLimit = c.head + repeated(c.piece, n) + closes;
         EXPECT_EQ(tinyXmlDepth(atLimit), n * c.nests) << c.what << ": the case itself";
+        if (c.ownChoice)
+            EXPECT_EQ(tinyXmlDepth(atLimit, true), n * c.nests) << c.what << ": TinyXML's own reading";
+        else
+            EXPECT_NE(tinyXmlDepth(atLimit, true), n * c.nests) << c.what << ": TinyXML's own reading";
         EXPECT_EQ(scanDepth(atLimit, 100000), n * c.nests) << c.what;
         SafePointer<DomainXmlNode> node;
         EXPECT_TRUE(DomainXmlNode::parse(atLimit, node)) << c.what << " at the limit";
@@ -139,6 +159,18 @@ TEST(XmlNestingTest, HiddenEndTagsCountAsTinyXmlReadsThem)
             c.head + repeated(c.piece, n + 1) + closes + (c.nests == 2 ? "</b></a>" : "</a>");
         EXPECT_FALSE(DomainXmlNode::parse(above, node)) << c.what << " above the limit";
     }
+}
+
+// A reply of 480 KB whose declaration asks for UTF-8 through a zero entity, with a UTF-8 lead
+// byte before every end tag: 40,000 levels for TinyXML. Refused, without a crash.
+TEST(XmlNestingTest, ALargeReplyThatNestsThroughItsReadingIsRefused)
+{
+    const std::string reply = "<?xml version=\"1.0\" encoding=\"&#0;\"?>" + repeated("<a>\xf0</a>", 40000) +
+                              repeated("</a>", 40000);
+    ASSERT_GT(reply.size(), 480000u);
+    EXPECT_GT(scanDepth(reply, kMaxXmlNesting), kMaxXmlNesting);
+    SafePointer<DomainXmlNode> node;
+    EXPECT_FALSE(DomainXmlNode::parse(reply, node));
 }
 
 // Random texts from XML's pieces and stray bytes: the scan never counts fewer levels than
@@ -179,6 +211,8 @@ TEST(XmlNestingTest, ScanNeverCountsFewerLevelsThanTinyXmlBuilds)
         "?>",
         "encoding=\"UTF-8\"",
         "encoding='latin1'",
+        "encoding=\"&#0;\"",
+        "encoding=utf8",
         "version=\"1\"",
         "\xef\xbb\xbf",
         "\xf0",

@@ -5,7 +5,9 @@
 // namespace); and the live player's recorder against the simulator.
 #include "LiveSupport.h"
 #include "RecordingCheck.h"
+#include "TSStreamSupport.h"
 
+#include "media/DecodeTsToAVData.h"
 #include "media/LiveRecorder.h"
 #include "media/Mepg2TSRecorder.h"
 #include "media/RemoteLivePlayer.h"
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <random>
 #include <functional>
 
 namespace {
@@ -149,6 +152,17 @@ TEST(ZQLiveRecorderTest, WritesPlayableFilesBehindTheHeader)
         }
         EXPECT_EQ(c.probe, probe(path, kHeaderSize));
         EXPECT_EQ(clips::frameMd5(clipPath), frameMd5(path, kHeaderSize));
+        // The command sdk/media/README.md gives for such a file: its video copied out whole.
+        const std::string mp4 = path + ".mp4";
+        std::string out;
+        EXPECT_EQ(0, runCommand("ffmpeg -nostdin -v error -skip_initial_bytes " + std::to_string(kHeaderSize) + " -i " +
+                                    shellQuoted(path) + " -map 0:v -c copy -y " + shellQuoted(mp4) + " 2>&1",
+                                out))
+            << out;
+        runCommand("ffprobe -v error -count_packets -select_streams v:0 -show_entries stream=nb_read_packets -of csv=p=0 " +
+                       shellQuoted(mp4),
+                   out);
+        EXPECT_EQ(std::to_string(frames.size()) + "\n", out);
     }
 }
 
@@ -313,6 +327,153 @@ TEST(ZQLiveRecorderTest, RecordingCases)
     }
 }
 
+// What a record-by-date playback of a file gives: the reader's answer when the playback opens,
+// then the payload of every frame its thread queues up to the end of the data.
+struct PlayedBack
+{
+    int opened = 0;
+    std::vector<std::string> md5s;
+};
+
+// A playback whose device answers every read with an error.
+class FailingController : public SDK_RecordDataController
+{
+public:
+    int read(uint8_t *, int) override { return -10; }
+};
+
+PlayedBack playBack(const std::string &bytes)
+{
+    PlayedBack p;
+    tsstreams::BlockController controller(std::vector<uint8_t>(bytes.begin(), bytes.end()), 65536 + 5);
+    DecodeTsToAVData reader;
+    reader.setController(&controller);
+    p.opened = reader.probe();
+    if (p.opened != 0)
+        return p;
+    EXPECT_EQ(0, reader.start());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        const bool running = reader.isRunning();
+        AVData record;
+        std::unique_ptr<uint8_t[]> payload;
+        while (reader.readFrame(record, payload) == 0)
+            p.md5s.push_back(md5Of(record));
+        if (!running || std::chrono::steady_clock::now() > end)
+            break;
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_FALSE(reader.isRunning()) << "the thread ends at the end of the data";
+    reader.stop();
+    return p;
+}
+
+// The library's own TS recording of frames, without a header.
+std::string recordOurs(const std::vector<AVData> &frames, const std::string &path)
+{
+    ZQLiveRecorder rec;
+    EXPECT_TRUE(startRecorder(rec, path, 1, false));
+    for (const AVData &f : frames)
+        EXPECT_EQ(0, rec.write(f));
+    rec.stop();
+    return TempFolder::read(path);
+}
+
+// A video-only recording plays back whole, its last frame too, and a recording cut anywhere
+// plays up to its cut: every frame the independent checker finds whole before the cut, in order.
+TEST(RecordedPlaybackTest, ARecordingPlaysToItsEndOrItsCut)
+{
+    TempFolder folder;
+    const std::vector<AVData> frames = clipFrames(clips::byName("h264-baseline"), nullptr, 102);
+    ASSERT_EQ(102u, frames.size());
+    const std::string whole = recordOurs(frames, folder.path("whole.ts"));
+    const PlayedBack all = playBack(whole);
+    ASSERT_EQ(0, all.opened);
+    ASSERT_EQ(102u, all.md5s.size()) << "the last frame plays too";
+    for (size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(md5Of(frames[i]), all.md5s[i]) << i;
+
+    // Packets from half-way: the first that starts a unit (a frame's first packet) and the first
+    // that goes on with one.
+    const size_t half = whole.size() / 2 / 188 * 188;
+    auto firstPacket = [&](bool unitStart) {
+        size_t at = half;
+        while (at + 188 < whole.size() && ((uint8_t(whole[at + 1]) & 0x40) != 0) != unitStart)
+            at += 188;
+        return at;
+    };
+    const size_t starting = firstPacket(true), goingOn = firstPacket(false);
+    const struct
+    {
+        const char *what;
+        size_t length;
+    } cuts[] = {
+        {"at a packet edge half-way", half},
+        {"after the sync byte of a frame's first packet", starting + 1},
+        {"after the head of a frame's first packet", starting + 4},
+        {"inside a frame's first packet", starting + 100},
+        {"inside a packet that goes on with a frame", goingOn + 100},
+        {"a packet short of the end", whole.size() - 188},
+        {"a byte short of the end", whole.size() - 1},
+    };
+    for (const auto &c : cuts) {
+        const std::string path = folder.path("cut.ts");
+        TempFolder::write(path, whole.substr(0, c.length));
+        const Checked checked = check("ts", path, 0, true);
+        ASSERT_EQ(0, checked.status) << c.what << ": " << checked.errorText();
+        const size_t wholeFrames = checked.of(0xE0).size();
+        ASSERT_GT(wholeFrames, 10u) << c.what;
+        ASSERT_LT(wholeFrames, 102u) << c.what;
+        const PlayedBack cut = playBack(whole.substr(0, c.length));
+        EXPECT_EQ(0, cut.opened) << c.what;
+        EXPECT_EQ(std::vector<std::string>(all.md5s.begin(), all.md5s.begin() + long(wholeFrames)), cut.md5s)
+            << c.what;
+    }
+}
+
+// A file the reader cannot play is refused when the playback opens, with the reason: no bytes,
+// bytes that are no transport stream (random bytes, a text), a transport stream without the
+// information blocks of this library's recordings (ffmpeg's), one of ours cut before its first
+// frame ended, and a device whose reads fail.
+TEST(RecordedPlaybackTest, TheOpenRefusesAFileTheReaderCannotPlay)
+{
+    TempFolder folder;
+    const std::string ffmpegTs = folder.path("ffmpeg.ts");
+    std::string out;
+    ASSERT_EQ(0, runCommand("ffmpeg -nostdin -v error -f lavfi -i testsrc=size=160x120:rate=25 -t 2 -c:v libx264 "
+                            "-f mpegts -y " +
+                                shellQuoted(ffmpegTs) + " 2>&1",
+                            out))
+        << out;
+    const std::string ours =
+        recordOurs(clipFrames(clips::byName("h264-baseline"), nullptr, 10), folder.path("ours.ts"));
+    TempFolder::write(folder.path("first.ts"), ours.substr(0, 188 * 4));
+    ASSERT_TRUE(check("ts", folder.path("first.ts"), 0, true).frames.empty()) << "the cut is inside the first frame";
+    std::mt19937 random(11);
+    std::string noise(300000, '\0');
+    for (char &c : noise)
+        c = char(random());
+    const struct
+    {
+        const char *what;
+        std::string bytes;
+        int refused;
+    } cases[] = {
+        {"no bytes", "", DecodeTsToAVData::kNoRecordData},
+        {"random bytes", noise, DecodeTsToAVData::kNotATransportStream},
+        {"a text", TempFolder::read(vmtest::sourcePath("sdk/media/README.md")), DecodeTsToAVData::kNotATransportStream},
+        {"ffmpeg's transport stream", TempFolder::read(ffmpegTs), DecodeTsToAVData::kNoFrame},
+        {"ours cut inside its first frame", ours.substr(0, 188 * 4), DecodeTsToAVData::kNoFrame},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.refused, playBack(c.bytes).opened) << c.what;
+    // A read that fails gives its own error.
+    FailingController failing;
+    DecodeTsToAVData reader;
+    reader.setController(&failing);
+    EXPECT_EQ(-10, reader.probe());
+}
+
 TEST(ZQLiveRecorderTest, StartAndWriteErrors)
 {
     TempFolder folder;
@@ -436,9 +597,12 @@ TEST(ZQLiveRecorderTest, TinyTmpfsInsideItsNamespace)
         feedUntilStopped(rec, frames);
         EXPECT_EQ(2, rec.recordState());
         rec.stop();
-        const Checked c = check(kindOf(format), path, kHeaderSize, true);
+        // The file ends on its last whole frame: no packet or unit cut short.
+        const Checked c = check(kindOf(format), path, kHeaderSize);
         EXPECT_EQ(0, c.status) << c.errorText();
         EXPECT_GT(c.frames.size(), 10u);
+        if (format == 1)
+            EXPECT_EQ(0u, (std::filesystem::file_size(path) - kHeaderSize) % 188);
         EXPECT_EQ(header(), TempFolder::read(path).substr(0, kHeaderSize));
         std::filesystem::remove(path);
     }

@@ -18,27 +18,6 @@
 namespace {
 using namespace tsstreams;
 
-// Hands out a byte string in blocks of a fixed size, then 0 (the end of the data).
-class BlockController : public SDK_RecordDataController
-{
-public:
-    BlockController(std::vector<uint8_t> bytes, int block) : m_bytes(std::move(bytes)), m_block(block) {}
-    int read(uint8_t *buffer, int size) override
-    {
-        ++reads;
-        const int n = int(std::min<size_t>({size_t(size), size_t(m_block), m_bytes.size() - m_at}));
-        std::memcpy(buffer, m_bytes.data() + m_at, n);
-        m_at += n;
-        return n;
-    }
-    std::atomic<int> reads{0};
-
-private:
-    std::vector<uint8_t> m_bytes;
-    size_t m_at = 0;
-    int m_block;
-};
-
 // A BlockController whose first block is overtaken by a playback control: the control comes
 // after the bytes were read and before their frames are queued.
 class ControlAfterFirstRead : public BlockController
@@ -70,7 +49,7 @@ std::vector<Frame> drain(DecodeTsToAVData &reader, size_t most = size_t(-1))
 TEST(RecordReaderTest, ThreadReadsToTheEndOfTheData)
 {
     const Written w = writeScenario("plain");
-    ASSERT_FALSE(w.expected.empty());
+    ASSERT_FALSE(w.atEnd.empty());
     BlockController controller(w.bytes, 10000 + 3);
     DecodeTsToAVData reader;
     EXPECT_EQ(-4, reader.setController(nullptr));
@@ -88,10 +67,10 @@ TEST(RecordReaderTest, ThreadReadsToTheEndOfTheData)
     // Frames queued before the end stay readable.
     const std::vector<Frame> rest = drain(reader);
     got.insert(got.end(), rest.begin(), rest.end());
-    ASSERT_EQ(w.expected.size(), got.size());
+    ASSERT_EQ(w.atEnd.size(), got.size());
     for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(w.expected[i].seq, got[i].seq) << i;
-        EXPECT_EQ(w.expected[i].md5, got[i].md5) << i;
+        EXPECT_EQ(w.atEnd[i].seq, got[i].seq) << i;
+        EXPECT_EQ(w.atEnd[i].md5, got[i].md5) << i;
     }
     reader.stop();
 }
@@ -114,7 +93,7 @@ TEST(RecordReaderTest, EmptyQueueAndEmptyPushes)
 TEST(RecordReaderTest, FullQueueDropsOneFrameAndHoldsTheRestBack)
 {
     const Written w = writeScenario("long");
-    ASSERT_GT(w.expected.size(), 200u);
+    ASSERT_GT(w.atEnd.size(), 200u);
     BlockController controller(w.bytes, int(w.bytes.size()));
     DecodeTsToAVData reader;
     reader.setController(&controller);
@@ -144,18 +123,18 @@ TEST(RecordReaderTest, FullQueueDropsOneFrameAndHoldsTheRestBack)
         reader.turn();
     }
     // Four frames were dropped (the first try and three repeats); the rest come in order.
-    ASSERT_EQ(w.expected.size() - 4, got.size());
+    ASSERT_EQ(w.atEnd.size() - 4, got.size());
     size_t e = 0, missing = 0;
     for (const Frame &f : got) {
-        while (e < w.expected.size() && w.expected[e].md5 != f.md5) {
+        while (e < w.atEnd.size() && w.atEnd[e].md5 != f.md5) {
             ++e;
             ++missing;
         }
-        ASSERT_LT(e, w.expected.size());
-        EXPECT_EQ(w.expected[e].seq, f.seq);
+        ASSERT_LT(e, w.atEnd.size());
+        EXPECT_EQ(w.atEnd[e].seq, f.seq);
         ++e;
     }
-    EXPECT_EQ(4u, missing + (w.expected.size() - e));
+    EXPECT_EQ(4u, missing + (w.atEnd.size() - e));
 }
 
 // The frames of a block read before a playback control never reach the queue the control
@@ -163,7 +142,7 @@ TEST(RecordReaderTest, FullQueueDropsOneFrameAndHoldsTheRestBack)
 TEST(RecordReaderTest, FramesOfABlockOvertakenByAControlAreDropped)
 {
     const Written w = writeScenario("plain");
-    ASSERT_GT(w.expected.size(), 20u);
+    ASSERT_GT(w.atEnd.size(), 20u);
     const int half = int(w.bytes.size() / 2 / 188 * 188);
     ControlAfterFirstRead controller(w.bytes, half);
     DecodeTsToAVData reader;
@@ -182,12 +161,12 @@ TEST(RecordReaderTest, FramesOfABlockOvertakenByAControlAreDropped)
     const std::vector<Frame> rest = drain(reader);
     got.insert(got.end(), rest.begin(), rest.end());
     ASSERT_FALSE(got.empty());
-    ASSERT_LT(got.size(), w.expected.size());
+    ASSERT_LT(got.size(), w.atEnd.size());
     // The frames of the later blocks: the expected list's tail, whole and in order.
-    const size_t from = w.expected.size() - got.size();
+    const size_t from = w.atEnd.size() - got.size();
     for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(w.expected[from + i].seq, got[i].seq) << i;
-        EXPECT_EQ(w.expected[from + i].md5, got[i].md5) << i;
+        EXPECT_EQ(w.atEnd[from + i].seq, got[i].seq) << i;
+        EXPECT_EQ(w.atEnd[from + i].md5, got[i].md5) << i;
     }
 }
 } // namespace

@@ -34,6 +34,10 @@ std::vector<Frame> readWithBuffer(const std::vector<uint8_t> &bytes, int64_t see
             break;
         out.push_back(frameOf(record));
     }
+    // The data has ended: the last unit is complete.
+    AVData last;
+    if (buffer.endTSStream(last) == 0)
+        out.push_back(frameOf(last));
     return out;
 }
 
@@ -53,6 +57,8 @@ std::vector<Frame> readWithReader(const std::vector<uint8_t> &bytes, int block)
         EXPECT_EQ(0, reader.push(bytes.data() + at, n));
         drain();
     }
+    reader.finishData();
+    drain();
     return out;
 }
 
@@ -79,11 +85,11 @@ TEST_P(TSReadScenarioTest, ReadsThroughBufferAndReader)
     const char *name = GetParam();
     const Written w = writeScenario(name);
     ASSERT_FALSE(w.bytes.empty()) << name;
-    ASSERT_FALSE(w.expected.empty()) << name;
-    expectFrames(w.expected, readWithBuffer(w.bytes), std::string(name) + " (buffer)");
+    ASSERT_FALSE(w.atEnd.empty()) << name;
+    expectFrames(w.atEnd, readWithBuffer(w.bytes), std::string(name) + " (buffer)");
     // Blocks that cut packets and units anywhere.
-    expectFrames(w.expected, readWithReader(w.bytes, 50000 + 7), std::string(name) + " (reader)");
-    expectFrames(w.expected, readWithReader(w.bytes, 10000 + 3), std::string(name) + " (small blocks)");
+    expectFrames(w.atEnd, readWithReader(w.bytes, 50000 + 7), std::string(name) + " (reader)");
+    expectFrames(w.atEnd, readWithReader(w.bytes, 10000 + 3), std::string(name) + " (small blocks)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TSReadScenarioTest,
@@ -101,15 +107,15 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TSReadScenarioTest,
 TEST(TSReadTest, SeekPassesEarlierFramesOver)
 {
     const Written w = writeScenario("plain");
-    ASSERT_GT(w.expected.size(), 40u);
+    ASSERT_GT(w.atEnd.size(), 40u);
     // The second group of pictures starts at video frame 10 (90 kHz 900000 + 10 x 3600).
     const int64_t target = int64_t((900000 + 10 * 3600) / 90000.0 * 1000000);
     const std::vector<Frame> got = readWithBuffer(w.bytes, target);
     ASSERT_FALSE(got.empty());
     size_t first = 0;
-    while (first < w.expected.size() && w.expected[first].seq != 110)
+    while (first < w.atEnd.size() && w.atEnd[first].seq != 110)
         ++first;
-    ASSERT_LT(first, w.expected.size());
-    expectFrames(std::vector<Frame>(w.expected.begin() + first, w.expected.end()), got, "after the seek");
+    ASSERT_LT(first, w.atEnd.size());
+    expectFrames(std::vector<Frame>(w.atEnd.begin() + first, w.atEnd.end()), got, "after the seek");
 }
 } // namespace

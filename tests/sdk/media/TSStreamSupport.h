@@ -4,10 +4,14 @@
 
 #include "base/MD5.h"
 #include "domain/records/AVData.h"
+#include "services/SDK_RecordDataController.h"
 #include "support/MiniJson.h"
 #include "support/TestEnv.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -57,7 +61,32 @@ inline int64_t timeOf(const testsupport::Json &value)
 struct Written
 {
     std::vector<uint8_t> bytes;
+    // The frames a reader gives while the data goes on (the last one still pending), and
+    // once it is told that the data has ended (the last one too).
     std::vector<Frame> expected;
+    std::vector<Frame> atEnd;
+};
+
+// A playback's controller that hands out a byte string in blocks of a fixed size, then 0 (the
+// end of the data).
+class BlockController : public SDK_RecordDataController
+{
+public:
+    BlockController(std::vector<uint8_t> bytes, int block) : m_bytes(std::move(bytes)), m_block(block) {}
+    int read(uint8_t *buffer, int size) override
+    {
+        ++reads;
+        const int n = int(std::min<size_t>({size_t(size), size_t(m_block), m_bytes.size() - m_at}));
+        std::memcpy(buffer, m_bytes.data() + m_at, n);
+        m_at += n;
+        return n;
+    }
+    std::atomic<int> reads{0};
+
+private:
+    std::vector<uint8_t> m_bytes;
+    size_t m_at = 0;
+    int m_block;
 };
 
 // Writes the scenario; keepAt names a file to keep the stream in (empty: none kept).
@@ -79,9 +108,10 @@ inline Written writeScenario(const std::string &name, const std::string &keepAt 
         text << j.rdbuf();
         testsupport::Json doc;
         if (testsupport::Json::parse(text.str(), doc))
-            for (const testsupport::Json &f : doc["frames"].items)
-                w.expected.push_back({int(f["media"].asInt()), int(f["codec"].asInt()), f["seq"].asInt(),
-                                      timeOf(f["time"]), int(f["length"].asInt()), f["md5"].asText()});
+            for (auto [list, into] : {std::pair{"frames", &w.expected}, std::pair{"frames_at_end", &w.atEnd}})
+                for (const testsupport::Json &f : doc[list].items)
+                    into->push_back({int(f["media"].asInt()), int(f["codec"].asInt()), f["seq"].asInt(),
+                                     timeOf(f["time"]), int(f["length"].asInt()), f["md5"].asText()});
     }
     if (keepAt.empty())
         std::remove(ts.c_str());

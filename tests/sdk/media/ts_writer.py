@@ -177,17 +177,18 @@ def block_micros(bt):
     return held(int(bt / 90000 * 1000000)) if bt < TWENTY_YEARS else bt
 
 
-def expect(frames, placed, lost=()):
+def expect(frames, placed, lost=(), at_end=False):
     """The frames a reader gives, by its timing rules: it starts at the first video I frame
     with an information block; block frames take the block's time and number; other video
     frames the last number + 1 and the running time + their distance (1 us to 3 s), else + 40
-    ms; other frames the running time; never backwards. The last frame stays pending."""
+    ms; other frames the running time; never backwards. The last frame stays pending, unless
+    the reader is told that the data has ended (at_end)."""
     out = []
     started = False
     seq = 0
     running = 0
     prev_video = 0
-    for i, f in enumerate(frames[:-1]):
+    for i, f in enumerate(frames if at_end else frames[:-1]):
         t = int(f["t"] / 90000 * 1000000)
         if i in lost or not placed[i]["listed"]:
             continue
@@ -362,7 +363,7 @@ def main():
             assert len(p) == PACKET
             f.write(p)
     with open(json_path, "w") as f:
-        json.dump({"frames": expect(frames, placed, lost)}, f)
+        json.dump({"frames": expect(frames, placed, lost), "frames_at_end": expect(frames, placed, lost, True)}, f)
 
 
 if __name__ == "__main__":

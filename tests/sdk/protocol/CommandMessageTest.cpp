@@ -402,6 +402,22 @@ TEST(CommandMessageTest, DeeplyNestedBodiesFailWithoutACrash)
     }
 }
 
+// A reply of 480 KB whose declaration asks for UTF-8 through a zero entity and whose every end
+// tag follows a UTF-8 lead byte: TinyXML would nest it 40,000 deep. It fails without a crash.
+TEST(CommandMessageTest, ABodyNestedThroughItsReadingFailsWithoutACrash)
+{
+    std::string s = "<?xml version=\"1.0\" encoding=\"&#0;\"?>\r\n<Parameters Version=\"1\"><Result Code=\"0\" />";
+    for (int i = 0; i < 40000; ++i)
+        s += "<a>\xf0</a>";
+    for (int i = 0; i < 40000; ++i)
+        s += "</a>";
+    s += "</Parameters>";
+    ASSERT_GT(s.size(), 480000u);
+    DomainList records;
+    EXPECT_FALSE(parseBody(s, records));
+    EXPECT_TRUE(records.empty());
+}
+
 TEST(CommandMessageTest, AnEmptyXmlPayloadFailsTheMessage)
 {
     SDKCommandHeadInfo head;

@@ -1,0 +1,39 @@
+// Random bytes as a received XML text, two readers side by side: the nesting scan says how deep
+// the text nests, TinyXML parses it in the reading the element handle gives it, and the tree it
+// built is measured without recursion. A tree deeper than the scan said is a finding (the guard
+// let a text through that could run the parse's recursion out of stack), and so is a crash of
+// the element handle's own parse.
+
+#include "../../../sdk/domain/TinyXmlDepth.h"
+#include "domain/DomainXmlNode.h"
+#include "domain/XmlNesting.h"
+
+#include <tinyxml.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    const std::string padded = text + std::string(8, '\0');
+    const bool utf8 = xmlReadsAsUtf8(padded.c_str());
+    const int said = xmlNestingDepth(padded.c_str(), size, kMaxXmlNesting, utf8);
+    if (said <= kMaxXmlNesting) {
+        TiXmlDocument document;
+        document.SetTabSize(0);
+        document.Parse(padded.c_str(), nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+        const int built = tinyXmlTreeDepth(document);
+        if (built > said) {
+            std::fprintf(stderr, "the scan said %d levels (%s), TinyXML built %d\n", said,
+                         utf8 ? "UTF-8" : "one byte a character", built);
+            std::abort();
+        }
+    }
+    SafePointer<DomainXmlNode> node;
+    DomainXmlNode::parse(text, node);
+    return 0;
+}
