@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -216,9 +217,15 @@ void DecoderThreadRes::reapEndedThread()
             return; // a newcomer started it again
     }
     m_thread->stop();
-    std::lock_guard<std::mutex> g(m_mutex);
-    if (!m_serving && m_players.empty())
-        m_listChanged.reset();
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        if (!m_serving && m_players.empty())
+            m_listChanged.reset();
+    }
+    // The players' decoders, queues and sessions were made and freed on threads that come
+    // and go, each with an arena of the allocator; what they freed stays resident in those
+    // arenas unless handed back. A thread whose last player left is the moment for it.
+    malloc_trim(0);
 }
 
 bool DecoderThreadRes::enter(H264VideoPlayer *player)

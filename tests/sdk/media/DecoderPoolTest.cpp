@@ -2,7 +2,8 @@
 // started by the first player and stopped by the last (also when a release and
 // a register race), the scheduling of one pass on the injected clock, adding and
 // removing players while another player's decoding is held up, and a callback that
-// plays and opens other players while another thread closes its own player.
+// plays and opens other players while another thread closes its own player, and freed
+// memory handed back when a thread's last player leaves.
 #include "EngineSupport.h"
 
 #include <barrier>
@@ -10,6 +11,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
 #include <future>
 #include <thread>
 
@@ -339,5 +343,39 @@ TEST(DecoderPoolThreads, RemovingAPlayerWaitsForItsOwnStepAndNothingRunsItAfterw
     busy.close();
 }
 
-} // namespace
+double residentMiB()
+{
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
+// Players' decoders, queues and sessions are made and freed on threads that come and go, and
+// what a thread's arena got back stays resident there. When a pool thread's last player
+// leaves, that memory goes back to the system.
+TEST(DecoderPoolThreads, TheLastPlayerOfAThreadHandsFreedMemoryBack)
+{
+    constexpr size_t kBlock = 64 * 1024, kBlocks = 512; // 32 MiB in blocks below the mmap threshold
+    void *pinned = nullptr;
+    std::thread([&] {
+        std::vector<void *> blocks;
+        blocks.reserve(kBlocks);
+        for (size_t i = 0; i < kBlocks; ++i) {
+            blocks.push_back(std::malloc(kBlock));
+            std::memset(blocks.back(), 1, kBlock);
+        }
+        pinned = std::malloc(3000); // above the freed blocks: the arena cannot shrink by itself
+        for (void *b : blocks)
+            std::free(b);
+    }).join();
+    const double before = residentMiB();
+    DecoderThreadManager pool(1);
+    H264VideoPlayer a;
+    pool.registerDecoder(&a);
+    pool.releseDecoder(&a);
+    EXPECT_LT(residentMiB(), before - 16.0) << before << " MiB before";
+    std::free(pinned);
+}
+
+} // namespace
