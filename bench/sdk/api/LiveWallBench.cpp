@@ -468,6 +468,18 @@ std::vector<::Window> makeWindows(Display *dpy, int n)
     return windows;
 }
 
+// Logs out of every simulator, stops them and destroys the windows.
+void stopDevices(std::vector<Device> &devices, const std::vector<::Window> &windows, Display *dpy)
+{
+    for (Device &d : devices) {
+        SDK_Logout(d.login);
+        d.child.stop();
+    }
+    for (::Window w : windows)
+        XDestroyWindow(dpy, w);
+    XSync(dpy, False);
+}
+
 // Opens player i on its window (channel 1, stream 1, transfer type 2, option 1), counting
 // its drawn frames, and plays it: the handle, 0 when the open failed.
 int openPlayer(const std::vector<Device> &devices, const std::vector<::Window> &windows, int i)
@@ -569,13 +581,7 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         fprintf(stderr, "live-wall: leak check after %d players closed: %s\n", n, leaked ? "LEAKS (above)" : "none");
     }
 
-    for (Device &d : devices) {
-        SDK_Logout(d.login);
-        d.child.stop();
-    }
-    for (::Window w : windows)
-        XDestroyWindow(dpy, w);
-    XSync(dpy, False);
+    stopDevices(devices, windows, dpy);
 
     if (withFfmpeg) {
         ffmpegSteady(clip, n, false, &r.ffDecodeCpu, &r.ffDecodeRss);
@@ -608,6 +614,7 @@ struct Round
     double heapPlaying = 0, heapAfter = 0;            // malloc's bytes in use, MiB
     int arenas = 0, threadsPlaying = 0, threadsAfter = 0;
     double drawnFps = 0, minDrawnFps = 0;
+    double closeMaxS = 0; // the longest close
     double load = 0;
 };
 
@@ -651,9 +658,13 @@ std::vector<Round> runRounds(const std::string &src, const Clip &clip, int n, in
         r.drawnFps = double(sum) / (counted * n);
         r.minDrawnFps = double(least) / counted;
         r.heapPlaying = heapInUseMiB();
-        for (int h : players)
-            if (h)
-                SDK_RemoteLivePlayer_Close(h);
+        for (int h : players) {
+            if (!h)
+                continue;
+            const auto c0 = Clock::now();
+            SDK_RemoteLivePlayer_Close(h);
+            r.closeMaxS = std::max(r.closeMaxS, seconds(c0, Clock::now()));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         r.rssAfter = residentMiB();
         r.heapAfter = heapInUseMiB();
@@ -663,29 +674,32 @@ std::vector<Round> runRounds(const std::string &src, const Clip &clip, int n, in
         fprintf(stderr, "live-rounds: round %d: rss %.0f -> peak %.0f -> after %.0f MiB, %d arenas\n", k, r.rssBefore,
                 r.rssPeak, r.rssAfter, r.arenas);
     }
-    for (Device &d : devices) {
-        SDK_Logout(d.login);
-        d.child.stop();
-    }
-    for (::Window w : windows)
-        XDestroyWindow(dpy, w);
-    XSync(dpy, False);
+    stopDevices(devices, windows, dpy);
     return out;
+}
+
+// Runs body with the library started, on a display of a private Xvfb; false when it does not open.
+template <class F> bool onPrivateDisplay(F body)
+{
+    Xvfb x("2560x1440x24");
+    Display *dpy = XOpenDisplay(x.display.c_str());
+    if (!dpy) {
+        fprintf(stderr, "cannot open %s\n", x.display.c_str());
+        return false;
+    }
+    SDK_Init();
+    body(dpy, x);
+    SDK_UnInit();
+    XCloseDisplay(dpy);
+    return true;
 }
 
 int roundsMain(const std::string &src, const std::string &out, int n, int rounds, double playS)
 {
     const Clip clip = makeClip(out, false, 10.0);
-    Xvfb x("2560x1440x24");
-    Display *dpy = XOpenDisplay(x.display.c_str());
-    if (!dpy) {
-        fprintf(stderr, "cannot open %s\n", x.display.c_str());
+    std::vector<Round> rs;
+    if (!onPrivateDisplay([&](Display *dpy, Xvfb &) { rs = runRounds(src, clip, n, rounds, playS, dpy); }))
         return 1;
-    }
-    SDK_Init();
-    const std::vector<Round> rs = runRounds(src, clip, n, rounds, playS, dpy);
-    SDK_UnInit();
-    XCloseDisplay(dpy);
     const char *arenaMax = getenv("MALLOC_ARENA_MAX");
     FILE *txt = fopen((out + "/live-rounds.txt").c_str(), "w");
     if (!txt)
@@ -694,12 +708,12 @@ int roundsMain(const std::string &src, const std::string &out, int n, int rounds
         fprintf(f, "%u processors; %s, %d players a round, %.0f s played, MALLOC_ARENA_MAX %s\n",
                 std::thread::hardware_concurrency(), clip.name.c_str(), n, playS, arenaMax ? arenaMax : "unset");
         fprintf(f, "round | RSS MiB before  playing(peak)  after close | vs round 1: playing  after | heap MiB "
-                   "playing after | arenas | threads playing after | drawn fps mean min | load\n");
+                   "playing after | arenas | threads playing after | drawn fps mean min | close max s | load\n");
         for (const Round &r : rs)
-            fprintf(f, "%5d | %8.0f %10.0f %12.0f | %+17.0f%% %+6.0f%% | %8.1f %6.1f | %6d | %7d %6d | %5.1f %5.1f | %.1f\n",
+            fprintf(f, "%5d | %8.0f %10.0f %12.0f | %+17.0f%% %+6.0f%% | %8.1f %6.1f | %6d | %7d %6d | %5.1f %5.1f | %5.2f | %.1f\n",
                     r.round, r.rssBefore, r.rssPeak, r.rssAfter, 100.0 * (r.rssPeak / rs[0].rssPeak - 1.0),
                     100.0 * (r.rssAfter / rs[0].rssAfter - 1.0), r.heapPlaying, r.heapAfter, r.arenas,
-                    r.threadsPlaying, r.threadsAfter, r.drawnFps, r.minDrawnFps, r.load);
+                    r.threadsPlaying, r.threadsAfter, r.drawnFps, r.minDrawnFps, r.closeMaxS, r.load);
     }
     fclose(txt);
     printf("written: %s/live-rounds.txt\n", out.c_str());
@@ -784,17 +798,11 @@ int main(int argc, char **argv)
     if (caseIndex >= 0) {
         if (caseIndex >= int(cases.size()))
             return 2;
-        Xvfb x("2560x1440x24");
-        Display *dpy = XOpenDisplay(x.display.c_str());
-        if (!dpy) {
-            fprintf(stderr, "cannot open %s\n", x.display.c_str());
-            return 1;
-        }
-        SDK_Init();
         const auto &c = cases[size_t(caseIndex)];
-        const Result r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg);
-        SDK_UnInit();
-        XCloseDisplay(dpy);
+        Result r;
+        if (!onPrivateDisplay(
+                [&](Display *dpy, Xvfb &x) { r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg); }))
+            return 1;
         printf("%s\n", serialise(r).c_str());
         return 0;
     }

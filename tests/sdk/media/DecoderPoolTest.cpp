@@ -356,16 +356,20 @@ double residentMiB()
 // leaves, that memory goes back to the system.
 TEST(DecoderPoolThreads, TheLastPlayerOfAThreadHandsFreedMemoryBack)
 {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps memory its own way";
+#endif
     constexpr size_t kBlock = 64 * 1024, kBlocks = 512; // 32 MiB in blocks below the mmap threshold
-    void *pinned = nullptr;
+    std::vector<void *> pinned;
     std::thread([&] {
         std::vector<void *> blocks;
         blocks.reserve(kBlocks);
+        pinned.reserve(kBlocks);
         for (size_t i = 0; i < kBlocks; ++i) {
             blocks.push_back(std::malloc(kBlock));
             std::memset(blocks.back(), 1, kBlock);
+            pinned.push_back(std::malloc(3000)); // between the blocks: freed, they cannot merge and shrink the arena
         }
-        pinned = std::malloc(3000); // above the freed blocks: the arena cannot shrink by itself
         for (void *b : blocks)
             std::free(b);
     }).join();
@@ -375,7 +379,8 @@ TEST(DecoderPoolThreads, TheLastPlayerOfAThreadHandsFreedMemoryBack)
     pool.registerDecoder(&a);
     pool.releseDecoder(&a);
     EXPECT_LT(residentMiB(), before - 16.0) << before << " MiB before";
-    std::free(pinned);
+    for (void *p : pinned)
+        std::free(p);
 }
 
 } // namespace
