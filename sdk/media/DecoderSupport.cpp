@@ -58,7 +58,10 @@ void MappedPictures::attach(AVCodecContext *context)
 {
     context->opaque = this;
     context->get_buffer2 = getBuffer;
-    context->thread_count = 1; // the pool's thread decodes; the callback is not made for frame threads
+    // The pool's thread decodes; the callback is not made for frame threads (and FFmpeg
+    // warns about any custom one while frame threading is allowed at all).
+    context->thread_count = 1;
+    context->thread_type = FF_THREAD_SLICE;
 }
 
 void MappedPictures::release()
