@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-CCycleBuffer::CCycleBuffer() : m_buffer(size_t(m_nBufSize), 0) {}
+CCycleBuffer::CCycleBuffer() : m_buffer(size_t(m_nBufSize)) {}
 
 CCycleBuffer::~CCycleBuffer() = default;
 
@@ -19,7 +19,7 @@ int32_t CCycleBuffer::held() const
 
 int32_t CCycleBuffer::write(int32_t length, const uint8_t *source)
 {
-    if (length <= 0 || !source)
+    if (length <= 0 || !source || !m_buffer.data())
         return 0;
     m_empty = false;
     if (m_full)
@@ -35,7 +35,7 @@ int32_t CCycleBuffer::write(int32_t length, const uint8_t *source)
 
 int32_t CCycleBuffer::read(int32_t length, uint8_t *destination)
 {
-    if (length <= 0 || !destination)
+    if (length <= 0 || !destination || !m_buffer.data())
         return 0;
     m_full = false;
     if (m_empty)
@@ -52,7 +52,7 @@ int32_t CCycleBuffer::read(int32_t length, uint8_t *destination)
 
 void CCycleBuffer::reset()
 {
-    std::fill(m_buffer.begin(), m_buffer.end(), 0);
+    m_buffer.zero();
     m_readPos = m_writePos = 0;
     m_empty = true;
     m_full = false;

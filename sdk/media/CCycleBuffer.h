@@ -1,10 +1,12 @@
 // The 2 MiB byte ring that feeds the smooth-mode stream parser: writes beyond
 // the free space are dropped, reads stop at the held bytes. No lock of its own.
+// Without its memory (the mapping failed) it holds nothing.
 #ifndef MORVANE_MEDIA_CCYCLEBUFFER_H
 #define MORVANE_MEDIA_CCYCLEBUFFER_H
 
+#include "base/MappedBytes.h"
+
 #include <cstdint>
-#include <vector>
 
 class CCycleBuffer
 {
@@ -23,7 +25,7 @@ public:
     int32_t held() const;
 
 private:
-    std::vector<uint8_t> m_buffer;
+    MappedBytes m_buffer;
     int32_t m_readPos = 0;
     int32_t m_writePos = 0;
     bool m_empty = true;

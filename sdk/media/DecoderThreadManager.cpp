@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -81,11 +82,23 @@ bool DecoderThreadManager::registerDecoder(H264VideoPlayer *player)
 bool DecoderThreadManager::releseDecoder(H264VideoPlayer *player)
 {
     debugPrint(1, __FILE__, "releseDecoder\n");
-    std::lock_guard<std::mutex> g(m_mutex);
-    for (auto &t : m_threads)
-        if (t->remove(player))
-            return true;
-    return false;
+    DecoderThreadRes *from = nullptr;
+    uint64_t removedAt = 0;
+    {
+        // Only the list change is made under the pool-wide lock: the wait for the
+        // player's step follows without it, so a step may register or release
+        // other players meanwhile (a draw callback that plays another one).
+        std::lock_guard<std::mutex> g(m_mutex);
+        for (auto &t : m_threads)
+            if (t->detach(player, &removedAt)) {
+                from = t.get();
+                break;
+            }
+    }
+    if (!from)
+        return false;
+    from->settle(player, removedAt);
+    return true;
 }
 
 void DecoderThreadRes::setThreadsEnabled(bool enabled)
@@ -128,55 +141,91 @@ bool DecoderThreadRes::threadRunning()
 
 void DecoderThreadRes::add(H264VideoPlayer *player)
 {
-    std::lock_guard<std::mutex> life(m_lifeLock);
-    bool first;
+    bool start = false;
     {
         std::lock_guard<std::mutex> g(m_mutex);
-        first = m_players.empty();
         if (!m_listChanged)
             m_listChanged = std::make_unique<WakeEvent>();
         m_players.push_back(player);
         ++m_generation;
+        if (!m_serving && s_threadsEnabled) {
+            m_serving = true;
+            start = true;
+        }
+        m_listChanged->signal(); // a waiting pass surveys again and serves the newcomer
     }
-    m_listChanged->signal(); // a waiting pass surveys again and serves the newcomer
-    if (first && s_threadsEnabled)
-        m_thread->start();
+    if (!start)
+        return;
+    // The thread is idle: never started, or ended by itself at a pass that found the
+    // list empty (that pass runs no step, so joining it is quick).
+    std::lock_guard<std::mutex> life(m_lifeLock);
+    m_thread->stop();
+    if (!m_thread->start()) {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_serving = false;
+    }
+}
+
+bool DecoderThreadRes::detach(H264VideoPlayer *player, uint64_t *removedAt)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    auto it = std::find(m_players.begin(), m_players.end(), player);
+    if (it == m_players.end())
+        return false;
+    m_players.erase(it);
+    *removedAt = ++m_generation;
+    m_listChanged->signal(); // ends a wait begun on the player's event
+    return true;
+}
+
+void DecoderThreadRes::settle(H264VideoPlayer *player, uint64_t removedAt)
+{
+    // A removal from inside a pass (a callback of another player) cannot wait
+    // for that pass; the pass skips players that left the list.
+    if (m_thread->onOwnThread())
+        return;
+    std::unique_lock<std::mutex> g(m_mutex);
+    // Afterwards no pass touches the player: wait for its own step, or for a wait
+    // begun before the removal (on the player's event), never for the others'
+    // decoding nor for later waits.
+    m_idle.wait(g, [&] { return m_stepping != player && !(m_waiting && m_waitGeneration < removedAt); });
+    // The list is empty and no other player's step runs: the thread ends at its
+    // next pass; wait for that and join it, so nothing of it is left. While another
+    // removed player's step runs, that player's removal does this instead.
+    m_idle.wait(g, [&] { return !m_players.empty() || !m_serving || m_stepping != nullptr; });
+    if (!m_players.empty() || m_serving)
+        return;
+    g.unlock();
+    reapEndedThread();
 }
 
 bool DecoderThreadRes::remove(H264VideoPlayer *player)
 {
-    std::lock_guard<std::mutex> life(m_lifeLock);
-    bool last;
-    {
-        std::unique_lock<std::mutex> g(m_mutex);
-        auto it = std::find(m_players.begin(), m_players.end(), player);
-        if (it == m_players.end())
-            return false;
-        m_players.erase(it);
-        const uint64_t removedAt = ++m_generation;
-        last = m_players.empty();
-        // Afterwards no pass touches the player: wait for its own step, or for a
-        // wait begun before the removal (on the player's event; signalled here to
-        // end), never for the others' decoding nor for later waits. A removal from
-        // inside the pass itself cannot wait for that pass.
-        if (!m_thread->onOwnThread()) {
-            m_listChanged->signal();
-            m_idle.wait(g, [&] {
-                return m_stepping != player && !(m_waiting && m_waitGeneration < removedAt);
-            });
-        }
-    }
-    if (last) {
-        if (m_thread->onOwnThread()) {
-            m_thread->requestStop();
-        } else {
-            m_thread->stop();
-            std::lock_guard<std::mutex> g(m_mutex);
-            if (m_players.empty())
-                m_listChanged.reset();
-        }
-    }
+    uint64_t removedAt = 0;
+    if (!detach(player, &removedAt))
+        return false;
+    settle(player, removedAt);
     return true;
+}
+
+void DecoderThreadRes::reapEndedThread()
+{
+    std::lock_guard<std::mutex> life(m_lifeLock);
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        if (m_serving || !m_players.empty())
+            return; // a newcomer started it again
+    }
+    m_thread->stop();
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        if (!m_serving && m_players.empty())
+            m_listChanged.reset();
+    }
+    // The players' decoders, queues and sessions were made and freed on threads that come
+    // and go, each with an arena of the allocator; what they freed stays resident in those
+    // arenas unless handed back. A thread whose last player left is the moment for it.
+    malloc_trim(0);
 }
 
 bool DecoderThreadRes::enter(H264VideoPlayer *player)
@@ -229,6 +278,14 @@ int DecoderThreadRes::run()
     {
         // The survey reads each player's queue head under the list lock (no decoding).
         std::lock_guard<std::mutex> g(m_mutex);
+        if (m_players.empty() && m_serving && m_thread->onOwnThread()) {
+            // The last player left: this thread ends here, running no step; the
+            // removal that emptied the list (or the next add) joins it.
+            m_serving = false;
+            m_thread->requestStop();
+            m_idle.notify_all();
+            return 0;
+        }
         if (m_listChanged) {
             m_listChanged->consume();
             events[0] = m_listChanged->fd();

@@ -153,6 +153,8 @@ int H264Decoder::probeRing(bool log)
 int H264Decoder::openCodec(const AVCodec *codec)
 {
     limitPictureSize(m_ctx);
+    if (!m_hardwareDecode)
+        m_pictures.attach(m_ctx);
     if (!codec || avcodec_open2(m_ctx, codec, nullptr) < 0)
         return kDecoderNotFound;
     m_frame = av_frame_alloc();
@@ -329,6 +331,7 @@ void H264Decoder::unInit()
     if (m_ctx)
         dxvaTeardown(m_ctx, &m_dxva);
     avcodec_free_context(&m_ctx);
+    m_pictures.release();
     if (m_parser) {
         av_parser_close(m_parser);
         m_parser = nullptr;

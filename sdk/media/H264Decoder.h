@@ -6,6 +6,7 @@
 
 #include "media/CCycleBuffer.h"
 #include "media/CodecPump.h"
+#include "media/DecoderSupport.h"
 #include "media/IDecoder.h"
 #include "media/PictureConverter.h"
 #include "media/ffmpeg_dxva2.h"
@@ -79,6 +80,7 @@ private:
     int m_codecId;
     int32_t m_videoStreamIndex = 0;
     CCycleBuffer m_ring;
+    MappedPictures m_pictures; // the software decoder's pictures
     std::vector<uint8_t> m_chunk;
     const uint8_t *m_currentData = nullptr;
     int32_t m_currentSize = 0;

@@ -19,6 +19,7 @@ struct Kit
     AVFrame *frame = nullptr;
     CodecPump pump;
     PictureConverter converter;
+    MappedPictures pictures;
 };
 
 } // namespace
@@ -36,6 +37,8 @@ int IHW265D_Create(IH265DEC_HANDLE *handle, const IHW265D_INIT_PARAM *param)
     kit->ctx = avcodec_alloc_context3(codec);
     kit->frame = av_frame_alloc();
     limitPictureSize(kit->ctx);
+    if (kit->ctx)
+        kit->pictures.attach(kit->ctx);
     if (!kit->ctx || !kit->frame || avcodec_open2(kit->ctx, codec, nullptr) < 0) {
         avcodec_free_context(&kit->ctx);
         av_frame_free(&kit->frame);

@@ -55,8 +55,10 @@ void SliceFrameAssembler::dropPartialFrames()
     }
 }
 
-TCPDataConnector::TCPDataConnector() : m_buffer(new uint8_t[kReceiveBufferSize]())
+TCPDataConnector::TCPDataConnector() : m_buffer(kReceiveBufferSize)
 {
+    if (!m_buffer.data())
+        throw std::bad_alloc();
 }
 
 TCPDataConnector::TCPDataConnector(const SafePointer<ITransfer> &transfer) : TCPDataConnector()
@@ -88,7 +90,7 @@ void TCPDataConnector::reset()
     m_sliceHeadRead = 0;
     m_sliceLength = 0;
     m_sliceRead = 0;
-    std::memset(m_buffer.get(), 0, size_t(m_capacity));
+    m_buffer.zero();
     m_sliceState = kStateHead;
     m_frameBuffer = nullptr;
     m_frameFill = 0;
@@ -164,11 +166,11 @@ bool TCPDataConnector::growBuffer(int64_t need)
 {
     if (need <= m_capacity)
         return true;
-    uint8_t *grown = new (std::nothrow) uint8_t[size_t(need)];
-    if (!grown)
+    MappedBytes grown{size_t(need)};
+    if (!grown.data())
         return false;
-    std::memcpy(grown, m_buffer.get(), size_t(m_fill));
-    m_buffer.reset(grown);
+    std::memcpy(grown.data(), m_buffer.data(), size_t(m_fill));
+    m_buffer = std::move(grown);
     m_capacity = int(need);
     return true;
 }
@@ -186,7 +188,7 @@ int TCPDataConnector::recvFrameData(AVData &out, bool direct, bool readRegardles
         m_readPosition = m_batchConsumed;
     m_batchConsumed = 0;
     int consumed = 0;
-    int result = parseFrame(out, m_buffer.get() + m_readPosition, m_fill - m_readPosition, consumed);
+    int result = parseFrame(out, m_buffer.data() + m_readPosition, m_fill - m_readPosition, consumed);
     if (result == 0) {
         m_readPosition += consumed;
         return 0;
@@ -199,7 +201,7 @@ int TCPDataConnector::recvFrameData(AVData &out, bool direct, bool readRegardles
     if (m_readPosition == m_fill) {
         m_fill = 0;
     } else if (m_readPosition > 0) {
-        std::memmove(m_buffer.get(), m_buffer.get() + m_readPosition, size_t(m_fill - m_readPosition));
+        std::memmove(m_buffer.data(), m_buffer.data() + m_readPosition, size_t(m_fill - m_readPosition));
         m_fill -= m_readPosition;
     }
     m_readPosition = 0;
@@ -210,11 +212,11 @@ int TCPDataConnector::recvFrameData(AVData &out, bool direct, bool readRegardles
     }
     const int asked = m_capacity - m_fill;
     int received = 0;
-    if (const int r = socketRead(m_buffer.get() + m_fill, asked, direct, timeoutMs, received); r != 0)
+    if (const int r = socketRead(m_buffer.data() + m_fill, asked, direct, timeoutMs, received); r != 0)
         return r;
     m_fill += received;
     m_shortRead = received < asked;
-    result = parseFrame(out, m_buffer.get(), m_fill, consumed);
+    result = parseFrame(out, m_buffer.data(), m_fill, consumed);
     if (result == -231)
         return failHead();
     m_readPosition += consumed;
@@ -234,7 +236,7 @@ int TCPDataConnector::recvFrameDataEx(std::vector<AVData> &out, bool direct, int
         m_batchConsumed = m_readPosition;
     m_readPosition = 0;
     if (m_batchConsumed > 0) {
-        std::memmove(m_buffer.get(), m_buffer.get() + m_batchConsumed, size_t(m_fill - m_batchConsumed));
+        std::memmove(m_buffer.data(), m_buffer.data() + m_batchConsumed, size_t(m_fill - m_batchConsumed));
         m_fill -= m_batchConsumed;
         m_batchConsumed = 0;
     }
@@ -249,7 +251,7 @@ int TCPDataConnector::recvFrameDataEx(std::vector<AVData> &out, bool direct, int
     }
     const int asked = m_capacity - m_fill;
     int received = 0;
-    if (const int r = socketRead(m_buffer.get() + m_fill, asked, direct, timeoutMs, received); r != 0)
+    if (const int r = socketRead(m_buffer.data() + m_fill, asked, direct, timeoutMs, received); r != 0)
         return r;
     m_fill += received;
     m_shortRead = received < asked;
@@ -257,7 +259,7 @@ int TCPDataConnector::recvFrameDataEx(std::vector<AVData> &out, bool direct, int
     int consumed = 0;
     int result = 0;
     AVData frame;
-    while ((result = parseFrame(frame, m_buffer.get() + m_batchConsumed, m_fill - m_batchConsumed, consumed)) ==
+    while ((result = parseFrame(frame, m_buffer.data() + m_batchConsumed, m_fill - m_batchConsumed, consumed)) ==
            0) {
         out.push_back(frame);
         m_batchConsumed += consumed;

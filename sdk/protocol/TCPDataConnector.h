@@ -8,6 +8,7 @@
 // buffer) cannot be resynchronised: the connector drops what it holds, closes the connection and
 // answers -231; the owner reconnects. One thread at a time; the owner locks around every call.
 
+#include "base/MappedBytes.h"
 #include "base/SafePointer.h"
 #include "base/SlicePackBuffer.h"
 #include "domain/records/AVData.h"
@@ -107,7 +108,7 @@ private:
     mediaframing::SliceFrameHeader m_sliceFrameHeader;
     int m_channelId = 0;
     int m_streamId = 0;
-    std::unique_ptr<uint8_t[]> m_buffer;
+    MappedBytes m_buffer; // mapped: a session thread's arena would keep it after the connection
     int m_capacity = kReceiveBufferSize;
     int m_fill = 0;
     int m_readPosition = 0;

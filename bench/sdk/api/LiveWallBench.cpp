@@ -423,15 +423,9 @@ void ffmpegSteady(const Clip &clip, int n, bool scale, double *cpu, double *rss)
     *cpu = (thrice - once) / (double(n) * 2.0 * clip.seconds);
 }
 
-Result runWall(const std::string &src, const Clip &clip, int n, double measureS, Display *dpy, Xvfb &x,
-               bool withFfmpeg)
+// Simulators, each serving up to kPlayersPerDevice players, and one login on each.
+std::vector<Device> startDevices(const std::string &src, const Clip &clip, int n)
 {
-    Result r;
-    r.clip = clip.name;
-    r.n = n;
-    r.load = loadAverage();
-
-    // Simulators, each serving up to kPlayersPerDevice players, and one login on each.
     std::vector<Device> devices((n + kPlayersPerDevice - 1) / kPlayersPerDevice);
     for (Device &d : devices) {
         d.child = Child::spawn({"python3", src + "/tools/devsim/devsim.py", "--port", "0", "--media", clip.path,
@@ -453,8 +447,12 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         if (SDK_Login(&d.login, &info, 5000) != 0)
             throw std::runtime_error("login failed");
     }
+    return devices;
+}
 
-    // One window per player on an 8-column grid.
+// One window per player on an 8-column grid.
+std::vector<::Window> makeWindows(Display *dpy, int n)
+{
     const int screen = DefaultScreen(dpy);
     std::vector<::Window> windows;
     for (int i = 0; i < n; ++i) {
@@ -467,6 +465,69 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         XMapRaised(dpy, windows.back());
     }
     XSync(dpy, False);
+    return windows;
+}
+
+// Logs out of every simulator, stops them and destroys the windows.
+void stopDevices(std::vector<Device> &devices, const std::vector<::Window> &windows, Display *dpy)
+{
+    for (Device &d : devices) {
+        SDK_Logout(d.login);
+        d.child.stop();
+    }
+    for (::Window w : windows)
+        XDestroyWindow(dpy, w);
+    XSync(dpy, False);
+}
+
+// Opens player i on its window (channel 1, stream 1, transfer type 2, option 1), counting
+// its drawn frames, and plays it: the handle, 0 when the open failed.
+int openPlayer(const std::vector<Device> &devices, const std::vector<::Window> &windows, int i)
+{
+    g_drawn[i] = 0;
+    LivePlayerParam p;
+    std::memset(&p, 0, sizeof p);
+    p.ChannelId = 1;
+    p.StreamId = 1;
+    p.TransferType = 2;
+    p.PlayerOption = 1;
+    p.Window = windows[size_t(i)];
+    int handle = 0;
+    int rc = SDK_RemoteLivePlayer_Open(devices[size_t(i / kPlayersPerDevice)].login, p, &handle);
+    if (rc == 0)
+        SDK_RemoteLivePlayer_SetDrawCallback(handle, onDraw, SDKUserData(i));
+    if (rc == 0)
+        rc = SDK_RemoteLivePlayer_Play(handle);
+    if (rc != 0)
+        fprintf(stderr, "live-wall: player %d: %d\n", i, rc);
+    return handle;
+}
+
+// Closes every opened player: the longest close in seconds.
+double closeAll(const std::vector<int> &players)
+{
+    double longest = 0;
+    for (int h : players) {
+        if (!h)
+            continue;
+        const auto c0 = Clock::now();
+        SDK_RemoteLivePlayer_Close(h);
+        longest = std::max(longest, seconds(c0, Clock::now()));
+    }
+    return longest;
+}
+
+Result runWall(const std::string &src, const Clip &clip, int n, double measureS, Display *dpy, Xvfb &x,
+               bool withFfmpeg)
+{
+    Result r;
+    r.clip = clip.name;
+    r.n = n;
+    r.load = loadAverage();
+
+    std::vector<Device> devices = startDevices(src, clip, n);
+    std::vector<::Window> windows = makeWindows(dpy, n);
+    XSync(dpy, False);
     malloc_trim(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     r.threadsBefore = countEntries("/proc/self/task");
@@ -477,23 +538,9 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
 
     std::vector<int> players(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
-        g_drawn[i] = 0;
-        LivePlayerParam p;
-        std::memset(&p, 0, sizeof p);
-        p.ChannelId = 1;
-        p.StreamId = 1;
-        p.TransferType = 2;
-        p.PlayerOption = 1;
-        p.Window = windows[size_t(i)];
         const auto t0 = Clock::now();
-        int rc = SDK_RemoteLivePlayer_Open(devices[size_t(i / kPlayersPerDevice)].login, p, &players[size_t(i)]);
-        if (rc == 0)
-            SDK_RemoteLivePlayer_SetDrawCallback(players[size_t(i)], onDraw, SDKUserData(i));
-        if (rc == 0)
-            rc = SDK_RemoteLivePlayer_Play(players[size_t(i)]);
+        players[size_t(i)] = openPlayer(devices, windows, i);
         r.openMaxS = std::max(r.openMaxS, seconds(t0, Clock::now()));
-        if (rc != 0)
-            fprintf(stderr, "live-wall: player %d: %d\n", i, rc);
     }
     // Warm-up: every stream past its first key frame and the queues settled.
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
@@ -528,13 +575,7 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
     r.rssPerStream = (rssPeak - r.rssBefore) / n;
     r.threadsPerStream = double(threadsPeak - r.threadsBefore) / n;
 
-    for (int h : players) {
-        if (!h)
-            continue;
-        const auto c0 = Clock::now();
-        SDK_RemoteLivePlayer_Close(h);
-        r.closeMaxS = std::max(r.closeMaxS, seconds(c0, Clock::now()));
-    }
+    r.closeMaxS = closeAll(players);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     malloc_trim(0);
     r.threadsAfter = countEntries("/proc/self/task");
@@ -548,19 +589,137 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         fprintf(stderr, "live-wall: leak check after %d players closed: %s\n", n, leaked ? "LEAKS (above)" : "none");
     }
 
-    for (Device &d : devices) {
-        SDK_Logout(d.login);
-        d.child.stop();
-    }
-    for (::Window w : windows)
-        XDestroyWindow(dpy, w);
-    XSync(dpy, False);
+    stopDevices(devices, windows, dpy);
 
     if (withFfmpeg) {
         ffmpegSteady(clip, n, false, &r.ffDecodeCpu, &r.ffDecodeRss);
         ffmpegSteady(clip, n, true, &r.ffScaleCpu, &r.ffScaleRss);
     }
     return r;
+}
+
+// The allocator's arenas in use (malloc_info's heaps).
+int arenaCount()
+{
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&text, &size);
+    if (!f)
+        return -1;
+    malloc_info(0, f);
+    fclose(f);
+    int n = 0;
+    for (const char *p = text; (p = std::strstr(p, "<heap nr=")) != nullptr; ++p)
+        ++n;
+    free(text);
+    return n;
+}
+
+struct Round
+{
+    int round = 0;
+    double rssBefore = 0, rssPeak = 0, rssAfter = 0; // MiB, no malloc_trim
+    double heapPlaying = 0, heapAfter = 0;            // malloc's bytes in use, MiB
+    int arenas = 0, threadsPlaying = 0, threadsAfter = 0;
+    double drawnFps = 0, minDrawnFps = 0;
+    double closeMaxS = 0; // the longest close
+    double load = 0;
+};
+
+// Rounds of N players in one process on the same logins: opened, played for playS, closed.
+// What the process keeps resident from one round to the next is what it would keep for a
+// console that opens and closes its cameras all day.
+std::vector<Round> runRounds(const std::string &src, const Clip &clip, int n, int rounds, double playS, Display *dpy)
+{
+    std::vector<Device> devices = startDevices(src, clip, n);
+    std::vector<::Window> windows = makeWindows(dpy, n);
+    std::vector<Round> out;
+    for (int k = 1; k <= rounds; ++k) {
+        Round r;
+        r.round = k;
+        r.load = loadAverage();
+        r.rssBefore = residentMiB();
+        std::vector<int> players(size_t(n), 0);
+        for (int i = 0; i < n; ++i)
+            players[size_t(i)] = openPlayer(devices, windows, i);
+        const auto t0 = Clock::now();
+        std::vector<long> drawn0(size_t(n), 0);
+        bool counting = false;
+        // The first 2 s take the streams past their first key frame; the rest is counted.
+        while (seconds(t0, Clock::now()) < playS) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (!counting && seconds(t0, Clock::now()) >= 2.0) {
+                counting = true;
+                for (int i = 0; i < n; ++i)
+                    drawn0[size_t(i)] = g_drawn[i];
+            }
+            r.rssPeak = std::max(r.rssPeak, residentMiB());
+            r.threadsPlaying = std::max(r.threadsPlaying, countEntries("/proc/self/task"));
+        }
+        const double counted = playS - 2.0;
+        long sum = 0, least = -1;
+        for (int i = 0; i < n; ++i) {
+            const long d = g_drawn[i] - drawn0[size_t(i)];
+            sum += d;
+            least = least < 0 ? d : std::min(least, d);
+        }
+        r.drawnFps = double(sum) / (counted * n);
+        r.minDrawnFps = double(least) / counted;
+        r.heapPlaying = heapInUseMiB();
+        r.closeMaxS = closeAll(players);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        r.rssAfter = residentMiB();
+        r.heapAfter = heapInUseMiB();
+        r.arenas = arenaCount();
+        r.threadsAfter = countEntries("/proc/self/task");
+        out.push_back(r);
+        fprintf(stderr, "live-rounds: round %d: rss %.0f -> peak %.0f -> after %.0f MiB, %d arenas\n", k, r.rssBefore,
+                r.rssPeak, r.rssAfter, r.arenas);
+    }
+    stopDevices(devices, windows, dpy);
+    return out;
+}
+
+// Runs body with the library started, on a display of a private Xvfb; false when it does not open.
+template <class F> bool onPrivateDisplay(F body)
+{
+    Xvfb x("2560x1440x24");
+    Display *dpy = XOpenDisplay(x.display.c_str());
+    if (!dpy) {
+        fprintf(stderr, "cannot open %s\n", x.display.c_str());
+        return false;
+    }
+    SDK_Init();
+    body(dpy, x);
+    SDK_UnInit();
+    XCloseDisplay(dpy);
+    return true;
+}
+
+int roundsMain(const std::string &src, const std::string &out, int n, int rounds, double playS)
+{
+    const Clip clip = makeClip(out, false, 10.0);
+    std::vector<Round> rs;
+    if (!onPrivateDisplay([&](Display *dpy, Xvfb &) { rs = runRounds(src, clip, n, rounds, playS, dpy); }))
+        return 1;
+    const char *arenaMax = getenv("MALLOC_ARENA_MAX");
+    FILE *txt = fopen((out + "/live-rounds.txt").c_str(), "w");
+    if (!txt)
+        return 1;
+    for (FILE *f : {stdout, txt}) {
+        fprintf(f, "%u processors; %s, %d players a round, %.0f s played, MALLOC_ARENA_MAX %s\n",
+                std::thread::hardware_concurrency(), clip.name.c_str(), n, playS, arenaMax ? arenaMax : "unset");
+        fprintf(f, "round | RSS MiB before  playing(peak)  after close | vs round 1: playing  after | heap MiB "
+                   "playing after | arenas | threads playing after | drawn fps mean min | close max s | load\n");
+        for (const Round &r : rs)
+            fprintf(f, "%5d | %8.0f %10.0f %12.0f | %+17.0f%% %+6.0f%% | %8.1f %6.1f | %6d | %7d %6d | %5.1f %5.1f | %5.2f | %.1f\n",
+                    r.round, r.rssBefore, r.rssPeak, r.rssAfter, 100.0 * (r.rssPeak / rs[0].rssPeak - 1.0),
+                    100.0 * (r.rssAfter / rs[0].rssAfter - 1.0), r.heapPlaying, r.heapAfter, r.arenas,
+                    r.threadsPlaying, r.threadsAfter, r.drawnFps, r.minDrawnFps, r.closeMaxS, r.load);
+    }
+    fclose(txt);
+    printf("written: %s/live-rounds.txt\n", out.c_str());
+    return 0;
 }
 
 void printRow(FILE *f, const Result &r)
@@ -581,6 +740,8 @@ int main(int argc, char **argv)
 {
     bool quick = false, withFfmpeg = true;
     int caseIndex = -1; // set in a case's own process
+    int rounds = 0;
+    double playS = 8.0;
     std::string out;
     std::vector<int> only;
     for (int i = 1; i < argc; ++i) {
@@ -589,6 +750,10 @@ int main(int argc, char **argv)
             quick = true;
         else if (a == "--no-ffmpeg")
             withFfmpeg = false;
+        else if (a.rfind("--rounds=", 0) == 0)
+            rounds = std::atoi(a.c_str() + 9);
+        else if (a.rfind("--play=", 0) == 0)
+            playS = std::atof(a.c_str() + 7);
         else if (a.rfind("--case=", 0) == 0)
             caseIndex = std::atoi(a.c_str() + 7);
         else if (a.rfind("--out=", 0) == 0)
@@ -599,11 +764,13 @@ int main(int argc, char **argv)
                 only.push_back(std::atoi(v.c_str()));
         } else {
             fprintf(stderr,
-                    "usage: %s [--quick] [--out=FOLDER] [--n=1,4,...] [--no-ffmpeg]\n"
+                    "usage: %s [--quick] [--out=FOLDER] [--n=1,4,...] [--no-ffmpeg] [--rounds=R [--play=S]]\n"
                     "  full: 720p H.264 at N = 1, 4, 16, 64 and 1080p H.265 at N = 1, 4, 16, 10 s each\n"
                     "  --quick: N = 1, 4 and 1, 4 s each\n"
                     "  --n: 720p H.264 at these N, 1080p H.265 at those of them its list has\n"
-                    "  --no-ffmpeg: the library alone (a sanitizer build's leak check)\n",
+                    "  --no-ffmpeg: the library alone (a sanitizer build's leak check)\n"
+                    "  --rounds=R [--n=N] [--play=S]: R rounds in one process of N players (64) of 720p\n"
+                    "    H.264 opened, played S s (8) and closed; resident memory round by round\n",
                     argv[0]);
             return 2;
         }
@@ -617,6 +784,8 @@ int main(int argc, char **argv)
         out = std::string(exe).substr(0, std::string(exe).rfind('/')) + "/live-wall";
     }
     mkdir(out.c_str(), 0755);
+    if (rounds > 0)
+        return roundsMain(src, out, only.empty() ? 64 : std::min(only[0], 64), rounds, std::max(playS, 3.0));
     const double measureS = quick ? 4.0 : 10.0;
     const double clipS = quick ? 4.0 : 10.0;
     const Clip h264 = makeClip(out, false, clipS), h265 = makeClip(out, true, clipS);
@@ -631,17 +800,11 @@ int main(int argc, char **argv)
     if (caseIndex >= 0) {
         if (caseIndex >= int(cases.size()))
             return 2;
-        Xvfb x("2560x1440x24");
-        Display *dpy = XOpenDisplay(x.display.c_str());
-        if (!dpy) {
-            fprintf(stderr, "cannot open %s\n", x.display.c_str());
-            return 1;
-        }
-        SDK_Init();
         const auto &c = cases[size_t(caseIndex)];
-        const Result r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg);
-        SDK_UnInit();
-        XCloseDisplay(dpy);
+        Result r;
+        if (!onPrivateDisplay(
+                [&](Display *dpy, Xvfb &x) { r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg); }))
+            return 1;
         printf("%s\n", serialise(r).c_str());
         return 0;
     }

@@ -1,12 +1,19 @@
 // The decoder thread pool: thread count, least-loaded assignment, threads
 // started by the first player and stopped by the last (also when a release and
-// a register race), the scheduling of one pass on the injected clock, and
-// adding and removing players while another player's decoding is held up.
+// a register race), the scheduling of one pass on the injected clock, adding and
+// removing players while another player's decoding is held up, and a callback that
+// plays and opens other players while another thread closes its own player, and freed
+// memory handed back when a thread's last player leaves.
 #include "EngineSupport.h"
 
 #include <barrier>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
 #include <future>
 #include <thread>
 
@@ -235,13 +242,81 @@ TEST(DecoderPoolThreads, AddingAndRemovingDoNotWaitForAnotherPlayersDecoding)
             pool.releseDecoder(&other);
         },
         std::chrono::seconds(2), &pending);
+    // Also while the busy player itself is being released (that release waits for its step).
+    std::future<void> releasing = std::async(std::launch::async, [&] { pool.releseDecoder(&busy); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::future<void> pendingBeside;
+    const bool quickBeside = finishesWithin(
+        [&] {
+            pool.registerDecoder(&newcomer);
+            pool.releseDecoder(&newcomer);
+        },
+        std::chrono::seconds(2), &pendingBeside);
     held.release(); // lets a waiting release through before the verdict
     pending.wait();
+    pendingBeside.wait();
+    releasing.wait();
     EXPECT_TRUE(quick) << "register/release waited for another player's decoding";
+    EXPECT_TRUE(quickBeside) << "register/release waited for the step of a player being released";
     EXPECT_FALSE(pool.thread(0).lists(&other));
-    pool.releseDecoder(&busy);
+    EXPECT_FALSE(pool.thread(0).lists(&busy));
     busy.close();
     other.close();
+}
+
+// A decode callback that, once, waits until another thread is closing its player and
+// then plays a paused player and opens and plays a new one (each registers with the
+// process's pool while the close waits for this very step).
+struct PlayOthersWhileClosed
+{
+    H264VideoPlayer *paused = nullptr, *newcomer = nullptr;
+    std::atomic<bool> closing{false}, done{false};
+    std::promise<void> entered;
+
+    static void step(uintptr_t user, const uint8_t *, int32_t, const DecodeFrameInfo *, uintptr_t)
+    {
+        auto *self = reinterpret_cast<PlayOthersWhileClosed *>(user);
+        if (self->done.exchange(true))
+            return;
+        self->entered.set_value();
+        while (!self->closing)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the close now waits for this step
+        self->paused->play();
+        self->newcomer->open();
+        self->newcomer->play();
+    }
+};
+
+TEST(DecoderPoolThreads, ACallbackPlaysAndOpensOthersWhileAnotherThreadClosesItsPlayer)
+{
+    const auto aus = clips::cut(clips::make(clips::byName("h264-baseline"), 160, 120, 10));
+    H264VideoPlayer drawing, paused, newcomer;
+    paused.open();
+    paused.play();
+    paused.pause();
+    PlayOthersWhileClosed callback;
+    callback.paused = &paused;
+    callback.newcomer = &newcomer;
+    std::future<void> entered = callback.entered.get_future();
+    feed(drawing, aus);
+    drawing.setDecodeCallBack(reinterpret_cast<uintptr_t>(&callback), PlayOthersWhileClosed::step, 0);
+    drawing.play();
+    ASSERT_EQ(entered.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    std::future<void> closed = std::async(std::launch::async, [&] {
+        callback.closing = true;
+        drawing.close();
+    });
+    if (closed.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // The pool is deadlocked: nothing can be cleaned up.
+        ADD_FAILURE() << "closing the drawing player and its callback's play wait for each other";
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    EXPECT_FALSE(paused.isPaused());
+    EXPECT_TRUE(newcomer.isOpened());
+    newcomer.close();
+    paused.close();
 }
 
 TEST(DecoderPoolThreads, RemovingAPlayerWaitsForItsOwnStepAndNothingRunsItAfterwards)
@@ -268,5 +343,44 @@ TEST(DecoderPoolThreads, RemovingAPlayerWaitsForItsOwnStepAndNothingRunsItAfterw
     busy.close();
 }
 
-} // namespace
+double residentMiB()
+{
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
+// Players' decoders, queues and sessions are made and freed on threads that come and go, and
+// what a thread's arena got back stays resident there. When a pool thread's last player
+// leaves, that memory goes back to the system.
+TEST(DecoderPoolThreads, TheLastPlayerOfAThreadHandsFreedMemoryBack)
+{
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps memory its own way";
+#endif
+    constexpr size_t kBlock = 64 * 1024, kBlocks = 512; // 32 MiB in blocks below the mmap threshold
+    std::vector<void *> pinned;
+    std::thread([&] {
+        std::vector<void *> blocks;
+        blocks.reserve(kBlocks);
+        pinned.reserve(kBlocks);
+        for (size_t i = 0; i < kBlocks; ++i) {
+            blocks.push_back(std::malloc(kBlock));
+            std::memset(blocks.back(), 1, kBlock);
+            pinned.push_back(std::malloc(3000)); // between the blocks: freed, they cannot merge and shrink the arena
+        }
+        for (void *b : blocks)
+            std::free(b);
+    }).join();
+    const double before = residentMiB();
+    DecoderThreadManager pool(1);
+    H264VideoPlayer a;
+    pool.registerDecoder(&a);
+    pool.releseDecoder(&a);
+    EXPECT_LT(residentMiB(), before - 16.0) << before << " MiB before";
+    for (void *p : pinned)
+        std::free(p);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // The decoders against ffmpeg's own decoding of clips made at test time: every
 // picture equals its framemd5 line, converted layouts lie within PSNR 40 dB of
-// ffmpeg's conversion; only pictures rightly held back at the end may be missing.
+// ffmpeg's conversion; only pictures rightly held back at the end may be missing; the
+// pictures and the byte ring come from mapped memory, not from malloc's arenas.
 #include "MediaClips.h"
 
 #include "media/H264Decoder.h"
@@ -8,6 +9,8 @@
 #include "media/PictureConverter.h"
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -96,5 +99,42 @@ INSTANTIATE_TEST_SUITE_P(Clips, FrameExact,
                                      ch = '_';
                              return n;
                          });
+
+// Bytes malloc has handed out (every arena, and its own mappings).
+size_t mallocInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Decoders are made and freed on pool threads that come and go: pictures and the byte ring
+// kept in the allocator's per-thread arenas stayed resident after the players closed. They are
+// mapped for the decoder instead: while it holds several 720p pictures, what malloc handed out
+// grows by less than six of them (the codec's own tables, one set a picture, remain).
+TEST(DecoderMemory, PicturesAndTheByteRingAreNotTakenFromTheAllocator)
+{
+    const auto aus = clips::cut(clips::make(clips::byName("h264-baseline"), 1280, 720, 12));
+    ASSERT_EQ(aus.size(), 12u);
+    const size_t picture = 1280 * 720 * 3 / 2;
+    for (int mode : {RealtimeMode, SmoothMode}) {
+        SCOPED_TRACE(mode == RealtimeMode ? "realtime" : "smooth");
+        const size_t before = mallocInUse();
+        H264Decoder d(0);
+        d.inputData(aus[0].bytes.data(), int32_t(aus[0].bytes.size()));
+        d.setOpenMode(mode);
+        d.setPictureSize(1280, 720);
+        ASSERT_EQ(d.open(aus[0].bytes.data(), int32_t(aus[0].bytes.size()), false), 0);
+        int pictures = 0;
+        for (const clips::AccessUnit &au : aus) {
+            DecodedPicture *p = nullptr;
+            d.decode(au.bytes.data(), int32_t(au.bytes.size()), &p);
+            pictures += p != nullptr;
+        }
+        EXPECT_GE(pictures, 10);
+        const size_t during = mallocInUse();
+        EXPECT_LT(during - std::min(during, before), 6 * picture) << (during - before) / 1024 << " KiB";
+        d.close();
+    }
+}
 
 } // namespace

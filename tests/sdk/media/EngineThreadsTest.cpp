@@ -3,6 +3,7 @@
 #include "EngineSupport.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -45,10 +46,15 @@ TEST(EngineThreads, PlayersDriveThePoolFromSeveralThreads)
                     if (k % 8 == 0)
                         std::this_thread::yield();
                 }
-                if (round == 0)
-                    p.stop();
-                else
+                if (round == 0) {
+                    p.stop(); // while the pool may still decode
+                } else {
+                    // The pool takes every frame before this close (a busy machine may be slow to
+                    // run the pass: the first round's immediate stop may come before any picture).
+                    for (int wait = 0; wait < 2000 && p.queueCount() > 0; ++wait)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
                     p.close();
+                }
             }
             p.close();
         });

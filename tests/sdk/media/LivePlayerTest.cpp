@@ -238,12 +238,15 @@ TEST_F(LivePlayer, CallerThreadsBesideTheSessionThreadAndThePool)
     const std::string shot = m_folder.path() + "/t.jpg";
     std::vector<std::thread> callers;
     callers.emplace_back([&] {
-        // Each play of a paused live player drops what was queued and waits for a key frame,
-        // so the played stretches are long enough for one to be decoded.
+        // Each play of a paused live player drops what was queued and the frames up to the
+        // next key frame, and the smooth-mode decoder hands a frame out once the frame after
+        // it arrived: a played stretch must hold a key frame and its successor (the clip has
+        // a key frame every 25 frames, 0.5 s at 50 fps), or nothing is ever decoded to snap.
         while (!stop) {
             player.play();
-            std::this_thread::sleep_for(20ms);
+            std::this_thread::sleep_for(150ms);
             player.pause();
+            std::this_thread::sleep_for(20ms);
         }
     });
     callers.emplace_back([&] {
@@ -260,8 +263,10 @@ TEST_F(LivePlayer, CallerThreadsBesideTheSessionThreadAndThePool)
         }
     });
     callers.emplace_back([&] {
+        // A reopened stream starts at a key frame; a close deletes the picture, so the
+        // player stays open for longer than a key-frame interval.
         while (!stop) {
-            std::this_thread::sleep_for(400ms);
+            std::this_thread::sleep_for(1000ms);
             player.close();
             if (player.open() == 0 && player.play() == 0)
                 ++reopened;

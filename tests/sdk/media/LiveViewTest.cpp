@@ -163,7 +163,12 @@ TEST_F(LiveView, TheLastCloseLeavesNoDescriptorOrThread)
         std::sort(names.begin(), names.end());
         return names;
     };
-    const std::vector<std::string> threadsBefore = sortedThreads();
+    // A thread started just now (the login's keep-alive) may not have named itself yet.
+    std::vector<std::string> threadsBefore = sortedThreads();
+    for (int i = 0; i < 100 && std::count(threadsBefore.begin(), threadsBefore.end(), "SessionHeartBea") == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        threadsBefore = sortedThreads();
+    }
     {
         RemoteLivePlayer first, second;
         ASSERT_TRUE(open(first, a));
