@@ -208,6 +208,34 @@ TEST_F(MapObjectTest, LiveEventListKeepsTheNewestRowsFirst)
     EXPECT_EQ(rows->topLevelItem(0)->background(1).color(), QColor(0, 255, 0));
 }
 
+TEST_F(MapObjectTest, LiveEventListPutsInTheRowsOfATurnAtOnce)
+{
+    GetConfig()->SetMaxEventRecordNum(30);
+    TMapBEventLive live(RMapItemData{1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")});
+    QTreeWidget *rows = live.List();
+    int inserts = 0, removals = 0;
+    QObject::connect(rows->model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    QObject::connect(rows->model(), &QAbstractItemModel::rowsRemoved, [&] { ++removals; });
+    // Two batches, each followed by a turn of the event loop; the second one overflows the list.
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int id = batch * 20 + 1; id <= batch * 20 + 20; ++id)
+            live.EventDsp(CardEvent(id, 7, 70, 0, QStringLiteral("T%1").arg(id)));
+        EXPECT_EQ(rows->topLevelItemCount(), batch * 20) << "rows wait for the turn";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(inserts, batch + 1) << "one insert per batch";
+    }
+    EXPECT_EQ(removals, 1) << "the overflow goes at once";
+    ASSERT_EQ(rows->topLevelItemCount(), 30);
+    for (int r = 0; r < 30; ++r)
+        EXPECT_EQ(rows->topLevelItem(r)->data(0, Qt::UserRole).toInt(), 40 - r) << r;
+    // More rows in one batch than the list keeps: only the newest are made rows.
+    for (int id = 41; id <= 100; ++id)
+        live.EventDsp(CardEvent(id, 7, 70, 0, QStringLiteral("T%1").arg(id)));
+    ASSERT_EQ(live.List()->topLevelItemCount(), 30);
+    EXPECT_EQ(rows->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 100);
+    EXPECT_EQ(rows->topLevelItem(29)->data(0, Qt::UserRole).toInt(), 71);
+}
+
 // A stand-in of a video object (kind 8) and an object that fails, to watch the list's walk.
 QStringList Calls;
 
