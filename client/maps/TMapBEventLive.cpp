@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +64,8 @@ QSize TMapBEventLive::PanelSize() const
     auto *self = const_cast<TMapBEventLive *>(this);
     const int w = self->Settings()->GetInt(QStringLiteral("Width"));
     const int h = self->Settings()->GetInt(QStringLiteral("Height"));
+    if (w <= 0 && h <= 0 && FFitted.isValid())
+        return FFitted;
     return QSize(w > 0 ? w : MinWidth, h > 0 ? h : MinHeight);
 }
 
@@ -72,10 +75,15 @@ void TMapBEventLive::FitRoom(const QSize &ARoom)
         return;
     TMPanel *panel = Panel();
     const QPoint at = panel->pos();
-    const QSize want(std::max(MinWidth, ARoom.width() - at.x() - RoomMargin),
-                     std::max(MinHeight, ARoom.height() - at.y() - RoomMargin));
+    FFitted = QSize(std::max(MinWidth, ARoom.width() - at.x() - RoomMargin),
+                    std::max(MinHeight, ARoom.height() - at.y() - RoomMargin));
+    // Folded to its tool panel, the list keeps its height until it is unfolded.
+    const bool folded = FFrame && FFrame->ButtonMin->isChecked();
+    const QSize want(FFitted.width(), folded ? panel->height() : FFitted.height());
     if (panel->size() != want)
         panel->resize(want);
+    if (FFrame && FFrame->size() != want)
+        FFrame->resize(want);
 }
 
 int TMapBEventLive::MaxRows() const

@@ -8,6 +8,8 @@
 
 #include "maps/TMapBObject.h"
 
+#include <QSize>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 class TBFrame;
@@ -46,4 +48,5 @@ private:
     QTreeWidget *FList = nullptr;
     QList<QTreeWidgetItem *> FPending; // oldest first
     bool FFlushPosted = false;
+    QSize FFitted; // the room's size for the list, once a map window told it
 };

@@ -69,7 +69,6 @@
 #include "maps/TAllMapObject.h"
 #include "maps/TMapBEventLive.h"
 #include "maps/TMapBObject.h"
-#include "maps/TXMitemObject.h"
 #include "mapui/TFrmMapItem.h"
 #include "platform/IdlePriority.h"
 
@@ -519,9 +518,9 @@ void BM_DrawnRoad(benchmark::State &state)
             {base + 3, 0, mdDoor, 1, inst.DoorID, QString()},
         };
         TAllMapObject objects(items);
+        TMapBObject::CanMoveRule() = [] { return true; };
         const auto place = [&](int index, int left, int top) {
-            objects.Objects()[index]->Settings()->SetInt(QStringLiteral("Left"), left);
-            objects.Objects()[index]->Settings()->SetInt(QStringLiteral("Top"), top);
+            objects.Objects()[index]->MoveMapObject(QPoint(left, top));
         };
         place(0, 430, 10);
         place(1, 10, 10);

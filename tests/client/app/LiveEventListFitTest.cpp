@@ -66,6 +66,8 @@ protected:
         e.EventType.BeforeColor = 0x000000;
         e.EventType.BackColor = 0xFFFFFF;
         e.Control.ControlName = controller;
+        if (!controller.isEmpty())
+            e.Door.DoorName = QStringLiteral("大厅东门-出门");
         e.Event.Card = card;
         e.Emp.EmployeeName = name;
         return e;
