@@ -495,6 +495,26 @@ protected:
     }
 };
 
+// A map window that times its repaints (every paint of a window runs inside its update
+// request).
+class TTimedMapItem : public TFrmMapItem
+{
+public:
+    using TFrmMapItem::TFrmMapItem;
+    double PaintMs = 0;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::UpdateRequest)
+            return TFrmMapItem::event(e);
+        const auto t0 = Clock::now();
+        const bool done = TFrmMapItem::event(e);
+        PaintMs += ms(Clock::now() - t0);
+        return done;
+    }
+};
+
 void BM_DrawnRoad(benchmark::State &state)
 {
     constexpr int FeedRate = 1250, FeedSeconds = 8, PerCommit = 10, BurstRows = 5000;
@@ -507,6 +527,7 @@ void BM_DrawnRoad(benchmark::State &state)
     double steadyRate = 0, burstRate = 0, rawSteadyRate = 0, rawBurstRate = 0;
     std::vector<double> lag, rawLag, burstLag;
     int listPaints = 0, doorPaints = 0, shownRows = 0, listTopID = 0;
+    double mapMs = 0, paintMs = 0, runMs = 0;
     bool listInOrder = true;
     {
         // The map: the live event list beside the door and its controller, as a first start
@@ -529,7 +550,7 @@ void BM_DrawnRoad(benchmark::State &state)
         map.MapID = 1;
         map.MapName = QStringLiteral("地图1");
         map.Color = 0x00FFFFFF;
-        TFrmMapItem page(map);
+        TTimedMapItem page(map);
         page.resize(1350, 640);
         page.ShowObjects(&objects);
         page.show();
@@ -555,7 +576,9 @@ void BM_DrawnRoad(benchmark::State &state)
             if (!handed.isEmpty() && r.EventID <= handed.last())
                 (std::find(handed.begin(), handed.end(), r.EventID) != handed.end() ? twice : outOfOrder)++;
             handed << r.EventID;
+            const auto t0 = Clock::now();
             objects.EventDsp(r);
+            mapMs += ms(Clock::now() - t0);
             std::lock_guard<std::mutex> g(rowsLock);
             rows[r.EventID].Handed = Clock::now();
             awaitingPaint.push_back(r.EventID);
@@ -617,6 +640,7 @@ void BM_DrawnRoad(benchmark::State &state)
             }
             return ids.empty() || last <= first ? 0.0 : double(ids.size()) / (ms(last - first) / 1000.0);
         };
+        const auto runStart = Clock::now();
         for (auto _ : state) {
             const int steady = FeedRate * FeedSeconds;
             std::thread feed([&] {
@@ -631,6 +655,8 @@ void BM_DrawnRoad(benchmark::State &state)
             for (int i = 0; i < 20; ++i)
                 QApplication::processEvents();
         }
+        runMs = ms(Clock::now() - runStart);
+        paintMs = page.PaintMs;
         stopRaw = true;
         rawThread.join();
         rawDb.close();
@@ -679,6 +705,11 @@ void BM_DrawnRoad(benchmark::State &state)
     state.counters["list_paints"] = listPaints;
     state.counters["rows_per_list_paint"] = listPaints ? double(shownRows) / listPaints : 0;
     state.counters["door_paints"] = doorPaints;
+    // The user-interface thread's share of the drawing: the map objects' work per row (the
+    // list's row made, the door's and controller's state) and the repaints.
+    state.counters["map_us_per_row"] = written ? mapMs * 1000 / written : 0;
+    state.counters["paint_ms_per_paint"] = listPaints ? paintMs / listPaints : 0;
+    state.counters["paint_share"] = runMs > 0 ? paintMs / runMs : 0;
     state.counters["goal_met"] =
         complete && steadyRate >= 1000 && !lag.empty() && percentile(lag, 1.0) <= 1000 ? 1 : 0;
     if (!complete)
