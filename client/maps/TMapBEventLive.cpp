@@ -73,6 +73,7 @@ void TMapBEventLive::FitRoom(const QSize &ARoom)
 {
     if (HasStoredSize())
         return;
+    FRoom = ARoom;
     TMPanel *panel = Panel();
     const QPoint at = panel->pos();
     FFitted = QSize(std::max(MinWidth, ARoom.width() - at.x() - RoomMargin),
@@ -127,6 +128,8 @@ void TMapBEventLive::BuildPanel(TMPanel *APanel)
     // A new font (style, language) gives the columns new widths.
     FList->installEventFilter(this);
     FList->header()->installEventFilter(this);
+    // Moved by the operator, the list takes the room from its new place.
+    APanel->installEventFilter(this);
     auto *lay = new QVBoxLayout(FFrame->PanelLevel0);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(FList);
@@ -136,6 +139,8 @@ bool TMapBEventLive::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         fitColumns();
+    else if (e->type() == QEvent::Move && FRoom.isValid() && o == FFrame->OwnerPanel())
+        FitRoom(FRoom);
     return TMapBObject::eventFilter(o, e);
 }
 

@@ -48,5 +48,6 @@ private:
     QTreeWidget *FList = nullptr;
     QList<QTreeWidgetItem *> FPending; // oldest first
     bool FFlushPosted = false;
-    QSize FFitted; // the room's size for the list, once a map window told it
+    QSize FRoom;   // the room its map window shows, once told
+    QSize FFitted; // the list's size in that room
 };

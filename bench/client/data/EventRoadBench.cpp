@@ -4,7 +4,9 @@
 //   - insert-to-handler latency: rows written one by one by a second connection, both roads
 //     running at once, medians compared;
 //   - throughput: a burst of rows through poller and dispatcher, against the pacing of the
-//     dispatcher's passes (two 1 ms sleeps at idle priority, measured in this run).
+//     dispatcher's hand-overs (at most MaxHandOver records per hand-over, a hand-over every
+//     HandOverMs or every pass of two 1 ms sleeps at idle priority, measured in this run, if
+//     that is longer).
 // Each on two roads: employees from the table rows (no statement per row), and the program's
 // own road, the employee cache with photos in the database: each shown employee's photo and row
 // reloaded, and a row whose card the cache does not know reloaded by card (every fourth row).
@@ -425,8 +427,8 @@ void BM_InsertToHandler(benchmark::State &state)
         roadRate = span(viaRoad) > 0 ? (viaRoad.size() - 1) / span(viaRoad) : 0;
         rawRate = span(viaRaw) > 0 ? (viaRaw.size() - 1) / span(viaRaw) : 0;
     }
-    const double passMs = measuredPassMs();
-    const double pacing = 1000.0 / passMs;
+    const double passMs = std::max(measuredPassMs(), double(TEventDsp::HandOverMs));
+    const double pacing = TEventDsp::MaxHandOver * 1000.0 / passMs;
     state.counters["road_median_ms"] = median(roadLatency);
     state.counters["raw_median_ms"] = median(rawLatency);
     state.counters["median_diff_ms"] = median(roadLatency) - median(rawLatency);
