@@ -22,7 +22,8 @@ public:
     ~TMapBEventLive() override;
 
     bool EventDsp(const REventDsp &AData) override;
-    // The stored size ("Width"/"Height" of the settings), else the smallest size it takes.
+    // The stored size ("Width"/"Height" of the settings), else its size in the room its map
+    // window shows (at least 350x300).
     QSize PanelSize() const override;
     void FitRoom(const QSize &ARoom) override;
 
