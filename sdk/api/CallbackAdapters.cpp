@@ -154,7 +154,7 @@ int AlarmCenter2MessageListener::onAlarmCenterMessage(const char *deviceAddress,
 int AVDataListener::onAVData(AVFrameData &frame, const AVFrameExtras &extras)
 {
     const auto slot = m_frames.get();
-    if (!slot.callback)
+    if (!slot.callback || m_silenced)
         return 0;
     AVFrameInfo info;
     fillAVFrameInfo(frame, extras, info);
@@ -166,7 +166,7 @@ int AVDataListener::onAVData(AVFrameData &frame, const AVFrameExtras &extras)
 int AVDataListener::onMessage(int, int, int code)
 {
     const auto slot = m_messages.get();
-    if (!slot.callback)
+    if (!slot.callback || m_silenced)
         return 0;
     CallbackScope scope;
     slot.callback(slot.handle, code, slot.user);

@@ -8,6 +8,7 @@
 #include "base/ListenerInterfaces.h"
 #include "services/IAVDataListener.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -107,10 +108,13 @@ public:
     }
     int onAVData(AVFrameData &frame, const AVFrameExtras &extras) override;
     int onMessage(int channelId, int streamId, int code) override;
+    // After a Close: every later event is dropped, whatever callbacks are set afterwards.
+    void silence() { m_silenced = true; }
 
 private:
     GuardedSlot<AVDataCallback> m_frames;
     GuardedSlot<AVMessageCallback> m_messages;
+    std::atomic<bool> m_silenced{false};
 };
 
 class DeviceDescorveryListener : public IDeviceDiscoveryListener

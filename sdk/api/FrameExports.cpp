@@ -1,5 +1,6 @@
 // The frame of the exported interface: start-up, shut-down, version and error texts.
 
+#include "api/DeferredRelease.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
 #include "base/ErrorInfo.h"
@@ -23,6 +24,9 @@ int SDK_Init(void)
 
 int SDK_UnInit(void)
 {
+    // Logins, handles and threads stay; what closes, stops and logouts left to the release
+    // workers finishes first (within the device time-outs), so nothing of theirs runs later.
+    waitForDeferredReleases();
     return 0;
 }
 

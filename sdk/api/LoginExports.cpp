@@ -1,5 +1,6 @@
 // Login, logout and the connection-state callback.
 
+#include "api/DeferredRelease.h"
 #include "api/LoginInfoConversion.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
@@ -15,6 +16,8 @@
 #include <memory>
 
 namespace {
+constexpr int kLogoutBoundMs = 150;
+
 // The device's own summary on a new session (for all channels), read by a device controller
 // that lives for this one read.
 int askSummary(int sessionId, DeviceSummaryInfo &summary)
@@ -65,11 +68,13 @@ int SDK_Logout(int handle)
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(handle, HandleKind::Login, login); r != 0)
         return r == -4 && handle != 0 ? 0 : r;
-    // The login goes in every case; the session's own error is still reported.
+    // The login goes in every case; the session's own error is still reported when the device
+    // answers in time. Its logout runs on a release worker: a device that does not answer
+    // holds the caller up for kLogoutBoundMs at most (then -213), the rest goes on there.
     manager.removeObject(handle, HandleKind::Login);
     const int session = login->markLoggedOut();
-    DeviceSessionManager::getInstance()->forgetSuccession(session);
-    return SDK_DeviceSessionCreator::destroySession(session);
+    return runBounded([session] { return SDK_DeviceSessionCreator::destroySession(session); }, kLogoutBoundMs,
+                      -213);
 }
 
 int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user)

@@ -164,15 +164,19 @@ int SDK_VideoControllerImpl::startVideo()
 
 int SDK_VideoControllerImpl::stopVideo(bool *removed)
 {
-    if (sendConsumerCommand(kStopStream) != 0)
+    // The stream is ours no more whatever the device answers; its error (a time-out among them)
+    // is still the stop's result.
+    const int stopped = sendConsumerCommand(kStopStream);
+    if (stopped != 0)
         debugPrint(3, kSource, "SDK_VideoControllerImpl::stopVideo error \n");
-    if (sendConsumerCommand(kCloseStream) != 0)
+    const int closed = sendConsumerCommand(kCloseStream);
+    if (closed != 0)
         debugPrint(3, kSource, "SDK_VideoControllerImpl::closeVideo error \n");
     std::lock_guard<std::mutex> guard(m_streamMapLock);
     const bool erased = m_streamMap.erase(streamKey()) > 0;
     if (removed)
         *removed = erased;
-    return 0;
+    return stopped != 0 ? stopped : closed;
 }
 
 int SDK_VideoControllerImpl::startAudio()
