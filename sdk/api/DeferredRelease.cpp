@@ -122,6 +122,16 @@ void runUnqueued(std::function<void()> job)
 }
 } // namespace
 
+void prepareDeferredReleases()
+{
+    ReleaseQueue &q = queue();
+    std::lock_guard<std::mutex> guard(q.lock);
+    if (!q.exitHookSet && !q.finished) {
+        std::atexit(&finishDeferredReleases);
+        q.exitHookSet = true;
+    }
+}
+
 void deferRelease(std::function<void()> job)
 {
     if (!enqueue(queue(), job))

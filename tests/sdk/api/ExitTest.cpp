@@ -1,0 +1,210 @@
+// What a host may rely on when its process ends with the library's objects open: each case is a
+// child process that logs in, opens what its row says and ends with exit(0) at a chosen moment;
+// the child must end by itself with status 0 (no abort, no hang). The L-rows close a video
+// controller from its own frame callback while the process exits, at several timings, one of
+// them after every exit hook of the library has run.
+#include "api/Morvane.h"
+#include "support/DevSim.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Last: Xlib defines macros (None, Bool) that the headers above use as names.
+#include "sdk/media/XDisplays.h"
+
+namespace {
+using testsupport::DevSim;
+using Clock = std::chrono::steady_clock;
+
+enum class Ending {
+    OpenObjects,        // players and controllers playing, then exit
+    ClosesUnderWay,     // everything closed (the closes still under way), then exit
+    UnInitFirst,        // everything closed, SDK_UnInit, then exit
+    CallbackClosesLate, // a frame callback closes its controller after the library's exit hooks
+    CallbackClosesRace, // a frame callback closes its controller while exit runs
+};
+
+struct Case
+{
+    const char *name;
+    Ending ending;
+    int exitDelayMs; // CallbackClosesRace: from asking the close to exit()
+};
+
+// The child's state (a fresh process per case).
+std::atomic<int> gVideo{0};
+std::atomic<bool> gCloseNow{false}, gClosed{false};
+
+void onFrame(int handle, AVFrameInfo *, SDKUserData)
+{
+    if (gCloseNow && handle == gVideo && !gClosed.exchange(true))
+        SDK_VideoController_Close(handle);
+}
+
+void onDraw(int, uintptr_t, SDKUserData) {}
+
+// Registered before SDK_Init, so it runs after the library's own exit hooks.
+void closeAfterTheLibrarysHooks()
+{
+    gCloseNow = true;
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (!gClosed && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+LoginInfo loginInfo(int port)
+{
+    LoginInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
+    info.Port = uint16_t(port);
+    info.IPProtoVer = 1;
+    std::strncpy(info.UserName, "admin", sizeof info.UserName - 1);
+    std::strncpy(info.Password, "admin", sizeof info.Password - 1);
+    info.DeviceType = 1;
+    return info;
+}
+
+// The child: never returns. Exit status 0 when the row ran as far as its exit(0); 3 when its set-up
+// failed (the parent tells the two apart).
+[[noreturn]] void runChild(const Case &c, int port, const std::string &display)
+{
+    if (c.ending == Ending::CallbackClosesLate)
+        std::atexit(closeAfterTheLibrarysHooks);
+    if (SDK_Init() != 0)
+        std::_Exit(3);
+    LoginInfo info = loginInfo(port);
+    int login = 0;
+    if (SDK_Login(&login, &info, 1000) != 0)
+        std::_Exit(3);
+    int video = 0;
+    if (SDK_VideoController_Open(login, 1, 1, 1, &video) != 0 ||
+        SDK_VideoController_SetAVDataCallback(video, onFrame, 1) != 0 || SDK_VideoController_StartVideo(video) != 0)
+        std::_Exit(3);
+    gVideo = video;
+    std::vector<int> players;
+    std::vector<std::unique_ptr<xtest::Window>> windows;
+    const bool withPlayers = c.ending == Ending::OpenObjects || c.ending == Ending::ClosesUnderWay ||
+                             c.ending == Ending::UnInitFirst;
+    for (int i = 0; withPlayers && i < 2; ++i) {
+        windows.push_back(std::make_unique<xtest::Window>(display, 160, 120));
+        LivePlayerParam param;
+        std::memset(&param, 0, sizeof param);
+        param.ChannelId = 1;
+        param.StreamId = 1;
+        param.TransferType = 2;
+        param.PlayerOption = 1;
+        param.Window = windows.back()->id();
+        int player = 0;
+        if (SDK_RemoteLivePlayer_Open(login, param, &player) != 0 ||
+            SDK_RemoteLivePlayer_SetDrawCallback(player, onDraw, 1) != 0 || SDK_RemoteLivePlayer_Play(player) != 0)
+            std::_Exit(3);
+        players.push_back(player);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // frames and draws under way
+
+    switch (c.ending) {
+    case Ending::OpenObjects:
+    case Ending::CallbackClosesLate:
+        break;
+    case Ending::ClosesUnderWay:
+    case Ending::UnInitFirst:
+        for (int player : players)
+            SDK_RemoteLivePlayer_Close(player);
+        SDK_VideoController_Close(video);
+        SDK_Logout(login);
+        if (c.ending == Ending::UnInitFirst)
+            SDK_UnInit();
+        break;
+    case Ending::CallbackClosesRace:
+        gCloseNow = true;
+        if (c.exitDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.exitDelayMs));
+        break;
+    }
+    std::exit(0);
+}
+
+class HostExit : public ::testing::TestWithParam<Case>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        xvfb = new xtest::PrivateXvfb();
+        char folder[] = "/tmp/exit-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        dir = folder;
+        clip = dir + "/clip.h264";
+        const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
+                                 "' --codec h264 --seconds 1 --fps 50 --size 160x120 '" + clip + "' >/dev/null 2>&1";
+        ASSERT_EQ(0, std::system(make.c_str()));
+    }
+    static void TearDownTestSuite()
+    {
+        std::remove(clip.c_str());
+        ::rmdir(dir.c_str());
+        delete xvfb;
+        xvfb = nullptr;
+    }
+    static xtest::PrivateXvfb *xvfb;
+    static std::string dir, clip;
+};
+xtest::PrivateXvfb *HostExit::xvfb = nullptr;
+std::string HostExit::dir, HostExit::clip;
+
+TEST_P(HostExit, EndsByItselfWithStatusZero)
+{
+    const Case c = GetParam();
+    DevSim sim("127.0.0.1", {"--media", clip, "--fps", "50", "--size", "160x120"});
+    ASSERT_TRUE(sim.waitReady()) << sim.error();
+    // A few runs per row: the timings vary from run to run.
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            runChild(c, sim.port(), xvfb->name());
+        int status = 0;
+        const auto end = Clock::now() + std::chrono::seconds(60);
+        pid_t done = 0;
+        while ((done = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (done == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the child did not end within 60 s";
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        ASSERT_NE(3, WEXITSTATUS(status)) << "the child's set-up failed";
+        EXPECT_EQ(0, WEXITSTATUS(status));
+    }
+}
+
+const Case kCases[] = {
+    {"OpenObjects", Ending::OpenObjects, 0},
+    {"ClosesUnderWay", Ending::ClosesUnderWay, 0},
+    {"UnInitFirst", Ending::UnInitFirst, 0},
+    {"CallbackClosesAfterTheExitHooks", Ending::CallbackClosesLate, 0},
+    {"CallbackClosesAsExitStarts", Ending::CallbackClosesRace, 0},
+    {"CallbackClosesExit5ms", Ending::CallbackClosesRace, 5},
+    {"CallbackClosesExit15ms", Ending::CallbackClosesRace, 15},
+    {"CallbackClosesExit40ms", Ending::CallbackClosesRace, 40},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, HostExit, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+} // namespace
