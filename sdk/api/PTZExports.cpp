@@ -1,5 +1,6 @@
 // The PTZ family: one controller per channel of a login, driven by numbered commands 1 to 42.
 
+#include "api/CloseInBackground.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
 #include "api/PTZStructConversion.h"
@@ -154,9 +155,16 @@ int SDK_PTZController_ClosePTZ(int handle)
     std::shared_ptr<SDK_PTZController> ptz;
     if (const int r = manager.find(handle, HandleKind::PTZController, ptz); r != 0)
         return r == -4 && handle != 0 ? 0 : r;
-    if (!manager.removeObject(handle, HandleKind::PTZController))
+    if (!manager.removeObject(handle, HandleKind::PTZController, false))
         return 0;
-    return ptz->close();
+    // The close's answer is the result; a device that does not give it in time is told as a
+    // time-out while the close goes on on a release worker.
+    return runBounded(
+        [ptz] {
+            SDKHandleManager::waitForCalls(ptz.get());
+            return ptz->close();
+        },
+        kEndBoundMs, kEndNoAnswer);
 }
 
 int SDK_PTZController_Ctrl(int handle, int command, int parameter, void *data)
