@@ -11,9 +11,13 @@
 #include <memory>
 #include <mutex>
 #include <pthread.h>
+#include <set>
 #include <thread>
 
 namespace {
+// The sequence of the job the calling worker runs (0 elsewhere).
+thread_local uint64_t current = 0;
+
 struct Worker
 {
     std::thread thread;
@@ -24,7 +28,9 @@ struct ReleaseQueue
 {
     std::mutex lock;
     std::condition_variable idle;
-    std::deque<std::function<void()>> jobs;
+    std::deque<std::pair<uint64_t, std::function<void()>>> jobs;
+    std::set<uint64_t> unfinished; // queued or running, by their order of queueing
+    uint64_t nextSequence = 1;
     std::list<Worker> workers;
     int running = 0; // workers inside loop()
     int busy = 0;    // jobs being run
@@ -36,14 +42,18 @@ struct ReleaseQueue
         pthread_setname_np(pthread_self(), "DeferredRelease");
         std::unique_lock<std::mutex> guard(lock);
         while (!jobs.empty()) {
-            std::function<void()> job = std::move(jobs.front());
+            const uint64_t sequence = jobs.front().first;
+            std::function<void()> job = std::move(jobs.front().second);
             jobs.pop_front();
             ++busy;
             guard.unlock();
+            current = sequence;
             job();
             job = nullptr; // the object goes here, outside the lock
             guard.lock();
             --busy;
+            unfinished.erase(sequence);
+            idle.notify_all();
         }
         // Queue empty: this worker ends; the next job starts a new one.
         self->ended = true;
@@ -91,7 +101,9 @@ bool enqueue(ReleaseQueue &q, std::function<void()> &job)
         std::atexit(&finishDeferredReleases);
         q.exitHookSet = true;
     }
-    q.jobs.push_back(std::move(job));
+    const uint64_t sequence = q.nextSequence++;
+    q.unfinished.insert(sequence);
+    q.jobs.emplace_back(sequence, std::move(job));
     const int waiting = int(q.jobs.size());
     if (q.running < kReleaseWorkers && q.running - q.busy < waiting) {
         q.workers.emplace_back();
@@ -102,13 +114,24 @@ bool enqueue(ReleaseQueue &q, std::function<void()> &job)
         } catch (const std::system_error &) {
             q.workers.pop_back();
             if (q.running == 0) {
-                job = std::move(q.jobs.back());
+                job = std::move(q.jobs.back().second);
                 q.jobs.pop_back();
+                q.unfinished.erase(sequence);
                 return false;
             }
         }
     }
     return true;
+}
+
+// On a worker: blocks until every job queued before the running one has ended. Those were taken
+// from the queue before it, so they run already (or ended): the wait always ends.
+void waitForEarlierJobs()
+{
+    ReleaseQueue &q = queue();
+    std::unique_lock<std::mutex> guard(q.lock);
+    const uint64_t mine = current;
+    q.idle.wait(guard, [&] { return q.unfinished.empty() || *q.unfinished.begin() >= mine; });
 }
 
 void runUnqueued(std::function<void()> job)
@@ -138,7 +161,7 @@ void deferRelease(std::function<void()> job)
         runUnqueued(std::move(job));
 }
 
-int runBounded(std::function<int()> job, int boundMs, int late)
+int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier)
 {
     struct Outcome
     {
@@ -148,7 +171,9 @@ int runBounded(std::function<int()> job, int boundMs, int late)
         int result = 0;
     };
     auto outcome = std::make_shared<Outcome>();
-    std::function<void()> wrapped = [outcome, job = std::move(job)] {
+    std::function<void()> wrapped = [outcome, afterEarlier, job = std::move(job)] {
+        if (afterEarlier && current != 0)
+            waitForEarlierJobs();
         const int r = job();
         std::lock_guard<std::mutex> guard(outcome->lock);
         outcome->result = r;

@@ -17,8 +17,10 @@ void prepareDeferredReleases();
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
 void deferRelease(std::function<void()> job);
 // Runs job on a release worker and waits up to boundMs for its result: the result, or late when
-// it has not come by then (the job still ends on the worker).
-int runBounded(std::function<int()> job, int boundMs, int late);
+// it has not come by then (the job still ends on the worker). With afterEarlier the job starts
+// only when every job queued before it has ended (a logout after the closes that still talk on
+// its session).
+int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier = false);
 // Runs what is queued, joins the workers and stops taking jobs; for the library's unload and the
 // process's end. A later job runs on the calling thread at once, except inside a callback: the
 // callback's own thread may be one the job would stop, so that job is left unrun (the process is

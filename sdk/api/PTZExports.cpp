@@ -155,16 +155,10 @@ int SDK_PTZController_ClosePTZ(int handle)
     std::shared_ptr<SDK_PTZController> ptz;
     if (const int r = manager.find(handle, HandleKind::PTZController, ptz); r != 0)
         return r == -4 && handle != 0 ? 0 : r;
-    if (!manager.removeObject(handle, HandleKind::PTZController, false))
-        return 0;
-    // The close's answer is the result; a device that does not give it in time is told as a
-    // time-out while the close goes on on a release worker.
-    return runBounded(
-        [ptz] {
-            SDKHandleManager::waitForCalls(ptz.get());
-            return ptz->close();
-        },
-        kEndBoundMs, kEndNoAnswer);
+    // The close waits for queued operations and a settle pause before it tells the device; all of
+    // it runs on a release worker, so its answer cannot be the result.
+    closeInBackground(handle, HandleKind::PTZController, ptz, [](SDK_PTZController &p) { p.close(); });
+    return 0;
 }
 
 int SDK_PTZController_Ctrl(int handle, int command, int parameter, void *data)

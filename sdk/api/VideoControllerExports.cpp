@@ -1,7 +1,7 @@
 // The video controller family: the raw frames of one channel through the caller's callbacks.
 
 #include "api/CallbackScope.h"
-#include "api/DeferredRelease.h"
+#include "api/CloseInBackground.h"
 #include "api/LoginRecord.h"
 #include "api/MediaControllerEntry.h"
 #include "api/Morvane.h"
@@ -10,10 +10,6 @@
 #include <memory>
 
 namespace {
-// How long a stop waits for the device's answer before it answers that none came.
-constexpr int kCloseBoundMs = 150;
-constexpr int kNoAnswer = -213; // "Receiving data timeout."
-
 int findEntry(int handle, std::shared_ptr<MediaControllerEntry> &entry)
 {
     return SDKHandleManager::getInstance().find(handle, HandleKind::VideoController, entry);
@@ -70,7 +66,7 @@ int SDK_VideoController_StopVideo(int handle)
             std::lock_guard<std::mutex> guard(entry->operationLock);
             return entry->closed ? -3 : entry->controller.stopVideo();
         },
-        kCloseBoundMs, kNoAnswer);
+        kEndBoundMs, kEndNoAnswer);
 }
 
 int SDK_VideoController_Close(int handle)

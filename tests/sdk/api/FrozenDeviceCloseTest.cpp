@@ -163,7 +163,7 @@ TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
         EXPECT_EQ(0, r);
     }
     EXPECT_LT(timedMs(r, [&] { return SDK_Logout(login); }), kCallBoundMs);
-    EXPECT_EQ(-213, r) << "the device never answered the logout";
+    EXPECT_EQ(0, r) << "the login has ended, whatever the device answers later";
     for (int i = 0; i < kPlayers; ++i)
         EXPECT_EQ(-3, SDK_RemoteLivePlayer_Play(players[i]));
     for (int i = 0; i < kControllers; ++i)
