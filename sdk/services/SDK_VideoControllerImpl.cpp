@@ -27,6 +27,9 @@ enum VideoCommand {
 constexpr int kStreamRequestMode = 2;
 constexpr int kTransportStreamPackFormat = 2;
 const char *const kSource = "SDK_VideoControllerImpl";
+// Codes from -500 down are the device's own answers; above them the library's (time-outs,
+// connections, sessions, parsing).
+constexpr int kFirstDeviceCode = -500;
 
 // Every frame field the two records share; the bytes are not copied.
 void copyFrameFields(const AVData &in, AVFrameData &out)
@@ -164,8 +167,9 @@ int SDK_VideoControllerImpl::startVideo()
 
 int SDK_VideoControllerImpl::stopVideo(bool *removed)
 {
-    // The stream is ours no more whatever the device answers; its error (a time-out among them)
-    // is still the stop's result.
+    // The stream is ours no more whatever the device answers. A refusal it sent is no failure of
+    // the stop (0, as always); an answer that never came (a time-out, a broken or missing
+    // session) is the stop's result.
     const int stopped = sendConsumerCommand(kStopStream);
     if (stopped != 0)
         debugPrint(3, kSource, "SDK_VideoControllerImpl::stopVideo error \n");
@@ -176,7 +180,8 @@ int SDK_VideoControllerImpl::stopVideo(bool *removed)
     const bool erased = m_streamMap.erase(streamKey()) > 0;
     if (removed)
         *removed = erased;
-    return stopped != 0 ? stopped : closed;
+    const auto unanswered = [](int r) { return r != 0 && r > kFirstDeviceCode; };
+    return unanswered(stopped) ? stopped : unanswered(closed) ? closed : 0;
 }
 
 int SDK_VideoControllerImpl::startAudio()
