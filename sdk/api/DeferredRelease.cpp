@@ -98,6 +98,8 @@ bool enqueue(ReleaseQueue &q, std::function<void()> &job)
     if (q.finished)
         return false;
     if (!q.exitHookSet) {
+        // Set at the first release, after the library's own static objects of a login were
+        // made: at the process's end it runs before they go, so no worker outlives them.
         std::atexit(&finishDeferredReleases);
         q.exitHookSet = true;
     }
@@ -144,16 +146,6 @@ void runUnqueued(std::function<void()> job)
     job();
 }
 } // namespace
-
-void prepareDeferredReleases()
-{
-    ReleaseQueue &q = queue();
-    std::lock_guard<std::mutex> guard(q.lock);
-    if (!q.exitHookSet && !q.finished) {
-        std::atexit(&finishDeferredReleases);
-        q.exitHookSet = true;
-    }
-}
 
 void deferRelease(std::function<void()> job)
 {

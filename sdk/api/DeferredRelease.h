@@ -11,9 +11,6 @@
 
 constexpr int kReleaseWorkers = 4;
 
-// Registers the process-exit hook that finishes the releases (SDK_Init, so that it runs before
-// the exit hooks a host registered earlier). Later calls do nothing.
-void prepareDeferredReleases();
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
 void deferRelease(std::function<void()> job);
 // Runs job on a release worker and waits up to boundMs for its result: the result, or late when

@@ -19,7 +19,6 @@ int SDK_Init(void)
     registerTCPTransferFactory();
     installStreamRepackagers(); // video controller stream modes 2 and 4
     SDKHandleManager::getInstance();
-    prepareDeferredReleases();
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // What a host may rely on when its process ends with the library's objects open: each case is a
-// child process that logs in, opens what its row says and ends with exit(0) at a chosen moment;
+// child process (this program started again, so that it begins with one thread) that logs in, opens what its row says and ends with exit(0) at a chosen moment;
 // the child must end by itself with status 0 (no abort, no hang). The L-rows close a video
 // controller from its own frame callback while the process exits, at several timings, one of
 // them after every exit hook of the library has run.
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -95,6 +96,13 @@ LoginInfo loginInfo(int port)
         SDK_VideoController_SetAVDataCallback(video, onFrame, 1) != 0 || SDK_VideoController_StartVideo(video) != 0)
         std::_Exit(3);
     gVideo = video;
+    if (c.ending == Ending::CallbackClosesLate || c.ending == Ending::CallbackClosesRace) {
+        // An earlier close, so that the library's release workers have run (and their exit
+        // hook is set) before the process ends.
+        int other = 0;
+        if (SDK_VideoController_Open(login, 1, 1, 1, &other) != 0 || SDK_VideoController_Close(other) != 0)
+            std::_Exit(3);
+    }
     std::vector<int> players;
     std::vector<std::unique_ptr<xtest::Window>> windows;
     const bool withPlayers = c.ending == Ending::OpenObjects || c.ending == Ending::ClosesUnderWay ||
@@ -138,6 +146,19 @@ LoginInfo loginInfo(int port)
     std::exit(0);
 }
 
+const Case kCases[] = {
+    {"OpenObjects", Ending::OpenObjects, 0},
+    {"ClosesUnderWay", Ending::ClosesUnderWay, 0},
+    {"UnInitFirst", Ending::UnInitFirst, 0},
+    {"CallbackClosesAfterTheExitHooks", Ending::CallbackClosesLate, 0},
+    {"CallbackClosesAsExitStarts", Ending::CallbackClosesRace, 0},
+    {"CallbackClosesExit5ms", Ending::CallbackClosesRace, 5},
+    {"CallbackClosesExit15ms", Ending::CallbackClosesRace, 15},
+    {"CallbackClosesExit40ms", Ending::CallbackClosesRace, 40},
+};
+
+const char *const kChildSwitch = "--exit-child";
+
 class HostExit : public ::testing::TestWithParam<Case>
 {
 protected:
@@ -167,17 +188,27 @@ std::string HostExit::dir, HostExit::clip;
 
 TEST_P(HostExit, EndsByItselfWithStatusZero)
 {
-    const Case c = GetParam();
+    const Case &c = *std::find_if(std::begin(kCases), std::end(kCases),
+                                  [&](const Case &k) { return k.name == GetParam().name; });
     DevSim sim("127.0.0.1", {"--media", clip, "--fps", "50", "--size", "160x120"});
     ASSERT_TRUE(sim.waitReady()) << sim.error();
     // A few runs per row: the timings vary from run to run.
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(run);
         std::fflush(nullptr);
+        const std::string row = std::to_string(&c - kCases), port = std::to_string(sim.port());
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
-            runChild(c, sim.port(), xvfb->name());
+        if (child == 0) {
+            // Under the thread sanitizer: the threads of objects left open are not joined at the
+            // process's end, by design; every other report still ends the child with an error.
+            const char *tsan = std::getenv("TSAN_OPTIONS");
+            const std::string options = std::string(tsan ? tsan : "") + " report_thread_leaks=0";
+            setenv("TSAN_OPTIONS", options.c_str(), 1);
+            execl("/proc/self/exe", "exit-child", kChildSwitch, row.c_str(), port.c_str(), xvfb->name().c_str(),
+                  static_cast<char *>(nullptr));
+            std::_Exit(127);
+        }
         int status = 0;
         const auto end = Clock::now() + std::chrono::seconds(60);
         pid_t done = 0;
@@ -190,21 +221,20 @@ TEST_P(HostExit, EndsByItselfWithStatusZero)
         }
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         ASSERT_NE(3, WEXITSTATUS(status)) << "the child's set-up failed";
+        ASSERT_NE(127, WEXITSTATUS(status)) << "the child did not start";
         EXPECT_EQ(0, WEXITSTATUS(status));
     }
 }
 
-const Case kCases[] = {
-    {"OpenObjects", Ending::OpenObjects, 0},
-    {"ClosesUnderWay", Ending::ClosesUnderWay, 0},
-    {"UnInitFirst", Ending::UnInitFirst, 0},
-    {"CallbackClosesAfterTheExitHooks", Ending::CallbackClosesLate, 0},
-    {"CallbackClosesAsExitStarts", Ending::CallbackClosesRace, 0},
-    {"CallbackClosesExit5ms", Ending::CallbackClosesRace, 5},
-    {"CallbackClosesExit15ms", Ending::CallbackClosesRace, 15},
-    {"CallbackClosesExit40ms", Ending::CallbackClosesRace, 40},
-};
-
 INSTANTIATE_TEST_SUITE_P(Table, HostExit, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 } // namespace
+
+int main(int argc, char **argv)
+{
+    // The child's role: --exit-child ROW PORT DISPLAY.
+    if (argc == 5 && std::strcmp(argv[1], kChildSwitch) == 0)
+        runChild(kCases[std::atoi(argv[2])], std::atoi(argv[3]), argv[4]);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
