@@ -4,6 +4,7 @@
 // objects go on, and the process lives. Also the keep-alive re-attachment while the frame
 // callback asks for key frames, and the counted arrays that must be refused.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@
 #include "sdk/media/XDisplays.h"
 
 namespace {
+using apitest::loginInfo;
+using apitest::waitFor;
 using testsupport::DevSim;
 using Clock = std::chrono::steady_clock;
 
@@ -150,30 +153,6 @@ int onState(int, DeviceConnectStateInfo *info, SDKUserData)
     return 0;
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-LoginInfo loginInfo(int port)
-{
-    LoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
-    info.Port = uint16_t(port);
-    info.IPProtoVer = 1;
-    std::strncpy(info.UserName, "admin", sizeof info.UserName - 1);
-    std::strncpy(info.Password, "admin", sizeof info.Password - 1);
-    info.DeviceType = 1;
-    return info;
-}
-
 class CallbackCloseTest : public ::testing::TestWithParam<Case>
 {
 protected:
@@ -199,15 +178,8 @@ protected:
 
     int openPlayer(int loginHandle, unsigned long window, SDKUserData user)
     {
-        LivePlayerParam param;
-        std::memset(&param, 0, sizeof param);
-        param.ChannelId = 1;
-        param.StreamId = 1;
-        param.TransferType = 2;
-        param.PlayerOption = 1;
-        param.Window = window;
         int handle = 0;
-        EXPECT_EQ(0, SDK_RemoteLivePlayer_Open(loginHandle, param, &handle));
+        EXPECT_EQ(0, SDK_RemoteLivePlayer_Open(loginHandle, apitest::playerParam(window), &handle));
         EXPECT_EQ(0, SDK_RemoteLivePlayer_SetDrawCallback(handle, onDraw, user));
         EXPECT_EQ(0, SDK_RemoteLivePlayer_Play(handle));
         return handle;
@@ -514,13 +486,9 @@ TEST_P(CloseWhileSettingCallbacks, BothCallsReturn)
 {
     const SetterCase c = GetParam();
     ASSERT_EQ(0, SDK_Init());
-    char folder[] = "/tmp/setrace-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const std::string clip = std::string(folder) + "/clip.h264";
-    const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
-                             "' --codec h264 --seconds 1 --fps 25 --size 160x120 '" + clip + "' >/dev/null 2>&1";
-    ASSERT_EQ(0, std::system(make.c_str()));
-    std::vector<std::string> args = {"--media", clip, "--fps", "25", "--size", "160x120"};
+    apitest::Clip clip;
+    ASSERT_TRUE(clip.made());
+    std::vector<std::string> args = {"--media", clip.path(), "--fps", "25", "--size", "160x120"};
     if (c.source == Source::Message)
         args.insert(args.end(), {"--fault", "close-mid-frame=5"});
     DevSim sim("127.0.0.1", args);
@@ -551,8 +519,6 @@ TEST_P(CloseWhileSettingCallbacks, BothCallsReturn)
     EXPECT_EQ(-3, callSetter());
     EXPECT_EQ(-3, SDK_VideoController_StartVideo(video));
     EXPECT_EQ(0, SDK_Logout(login));
-    std::remove(clip.c_str());
-    ::rmdir(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CloseWhileSettingCallbacks,

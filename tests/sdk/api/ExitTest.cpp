@@ -4,6 +4,7 @@
 // controller from its own frame callback while the process exits, at several timings, one of
 // them after every exit hook of the library has run.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "sdk/media/XDisplays.h"
 
 namespace {
+using apitest::loginInfo;
 using testsupport::DevSim;
 using Clock = std::chrono::steady_clock;
 
@@ -66,19 +68,6 @@ void closeAfterTheLibrarysHooks()
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
-LoginInfo loginInfo(int port)
-{
-    LoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
-    info.Port = uint16_t(port);
-    info.IPProtoVer = 1;
-    std::strncpy(info.UserName, "admin", sizeof info.UserName - 1);
-    std::strncpy(info.Password, "admin", sizeof info.Password - 1);
-    info.DeviceType = 1;
-    return info;
-}
-
 // The child: never returns. Exit status 0 when the row ran as far as its exit(0); 3 when its set-up
 // failed (the parent tells the two apart).
 [[noreturn]] void runChild(const Case &c, int port, const std::string &display)
@@ -109,15 +98,8 @@ LoginInfo loginInfo(int port)
                              c.ending == Ending::UnInitFirst;
     for (int i = 0; withPlayers && i < 2; ++i) {
         windows.push_back(std::make_unique<xtest::Window>(display, 160, 120));
-        LivePlayerParam param;
-        std::memset(&param, 0, sizeof param);
-        param.ChannelId = 1;
-        param.StreamId = 1;
-        param.TransferType = 2;
-        param.PlayerOption = 1;
-        param.Window = windows.back()->id();
         int player = 0;
-        if (SDK_RemoteLivePlayer_Open(login, param, &player) != 0 ||
+        if (SDK_RemoteLivePlayer_Open(login, apitest::playerParam(windows.back()->id()), &player) != 0 ||
             SDK_RemoteLivePlayer_SetDrawCallback(player, onDraw, 1) != 0 || SDK_RemoteLivePlayer_Play(player) != 0)
             std::_Exit(3);
         players.push_back(player);
@@ -165,32 +147,27 @@ protected:
     static void SetUpTestSuite()
     {
         xvfb = new xtest::PrivateXvfb();
-        char folder[] = "/tmp/exit-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        dir = folder;
-        clip = dir + "/clip.h264";
-        const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
-                                 "' --codec h264 --seconds 1 --fps 50 --size 160x120 '" + clip + "' >/dev/null 2>&1";
-        ASSERT_EQ(0, std::system(make.c_str()));
+        clip = new apitest::Clip(50);
+        ASSERT_TRUE(clip->made());
     }
     static void TearDownTestSuite()
     {
-        std::remove(clip.c_str());
-        ::rmdir(dir.c_str());
+        delete clip;
+        clip = nullptr;
         delete xvfb;
         xvfb = nullptr;
     }
     static xtest::PrivateXvfb *xvfb;
-    static std::string dir, clip;
+    static apitest::Clip *clip;
 };
 xtest::PrivateXvfb *HostExit::xvfb = nullptr;
-std::string HostExit::dir, HostExit::clip;
+apitest::Clip *HostExit::clip = nullptr;
 
 TEST_P(HostExit, EndsByItselfWithStatusZero)
 {
     const Case &c = *std::find_if(std::begin(kCases), std::end(kCases),
                                   [&](const Case &k) { return k.name == GetParam().name; });
-    DevSim sim("127.0.0.1", {"--media", clip, "--fps", "50", "--size", "160x120"});
+    DevSim sim("127.0.0.1", {"--media", clip->path(), "--fps", "50", "--size", "160x120"});
     ASSERT_TRUE(sim.waitReady()) << sim.error();
     // A few runs per row: the timings vary from run to run.
     for (int run = 0; run < 3; ++run) {

@@ -4,6 +4,7 @@
 // device ends on the library's threads once the device is gone, and after SDK_UnInit the threads
 // and descriptors are back to their count before the opening.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include "sdk/media/XDisplays.h"
 
 namespace {
+using apitest::loginInfo;
+using apitest::waitFor;
 using testsupport::DevSim;
 using Clock = std::chrono::steady_clock;
 
@@ -57,17 +60,6 @@ int descriptors()
     return countEntries("/proc/self/fd") - 1; // the folder listing's own
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 template <class Call> long timedMs(int &result, Call call)
 {
     const auto start = Clock::now();
@@ -88,30 +80,13 @@ void onFrame(int, AVFrameInfo *, SDKUserData user)
     ++gFrames[user];
 }
 
-LoginInfo loginInfo(int port)
-{
-    LoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
-    info.Port = uint16_t(port);
-    info.IPProtoVer = 1;
-    std::strncpy(info.UserName, "admin", sizeof info.UserName - 1);
-    std::strncpy(info.Password, "admin", sizeof info.Password - 1);
-    info.DeviceType = 1;
-    return info;
-}
-
 TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
 {
     ASSERT_EQ(0, SDK_Init());
     xtest::PrivateXvfb xvfb;
-    char folder[] = "/tmp/frozen-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const std::string clip = std::string(folder) + "/clip.h264";
-    const std::string make = "python3 '" + ::vmtest::sourcePath("tools/devsim/makemedia.py") +
-                             "' --codec h264 --seconds 1 --fps 25 --size 160x120 '" + clip + "' >/dev/null 2>&1";
-    ASSERT_EQ(0, std::system(make.c_str()));
-    DevSim sim("127.0.0.1", {"--media", clip, "--fps", "25", "--size", "160x120"});
+    apitest::Clip clip;
+    ASSERT_TRUE(clip.made());
+    DevSim sim("127.0.0.1", {"--media", clip.path(), "--fps", "25", "--size", "160x120"});
     ASSERT_TRUE(sim.waitReady()) << sim.error();
 
     std::vector<std::unique_ptr<xtest::Window>> windows;
@@ -126,14 +101,7 @@ TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
 
     int players[kPlayers] = {};
     for (int i = 0; i < kPlayers; ++i) {
-        LivePlayerParam param;
-        std::memset(&param, 0, sizeof param);
-        param.ChannelId = 1;
-        param.StreamId = 1;
-        param.TransferType = 2;
-        param.PlayerOption = 1;
-        param.Window = windows[size_t(i)]->id();
-        ASSERT_EQ(0, SDK_RemoteLivePlayer_Open(login, param, &players[i]));
+        ASSERT_EQ(0, SDK_RemoteLivePlayer_Open(login, apitest::playerParam(windows[size_t(i)]->id()), &players[i]));
         ASSERT_EQ(0, SDK_RemoteLivePlayer_SetDrawCallback(players[i], onDraw, i));
         ASSERT_EQ(0, SDK_RemoteLivePlayer_Play(players[i]));
     }
@@ -188,7 +156,5 @@ TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
     for (int i = 0; i < kPlayers; ++i)
         EXPECT_EQ(drawsThen[i], gDraws[i].load()) << "player " << i << " drew after its Close";
     windows.clear();
-    std::remove(clip.c_str());
-    ::rmdir(folder);
 }
 } // namespace

@@ -3,6 +3,7 @@
 // few times, less and less often, then no more; any other refusal is retried on every sweep as
 // before. The caller's own new login then works. The keep-alive "second" is 100 ms here.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace {
+using apitest::loginInfo;
+using apitest::waitFor;
 using testsupport::DevSim;
 using Clock = std::chrono::steady_clock;
 
@@ -40,30 +43,6 @@ std::vector<Report> reports()
 {
     std::lock_guard<std::mutex> guard(gLock);
     return gReports;
-}
-
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-LoginInfo loginInfo(int port, const char *password)
-{
-    LoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
-    info.Port = uint16_t(port);
-    info.IPProtoVer = 1;
-    std::strncpy(info.UserName, "admin", sizeof info.UserName - 1);
-    std::strncpy(info.Password, password, sizeof info.Password - 1);
-    info.DeviceType = 1;
-    return info;
 }
 
 size_t logins(const DevSim &sim)
