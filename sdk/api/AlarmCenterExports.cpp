@@ -42,8 +42,9 @@ int CMS_UnInit(int handle)
     // A handle of another family is refused: nothing is deleted.
     if (const int r = findCenter(handle, center); r != 0)
         return r;
-    // Its close commands to the device follow on a release worker.
-    closeInBackground(handle, HandleKind::AlarmCenter, center, [](CMSCenter &c) { c.close(); });
+    // No callback after this returns; its close commands to the device follow on a release worker.
+    if (closeInBackground(handle, HandleKind::AlarmCenter, center, [](CMSCenter &c) { c.close(); }))
+        center->silence();
     return 0;
 }
 

@@ -90,7 +90,9 @@ int CMS_DeviceDiscovery_Stop(int handle)
     std::shared_ptr<CDeviceDescorveryService> service;
     if (const int r = findService(handle, service); r != 0)
         return r;
-    closeInBackground(handle, HandleKind::DeviceDiscovery, service, [](CDeviceDescorveryService &s) { s.stop(); });
+    // No callback after this returns; the service's thread ends on a release worker.
+    if (closeInBackground(handle, HandleKind::DeviceDiscovery, service, [](CDeviceDescorveryService &s) { s.stop(); }))
+        service->silence();
     return 0;
 }
 

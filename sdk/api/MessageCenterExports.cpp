@@ -132,6 +132,10 @@ void SDK_MessageCenter_Uninit(int handle)
     std::shared_ptr<MessageCenterEntry> entry;
     if (findEntry(handle, entry) != 0)
         return;
-    // Its close commands to the device follow on a release worker.
-    closeInBackground(handle, HandleKind::MessageCenter, entry, [](MessageCenterEntry &e) { e.center.close(); });
+    // No callback after this returns; its close commands to the device follow on a release worker.
+    if (closeInBackground(handle, HandleKind::MessageCenter, entry, [](MessageCenterEntry &e) { e.center.close(); })) {
+        entry->channelInfo->close();
+        entry->userParam->close();
+        entry->alarm->close();
+    }
 }

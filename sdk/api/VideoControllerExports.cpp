@@ -79,7 +79,7 @@ int SDK_VideoController_Close(int handle)
     if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::VideoController, false))
         return 0; // another thread closed it first
     entry->closed = true;
-    entry->listener.silence();
+    entry->listener.close();
     entry->controller.thread().requestStop();
     if (!CallbackScope::active()) {
         // A frame or message being delivered ends before the Close returns (the delivery holds
