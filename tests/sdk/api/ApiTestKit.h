@@ -7,6 +7,7 @@
 #include "support/TestEnv.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
