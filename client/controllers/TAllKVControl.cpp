@@ -512,7 +512,7 @@ void TAllKVControl::StartTCP(bool act)
         return;
     for (TKVControl *c : Snapshot()) {
         // Opening stops once the program is exiting; closing runs exactly then and goes on.
-        if (AppExiting)
+        if (act && AppExiting)
             break;
         if (!c->Data().ByIP)
             continue;
