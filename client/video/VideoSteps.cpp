@@ -5,6 +5,7 @@
 
 #include "data/TStartSteps.h"
 #include "maps/TAllMapObject.h"
+#include "platform/ProgramPath.h"
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
 #include "video/TMapBVideo.h"
@@ -22,7 +23,11 @@ void RegisterVideoSteps(TStartSteps &Steps)
     RegisterCaptureDialogs();
     Steps.Register(
         QStringLiteral("TAllVideoDev"), TStartStep::loadingController, 60,
-        [] { AllVideoDev = TBListClass<TVideoDev *>::Create<TAllVideoDev>(); }, TShutStep::Desvideo, 50,
+        [] {
+            TAllPlaySound::WriteDefaultDevice(ProgramPath::Folder());
+            AllVideoDev = TBListClass<TVideoDev *>::Create<TAllVideoDev>();
+        },
+        TShutStep::Desvideo, 50,
         [] { delete std::exchange(AllVideoDev, nullptr); });
     // After the map objects (which play the capture sounds) are gone: sounds still playing
     // are cut and their threads joined.
