@@ -338,14 +338,22 @@ def seed(db, args):
                              {'c': cid, 'name': names['door'] % (n, d + 1), 'addr': d, 't': True})
             add_time_zones(db, door, names['zone'])
     first = db.run('select count(*) from TEmployee').fetchone()[0]
+    # Cards valid for ten years from today, as the employee dialog offers a new employee's.
+    today = datetime.date.today()
+    try:
+        end_day = today.replace(year=today.year + 10)
+    except ValueError:  # 29 February
+        end_day = today.replace(year=today.year + 10, day=28)
+    end = datetime.datetime.combine(end_day, datetime.time(23, 59))
+    valid_until = end if db.pg else end.strftime('%Y-%m-%dT%H:%M:%S.000')
     employees = []
     for e in range(args.employees):
         n = first + e + 1
         employees.append(db.insert(
-            'insert into TEmployee (EmployeeCode, EmployeeName, CardNo, EmpEnable, Deleted, RegDate) '
-            'values (%(code)s, %(name)s, %(card)s, %(t)s, %(f)s, %(stamp)s) returning EmployeeID',
+            'insert into TEmployee (EmployeeCode, EmployeeName, CardNo, EmpEnable, Deleted, RegDate, EndDate) '
+            'values (%(code)s, %(name)s, %(card)s, %(t)s, %(f)s, %(stamp)s, %(end)s) returning EmployeeID',
             {'code': 'E%03d' % n, 'name': names['employee'] % n, 'card': str(args.first_card + n - 1),
-             't': True, 'f': False, 'stamp': stamp}))
+             't': True, 'f': False, 'stamp': stamp, 'end': valid_until}))
     cameras = []
     for c in range(args.cameras):
         n = db.run('select count(*) from TVideo').fetchone()[0] + 1
