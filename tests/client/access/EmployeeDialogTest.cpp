@@ -22,6 +22,7 @@
 #include "foundation/TAllStype.h"
 #include "foundation/OperatorMessage.h"
 #include "platform/IniFile.h"
+#include "support/StyleSetFile.h"
 
 using namespace vmtest;
 
@@ -241,12 +242,7 @@ TEST_P(EmployeeDialogTest, PhotoCommandsAndStoredPhotos)
 // drawn dialog (the first page's background and the second page's unselected tab).
 TEST_P(EmployeeDialogTest, PhotoPagesTakeTheStyleSetsPageColours)
 {
-    const QString root = env.Folder() + QStringLiteral("/Config/Stype");
-    QDir().mkpath(root + QStringLiteral("/Stype0"));
-    IniFile list(root + QStringLiteral("/StypeConfig.ini"));
-    list.WriteInteger(QStringLiteral("DefaultSType"), QStringLiteral("DefaultSType"), 0);
-    list.WriteString(QStringLiteral("Stype"), QStringLiteral("0"), QStringLiteral("Look"));
-    IniFile ini(root + QStringLiteral("/Stype0/Stype.ini"));
+    IniFile ini(WriteOwnStyleSet(env.Folder()));
     ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("TabColor"), 0x00C000);     // green
     ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("Unselected"), 0xC00000);   // blue
     ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("FlatColor"), 0x0000C0);    // red
