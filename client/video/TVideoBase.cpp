@@ -107,6 +107,22 @@ bool TVideoBase::GetImage(const QString &Afile)
     return CaptureJPG(name) && QFile::exists(name);
 }
 
+bool TVideoBase::CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome)
+{
+    const bool saved = GetImage(Afile);
+    if (AOutcome)
+        AOutcome(saved);
+    return saved;
+}
+
+void TVideoBase::StartLink(bool AAct)
+{
+    if (AAct)
+        Connect();
+    else
+        DisConnect();
+}
+
 bool TVideoBase::GetVideo(const QString &Afile, qint32 Seconds)
 {
     if (TimerRec->isActive())
@@ -208,8 +224,18 @@ void TVideoBase::FollowPanelWindow()
     FOwner->installEventFilter(this);
 }
 
+void TVideoBase::MarkConnectedOnPaint()
+{
+    if (!FOwner || FPaintConnects)
+        return;
+    FPaintConnects = true;
+    FOwner->installEventFilter(this);
+}
+
 bool TVideoBase::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
+    if (FPaintConnects && AWatched == FOwner && AEvent->type() == QEvent::Paint)
+        FConnected = true;
     if (FFollowWindow && AWatched == FOwner && AEvent->type() == QEvent::WinIdChange &&
         QGuiApplication::platformName() == QLatin1String("xcb"))
         PanelWindowChanged(quint64(FOwner->internalWinId()));
