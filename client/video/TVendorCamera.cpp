@@ -112,15 +112,5 @@ void TVendorCamera::StopRecVideo()
 
 bool TVendorCamera::GetImageTemp()
 {
-    FCapTureFile.clear();
-    const QString base = TPublicObject::GetVideofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName());
-    if (base.isEmpty())
-        return false;
-    const QString file = base + QStringLiteral(".bmp");
-    const bool r = CaptureJPG(file);
-    if (r && QFile::exists(file)) {
-        FCapTureFile = file;
-        return true;
-    }
-    return r;
+    return TempCaptureUnderVideoRule(QStringLiteral(".bmp"));
 }

@@ -145,6 +145,20 @@ QString TVideoBase::TempCaptureFile(bool VideoRule, const QString &Extension)
     return name.isEmpty() ? QString() : name + Extension;
 }
 
+bool TVideoBase::TempCaptureUnderVideoRule(const QString &Extension)
+{
+    FCapTureFile.clear();
+    const QString file = TempCaptureFile(true, Extension);
+    if (file.isEmpty())
+        return false;
+    const bool r = CaptureJPG(file);
+    if (r && QFile::exists(file)) {
+        FCapTureFile = file;
+        return true;
+    }
+    return r;
+}
+
 bool TVideoBase::GetImageTemp()
 {
     FCapTureFile.clear();

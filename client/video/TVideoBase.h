@@ -126,6 +126,10 @@ public:
     // video fallback (video rule) of the run configuration, + Extension. Empty when that folder
     // cannot be made: the capture then fails instead of writing Extension alone.
     static QString TempCaptureFile(bool VideoRule, const QString &Extension);
+    // GetImageTemp of the families whose capture writes the file itself: CaptureJPG into
+    // TempCaptureFile (video rule, Extension); true, with CapTureFile set, when the file is
+    // there, else the capture's own answer.
+    bool TempCaptureUnderVideoRule(const QString &Extension);
     // The time and the random number of capture names; tests replace them.
     static std::function<TDateTime()> &ClockRule();
     static std::function<int()> &RandomRule();

@@ -275,18 +275,7 @@ void TVideoOskel::StopRecVideo()
 
 bool TVideoOskel::GetImageTemp()
 {
-    FCapTureFile.clear();
-    const QString folder =
-        TPublicObject::GetVideofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName());
-    if (folder.isEmpty())
-        return false;
-    const QString file = folder + QStringLiteral(".Jpg");
-    const bool ok = CaptureJPG(file);
-    if (ok && QFile::exists(file)) {
-        FCapTureFile = file;
-        return true;
-    }
-    return ok;
+    return TempCaptureUnderVideoRule(QStringLiteral(".Jpg"));
 }
 
 void TVideoOskel::PanelWindowChanged(quint64 AWindow)
