@@ -15,7 +15,7 @@ says (for ENGINE pg the DataConfig.ini that names the test server).
    there to edit).
 5. The start shows the simulator's live picture on the map.
 6. `events --count 4 --type 11 --card 1001` (four entries of one card within a second): capture
-   pictures of the camera (one per event once EVERY_EVENT_KEEPS_ITS_PICTURE is set).
+   pictures of the camera, one per event.
 7. Unlocked, a door's "开放时间..." opens its time zone list, whose rows open the editor.
 8. The employee object on the map opens the employee dialog.
 """
@@ -33,10 +33,6 @@ from velmora_xrun import fail, xdotool, wait_window, geometry, login, start  # n
 
 CARD = '1001'
 SOUND = 'saveok.wav'
-# Two events of one card in one second share one capture name today, the second picture
-# overwriting the first; set True together with the mend that keeps both, and the check below
-# then asks for a picture per event.
-EVERY_EVENT_KEEPS_ITS_PICTURE = False
 EDITOR_TITLES = ('编辑门的开放时间', '新增门开放时间')
 
 
@@ -116,9 +112,7 @@ def captures(run):
         time.sleep(0.5)
     time.sleep(1)
     new = [f for f in cx.find_jpegs(run.folder) if f not in before and os.path.getsize(f) > 0]
-    want = 4 if EVERY_EVENT_KEEPS_ITS_PICTURE else 1
-    print('  %d pictures for four events of one card in one second' % len(new), flush=True)
-    if len(new) < want or len(new) > 4:
+    if len(new) != 4:
         fail('four events of one card in one second left %d pictures: %s' % (len(new), sorted(new)))
     for jpeg in new:
         db = cx.best_psnr(jpeg, run.clip_path, 320, 240)
