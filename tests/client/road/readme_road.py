@@ -46,20 +46,6 @@ def item_place(run, kind):
     return int(cfg.find('Left').text), int(cfg.find('Top').text)
 
 
-def canvas_origin(pid, camera_place):
-    """Screen position of the map canvas that holds the camera's object at camera_place."""
-    area = cx.video_area(set(cx.top_windows(pid)))
-    if not area:
-        fail('no camera area to find the map by')
-    wid, wins = area
-    while wid is not None and (wins[wid]['rx'], wins[wid]['ry']) != camera_place:
-        wid = wins[wid]['parent']
-    if wid is None:
-        fail('the camera object is not at %s on the map' % (camera_place,))
-    canvas = wins[wins[wid]['parent']]
-    return canvas['x'], canvas['y']
-
-
 def readme_commands(run):
     """The README's device commands, as written (build/bin is the fresh folder)."""
     run.clip_path = os.path.join(run.tmp, 'clip.h264')
@@ -192,7 +178,8 @@ def main():
         main_b = wait_window(b.pid, '^Velmora( |$)')
         cx.picture_shows(b.pid, run.clip_path, 'road-live-video')
         camera_place = item_place(run, cx.EF.KIND_VIDEO)
-        origin = canvas_origin(b.pid, camera_place)
+        canvas = cx.map_canvas(b.pid, camera_place)
+        origin = canvas['x'], canvas['y']
         print('live video on the map: ok', flush=True)
 
         # Each check stands on its own: a failure is reported and the next one still runs, the
