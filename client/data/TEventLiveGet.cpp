@@ -101,6 +101,7 @@ IDevLookup *TEventLiveGet::lookup() const
 
 void TEventLiveGet::Add(const REventDsp &AData)
 {
+    lookup()->ReportEvent(AData);
     if (OnAdd)
         OnAdd(AData);
     else if (EventDsp)

@@ -9,6 +9,7 @@
 #include "app/TFrmConfig.h"
 #include "foundation/TAllStype.h"
 #include "platform/IniFile.h"
+#include "support/StyleSetFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,12 +60,7 @@ protected:
     }
     void WriteSet(qint64 TabColor, qint64 Unselected)
     {
-        const QString root = env.Folder() + QStringLiteral("/Config/Stype");
-        QDir().mkpath(root + QStringLiteral("/Stype0"));
-        IniFile list(root + QStringLiteral("/StypeConfig.ini"));
-        list.WriteInteger(QStringLiteral("DefaultSType"), QStringLiteral("DefaultSType"), 0);
-        list.WriteString(QStringLiteral("Stype"), QStringLiteral("0"), QStringLiteral("Look"));
-        IniFile ini(root + QStringLiteral("/Stype0/Stype.ini"));
+        IniFile ini(vmtest::WriteOwnStyleSet(env.Folder()));
         ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("TabColor"), int(TabColor));
         ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("Unselected"), int(Unselected));
         FreeAllStype();

@@ -106,6 +106,15 @@ TEST_P(UpkeepTest, AreasAndCompany)
                                                 QLocale::system().toString(cc.time(), QLocale::LongFormat));
     EXPECT_EQ(TPublicFun::GetDateTime(company->value(1).toString(), 0), at(2, 0));
     EXPECT_FALSE(company->next());
+
+    // A table that holds more rows (written by another program): only the first is edited.
+    QSqlQuery(ds->ADOConnection()).exec(QStringLiteral("insert into TCompany (CompName, CC) values ('Other', 'x')"));
+    EXPECT_TRUE(ds->EditCompany(QStringLiteral("Acme 3"), at(3, 0)));
+    company = ds->GetCompany();
+    QStringList names;
+    while (company && company->next())
+        names << company->value(0).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Acme 3"), QStringLiteral("Other")}));
 }
 
 TEST_P(UpkeepTest, EventPurgeCountersAndCompaction)

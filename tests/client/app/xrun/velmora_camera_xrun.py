@@ -292,9 +292,9 @@ def press_f11(run, pid, want):
     fail('F11: the display mode stays %s, wanted %s' % (map_mode(run), want))
 
 
-def door_point(pid, door, camera_place):
-    """Screen point in the middle of door number door (1, 2: grid cells 1, 2 after the
-    controller), found from the map canvas that holds the camera's object at camera_place."""
+def map_canvas(pid, camera_place):
+    """The window record (screen x, y) of the map canvas that holds the camera's object at
+    camera_place."""
     area = video_area(set(top_windows(pid)))
     if not area:
         fail('no camera area to find the map by')
@@ -303,7 +303,13 @@ def door_point(pid, door, camera_place):
         wid = wins[wid]['parent']
     if wid is None:
         fail('the camera object is not at %s on the map' % (camera_place,))
-    canvas = wins[wins[wid]['parent']]
+    return wins[wins[wid]['parent']]
+
+
+def door_point(pid, door, camera_place):
+    """Screen point in the middle of door number door (1, 2: grid cells 1, 2 after the
+    controller), found from the map canvas that holds the camera's object."""
+    canvas = map_canvas(pid, camera_place)
     return canvas['x'] + 10 + door * 140 + 65, canvas['y'] + 10 + 48
 
 
