@@ -17,7 +17,10 @@ std::atomic<int> BusyWorkers{0};
 // when its application object goes, before the libraries' statics do.
 void DrainAtQuit()
 {
-    TDeviceWorker::DrainAll(10000);
+    // The application object is being destroyed: wait without running its events.
+    const QDeadlineTimer deadline(10000);
+    while (TDeviceWorker::Busy() > 0 && !deadline.hasExpired())
+        QThread::msleep(10);
 }
 } // namespace
 

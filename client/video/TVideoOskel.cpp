@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <deque>
 #include <mutex>
 
 namespace {
@@ -26,12 +27,20 @@ bool ToCodePage(const QString &AText, QByteArray &AOut)
 }
 } // namespace
 
-// The login and player as the worker holds them (touched by its jobs only), and the device the
-// outcome goes back to (null once it went).
+// The login and player as the worker holds them (touched by its jobs only), the outcomes for
+// the UI thread, and the device they go back to (null once it went). Outcomes pass under the
+// lock, so what a job did (in the library, too) is ordered before the UI thread reads it.
 struct TVideoOskel::RLink
 {
+    struct ROutcome
+    {
+        quint64 Serial;
+        qint32 User, Player;
+        bool Reopened;
+    };
     std::mutex Lock;
     TVideoOskel *Owner = nullptr;
+    std::deque<ROutcome> Outbox;
     qint32 User = -1;
     qint32 Player = -1;
     bool Reopened = false;
@@ -105,26 +114,31 @@ void TVideoOskel::PostLink(std::function<void(RLink &)> AJob)
         job(*link);
         std::lock_guard<std::mutex> guard(link->Lock);
         if (TVideoOskel *owner = link->Owner) {
-            const qint32 user = link->User, player = link->Player;
-            const bool reopened = link->Reopened;
+            link->Outbox.push_back({serial, link->User, link->Player, link->Reopened});
             // Posting is safe from any thread; the device cannot go while the lock is held, and
             // a call still queued when it goes is dropped with it.
-            QMetaObject::invokeMethod(
-                owner, [owner, serial, user, player, reopened] { owner->Publish(serial, user, player, reopened); },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(owner, [owner] { owner->Publish(); }, Qt::QueuedConnection);
         }
     });
 }
 
-void TVideoOskel::Publish(quint64 ASerial, qint32 AUser, qint32 APlayer, bool AReconnected)
+void TVideoOskel::Publish()
 {
+    RLink::ROutcome out{};
+    {
+        std::lock_guard<std::mutex> guard(FLink->Lock);
+        if (FLink->Outbox.empty())
+            return;
+        out = FLink->Outbox.front();
+        FLink->Outbox.pop_front();
+    }
     --FLinkJobs;
     // Only the outcome of the last job asked counts; earlier ones were overtaken.
-    if (ASerial == FLinkSerial) {
-        userid = AUser;
-        SetRealHandle(APlayer);
+    if (out.Serial == FLinkSerial) {
+        userid = out.User;
+        SetRealHandle(out.Player);
         SetConnected(Ready());
-        if (AReconnected && Ready())
+        if (out.Reopened && Ready())
             SetReConnectFlag(false);
         if (FOwner)
             FOwner->update();

@@ -72,7 +72,8 @@ private:
     void StartDisConnect();
     // Queues AJob for the worker; its outcome (login, player) comes back through Publish.
     void PostLink(std::function<void(RLink &)> AJob);
-    void Publish(quint64 ASerial, qint32 AUser, qint32 APlayer, bool AReconnected);
+    // Applies the worker's next outcome (login, player) on the UI thread.
+    void Publish();
 
     std::shared_ptr<TDeviceWorker> FWorker;
     std::shared_ptr<RLink> FLink;

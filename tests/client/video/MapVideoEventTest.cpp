@@ -15,6 +15,7 @@
 #include "video/SoundSink.h"
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
+#include "video/TDeviceWorker.h"
 #include "video/TFrmCapture.h"
 #include "video/THttpPictureGet.h"
 #include "video/TMapBVideo.h"
@@ -311,6 +312,7 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
         EXPECT_EQ(Heard(), expected);
         QFile::remove(picture);
         objects.clear();
+        TDeviceWorker::DrainAll(10000); // the freed camera's last close runs on its worker
         delete AllVideoDev;
         AllVideoDev = new TAllVideoDev;
     }
@@ -432,6 +434,7 @@ TEST_F(MapVideoEventTest, OnlyEnabledCamerasConnectAndDisconnect)
     };
     for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
         SCOPED_TRACE(testing::Message() << "A " << c.EnableA << ", B " << c.EnableB);
+        TDeviceWorker::DrainAll(10000); // the last case's cameras are closed
         AllVideoDev->List().append(new TVideoDev(Camera(3, c.EnableA)));
         AllVideoDev->List().append(new TVideoDev(Camera(4, c.EnableB)));
         TAllMapObject list(
