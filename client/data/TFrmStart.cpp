@@ -78,6 +78,7 @@ TFrmStart::TFrmStart(QWidget *parent) : TKVBEditFrm(parent)
     setObjectName(QStringLiteral("FrmStart"));
     setWindowTitle(QStringLiteral("关于"));
     resize(480, 330);
+    Sizeable = false; // a form of fixed size: no maximise, no sizing edges
     PanelBottom->hide();
     ButtonMin->hide();
     ButtonNamorl->hide();

@@ -27,6 +27,7 @@ TFrmEditStype::TFrmEditStype(QWidget *parent) : TKVBEditFrm(parent)
     setObjectName(QStringLiteral("FrmEditStype"));
     setWindowTitle(QStringLiteral("风格"));
     resize(340, 150);
+    Sizeable = false; // a form of fixed size: no maximise, no sizing edges
     auto *row = new QHBoxLayout;
     row->setContentsMargins(12, 12, 12, 12);
     Label1 = new TRzLabel(PanelBack);
