@@ -234,8 +234,8 @@ TEST_P(UpkeepTest, EventTypeTableAndList)
     const REventType t5 = types->GetEvent(5);
     EXPECT_EQ(t5.EventCH, QStringLiteral("cur-5"));
     EXPECT_EQ(t5.EventCN[2], QStringLiteral("L2-5"));
-    EXPECT_EQ(t5.BeforeColor, 1254);
-    EXPECT_EQ(t5.BackColor, 3587);
+    EXPECT_EQ(t5.BeforeColor, TEventType::DefaultBeforeColor);
+    EXPECT_EQ(t5.BackColor, TEventType::DefaultBackColor);
     EXPECT_FALSE(t5.TTS);
     EXPECT_TRUE(t5.SoundOut);
     EXPECT_TRUE(t5.SoundFile.isEmpty());
