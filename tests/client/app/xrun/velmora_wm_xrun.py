@@ -8,8 +8,11 @@ pointer driven through XTest (xdotool), pictures through ffmpeg's x11grab.
 2. Dragged by its caption (also just below the caption's top edge) it moves and keeps its size;
    dragged by its edges it is sized, and only there.
 3. The options dialog likewise: moved by its caption, sized by its corner.
-4. The login dialog after a wrong password stays above the main window with an empty password
+4. After the installation's seed an entry, an exit and an alarm show in the live list and on the
+   doors: the alarm white on red, the card events dark on light, every text at 4.5:1 or more.
+5. The login dialog after a wrong password stays above the main window with an empty password
    field.
+6. F11's window mode is a window with the window manager's caption; its close docks the map back.
 """
 import os
 import shutil
@@ -24,7 +27,8 @@ import velmora_xrun as xr  # noqa: E402  (the shared X helpers)
 from velmora_xrun import fail, xdotool, wait_window, geometry  # noqa: E402
 from wmdisplay import WmDisplay, WIDTH, HEIGHT  # noqa: E402
 
-from velmora_camera_xrun import title  # noqa: E402
+from velmora_camera_xrun import title, ini_value, grab_rect  # noqa: E402
+from Xlib import X, display as xdisplay  # noqa: E402  (python3-xlib)
 
 
 def top_windows(pid):
@@ -193,6 +197,113 @@ def event_colours(p, folder, eventfeed, outdir):
     return main_w
 
 
+def frame_order(wids):
+    """The stacking places (0 at the bottom) of the window manager's frames around the windows."""
+    d = xdisplay.Display()
+    root = d.screen().root
+    order = [c.id for c in root.query_tree().children]
+    places = []
+    for wid in wids:
+        w = d.create_resource_object('window', wid)
+        while True:
+            parent = w.query_tree().parent
+            if parent.id == root.id:
+                break
+            w = parent
+        places.append(order.index(w.id))
+    d.close()
+    return places
+
+
+def frame_geometry(wid):
+    """(x, y, width, height) of the window manager's frame around the window."""
+    d = xdisplay.Display()
+    root = d.screen().root
+    w = d.create_resource_object('window', wid)
+    while w.query_tree().parent.id != root.id:
+        w = w.query_tree().parent
+    g = w.get_geometry()
+    d.close()
+    return g.x, g.y, g.width, g.height
+
+
+def frame_extents(wid):
+    """(left, right, top, bottom) of the window manager's frame, or None without one."""
+    d = xdisplay.Display()
+    w = d.create_resource_object('window', wid)
+    prop = w.get_full_property(d.intern_atom('_NET_FRAME_EXTENTS'), X.AnyPropertyType)
+    d.close()
+    return tuple(prop.value) if prop else None
+
+
+def login_above_and_cleared(p, main_w):
+    """A wrong password: the field is empty again and the login stays above the main window, also
+    when the main window is clicked; the right password then unlocks."""
+    before = top_windows(p.pid)
+    system_menu(p.pid, main_w, ['Down'])
+    dlg = wait_window(p.pid, '^登录')
+    xdotool('windowfocus', '--sync', str(dlg))
+    time.sleep(0.3)
+    xdotool('type', '--delay', '20', 'wrong')
+    xdotool('key', 'Return')
+    boxes = [b for b in new_windows(p.pid, before + [dlg], 10) if b != dlg]
+    if not boxes:
+        fail('a wrong password shows no message')
+    xdotool('windowfocus', '--sync', str(boxes[0]))
+    xdotool('key', 'Return')
+    time.sleep(0.8)
+    x, y, w, h = geometry(main_w)
+    xdotool('mousemove', '--sync', str(x + w // 2), str(y + h - 60))
+    xdotool('click', '1')
+    time.sleep(0.8)
+    below, above = frame_order([main_w, dlg])
+    if above < below:
+        fail('the login dialog went behind the main window')
+    # The field is empty: the right password alone logs in.
+    xdotool('windowfocus', '--sync', str(dlg))
+    time.sleep(0.3)
+    xdotool('type', '--delay', '20', 'admin')
+    xdotool('key', 'Return')
+    end = time.time() + 10
+    while dlg in top_windows(p.pid) and time.time() < end:
+        time.sleep(0.3)
+    if dlg in top_windows(p.pid):
+        fail('the right password after a wrong one does not log in (the field kept the wrong text)')
+
+
+def map_window(p, main_w, folder):
+    """F11: the map in a window of its own, framed by the window manager with "地图" in its
+    caption; the frame's close docks it back."""
+    before = top_windows(p.pid)
+    xdotool('windowfocus', '--sync', str(main_w))
+    xdotool('key', 'F11')
+    maps = [m for m in new_windows(p.pid, before, 10) if title(m).startswith('地图')]
+    if not maps:
+        fail('F11 opens no window "地图": %s' % [title(m) for m in top_windows(p.pid)])
+    m = maps[0]
+    time.sleep(1)
+    ext = frame_extents(m)
+    if not ext or ext[2] < 10:
+        fail('the map window has no caption of the window manager (frame %s)' % (ext,))
+    x, y, w, h = frame_geometry(m)
+    if x < 0 or y < 0 or x + w > WIDTH or y + h > HEIGHT:
+        fail('the map window\'s frame %s is not on the screen' % ((x, y, w, h),))
+    grab_rect(x, y, w, h, os.path.join(xr.OUTDIR, 'wm-4-map-window.png'))
+    # The close button at the right end of openbox's title bar.
+    xdotool('mousemove', '--sync', str(x + w - 10), str(y + ext[2] // 2))
+    xdotool('click', '1')
+    end = time.time() + 10
+    while m in top_windows(p.pid) and time.time() < end:
+        time.sleep(0.3)
+    if m in top_windows(p.pid):
+        grab_rect(0, 0, WIDTH, HEIGHT, os.path.join(xr.OUTDIR, 'wm-4-map-window-screen.png'))
+        fail('the map window does not close from its caption (frame %s, window %s; the screen in '
+             'wm-4-map-window-screen.png)' % (ext, (x, y, w, h)))
+    mode = ini_value(os.path.join(folder, 'Config.ini'), 'Map', 'Mode')
+    if mode not in (None, '0'):
+        fail('the closed map window left the display mode at %s' % mode)
+
+
 def main():
     exe, eventfeed, outdir = sys.argv[1:4]
     os.makedirs(outdir, exist_ok=True)
@@ -263,10 +374,13 @@ def main():
             p = xr.start(prog, env)
             xr.login(p.pid, 'admin', 'admin', typed_code=False)
             main_w = event_colours(p, folder, eventfeed, outdir)
+
+            # 5. The login after a wrong password; 6. F11's window.
+            login_above_and_cleared(p, main_w)
+            map_window(p, main_w, folder)
             x, y, w, h = geometry(main_w)
             xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
             xdotool('click', '1')
-            xr.login(p.pid, 'admin', 'admin', typed_code=False)
             xr.ended(p, 'the close')
             print('velmora under a window manager: centred, moved by captions, sized by edges: ok')
     finally:
