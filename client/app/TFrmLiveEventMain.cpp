@@ -237,6 +237,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     PopupMenuSystem->addSeparator();
     N7 = MenuEntry(PopupMenuSystem, "N7", Action_Exit);
     connect(ButtonSystem, &QToolButton::clicked, this, [this] {
+        fillMenus(); // a set made with "另存为" meanwhile shows at once
         for (QAction *a : N_FrmStype->actions())
             a->setChecked(a->data().toInt() == GetAllStype()->DefaultStype());
         PopupMenuSystem->popup(ButtonSystem->mapToGlobal(QPoint(0, ButtonSystem->height())));

@@ -39,6 +39,8 @@ TFrmEditStype::TFrmEditStype(QWidget *parent) : TKVBEditFrm(parent)
     row->addWidget(Edit_Name, 1);
     BodyLayout()->addLayout(row);
     BodyLayout()->addStretch(1);
+    // Enter in the name confirms it, as OK does.
+    connect(Edit_Name, &QLineEdit::returnPressed, this, [this] { BitBtn_OKClick(); });
     FormCreate();
 }
 
