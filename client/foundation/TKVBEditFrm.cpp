@@ -8,6 +8,7 @@
 #include "foundation/VTVExport.h"
 #include "platform/IniFile.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -230,6 +231,19 @@ void TKVBEditFrm::showEvent(QShowEvent *e)
         m_fitsLeft = 3;
         fitToLayout();
         QTimer::singleShot(0, this, &TKVBEditFrm::fitToLayout);
+        // A dialog shown for the first time and never placed opens over the window it belongs
+        // to (or in the middle of the screen), not in the screen's corner.
+        if (!m_placed && pos() == QPoint(0, 0)) {
+            QWidget *over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+            QRect area;
+            if (over && over != this && over->isVisible())
+                area = over->frameGeometry();
+            else if (QScreen *s = QGuiApplication::primaryScreen())
+                area = s->availableGeometry();
+            if (area.isValid())
+                move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        m_placed = true;
     }
     QDialog::showEvent(e);
 }

@@ -9,6 +9,7 @@
 #include "data/TEventType.h"
 #include "data/TStartSteps.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TConfig.h"
 #include "maps/TAllMapObject.h"
 #include "maps/TMapBEventLive.h"
 #include "mapui/MapSteps.h"
@@ -49,6 +50,12 @@ TEST(LiveEventListFitTest, FitsTheDefaultMainWindowWithItsTimeWhole)
     ASSERT_NE(live, nullptr);
 
     {
+        // The settings' default size, stored (a first start without it opens larger, centred).
+        RMainFormSize place = GetConfig()->MainFormSize();
+        place.Left = place.Top = place.Mode = 0;
+        place.width = 800;
+        place.Height = 600;
+        GetConfig()->SetMainFormSize(place);
         TFrmLiveEventMain w;
         w.show();
         ASSERT_EQ(w.size(), QSize(800, 600)) << "the settings' default size";
