@@ -27,6 +27,7 @@ import velmora_xrun as xr  # noqa: E402  (the shared X helpers)
 from velmora_xrun import fail, xdotool, wait_window, geometry  # noqa: E402
 from wmdisplay import WmDisplay, WIDTH, HEIGHT  # noqa: E402
 
+import velmora_camera_xrun as camera_xrun  # noqa: E402
 from velmora_camera_xrun import title, ini_value, grab_rect  # noqa: E402
 from Xlib import X, display as xdisplay  # noqa: E402  (python3-xlib)
 
@@ -40,14 +41,7 @@ def top_windows(pid):
 
 
 def new_windows(pid, before, timeout):
-    end = time.time() + timeout
-    while time.time() < end:
-        now = [w for w in top_windows(pid) if w not in before]
-        if now:
-            time.sleep(0.5)
-            return [w for w in top_windows(pid) if w not in before]
-        time.sleep(0.2)
-    return []
+    return camera_xrun.new_windows(pid, before, timeout, lister=top_windows)
 
 
 def system_menu(pid, main, keys):
