@@ -149,8 +149,9 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     TimerQury = new QTimer(this);
     TimerQury->setObjectName(QStringLiteral("TimerQury"));
     auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this,
-            [this] { ClockStatus->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
+    auto tick = [this] { ClockStatus->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); };
+    connect(clock, &QTimer::timeout, this, tick);
+    tick(); // the first second shows the time too
     clock->start(1000);
 
     Action_Lock = MakeAction(this, "Action_Lock", "锁定");

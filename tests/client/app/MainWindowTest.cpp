@@ -144,6 +144,9 @@ TEST_F(MainWindowTest, LockedOnEveryShowWithOnePollerAcrossTrayRestores)
     EXPECT_TRUE(w.TimerStart->isActive());
     EXPECT_EQ(w.FieldStatusLoginStatus->text(), QStringLiteral("锁定"));
     EXPECT_EQ(w.N_UserLock->text(), w.Action_Unlock->text());
+    // The clock shows from the first moment, not after its first second.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w.ClockStatus->text()).hasMatch())
+        << qPrintable(w.ClockStatus->text());
     w.TimerStartTimer();
     TEventLiveGet *poller = EventLiveGet;
     ASSERT_NE(poller, nullptr);
