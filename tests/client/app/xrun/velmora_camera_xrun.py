@@ -250,14 +250,16 @@ def rights_without(group, bit):
 
 # --- driving the program -------------------------------------------------------------------------
 
-def new_windows(pid, before, timeout):
-    """Visible top-level windows of the program that were not there before, once some appear."""
+def new_windows(pid, before, timeout, lister=None):
+    """Visible top-level windows of the program that were not there before, once some appear
+    (lister: how to list them, top_windows by default)."""
+    lister = lister or top_windows
     end = time.time() + timeout
     while time.time() < end:
-        now = [w for w in top_windows(pid) if w not in before]
+        now = [w for w in lister(pid) if w not in before]
         if now:
             time.sleep(0.3)
-            return [w for w in top_windows(pid) if w not in before]
+            return [w for w in lister(pid) if w not in before]
         time.sleep(0.2)
     return []
 
