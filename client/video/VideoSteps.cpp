@@ -13,7 +13,7 @@
 #include "video/TVideoHandleTable.h"
 
 namespace {
-constexpr int DrainAllMs = 20000;
+constexpr int DrainAllMs = 3000;
 } // namespace
 
 void RegisterVideoKinds()
