@@ -255,11 +255,18 @@ void TDBLink::ApplyConnection(QSqlDatabase &db, const RDBConfig &AData, int Conn
         db.setUserName(AData.SQLindentify ? AData.SQLUserCode : QString());
         db.setPassword(AData.SQLindentify && !AData.SQLPassword.trimmed().isEmpty() ? AData.SQLPassword
                                                                                     : QString());
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(ConnectTimeout));
+        db.setConnectOptions(ServerOptions(ConnectTimeout));
     } else {
         db.setDatabaseName(AccessPath(AData));
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
     }
+}
+
+QString TDBLink::ServerOptions(int ConnectTimeout)
+{
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=5;keepalives_interval=2;"
+                          "keepalives_count=2;tcp_user_timeout=9000")
+        .arg(ConnectTimeout);
 }
 
 QSqlDatabase TDBLink::AddDatabase(const RDBConfig &AData, const QString &ConnectionName,

@@ -52,6 +52,10 @@ public:
     // Sets driver-independent connection values of AData on db (created with the matching
     // driver by AddDatabase): data file path, or server host, port, database, user, password.
     void ApplyConnection(QSqlDatabase &db, const RDBConfig &AData, int ConnectTimeout) const;
+    // The driver options of a server connection: the connect time-out, and TCP keep-alive
+    // probes and a user time-out, so that a server host that went silent fails the
+    // connection's reads within seconds instead of the system's TCP time-out.
+    static QString ServerOptions(int ConnectTimeout);
     // A new named connection for AData with its values set (not opened).
     QSqlDatabase AddDatabase(const RDBConfig &AData, const QString &ConnectionName, int ConnectTimeout) const;
 
