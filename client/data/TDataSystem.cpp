@@ -246,6 +246,23 @@ void TDataSystem::RoadAnswered()
 {
     if (!std::exchange(FRoadFailing, false))
         return;
+    // The server answers the reader: the window's connection opens again now, on a short
+    // time-out, so that the rows the reader brings find it open (their fill reloads employees).
+    if (FLost && !Connected()) {
+        if (FProbe) {
+            bool finished;
+            {
+                std::lock_guard<std::mutex> lock(FProbe->Lock);
+                finished = FProbe->Finished;
+            }
+            if (finished)
+                endProbe(); // its answer is from before
+        }
+        const int was = std::exchange(FConnectTimeout, int(RoadConnectTimeoutS));
+        FDirectOnce = true;
+        Connect();
+        FConnectTimeout = was;
+    }
     tellReachable();
 }
 

@@ -23,7 +23,8 @@ PGconn *pgConn(const QSqlDriver *d)
     if (!d || !d->isOpen())
         return nullptr;
     const QVariant v = d->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "PGconn*") != 0)
+    // PGconn is a name of struct pg_conn: the type may be known under either.
+    if (!v.isValid() || (qstrcmp(v.typeName(), "PGconn*") != 0 && qstrcmp(v.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<PGconn *const *>(v.constData());
 }
