@@ -111,8 +111,12 @@ bool TDataSystem::Connected() const
 
 void TDataSystem::Disconnect()
 {
-    FLogInsert.reset();
     QSqlDatabase db = ADOConnection();
+    // Releasing a prepared statement and closing speak to the server: bounded, in case it
+    // stopped answering.
+    TStatementWatch::TGuard watch(db, CloseDeadlineMs);
+    TStatementWatch::Release(std::exchange(FHeld, 0));
+    FLogInsert.reset();
     if (db.isOpen())
         db.close();
 }
@@ -199,6 +203,8 @@ bool TDataSystem::Connect(QString *Error)
     FEverConnected = true;
     FLost = false;
     FProbeDelayMs = ProbeFirstDelayMs;
+    TStatementWatch::Release(FHeld);
+    FHeld = TStatementWatch::Hold(db);
     // While the road's reader still fails, the server takes connections but does not answer
     // its statements: the return is told when the reader gets through.
     if (!FRoadFailing)

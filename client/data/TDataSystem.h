@@ -73,6 +73,8 @@ public:
     // answer that a little later).
     static constexpr int RoadStatementMs = 2000;
     static constexpr int RoadConnectTimeoutS = 2;
+    // Closing a connection waits at most this long for the server.
+    static constexpr int CloseDeadlineMs = 1000;
     // 0 embedded SQLite data file, 1 PostgreSQL server.
     int GetDBType() const { return FConfig.DBType; }
 
@@ -198,6 +200,7 @@ private:
     std::mutex SaveCS;
     std::optional<QSqlQuery> FLogInsert;
     std::unique_ptr<RProbe> FProbe;
+    quint64 FHeld = 0; // the open connection under the statement watch
     bool FEverConnected = false; // the server answered once: a loss is news to the operator
     bool FLost = false;          // reopen only through an attempt off this thread
     bool FDirectOnce = false;    // the next open runs at once (the link test)

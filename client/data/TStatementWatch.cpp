@@ -36,6 +36,7 @@ struct REntry
     TClock::time_point Started;
     TClock::time_point Deadline; // max(): none
     bool Cut = false;
+    bool Held = false; // a connection held open, not a statement: no deadline applies
 };
 
 // One thread for the process: it wakes at the nearest deadline and shuts down overdue
@@ -59,7 +60,7 @@ public:
         if (FThread.joinable())
             FThread.join();
     }
-    quint64 Add(int socket, int deadlineMs)
+    quint64 Add(int socket, int deadlineMs, bool held = false)
     {
         std::lock_guard<std::mutex> l(FLock);
         if (!FThread.joinable())
@@ -71,6 +72,7 @@ public:
         e.Deadline = TClock::time_point::max();
         if (deadlineMs > 0)
             e.Deadline = e.Started + std::chrono::milliseconds(deadlineMs);
+        e.Held = held;
         const quint64 id = ++FNext;
         FEntries.emplace(id, e);
         FWake.notify_all();
@@ -102,7 +104,7 @@ public:
     {
         std::lock_guard<std::mutex> l(FLock);
         for (auto &[id, e] : FEntries)
-            if (e.Thread == t)
+            if (e.Thread == t && !e.Held)
                 cut(e);
     }
     void SetGlobal(int ms)
@@ -141,7 +143,7 @@ private:
             const TClock::time_point now = TClock::now();
             TClock::time_point next = TClock::time_point::max();
             for (auto &[id, e] : FEntries) {
-                if (e.Cut)
+                if (e.Cut || e.Held)
                     continue;
                 const TClock::time_point d = deadlineOf(e);
                 if (d <= now)
@@ -205,6 +207,19 @@ TThreadDeadline::TThreadDeadline(int DeadlineMs) : FOld(tThreadDeadlineMs)
 TThreadDeadline::~TThreadDeadline()
 {
     tThreadDeadlineMs = FOld;
+}
+
+quint64 Hold(const QSqlDatabase &db)
+{
+    PGconn *c = pgConn(db.driver());
+    const int sock = c ? PQsocket(c) : -1;
+    return sock < 0 ? 0 : TWatch::Get().Add(sock, 0, true);
+}
+
+void Release(quint64 Held)
+{
+    if (Held)
+        TWatch::Get().Remove(Held);
 }
 
 bool Exec(QSqlQuery &q)

@@ -47,7 +47,14 @@ private:
 bool Exec(QSqlQuery &q);
 bool Exec(QSqlQuery &q, const QString &sql);
 
-// Cuts every statement under watch now (the server is known not to answer).
+// Holds db's open server connection under watch until Release: CutAll cuts it too, so that
+// whatever waits on it then (a statement, the release of a prepared one, the close) ends at
+// once. The holder releases it before the connection is closed. 0 for a data file.
+quint64 Hold(const QSqlDatabase &db);
+void Release(quint64 Held);
+
+// Cuts every statement and every held connection under watch now (the server is known not
+// to answer).
 void CutAll();
 // Cuts the statements under watch that thread Thread runs.
 void CutThread(std::thread::id Thread);
