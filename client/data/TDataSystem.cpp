@@ -181,25 +181,47 @@ bool TDataSystem::Connect(QString *Error)
         ok = TStatementWatch::Exec(q, QStringLiteral("set statement_timeout = %1")
                                           .arg(FRole == TRole::Road ? RoadStatementMs : 60000));
     } else {
-        // Write-ahead journal (readers never wait for a writer) and foreign keys.
-        ok = q.exec(QStringLiteral("pragma journal_mode = wal")) &&
+        // Another program that holds the file locked is told at once, not after the busy
+        // time-out of the operations. Write-ahead journal (readers never wait for a writer)
+        // and foreign keys.
+        ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(OpenBusyMs)) &&
+             q.exec(QStringLiteral("select count(*) from sqlite_master")) &&
+             q.exec(QStringLiteral("pragma journal_mode = wal")) &&
              q.exec(QStringLiteral("pragma synchronous = normal")) &&
              q.exec(QStringLiteral("pragma foreign_keys = on"));
     }
     QString err;
-    if (!ok)
+    bool inUse = false;
+    if (!ok) {
         err = q.lastError().text();
-    else
+        // SQLITE_BUSY, SQLITE_LOCKED
+        inUse = FConfig.DBType == 0 && (q.lastError().nativeErrorCode() == QLatin1String("5") ||
+                                        q.lastError().nativeErrorCode() == QLatin1String("6"));
+    } else {
         ok = TDBSchema::Upgrade(
             db, FConfig.DBType, [this] { return StoredPassword(FAdminPassword); }, &err);
+        if (ok && FConfig.DBType == 0)
+            ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(BusyMs));
+        inUse = !ok && FConfig.DBType == 0 && err.contains(QLatin1String("database is locked"));
+    }
     if (!ok) {
         db.close();
+        if (inUse) {
+            // The file is right, only in use: told as such, without the advice to choose another.
+            FRefused = true;
+            err = FLink->InUseText(FConfig) + QStringLiteral("\n\n") +
+                  GetAppLanguage()
+                      ->LanguageStr(QStringLiteral("DBDriverSays"), QStringLiteral("（数据库驱动：%1）"))
+                      .arg(err.trimmed());
+        }
         if (Error)
             *Error = err;
         if (FRole == TRole::Road)
             FRoadFailure = err;
         return false;
     }
+    if (FConfig.DBType == 0 && FRole == TRole::Main)
+        FLink->NoteDataFileOpened(FConfig);
     FEverConnected = true;
     FLost = false;
     FProbeDelayMs = ProbeFirstDelayMs;

@@ -75,6 +75,10 @@ public:
     static constexpr int RoadConnectTimeoutS = 2;
     // Closing a connection waits at most this long for the server.
     static constexpr int CloseDeadlineMs = 1000;
+    // How long opening the data file waits for another program's lock, and how long an
+    // operation waits for one.
+    static constexpr int OpenBusyMs = 1500;
+    static constexpr int BusyMs = 60000;
     // 0 embedded SQLite data file, 1 PostgreSQL server.
     int GetDBType() const { return FConfig.DBType; }
 
