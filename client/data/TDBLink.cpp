@@ -156,6 +156,14 @@ QString TDBLink::DamageNotice() const
                                       "中选择要使用的数据库并保存。"));
 }
 
+bool TDBLink::DataFileUsable(const RDBConfig &AData) const
+{
+    if (AData.DBType == 1)
+        return true;
+    const QFileInfo file(AccessPath(AData));
+    return file.exists() ? file.isFile() && file.size() > 0 : !FDataFileMade;
+}
+
 QString TDBLink::DataFileProblem(const RDBConfig &AData) const
 {
     if (AData.DBType == 1)

@@ -71,6 +71,8 @@ public:
     // empty database when opened; a folder is none; the file that was opened before is gone);
     // empty when it exists as a file with content, or was never opened (a new one is made).
     QString DataFileProblem(const RDBConfig &AData) const;
+    // Whether DataFileProblem finds none (without making the operator's text).
+    bool DataFileUsable(const RDBConfig &AData) const;
     // The data file of AData was opened: from now on its absence is damage ("DataFileMade" 1;
     // SaveConfig resets it for a file that does not exist yet).
     void NoteDataFileOpened(const RDBConfig &AData) const;

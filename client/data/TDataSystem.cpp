@@ -146,6 +146,11 @@ bool TDataSystem::Connect(QString *Error)
         Disconnect(); // a lost or cut socket: it is opened anew, below
     }
     FRefused = false;
+    if (FRole == TRole::Road && (!FLink->Damage().isEmpty() || !FLink->DataFileUsable(FConfig))) {
+        // Told by the window's own connection; nothing of it is made on this thread.
+        FRoadFailure = QStringLiteral("the database of the link settings is refused");
+        return false;
+    }
     if (const QString why = refusal(); !why.isEmpty()) {
         FRefused = true;
         if (Error)

@@ -252,7 +252,9 @@ void TEventLiveGet::readDone(RRead r)
         FRoadFailing = true;
         // Statements of other connections under way met the same server.
         TStatementWatch::CutAll();
-        rowFailed("PollTimer", 0, r.Error);
+        // The operator's notice and its text log line carry the error (not the debug queue,
+        // whose saved entries would make a second line).
+        qWarning("TEventLiveGet.PollTimer: %s", qUtf8Printable(r.Error));
         if (TDataSystem *ds = mainSystem())
             ds->RoadFailed(r.Error);
     } else if (r.Ok() && FRoadFailing) {

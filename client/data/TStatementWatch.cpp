@@ -182,8 +182,8 @@ TGuard::TGuard(const QSqlDriver *Driver, int DeadlineMs)
     const int sock = PQsocket(c);
     if (sock < 0)
         return;
-    int d = DeadlineMs;
-    if (tThreadDeadlineMs > 0 && (d <= 0 || tThreadDeadlineMs < d))
+    int d = DeadlineMs > 0 ? DeadlineMs : DefaultDeadlineMs;
+    if (tThreadDeadlineMs > 0 && tThreadDeadlineMs < d)
         d = tThreadDeadlineMs;
     FId = TWatch::Get().Add(sock, d);
 }

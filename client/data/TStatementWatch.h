@@ -14,8 +14,12 @@ class QSqlDriver;
 
 namespace TStatementWatch {
 
-// Watches the statement that runs while it lives, on db's connection. DeadlineMs 0: no
-// deadline of its own (CutAll, or the thread's deadline, still cuts it).
+// A statement that even the server's own time-out (60 s on the window's connection) did not
+// end has a server that does not answer: it is cut after this long unless told otherwise.
+constexpr int DefaultDeadlineMs = 65000;
+
+// Watches the statement that runs while it lives, on db's connection. DeadlineMs 0: the
+// default deadline (the thread's, when shorter; CutAll cuts it at any time).
 class TGuard
 {
 public:
