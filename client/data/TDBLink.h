@@ -17,6 +17,7 @@ struct RDBConfig
     QString SQLServerName;
     QString SQLDataBase;
     bool SQLindentify = false; // true: log in with user and password; false: no stored password
+    bool operator==(const RDBConfig &) const = default;
 };
 
 // The link settings in "DataConfig.ini" beside the program, section "System". The server

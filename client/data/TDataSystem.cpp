@@ -82,8 +82,8 @@ struct TDataSystem::RProbe
     QString Error;
 };
 
-TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner, TRole Role)
-    : QObject(AOwner), FLink(&Link), FConfig(Link.DBConif()), FHashPasswords(Link.HashPasswords()),
+TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner, TRole Role, const RDBConfig *Config)
+    : QObject(AOwner), FLink(&Link), FConfig(Config ? *Config : Link.DBConif()), FHashPasswords(Link.HashPasswords()),
       FAdminPassword(Link.AdminPassword()), FRole(Role)
 {
     FConnName = QStringLiteral("TDataSystem-%1").arg(quintptr(this), 0, 16);

@@ -45,7 +45,9 @@ public:
     enum class TRole { Main, Road };
     // Takes the connection settings of the link settings; does not connect yet (the first
     // operation that needs the database connects).
-    explicit TDataSystem(const TDBLink &Link, QObject *AOwner = nullptr, TRole Role = TRole::Main);
+    // Config: the connection settings when not those of Link at this moment.
+    explicit TDataSystem(const TDBLink &Link, QObject *AOwner = nullptr, TRole Role = TRole::Main,
+                         const RDBConfig *Config = nullptr);
     ~TDataSystem() override;
 
     // The main connection, which the other data modules use for their statements. It may
@@ -92,6 +94,8 @@ public:
     // failures since the last TakeFailure.
     QString TakeFailure();
     const TDBLink &Link() const { return *FLink; }
+    // The connection settings in use.
+    const RDBConfig &Config() const { return FConfig; }
     // Operations whose failure was not logged because the server was out of reach.
     int FailuresWhileLost() const { return FFailuresWhileLost; }
 

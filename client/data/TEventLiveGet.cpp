@@ -122,8 +122,14 @@ public:
                 FThreadId = std::this_thread::get_id();
                 {
                     TStatementWatch::TThreadDeadline bound(TDataSystem::RoadStatementMs + 300);
+                    // The operator chose another database in the link dialog: read that one.
+                    if (FSystem && !(FSystem->Config() == r.Config)) {
+                        FHardware.reset();
+                        FCard.reset();
+                        FSystem.reset();
+                    }
                     if (!FSystem) {
-                        FSystem = std::make_unique<TDataSystem>(FLink, nullptr, TDataSystem::TRole::Road);
+                        FSystem = std::make_unique<TDataSystem>(FLink, nullptr, TDataSystem::TRole::Road, &r.Config);
                         FCard = std::make_unique<TMDCard>(nullptr, FSystem.get());
                         FHardware = std::make_unique<TMDHardware>(nullptr, FSystem.get());
                     }
@@ -234,6 +240,7 @@ void TEventLiveGet::timerPass()
     RRead r;
     r.Cards = FCards;
     r.Alarms = FAlarms;
+    r.Config = mainSystem()->Config();
     FUseESD = GetConfig()->OEMConfig().UseESD;
     if (!FReader)
         FReader = std::make_unique<TReader>(mainSystem()->Link());

@@ -30,6 +30,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/TDBLink.h"
 #include "foundation/UDataType.h"
 
 class IDevLookup;
@@ -113,6 +114,7 @@ private:
         QList<std::pair<RControlStatusDsp, qint32>> States; // and the type as stored
         bool CardsRead = false, AlarmsRead = false, StatesRead = false;
         QString Error;
+        RDBConfig Config; // the window's connection settings when the read was asked for
         bool Ok() const { return CardsRead && AlarmsRead && StatesRead; }
     };
     // The reader's thread and its modules.
