@@ -109,6 +109,17 @@ public:
         FThread.quit();
         FThread.wait();
     }
+    // Opens the reader's connection for Config, so that the first read finds it open.
+    void Prepare(const RDBConfig &Config)
+    {
+        QMetaObject::invokeMethod(
+            FWorker,
+            [this, Config] {
+                if (!FStop)
+                    modulesFor(Config);
+            },
+            Qt::QueuedConnection);
+    }
     // Reads from the positions in r on the reader's thread; the poller gets the result
     // through its event loop.
     void Read(RRead r, qint64 now, TEventLiveGet *poller)
@@ -122,17 +133,7 @@ public:
                 FThreadId = std::this_thread::get_id();
                 {
                     TStatementWatch::TThreadDeadline bound(TDataSystem::RoadStatementMs + 300);
-                    // The operator chose another database in the link dialog: read that one.
-                    if (FSystem && !(FSystem->Config() == r.Config)) {
-                        FHardware.reset();
-                        FCard.reset();
-                        FSystem.reset();
-                    }
-                    if (!FSystem) {
-                        FSystem = std::make_unique<TDataSystem>(FLink, nullptr, TDataSystem::TRole::Road, &r.Config);
-                        FCard = std::make_unique<TMDCard>(nullptr, FSystem.get());
-                        FHardware = std::make_unique<TMDHardware>(nullptr, FSystem.get());
-                    }
+                    modulesFor(r.Config);
                     readAll(*FCard, *FHardware, r, now);
                 }
                 if (!r.Ok()) {
@@ -153,6 +154,23 @@ public:
     }
 
 private:
+    // The modules over Config (the window's settings: when the operator chose another
+    // database in the link dialog, that one); on the reader's thread.
+    void modulesFor(const RDBConfig &Config)
+    {
+        if (FSystem && !(FSystem->Config() == Config)) {
+            FHardware.reset();
+            FCard.reset();
+            FSystem.reset();
+        }
+        if (!FSystem) {
+            TStatementWatch::TThreadDeadline bound(TDataSystem::RoadStatementMs + 300);
+            FSystem = std::make_unique<TDataSystem>(FLink, nullptr, TDataSystem::TRole::Road, &Config);
+            FCard = std::make_unique<TMDCard>(nullptr, FSystem.get());
+            FHardware = std::make_unique<TMDHardware>(nullptr, FSystem.get());
+        }
+    }
+
     const TDBLink &FLink;
     QThread FThread;
     QObject *FWorker = nullptr;
@@ -174,6 +192,9 @@ TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *C
     FTimer->setInterval(IntervalMs);
     connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::timerPass);
     FTimer->start();
+    const TDataSystem *ds = mainSystem();
+    FReader = std::make_unique<TReader>(ds->Link());
+    FReader->Prepare(ds->Config());
 }
 
 TEventLiveGet::~TEventLiveGet()
@@ -242,8 +263,6 @@ void TEventLiveGet::timerPass()
     r.Alarms = FAlarms;
     r.Config = mainSystem()->Config();
     FUseESD = GetConfig()->OEMConfig().UseESD;
-    if (!FReader)
-        FReader = std::make_unique<TReader>(mainSystem()->Link());
     FReader->Read(std::move(r), Now(), this);
 }
 

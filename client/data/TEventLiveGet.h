@@ -59,7 +59,7 @@ public:
 
     // LastEvent := Value with EventID 0. Reads through Card and Hardware (the program-wide
     // modules when none), looks up through Lookup (GetDevLookup when none). The timer starts
-    // at once with IntervalMs.
+    // at once with IntervalMs; the timer's reader opens its connection meanwhile.
     explicit TEventLiveGet(const REventDsp &Value, QObject *AOwner = nullptr, TMDCard *Card = nullptr,
                            TMDHardware *Hardware = nullptr, IDevLookup *Lookup = nullptr,
                            int IntervalMs = Interval);
@@ -91,6 +91,9 @@ public:
     int OpenAlarmGaps() const { return int(FAlarms.Gaps.size()); }
     // The timer's last read did not get through (the server was told not to answer).
     bool RoadFailing() const { return FRoadFailing; }
+    // The starting points are taken (the first pass that read both tables has run): rows
+    // written from now on are shown.
+    bool Started() const { return FCards.Based && FAlarms.Based; }
 
     TAddEvent OnAdd;
     TNow Now;

@@ -210,7 +210,7 @@ public:
         poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), hw.get(), lookup.get());
         poller->OnAdd = [this](const REventDsp &r) { shown << r.EventID; };
         // The first pass takes the starting point.
-        vmtest::WaitUntil([] { return false; }, 2 * TEventLiveGet::Interval);
+        ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000));
     }
     bool shows(qint32 id, int timeoutMs = 20000)
     {

@@ -184,7 +184,7 @@ TEST_P(FaultMatrixTest, TwentySecondsUnderATenRowsASecondFeed)
     };
     poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), hw.get(), photos.get());
     poller->OnAdd = [this](const REventDsp &r) { dsp->Add(r); };
-    vmtest::WaitUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000)); // the starting point
     startFeed();
     ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= 3 * Rate; }, 10000))
         << "the feed did not arrive";
