@@ -12,8 +12,24 @@
 #include "data/TStartSteps.h"
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
+#include "video/TDeviceWorker.h"
 
 #include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+// How long the end of the process may take after the shut-down sequence (a sanitizer's leak
+// check at the end takes longer).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int ExitGraceMs = 20000;
+#else
+constexpr int ExitGraceMs = 1500;
+#endif
+} // namespace
 
 void SetProgramVersion()
 {
@@ -44,5 +60,20 @@ int RunProgram()
     FreeFrmStart();
     FreeFrmDataLink();
     FreeFrmConfig();
-    return TerminateRequested() ? 0 : code;
+    if (TerminateRequested())
+        code = 0;
+    if (TDeviceWorker::Busy() > 0) {
+        // A device that never answered still holds a camera's worker inside the video library:
+        // everything is saved and closed by now, so the program ends here rather than wait for
+        // it, or run the libraries' static destructors under that thread.
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    // The video library's exit hook ends what its closes still tell the devices; one that does not
+    // answer would hold the end of the program for its time-outs. Everything is saved by now.
+    std::thread([code] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ExitGraceMs));
+        ::_exit(code);
+    }).detach();
+    return code;
 }

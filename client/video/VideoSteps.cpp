@@ -13,7 +13,7 @@
 #include "video/TVideoHandleTable.h"
 
 namespace {
-constexpr int DrainAllMs = 3000;
+constexpr int DrainAllMs = 2500;
 } // namespace
 
 void RegisterVideoKinds()

@@ -10,7 +10,7 @@
    closed and opened again on the frozen device): each switch is done within 5 s, and then the
    status bar clock (HH:mm:ss) keeps changing, never standing still for 2.5 s.
 4. The program is closed (shut-down closes every camera on the frozen device): it ends within
-   40 s (the shut-down's bounded wait for the cameras) while the device stays stopped.
+   5 s of the close query's login while the device stays stopped.
 """
 import importlib.util
 import os
@@ -26,9 +26,10 @@ from velmora_xrun import fail, wait_window, geometry, login, start  # noqa: E402
 CAMERAS = 16
 STILL_LIMIT = 2.5  # seconds the clock may show one text: it changes every second
 SWITCH_LIMIT = 5.0  # seconds for F11's mode to be switched and stored
-# The shut-down gives the cameras' closes 20 s on a device that does not answer; closing them one
-# after another on the UI thread took about 60 s here.
-SHUTDOWN_LIMIT = 40.0
+# The shut-down ends within 5 s whatever the device does (the cameras' closes get 3 s, then the
+# program ends without waiting for a worker the device holds); closing them one after another on
+# the UI thread took about 60 s here. One second more for the X round trips of this run.
+SHUTDOWN_LIMIT = 6.0
 
 
 def load_module(path, name):
@@ -126,11 +127,11 @@ def main():
                 fail('F11 to mode %s took %.1f s with the device stopped' % (mode, took))
         watch_clock(main_b, 8, 'the cameras reopening after F11')
         # The end of the program while the device is still stopped.
-        begun = time.time()
         x, y, w, h = geometry(main_b)
         xr.xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
         xr.xdotool('click', '1')
         login(b.pid, 'admin', 'admin', typed_code=False)
+        begun = time.time()  # the close query's login is confirmed: the shut-down runs
         xr.ended(b, 'the close with the device stopped', timeout=180)
         took = time.time() - begun
         print('  the program ended %.0f s after the close' % took, flush=True)
