@@ -535,6 +535,20 @@ struct Profile
     }
 };
 
+// Closes every opened player: the longest close in seconds.
+double closeAll(const std::vector<int> &players)
+{
+    double longest = 0;
+    for (int h : players) {
+        if (!h)
+            continue;
+        const auto c0 = Clock::now();
+        SDK_RemoteLivePlayer_Close(h);
+        longest = std::max(longest, seconds(c0, Clock::now()));
+    }
+    return longest;
+}
+
 Result runWall(const std::string &src, const Clip &clip, int n, double measureS, Display *dpy, Xvfb &x,
                bool withFfmpeg, bool paced, Profile *profile)
 {
@@ -597,13 +611,7 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
     if (profile) // after the window's figures: perf's own report takes a while
         profile->finish();
 
-    for (int h : players) {
-        if (!h)
-            continue;
-        const auto c0 = Clock::now();
-        SDK_RemoteLivePlayer_Close(h);
-        r.closeMaxS = std::max(r.closeMaxS, seconds(c0, Clock::now()));
-    }
+    r.closeMaxS = closeAll(players);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     malloc_trim(0);
     r.threadsAfter = countEntries("/proc/self/task");
@@ -698,13 +706,7 @@ std::vector<Round> runRounds(const std::string &src, const Clip &clip, int n, in
         r.drawnFps = double(sum) / (counted * n);
         r.minDrawnFps = double(least) / counted;
         r.heapPlaying = heapInUseMiB();
-        for (int h : players) {
-            if (!h)
-                continue;
-            const auto c0 = Clock::now();
-            SDK_RemoteLivePlayer_Close(h);
-            r.closeMaxS = std::max(r.closeMaxS, seconds(c0, Clock::now()));
-        }
+        r.closeMaxS = closeAll(players);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         r.rssAfter = residentMiB();
         r.heapAfter = heapInUseMiB();
