@@ -11,6 +11,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <libyuv/convert_argb.h>
+#include <libyuv/scale.h>
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -228,6 +231,8 @@ void VideoRenderRGB::close()
     sws_freeContext(m_rescaler);
     m_rescaler = nullptr;
     m_converterReady = false;
+    std::fill(m_roadKey, m_roadKey + 4, 0);
+    std::vector<uint8_t>().swap(m_shrunk);
     std::vector<uint8_t>().swap(m_buffer);
     std::vector<uint8_t>().swap(m_picture);
     m_window = 0;
@@ -250,22 +255,61 @@ bool VideoRenderRGB::convert(const DecodedPicture &p, const int32_t src[4], int3
                              int32_t outStride, int flags)
 {
     const int32_t sw = src[2] - src[0], sh = src[3] - src[1];
-    // A downscale by 2 or more (a camera picture in a small window) takes the area filter:
-    // within about 38 dB of bicubic there, at a third of its cost; bicubic scaling of a 720p
-    // picture into 320x180 cost as much as decoding it.
-    if (sw >= 2 * outW && sh >= 2 * outH)
-        flags = (flags & ~(SWS_BICUBIC | SWS_BILINEAR | SWS_FAST_BILINEAR | SWS_POINT)) | SWS_AREA;
-    m_scaler = sws_getCachedContext(m_scaler, sw, sh, AV_PIX_FMT_YUV420P, outW, outH, AV_PIX_FMT_BGRA, flags, nullptr,
-                                    nullptr, nullptr);
-    if (!m_scaler)
-        return false;
     const uint8_t *planes[3] = {p.y + size_t(src[1]) * size_t(p.yStride) + size_t(src[0]),
                                 p.u + size_t(src[1] / 2) * size_t(p.uStride) + size_t(src[0] / 2),
                                 p.v + size_t(src[1] / 2) * size_t(p.vStride) + size_t(src[0] / 2)};
-    const int strides[3] = {p.yStride, p.uStride, p.vStride};
+    int strides[3] = {p.yStride, p.uStride, p.vStride};
+    // The road is chosen once for each source and destination size.
+    const int32_t key[4] = {sw, sh, outW, outH};
+    if (!std::equal(key, key + 4, m_roadKey) || flags != m_roadFlags) {
+        std::copy(key, key + 4, m_roadKey);
+        m_roadFlags = flags;
+        m_halvings = flags == SWS_BICUBIC ? halvingsBeforeScaling(sw, sh, outW, outH) : 0;
+    }
+    int32_t inW = sw, inH = sh;
+    if (m_halvings > 0) {
+        // libyuv's box filter halves the picture (exactly swscale's area filter at a whole
+        // factor, at a fraction of its cost); swscale does the rest and the conversion.
+        inW = sw >> m_halvings;
+        inH = sh >> m_halvings;
+        const int32_t cw = (inW + 1) / 2, ch = (inH + 1) / 2;
+        m_shrunk.resize(size_t(inW) * size_t(inH) + 2 * size_t(cw) * size_t(ch));
+        uint8_t *y = m_shrunk.data(), *u = y + size_t(inW) * size_t(inH), *v = u + size_t(cw) * size_t(ch);
+        if (libyuv::I420Scale(planes[0], strides[0], planes[1], strides[1], planes[2], strides[2], sw, sh, y, inW, u,
+                              cw, v, cw, inW, inH, libyuv::kFilterBox) != 0)
+            return false;
+        planes[0] = y;
+        planes[1] = u;
+        planes[2] = v;
+        strides[0] = inW;
+        strides[1] = strides[2] = cw;
+    }
+    // A downscale by 2 or more (a camera picture in a small window) takes the area filter:
+    // within about 38 dB of bicubic there, at a third of its cost; bicubic scaling of a 720p
+    // picture into 320x180 cost as much as decoding it.
+    // After two halvings or more the last step is bicubic: the area filter drew 34 dB from
+    // ffmpeg's bicubic scaling of a picture shrunk 8 times, this road 44 dB.
+    if (inW >= 2 * outW && inH >= 2 * outH && m_halvings < 2)
+        flags = (flags & ~(SWS_BICUBIC | SWS_BILINEAR | SWS_FAST_BILINEAR | SWS_POINT)) | SWS_AREA;
+    m_scaler = sws_getCachedContext(m_scaler, inW, inH, AV_PIX_FMT_YUV420P, outW, outH, AV_PIX_FMT_BGRA, flags, nullptr,
+                                    nullptr, nullptr);
+    if (!m_scaler)
+        return false;
     uint8_t *dst[1] = {out};
     const int dstStride[1] = {outStride};
-    return sws_scale(m_scaler, planes, strides, 0, sh, dst, dstStride) == outH;
+    return sws_scale(m_scaler, planes, strides, 0, inH, dst, dstStride) == outH;
+}
+
+int VideoRenderRGB::halvingsBeforeScaling(int32_t sourceW, int32_t sourceH, int32_t outW, int32_t outH)
+{
+    // Halved while what is left still shrinks by 2 or more, so that swscale keeps the last
+    // step and the conversion: libyuv alone (its box filter to the destination, its own chroma
+    // placement and conversion) drew 25-33 dB from ffmpeg's scaling, this road 37-44 dB.
+    int n = 0;
+    while (n < 4 && (sourceW >> (n + 1)) >= 2 * outW && (sourceH >> (n + 1)) >= 2 * outH &&
+           (sourceW >> (n + 1)) >= 2 && (sourceH >> (n + 1)) >= 2)
+        ++n;
+    return n;
 }
 
 void VideoRenderRGB::drawQuads(IDrawHelper *helper, const std::vector<OverlayShape> &quads, uint32_t colour,

@@ -1,6 +1,7 @@
 // The renderers: VideoRenderRGB draws I420 pictures into an X11 window in one of
 // three draw modes, each on an X connection of its own, converting and scaling
-// with libswscale and putting the image with error-checked xcb requests:
+// with libswscale (a shrink by 4 or more halved first with libyuv) and putting
+// the image with error-checked xcb requests:
 //   3  BGRA at destination size in shared memory, MIT-SHM put (only where MIT-SHM attaches)
 //   2  BGRA at destination size in an ordinary image, PutImage
 //   1  BGRA at picture size, overlays, then scaled to the destination; shared
@@ -63,6 +64,9 @@ public:
     // format code of 0 or less; -7 an unknown format code; 1 another codec.
     int makeConverter(int32_t codec, int32_t width, int32_t height);
     bool hasConverter() const { return m_converterReady; }
+    // How many times libyuv halves a source of this size before swscale scales it to the
+    // destination (0: swscale alone).
+    static int halvingsBeforeScaling(int32_t sourceW, int32_t sourceH, int32_t outW, int32_t outH);
 
     int32_t drawMode() const { return m_drawMode; }
     void setDrawMode(int32_t mode) { m_drawMode = mode; }
@@ -117,6 +121,10 @@ private:
     SwsContext *m_scaler = nullptr;   // picture to BGRA
     SwsContext *m_rescaler = nullptr; // mode 1: BGRA picture to destination
     bool m_converterReady = false;
+    int32_t m_roadKey[4] = {0, 0, 0, 0}; // source and destination size of the chosen road
+    int m_roadFlags = 0;
+    int m_halvings = 0;
+    std::vector<uint8_t> m_shrunk;    // libyuv: the source halved, I420
     int32_t m_lastDest[4] = {0, 0, 0, 0};
     bool m_firstDraw = true;
     CairoDrawHelper *m_helper = nullptr;

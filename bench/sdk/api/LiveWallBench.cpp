@@ -330,6 +330,7 @@ struct Result
     double rssBefore = 0, rssAfterTrim = 0;
     double heapBefore = 0, heapAfter = 0, heapFreeAfter = 0; // MiB malloc holds in use / free, after malloc_trim
     double ffDecodeCpu = 0, ffScaleCpu = 0; // CPU s per s of video per stream
+    double ffPacedCpu = 0;                  // the same decode fed at the stream's rate (-re)
     double ffDecodeRss = 0, ffScaleRss = 0; // MiB per process
     double load = 0;                        // one-minute load average at the start
     double poolShare = 0, sessionShare = 0; // of the process's CPU: decoder threads, stream sessions
@@ -342,7 +343,7 @@ std::vector<double *> numbers(Result &r)
 {
     return {&r.libCpu, &r.drawnFps, &r.minDrawnFps, &r.rssPerStream, &r.threadsPerStream, &r.openMaxS,
             &r.closeMaxS, &r.rssBefore, &r.rssAfterTrim, &r.heapBefore, &r.heapAfter, &r.heapFreeAfter,
-            &r.ffDecodeCpu, &r.ffScaleCpu, &r.ffDecodeRss, &r.ffScaleRss, &r.load, &r.poolShare, &r.sessionShare};
+            &r.ffDecodeCpu, &r.ffScaleCpu, &r.ffPacedCpu, &r.ffDecodeRss, &r.ffScaleRss, &r.load, &r.poolShare, &r.sessionShare};
 }
 
 std::vector<int *> counts(Result &r)
@@ -384,13 +385,17 @@ double loadAverage()
 }
 
 // N ffmpeg processes at once on the same file: their CPU seconds summed, and the mean peak
-// resident MiB.
-void ffmpegRun(const std::string &path, int n, bool scale, double *cpu, double *rss)
+// resident MiB. Paced: read at the stream's own rate (-re), as a live player gets its frames;
+// otherwise as fast as it decodes.
+void ffmpegRun(const std::string &path, int n, bool scale, bool paced, double *cpu, double *rss)
 {
     std::vector<Child> kids;
     for (int i = 0; i < n; ++i) {
-        std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-threads", "1",
-                                         "-i", path};
+        std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-threads", "1"};
+        if (paced)
+            args.push_back("-re");
+        args.push_back("-i");
+        args.push_back(path);
         if (scale) {
             char vf[96];
             snprintf(vf, sizeof vf, "scale=%d:%d:flags=%s,format=bgra", kWindowW, kWindowH, kScaleFlags);
@@ -415,11 +420,11 @@ void ffmpegRun(const std::string &path, int n, bool scale, double *cpu, double *
 
 // N ffmpeg processes at once on the clip and on three copies of it back to back: the
 // difference is the steady decoding, without the program's start (linking, probing).
-void ffmpegSteady(const Clip &clip, int n, bool scale, double *cpu, double *rss)
+void ffmpegSteady(const Clip &clip, int n, bool scale, bool paced, double *cpu, double *rss)
 {
     double once = 0, thrice = 0, rssOnce = 0;
-    ffmpegRun(clip.path, n, scale, &once, &rssOnce);
-    ffmpegRun(clip.path3, n, scale, &thrice, rss);
+    ffmpegRun(clip.path, n, scale, paced, &once, &rssOnce);
+    ffmpegRun(clip.path3, n, scale, paced, &thrice, rss);
     *cpu = (thrice - once) / (double(n) * 2.0 * clip.seconds);
 }
 
@@ -503,6 +508,33 @@ int openPlayer(const std::vector<Device> &devices, const std::vector<::Window> &
     return handle;
 }
 
+// With --profile: perf samples this process over the measured window; its top (by thread, by
+// shared object, hottest symbols) goes to live-wall-profile-<clip>-<N>.txt.
+struct Profile
+{
+    std::string src, out, key;
+    int n = 0;
+    Child perf;
+    std::string data() const { return out + "/live-wall-profile-" + key + "-" + std::to_string(n) + ".data"; }
+    void start(double seconds)
+    {
+        perf = Child::spawn({"perf", "record", "-q", "-F", "999", "-e", "cpu-clock", "-g", "-p",
+                             std::to_string(getpid()), "-o", data(), "--", "sleep", std::to_string(seconds)},
+                            false);
+    }
+    void finish()
+    {
+        perf.wait();
+        const std::string top = out + "/live-wall-profile-" + key + "-" + std::to_string(n) + ".txt";
+        const std::string cmd = "perf script -i '" + data() + "' -F pid,comm,ip,sym,dso -G 2>/dev/null | python3 '" +
+                                src + "/bench/sdk/api/live_wall_profile.py' " + std::to_string(getpid()) + " > '" +
+                                top + "'";
+        Child sh = Child::spawn({"sh", "-c", cmd}, false, false);
+        sh.wait();
+        unlink(data().c_str());
+    }
+};
+
 // Closes every opened player: the longest close in seconds.
 double closeAll(const std::vector<int> &players)
 {
@@ -518,7 +550,7 @@ double closeAll(const std::vector<int> &players)
 }
 
 Result runWall(const std::string &src, const Clip &clip, int n, double measureS, Display *dpy, Xvfb &x,
-               bool withFfmpeg)
+               bool withFfmpeg, bool paced, Profile *profile)
 {
     Result r;
     r.clip = clip.name;
@@ -548,6 +580,8 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
     std::vector<long> drawn0(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         drawn0[size_t(i)] = g_drawn[i];
+    if (profile)
+        profile->start(measureS);
     const double cpu0 = cpuSelf(), pool0 = threadCpu("DecoderThread"), session0 = threadCpu("RemoteAVSession");
     const auto t0 = Clock::now();
     double rssPeak = 0;
@@ -574,6 +608,8 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
     r.drawnMin = drawnMin;
     r.rssPerStream = (rssPeak - r.rssBefore) / n;
     r.threadsPerStream = double(threadsPeak - r.threadsBefore) / n;
+    if (profile) // after the window's figures: perf's own report takes a while
+        profile->finish();
 
     r.closeMaxS = closeAll(players);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -592,8 +628,12 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
     stopDevices(devices, windows, dpy);
 
     if (withFfmpeg) {
-        ffmpegSteady(clip, n, false, &r.ffDecodeCpu, &r.ffDecodeRss);
-        ffmpegSteady(clip, n, true, &r.ffScaleCpu, &r.ffScaleRss);
+        ffmpegSteady(clip, n, false, false, &r.ffDecodeCpu, &r.ffDecodeRss);
+        ffmpegSteady(clip, n, true, false, &r.ffScaleCpu, &r.ffScaleRss);
+        if (paced) {
+            double rss = 0;
+            ffmpegSteady(clip, n, false, true, &r.ffPacedCpu, &rss);
+        }
     }
     return r;
 }
@@ -725,10 +765,10 @@ int roundsMain(const std::string &src, const std::string &out, int n, int rounds
 void printRow(FILE *f, const Result &r)
 {
     fprintf(f,
-            "%-12s %3d | %7.4f %7.4f %7.4f %5.2f %5.2f | %5.1f %5.1f %4ld/%-4ld | %6.1f %6.1f | %5.2f | %5.2f %5.2f | "
+            "%-12s %3d | %7.4f %7.4f %7.4f %5.2f %5.2f | %7.4f %5.2f | %5.1f %5.1f %4ld/%-4ld | %6.1f %6.1f | %5.2f | %5.2f %5.2f | "
             "thr %d->%d fd %d->%d X %d->%d rss %.0f->%.0f heap %.1f->%.1f free %.1f | pool %.0f%% session %.0f%% | load %.1f\n",
             r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.libCpu / r.ffDecodeCpu,
-            r.libCpu / r.ffScaleCpu, r.drawnFps, r.minDrawnFps, r.drawnMin, r.sentPerStream, r.rssPerStream,
+            r.libCpu / r.ffScaleCpu, r.ffPacedCpu, r.ffPacedCpu > 0 ? r.libCpu / r.ffPacedCpu : 0.0, r.drawnFps, r.minDrawnFps, r.drawnMin, r.sentPerStream, r.rssPerStream,
             r.ffScaleRss, r.threadsPerStream, r.openMaxS, r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore,
             r.fdsAfter, r.xBefore, r.xAfter, r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter,
             100 * r.poolShare, 100 * r.sessionShare, r.load);
@@ -738,7 +778,7 @@ void printRow(FILE *f, const Result &r)
 
 int main(int argc, char **argv)
 {
-    bool quick = false, withFfmpeg = true;
+    bool quick = false, withFfmpeg = true, paced = true, profiled = false;
     int caseIndex = -1; // set in a case's own process
     int rounds = 0;
     double playS = 8.0;
@@ -750,6 +790,10 @@ int main(int argc, char **argv)
             quick = true;
         else if (a == "--no-ffmpeg")
             withFfmpeg = false;
+        else if (a == "--no-paced")
+            paced = false;
+        else if (a == "--profile")
+            profiled = true;
         else if (a.rfind("--rounds=", 0) == 0)
             rounds = std::atoi(a.c_str() + 9);
         else if (a.rfind("--play=", 0) == 0)
@@ -764,11 +808,13 @@ int main(int argc, char **argv)
                 only.push_back(std::atoi(v.c_str()));
         } else {
             fprintf(stderr,
-                    "usage: %s [--quick] [--out=FOLDER] [--n=1,4,...] [--no-ffmpeg] [--rounds=R [--play=S]]\n"
+                    "usage: %s [--quick] [--out=FOLDER] [--n=1,4,...] [--no-ffmpeg] [--no-paced] [--profile] [--rounds=R [--play=S]]\n"
                     "  full: 720p H.264 at N = 1, 4, 16, 64 and 1080p H.265 at N = 1, 4, 16, 10 s each\n"
                     "  --quick: N = 1, 4 and 1, 4 s each\n"
                     "  --n: 720p H.264 at these N, 1080p H.265 at those of them its list has\n"
                     "  --no-ffmpeg: the library alone (a sanitizer build's leak check)\n"
+                    "  --no-paced: without ffmpeg's decode at the stream's rate (-re)\n"
+                    "  --profile: perf samples each case's measured window (live-wall-profile-*.txt)\n"
                     "  --rounds=R [--n=N] [--play=S]: R rounds in one process of N players (64) of 720p\n"
                     "    H.264 opened, played S s (8) and closed; resident memory round by round\n",
                     argv[0]);
@@ -802,13 +848,16 @@ int main(int argc, char **argv)
             return 2;
         const auto &c = cases[size_t(caseIndex)];
         Result r;
-        if (!onPrivateDisplay(
-                [&](Display *dpy, Xvfb &x) { r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg); }))
+        Profile profile{src, out, c.first->key, c.second, {}};
+        if (!onPrivateDisplay([&](Display *dpy, Xvfb &x) {
+                r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg, paced,
+                            profiled ? &profile : nullptr);
+            }))
             return 1;
         printf("%s\n", serialise(r).c_str());
         return 0;
     }
-    const char *head = "clip           N | CPU/s/stream: lib  ffdec  ffdec+scale lib/dec lib/scl | drawn fps mean min "
+    const char *head = "clip           N | CPU/s/stream: lib  ffdec  ffdec+scale lib/dec lib/scl | ffdec-re lib/re | drawn fps mean min "
                        "drawn/sent | MiB/stream lib ffmpeg | thr/stream | open/close max s | counts before->after\n";
     printf("%s", head);
     std::vector<Result> results;
@@ -848,7 +897,7 @@ int main(int argc, char **argv)
         return 1;
     fprintf(txt, "%u processors; %s run, %.0f s measured per case\n%s", cores, quick ? "quick" : "full", measureS,
             head);
-    fprintf(csv, "clip,n,lib_cpu,ff_decode_cpu,ff_scale_cpu,drawn_fps,min_drawn_fps,drawn_min,sent_per_stream,"
+    fprintf(csv, "clip,n,lib_cpu,ff_decode_cpu,ff_scale_cpu,ff_paced_cpu,drawn_fps,min_drawn_fps,drawn_min,sent_per_stream,"
                  "lib_mib_per_stream,ff_decode_mib,ff_scale_mib,threads_per_stream,open_max_s,close_max_s,"
                  "threads_before,threads_after,fds_before,fds_after,x_before,x_after,rss_before,rss_after_trim,"
                  "heap_before,heap_after,heap_free_after,load\n");
@@ -858,21 +907,21 @@ int main(int argc, char **argv)
         const Result &r = results[i];
         printRow(txt, r);
         fprintf(csv,
-                "%s,%d,%.5f,%.5f,%.5f,%.2f,%.2f,%ld,%ld,%.2f,%.2f,%.2f,%.2f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%.1f,%.1f,"
+                "%s,%d,%.5f,%.5f,%.5f,%.5f,%.2f,%.2f,%ld,%ld,%.2f,%.2f,%.2f,%.2f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%.1f,%.1f,"
                 "%.1f,%.2f\n",
-                r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.drawnFps, r.minDrawnFps, r.drawnMin,
-                r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
+                r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.ffPacedCpu, r.drawnFps, r.minDrawnFps,
+                r.drawnMin, r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
                 r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore, r.fdsAfter, r.xBefore, r.xAfter,
                 r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load);
         fprintf(json,
-                "  {\"clip\": \"%s\", \"n\": %d, \"lib_cpu\": %.5f, \"ff_decode_cpu\": %.5f, \"ff_scale_cpu\": %.5f, "
+                "  {\"clip\": \"%s\", \"n\": %d, \"lib_cpu\": %.5f, \"ff_decode_cpu\": %.5f, \"ff_scale_cpu\": %.5f, \"ff_paced_cpu\": %.5f, "
                 "\"drawn_fps\": %.2f, \"min_drawn_fps\": %.2f, \"drawn_min\": %ld, \"sent_per_stream\": %ld, "
                 "\"lib_mib_per_stream\": %.2f, \"ff_decode_mib\": %.2f, \"ff_scale_mib\": %.2f, "
                 "\"threads_per_stream\": %.2f, \"open_max_s\": %.3f, \"close_max_s\": %.3f, "
                 "\"threads\": [%d, %d], \"fds\": [%d, %d], \"x_fds\": [%d, %d], \"rss\": [%.1f, %.1f], "
                 "\"heap\": [%.1f, %.1f], \"heap_free_after\": %.1f, \"load\": %.2f}%s\n",
-                r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.drawnFps, r.minDrawnFps, r.drawnMin,
-                r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
+                r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.ffPacedCpu, r.drawnFps, r.minDrawnFps,
+                r.drawnMin, r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
                 r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore, r.fdsAfter, r.xBefore, r.xAfter,
                 r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load,
                 i + 1 < results.size() ? "," : "");

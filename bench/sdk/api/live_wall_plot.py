@@ -28,6 +28,9 @@ def main(argv):
         cpu.plot(n, [float(r["lib_cpu"]) for r in rs], "o-", label="library, decode + draw: " + clip)
         cpu.plot(n, [float(r["ff_decode_cpu"]) for r in rs], "s--", label="ffmpeg -threads 1 decode: " + clip)
         cpu.plot(n, [float(r["ff_scale_cpu"]) for r in rs], "^:", label="ffmpeg decode + scale BGRA: " + clip)
+        paced = [float(r.get("ff_paced_cpu") or 0) for r in rs]
+        if any(paced):
+            cpu.plot(n, paced, "x-.", label="ffmpeg -re decode (fed at 25 fps): " + clip)
         mem.plot(n, [float(r["lib_mib_per_stream"]) for r in rs], "o-", label="library: " + clip)
         mem.plot(n, [float(r["ff_scale_mib"]) for r in rs], "^:", label="ffmpeg process (peak): " + clip)
     for ax, title, unit in ((cpu, "CPU per stream", "CPU s per s of video"),

@@ -93,41 +93,67 @@ TEST(Renderer, WithoutSharedMemoryModesTwoAndOneDrawTheSamePicture)
     drawEveryMode(false, {2, 1});
 }
 
-// A camera picture several times the window's size (the wall of small windows): the
-// box-shrunk road must show what ffmpeg's bicubic scaling shows, exact factor or not,
-// and for a zoomed part too.
-TEST(Renderer, ALargePictureInASmallWindowMatchesFFmpegsScaling)
+// The drawn window against ffmpeg's decode scaled to the same size (bicubic): a camera
+// picture in a wall's small window at whole and broken ratios, the shrinks libyuv halves
+// first and those it leaves to swscale, a zoomed part, and windows larger than the picture.
+TEST(Renderer, TheDrawnWindowMatchesFFmpegsScalingAtEveryRatio)
 {
-    constexpr int kBigW = 1280, kBigH = 720;
-    const std::string path = clips::make(clips::byName("h264-baseline"), kBigW, kBigH, 1);
-    std::vector<uint8_t> yuv = clips::converted(path, "-pix_fmt yuv420p", size_t(kBigW) * kBigH * 3 / 2).at(0);
-    DecodedPicture p;
-    p.y = yuv.data();
-    p.u = p.y + kBigW * kBigH;
-    p.v = p.u + kBigW * kBigH / 4;
-    p.yStride = kBigW;
-    p.uStride = p.vStride = kBigW / 2;
-    xtest::PrivateXvfb server;
-    xtest::Window win(server.name(), 400, 240);
-    struct Case {
+    struct Clip {
         int w, h;
-        int32_t source[4];
-        const char *crop; // ffmpeg's crop of the same part
-    } cases[] = {{320, 180, {0, 0, kBigW, kBigH}, ""},
-                 {400, 240, {0, 0, kBigW, kBigH}, ""},
-                 {320, 180, {640, 360, 1280, 720}, "crop=640:360:640:360"}};
+        std::string path;
+        std::vector<uint8_t> yuv;
+    };
+    std::vector<Clip> clips;
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{160, 120}}) {
+        Clip c{w, h, clips::make(clips::byName("h264-baseline"), w, h, 1), {}};
+        c.yuv = clips::converted(c.path, "-pix_fmt yuv420p", size_t(w) * h * 3 / 2).at(0);
+        clips.push_back(std::move(c));
+    }
+    xtest::PrivateXvfb server(true, "1600x900x24");
+    xtest::Window win(server.name(), 1400, 800);
+    struct Case {
+        size_t clip;
+        int w, h;
+        int32_t source[4]; // right and bottom 0: the whole picture
+        const char *crop;  // ffmpeg's crop of the same part
+        int halvings;      // libyuv's share of the shrink
+    } cases[] = {
+        {0, 320, 180, {0, 0, 0, 0}, "", 1},                               // 4x, the live wall's window
+        {0, 160, 90, {0, 0, 0, 0}, "", 2},                                // 8x
+        {0, 640, 360, {0, 0, 0, 0}, "", 0},                               // 2x
+        {0, 400, 240, {0, 0, 0, 0}, "", 0},                               // 3.2x by 3
+        {0, 300, 170, {0, 0, 0, 0}, "", 1},                               // broken ratios, odd size
+        {0, 1000, 562, {0, 0, 0, 0}, "", 0},                              // 1.28x
+        {0, 320, 180, {640, 360, 1280, 720}, "crop=640:360:640:360", 0}, // a zoomed quarter
+        {0, 1400, 800, {0, 0, 0, 0}, "", 0},                              // larger than the picture
+        {1, 400, 300, {0, 0, 0, 0}, "", 0},                               // 2.5x larger
+        {1, 250, 170, {0, 0, 0, 0}, "", 0},                               // broken enlargement
+    };
     for (int mode : {3, 2}) {
         for (const Case &c : cases) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + " at " + std::to_string(c.w) + "x" + std::to_string(c.h) +
-                         " " + c.crop);
+            Clip &clip = clips[c.clip];
+            SCOPED_TRACE("mode " + std::to_string(mode) + ": " + std::to_string(clip.w) + "x" +
+                         std::to_string(clip.h) + " " + c.crop + " at " + std::to_string(c.w) + "x" +
+                         std::to_string(c.h));
+            DecodedPicture p;
+            p.y = clip.yuv.data();
+            p.u = p.y + clip.w * clip.h;
+            p.v = p.u + clip.w * clip.h / 4;
+            p.yStride = clip.w;
+            p.uStride = p.vStride = clip.w / 2;
+            const int32_t whole[4] = {0, 0, clip.w, clip.h};
+            const int32_t *source = c.source[2] ? c.source : whole;
+            EXPECT_EQ(VideoRenderRGB::halvingsBeforeScaling(source[2] - source[0], source[3] - source[1], c.w, c.h),
+                      c.halvings);
             VideoRenderRGB r;
-            ASSERT_EQ(r.open(mode, 1, kBigW, kBigH, win.id()), 0);
+            ASSERT_EQ(r.open(mode, 1, clip.w, clip.h, win.id()), 0);
             const int32_t target[4] = {0, 0, c.w, c.h};
-            ASSERT_EQ(r.draw(p, c.source, target, win.id(), kBigW, kBigH), 0);
+            ASSERT_EQ(r.draw(p, source, target, win.id(), clip.w, clip.h), 0);
             const std::string filter = std::string(c.crop) + (*c.crop ? "," : "") + "scale=" + std::to_string(c.w) +
                                        ":" + std::to_string(c.h) + ":flags=bicubic";
-            const auto ref = clips::converted(path, "-vf " + filter + " -pix_fmt bgra", size_t(c.w) * c.h * 4).at(0);
-            EXPECT_GE(xtest::psnr(win.shot(), 400, 0, 0, c.w, c.h, ref), 30.0);
+            const auto ref =
+                clips::converted(clip.path, "-vf " + filter + " -pix_fmt bgra", size_t(c.w) * c.h * 4).at(0);
+            EXPECT_GE(xtest::psnr(win.shot(), 1400, 0, 0, c.w, c.h, ref), 35.0);
         }
     }
 }
