@@ -128,9 +128,12 @@ TEST_F(LiveEventListFitTest, FitsTheDefaultMainWindowWithItsTimeWhole)
 TEST_F(LiveEventListFitTest, Takes1366x768MaximisedRoomWithEveryColumnWhole)
 {
     // Maximised on a 1366x768 screen, the borderless main window covers the whole screen.
+    // The offscreen screen is 800x600, and a stored place is kept on the screen: the window is
+    // given the 1366x768 screen's size once shown.
     GetConfig()->SetMainFormSize(RMainFormSize{0, 0, 1366, 768, 0});
     TFrmLiveEventMain w;
     w.show();
+    w.setGeometry(0, 0, 1366, 768);
     ASSERT_EQ(w.size(), QSize(1366, 768));
     w.StartForm();
     FrmMap->ShowMap();

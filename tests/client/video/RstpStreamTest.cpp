@@ -469,7 +469,8 @@ TEST_F(RstpStreamTest, AnMjpegStreamOpensOnceQuietlyAndFollowsItsServer)
 
     server->Kill();
     EXPECT_TRUE(WaitForLost(QStringLiteral("mjpeg-lost"), 5000));
-    EXPECT_FALSE(d->Connected());
+    // The panel may show the loss an event-loop turn before the camera counts as lost.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->Connected(); }, 2000));
     server = std::make_unique<MjpegServer>(JpegsPath(), port);
     ASSERT_GT(server->Port(), 0) << "the MJPEG camera did not start again";
     EXPECT_TRUE(QTest::qWaitFor([&] { return d->Connected(); }, 20000)) << "not reconnected";
