@@ -523,6 +523,14 @@ class Run:
         self.sim.stdout.close()
         return ready['port']
 
+    def first_start(self):
+        # The first start makes the database and the first map; the program is closed again.
+        a = start(self.prog, self.env)
+        login(a.pid, 'admin', 'admin')
+        main_a = wait_window(a.pid, '^Velmora( |$)')
+        time.sleep(2)  # the close is refused until the start timer has run
+        xr.close_main(a, main_a)
+
     def run_feed(self, *args):
         subprocess.run([sys.executable, self.eventfeed, '--folder', self.folder, *args], check=True,
                        stdout=subprocess.DEVNULL)
@@ -705,11 +713,7 @@ def main():
         port = run.start_sim()
 
         # 1. The first start makes the database and the first map.
-        a = start(run.prog, run.env)
-        login(a.pid, 'admin', 'admin')
-        main_a = wait_window(a.pid, '^Velmora( |$)')
-        time.sleep(2)  # the close is refused until the start timer has run
-        xr.close_main(a, main_a)
+        run.first_start()
         run.run_feed('seed', '--controllers', '1', '--doors', '2', '--employees', '1', '--cameras', '1',
                      '--camera-port', str(port), '--camera-sound', SOUND)
         run.wav_bytes = make_wav(os.path.join(run.folder, SOUND))

@@ -100,11 +100,7 @@ def main():
         run.database()
         run.clip()
         port = run.start_sim()
-        a = start(run.prog, run.env)
-        login(a.pid, 'admin', 'admin')
-        main_a = wait_window(a.pid, '^Velmora( |$)')
-        time.sleep(2)  # the close is refused until the start timer has run
-        xr.close_main(a, main_a)
+        run.first_start()
         run.run_feed('seed', '--controllers', '1', '--doors', '1', '--cameras', str(CAMERAS),
                      '--camera-port', str(port))
 
