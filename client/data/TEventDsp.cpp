@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
-#include <optional>
+#include <iterator>
+#include <vector>
 
 #include "data/IDevLookup.h"
 #include "data/ProgramFlags.h"
@@ -73,25 +75,35 @@ int TEventDsp::Count() const
 
 void TEventDsp::run(std::shared_ptr<RShared> s)
 {
+    using Clock = std::chrono::steady_clock;
     SetCurrentThreadIdle();
     QObject *ui = QCoreApplication::instance();
+    Clock::time_point lastHandOver{};
+    std::vector<REventDsp> batch;
     while (!s->Terminated) {
-        std::optional<REventDsp> record;
-        {
-            std::lock_guard<std::mutex> lock(s->CS);
-            if (!s->List.empty()) {
-                record.emplace(std::move(s->List.front()));
-                s->List.pop_front();
+        if (Clock::now() - lastHandOver >= std::chrono::milliseconds(HandOverMs)) {
+            {
+                std::lock_guard<std::mutex> lock(s->CS);
+                const size_t n = std::min(s->List.size(), size_t(MaxHandOver));
+                batch.assign(std::make_move_iterator(s->List.begin()),
+                             std::make_move_iterator(s->List.begin() + std::ptrdiff_t(n)));
+                s->List.erase(s->List.begin(), s->List.begin() + std::ptrdiff_t(n));
             }
-        }
-        if (record && ui) {
-            QMetaObject::invokeMethod(
-                ui,
-                [s, &record] {
-                    if (s->Owner)
-                        s->Owner->DispatchEvent(*record);
-                },
-                Qt::BlockingQueuedConnection);
+            if (!batch.empty() && ui) {
+                lastHandOver = Clock::now();
+                QMetaObject::invokeMethod(
+                    ui,
+                    [s, &batch] {
+                        // A handler may destroy the dispatcher: the rest of the batch is dropped.
+                        for (const REventDsp &record : batch) {
+                            if (!s->Owner)
+                                break;
+                            s->Owner->DispatchEvent(record);
+                        }
+                    },
+                    Qt::BlockingQueuedConnection);
+            }
+            batch.clear();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,8 +1,10 @@
 #pragma once
 // The event dispatcher: every event the client shows passes through its one queue, from any
-// thread; a dispatch thread at idle priority takes one record per pass and hands it to the
-// user-interface thread, which calls the assigned handlers in a fixed order. It also loads and
-// replays each employee's last event at start-up, and gives an event's text and snapshot.
+// thread; a dispatch thread at idle priority hands what waits to the user-interface thread in
+// batches, at most one hand-over every HandOverMs, and the user-interface thread calls the
+// assigned handlers for each record of a batch in queue order, in a fixed order of handlers.
+// Whatever the handlers draw is then painted once per batch. It also loads and replays each
+// employee's last event at start-up, and gives an event's text and snapshot.
 
 #include <QList>
 #include <QObject>
@@ -40,6 +42,13 @@ public:
     // of its own handlers, it drops the rest of the queue and lets the thread end by itself.
     ~TEventDsp() override;
 
+    // Shortest time between two hand-overs to the user-interface thread: what arrives
+    // meanwhile is handed over, and drawn, together.
+    static constexpr int HandOverMs = 40;
+    // Records handed over at most at once (a backlog goes in several hand-overs, so the
+    // user-interface thread never stands still for long).
+    static constexpr int MaxHandOver = 500;
+
     // Appends a copy to the queue; any thread.
     void Add(const REventDsp &AData);
     // Records waiting.
@@ -55,7 +64,7 @@ public:
     // the event's time part.
     static void ShowvideoImage(TImage *AImage, const REventDsp &AData);
 
-    // What the user-interface thread runs for each record the thread takes out.
+    // What the user-interface thread runs for each record of a hand-over.
     void DispatchEvent(const REventDsp &AData);
 
     const REventDsp &LastEvent() const { return FLastEvent; }

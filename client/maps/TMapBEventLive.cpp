@@ -8,8 +8,10 @@
 #include "maps/TBFrame.h"
 #include "maps/TXMitemObject.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +20,7 @@ namespace {
 struct RLiveColumn
 {
     const char *Caption; // UTF-8
+    const char *Typical; // UTF-8: a value as wide as most, for the column's width
     QString (*Text)(const REventDsp &);
 };
 
@@ -27,31 +30,86 @@ TDateTime EventTimeOf(const REventDsp &e)
 }
 
 const RLiveColumn LiveColumns[] = {
-    {"时间", [](const REventDsp &e) { return DateTimeValue::ToQt(EventTimeOf(e)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }},
-    {"事件", [](const REventDsp &e) { return e.EventType.EventCH; }},
-    {"位置", [](const REventDsp &e) {
+    {"时间", "0000-00-00 00:00:00", [](const REventDsp &e) { return DateTimeValue::ToQt(EventTimeOf(e)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }},
+    {"事件", "门长时间未关报警", [](const REventDsp &e) { return e.EventType.EventCH; }},
+    {"位置", "大厅东门-进门", [](const REventDsp &e) {
          return IDevLookup::GetGataName(e.Control.ControlType, e.Door.Address, e.Door.DoorName);
      }},
-    {"控制器", [](const REventDsp &e) { return e.Control.ControlName; }},
-    {"卡号", [](const REventDsp &e) { return e.IsAlarm ? QString() : e.Event.Card; }},
-    {"姓名", [](const REventDsp &e) { return e.IsAlarm ? QString() : e.Emp.EmployeeName; }},
+    {"控制器", "控制器-0001", [](const REventDsp &e) { return e.Control.ControlName; }},
+    {"卡号", "4294967295", [](const REventDsp &e) { return e.IsAlarm ? QString() : e.Event.Card; }},
+    {"姓名", "欧阳小明", [](const REventDsp &e) { return e.IsAlarm ? QString() : e.Emp.EmployeeName; }},
 };
+
+// Unsized, the list is never smaller than this (the map scrolls instead).
+constexpr int MinWidth = 350, MinHeight = 300;
+// Space kept between the list and the right and bottom edges of the room.
+constexpr int RoomMargin = 10;
 } // namespace
 
 TMapBEventLive::TMapBEventLive(const RMapItemData &AData) : TMapBObject(AData) {}
+
+TMapBEventLive::~TMapBEventLive()
+{
+    qDeleteAll(FPending);
+}
+
+bool TMapBEventLive::HasStoredSize() const
+{
+    auto *self = const_cast<TMapBEventLive *>(this);
+    return self->Settings()->GetInt(QStringLiteral("Width")) > 0 || self->Settings()->GetInt(QStringLiteral("Height")) > 0;
+}
 
 QSize TMapBEventLive::PanelSize() const
 {
     auto *self = const_cast<TMapBEventLive *>(this);
     const int w = self->Settings()->GetInt(QStringLiteral("Width"));
     const int h = self->Settings()->GetInt(QStringLiteral("Height"));
-    // Unsized: beside the device grid of a first map, inside the default main window.
-    return QSize(w > 0 ? w : 350, h > 0 ? h : 300);
+    if (w <= 0 && h <= 0 && FFitted.isValid())
+        return FFitted;
+    return QSize(w > 0 ? w : MinWidth, h > 0 ? h : MinHeight);
+}
+
+void TMapBEventLive::FitRoom(const QSize &ARoom)
+{
+    if (HasStoredSize())
+        return;
+    FRoom = ARoom;
+    TMPanel *panel = Panel();
+    const QPoint at = panel->pos();
+    FFitted = QSize(std::max(MinWidth, ARoom.width() - at.x() - RoomMargin),
+                    std::max(MinHeight, ARoom.height() - at.y() - RoomMargin));
+    // Folded to its tool panel, the list keeps its height until it is unfolded.
+    const bool folded = FFrame && FFrame->ButtonMin->isChecked();
+    const QSize want(FFitted.width(), folded ? panel->height() : FFitted.height());
+    if (panel->size() != want)
+        panel->resize(want);
+    if (FFrame && FFrame->size() != want)
+        FFrame->resize(want);
 }
 
 int TMapBEventLive::MaxRows() const
 {
     return std::max(1, GetConfig()->MaxEventRecordNum());
+}
+
+int TMapBEventLive::ColumnNeed(int Column) const
+{
+    if (!FList || Column < 0 || Column >= int(std::size(LiveColumns)))
+        return 0;
+    // A cell's text has the view's focus margin on each side, and a little air.
+    const int margin = FList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FList) + 1;
+    const int cell =
+        FList->fontMetrics().horizontalAdvance(QString::fromUtf8(LiveColumns[Column].Typical)) + 2 * margin + 6;
+    return std::max(cell, FList->header()->sectionSizeHint(Column));
+}
+
+void TMapBEventLive::fitColumns()
+{
+    if (!FList)
+        return;
+    // The last column takes what is left over (stretched).
+    for (int i = 0; i + 1 < int(std::size(LiveColumns)); ++i)
+        FList->header()->resizeSection(i, ColumnNeed(i));
 }
 
 void TMapBEventLive::BuildPanel(TMPanel *APanel)
@@ -66,24 +124,35 @@ void TMapBEventLive::BuildPanel(TMPanel *APanel)
         captions << QString::fromUtf8(c.Caption);
     FList->setHeaderLabels(captions);
     FList->header()->setStretchLastSection(true);
-    // The time column shows a whole time ("yyyy-MM-dd HH:mm:ss") in the list's font.
-    const int margin = FList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FList) + 1;
-    FList->header()->resizeSection(
-        0, FList->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 2 * margin + 6);
+    fitColumns();
+    // A new font (style, language) gives the columns new widths.
+    FList->installEventFilter(this);
+    FList->header()->installEventFilter(this);
+    // Moved by the operator, the list takes the room from its new place.
+    APanel->installEventFilter(this);
     auto *lay = new QVBoxLayout(FFrame->PanelLevel0);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(FList);
 }
 
+bool TMapBEventLive::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        fitColumns();
+    else if (e->type() == QEvent::Move && FRoom.isValid() && o == FFrame->OwnerPanel())
+        FitRoom(FRoom);
+    return TMapBObject::eventFilter(o, e);
+}
+
 QTreeWidget *TMapBEventLive::List()
 {
     Panel();
+    flushRows();
     return FList;
 }
 
 bool TMapBEventLive::EventDsp(const REventDsp &AData)
 {
-    QTreeWidget *list = List();
     auto *row = new QTreeWidgetItem;
     const QColor fore = ColorToQColor(AData.EventType.BeforeColor);
     const QColor back = ColorToQColor(AData.EventType.BackColor);
@@ -94,9 +163,30 @@ bool TMapBEventLive::EventDsp(const REventDsp &AData)
     }
     row->setData(0, Qt::UserRole, AData.EventID);
     row->setData(0, Qt::UserRole + 1, AData.IsAlarm);
-    list->insertTopLevelItem(0, row);
-    const int keep = MaxRows();
-    while (list->topLevelItemCount() > keep)
-        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
+    FPending.append(row);
+    // Rows that the list would drop at once are not kept waiting.
+    while (FPending.size() > MaxRows())
+        delete FPending.takeFirst();
+    if (!FFlushPosted) {
+        FFlushPosted = true;
+        QMetaObject::invokeMethod(this, [this] { flushRows(); }, Qt::QueuedConnection);
+    }
     return true;
+}
+
+void TMapBEventLive::flushRows()
+{
+    FFlushPosted = false;
+    if (FPending.isEmpty())
+        return;
+    Panel();
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(FPending.size());
+    for (auto it = FPending.crbegin(); it != FPending.crend(); ++it)
+        rows.append(*it);
+    FPending.clear();
+    FList->insertTopLevelItems(0, rows);
+    const int keep = MaxRows(), count = FList->topLevelItemCount();
+    if (count > keep)
+        FList->model()->removeRows(keep, count - keep);
 }

@@ -52,6 +52,9 @@ public:
     virtual void ShowInMap(QWidget *AParent);
     // Shows the object's current state (repaints the panel).
     virtual void ShowData();
+    // The part of its map that the map window shows (ARoom, from the map's top-left corner)
+    // changed; objects that size themselves to it override this.
+    virtual void FitRoom(const QSize &ARoom) { Q_UNUSED(ARoom); }
     // Reloads what the object shows of its door, controller or settings.
     virtual void Refresh();
     virtual void StartTimer(bool act);

@@ -86,7 +86,7 @@ void TFrmMapItem::ShowObjects(TAllMapObject *AObjects)
         return;
     for (TMapBObject *o : AObjects->ObjectsOfMap(FData.MapID))
         o->ShowInMap(FSurface);
-    FSurface->FitContents(viewport()->size());
+    fitRoom();
     // The stored scroll position applies once the surface has its size.
     horizontalScrollBar()->setValue(FData.left);
     verticalScrollBar()->setValue(FData.Top);
@@ -101,7 +101,24 @@ void TFrmMapItem::MakeCurrent(TAllMapObject *AObjects)
             o->ShowData();
         }
     }
-    FSurface->FitContents(viewport()->size());
+    fitRoom();
+}
+
+void TFrmMapItem::fitRoom()
+{
+    const QSize room = viewport()->size();
+    for (QObject *c : FSurface->children())
+        if (auto *panel = qobject_cast<TMPanel *>(c))
+            panel->MapObject()->FitRoom(room);
+    FSurface->FitContents(room);
+}
+
+bool TFrmMapItem::viewportEvent(QEvent *e)
+{
+    const bool done = QScrollArea::viewportEvent(e);
+    if (e->type() == QEvent::Resize)
+        fitRoom();
+    return done;
 }
 
 void TFrmMapItem::TakePlace()
@@ -113,5 +130,5 @@ void TFrmMapItem::TakePlace()
 void TFrmMapItem::resizeEvent(QResizeEvent *e)
 {
     QScrollArea::resizeEvent(e);
-    FSurface->FitContents(viewport()->size());
+    fitRoom();
 }

@@ -51,8 +51,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    // A new size of the part shown (the window's, or scroll bars coming or going).
+    bool viewportEvent(QEvent *e) override;
 
 private:
+    // Tells the objects on the surface the room shown, then fits the surface.
+    void fitRoom();
+
     RMapData FData;
     TMapSurface *FSurface;
 };

@@ -7,13 +7,29 @@
 #include "foundation/OperatorMessage.h"
 #include "platform/ProgramPath.h"
 
-inline QCoreApplication *StartBenchApp(const QString &folder)
+// The program folder and the operator's answers, for an application object made already.
+inline void SetUpBenchApp(const QString &folder)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    auto *app = new QCoreApplication(argc, argv);
     ProgramPath::SetFolder(folder);
     OperatorMessage::SetHandler([](auto, auto, const QString &, const QString &) { return true; });
+}
+
+// The arguments an application object of a benchmark is made with.
+inline int &BenchArgc()
+{
+    static int argc = 1;
+    return argc;
+}
+inline char **BenchArgv()
+{
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    return argv;
+}
+
+inline QCoreApplication *StartBenchApp(const QString &folder)
+{
+    auto *app = new QCoreApplication(BenchArgc(), BenchArgv());
+    SetUpBenchApp(folder);
     return app;
 }

@@ -4,7 +4,9 @@
 //   - insert-to-handler latency: rows written one by one by a second connection, both roads
 //     running at once, medians compared;
 //   - throughput: a burst of rows through poller and dispatcher, against the pacing of the
-//     dispatcher's passes (two 1 ms sleeps at idle priority, measured in this run).
+//     dispatcher's hand-overs (at most MaxHandOver records per hand-over, a hand-over every
+//     HandOverMs or every pass of two 1 ms sleeps at idle priority, measured in this run, if
+//     that is longer).
 // Each on two roads: employees from the table rows (no statement per row), and the program's
 // own road, the employee cache with photos in the database: each shown employee's photo and row
 // reloaded, and a row whose card the cache does not know reloaded by card (every fourth row).
@@ -15,10 +17,20 @@
 //     as soon as the server is back, as the server program does), on the employee cache road.
 //     recovered_after_ms: from how long after the server's return on every row reached the
 //     handler within 1 s of when it was due. Goal: under 10 s (goal_met 1).
+//   - drawn (BM_DrawnRoad): the road as the operator sees it, into a shown map window (offscreen
+//     unless QT_QPA_PLATFORM says otherwise) with the live event list, the door and the
+//     controller object, under a steady feed of FeedRate rows/s committed 10 at a time for
+//     FeedSeconds, then a burst of BurstRows committed at once; beside it, in the same run, a bare
+//     read of the same rows every 250 ms on a connection and thread of its own. A row is shown
+//     at the first paint of the list after the map's handler had it; lag is from its commit.
+//     Goal: at least 1,000 rows/s shown with every row of the steady feed within 1 s of its
+//     commit, each row handed to the map once and in order (goal_met 1).
 // SQLite always; PostgreSQL when VELMORA_TEST_PGHOST, _PGPORT, _PGDATABASE and _PGUSER are set.
 //   build/bench/bench_EventRoadBench
+//   build/bench/bench_EventRoadBench --benchmark_filter=Drawn --benchmark_out=x.csv --benchmark_out_format=csv
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,6 +42,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +68,10 @@
 #include "data/TUser.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
+#include "maps/TAllMapObject.h"
+#include "maps/TMapBEventLive.h"
+#include "maps/TMapBObject.h"
+#include "mapui/TFrmMapItem.h"
 #include "platform/IdlePriority.h"
 
 namespace {
@@ -147,7 +164,14 @@ struct Installation
     explicit Installation(int DBType, bool Road = false) : Engine(DBType), CacheRoad(Road)
     {
         static QTemporaryDir dir;
-        static QCoreApplication *app = StartBenchApp(dir.path());
+        // Widgets: the drawn road shows a map window.
+        static QCoreApplication *app = [] {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            auto *a = new QApplication(BenchArgc(), BenchArgv());
+            SetUpBenchApp(dir.path());
+            return a;
+        }();
         (void)app;
         RDBConfig c;
         c.DBType = DBType;
@@ -403,8 +427,8 @@ void BM_InsertToHandler(benchmark::State &state)
         roadRate = span(viaRoad) > 0 ? (viaRoad.size() - 1) / span(viaRoad) : 0;
         rawRate = span(viaRaw) > 0 ? (viaRaw.size() - 1) / span(viaRaw) : 0;
     }
-    const double passMs = measuredPassMs();
-    const double pacing = 1000.0 / passMs;
+    const double passMs = std::max(measuredPassMs(), double(TEventDsp::HandOverMs));
+    const double pacing = TEventDsp::MaxHandOver * 1000.0 / passMs;
     state.counters["road_median_ms"] = median(roadLatency);
     state.counters["raw_median_ms"] = median(rawLatency);
     state.counters["median_diff_ms"] = median(roadLatency) - median(rawLatency);
@@ -437,6 +461,264 @@ BENCHMARK(BM_InsertToHandler)
     ->Apply([](auto *b) { engines(b, {240, 1500}); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// What was seen of each row: when it was committed, read by the bare read, handed to the map,
+// and shown (the first paint of the list after the map had it).
+struct RRowTimes
+{
+    Clock::time_point Committed, Read, Handed, Shown;
+};
+
+// Percentile p (0..1) of the values; 0 when none.
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+// Counts the paints of a widget and stamps the rows the map had before each paint.
+class TPaintWatch : public QObject
+{
+public:
+    std::function<void()> OnPaint;
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++Paints;
+            if (OnPaint)
+                OnPaint();
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// A map window that times its repaints (every paint of a window runs inside its update
+// request).
+class TTimedMapItem : public TFrmMapItem
+{
+public:
+    using TFrmMapItem::TFrmMapItem;
+    double PaintMs = 0;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::UpdateRequest)
+            return TFrmMapItem::event(e);
+        const auto t0 = Clock::now();
+        const bool done = TFrmMapItem::event(e);
+        PaintMs += ms(Clock::now() - t0);
+        return done;
+    }
+};
+
+void BM_DrawnRoad(benchmark::State &state)
+{
+    constexpr int FeedRate = 1250, FeedSeconds = 8, PerCommit = 10, BurstRows = 5000;
+    Installation inst(int(state.range(0)), state.range(1) != 0);
+    SetDevLookup(inst.Lookup.get());
+    std::map<qint32, RRowTimes> rows;
+    std::mutex rowsLock; // the writer and the bare read stamp from their threads
+    QList<qint32> handed;
+    int twice = 0, outOfOrder = 0;
+    double steadyRate = 0, burstRate = 0, rawSteadyRate = 0, rawBurstRate = 0;
+    std::vector<double> lag, rawLag, burstLag;
+    int listPaints = 0, doorPaints = 0, shownRows = 0, listTopID = 0;
+    double mapMs = 0, paintMs = 0, runMs = 0;
+    bool listInOrder = true;
+    {
+        // The map: the live event list beside the door and its controller, as a first start
+        // places them, in a map window of a maximised 1366x768 main window's size.
+        const int base = 1000 * (1 + Installation::counter);
+        const QList<RMapItemData> items = {
+            {base + 1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")},
+            {base + 2, 0, mdControl, 1, inst.ControlID, QString()},
+            {base + 3, 0, mdDoor, 1, inst.DoorID, QString()},
+        };
+        TAllMapObject objects(items);
+        TMapBObject::CanMoveRule() = [] { return true; };
+        const auto place = [&](int index, int left, int top) {
+            objects.Objects()[index]->MoveMapObject(QPoint(left, top));
+        };
+        place(0, 430, 10);
+        place(1, 10, 10);
+        place(2, 10, 120);
+        RMapData map;
+        map.MapID = 1;
+        map.MapName = QStringLiteral("地图1");
+        map.Color = 0x00FFFFFF;
+        TTimedMapItem page(map);
+        page.resize(1350, 640);
+        page.ShowObjects(&objects);
+        page.show();
+        auto *live = static_cast<TMapBEventLive *>(objects.Objects()[0]);
+        QTreeWidget *list = live->List();
+        TPaintWatch listWatch, doorWatch;
+        list->viewport()->installEventFilter(&listWatch);
+        objects.Objects()[2]->Panel()->installEventFilter(&doorWatch);
+        std::vector<qint32> awaitingPaint;
+        listWatch.OnPaint = [&] {
+            const auto now = Clock::now();
+            std::lock_guard<std::mutex> g(rowsLock);
+            for (qint32 id : awaitingPaint)
+                rows[id].Shown = now;
+            shownRows += int(awaitingPaint.size());
+            awaitingPaint.clear();
+        };
+
+        TEventDsp dsp(nullptr, inst.Card.get(), inst.Lookup.get());
+        TEventLiveGet poller(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(), inst.Lookup.get());
+        poller.OnAdd = [&](const REventDsp &r) { dsp.Add(r); };
+        dsp.OnEventMap = [&](const REventDsp &r) {
+            if (!handed.isEmpty() && r.EventID <= handed.last())
+                (std::find(handed.begin(), handed.end(), r.EventID) != handed.end() ? twice : outOfOrder)++;
+            handed << r.EventID;
+            const auto t0 = Clock::now();
+            objects.EventDsp(r);
+            mapMs += ms(Clock::now() - t0);
+            std::lock_guard<std::mutex> g(rowsLock);
+            rows[r.EventID].Handed = Clock::now();
+            awaitingPaint.push_back(r.EventID);
+        };
+        runUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+        const qint32 start = poller.LastEvent().EventID;
+
+        // The bare read: the same rows every 250 ms on its own connection and thread.
+        QSqlDatabase rawDb = GetDBLink()->AddDatabase(GetDBLink()->DBConif(), QStringLiteral("rawread"), 10);
+        if (!rawDb.open())
+            qFatal("no connection for the bare read");
+        std::atomic<bool> stopRaw{false};
+        RawPoll raw;
+        raw.Last = start;
+        raw.Handler = [&](qint32 id) {
+            std::lock_guard<std::mutex> g(rowsLock);
+            rows[id].Read = Clock::now();
+        };
+        std::thread rawThread([&] {
+            while (!stopRaw) {
+                raw.pass(rawDb);
+                std::this_thread::sleep_for(std::chrono::milliseconds(TEventLiveGet::Interval));
+            }
+        });
+
+        // Writes n rows in commits of PerCommit, the k-th commit due at t0 + k * every.
+        std::vector<qint32> steadyIDs, burstIDs;
+        const auto write = [&](int n, int perCommit, Clock::duration every, std::vector<qint32> &ids) {
+            const auto t0 = Clock::now();
+            for (int k = 0; k * perCommit < n; ++k) {
+                std::this_thread::sleep_until(t0 + k * every);
+                std::vector<qint32> batch;
+                inst.Writer.transaction();
+                for (int i = k * perCommit; i < std::min(n, (k + 1) * perCommit); ++i)
+                    batch.push_back(inst.insert(i));
+                inst.Writer.commit();
+                const auto t = Clock::now();
+                std::lock_guard<std::mutex> g(rowsLock);
+                for (qint32 id : batch)
+                    rows[id].Committed = t;
+                ids.insert(ids.end(), batch.begin(), batch.end());
+            }
+        };
+        const auto allShown = [&](const std::vector<qint32> &ids, size_t n) {
+            if (ids.size() < n)
+                return false;
+            std::lock_guard<std::mutex> g(rowsLock);
+            for (qint32 id : ids)
+                if (rows[id].Shown == Clock::time_point{} || rows[id].Read == Clock::time_point{})
+                    return false;
+            return true;
+        };
+        // The rate of a phase: its rows over the time from its first commit to its last stamp.
+        const auto rate = [&](const std::vector<qint32> &ids, Clock::time_point RRowTimes::*at) {
+            Clock::time_point first = Clock::time_point::max(), last = Clock::time_point::min();
+            for (qint32 id : ids) {
+                first = std::min(first, rows[id].Committed);
+                last = std::max(last, rows[id].*at);
+            }
+            return ids.empty() || last <= first ? 0.0 : double(ids.size()) / (ms(last - first) / 1000.0);
+        };
+        const auto runStart = Clock::now();
+        for (auto _ : state) {
+            const int steady = FeedRate * FeedSeconds;
+            std::thread feed([&] {
+                write(steady, PerCommit, std::chrono::microseconds(1000000 * PerCommit / FeedRate), steadyIDs);
+            });
+            runUntil([&] { return allShown(steadyIDs, size_t(steady)); }, 60000 + FeedSeconds * 1000);
+            feed.join();
+            runUntil([&] { return allShown(steadyIDs, size_t(steady)); }, 30000);
+            std::thread burst([&] { write(BurstRows, BurstRows, Clock::duration(0), burstIDs); });
+            burst.join();
+            runUntil([&] { return allShown(burstIDs, size_t(BurstRows)); }, 60000);
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+        }
+        runMs = ms(Clock::now() - runStart);
+        paintMs = page.PaintMs;
+        stopRaw = true;
+        rawThread.join();
+        rawDb.close();
+        rawDb = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("rawread"));
+
+        for (qint32 id : steadyIDs) {
+            const RRowTimes &t = rows[id];
+            if (t.Shown != Clock::time_point{})
+                lag.push_back(ms(t.Shown - t.Committed));
+            if (t.Read != Clock::time_point{})
+                rawLag.push_back(ms(t.Read - t.Committed));
+        }
+        for (qint32 id : burstIDs)
+            if (rows[id].Shown != Clock::time_point{})
+                burstLag.push_back(ms(rows[id].Shown - rows[id].Committed));
+        steadyRate = rate(steadyIDs, &RRowTimes::Shown);
+        rawSteadyRate = rate(steadyIDs, &RRowTimes::Read);
+        burstRate = rate(burstIDs, &RRowTimes::Shown);
+        rawBurstRate = rate(burstIDs, &RRowTimes::Read);
+        listPaints = listWatch.Paints;
+        doorPaints = doorWatch.Paints;
+        // The list holds the newest rows, newest first, one after another.
+        list = live->List();
+        listTopID = list->topLevelItemCount() ? list->topLevelItem(0)->data(0, Qt::UserRole).toInt() : 0;
+        for (int r = 1; r < list->topLevelItemCount(); ++r)
+            listInOrder = listInOrder && list->topLevelItem(r)->data(0, Qt::UserRole).toInt() ==
+                                             list->topLevelItem(r - 1)->data(0, Qt::UserRole).toInt() - 1;
+        listInOrder = listInOrder && !burstIDs.empty() && listTopID == burstIDs.back();
+    }
+    SetDevLookup(nullptr);
+    const int written = int(rows.size());
+    const bool complete = int(handed.size()) == written && twice == 0 && outOfOrder == 0 && listInOrder;
+    state.counters["rows_written"] = written;
+    state.counters["rows_handed_once_in_order"] = complete ? double(handed.size()) : 0;
+    state.counters["steady_shown_rows_per_s"] = steadyRate;
+    state.counters["steady_raw_rows_per_s"] = rawSteadyRate;
+    state.counters["steady_lag_median_ms"] = median(lag);
+    state.counters["steady_lag_p99_ms"] = percentile(lag, 0.99);
+    state.counters["steady_lag_max_ms"] = percentile(lag, 1.0);
+    state.counters["steady_raw_lag_median_ms"] = median(rawLag);
+    state.counters["steady_raw_lag_max_ms"] = percentile(rawLag, 1.0);
+    state.counters["burst_shown_rows_per_s"] = burstRate;
+    state.counters["burst_raw_rows_per_s"] = rawBurstRate;
+    state.counters["burst_lag_max_ms"] = percentile(burstLag, 1.0);
+    state.counters["list_paints"] = listPaints;
+    state.counters["rows_per_list_paint"] = listPaints ? double(shownRows) / listPaints : 0;
+    state.counters["door_paints"] = doorPaints;
+    // The user-interface thread's share of the drawing: the map objects' work per row (the
+    // list's row made, the door's and controller's state) and the repaints.
+    state.counters["map_us_per_row"] = written ? mapMs * 1000 / written : 0;
+    state.counters["paint_ms_per_paint"] = listPaints ? paintMs / listPaints : 0;
+    state.counters["paint_share"] = runMs > 0 ? paintMs / runMs : 0;
+    state.counters["goal_met"] =
+        complete && steadyRate >= 1000 && !lag.empty() && percentile(lag, 1.0) <= 1000 ? 1 : 0;
+    if (!complete)
+        state.SkipWithError("rows were lost, shown twice or out of order");
+}
+
+BENCHMARK(BM_DrawnRoad)->Apply([](auto *b) { engines(b, {}); })->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A private server (scripts/pgcluster) that the benchmark may stop; the installation is made on
 // it through VELMORA_TEST_PGHOST while it lives.

@@ -1,7 +1,8 @@
 // The live event list of a first start fits the main window at its default 800x600 and shows
-// every event's whole time: the map made on the first start is docked, one event is shown, and
-// the list's place, its time column and the picture (live-event-list.png beside the test) are
-// checked.
+// every event's whole time; in a 1366x768 main window (the size it takes maximised on such a
+// screen) it takes the room its map shows and every column is readable without scrolling. The
+// map made on the first start is docked, events are shown, and the list's place, its columns
+// and the pictures (live-event-list.png, live-event-list-1366.png beside the test) are checked.
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
 
@@ -28,70 +29,157 @@
 
 namespace {
 
-TEST(LiveEventListFitTest, FitsTheDefaultMainWindowWithItsTimeWhole)
+class LiveEventListFitTest : public ::testing::Test
 {
-    vmtest::DataEnv env;
-    vmtest::MessageLog messages;
-    ASSERT_TRUE(env.Start(0));
-    AllUser = new TAllUser();
-    ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
-    ASSERT_TRUE(GetDataSystem()->Connect());
-    TStartSteps steps;
-    RegisterMapSteps(steps);
-    steps.RunStep(TStartStep::loadingDatabase);
-    steps.RunStep(TStartStep::loadingEventType);
-    steps.RunStep(TStartStep::loadingMap);
-    ASSERT_TRUE(FrmMap && FrmMapMain && AllMapObject.load());
-    TMapBEventLive *live = nullptr;
-    for (TMapBObject *o : AllMapObject.load()->Objects())
-        if (auto *l = dynamic_cast<TMapBEventLive *>(o))
-            live = l;
-    ASSERT_NE(live, nullptr);
-
+protected:
+    void SetUp() override
     {
-        TFrmLiveEventMain w;
-        w.show();
-        ASSERT_EQ(w.size(), QSize(800, 600)) << "the settings' default size";
-        w.StartForm();
-        FrmMap->ShowMap();
+        ASSERT_TRUE(env.Start(0));
+        AllUser = new TAllUser();
+        ASSERT_TRUE(AllUser->Login(QStringLiteral("admin"), QStringLiteral("admin")));
+        ASSERT_TRUE(GetDataSystem()->Connect());
+        RegisterMapSteps(steps);
+        steps.RunStep(TStartStep::loadingDatabase);
+        steps.RunStep(TStartStep::loadingEventType);
+        steps.RunStep(TStartStep::loadingMap);
+        ASSERT_TRUE(FrmMap && FrmMapMain && AllMapObject.load());
+        for (TMapBObject *o : AllMapObject.load()->Objects())
+            if (auto *l = dynamic_cast<TMapBEventLive *>(o))
+                live = l;
+        ASSERT_NE(live, nullptr);
+    }
+    void TearDown() override
+    {
+        for (TShutStep s : {TShutStep::StopEvent, TShutStep::StopVideo, TShutStep::Desvideo, TShutStep::DesMap,
+                            TShutStep::Desfinish})
+            steps.RunStep(s);
+    }
+
+    // An event as the list shows it, at the given second of one day.
+    static REventDsp Event(int second, const QString &type, const QString &controller, const QString &card,
+                           const QString &name)
+    {
         REventDsp e;
-        e.Event.EventTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 12, 19), QTime(23, 58, 59)));
-        e.EventType.EventCH = QStringLiteral("合法卡");
+        e.EventID = second;
+        e.Event.EventTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 12, 19), QTime(23, 58, 0).addSecs(second)));
+        e.EventType.EventCH = type;
         e.EventType.BeforeColor = 0x000000;
         e.EventType.BackColor = 0xFFFFFF;
-        live->EventDsp(e);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        const QImage shot = w.grab().toImage();
-        shot.save(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("live-event-list.png")));
-
-        // The list lies inside the part of the map the window shows.
-        TFrmMapItem *page = (*AllMap)[0];
-        const QRect seen(page->viewport()->mapTo(&w, QPoint(0, 0)), page->viewport()->size());
-        const QRect list(live->Panel()->mapTo(&w, QPoint(0, 0)), live->Panel()->size());
-        EXPECT_TRUE(seen.contains(list))
-            << "map shown " << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height()
-            << "; list " << list.x() << "," << list.y() << " " << list.width() << "x" << list.height();
-        // The time column is wide enough for its text.
-        QTreeWidget *rows = live->List();
-        ASSERT_EQ(rows->topLevelItemCount(), 1);
-        const QString time = rows->topLevelItem(0)->text(0);
-        EXPECT_EQ(time, QStringLiteral("2026-12-19 23:58:59"));
-        QStyleOptionViewItem opt;
-        opt.initFrom(rows->viewport());
-        opt.font = rows->font();
-        opt.features = QStyleOptionViewItem::HasDisplay;
-        const int need = rows->itemDelegate()->sizeHint(opt, rows->model()->index(0, 0)).width();
-        EXPECT_GE(rows->columnWidth(0), need) << "the time is cut";
-        // The event's text is in view beside it.
-        EXPECT_LE(rows->columnWidth(0) + rows->columnWidth(1), rows->viewport()->width());
+        e.Control.ControlName = controller;
+        if (!controller.isEmpty())
+            e.Door.DoorName = QStringLiteral("大厅东门-出门");
+        e.Event.Card = card;
+        e.Emp.EmployeeName = name;
+        return e;
+    }
+    static void Settle()
+    {
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
     }
-    for (TShutStep s : {TShutStep::StopEvent, TShutStep::StopVideo, TShutStep::Desvideo, TShutStep::DesMap,
-                        TShutStep::Desfinish})
-        steps.RunStep(s);
+    static QString Out(const QString &name)
+    {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    }
+
+    vmtest::DataEnv env;
+    vmtest::MessageLog messages;
+    TStartSteps steps;
+    TMapBEventLive *live = nullptr;
+};
+
+TEST_F(LiveEventListFitTest, FitsTheDefaultMainWindowWithItsTimeWhole)
+{
+    TFrmLiveEventMain w;
+    w.show();
+    ASSERT_EQ(w.size(), QSize(800, 600)) << "the settings' default size";
+    w.StartForm();
+    FrmMap->ShowMap();
+    live->EventDsp(Event(59, QStringLiteral("合法卡"), QString(), QString(), QString()));
+    Settle();
+    w.grab().toImage().save(Out(QStringLiteral("live-event-list.png")));
+
+    // The list lies inside the part of the map the window shows.
+    TFrmMapItem *page = (*AllMap)[0];
+    const QRect seen(page->viewport()->mapTo(&w, QPoint(0, 0)), page->viewport()->size());
+    const QRect list(live->Panel()->mapTo(&w, QPoint(0, 0)), live->Panel()->size());
+    EXPECT_TRUE(seen.contains(list))
+        << "map shown " << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height()
+        << "; list " << list.x() << "," << list.y() << " " << list.width() << "x" << list.height();
+    // The time column is wide enough for its text.
+    QTreeWidget *rows = live->List();
+    ASSERT_EQ(rows->topLevelItemCount(), 1);
+    const QString time = rows->topLevelItem(0)->text(0);
+    EXPECT_EQ(time, QStringLiteral("2026-12-19 23:58:59"));
+    QStyleOptionViewItem opt;
+    opt.initFrom(rows->viewport());
+    opt.font = rows->font();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    const int need = rows->itemDelegate()->sizeHint(opt, rows->model()->index(0, 0)).width();
+    EXPECT_GE(rows->columnWidth(0), need) << "the time is cut";
+    // The event's text is in view beside it.
+    EXPECT_LE(rows->columnWidth(0) + rows->columnWidth(1), rows->viewport()->width());
+    Settle();
+}
+
+TEST_F(LiveEventListFitTest, Takes1366x768MaximisedRoomWithEveryColumnWhole)
+{
+    // Maximised on a 1366x768 screen, the borderless main window covers the whole screen.
+    GetConfig()->SetMainFormSize(RMainFormSize{0, 0, 1366, 768, 0});
+    TFrmLiveEventMain w;
+    w.show();
+    ASSERT_EQ(w.size(), QSize(1366, 768));
+    w.StartForm();
+    FrmMap->ShowMap();
+    const REventDsp events[] = {
+        Event(1, QStringLiteral("合法卡"), QStringLiteral("控制器-0001"), QStringLiteral("4294967295"),
+              QStringLiteral("欧阳小明")),
+        Event(2, QStringLiteral("门长时间未关报警"), QStringLiteral("控制器-0002"), QStringLiteral("0012345678"),
+              QStringLiteral("张三")),
+    };
+    for (const REventDsp &e : events)
+        live->EventDsp(e);
+    Settle();
+    w.grab().toImage().save(Out(QStringLiteral("live-event-list-1366.png")));
+
+    // The list takes the room right and below its place, and lies inside what the map shows.
+    TFrmMapItem *page = (*AllMap)[0];
+    const QRect seen(page->viewport()->mapTo(&w, QPoint(0, 0)), page->viewport()->size());
+    const QRect list(live->Panel()->mapTo(&w, QPoint(0, 0)), live->Panel()->size());
+    EXPECT_TRUE(seen.contains(list)) << "list " << list.width() << "x" << list.height();
+    EXPECT_GE(list.right(), seen.right() - 20) << "the list stops short of the map's right edge";
+    EXPECT_GE(list.bottom(), seen.bottom() - 20) << "the list stops short of the map's bottom edge";
+
+    QTreeWidget *rows = live->List();
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    QHeaderView *header = rows->header();
+    EXPECT_FALSE(rows->horizontalScrollBar()->isVisible()) << "the columns need scrolling";
+    EXPECT_LE(header->length(), rows->viewport()->width());
+    // Each caption, and each shown value, fits its column: measured with the fonts they are drawn
+    // in, with the header's and the cells' own margins.
+    const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargin =
+        2 * (rows->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rows) + 1);
+    for (int c = 0; c < header->count(); ++c) {
+        const QString caption = rows->headerItem()->text(c);
+        const int width = header->sectionSize(c);
+        EXPECT_GE(width, header->fontMetrics().horizontalAdvance(caption) + headerMargin)
+            << qPrintable(caption) << " is cut";
+        for (int r = 0; r < rows->topLevelItemCount(); ++r) {
+            const QString text = rows->topLevelItem(r)->text(c);
+            EXPECT_GE(width, rows->fontMetrics().horizontalAdvance(text) + cellMargin)
+                << qPrintable(caption) << ": " << qPrintable(text) << " is cut";
+        }
+        // The whole section is in view.
+        EXPECT_LE(header->sectionViewportPosition(c) + width, rows->viewport()->width()) << qPrintable(caption);
+    }
+    for (const char *caption : {"控制器", "卡号"}) {
+        bool found = false;
+        for (int c = 0; c < header->count(); ++c)
+            found = found || rows->headerItem()->text(c) == QString::fromUtf8(caption);
+        EXPECT_TRUE(found) << caption;
+    }
+    Settle();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "WaitUntil.h"
 #include <QThread>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -54,6 +55,35 @@ TEST_F(EventDispatcher, RecordsOfThreeThreadsAreDispatchedOnceEachInEachThreadsO
         EXPECT_EQ(id % 1000, next[id / 1000]) << "thread " << id / 1000;
         next[id / 1000] = id % 1000 + 1;
     }
+}
+
+TEST_F(EventDispatcher, ABacklogIsHandedOverInBatchesInOrder)
+{
+    TEventDsp dsp;
+    QList<qint32> seen;
+    // A hand-over runs its records in one go: a call posted by its first record runs only once
+    // the user-interface thread is back in its event loop, after the last one.
+    int handOvers = 0, largest = 0, current = 0;
+    bool inHandOver = false;
+    dsp.OnEventMap = [&](const REventDsp &r) {
+        seen << r.EventID;
+        if (!inHandOver) {
+            inHandOver = true;
+            ++handOvers;
+            current = 0;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { inHandOver = false; }, Qt::QueuedConnection);
+        }
+        largest = std::max(largest, ++current);
+    };
+    constexpr int backlog = 2000;
+    for (int i = 1; i <= backlog; ++i)
+        dsp.Add(record(i));
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return seen.size() == backlog; }, 30000)) << seen.size();
+    for (int i = 0; i < backlog; ++i)
+        ASSERT_EQ(seen[i], i + 1) << "position " << i;
+    // One record per hand-over would take 2000 of them.
+    EXPECT_LE(handOvers, 2 * backlog / TEventDsp::MaxHandOver + 2);
+    EXPECT_LE(largest, TEventDsp::MaxHandOver);
 }
 
 TEST_F(EventDispatcher, HandlersRunInTheirFixedOrder)

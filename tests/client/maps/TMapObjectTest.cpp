@@ -7,6 +7,7 @@
 #include "data/TUser.h"
 #include "foundation/TConfig.h"
 #include "maps/TAllMapObject.h"
+#include "maps/TBFrame.h"
 #include "maps/TMapBControl.h"
 #include "maps/TMapBDoor.h"
 #include "maps/TMapBEventLive.h"
@@ -14,6 +15,7 @@
 #include "maps/TXMitemObject.h"
 
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -206,6 +208,81 @@ TEST_F(MapObjectTest, LiveEventListKeepsTheNewestRowsFirst)
     EXPECT_EQ(rows->topLevelItem(0)->text(3), QStringLiteral("C7"));
     EXPECT_EQ(rows->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
     EXPECT_EQ(rows->topLevelItem(0)->background(1).color(), QColor(0, 255, 0));
+}
+
+TEST_F(MapObjectTest, LiveEventListPutsInTheRowsOfATurnAtOnce)
+{
+    GetConfig()->SetMaxEventRecordNum(30);
+    TMapBEventLive live(RMapItemData{1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")});
+    QTreeWidget *rows = live.List();
+    int inserts = 0, removals = 0;
+    QObject::connect(rows->model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    QObject::connect(rows->model(), &QAbstractItemModel::rowsRemoved, [&] { ++removals; });
+    // Two batches, each followed by a turn of the event loop; the second one overflows the list.
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int id = batch * 20 + 1; id <= batch * 20 + 20; ++id)
+            live.EventDsp(CardEvent(id, 7, 70, 0, QStringLiteral("T%1").arg(id)));
+        EXPECT_EQ(rows->topLevelItemCount(), batch * 20) << "rows wait for the turn";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(inserts, batch + 1) << "one insert per batch";
+    }
+    EXPECT_EQ(removals, 1) << "the overflow goes at once";
+    ASSERT_EQ(rows->topLevelItemCount(), 30);
+    for (int r = 0; r < 30; ++r)
+        EXPECT_EQ(rows->topLevelItem(r)->data(0, Qt::UserRole).toInt(), 40 - r) << r;
+    // More rows in one batch than the list keeps: only the newest are made rows.
+    for (int id = 41; id <= 100; ++id)
+        live.EventDsp(CardEvent(id, 7, 70, 0, QStringLiteral("T%1").arg(id)));
+    ASSERT_EQ(live.List()->topLevelItemCount(), 30);
+    EXPECT_EQ(rows->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 100);
+    EXPECT_EQ(rows->topLevelItem(29)->data(0, Qt::UserRole).toInt(), 71);
+}
+
+TEST_F(MapObjectTest, LiveEventListTakesTheRoomUnlessSized)
+{
+    struct Case
+    {
+        const char *name;
+        QSize stored;   // Width/Height of the settings (0: none)
+        QSize room;     // what the map window shows
+        QSize expected; // the list's size at (430, 10)
+    } cases[] = {
+        {"room right and below its place", {0, 0}, {1350, 700}, {910, 680}},
+        {"a small room: the smallest size", {0, 0}, {600, 200}, {350, 300}},
+        {"the operator's size stays", {400, 250}, {1350, 700}, {400, 250}},
+    };
+    qint32 id = 40;
+    for (const Case &c : cases) {
+        TMapBEventLive live(RMapItemData{++id, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")});
+        live.Settings()->SetInt(QStringLiteral("Width"), c.stored.width());
+        live.Settings()->SetInt(QStringLiteral("Height"), c.stored.height());
+        live.Panel()->move(430, 10);
+        live.FitRoom(c.room);
+        EXPECT_EQ(live.Panel()->size(), c.expected) << c.name;
+        auto *frame = live.Panel()->findChild<TBFrame *>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->size(), c.expected) << c.name << ": the frame follows";
+    }
+    // Moved by the operator, the list takes the room from its new place; folded, it keeps the
+    // height of its tool panel and unfolds to the room's.
+    TMapBEventLive live(RMapItemData{++id, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")});
+    QWidget map; // the map's surface
+    map.resize(1350, 700);
+    live.ShowInMap(&map);
+    map.show();
+    live.Panel()->move(430, 10);
+    live.FitRoom(QSize(1350, 700));
+    live.Panel()->move(630, 110);
+    EXPECT_EQ(live.Panel()->size(), QSize(710, 580));
+    auto *fold = live.Panel()->findChild<QToolButton *>(QStringLiteral("ButtonMin"));
+    ASSERT_NE(fold, nullptr);
+    fold->setChecked(true);
+    const int folded = live.Panel()->height();
+    EXPECT_LT(folded, 100);
+    live.FitRoom(QSize(1000, 700));
+    EXPECT_EQ(live.Panel()->size(), QSize(360, folded));
+    fold->setChecked(false);
+    EXPECT_EQ(live.Panel()->size(), QSize(360, 580));
 }
 
 // A stand-in of a video object (kind 8) and an object that fails, to watch the list's walk.

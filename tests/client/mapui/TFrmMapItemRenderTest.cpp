@@ -1,19 +1,26 @@
 // A map window as the operator sees it, rendered and checked by pixels: the map's picture on
 // the map's colour, door and controller objects in the style's "Hardware" pictures (or a named
-// shape where the style has none), and their change on status and events.
+// shape where the style has none), and their change on status and events; a backlog of events
+// through the dispatcher painted in a few repaints, each object with its last state.
 #include "../maps/FakeDevLookup.h"
 #include "../maps/MapTestEnv.h"
 
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
+#include "data/TEventDsp.h"
 #include "maps/TAllMapObject.h"
+#include "maps/TMapBEventLive.h"
 #include "maps/TMapBDoor.h"
 #include "maps/TXMLMap.h"
 #include "maps/TXMLMapItem.h"
 #include "maps/TXMitemObject.h"
 #include "mapui/TFrmMapItem.h"
 
+#include "../../client/data/WaitUntil.h"
+
+#include <QApplication>
 #include <QImage>
+#include <QTreeWidget>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -122,6 +129,73 @@ TEST_F(MapRenderTest, MapWindowShowsPictureColourAndObjects)
     EXPECT_EQ(At(shot, QPoint(20 + 4, 20 + 45)), QColor(0, 255, 255));
     EXPECT_EQ(At(shot, doorFace), Open);
     EXPECT_EQ(At(shot, {250, 150}), Blue);
+}
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject
+{
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Paints;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+TEST_F(MapRenderTest, ABacklogOfEventsIsPaintedInAFewRepaintsWithTheLastState)
+{
+    RMapData map{5, QStringLiteral("Busy"), QString(), 0, 0, false, 0x00FFFFFF};
+    RMapItemData door{0, 0, mdDoor, map.MapID, 70, QString()};
+    RMapItemData live{0, 0, mdEventLive, map.MapID, 0, QStringLiteral("实时事件")};
+    TXMLMapItem items;
+    items.AddMapItem(door);
+    items.AddMapItem(live);
+    TXMitemObject(live.MapItemID).SetInt(QStringLiteral("Left"), 160);
+    TAllMapObject objects({door, live});
+    TFrmMapItem window(map);
+    window.resize(900, 400);
+    window.ShowObjects(&objects);
+    window.show();
+    auto *list = static_cast<TMapBEventLive *>(objects.Objects()[1])->List();
+    PaintCount doorPaints, listPaints;
+    QApplication::processEvents();
+    objects.Objects()[0]->Panel()->installEventFilter(&doorPaints);
+    list->viewport()->installEventFilter(&listPaints);
+
+    TEventDsp dsp;
+    QList<qint32> seen;
+    dsp.OnEventMap = [&](const REventDsp &r) {
+        seen << r.EventID;
+        objects.EventDsp(r);
+    };
+    // 300 events of the door, queued at once, alternating colours; the last one cyan.
+    constexpr int backlog = 300;
+    for (int i = 1; i <= backlog; ++i) {
+        REventDsp e;
+        e.EventID = i;
+        e.Control.ControlID = 7;
+        e.Door.DoorID = 70;
+        e.EventType.EventCH = QStringLiteral("合法卡");
+        e.EventType.BackColor = i == backlog ? 0x00FFFF00 : (i % 2 ? 0x000000FF : 0x0000FF00);
+        dsp.Add(e);
+    }
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return seen.size() == backlog; }, 30000)) << seen.size();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    // One record per hand-over painted the door and the list up to 300 times.
+    EXPECT_GE(doorPaints.Paints, 1);
+    EXPECT_LE(doorPaints.Paints, 4);
+    EXPECT_GE(listPaints.Paints, 1);
+    EXPECT_LE(listPaints.Paints, 4);
+    const QImage shot = window.Surface()->grab().toImage();
+    EXPECT_EQ(At(shot, QPoint(4, 45)), QColor(0, 255, 255)) << "the door shows the last event";
+    ASSERT_EQ(list->topLevelItemCount(), backlog);
+    for (int r = 0; r < backlog; ++r)
+        ASSERT_EQ(list->topLevelItem(r)->data(0, Qt::UserRole).toInt(), backlog - r) << r;
 }
 
 // A map without picture shows its colour everywhere but on its objects.
