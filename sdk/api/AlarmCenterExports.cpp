@@ -2,6 +2,7 @@
 // without a login handle, alarms and connection reports through the caller's callbacks.
 
 #include "api/CMSCenter.h"
+#include "api/CloseInBackground.h"
 #include "api/LoginInfoConversion.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
@@ -41,9 +42,9 @@ int CMS_UnInit(int handle)
     // A handle of another family is refused: nothing is deleted.
     if (const int r = findCenter(handle, center); r != 0)
         return r;
-    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::AlarmCenter))
-        return 0; // another thread ended it first
-    center->close();
+    // No callback after this returns; its close commands to the device follow on a release worker.
+    if (closeInBackground(handle, HandleKind::AlarmCenter, center, [](CMSCenter &c) { c.close(); }))
+        center->silence();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // The payload of a frame handed out by SDK_AudioController_Read stays valid until the
 // controller's next Read or its CloseAudio.
 
+#include "api/CloseInBackground.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
@@ -108,8 +109,9 @@ int SDK_AudioController_CloseAudio(int handle)
     std::shared_ptr<SDK_AudioController> controller;
     if (const int r = manager.find(handle, HandleKind::AudioController, controller); r != 0)
         return r;
-    controller->closeAudio();
-    manager.removeObject(handle, HandleKind::AudioController);
+    // Its close commands to the device follow on a release worker.
+    closeInBackground(handle, HandleKind::AudioController, controller,
+                      [](SDK_AudioController &c) { c.closeAudio(); });
     return 0;
 }
 
@@ -170,7 +172,6 @@ int SDK_RemoteInterPhone_Stop(int handle)
     std::shared_ptr<RemoteInterPhoneIpml> talk;
     if (const int r = manager.find(handle, HandleKind::InterPhone, talk); r != 0)
         return r;
-    talk->stop();
-    manager.removeObject(handle, HandleKind::InterPhone);
+    closeInBackground(handle, HandleKind::InterPhone, talk, [](RemoteInterPhoneIpml &t) { t.stop(); });
     return 0;
 }

@@ -29,6 +29,8 @@ public:
         return m_service.start();
     }
     void stop() { m_service.stop(); }
+    // No callback from now on (one under way ends first).
+    void silence() { m_listener->close(); }
 
 private:
     DeviceDiscoveryService m_service;

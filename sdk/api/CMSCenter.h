@@ -16,6 +16,12 @@ public:
     CMSAlarmCenter2 &alarmCenter() { return *this; }
     const std::shared_ptr<AlarmListener> &alarmAdapter() const { return m_alarmAdapter; }
     const std::shared_ptr<AlarmCenter2MessageListener> &messageAdapter() const { return m_messageAdapter; }
+    // No callback from now on (one under way ends first).
+    void silence()
+    {
+        m_alarmAdapter->close();
+        m_messageAdapter->close();
+    }
 
 private:
     std::shared_ptr<AlarmListener> m_alarmAdapter = std::make_shared<AlarmListener>();

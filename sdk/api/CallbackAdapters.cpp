@@ -107,69 +107,61 @@ void fillDiscoveredDeviceInfo(const DeviceSummaryInfo &record, DiscoveredDeviceI
 
 int UserParamListener::onUserParamEvent(UserParamEvent *event)
 {
-    const auto slot = m_slot.get();
-    if (!slot.callback || !event)
+    if (!event)
         return 0;
-    UserParamEventInfo info;
-    fillUserParamEventInfo(*event, info);
-    CallbackScope scope;
-    slot.callback(&info, slot.user);
+    m_slot.call([&](const CallbackSlot<UserParamCallback> &slot) {
+        UserParamEventInfo info;
+        fillUserParamEventInfo(*event, info);
+        slot.callback(&info, slot.user);
+    });
     return 0;
 }
 
 int ChannelInfoListener::onChannelInfo(ChannelInfo *record)
 {
-    const auto slot = m_slot.get();
-    if (!slot.callback || !record)
+    if (!record)
         return 0;
-    ChannelInfoData info;
-    fillChannelInfoData(*record, info);
-    CallbackScope scope;
-    slot.callback(slot.handle, &info, slot.user);
+    m_slot.call([&](const CallbackSlot<ChannelInfoCallback> &slot) {
+        ChannelInfoData info;
+        fillChannelInfoData(*record, info);
+        slot.callback(slot.handle, &info, slot.user);
+    });
     return 0;
 }
 
 int AlarmListener::onAlarm(AlarmInfo *alarm)
 {
-    const auto slot = m_slot.get();
-    if (!slot.callback || !alarm)
+    if (!alarm)
         return 0;
-    AlarmSourceInfo info;
-    fillAlarmSourceInfo(*alarm, info);
-    CallbackScope scope;
-    slot.callback(slot.handle, &info, slot.user);
+    m_slot.call([&](const CallbackSlot<AlarmSourceCallback> &slot) {
+        AlarmSourceInfo info;
+        fillAlarmSourceInfo(*alarm, info);
+        slot.callback(slot.handle, &info, slot.user);
+    });
     return 0;
 }
 
 int AlarmCenter2MessageListener::onAlarmCenterMessage(const char *deviceAddress, const char *deviceId, int code)
 {
-    const auto slot = m_slot.get();
-    if (!slot.callback)
-        return 0;
-    CallbackScope scope;
-    slot.callback(slot.handle, deviceAddress, deviceId, code, slot.user);
+    m_slot.call([&](const CallbackSlot<AlarmCenterMessageCallback> &slot) {
+        slot.callback(slot.handle, deviceAddress, deviceId, code, slot.user);
+    });
     return 0;
 }
 
 int AVDataListener::onAVData(AVFrameData &frame, const AVFrameExtras &extras)
 {
-    const auto slot = m_frames.get();
-    if (!slot.callback)
-        return 0;
-    AVFrameInfo info;
-    fillAVFrameInfo(frame, extras, info);
-    CallbackScope scope;
-    slot.callback(slot.handle, &info, slot.user);
+    m_frames.call([&](const CallbackSlot<AVDataCallback> &slot) {
+        AVFrameInfo info;
+        fillAVFrameInfo(frame, extras, info);
+        slot.callback(slot.handle, &info, slot.user);
+    });
     return 0;
 }
 
 int AVDataListener::onMessage(int, int, int code)
 {
-    const auto slot = m_messages.get();
-    if (!slot.callback)
-        return 0;
-    CallbackScope scope;
-    slot.callback(slot.handle, code, slot.user);
+    m_messages.call([&](const CallbackSlot<AVMessageCallback> &slot) { slot.callback(slot.handle, code, slot.user); });
     return 0;
 }
 
@@ -189,12 +181,10 @@ unsigned char DeviceDescorveryListener::onDeviceDiscovered(DeviceSummaryInfo *de
             std::find(m_filter.begin(), m_filter.end(), device->getDeviceType()) == m_filter.end())
             return 0;
     }
-    const auto slot = m_slot.get();
-    if (!slot.callback)
-        return 0;
-    DiscoveredDeviceInfo info;
-    fillDiscoveredDeviceInfo(*device, info);
-    CallbackScope scope;
-    slot.callback(slot.handle, &info, slot.user);
-    return 1;
+    const bool called = m_slot.call([&](const CallbackSlot<DeviceDiscoveryCallback> &slot) {
+        DiscoveredDeviceInfo info;
+        fillDiscoveredDeviceInfo(*device, info);
+        slot.callback(slot.handle, &info, slot.user);
+    });
+    return called ? 1 : 0;
 }

@@ -4,10 +4,12 @@
 // the event record into a zero-filled flat struct of the exported interface and calls the
 // callback on the delivering thread. No callback installed: the event is dropped.
 
+#include "api/CallbackScope.h"
 #include "api/Morvane.h"
 #include "base/ListenerInterfaces.h"
 #include "services/IAVDataListener.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -39,21 +41,50 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_slot = {handle, callback, user};
     }
-    CallbackSlot<Callback> get() const
+    // Runs deliver(slot) when a callback is set and the slot is not closed, marked as a callback
+    // of the library; false when nothing was called.
+    template <class Deliver> bool call(Deliver deliver)
     {
+        CallbackSlot<Callback> slot;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_closed || !m_slot.callback)
+                return false;
+            slot = m_slot;
+            ++m_calling;
+        }
+        {
+            CallbackScope scope;
+            deliver(slot);
+        }
         std::lock_guard<std::mutex> guard(m_lock);
-        return m_slot;
+        if (--m_calling == 0)
+            m_idle.notify_all();
+        return true;
+    }
+    // The object's Close: nothing is called from now on, and a call under way on another thread
+    // ends first (not waited for inside a callback, which may be that very call).
+    void close()
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_closed = true;
+        if (!CallbackScope::active())
+            m_idle.wait(guard, [this] { return m_calling == 0; });
     }
 
 private:
     mutable std::mutex m_lock;
+    std::condition_variable m_idle;
     CallbackSlot<Callback> m_slot;
+    int m_calling = 0;
+    bool m_closed = false;
 };
 
 class UserParamListener : public IUserParamListener
 {
 public:
     void set(UserParamCallback callback, SDKUserData user) { m_slot.set(0, callback, user); }
+    void close() { m_slot.close(); }
     int onUserParamEvent(UserParamEvent *event) override;
 
 private:
@@ -64,6 +95,7 @@ class ChannelInfoListener : public IChannelInfoListener
 {
 public:
     void set(int handle, ChannelInfoCallback callback, SDKUserData user) { m_slot.set(handle, callback, user); }
+    void close() { m_slot.close(); }
     int onChannelInfo(ChannelInfo *info) override;
 
 private:
@@ -74,6 +106,7 @@ class AlarmListener : public AlarmSourceListener
 {
 public:
     void set(int handle, AlarmSourceCallback callback, SDKUserData user) { m_slot.set(handle, callback, user); }
+    void close() { m_slot.close(); }
     int onAlarm(AlarmInfo *alarm) override;
 
 private:
@@ -87,6 +120,7 @@ public:
     {
         m_slot.set(handle, callback, user);
     }
+    void close() { m_slot.close(); }
     int onAlarmCenterMessage(const char *deviceAddress, const char *deviceId, int code) override;
 
 private:
@@ -107,6 +141,12 @@ public:
     }
     int onAVData(AVFrameData &frame, const AVFrameExtras &extras) override;
     int onMessage(int channelId, int streamId, int code) override;
+    // After a Close: every later event is dropped, whatever callbacks are set afterwards.
+    void close()
+    {
+        m_frames.close();
+        m_messages.close();
+    }
 
 private:
     GuardedSlot<AVDataCallback> m_frames;
@@ -117,6 +157,7 @@ class DeviceDescorveryListener : public IDeviceDiscoveryListener
 {
 public:
     void set(int handle, DeviceDiscoveryCallback callback, SDKUserData user) { m_slot.set(handle, callback, user); }
+    void close() { m_slot.close(); }
     // Replaces the device type filter; empty: every device is reported.
     void setTypeFilter(const std::vector<int> &types);
     unsigned char onDeviceDiscovered(DeviceSummaryInfo *device) override;

@@ -1,45 +1,83 @@
-// The release thread of the closes asked from inside callbacks.
+// The release workers of the closes, stops and logouts (see DeferredRelease.h).
 #include "api/DeferredRelease.h"
 
+#include "api/CallbackScope.h"
+
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
+#include <set>
 #include <thread>
 
 namespace {
+// The sequence of the job the calling worker runs (0 elsewhere).
+thread_local uint64_t current = 0;
+
+struct Worker
+{
+    std::thread thread;
+    bool ended = false;
+};
+
 struct ReleaseQueue
 {
     std::mutex lock;
-    std::condition_variable wake;
     std::condition_variable idle;
-    std::deque<std::function<void()>> jobs;
-    std::thread thread;
-    bool running = false;
+    std::deque<std::pair<uint64_t, std::function<void()>>> jobs;
+    std::set<uint64_t> unfinished; // queued or running, by their order of queueing
+    uint64_t nextSequence = 1;
+    std::list<Worker> workers;
+    int running = 0; // workers inside loop()
+    int busy = 0;    // jobs being run
     bool finished = false;
-    bool busy = false;
+    bool exitHookSet = false;
 
-    void loop()
+    void loop(Worker *self)
     {
         pthread_setname_np(pthread_self(), "DeferredRelease");
         std::unique_lock<std::mutex> guard(lock);
-        for (;;) {
-            wake.wait(guard, [this] { return !jobs.empty() || finished; });
-            if (jobs.empty())
-                break;
-            std::function<void()> job = std::move(jobs.front());
+        while (!jobs.empty()) {
+            const uint64_t sequence = jobs.front().first;
+            std::function<void()> job = std::move(jobs.front().second);
             jobs.pop_front();
-            busy = true;
+            ++busy;
             guard.unlock();
+            current = sequence;
             job();
             job = nullptr; // the object goes here, outside the lock
             guard.lock();
-            busy = false;
-            if (jobs.empty())
-                idle.notify_all();
+            --busy;
+            unfinished.erase(sequence);
+            idle.notify_all();
         }
+        // Queue empty: this worker ends; the next job starts a new one.
+        self->ended = true;
+        --running;
         idle.notify_all();
+    }
+
+    // Joins the workers that ended (under lock; their threads have left loop()).
+    void reapEnded(std::unique_lock<std::mutex> &guard)
+    {
+        std::list<Worker> ended;
+        for (auto it = workers.begin(); it != workers.end();) {
+            auto next = std::next(it);
+            if (it->ended)
+                ended.splice(ended.end(), workers, it);
+            it = next;
+        }
+        if (ended.empty())
+            return;
+        guard.unlock();
+        for (Worker &w : ended)
+            if (w.thread.joinable())
+                w.thread.join();
+        guard.lock();
     }
 };
 
@@ -49,54 +87,142 @@ ReleaseQueue &queue()
     static ReleaseQueue *made = new ReleaseQueue;
     return *made;
 }
+
+// Queues under the lock; false when no worker can take it (finished, or no thread starts).
+bool enqueue(ReleaseQueue &q, std::function<void()> &job)
+{
+    std::unique_lock<std::mutex> guard(q.lock);
+    if (q.finished)
+        return false;
+    q.reapEnded(guard);
+    if (q.finished)
+        return false;
+    if (!q.exitHookSet) {
+        // Set at the first release, after the library's own static objects of a login were
+        // made: at the process's end it runs before they go, so no worker outlives them.
+        std::atexit(&finishDeferredReleases);
+        q.exitHookSet = true;
+    }
+    const uint64_t sequence = q.nextSequence++;
+    q.unfinished.insert(sequence);
+    q.jobs.emplace_back(sequence, std::move(job));
+    const int waiting = int(q.jobs.size());
+    if (q.running < kReleaseWorkers && q.running - q.busy < waiting) {
+        q.workers.emplace_back();
+        Worker *w = &q.workers.back();
+        try {
+            w->thread = std::thread([&q, w] { q.loop(w); });
+            ++q.running;
+        } catch (const std::system_error &) {
+            q.workers.pop_back();
+            if (q.running == 0) {
+                job = std::move(q.jobs.back().second);
+                q.jobs.pop_back();
+                q.unfinished.erase(sequence);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// On a worker: blocks until every job queued before the running one has ended. Those were taken
+// from the queue before it, so they run already (or ended): the wait always ends.
+void waitForEarlierJobs()
+{
+    ReleaseQueue &q = queue();
+    std::unique_lock<std::mutex> guard(q.lock);
+    const uint64_t mine = current;
+    q.idle.wait(guard, [&] { return q.unfinished.empty() || *q.unfinished.begin() >= mine; });
+}
+
+void runUnqueued(std::function<void()> job)
+{
+    if (CallbackScope::active()) {
+        // The process is ending and this thread may be one the job stops: left unrun on purpose.
+        new std::function<void()>(std::move(job));
+        return;
+    }
+    job();
+}
 } // namespace
 
 void deferRelease(std::function<void()> job)
 {
-    ReleaseQueue &q = queue();
+    if (!enqueue(queue(), job))
+        runUnqueued(std::move(job));
+}
+
+int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier)
+{
+    struct Outcome
     {
-        std::lock_guard<std::mutex> guard(q.lock);
-        if (!q.finished) {
-            if (!q.running) {
-                try {
-                    q.thread = std::thread([&q] { q.loop(); });
-                    q.running = true;
-                    std::atexit(&finishDeferredReleases);
-                } catch (const std::system_error &) {
-                }
-            }
-            if (q.running) {
-                q.jobs.push_back(std::move(job));
-                q.wake.notify_all();
-                return;
-            }
-        }
+        std::mutex lock;
+        std::condition_variable done;
+        bool ready = false;
+        int result = 0;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    std::function<void()> wrapped = [outcome, afterEarlier, job = std::move(job)] {
+        if (afterEarlier && current != 0)
+            waitForEarlierJobs();
+        const int r = job();
+        std::lock_guard<std::mutex> guard(outcome->lock);
+        outcome->result = r;
+        outcome->ready = true;
+        outcome->done.notify_all();
+    };
+    if (!enqueue(queue(), wrapped)) {
+        if (CallbackScope::active())
+            return late;
+        wrapped();
     }
-    // No release thread (finished, or it could not start): the job runs here.
-    job();
+    std::unique_lock<std::mutex> guard(outcome->lock);
+    if (!outcome->done.wait_for(guard, std::chrono::milliseconds(boundMs), [&] { return outcome->ready; }))
+        return late;
+    return outcome->result;
 }
 
 void finishDeferredReleases()
 {
     ReleaseQueue &q = queue();
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> guard(q.lock);
-        q.finished = true;
-        q.wake.notify_all();
-        thread = std::move(q.thread);
+    std::unique_lock<std::mutex> guard(q.lock);
+    q.finished = true;
+    // Workers end when the queue is empty; a worker that calls this (a job at unload) is not
+    // waited for.
+    for (;;) {
+        bool other = false;
+        for (Worker &w : q.workers)
+            if (!w.ended && w.thread.get_id() != std::this_thread::get_id())
+                other = true;
+        if (!other)
+            break;
+        q.idle.wait(guard);
     }
-    if (!thread.joinable())
-        return;
-    if (thread.get_id() == std::this_thread::get_id())
-        thread.detach();
-    else
-        thread.join();
+    std::list<Worker> workers;
+    workers.swap(q.workers);
+    guard.unlock();
+    for (Worker &w : workers) {
+        if (!w.thread.joinable())
+            continue;
+        if (w.thread.get_id() == std::this_thread::get_id())
+            w.thread.detach();
+        else
+            w.thread.join();
+    }
 }
 
 void waitForDeferredReleases()
 {
     ReleaseQueue &q = queue();
     std::unique_lock<std::mutex> guard(q.lock);
-    q.idle.wait(guard, [&q] { return (q.jobs.empty() && !q.busy) || !q.running; });
+    q.idle.wait(guard, [&q] { return q.running == 0; });
+    q.reapEnded(guard);
+}
+
+int pendingDeferredReleases()
+{
+    ReleaseQueue &q = queue();
+    std::lock_guard<std::mutex> guard(q.lock);
+    return int(q.jobs.size()) + q.busy;
 }

@@ -1,15 +1,29 @@
 #pragma once
-// Releases a callback asked for: a Close called inside a callback cannot wait for the thread it
-// runs on, so the export takes the handle out at once and queues the waiting part here. One
-// thread "DeferredRelease", started on first use, runs the queue in order; the queued job holds
-// the object, which is destroyed on that thread after its own threads ended.
+// The release workers: the part of a close, stop or logout that waits (for an object's threads,
+// a decoder pass, or the device's answer to the close commands) runs here, after the export has
+// returned. A close never waits for a device that does not answer, and a close called inside a
+// callback never waits for the thread it runs on. Up to kReleaseWorkers threads
+// "DeferredRelease" run the queue; a worker ends when the queue is empty, so no thread stays
+// behind once everything is released. A queued job holds its object, which is destroyed on the
+// worker after its own threads ended.
 
 #include <functional>
 
-// Queues a job (run on the release thread, never on the caller's).
+constexpr int kReleaseWorkers = 4;
+
+// Queues a job (run on a release worker, never on the caller's thread while the workers run).
 void deferRelease(std::function<void()> job);
-// Runs what is queued and ends the thread; for the library's unload and the process's end.
-// Later jobs run on the calling thread at once.
+// Runs job on a release worker and waits up to boundMs for its result: the result, or late when
+// it has not come by then (the job still ends on the worker). With afterEarlier the job starts
+// only when every job queued before it has ended (a logout after the closes that still talk on
+// its session).
+int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier = false);
+// Runs what is queued, joins the workers and stops taking jobs; for the library's unload and the
+// process's end. A later job runs on the calling thread at once, except inside a callback: the
+// callback's own thread may be one the job would stop, so that job is left unrun (the process is
+// ending; its object is never destroyed).
 void finishDeferredReleases();
-// Blocks until every job queued so far has run (tests).
+// Blocks until every job queued so far has run (SDK_UnInit, tests).
 void waitForDeferredReleases();
+// How many jobs are queued or running (tests).
+int pendingDeferredReleases();

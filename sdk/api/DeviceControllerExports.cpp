@@ -4,6 +4,7 @@
 // A device controller handle of any of the three families (device, recorder, camera) serves
 // the device exports: all three are device controllers.
 
+#include "api/CloseInBackground.h"
 #include "api/DeviceStructConversion.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
@@ -84,7 +85,8 @@ int SDK_DeviceController_Close(int handle)
     std::shared_ptr<void> object;
     if (const int r = manager.lookup(handle, HandleKind::DeviceController, object); r != 0)
         return r;
-    manager.removeObject(handle, HandleKind::DeviceController);
+    // A call in flight may wait for the device: the object goes when it ended, not here.
+    closeInBackground(handle, HandleKind::DeviceController, object);
     return 0;
 }
 
@@ -96,16 +98,19 @@ int SDK_NVRDeviceController_Close(int handle)
     if (!manager.isHandleValid(handle))
         return -3;
     // A valid handle of another family is not a recorder controller: nothing to close.
-    manager.removeObject(handle, HandleKind::NVRDeviceController);
+    std::shared_ptr<void> object;
+    if (manager.lookup(handle, HandleKind::NVRDeviceController, object) == 0)
+        closeInBackground(handle, HandleKind::NVRDeviceController, object);
     return 0;
 }
 
 int SDK_IPCDeviceController_Close(int handle)
 {
     SDKHandleManager &manager = SDKHandleManager::getInstance();
-    if (handle == 0 || manager.kindOf(handle) != HandleKind::IPCDeviceController)
+    std::shared_ptr<void> object;
+    if (handle == 0 || manager.lookup(handle, HandleKind::IPCDeviceController, object, false) != 0)
         return -4;
-    manager.removeObject(handle, HandleKind::IPCDeviceController);
+    closeInBackground(handle, HandleKind::IPCDeviceController, object);
     return 0;
 }
 

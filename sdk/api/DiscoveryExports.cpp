@@ -1,6 +1,7 @@
 // Device discovery by multicast and the network-settings modifier: no login handle.
 
 #include "api/CDeviceDescorveryService.h"
+#include "api/CloseInBackground.h"
 #include "api/LoginInfoConversion.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
@@ -89,9 +90,9 @@ int CMS_DeviceDiscovery_Stop(int handle)
     std::shared_ptr<CDeviceDescorveryService> service;
     if (const int r = findService(handle, service); r != 0)
         return r;
-    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::DeviceDiscovery))
-        return 0; // another thread stopped it first
-    service->stop();
+    // No callback after this returns; the service's thread ends on a release worker.
+    if (closeInBackground(handle, HandleKind::DeviceDiscovery, service, [](CDeviceDescorveryService &s) { s.stop(); }))
+        service->silence();
     return 0;
 }
 

@@ -1,5 +1,7 @@
 // The frame of the exported interface: start-up, shut-down, version and error texts.
 
+#include "api/CallbackScope.h"
+#include "api/DeferredRelease.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
 #include "base/ErrorInfo.h"
@@ -23,6 +25,11 @@ int SDK_Init(void)
 
 int SDK_UnInit(void)
 {
+    // Logins, handles and threads stay; what closes, stops and logouts left to the release
+    // workers finishes first (within the device time-outs), so nothing of theirs runs later.
+    // Inside a callback that wait could be for this very thread: nothing is waited for there.
+    if (!CallbackScope::active())
+        waitForDeferredReleases();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "media/RemoteAVSession.h"
 #include "media/RemoteLivePlayer.h"
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -22,8 +23,21 @@ public:
     void set(LivePlayerDrawCallback callback, SDKUserData user)
     {
         std::lock_guard<std::mutex> guard(m_lock);
+        if (m_closed)
+            return;
         m_callback = callback;
         m_user = user;
+    }
+    // After the player's Close: no callback is called or can be set again. A draw already inside
+    // the caller's callback ends before this returns (unless it is this thread's own).
+    void close()
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_closed = true;
+        m_callback = nullptr;
+        m_user = 0;
+        if (!CallbackScope::active())
+            m_idle.wait(guard, [this] { return m_calling == 0; });
     }
 
     static void call(int32_t handle, uintptr_t context, uintptr_t word)
@@ -37,15 +51,24 @@ public:
             std::lock_guard<std::mutex> guard(self->m_lock);
             callback = self->m_callback;
             user = self->m_user;
+            if (!callback)
+                return;
+            ++self->m_calling;
         }
-        if (callback) {
+        {
             CallbackScope scope;
             callback(handle, context, user);
         }
+        std::lock_guard<std::mutex> guard(self->m_lock);
+        if (--self->m_calling == 0)
+            self->m_idle.notify_all();
     }
 
 private:
     std::mutex m_lock;
+    std::condition_variable m_idle;
+    int m_calling = 0;
+    bool m_closed = false;
     LivePlayerDrawCallback m_callback = nullptr;
     SDKUserData m_user = 0;
 };
@@ -104,16 +127,19 @@ int SDK_RemoteLivePlayer_Close(int handle)
     std::shared_ptr<LivePlayerEntry> entry;
     if (const int r = findPlayer(handle, entry); r != 0)
         return r;
-    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::LivePlayer))
+    // Taken out at once (later calls answer -3); calls still in flight are waited for on the
+    // release worker: one may wait for the device, or be this very callback's caller.
+    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::LivePlayer, false))
         return 0; // another thread closed it first
-    entry->draw.set(nullptr, 0); // no draw reaches the caller after its Close
-    if (CallbackScope::active()) {
-        // Inside a callback, perhaps a draw inside a decoder pass that still uses the player: the
-        // close (which waits for that pass) and the destruction run on the release thread.
-        deferRelease([entry] { entry->player.close(); });
-        return 0;
-    }
-    entry->player.close();
+    entry->draw.close(); // no draw reaches the caller after its Close
+    entry->player.muteNotifications();
+    // Stopping the stream session (what the device is told, with its time-outs), waiting for a
+    // decoder pass and destroying the player run on a release worker.
+    deferRelease([entry] {
+        SDKHandleManager::waitForCalls(entry.get());
+        entry->draw.close(); // a SetDrawCallback in flight cannot arm it again
+        entry->player.close();
+    });
     return 0;
 }
 
@@ -226,8 +252,9 @@ int SDK_RemoteLivePlayer_SetRealtimeMode(int handle, int mode)
 
 int SDK_RemoteLivePlayer_SetDrawCallback(int handle, LivePlayerDrawCallback callback, SDKUserData user)
 {
-    std::shared_ptr<LivePlayerEntry> entry;
-    if (const int r = findPlayer(handle, entry); r != 0)
+    // Borrowed like every other call, so a Close waits for it before it closes the trampoline.
+    Borrowed<LivePlayerEntry> entry;
+    if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::LivePlayer, entry); r != 0)
         return r;
     entry->draw.set(callback, user);
     entry->player.setDrawCallback(handle, callback ? &DrawTrampoline::call : nullptr,

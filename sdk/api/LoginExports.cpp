@@ -1,5 +1,6 @@
 // Login, logout and the connection-state callback.
 
+#include "api/CloseInBackground.h"
 #include "api/LoginInfoConversion.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
@@ -65,11 +66,13 @@ int SDK_Logout(int handle)
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(handle, HandleKind::Login, login); r != 0)
         return r == -4 && handle != 0 ? 0 : r;
-    // The login goes in every case; the session's own error is still reported.
+    // The login goes in every case. Its logout runs on a release worker after the ends asked
+    // before it (their close commands use this session); the session's own error is reported
+    // when the device answers within kEndBoundMs, and 0 (the login has ended) when it has not.
     manager.removeObject(handle, HandleKind::Login);
     const int session = login->markLoggedOut();
-    DeviceSessionManager::getInstance()->forgetSuccession(session);
-    return SDK_DeviceSessionCreator::destroySession(session);
+    return runBounded([session] { return SDK_DeviceSessionCreator::destroySession(session); }, kEndBoundMs, 0,
+                      true);
 }
 
 int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user)

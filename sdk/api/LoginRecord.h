@@ -7,6 +7,7 @@
 
 #include "api/Morvane.h"
 #include "domain/records/CoreDeviceRecords.h"
+#include "protocol/DeviceSessionManager.h"
 
 #include <atomic>
 #include <mutex>
@@ -24,7 +25,9 @@ public:
         return m_sessionId;
     }
     // Stores a new session unless the login was logged out; the session it replaces (or, after
-    // a logout, the new one) goes to toClose for the caller to close outside every lock.
+    // a logout, the new one) goes to toClose for the caller to close outside every lock. The
+    // session manager learns the move in the same step, so a logout racing it cannot leave the
+    // successor entry behind.
     bool replaceSession(int newSession, int &toClose)
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -34,13 +37,15 @@ public:
         }
         toClose = m_sessionId;
         m_sessionId = newSession;
+        DeviceSessionManager::getInstance()->setSuccessor(toClose, newSession);
         return true;
     }
-    // Marks the login as ended; the session to log out.
+    // Marks the login as ended and forgets where its sessions led; the session to log out.
     int markLoggedOut()
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_loggedOut = true;
+        DeviceSessionManager::getInstance()->forgetSuccession(m_sessionId);
         return m_sessionId;
     }
     bool loggedOut() const
@@ -68,6 +73,10 @@ public:
     std::atomic<int> failureCount{0};
     std::atomic<uint32_t> lastKeepAliveSecond{0};
     std::atomic<bool> lostReported{false};
+    // Re-logins the device refused for the user or password since the last success, and the
+    // keep-alive second before which none is tried again (keep-alive thread only).
+    std::atomic<int> loginRefusals{0};
+    std::atomic<uint32_t> nextReloginSecond{0};
 
 private:
     const DeviceInfoEx m_device;

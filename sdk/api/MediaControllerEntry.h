@@ -8,12 +8,13 @@
 #include "api/CallbackAdapters.h"
 #include "services/SDKVideoController.h"
 
+#include <atomic>
 #include <mutex>
 
 struct MediaControllerEntry
 {
     std::mutex operationLock;
-    bool closed = false;
+    std::atomic<bool> closed{false};
     AVDataListener listener;
     SDKVideoController controller;
 };

@@ -2,6 +2,7 @@
 // through the caller's listeners, without a login handle.
 
 #include "api/CallbackAdapters.h"
+#include "api/CloseInBackground.h"
 #include "api/LoginInfoConversion.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
@@ -131,7 +132,10 @@ void SDK_MessageCenter_Uninit(int handle)
     std::shared_ptr<MessageCenterEntry> entry;
     if (findEntry(handle, entry) != 0)
         return;
-    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::MessageCenter))
-        return; // another thread ended it first
-    entry->center.close();
+    // No callback after this returns; its close commands to the device follow on a release worker.
+    if (closeInBackground(handle, HandleKind::MessageCenter, entry, [](MessageCenterEntry &e) { e.center.close(); })) {
+        entry->channelInfo->close();
+        entry->userParam->close();
+        entry->alarm->close();
+    }
 }

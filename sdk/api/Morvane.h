@@ -82,6 +82,12 @@ MV_ASSERT_LAYOUT(LoginInfo, RouterMappingRTCPPort, 238);
 
 #define SDK_CONNECTION_RESTORED 4097
 #define SDK_CONNECTION_LOST 4098
+/* The keep-alive's new login was refused by the device for its user or
+   password (Reserved holds the device's code: -507 user, -508 password, -515
+   user locked). The library tries again later, less and less often, and stops
+   after SDK_LOGIN_REFUSAL_LIMIT refusals; the caller logs in again. */
+#define SDK_CONNECTION_REFUSED 4099
+#define SDK_LOGIN_REFUSAL_LIMIT 3
 
 /* Handed to the connection-state callback; texts that fill their field have
    no terminating zero. Valid only during the call. */

@@ -1,5 +1,6 @@
 // The PTZ family: one controller per channel of a login, driven by numbered commands 1 to 42.
 
+#include "api/CloseInBackground.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
 #include "api/PTZStructConversion.h"
@@ -154,9 +155,10 @@ int SDK_PTZController_ClosePTZ(int handle)
     std::shared_ptr<SDK_PTZController> ptz;
     if (const int r = manager.find(handle, HandleKind::PTZController, ptz); r != 0)
         return r == -4 && handle != 0 ? 0 : r;
-    if (!manager.removeObject(handle, HandleKind::PTZController))
-        return 0;
-    return ptz->close();
+    // The close waits for queued operations and a settle pause before it tells the device; all of
+    // it runs on a release worker, so its answer cannot be the result.
+    closeInBackground(handle, HandleKind::PTZController, ptz, [](SDK_PTZController &p) { p.close(); });
+    return 0;
 }
 
 int SDK_PTZController_Ctrl(int handle, int command, int parameter, void *data)

@@ -2,6 +2,7 @@
 // its whole result once (indices 1 to the reported end); Query hands out item i of that list
 // without device traffic; Close closes the query on the device.
 
+#include "api/CloseInBackground.h"
 #include "api/DeviceStructConversion.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
@@ -86,8 +87,7 @@ template <class Query> int closeQuery(HandleKind kind, int handle)
     std::shared_ptr<Query> query;
     if (const int r = manager.find(handle, kind, query); r != 0)
         return r;
-    query->close();
-    manager.removeObject(handle, kind);
+    closeInBackground(handle, kind, query, [](Query &q) { q.close(); });
     return 0;
 }
 } // namespace

@@ -4,6 +4,7 @@
 // The payload of a frame handed out by ReadFrame stays valid until the pair's next ReadFrame,
 // Ctrl or Close, which frees it.
 
+#include "api/DeferredRelease.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
 #include "api/PlaybackStructConversion.h"
@@ -169,15 +170,21 @@ int SDK_RecordDateController_Close(int handle)
     if (const int r = findMembers(handle, m, true); r != 0)
         return r;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
-    if (!manager.removeObject(handle, HandleKind::RecordPlayback))
+    // The three handles go at once; the reader's stop and the controller's close (its commands to
+    // the device) run on a release worker once the calls in flight ended.
+    if (!manager.removeObject(handle, HandleKind::RecordPlayback, false))
         return 0; // another thread closed it first
-    std::lock_guard<std::mutex> guard(m.pair->lock);
-    m.pair->closed = true;
-    m.reader->stop();
-    manager.removeObject(m.pair->readerHandle, HandleKind::RecordReader);
-    m.reader.reset();
-    m.controller->close();
-    manager.removeObject(m.pair->controllerHandle, HandleKind::RecordDataController);
-    m.pair->lastPayload.reset();
+    manager.removeObject(m.pair->readerHandle, HandleKind::RecordReader, false);
+    manager.removeObject(m.pair->controllerHandle, HandleKind::RecordDataController, false);
+    deferRelease([m] {
+        SDKHandleManager::waitForCalls(m.pair.get());
+        SDKHandleManager::waitForCalls(m.reader.get());
+        SDKHandleManager::waitForCalls(m.controller.get());
+        std::lock_guard<std::mutex> guard(m.pair->lock);
+        m.pair->closed = true;
+        m.reader->stop();
+        m.controller->close();
+        m.pair->lastPayload.reset();
+    });
     return 0;
 }

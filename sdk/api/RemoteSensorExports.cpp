@@ -1,6 +1,7 @@
 // The remote sensor family: a sensor's settings by key (34, 2321, 2337, 2353) with values 0 to
 // 100, written as "(key,value)" and read back from the "(id,value)" groups of the reply.
 
+#include "api/CloseInBackground.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
@@ -49,9 +50,11 @@ int SDK_RemoteSensorContrller_Open(int loginHandle, int channel, int *handle)
 int SDK_RemoteSensorContrller_Close(int handle)
 {
     SDKHandleManager &manager = SDKHandleManager::getInstance();
-    if (handle == 0 || manager.kindOf(handle) != HandleKind::RemoteSensor)
+    std::shared_ptr<void> object;
+    if (handle == 0 || manager.lookup(handle, HandleKind::RemoteSensor, object, false) != 0)
         return -4;
-    manager.removeObject(handle, HandleKind::RemoteSensor);
+    // A call in flight may wait for the device: the object goes when it ended, not here.
+    closeInBackground(handle, HandleKind::RemoteSensor, object);
     return 0;
 }
 

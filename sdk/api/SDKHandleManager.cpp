@@ -111,7 +111,7 @@ void SDKHandleManager::releaseHandle(int handle)
     }
 }
 
-std::shared_ptr<void> SDKHandleManager::removeObject(int handle, HandleKind kind)
+std::shared_ptr<void> SDKHandleManager::removeObject(int handle, HandleKind kind, bool wait)
 {
     if (handle < 1 || handle > kMaxHandle)
         return nullptr;
@@ -129,8 +129,14 @@ std::shared_ptr<void> SDKHandleManager::removeObject(int handle, HandleKind kind
     }
     // Calls in flight on other threads finish first; the object may die when the caller drops
     // the reference, outside the lock.
-    callmarks::waitUntilUnmarked(removed.get());
+    if (wait)
+        callmarks::waitUntilUnmarked(removed.get());
     return removed;
+}
+
+void SDKHandleManager::waitForCalls(const void *object)
+{
+    callmarks::waitUntilUnmarked(object);
 }
 
 int SDKHandleManager::lookup(int handle, HandleKind kind, std::shared_ptr<void> &out, bool checkValid)

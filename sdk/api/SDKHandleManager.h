@@ -99,9 +99,12 @@ public:
     bool registerObject(int handle, HandleKind kind, std::shared_ptr<void> object);
     // Gives a reserved handle back (an Open that failed before registering).
     void releaseHandle(int handle);
-    // Erases the handle's entry when it holds this kind, then waits until no call on another
-    // thread still uses the object (borrow); the removed reference, or null.
-    std::shared_ptr<void> removeObject(int handle, HandleKind kind);
+    // Erases the handle's entry when it holds this kind, then (with wait) waits until no
+    // call on another thread still uses the object (borrow); the removed reference, or null.
+    // A close that does not wait here waits with waitForCalls() on a release worker.
+    std::shared_ptr<void> removeObject(int handle, HandleKind kind, bool wait = true);
+    // Blocks until no call on another thread borrows object.
+    static void waitForCalls(const void *object);
 
     // The common opening of a handle-taking export: 0 and a strong reference, or -4 (handle 0,
     // or not of this kind), -3 (in no map; only when checkValid).

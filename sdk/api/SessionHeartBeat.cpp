@@ -32,13 +32,21 @@ template <size_t N> void copyCut(char (&field)[N], const std::string &text)
     std::memcpy(field, text.data(), std::min(text.size(), N));
 }
 
-void report(SDKController &login, int state)
+// A device that refuses the login for its user or password would refuse every retry with the
+// same password (and may lock the account): such refusals back off and end.
+bool isLoginRefusal(int result)
+{
+    return result == -507 || result == -508 || result == -515;
+}
+
+void report(SDKController &login, int state, int reason = 0)
 {
     DeviceConnectStateCallback callback = nullptr;
     SDKUserData user = 0;
     login.getCallback(callback, user);
     DeviceConnectStateInfo info;
     std::memset(&info, 0, sizeof info);
+    info.Reserved = reason;
     info.State = state;
     info.DeviceType = login.device().getDeviceType();
     copyCut(info.DeviceName, login.device().getDeviceName());
@@ -62,7 +70,10 @@ void moveVideoControllers(int oldSession, int newSession)
             int session = -1;
             if (entry->closed || !entry->controller.getSessionId(session) || session != oldSession)
                 continue;
-            stopped = entry->controller.stopVideo();
+            // The old session is gone: the stop's commands fail there, and the stream is ended
+            // on our side all the same, so the close follows in every case.
+            entry->controller.stopVideo();
+            stopped = 0;
         }
         if (stopped == 0)
             entry->controller.thread().stop();
@@ -196,16 +207,28 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
             report(*login, SDK_CONNECTION_LOST);
             login->lostReported = true;
         }
+        // Refused for the user or password: tried again after 2, then 4 seconds, and no more
+        // after the limit (the caller logs in again). Other failures retry on every sweep.
+        const int refusals = login->loginRefusals;
+        if (refusals >= SDK_LOGIN_REFUSAL_LIMIT ||
+            (refusals > 0 && int32_t(now - login->nextReloginSecond.load()) < 0))
+            continue;
         const int oldSession = login->sessionId();
         int newSession = 0;
-        if (SDK_DeviceSessionCreator::createSession(login->device(), reloginTimeout, newSession) != 0)
+        if (const int r = SDK_DeviceSessionCreator::createSession(login->device(), reloginTimeout, newSession);
+            r != 0) {
+            if (isLoginRefusal(r)) {
+                login->loginRefusals = refusals + 1;
+                login->nextReloginSecond = now + (2u << refusals);
+                report(*login, SDK_CONNECTION_REFUSED, r);
+            }
             continue;
+        }
+        login->loginRefusals = 0;
         int toClose = 0;
-        const bool stored = login->replaceSession(newSession, toClose);
         // Before the old session goes: the live stream sessions opened on it follow the login
         // to the new one at their next connect.
-        if (stored)
-            DeviceSessionManager::getInstance()->setSuccessor(toClose, newSession);
+        const bool stored = login->replaceSession(newSession, toClose);
         SDK_DeviceSessionCreator::destroySession(toClose);
         if (!stored)
             continue;

@@ -1,7 +1,7 @@
 // The video controller family: the raw frames of one channel through the caller's callbacks.
 
 #include "api/CallbackScope.h"
-#include "api/DeferredRelease.h"
+#include "api/CloseInBackground.h"
 #include "api/LoginRecord.h"
 #include "api/MediaControllerEntry.h"
 #include "api/Morvane.h"
@@ -56,11 +56,17 @@ int SDK_VideoController_StartVideo(int handle)
 
 int SDK_VideoController_StopVideo(int handle)
 {
-    Borrowed<MediaControllerEntry> entry;
-    if (const int r = borrowEntry(handle, entry); r != 0)
+    std::shared_ptr<MediaControllerEntry> entry;
+    if (const int r = findEntry(handle, entry); r != 0)
         return r;
-    std::lock_guard<std::mutex> guard(entry->operationLock);
-    return entry->controller.stopVideo();
+    // The stop needs the device's answer; it is asked on a release worker, and a device that
+    // does not answer in time is told as a time-out while the stop goes on there.
+    return runBounded(
+        [entry] {
+            std::lock_guard<std::mutex> guard(entry->operationLock);
+            return entry->closed ? -3 : entry->controller.stopVideo();
+        },
+        kEndBoundMs, kEndNoAnswer);
 }
 
 int SDK_VideoController_Close(int handle)
@@ -68,21 +74,24 @@ int SDK_VideoController_Close(int handle)
     std::shared_ptr<MediaControllerEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
-    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::VideoController))
+    // Taken out at once (later calls answer -3); calls still in flight are waited for on the
+    // release worker, not here: one may wait for the device, or for this very callback.
+    if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::VideoController, false))
         return 0; // another thread closed it first
-    {
-        std::lock_guard<std::mutex> guard(entry->operationLock);
-        entry->closed = true;
+    entry->closed = true;
+    entry->listener.close();
+    entry->controller.thread().requestStop();
+    if (!CallbackScope::active()) {
+        // A frame or message being delivered ends before the Close returns (the delivery holds
+        // the listener lock; reading from the device does not), so no callback follows it.
+        entry->controller.setListener(nullptr);
     }
-    if (CallbackScope::active()) {
-        // Inside a callback, perhaps on the controller's own thread: no wait here. The thread
-        // ends after its current turn and delivers nothing more; its stop, the close and the
-        // controller's destruction follow on the release thread.
-        entry->controller.thread().requestStop();
-        deferRelease([entry] { closeMediaControllerEntry(*entry); });
-        return 0;
-    }
-    closeMediaControllerEntry(*entry);
+    // Stopping the thread, closing the data channel (what the device is told) and destroying the
+    // controller run on a release worker, with the device's time-outs.
+    deferRelease([entry] {
+        SDKHandleManager::waitForCalls(entry.get());
+        closeMediaControllerEntry(*entry);
+    });
     return 0;
 }
 

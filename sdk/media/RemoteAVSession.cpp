@@ -73,12 +73,15 @@ RemoteAVSession::RemoteAVSession(int sessionId, int channel, int streamId, int p
     m_controller->setChannelId(channel);
     m_controller->setStreamId(streamId);
     m_controller->setTransferType(protocol);
+    // Where the login moves after a re-login stays known while this session exists.
+    DeviceSessionManager::getInstance()->watchSession(sessionId);
 }
 
 RemoteAVSession::~RemoteAVSession()
 {
     stop();
     m_controller.reset();
+    DeviceSessionManager::getInstance()->unwatchSession(m_callerSessionId);
 }
 
 void RemoteAVSession::setNotifyTarget(uint64_t window, uint32_t message, int64_t lParam)
@@ -197,6 +200,8 @@ int RemoteAVSession::soundOff()
 void RemoteAVSession::notifyState(int state)
 {
     if (m_lastNotified.exchange(state) == state)
+        return;
+    if (const std::atomic<bool> *muted = m_muted.load(); muted && muted->load())
         return;
     debugPrint(3, kSource, "RemoteAVSession state %d\n", state);
     uint64_t window;

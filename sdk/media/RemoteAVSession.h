@@ -60,6 +60,9 @@ public:
 
     // Where states are posted; may change while the thread runs.
     void setNotifyTarget(uint64_t window, uint32_t message, int64_t lParam);
+    // While *muted is true nothing is posted (the owner's Close returned); the flag outlives
+    // this object.
+    void setNotifyMute(const std::atomic<bool> *muted) { m_muted = muted; }
     // Replaces the clock (null: the system's); only while the thread is not running.
     void setClock(AVSessionClock *clock);
 
@@ -114,6 +117,7 @@ private:
     // The owner's sound requests and the thread's audio switching, one at a time.
     std::mutex m_audioLock;
     std::mutex m_targetLock;
+    std::atomic<const std::atomic<bool> *> m_muted{nullptr};
     uint64_t m_window = 0;
     uint32_t m_message = 0;
     int64_t m_lParam = 0;

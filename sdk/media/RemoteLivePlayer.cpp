@@ -53,6 +53,7 @@ int RemoteLivePlayer::open()
         return -2;
     cell->session = session;
     session->setNotifyTarget(m_notifyWindow, m_notifyMessage, m_notifyWord);
+    session->setNotifyMute(&m_notifyMuted);
     if (m_clock)
         session->setClock(m_clock);
     int result = session->start();

@@ -7,6 +7,7 @@
 #include "media/LiveRecorder.h"
 #include "media/TSLivePlayer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,9 @@ public:
     int setDrawCallback(int32_t handle, RenderDrawCallback callback, uintptr_t userWord);
     // Stored, and handed to a running session at once.
     int setNotifyWindow(uint64_t window, uint32_t message, int64_t lParam);
+    // Posts no more states to the window (the Close returned; its stop follows later). Takes no
+    // lock, so a call waiting for the device does not hold it up.
+    void muteNotifications() { m_notifyMuted = true; }
     int setRecordFile(const char *path, int format);
     int startRecord();
     int stopRecord();
@@ -94,6 +98,7 @@ private:
     TSLivePlayer *m_player;
     std::shared_ptr<LiveSessionCell> m_cell;
     uint64_t m_notifyWindow = 0;
+    std::atomic<bool> m_notifyMuted{false};
     uint32_t m_notifyMessage = 0;
     int64_t m_notifyWord = 0;
     uint64_t m_displayWindow = 0;

@@ -59,18 +59,46 @@ void DeviceSessionManager::removeSession(int id)
     m_registry.erase(id);
 }
 
+void DeviceSessionManager::watchSession(int id)
+{
+    if (id <= 0)
+        return;
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    ++m_watchers[id];
+}
+
+void DeviceSessionManager::unwatchSession(int id)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    const auto it = m_watchers.find(id);
+    if (it == m_watchers.end())
+        return;
+    if (--it->second > 0)
+        return;
+    m_watchers.erase(it);
+    m_successors.erase(id);
+}
+
 void DeviceSessionManager::setSuccessor(int oldId, int newId)
 {
     if (oldId == newId || oldId <= 0 || newId <= 0)
         return;
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    // Only this login's entries point at oldId; they are the ones rewritten.
     for (auto &[from, to] : m_successors)
         if (to == oldId)
             to = newId;
-    m_successors[oldId] = newId;
+    if (m_watchers.count(oldId))
+        m_successors[oldId] = newId;
     // A login that comes back to a session it used before cannot happen (ids only grow); the
     // entry would point at itself.
     m_successors.erase(newId);
+}
+
+size_t DeviceSessionManager::successorCount()
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    return m_successors.size();
 }
 
 int DeviceSessionManager::currentSessionOf(int id)

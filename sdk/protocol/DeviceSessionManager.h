@@ -48,9 +48,16 @@ public:
     void removeSession(int id);
     size_t sessionCount();
 
-    // The login that used session oldId now uses newId (a re-login). Earlier sessions of the same
-    // login are moved on to newId as well, so one look-up always reaches the current one.
+    // An object that follows its login from session id on (a live stream session) watches id for
+    // its lifetime; only watched sessions keep a successor entry, so the entries never outnumber
+    // the open objects, however often a login moves.
+    void watchSession(int id);
+    void unwatchSession(int id);
+    // The login that used session oldId now uses newId (a re-login). Earlier watched sessions of
+    // the same login are moved on to newId as well, so one look-up always reaches the current one.
     void setSuccessor(int oldId, int newId);
+    // Entries kept (tests).
+    size_t successorCount();
     // The session the login that used id uses now: id itself when it never moved.
     int currentSessionOf(int id);
     // The login whose current session is lastId ended: its succession is forgotten.
@@ -75,6 +82,8 @@ private:
     std::deque<std::pair<int, SafePointer<SDKSession>>> m_workList;
     // Superseded session id -> the login's current session id (under m_lock).
     std::map<int, int> m_successors;
+    // Watched session id -> how many objects watch it (under m_lock).
+    std::map<int, int> m_watchers;
 
     // The heartbeat's sleep and stop signal, its periods, and the session it is pinging.
     std::mutex m_wakeLock;

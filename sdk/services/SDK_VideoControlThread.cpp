@@ -100,8 +100,9 @@ int SDK_VideoControlThread::stopVideo()
     bool removed = false;
     const int result = m_controller->stopVideo(&removed);
     // Only a stream that was started is counted down, so the count never drops below 0 and
-    // a stop without a start never makes the thread read.
-    if (result == 0 && removed)
+    // a stop without a start never makes the thread read; a stop the device did not answer
+    // still ends our reading.
+    if (removed)
         lowerActiveStreams();
     return result;
 }

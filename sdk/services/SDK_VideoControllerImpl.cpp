@@ -27,6 +27,9 @@ enum VideoCommand {
 constexpr int kStreamRequestMode = 2;
 constexpr int kTransportStreamPackFormat = 2;
 const char *const kSource = "SDK_VideoControllerImpl";
+// Codes from -500 down are the device's own answers; above them the library's (time-outs,
+// connections, sessions, parsing).
+constexpr int kFirstDeviceCode = -500;
 
 // Every frame field the two records share; the bytes are not copied.
 void copyFrameFields(const AVData &in, AVFrameData &out)
@@ -164,15 +167,21 @@ int SDK_VideoControllerImpl::startVideo()
 
 int SDK_VideoControllerImpl::stopVideo(bool *removed)
 {
-    if (sendConsumerCommand(kStopStream) != 0)
+    // The stream is ours no more whatever the device answers. A refusal it sent is no failure of
+    // the stop (0, as always); an answer that never came (a time-out, a broken or missing
+    // session) is the stop's result.
+    const int stopped = sendConsumerCommand(kStopStream);
+    if (stopped != 0)
         debugPrint(3, kSource, "SDK_VideoControllerImpl::stopVideo error \n");
-    if (sendConsumerCommand(kCloseStream) != 0)
+    const int closed = sendConsumerCommand(kCloseStream);
+    if (closed != 0)
         debugPrint(3, kSource, "SDK_VideoControllerImpl::closeVideo error \n");
     std::lock_guard<std::mutex> guard(m_streamMapLock);
     const bool erased = m_streamMap.erase(streamKey()) > 0;
     if (removed)
         *removed = erased;
-    return 0;
+    const auto unanswered = [](int r) { return r != 0 && r > kFirstDeviceCode; };
+    return unanswered(stopped) ? stopped : unanswered(closed) ? closed : 0;
 }
 
 int SDK_VideoControllerImpl::startAudio()

@@ -48,8 +48,9 @@ public:
     int requestVideoStream(int dataChannelId);
     // 13001 then 13003; records the stream under "dataChannelId/streamId".
     int startVideo();
-    // 13004 and 13005 whatever the device answers; always 0. removed tells whether a started
-    // stream's entry was removed.
+    // 13004 and 13005 whatever the device answers; 0 for any answer the device gave, the error
+    // when one never came (time-out, broken or missing session). The stream's entry goes in every
+    // case; removed tells whether a started stream's entry was removed.
     int stopVideo(bool *removed = nullptr);
     int startAudio();
     int stopAudio();

@@ -284,6 +284,12 @@ class Device:
             with self.lock:
                 self.ptz["reply"] = req.get("text")
             return {}
+        if do == "set-password":
+            # The device's password changes (an operator changed it); logins made before keep
+            # their sessions, new logins need the new one.
+            with self.lock:
+                self.args.password = str(req["password"])
+            return {}
         if do == "close-data":
             with self.lock:
                 conns = list(self.channels.values())

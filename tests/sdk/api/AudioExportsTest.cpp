@@ -161,6 +161,7 @@ TEST_F(AudioExports, ReadGivesTheDevicesFramesAndLeavesTheStructOnSilence)
         EXPECT_EQ(-213, SDK_AudioController_Read(audio, &frame));
         EXPECT_EQ(0, std::memcmp(&before, &frame, sizeof frame));
         EXPECT_EQ(0, SDK_AudioController_CloseAudio(audio));
+        SDK_UnInit(); // the close's end (its commands to the device) has run
         EXPECT_EQ(1u, count(35036));
         TearDown();
         login = 0;
@@ -212,6 +213,7 @@ TEST_F(AudioExports, WriteAndTheTwoCloses)
     ASSERT_EQ(0, SDK_AudioController_OpenPlayer(audio, 1, 102)); // opens again
     // CloseAudio ends the controller: its open talk channel goes without 35032.
     EXPECT_EQ(0, SDK_AudioController_CloseAudio(audio));
+    SDK_UnInit(); // the close's end (its commands to the device) has run
     EXPECT_EQ(1u, count(35032));
     EXPECT_EQ(0u, count(35036));
 }
@@ -228,10 +230,12 @@ TEST_F(AudioExports, TalkStartAndStop)
     ASSERT_TRUE(waitFor([&] { return talkFrames() > 0; }));
     EXPECT_EQ(0, SDK_RemoteInterPhone_Stop(talk));
     EXPECT_EQ(-3, SDK_RemoteInterPhone_Stop(talk));
+    SDK_UnInit(); // the close's end (its commands to the device) has run
     EXPECT_EQ(1u, count(35032));
     setenv("MORVANE_SOUND_CAPTURE", "no-such-pcm", 1);
     ASSERT_EQ(-603, SDK_RemoteInterPhone_Start(login, 102, 2, &talk));
     EXPECT_EQ(0, SDK_RemoteInterPhone_Stop(talk)); // the failed start kept its handle
+    SDK_UnInit(); // the close's end (its commands to the device) has run
     EXPECT_EQ(2u, count(35032));
     unsetenv("MORVANE_SOUND_CAPTURE");
     unsetenv("MORVANE_SOUND_PLAYBACK");

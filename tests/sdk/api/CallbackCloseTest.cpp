@@ -4,6 +4,7 @@
 // objects go on, and the process lives. Also the keep-alive re-attachment while the frame
 // callback asks for key frames, and the counted arrays that must be refused.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@
 #include "sdk/media/XDisplays.h"
 
 namespace {
+using apitest::loginInfo;
+using apitest::waitFor;
 using testsupport::DevSim;
 using Clock = std::chrono::steady_clock;
 
@@ -150,30 +153,6 @@ int onState(int, DeviceConnectStateInfo *info, SDKUserData)
     return 0;
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-LoginInfo loginInfo(int port)
-{
-    LoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strncpy(info.Address, "127.0.0.1", sizeof info.Address - 1);
-    info.Port = uint16_t(port);
-    info.IPProtoVer = 1;
-    std::strncpy(info.UserName, "admin", sizeof info.UserName - 1);
-    std::strncpy(info.Password, "admin", sizeof info.Password - 1);
-    info.DeviceType = 1;
-    return info;
-}
-
 class CallbackCloseTest : public ::testing::TestWithParam<Case>
 {
 protected:
@@ -199,15 +178,8 @@ protected:
 
     int openPlayer(int loginHandle, unsigned long window, SDKUserData user)
     {
-        LivePlayerParam param;
-        std::memset(&param, 0, sizeof param);
-        param.ChannelId = 1;
-        param.StreamId = 1;
-        param.TransferType = 2;
-        param.PlayerOption = 1;
-        param.Window = window;
         int handle = 0;
-        EXPECT_EQ(0, SDK_RemoteLivePlayer_Open(loginHandle, param, &handle));
+        EXPECT_EQ(0, SDK_RemoteLivePlayer_Open(loginHandle, apitest::playerParam(window), &handle));
         EXPECT_EQ(0, SDK_RemoteLivePlayer_SetDrawCallback(handle, onDraw, user));
         EXPECT_EQ(0, SDK_RemoteLivePlayer_Play(handle));
         return handle;
@@ -441,6 +413,172 @@ TEST(KeepAliveReattachment, GoesOnWhileTheFrameCallbackAsksForKeyFrames)
     EXPECT_EQ(0, SDK_Logout(login));
     std::remove(clip.c_str());
     ::rmdir(folder);
+}
+
+// A controller closed from its own frame or message callback while another thread sets its
+// callbacks on the same handle: the other call is already waiting for the delivery the callback
+// is part of when the Close comes. Both return, the handle answers -3 afterwards, the process
+// lives. One row per (callback, setter).
+enum class Setter { Frames, Messages };
+struct SetterCase
+{
+    Source source;
+    Setter setter;
+};
+
+struct SetterRace
+{
+    std::atomic<int> video{0};
+    std::atomic<bool> fired{false}, closeReturned{false}, setterEnded{false};
+    std::atomic<int> closeResult{1}, setterCalls{0}, setterLast{1};
+    Source source = Source::Frame;
+    Setter setter = Setter::Frames;
+    std::thread thread;
+} gRace;
+
+void raceFrame(int, AVFrameInfo *, SDKUserData);
+void raceMessage(int, int, SDKUserData);
+
+int callSetter()
+{
+    return gRace.setter == Setter::Frames ? SDK_VideoController_SetAVDataCallback(gRace.video, raceFrame, 7)
+                                          : SDK_VideoController_SetMessageCallback(gRace.video, raceMessage, 7);
+}
+
+void raceClose()
+{
+    if (gRace.fired.exchange(true))
+        return;
+    // The other thread calls the setter until the handle is gone; its first call waits for this
+    // delivery to end.
+    gRace.thread = std::thread([] {
+        for (;;) {
+            const int r = callSetter();
+            ++gRace.setterCalls;
+            gRace.setterLast = r;
+            if (r == -3)
+                break;
+        }
+        gRace.setterEnded = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    gRace.closeResult = SDK_VideoController_Close(gRace.video);
+    gRace.closeReturned = true;
+}
+
+void raceFrame(int handle, AVFrameInfo *, SDKUserData)
+{
+    if (handle == gRace.video && gRace.source == Source::Frame)
+        raceClose();
+}
+
+void raceMessage(int handle, int, SDKUserData)
+{
+    if (handle == gRace.video && gRace.source == Source::Message)
+        raceClose();
+}
+
+class CloseWhileSettingCallbacks : public ::testing::TestWithParam<SetterCase>
+{
+};
+
+TEST_P(CloseWhileSettingCallbacks, BothCallsReturn)
+{
+    const SetterCase c = GetParam();
+    ASSERT_EQ(0, SDK_Init());
+    apitest::Clip clip;
+    ASSERT_TRUE(clip.made());
+    std::vector<std::string> args = {"--media", clip.path(), "--fps", "25", "--size", "160x120"};
+    if (c.source == Source::Message)
+        args.insert(args.end(), {"--fault", "close-mid-frame=5"});
+    DevSim sim("127.0.0.1", args);
+    ASSERT_TRUE(sim.waitReady()) << sim.error();
+    LoginInfo info = loginInfo(sim.port());
+    int login = 0;
+    ASSERT_EQ(0, SDK_Login(&login, &info, 1000));
+    gRace.source = c.source;
+    gRace.setter = c.setter;
+    int video = 0;
+    ASSERT_EQ(0, SDK_VideoController_Open(login, 1, 1, 1, &video));
+    gRace.video = video;
+    ASSERT_EQ(0, SDK_VideoController_SetMessageCallback(video, raceMessage, 7));
+    ASSERT_EQ(0, SDK_VideoController_SetAVDataCallback(video, raceFrame, 7));
+    ASSERT_EQ(0, SDK_VideoController_StartVideo(video));
+
+    ASSERT_TRUE(waitFor([] { return gRace.fired.load(); })) << "the callback never came";
+    const bool returned = waitFor([] { return gRace.closeReturned && gRace.setterEnded; }, 15000);
+    EXPECT_TRUE(returned) << "Close returned: " << gRace.closeReturned << ", setter ended: " << gRace.setterEnded;
+    if (!returned) {
+        // Both wait for ever: nothing more can be checked, and the threads cannot be joined.
+        gRace.thread.detach();
+        std::_Exit(1);
+    }
+    gRace.thread.join();
+    EXPECT_EQ(0, gRace.closeResult);
+    EXPECT_EQ(-3, gRace.setterLast);
+    EXPECT_EQ(-3, callSetter());
+    EXPECT_EQ(-3, SDK_VideoController_StartVideo(video));
+    EXPECT_EQ(0, SDK_Logout(login));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CloseWhileSettingCallbacks,
+                         ::testing::Values(SetterCase{Source::Frame, Setter::Frames},
+                                           SetterCase{Source::Frame, Setter::Messages},
+                                           SetterCase{Source::Message, Setter::Frames},
+                                           SetterCase{Source::Message, Setter::Messages}),
+                         [](const ::testing::TestParamInfo<SetterCase> &info) {
+                             return std::string(name(info.param.source)) + "CallbackWhile" +
+                                    (info.param.setter == Setter::Frames ? "SetAVDataCallback"
+                                                                         : "SetMessageCallback");
+                         });
+
+// SetDrawCallback racing the player's Close: another thread sets the draw callback again and
+// again while the player is closed. Once the Close returned, no draw reaches either callback,
+// and the setter answers -3.
+std::atomic<int> gLateDraws{0}, gRacedDraws{0};
+std::atomic<bool> gPlayerClosed{false};
+
+void racedDraw(int, uintptr_t, SDKUserData)
+{
+    ++gRacedDraws;
+    if (gPlayerClosed)
+        ++gLateDraws;
+}
+
+TEST_F(CallbackCloseTest, SetDrawCallbackCannotReArmAClosingPlayer)
+{
+    DevSim sim("127.0.0.1", {"--media", clip, "--fps", "50", "--size", "160x120"});
+    ASSERT_TRUE(sim.waitReady()) << sim.error();
+    LoginInfo info = loginInfo(sim.port());
+    int login = 0;
+    ASSERT_EQ(0, SDK_Login(&login, &info, 1000));
+    xtest::Window window(xvfb->name(), 160, 120);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        gPlayerClosed = false;
+        const int player = openPlayer(login, window.id(), 3);
+        ASSERT_EQ(0, SDK_RemoteLivePlayer_SetDrawCallback(player, racedDraw, 3));
+        const int drawsBefore = gRacedDraws;
+        ASSERT_TRUE(waitFor([&] { return gRacedDraws > drawsBefore + 2; }));
+        std::atomic<bool> stop{false};
+        std::atomic<int> last{0};
+        std::thread setter([&] {
+            while (!stop) {
+                last = SDK_RemoteLivePlayer_SetDrawCallback(player, racedDraw, 3);
+                if (last == -3)
+                    break;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 * round));
+        ASSERT_EQ(0, SDK_RemoteLivePlayer_Close(player));
+        gPlayerClosed = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+        setter.join();
+        EXPECT_EQ(-3, last);
+        EXPECT_EQ(0, gLateDraws) << "a draw after the Close returned";
+    }
+    EXPECT_EQ(0, SDK_Logout(login));
 }
 
 // Counted arrays (element 0 the count, then the items): a count above the bound, a caller's -1

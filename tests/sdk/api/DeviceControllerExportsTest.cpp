@@ -474,6 +474,7 @@ TEST_F(DeviceControllerExportsTest, QueriesHandOutTheirItems)
     EXPECT_EQ(0, SDK_RecordQuery_Query(handle, 0, &segment));
     EXPECT_EQ(before, commandCount()) << "items come from the fetch of the open";
     EXPECT_EQ(0, SDK_RecordQuery_Close(handle));
+    SDK_UnInit(); // the close's end (its commands to the device) has run
     EXPECT_EQ(1u, logged(15031).size());
     ASSERT_EQ(1u, logged(15009).size());
     EXPECT_EQ("1", attrText(logged(15009)[0]["records"].items[1]["attrs"]["Id"]));

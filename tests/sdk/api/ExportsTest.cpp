@@ -301,6 +301,7 @@ TEST_F(ExportsTest, PTZCommandsReachTheDeviceAsTheTableSaysAndFillTheStructs)
     ASSERT_EQ(0, SDK_PTZController_Ctrl(ptz, 13, 0, &where));
     ASSERT_EQ(0, SDK_PTZController_Ctrl(ptz, 16, 0, &infraredOut));
     ASSERT_EQ(0, SDK_PTZController_ClosePTZ(ptz));
+    SDK_UnInit(); // the close has sent what was still queued
 
     std::vector<std::pair<std::string, std::string>> sent;
     for (const Json &e : logged(14006)) {
@@ -424,10 +425,10 @@ TEST_F(ExportsTest, KeepAliveReportsALostAndARestoredDeviceOnceAndMovesTheVideoC
     EXPECT_FALSE(logged(12005).empty());
     EXPECT_FALSE(logged(13001).empty());
 
-    // A login whose device refuses every keep-alive and re-login: logging it out ends the
-    // attempts.
+    // A login whose device refuses every keep-alive and re-login (for a reason other than the
+    // user or password, so it is retried on every sweep): logging it out ends the attempts.
     ASSERT_TRUE(sim->control(R"({"do": "fault", "switch": "refuse=-512:11007"})"));
-    ASSERT_TRUE(sim->control(R"({"do": "fault", "switch": "refuse-login=-508"})"));
+    ASSERT_TRUE(sim->control(R"({"do": "fault", "switch": "refuse-login=-511"})"));
     ASSERT_TRUE(waitFor([&] { return logged(11001).size() >= 4; }, 10000)) << "re-login attempts";
     EXPECT_EQ(0, SDK_VideoController_Close(video));
     SDK_Logout(loginHandle);

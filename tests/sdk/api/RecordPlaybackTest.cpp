@@ -151,6 +151,7 @@ TEST_F(RecordPlaybackTest, PlaysEveryFrameThenControlsAndCloses)
     EXPECT_EQ(written.expected[0].md5, again[0].md5);
 
     EXPECT_EQ(0, SDK_RecordDateController_Close(handle));
+    SDK_UnInit(); // the close's end (its commands to the device) has run
     EXPECT_EQ(1u, logged(15017));
     EXPECT_NE(0, SDK_RecordDateController_ReadFrame(handle, &none)) << "the handle is gone";
     EXPECT_NE(0, SDK_RecordDateController_Close(handle));
@@ -286,6 +287,7 @@ TEST_F(RecordPlaybackTest, ReadFrameCtrlAndCloseOnThreeThreads)
         EXPECT_EQ(-3, SDK_RecordDateController_Ctrl(handle, 2, 0));
         EXPECT_EQ(-3, SDK_RecordDateController_Read(handle, bytes, sizeof bytes));
         EXPECT_EQ(-3, SDK_RecordDateController_Close(handle));
+        SDK_UnInit(); // the close's end (its commands to the device) has run
         EXPECT_EQ(0u, threadsNamed("decoderTs")) << "the reader's thread ended";
         // The data connection is closed with the controller.
         const auto closedBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -441,6 +441,8 @@ INSTANTIATE_TEST_SUITE_P(Loopback, DeviceSession, ::testing::Values("127.0.0.1",
 TEST(SessionSuccession, EarlierSessionsReachTheLoginsCurrentOne)
 {
     DeviceSessionManager &m = *DeviceSessionManager::getInstance();
+    for (const int watched : {9001, 9002, 9101, 9200})
+        m.watchSession(watched);
     m.setSuccessor(9001, 9002);
     m.setSuccessor(9002, 9005);
     m.setSuccessor(9101, 9102); // another login
@@ -454,6 +456,33 @@ TEST(SessionSuccession, EarlierSessionsReachTheLoginsCurrentOne)
     EXPECT_EQ(9002, m.currentSessionOf(9002));
     EXPECT_EQ(9102, m.currentSessionOf(9101)) << "the other login keeps its own";
     m.forgetSuccession(9102);
+    for (const int watched : {9001, 9002, 9101, 9200})
+        m.unwatchSession(watched);
+}
+
+// Entries are kept only for sessions an object still watches: a login that moves a hundred
+// times with one player opened on its first session keeps one entry, rewritten in place; with
+// no watcher none; the player's end drops its entry.
+TEST(SessionSuccession, EntriesDoNotGrowWithReLogins)
+{
+    DeviceSessionManager &m = *DeviceSessionManager::getInstance();
+    const size_t before = m.successorCount();
+    for (int id = 8000; id < 8100; ++id)
+        m.setSuccessor(id, id + 1);
+    EXPECT_EQ(before, m.successorCount()) << "nothing watches these sessions";
+    EXPECT_EQ(8050, m.currentSessionOf(8050));
+
+    m.watchSession(8200);
+    m.watchSession(8200); // two players on the same session
+    for (int id = 8200; id < 8300; ++id)
+        m.setSuccessor(id, id + 1);
+    EXPECT_EQ(before + 1, m.successorCount());
+    EXPECT_EQ(8300, m.currentSessionOf(8200));
+    m.unwatchSession(8200);
+    EXPECT_EQ(8300, m.currentSessionOf(8200)) << "the other player still follows";
+    m.unwatchSession(8200);
+    EXPECT_EQ(before, m.successorCount());
+    EXPECT_EQ(8200, m.currentSessionOf(8200));
 }
 
 TEST(UserParamCodec, EncodesBothTextsAndLeavesEmptyOnesEmpty)
