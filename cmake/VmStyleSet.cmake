@@ -135,13 +135,17 @@ add_custom_target(velmora_styleset_install ALL
                   VERBATIM)
 add_dependencies(velmora_styleset_install velmora_styleset_render)
 
-# The resource file: the set under ":/stype/Stype0/", the set list as ":/stype/StypeConfig.ini".
+# The resource file: the set under ":/stype/Stype0/", the set list as ":/stype/StypeConfig.ini",
+# the installation's first settings (client/stype/Config.ini) as ":/installation/Config.ini".
 set(vm_qrc "<RCC>\n  <qresource prefix=\"/stype/${vm_style_name}\">\n")
 foreach(n ${vm_style_names})
   string(APPEND vm_qrc "    <file alias=\"${n}\">${vm_style_name}/${n}</file>\n")
 endforeach()
 string(APPEND vm_qrc "  </qresource>\n  <qresource prefix=\"/stype\">\n"
-       "    <file alias=\"StypeConfig.ini\">StypeConfig.ini</file>\n  </qresource>\n</RCC>\n")
+       "    <file alias=\"StypeConfig.ini\">StypeConfig.ini</file>\n  </qresource>\n"
+       "  <qresource prefix=\"/installation\">\n"
+       "    <file alias=\"Config.ini\">${PROJECT_SOURCE_DIR}/client/stype/Config.ini</file>\n"
+       "  </qresource>\n</RCC>\n")
 set(VM_STYLE_SET_QRC ${vm_style_root}/${vm_style_name}.qrc CACHE INTERNAL "the default style set's resource file")
 file(CONFIGURE OUTPUT ${VM_STYLE_SET_QRC} CONTENT "${vm_qrc}" @ONLY)
 

@@ -336,7 +336,11 @@ bool TFrmEditDoorTime::ReadForm(RDoorTimer &r)
     r.Holiday = CheckBox_Holiday->isChecked();
     r.PassBack = CBox_Passback->isChecked();
     r.Group = quint64(EditGroup->text().trimmed().toLongLong());
-    r.Indetify = TIndefityType(CBox_Indefity->currentIndex() < 0 ? 0 : CBox_Indefity->currentData().toInt());
+    // A stored mode the list cannot show stays unselected and is kept unless another is picked.
+    if (CBox_Indefity->currentIndex() >= 0)
+        r.Indetify = TIndefityType(CBox_Indefity->currentData().toInt());
+    else if (!DoorTime)
+        r.Indetify = TIndefityType(0);
     r.Deleted = !CheckBoxEnable->isChecked();
     r.month = GetMonth();
     return true;

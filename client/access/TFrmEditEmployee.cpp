@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -24,6 +23,7 @@
 #include "controllers/TJobManage.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/OperatorMessage.h"
+#include "foundation/RzControls.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
@@ -134,19 +134,21 @@ TFrmEditEmployee::TFrmEditEmployee(QWidget *parent) : TKVBEditFrm(parent)
     row(left, lr, "备注2：", EditNote2);
     left->setRowStretch(lr, 1);
 
-    PageControlPhoto = make<QTabWidget>(body, "PageControlPhoto");
-    ImageEmp = make<QLabel>(nullptr, "ImageEmp");
-    ImageEmp2 = make<QLabel>(nullptr, "ImageEmp2");
+    PageControlPhoto = make<TRzPageControl>(body, "PageControlPhoto");
+    TabSheet1 = PageControlPhoto->AddSheet(QStringLiteral("TabSheet1"), QStringLiteral("Photo1"));
+    TabSheet2 = PageControlPhoto->AddSheet(QStringLiteral("TabSheet2"), QStringLiteral("Photo2"));
+    ImageEmp = make<QLabel>(TabSheet1, "ImageEmp");
+    ImageEmp2 = make<QLabel>(TabSheet2, "ImageEmp2");
     for (QLabel *img : {ImageEmp, ImageEmp2}) {
         img->setFixedSize(262, 210);
         img->setAlignment(Qt::AlignCenter);
         img->setFrameShape(QFrame::Box);
         img->setContextMenuPolicy(Qt::CustomContextMenu);
         img->installEventFilter(this);
+        auto *l = new QVBoxLayout(img->parentWidget());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(img);
     }
-    PageControlPhoto->addTab(ImageEmp, QStringLiteral("Photo1"));
-    PageControlPhoto->widget(0)->setObjectName(QStringLiteral("ImageEmp"));
-    PageControlPhoto->addTab(ImageEmp2, QStringLiteral("Photo2"));
     auto *photoRow = new QHBoxLayout;
     photoRow->addWidget(PageControlPhoto);
     auto *buttons = new QVBoxLayout;
@@ -212,6 +214,8 @@ TFrmEditEmployee::TFrmEditEmployee(QWidget *parent) : TKVBEditFrm(parent)
 void TFrmEditEmployee::loadStype()
 {
     TKVBEditFrm::loadStype();
+    GetAllStype()->ShowStypte(PageControlPhoto);
+    GetAllStype()->ShowAllEditStype(TabSheet1);
 }
 
 bool TFrmEditEmployee::eventFilter(QObject *o, QEvent *e)

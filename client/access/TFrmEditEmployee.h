@@ -17,7 +17,8 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTabWidget;
+class TRzPageControl;
+class TRzTabSheet;
 class QTimeEdit;
 class TEmployee;
 
@@ -35,7 +36,8 @@ public:
     QComboBox *CBox_Sex, *CBoxDoor, *ComboBoxExDept, *CBox_Job;
     QDateEdit *PT_Birthday, *PT_RegDate, *PT_EndDate;
     QTimeEdit *PassTime;
-    QTabWidget *PageControlPhoto;
+    TRzPageControl *PageControlPhoto;
+    TRzTabSheet *TabSheet1, *TabSheet2;
     QLabel *ImageEmp, *ImageEmp2;
     TRzButton *ButtonFile, *Buttonpast, *ButtonUSB, *ButtonCapture, *ButtonCapture2;
     QMenu *PopupMenu;

@@ -67,6 +67,9 @@ QString LoadQtTranslations()
         if (t.index == langs->DefaultLang())
             name = t.LangName;
     const QLocale locale = QtLocaleOfLanguage(langs->DefaultLang(), name);
+    // Qt's own dialogs and fields write dates and numbers in the console's language too.
+    if (locale.language() != QLocale::C)
+        QLocale::setDefault(locale);
     if (locale.language() == QLocale::C || locale.language() == QLocale::English)
         return QString(); // Qt's own texts are English
     auto *t = new QTranslator(QCoreApplication::instance());

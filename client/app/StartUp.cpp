@@ -22,6 +22,7 @@
 #include "data/TDataSystem.h"
 #include "data/TEventDsp.h"
 #include "data/TEventLiveGet.h"
+#include "data/TStatementWatch.h"
 #include "data/TEventType.h"
 #include "data/TFrmDataLink.h"
 #include "data/TFrmLogin.h"
@@ -306,6 +307,8 @@ void ShutDown()
     if (g_shutDownDone)
         return;
     g_shutDownDone = true;
+    // Nothing waits on a database that stopped answering while the program ends.
+    TStatementWatch::SetGlobalDeadline(ShutDownStatementMs);
     SetStatusNotice({});
     TFrmStart *start = GetFrmStart();
     start->First = true;
@@ -315,4 +318,5 @@ void ShutDown()
     BreakFrmProcess();
     GetStartSteps().RunShutDown(ShowStartStep, AppText);
     TKVControl::EventSink = nullptr;
+    TStatementWatch::SetGlobalDeadline(0);
 }

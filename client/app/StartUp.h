@@ -18,6 +18,8 @@ void RegisterShellSteps(TStartSteps &Steps);
 bool StartUp();
 // Runs the shut-down sequence (the main window has hidden itself and set AppExiting). A
 // second call does nothing.
+// While it runs, a database statement that has not come back after this long is cut.
+constexpr int ShutDownStatementMs = 1000;
 void ShutDown();
 bool ShutDownDone();
 // What every shut-down does before its sequence: the poller is flagged as exiting, AppExiting

@@ -4,6 +4,7 @@
 // edges, a remembered size and position, and style and language reloading (0x415, 0x416).
 
 #include "foundation/RzControls.h"
+#include "foundation/TCaptionBar.h"
 #include "foundation/TConfig.h"
 #include "foundation/TImage.h"
 #include "foundation/TImageList.h"
@@ -15,31 +16,28 @@
 
 class QVBoxLayout;
 
-// What part of the window a point is over (the edge zones resize the window).
-enum class THitTest { Nowhere, Client, TopLeft, BottomRight, TopRight, BottomLeft, Top, Left, Right, Bottom };
-
-class TFrmBaseMain : public QMainWindow
+class TFrmBaseMain : public QMainWindow, public TCaptionBar
 {
     Q_OBJECT
 public:
     explicit TFrmBaseMain(QWidget *parent = nullptr);
 
-    static constexpr int EdgeZone = 20;
+    static constexpr int EdgeZone = TWindowMover::EdgeZone;
     // The zone of a point in client coordinates (negative values count as 0) of a window of
     // size Size in size mode Mode: zones only in mode 0, else Nowhere.
-    static THitTest HitTest(QPoint Point, QSize Size, int Mode);
+    static THitTest HitTest(QPoint Point, QSize Size, int Mode) { return TWindowMover::HitTest(Point, Size, Mode); }
+
+    // The size of a first start, at most (a smaller screen gets a window that fits it).
+    static constexpr QSize DefaultSize{1280, 720};
+    // The stored place made to fit the screen's free area AFree: centred at the first start
+    // (nothing stored), else kept whole on the screen.
+    static RMainFormSize FitToScreen(RMainFormSize ASize, bool AStored, const QRect &AFree);
 
     bool isDClick = false;
-    int fx = 0, fy = 0; // the grab point of a caption drag, in window coordinates
-    bool isCaptionDrag = false; // a caption press started a drag that has not ended
     std::function<void(const QString &)> FOnShowMessage, FOnShowMessage2;
     RMainFormSize MainFormSize;
 
-    TRzPanel *AllPanel, *PanelPa, *PanelFormTop, *HeaderPanelTop, *cntHeader, *HeaderPanelICO, *PanelSoftNameX,
-        *PanelSystemICO;
-    TRzLabel *LabelName;
-    TImage *ImageSoftName, *MainImageICO;
-    TRzToolButton *ToolButtonClose, *ButtonNamorl, *ButtonMin;
+    TRzPanel *AllPanel, *PanelPa; // the caption bar's parts come from TCaptionBar
     TImageList ImageListClose;
     TXPMenu XPMenu1;
 
@@ -67,10 +65,12 @@ protected:
     QVBoxLayout *BodyLayout() const { return m_body; }
 
     bool event(QEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
     QVBoxLayout *m_body;
+    TWindowMover *m_mover;
     bool m_sizeHandler = true; // the resize handler is attached
 };

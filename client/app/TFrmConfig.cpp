@@ -230,8 +230,8 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
     QWidget *s3 = PageControl->AddSheet(QStringLiteral("TabSheet3"), QStringLiteral("门禁"));
     QGridLayout *g3 = grid(s3);
     ReaderDataFormat = Make<TRzComboBox>(s3, "ReaderDataFormat");
-    ReaderDataFormat->addItems({QStringLiteral("WG26"), QStringLiteral("WG34"), QStringLiteral("2Bytes"),
-                                QStringLiteral("1+2bytes")});
+    ReaderDataFormat->addItems({QStringLiteral("WG26"), QStringLiteral("WG34"), DesignText("2Bytes", "2字节"),
+                                DesignText("1+2bytes", "1+2字节")});
     Row(g3, "读卡器数据格式：", ReaderDataFormat);
     AutoGetEvent = Make<TRzCheckBox>(s3, "AutoGetEvent", "485自动采集记录");
     g3->addWidget(AutoGetEvent, g3->rowCount(), 0, 1, 2);
@@ -276,10 +276,10 @@ TFrmConfig::TFrmConfig(QWidget *parent) : TKVBEditFrm(parent)
         EmpColors << p;
     }
     EmpPhotoFrm = Make<TRzComboBox>(s5, "EmpPhotoFrm");
-    EmpPhotoFrm->addItems({QStringLiteral("Database"), QStringLiteral("File folder")});
+    EmpPhotoFrm->addItems({DesignText("Database", "数据库"), DesignText("File folder", "文件夹")});
     Row(g5, "存储位置：", EmpPhotoFrm);
     EmpPhotofileName = Make<TRzComboBox>(s5, "EmpPhotofileName");
-    EmpPhotofileName->addItems({QStringLiteral("ID"), QStringLiteral("工号"), QStringLiteral("姓名"),
+    EmpPhotofileName->addItems({DesignText("ID", "编号"), QStringLiteral("工号"), QStringLiteral("姓名"),
                                 QStringLiteral("卡号"), QStringLiteral("身份证号码")});
     Row(g5, "文件名称：", EmpPhotofileName);
     EmpPhotoDir = Make<TRzEdit>(s5, "EmpPhotoDir");

@@ -149,8 +149,9 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     TimerQury = new QTimer(this);
     TimerQury->setObjectName(QStringLiteral("TimerQury"));
     auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this,
-            [this] { ClockStatus->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
+    auto tick = [this] { ClockStatus->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); };
+    connect(clock, &QTimer::timeout, this, tick);
+    tick(); // the first second shows the time too
     clock->start(1000);
 
     Action_Lock = MakeAction(this, "Action_Lock", "锁定");
@@ -237,6 +238,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     PopupMenuSystem->addSeparator();
     N7 = MenuEntry(PopupMenuSystem, "N7", Action_Exit);
     connect(ButtonSystem, &QToolButton::clicked, this, [this] {
+        fillMenus(); // a set made with "另存为" meanwhile shows at once
         for (QAction *a : N_FrmStype->actions())
             a->setChecked(a->data().toInt() == GetAllStype()->DefaultStype());
         PopupMenuSystem->popup(ButtonSystem->mapToGlobal(QPoint(0, ButtonSystem->height())));

@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TConfig.h"
 
 namespace {
 
@@ -35,5 +36,7 @@ int main(int argc, char *argv[])
     SetProgramVersion();
     // The default style set travels inside the program and is written out on a fresh install.
     SetShippedStypeFolder(QStringLiteral(":/stype/Stype0"));
+    // So do the first settings, with readable colours.
+    SetShippedConfigFile(QStringLiteral(":/installation/Config.ini"));
     return RunProgram();
 }

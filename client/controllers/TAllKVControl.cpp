@@ -140,7 +140,8 @@ TAllKVControl::TAllKVControl(TMDHardware *Hardware) : FHardware(Hardware)
 
 TAllKVControl::~TAllKVControl()
 {
-    // A running download job stops before the controllers go.
+    // A report being handled and a running download job stop before the controllers go.
+    stopReports();
     FBreakRun = true;
     FTcpThread.reset();
     FTimerClock.stop();
@@ -428,18 +429,19 @@ bool TAllKVControl::TCPOpenFire(qint32 ControlID)
 {
     bool result = true;
     for (TKVControl *c : Snapshot()) {
-        if (AppExiting)
+        if (AppExiting || !result || !AllDoor)
             break;
         if (!c->Data().ByIP || c->Data().ControlID == ControlID || !dynamic_cast<TBTCPControl *>(c) ||
             !c->GetActive())
             continue;
-        if (!AllDoor)
-            break;
         for (TDoor *d : AllDoor->DoorsOf(c->Data().ControlID)) {
-            if (!c->OpenLong(d->Data())) {
+            if (AppExiting)
+                break;
+            result = c->OpenLong(d->Data());
+            if (!result) {
                 qCWarning(lcKV) << "fire linkage: door" << d->Data().DoorID << "of controller" << c->Data().ControlID
-                                << "not opened; the other doors go on";
-                result = false;
+                                << "was not held open; no further door is commanded";
+                break;
             }
         }
     }
@@ -455,20 +457,18 @@ bool TAllKVControl::UpdateEmpStatus(TKVControl *KVControl, bool, int AEmployeeIn
     const bool pull = GetConfig()->RunConfig().PullCmd;
     bool result = true;
     for (TKVControl *c : Snapshot()) {
-        if (AppExiting)
+        if (AppExiting || !result)
             break;
         const RControl &r = c->Data();
         if (!r.ByIP || r.ControlID == k.ControlID || !r.Enabled || r.Group != k.Group || !dynamic_cast<TBTCPControl *>(c))
             continue;
-        bool ok = true;
         if (pull)
-            ok = GetMyAcsList()->SendEmpStatus(r.ControlID, AEmployeeIndex, AvStatus, k.Group, buf, buf2);
+            result = GetMyAcsList()->SendEmpStatus(r.ControlID, AEmployeeIndex, AvStatus, k.Group, buf, buf2);
         else if (c->GetActive())
-            ok = c->SendEmpStatus(AEmployeeIndex, AvStatus, buf, buf2, k.Group);
-        if (!ok) {
-            qCWarning(lcKV) << "in/out status not shared with controller" << r.ControlID << "; the others go on";
-            result = false;
-        }
+            result = c->SendEmpStatus(AEmployeeIndex, AvStatus, buf, buf2, k.Group);
+        if (!result)
+            qCWarning(lcKV) << "in/out status not shared with controller" << r.ControlID
+                            << "; the group's later controllers get none";
     }
     return result;
 }
@@ -511,7 +511,8 @@ void TAllKVControl::StartTCP(bool act)
     if (act && !GetConfig()->RunConfig().Connect)
         return;
     for (TKVControl *c : Snapshot()) {
-        if (AppExiting)
+        // Opening stops once the program is exiting; closing runs exactly then and goes on.
+        if (act && AppExiting)
             break;
         if (!c->Data().ByIP)
             continue;

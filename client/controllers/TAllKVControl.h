@@ -11,11 +11,14 @@
 #include <QTimer>
 #include <QVector>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
+#include <thread>
 
 #include "controllers/TKVControl.h"
 #include "foundation/TPublicFun.h"
@@ -90,10 +93,32 @@ public:
     // Fire (act 0, 1) or alarm (2, 3) output on every eligible controller of the list; false
     // when any command failed.
     bool DoControlSystem(int act, const TSelect &Controllist, bool ShowDebug);
-    // Every door of every other active TCP/IP controller opened long; false when any failed.
+    // Every door of every other active TCP/IP controller opened long, in list order; the first
+    // refused command ends it (false).
     bool TCPOpenFire(qint32 ControlID);
+    // The status to every other enabled TCP/IP controller of KVControl's group (queued as a
+    // pull command with "PullCmd" on); the first failure ends it (false).
     bool UpdateEmpStatus(TKVControl *KVControl, bool frmTCP, int AEmployeeIndex, int AvStatus,
                          const TChar10 &buf, const TChar10 &buf2);
+
+    // What the live poll read of one of the controllers: a fire alarm opens every door of the
+    // other network controllers (TCPOpenFire); an entry or exit of a known employee at a
+    // controller of a group (Group not 0) shares his in/out status with the group
+    // (UpdateEmpStatus). Commands wait for the server program's answers, so they run on the
+    // manager's report thread, one report after another; pull commands ("PullCmd" on) are
+    // queued in the database on the calling thread. Anything else is left alone.
+    void ControllerReport(const REventDsp &AData);
+    // An alarm whose event type is an alarm type named a fire: "火警" or "火灾" in one of its
+    // texts, or the word "fire" in any case.
+    static bool IsFireAlarm(const REventDsp &AData);
+    // The in/out status a card event gives its employee: 1 in (an entry type), 0 out (an exit
+    // type), -1 none.
+    static int InOutStatus(const REventDsp &AData);
+    // The two status buffers of a card event: the event's time (year - 2000, month, day, hour,
+    // minute, second), door address, reader, event type and direction; the second all 0.
+    static void StatusBuffers(const REventDsp &AData, TChar10 &buf, TChar10 &buf2);
+    // Waits up to ms until every report handed in so far is handled; false on time-out.
+    bool WaitReports(int ms);
     // DelCard on every eligible controller; false (with a log line) when an eligible
     // controller was skipped (inactive or busy) or its command failed.
     bool DownloadDelCard(const TChar4 &Card);
@@ -130,6 +155,9 @@ public:
     std::atomic<bool> DownloadResult{true};
 
 private:
+    void postReport(std::function<void()> Job);
+    void runReports();
+    void stopReports();
     bool startDownload(bool all, TEntriesOf EntriesOf, QList<qint32> IDs);
     TMDHardware *hw() const;
     TMDHardware *FHardware;
@@ -137,6 +165,13 @@ private:
     QTimer FStatusTimer;
     std::mutex FThreadLock;
     std::unique_ptr<TTcpThread> FTcpThread;
+
+    std::mutex FReportLock;
+    std::condition_variable FReportWake;
+    std::deque<std::function<void()>> FReports;
+    bool FReportBusy = false;
+    bool FReportStop = false;
+    std::thread FReportThread; // started by the first report
 };
 
 extern TAllKVControl *AllKVControl;

@@ -74,3 +74,9 @@ bool TDevLookupManagers::SendStatus(const RControlStatusDsp &AStatus)
     c->SendStatus(AStatus);
     return true;
 }
+
+void TDevLookupManagers::ReportEvent(const REventDsp &AData)
+{
+    if (AllKVControl)
+        AllKVControl->ControllerReport(AData);
+}

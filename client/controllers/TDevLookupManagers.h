@@ -24,6 +24,8 @@ public:
     void FreePhoto(qint32 EmployeeID) override;
     void SetLastEventDsp(qint32 EmployeeID, const REventDsp &Value) override;
     bool SendStatus(const RControlStatusDsp &AStatus) override;
+    // To the controller manager (ControllerReport).
+    void ReportEvent(const REventDsp &AData) override;
 
 private:
     IDevLookup *FEmployees;

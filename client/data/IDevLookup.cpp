@@ -8,6 +8,8 @@
 
 IDevLookup::~IDevLookup() = default;
 
+void IDevLookup::ReportEvent(const REventDsp &) {}
+
 QString IDevLookup::GetGataName(int controlType, int Address, const QString &Name)
 {
     if (Name.isEmpty())

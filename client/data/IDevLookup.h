@@ -45,6 +45,9 @@ public:
     // Hands a controller state to its controller object; false when there is none (the
     // caller skips the row).
     virtual bool SendStatus(const RControlStatusDsp &AStatus) = 0;
+    // Hands an event of the live poll to the controller objects, which react to what their
+    // controllers report (fire linkage, in/out status sharing); nothing by default.
+    virtual void ReportEvent(const REventDsp &AData);
 
     // The name to show for a door: empty for an empty Name; for the single-gate controller
     // type (10) the side of the gate named by Address; otherwise Name.

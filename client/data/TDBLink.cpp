@@ -22,18 +22,21 @@ QString Text(const char *AKey, const char *ADefault)
     return GetAppLanguage()->LanguageStr(QString::fromLatin1(AKey), QString::fromUtf8(ADefault));
 }
 
+// The text of a settings file, without its byte order mark.
+QString IniText(const QByteArray &ABytes)
+{
+    if (ABytes.startsWith("\xFF\xFE"))
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(ABytes.constData() + 2),
+                                  (ABytes.size() - 2) / 2);
+    // Code page 936 bytes only make values unreadable, not lines.
+    return QString::fromUtf8(ABytes.startsWith("\xEF\xBB\xBF") ? ABytes.mid(3) : ABytes);
+}
+
 // A line that is neither blank, a comment, a whole section header nor a pair: what a file cut
 // off in the middle of a line, or one that is no settings file, holds.
 bool IniFormDamaged(const QByteArray &ABytes)
 {
-    QByteArray body = ABytes.startsWith("\xEF\xBB\xBF") ? ABytes.mid(3) : ABytes;
-    QString text;
-    if (ABytes.startsWith("\xFF\xFE"))
-        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(ABytes.constData() + 2),
-                                  (ABytes.size() - 2) / 2);
-    else
-        text = QString::fromUtf8(body); // code page 936 bytes only make values unreadable, not lines
-    for (QString line : text.split(u'\n')) {
+    for (QString line : IniText(ABytes).split(u'\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') || line == QChar(0x1A))
             continue;
@@ -69,9 +72,13 @@ TDBLink::TDBLink(const QString &DataPath)
     FINIFile = std::make_unique<IniFile>(FDataPath + QStringLiteral("DataConfig.ini"));
     // The file holds the server password: readable by its owner only.
     FINIFile->SetNewFileMode(0600);
+    const bool newInstallation = !QFileInfo::exists(FINIFile->DiskFileName());
     checkFile();
     readConfig();
     makeConStrs();
+    // A new installation gets its settings file with the defaults, for the operator to edit.
+    if (newInstallation)
+        SaveConfig(FRDBConfig);
 }
 
 TDBLink::~TDBLink() = default;
@@ -98,6 +105,7 @@ void TDBLink::readConfig()
     c.SQLServerName = ini.ReadString(kSection, QStringLiteral("SQLServerName"), QStringLiteral("LocalHost"));
     c.SQLDataBase = ini.ReadString(kSection, QStringLiteral("SQLDataBase"), QStringLiteral("VQData"));
     c.SQLindentify = ini.ReadBool(kSection, QStringLiteral("SQLindentify"), false);
+    FDataFileMade = ini.ReadBool(kSection, QStringLiteral("DataFileMade"), false);
 
     AccessProvider =
         ini.ReadString(kSection, QStringLiteral("ConnentionStr"),
@@ -122,6 +130,10 @@ void TDBLink::checkFile()
     f.close();
     FDamage = DamagedFile::TextDamage(bytes);
     FNotText = !FDamage.isEmpty();
+    // No settings at all (what a failed write or a full disk leaves): not the defaults, which
+    // would open a new local database in place of the installation's.
+    if (FDamage.isEmpty() && IniText(bytes).trimmed().isEmpty())
+        FDamage = Text("DataConfigEmpty", "是空文件，没有任何设置");
     if (FDamage.isEmpty() && IniFormDamaged(bytes))
         FDamage = Text("DataConfigCut", "内容不完整或不是设置文件的格式");
     if (FDamage.isEmpty() && FINIFile->ValueExists(kSection, QStringLiteral("DBtype"))) {
@@ -144,19 +156,44 @@ QString TDBLink::DamageNotice() const
                                       "中选择要使用的数据库并保存。"));
 }
 
+bool TDBLink::DataFileUsable(const RDBConfig &AData) const
+{
+    if (AData.DBType == 1)
+        return true;
+    const QFileInfo file(AccessPath(AData));
+    return file.exists() ? file.isFile() && file.size() > 0 : !FDataFileMade;
+}
+
 QString TDBLink::DataFileProblem(const RDBConfig &AData) const
 {
     if (AData.DBType == 1)
         return QString();
     const QFileInfo file(AccessPath(AData));
     if (!file.exists())
-        return QString();
+        return FDataFileMade ? Text("DataFileMissing", "数据库文件 %1 不存在了（它曾经被打开过）")
+                                   .arg(file.absoluteFilePath())
+                             : QString();
     if (!file.isFile())
         return Text("DataFileNotFile", "数据库文件 %1 不是文件").arg(file.absoluteFilePath());
     if (file.size() == 0)
         return Text("DataFileEmpty", "数据库文件 %1 是空文件（0 字节），不是数据库")
             .arg(file.absoluteFilePath());
     return QString();
+}
+
+void TDBLink::NoteDataFileOpened(const RDBConfig &AData) const
+{
+    if (FDataFileMade || AData.DBType != 0 || AccessPath(AData) != AccessPath(FRDBConfig))
+        return;
+    FDataFileMade = true;
+    FINIFile->WriteBool(kSection, QStringLiteral("DataFileMade"), true);
+}
+
+QString TDBLink::InUseText(const RDBConfig &AData) const
+{
+    return Text("DataFileInUse", "数据库文件 %1 正被另一个程序使用（已锁定），现在无法打开。文件本身没有问题，"
+                                 "不需要选择别的数据库文件：请关闭使用它的程序（或等它完成）后再试。")
+        .arg(QFileInfo(AccessPath(AData)).absoluteFilePath());
 }
 
 QString TDBLink::OpenErrorText(const RDBConfig &AData, const QString &ADriverText) const
@@ -207,6 +244,9 @@ bool TDBLink::SaveConfig(const RDBConfig &AData)
         ini.WriteString(kSection, QStringLiteral("SQLServerName"), AData.SQLServerName);
         ini.WriteString(kSection, QStringLiteral("SQLDataBase"), AData.SQLDataBase);
         ini.WriteBool(kSection, QStringLiteral("SQLindentify"), AData.SQLindentify);
+        // A data file that does not exist yet may be made by the next open.
+        FDataFileMade = AData.DBType == 0 && QFileInfo(AccessPath(AData)).isFile();
+        ini.WriteBool(kSection, QStringLiteral("DataFileMade"), FDataFileMade);
     }
     const bool ok = ini.EndUpdate();
     if (ok) {
@@ -255,11 +295,18 @@ void TDBLink::ApplyConnection(QSqlDatabase &db, const RDBConfig &AData, int Conn
         db.setUserName(AData.SQLindentify ? AData.SQLUserCode : QString());
         db.setPassword(AData.SQLindentify && !AData.SQLPassword.trimmed().isEmpty() ? AData.SQLPassword
                                                                                     : QString());
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(ConnectTimeout));
+        db.setConnectOptions(ServerOptions(ConnectTimeout));
     } else {
         db.setDatabaseName(AccessPath(AData));
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
     }
+}
+
+QString TDBLink::ServerOptions(int ConnectTimeout)
+{
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=5;keepalives_interval=2;"
+                          "keepalives_count=2;tcp_user_timeout=9000")
+        .arg(ConnectTimeout);
 }
 
 QSqlDatabase TDBLink::AddDatabase(const RDBConfig &AData, const QString &ConnectionName,

@@ -17,12 +17,14 @@ struct RDBConfig
     QString SQLServerName;
     QString SQLDataBase;
     bool SQLindentify = false; // true: log in with user and password; false: no stored password
+    bool operator==(const RDBConfig &) const = default;
 };
 
 // The link settings in "DataConfig.ini" beside the program, section "System". The server
 // password is kept in the AES text form; the file is created readable by its owner only.
 // Connections are made from separate values (host, database, user, password), never from a
-// spliced connection string.
+// spliced connection string. Without the file (a new installation) it is made with the
+// defaults; a file of no settings at all (no bytes, or blanks only) is damaged.
 class TDBLink
 {
 public:
@@ -52,20 +54,32 @@ public:
     // Sets driver-independent connection values of AData on db (created with the matching
     // driver by AddDatabase): data file path, or server host, port, database, user, password.
     void ApplyConnection(QSqlDatabase &db, const RDBConfig &AData, int ConnectTimeout) const;
+    // The driver options of a server connection: the connect time-out, and TCP keep-alive
+    // probes and a user time-out, so that a server host that went silent fails the
+    // connection's reads within seconds instead of the system's TCP time-out.
+    static QString ServerOptions(int ConnectTimeout);
     // A new named connection for AData with its values set (not opened).
     QSqlDatabase AddDatabase(const RDBConfig &AData, const QString &ConnectionName, int ConnectTimeout) const;
 
-    // Why DataConfig.ini is damaged (not text, cut off, an unknown database type); empty when
-    // it is sound or missing. A damaged file is copied beside as "DataConfig.ini.bad" and no
+    // Why DataConfig.ini is damaged (not text, cut off, empty, an unknown database type); empty
+    // when it is sound or was missing (then it is made with the defaults). A damaged file is copied beside as "DataConfig.ini.bad" and no
     // database is opened on its values (nor on the defaults) until SaveConfig stores new ones.
     QString Damage() const { return FDamage; }
     // The operator's notice of the damage: which file, what was wrong, where the copy is and
     // what the program does.
     QString DamageNotice() const;
     // Why the data file of AData cannot be the database (an empty file would become a new
-    // empty database when opened; a folder is none); empty when it exists as a file with
-    // content or does not exist (a new data file is made then).
+    // empty database when opened; a folder is none; the file that was opened before is gone);
+    // empty when it exists as a file with content, or was never opened (a new one is made).
     QString DataFileProblem(const RDBConfig &AData) const;
+    // Whether DataFileProblem finds none (without making the operator's text).
+    bool DataFileUsable(const RDBConfig &AData) const;
+    // The data file of AData was opened: from now on its absence is damage ("DataFileMade" 1;
+    // SaveConfig resets it for a file that does not exist yet).
+    void NoteDataFileOpened(const RDBConfig &AData) const;
+    // The operator's text of a data file that another program holds locked: the file is
+    // sound, only in use; what to do.
+    QString InUseText(const RDBConfig &AData) const;
     // A database error for the operator, in the client's language: which database (the data
     // file, or the database on its server), what to do, then the driver's text.
     QString OpenErrorText(const RDBConfig &AData, const QString &ADriverText) const;
@@ -112,6 +126,7 @@ private:
     QString FAdminPassword;
     QString FKeyText;
     QString FDataFilePassword;
+    mutable bool FDataFileMade = false;
 };
 
 // The program-wide link settings, created on first use.

@@ -1,4 +1,5 @@
 #include "data/TDBSchema.h"
+#include "data/TStatementWatch.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -11,7 +12,7 @@ const QString kAdminParam = QStringLiteral(":AdminPassword");
 bool run(QSqlDatabase &db, const QString &sql, QString *error)
 {
     QSqlQuery q(db);
-    if (q.exec(sql))
+    if (TStatementWatch::Exec(q, sql))
         return true;
     if (error)
         *error = q.lastError().text();
@@ -72,11 +73,11 @@ int TDBSchema::Version(QSqlDatabase &db, int DBType)
                              "where c.relname = 'tschemaversion' and n.nspname = current_schema()")
             : QStringLiteral(
                   "select count(*) from sqlite_master where type = 'table' and name = 'TSchemaVersion'");
-    if (!q.exec(exists) || !q.next())
+    if (!TStatementWatch::Exec(q, exists) || !q.next())
         return -1;
     if (!q.value(0).toBool())
         return 0;
-    if (!q.exec(QStringLiteral("select max(Version) from TSchemaVersion")) || !q.next())
+    if (!TStatementWatch::Exec(q, QStringLiteral("select max(Version) from TSchemaVersion")) || !q.next())
         return -1;
     return q.value(0).toInt();
 }
@@ -128,10 +129,10 @@ bool TDBSchema::Upgrade(QSqlDatabase &db, int DBType, const QString &text,
                 ok = q.prepare(sql);
                 if (ok) {
                     q.bindValue(kAdminParam, admin);
-                    ok = q.exec();
+                    ok = TStatementWatch::Exec(q);
                 }
             } else {
-                ok = q.exec(sql);
+                ok = TStatementWatch::Exec(q, sql);
             }
             if (!ok) {
                 if (Error)
@@ -141,8 +142,8 @@ bool TDBSchema::Upgrade(QSqlDatabase &db, int DBType, const QString &text,
         }
         if (ok) {
             QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("delete from TSchemaVersion")) &&
-                 q.exec(QStringLiteral("insert into TSchemaVersion (Version) values (%1)").arg(it.key()));
+            ok = TStatementWatch::Exec(q, QStringLiteral("delete from TSchemaVersion")) &&
+                 TStatementWatch::Exec(q, QStringLiteral("insert into TSchemaVersion (Version) values (%1)").arg(it.key()));
             if (!ok && Error)
                 *Error = q.lastError().text();
         }

@@ -36,6 +36,8 @@ class TDataModule
 public:
     // The database type of the link settings: 0 data file, 1 server.
     int GetDBType() const;
+    // The data system it runs over now.
+    TDataSystem *DataSystem() const { return FDS.get(); }
 
 protected:
     // Runs over DataSystem's connection (GetDataSystem when none is given).

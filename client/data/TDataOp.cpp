@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "data/TStatementWatch.h"
 #include "foundation/DateTimeValue.h"
 
 namespace TDataOp {
@@ -10,6 +11,7 @@ namespace TDataOp {
 QSqlQuery Prepare(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
+    TStatementWatch::TGuard watch(db);
     if (!q.prepare(sql))
         throw TDataError(q.lastError().text());
     return q;
@@ -17,6 +19,7 @@ QSqlQuery Prepare(const QSqlDatabase &db, const QString &sql)
 
 void Exec(QSqlQuery &q)
 {
+    TStatementWatch::TGuard watch(q.driver());
     if (!q.exec())
         throw TDataError(q.lastError().text());
 }

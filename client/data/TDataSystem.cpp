@@ -19,6 +19,7 @@
 #include "data/TAllLog.h"
 #include "data/TDBSchema.h"
 #include "data/TDataSystemConfig.h"
+#include "data/TStatementWatch.h"
 #include "data/TPasswordHash.h"
 #include "data/TUser.h"
 #include "foundation/DamagedFile.h"
@@ -81,11 +82,13 @@ struct TDataSystem::RProbe
     QString Error;
 };
 
-TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner)
-    : QObject(AOwner), FLink(&Link), FConfig(Link.DBConif()), FHashPasswords(Link.HashPasswords()),
-      FAdminPassword(Link.AdminPassword())
+TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner, TRole Role, const RDBConfig *Config)
+    : QObject(AOwner), FLink(&Link), FConfig(Config ? *Config : Link.DBConif()), FHashPasswords(Link.HashPasswords()),
+      FAdminPassword(Link.AdminPassword()), FRole(Role)
 {
     FConnName = QStringLiteral("TDataSystem-%1").arg(quintptr(this), 0, 16);
+    if (Role == TRole::Road)
+        FConnectTimeout = RoadConnectTimeoutS;
     Link.AddDatabase(FConfig, FConnName, FConnectTimeout);
 }
 
@@ -108,8 +111,12 @@ bool TDataSystem::Connected() const
 
 void TDataSystem::Disconnect()
 {
-    FLogInsert.reset();
     QSqlDatabase db = ADOConnection();
+    // Releasing a prepared statement and closing speak to the server: bounded, in case it
+    // stopped answering.
+    TStatementWatch::TGuard watch(db, CloseDeadlineMs);
+    TStatementWatch::Release(std::exchange(FHeld, 0));
+    FLogInsert.reset();
     if (db.isOpen())
         db.close();
 }
@@ -133,16 +140,24 @@ QString TDataSystem::refusal()
 bool TDataSystem::Connect(QString *Error)
 {
     QSqlDatabase db = ADOConnection();
-    if (db.isOpen())
-        return true;
+    if (db.isOpen()) {
+        if (!TStatementWatch::Broken(db))
+            return true;
+        Disconnect(); // a lost or cut socket: it is opened anew, below
+    }
     FRefused = false;
+    if (FRole == TRole::Road && (!FLink->Damage().isEmpty() || !FLink->DataFileUsable(FConfig))) {
+        // Told by the window's own connection; nothing of it is made on this thread.
+        FRoadFailure = QStringLiteral("the database of the link settings is refused");
+        return false;
+    }
     if (const QString why = refusal(); !why.isEmpty()) {
         FRefused = true;
         if (Error)
             *Error = why;
         return false;
     }
-    if (FConfig.DBType == 1 && !std::exchange(FDirectOnce, false)) {
+    if (FConfig.DBType == 1 && FRole == TRole::Main && !std::exchange(FDirectOnce, false)) {
         // A server connection that was open and is closed now (the driver closes one that
         // broke) may have lost its server.
         if (FEverConnected)
@@ -151,13 +166,15 @@ bool TDataSystem::Connect(QString *Error)
             return false;
     }
     if (FConfig.DBType == 1) {
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(FConnectTimeout));
+        db.setConnectOptions(TDBLink::ServerOptions(FConnectTimeout));
     }
     if (!db.open()) {
         const QString err = db.lastError().text();
         if (Error)
             *Error = err;
-        if (FConfig.DBType == 1) {
+        if (FRole == TRole::Road)
+            FRoadFailure = err;
+        else if (FConfig.DBType == 1) {
             markLost();
             markUnreachable(err);
         }
@@ -166,45 +183,130 @@ bool TDataSystem::Connect(QString *Error)
     QSqlQuery q(db);
     bool ok = true;
     if (FConfig.DBType == 1) {
-        ok = q.exec(QStringLiteral("set statement_timeout = 60000"));
+        ok = TStatementWatch::Exec(q, QStringLiteral("set statement_timeout = %1")
+                                          .arg(FRole == TRole::Road ? RoadStatementMs : 60000));
     } else {
-        // Write-ahead journal (readers never wait for a writer) and foreign keys.
-        ok = q.exec(QStringLiteral("pragma journal_mode = wal")) &&
+        // Another program that holds the file locked is told at once, not after the busy
+        // time-out of the operations. Write-ahead journal (readers never wait for a writer)
+        // and foreign keys.
+        ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(OpenBusyMs)) &&
+             q.exec(QStringLiteral("select count(*) from sqlite_master")) &&
+             q.exec(QStringLiteral("pragma journal_mode = wal")) &&
              q.exec(QStringLiteral("pragma synchronous = normal")) &&
              q.exec(QStringLiteral("pragma foreign_keys = on"));
     }
     QString err;
-    if (!ok)
+    bool inUse = false;
+    if (!ok) {
         err = q.lastError().text();
-    else
+        // SQLITE_BUSY, SQLITE_LOCKED
+        inUse = FConfig.DBType == 0 && (q.lastError().nativeErrorCode() == QLatin1String("5") ||
+                                        q.lastError().nativeErrorCode() == QLatin1String("6"));
+    } else {
         ok = TDBSchema::Upgrade(
             db, FConfig.DBType, [this] { return StoredPassword(FAdminPassword); }, &err);
+        if (ok && FConfig.DBType == 0)
+            ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(BusyMs));
+        inUse = !ok && FConfig.DBType == 0 && err.contains(QLatin1String("database is locked"));
+    }
     if (!ok) {
         db.close();
+        if (inUse) {
+            // The file is right, only in use: told as such, without the advice to choose another.
+            FRefused = true;
+            err = FLink->InUseText(FConfig) + QStringLiteral("\n\n") +
+                  GetAppLanguage()
+                      ->LanguageStr(QStringLiteral("DBDriverSays"), QStringLiteral("（数据库驱动：%1）"))
+                      .arg(err.trimmed());
+        }
         if (Error)
             *Error = err;
+        if (FRole == TRole::Road)
+            FRoadFailure = err;
         return false;
     }
+    if (FConfig.DBType == 0 && FRole == TRole::Main)
+        FLink->NoteDataFileOpened(FConfig);
     FEverConnected = true;
     FLost = false;
     FProbeDelayMs = ProbeFirstDelayMs;
-    if (FUnreachable) {
-        FUnreachable = false;
-        emit ReachableChanged(true);
-        // Logged from the event loop: this connect may run inside a log insert.
-        QTimer::singleShot(0, this, [this, was = FLostError] {
-            ShowStatusNotice(reachableAgainText());
-            // The operation log and the text log.
-            DoLog(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
-                  QStringLiteral("%1 (it gave: %2)").arg(reachableAgainText(), was));
-        });
-    }
+    TStatementWatch::Release(FHeld);
+    FHeld = TStatementWatch::Hold(db);
+    // While the road's reader still fails, the server takes connections but does not answer
+    // its statements: the return is told when the reader gets through.
+    if (!FRoadFailing)
+        tellReachable();
     return true;
+}
+
+void TDataSystem::tellReachable()
+{
+    const int dropped = std::exchange(FFailuresWhileLost, 0);
+    if (!FUnreachable) {
+        if (dropped > 0 && AllLog && AllLog->TXTLog())
+            AllLog->TXTLog()->SaveToLog(TAllLog::MakeEntry(
+                QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
+                QStringLiteral("%1 operation(s) failed on a lost connection (%2)").arg(dropped).arg(FLostError)));
+        return;
+    }
+    FUnreachable = false;
+    emit ReachableChanged(true);
+    // Logged from the event loop: this connect may run inside a log insert.
+    QTimer::singleShot(0, this, [this, was = FLostError, dropped] {
+        ShowStatusNotice(reachableAgainText());
+        // The operation log and the text log.
+        DoLog(QStringLiteral("System"), QStringLiteral("TDataSystem.Connect"),
+              QStringLiteral("%1 (it gave: %2; %3 operation(s) failed meanwhile)")
+                  .arg(reachableAgainText(), was)
+                  .arg(dropped));
+    });
+}
+
+void TDataSystem::RoadFailed(const QString &Error)
+{
+    if (FConfig.DBType != 1 || FRole != TRole::Main)
+        return;
+    FRoadFailing = true;
+    // Whatever this connection had under way met the same server: it is opened again only
+    // through an attempt off this thread.
+    Disconnect();
+    markLost();
+    FNextProbeAt = monotonicMs() + ProbeFirstDelayMs;
+    markUnreachable(Error);
+}
+
+void TDataSystem::RoadAnswered()
+{
+    if (!std::exchange(FRoadFailing, false))
+        return;
+    // The server answers the reader: the window's connection opens again now, on a short
+    // time-out, so that the rows the reader brings find it open (their fill reloads employees).
+    if (FLost && !Connected()) {
+        if (FProbe) {
+            bool finished;
+            {
+                std::lock_guard<std::mutex> lock(FProbe->Lock);
+                finished = FProbe->Finished;
+            }
+            if (finished)
+                endProbe(); // its answer is from before
+        }
+        const int was = std::exchange(FConnectTimeout, int(RoadConnectTimeoutS));
+        FDirectOnce = true;
+        Connect();
+        FConnectTimeout = was;
+    }
+    tellReachable();
+}
+
+QString TDataSystem::TakeFailure()
+{
+    return std::exchange(FRoadFailure, QString());
 }
 
 void TDataSystem::markLost()
 {
-    if (FConfig.DBType != 1 || FLost)
+    if (FConfig.DBType != 1 || FLost || FRole != TRole::Main)
         return;
     FLost = true;
     FNextProbeAt = 0; // the first attempt runs at once
@@ -213,7 +315,7 @@ void TDataSystem::markLost()
 void TDataSystem::markUnreachable(const QString &Error)
 {
     FLostError = Error;
-    if (FUnreachable || !FEverConnected)
+    if (FRole != TRole::Main || FUnreachable || !FEverConnected)
         return; // before the first connection the caller (the login) shows the reason itself
     FUnreachable = true;
     emit ReachableChanged(false);
@@ -234,13 +336,15 @@ void TDataSystem::startProbe()
     FProbe = std::make_unique<RProbe>();
     RProbe *p = FProbe.get();
     const QString from = FConnName, name = FConnName + QStringLiteral("-probe");
-    const int timeout = FConnectTimeout;
+    // A host that takes the connection and never answers holds the attempt for its time-out;
+    // the attempts repeat anyway, and the module's destruction waits for the one under way.
+    const int timeout = std::min(FConnectTimeout, int(ProbeConnectTimeoutS));
     p->Thread = std::thread([p, from, name, timeout] {
         bool ok = false;
         QString err;
         {
             QSqlDatabase db = QSqlDatabase::cloneDatabase(from, name);
-            db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(timeout));
+            db.setConnectOptions(TDBLink::ServerOptions(timeout));
             ok = db.open();
             if (!ok)
                 err = db.lastError().text();
@@ -321,6 +425,7 @@ QSqlQuery TDataSystem::prepare(const QString &sql)
 {
     ensureConnected();
     QSqlQuery q(ADOConnection());
+    TStatementWatch::TGuard watch(q.driver());
     if (!q.prepare(sql))
         throw TDBError(q.lastError().text().toStdString());
     return q;
@@ -328,6 +433,7 @@ QSqlQuery TDataSystem::prepare(const QString &sql)
 
 void TDataSystem::exec(QSqlQuery &q)
 {
+    TStatementWatch::TGuard watch(q.driver());
     if (!q.exec())
         throw TDBError(q.lastError().text().toStdString());
 }
@@ -433,7 +539,7 @@ int TDataSystem::AddUser(RUser &AData)
         q.bindValue(QStringLiteral(":PowerStr"), AData.PowerStr);
         q.bindValue(QStringLiteral(":UserPassWord"), stored);
         q.bindValue(QStringLiteral(":UserKQPower"), kUserKQPower);
-        if (!q.exec()) {
+        if (!TStatementWatch::Exec(q)) {
             if (isUniqueViolation(q.lastError()))
                 return 5;
             throw TDBError(q.lastError().text().toStdString());
@@ -458,7 +564,7 @@ int TDataSystem::EditUser(RUser &AData)
         q.bindValue(QStringLiteral(":UserName"), AData.UserName);
         q.bindValue(QStringLiteral(":UserPassWord"), stored);
         q.bindValue(QStringLiteral(":UserID"), AData.UserID);
-        if (!q.exec()) {
+        if (!TStatementWatch::Exec(q)) {
             if (isUniqueViolation(q.lastError()))
                 return 5;
             throw TDBError(q.lastError().text().toStdString());
@@ -724,6 +830,16 @@ int TDataSystem::DoLog(const QString &Event, const QString &msg)
 
 void TDataSystem::LogSoftInfo(const QString &ErrMsg, const QString &ClassName, const QString &FunName)
 {
+    if (FRole == TRole::Road) {
+        // The reader tells the main data system once per change; nothing is logged from here.
+        FRoadFailure = ErrMsg;
+        return;
+    }
+    if (FConfig.DBType == 1 && (FLost || FUnreachable || TStatementWatch::Broken(ADOConnection()))) {
+        // The operation failed because the server is out of reach: the notices tell that, once.
+        ++FFailuresWhileLost;
+        return;
+    }
     // Before the first login there is no operator name to put in front.
     QString title = ClassName + u'.' + FunName;
     if (CurUser)

@@ -31,14 +31,23 @@
 // the connect time-out on the window's thread. Attempts follow each other after ProbeFirstDelayMs, doubling
 // up to ProbeMaxDelayMs. The operator is told once when a database that answered before stops answering, and
 // once when it answers again, without a box (ShowStatusNotice: the main window's status bar); both go to the
-// text log, the return also to the operation log.
+// text log, the return also to the operation log. While the server is out of reach, the
+// operations' own failures are not logged one by one: the two notices say it, and the return's
+// entry counts them.
 class TDataSystem : public QObject
 {
     Q_OBJECT
 public:
+    // Main: the program's connection, whose state the operator is told. Road: a connection
+    // of its own for a thread that reads the event road: it opens at once (it waits off the
+    // window's thread), its statements end after RoadStatementMs, and nothing is told or
+    // logged from it (its reader reports to the main data system, RoadFailed/RoadAnswered).
+    enum class TRole { Main, Road };
     // Takes the connection settings of the link settings; does not connect yet (the first
     // operation that needs the database connects).
-    explicit TDataSystem(const TDBLink &Link, QObject *AOwner = nullptr);
+    // Config: the connection settings when not those of Link at this moment.
+    explicit TDataSystem(const TDBLink &Link, QObject *AOwner = nullptr, TRole Role = TRole::Main,
+                         const RDBConfig *Config = nullptr);
     ~TDataSystem() override;
 
     // The main connection, which the other data modules use for their statements. It may
@@ -59,8 +68,36 @@ public:
     static constexpr int ProbeWaitMs = 30;
     // An attempt still without an answer after this long counts as failed for the operator.
     static constexpr int ProbeUnansweredMs = 2000;
+    // A connect attempt off this thread gives up after this long (a silent host).
+    static constexpr int ProbeConnectTimeoutS = 3;
+    // A statement of the road that has not come back after this long has failed (the
+    // server's own time-out; the statement watch cuts one whose server does not even
+    // answer that a little later).
+    static constexpr int RoadStatementMs = 2000;
+    static constexpr int RoadConnectTimeoutS = 2;
+    // Closing a connection waits at most this long for the server.
+    static constexpr int CloseDeadlineMs = 1000;
+    // How long opening the data file waits for another program's lock, and how long an
+    // operation waits for one.
+    static constexpr int OpenBusyMs = 1500;
+    static constexpr int BusyMs = 60000;
     // 0 embedded SQLite data file, 1 PostgreSQL server.
     int GetDBType() const { return FConfig.DBType; }
+
+    // The event road's reader (a thread of its own) found the server not answering: this
+    // connection is closed and reopened only through an attempt off this thread, and the
+    // operator is told once. Server database only.
+    void RoadFailed(const QString &Error);
+    // The reader was answered again: the operator is told once.
+    void RoadAnswered();
+    // Road role: the text of the last failure logged on this connection, and the
+    // failures since the last TakeFailure.
+    QString TakeFailure();
+    const TDBLink &Link() const { return *FLink; }
+    // The connection settings in use.
+    const RDBConfig &Config() const { return FConfig; }
+    // Operations whose failure was not logged because the server was out of reach.
+    int FailuresWhileLost() const { return FFailuresWhileLost; }
 
     // Reconnects with a 6 s time-out; on failure shows the reason in an error box.
     bool TestDBLink();
@@ -143,6 +180,8 @@ private:
     void endProbe();
     void markLost();
     void markUnreachable(const QString &Error);
+    // Tells the operator the server answers again, when he was told it did not.
+    void tellReachable();
     void ensureConnected();
     // Why the database of the link settings must not be opened (damaged settings, an empty
     // data file); empty when it may be.
@@ -156,6 +195,10 @@ private:
     int codeOperation(const char *FunName, const std::function<int()> &op);
 
     const TDBLink *FLink = nullptr; // the settings; the link dialog may change them
+    TRole FRole = TRole::Main;
+    bool FRoadFailing = false;   // the road's reader does not get through (RoadFailed)
+    int FFailuresWhileLost = 0;
+    QString FRoadFailure;
     RDBConfig FConfig;
     QString FDataFile;
     bool FHashPasswords = true;
@@ -165,6 +208,7 @@ private:
     std::mutex SaveCS;
     std::optional<QSqlQuery> FLogInsert;
     std::unique_ptr<RProbe> FProbe;
+    quint64 FHeld = 0; // the open connection under the statement watch
     bool FEverConnected = false; // the server answered once: a loss is news to the operator
     bool FLost = false;          // reopen only through an attempt off this thread
     bool FDirectOnce = false;    // the next open runs at once (the link test)

@@ -90,11 +90,22 @@ bool TDataSystem::EditCompany(const QString &CompName, TDateTime CC)
         TDataTransaction t(db);
         // The date-time text in the system's own format, as the other programs of the site read it.
         const QString cc = TPublicFun::GetDateTime(CC);
-        QSqlQuery u = TDataOp::Run(db, QStringLiteral("update TCompany set CompName = :CompName, CC = :CC"),
-                                   {{"CompName", CompName}, {"CC", cc}});
-        if (u.numRowsAffected() < 1)
+        // The table has no key: its first row is the first a plain read gives. The rows go back
+        // in that order with the first one changed (an update would move it behind the others on
+        // the server), so every other row stays as it was and the edited one stays first.
+        QList<std::pair<QVariant, QVariant>> rows;
+        {
+            QSqlQuery all = TDataOp::Run(db, QStringLiteral("select CompName, CC from TCompany"));
+            while (all.next())
+                rows.append({all.value(0), all.value(1)});
+        }
+        if (rows.isEmpty())
+            rows.append(std::pair<QVariant, QVariant>());
+        rows[0] = {CompName, cc};
+        TDataOp::Run(db, QStringLiteral("delete from TCompany"));
+        for (const auto &[name, stamp] : rows)
             TDataOp::Run(db, QStringLiteral("insert into TCompany (CompName, CC) values (:CompName, :CC)"),
-                         {{"CompName", CompName}, {"CC", cc}});
+                         {{"CompName", name}, {"CC", stamp}});
         t.Commit();
         return true;
     } catch (const std::exception &e) {

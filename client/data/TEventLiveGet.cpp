@@ -3,15 +3,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <exception>
+#include <thread>
 #include <type_traits>
 
 #include "data/IDevLookup.h"
 #include "data/TDataOp.h"
+#include "data/TDataSystem.h"
+#include "data/TStatementWatch.h"
 #include "data/TDebug.h"
 #include "data/TEventDsp.h"
 #include "data/TEventType.h"
@@ -72,6 +78,109 @@ struct TEventLiveGet::RColumns
     QList<int> At;
 };
 
+// A thread with an event loop that runs the timer's reads one at a time, over modules of its
+// own made on that thread at its first read (their connection belongs to it).
+class TEventLiveGet::TReader
+{
+public:
+    explicit TReader(const TDBLink &Link) : FLink(Link)
+    {
+        FWorker = new QObject;
+        FWorker->moveToThread(&FThread);
+        FThread.start();
+    }
+    ~TReader()
+    {
+        // A read under way is cut and the rest of its pass skipped; the modules go on
+        // the thread that made them.
+        FStop = true;
+        if (FThreadId != std::thread::id())
+            TStatementWatch::CutThread(FThreadId);
+        QObject *worker = FWorker;
+        QMetaObject::invokeMethod(
+            worker,
+            [this, worker] {
+                FHardware.reset();
+                FCard.reset();
+                FSystem.reset();
+                delete worker;
+            },
+            Qt::QueuedConnection);
+        FThread.quit();
+        FThread.wait();
+    }
+    // Opens the reader's connection for Config, so that the first read finds it open.
+    void Prepare(const RDBConfig &Config)
+    {
+        QMetaObject::invokeMethod(
+            FWorker,
+            [this, Config] {
+                if (!FStop)
+                    modulesFor(Config);
+            },
+            Qt::QueuedConnection);
+    }
+    // Reads from the positions in r on the reader's thread; the poller gets the result
+    // through its event loop.
+    void Read(RRead r, qint64 now, TEventLiveGet *poller)
+    {
+        QPointer<TEventLiveGet> to(poller);
+        QMetaObject::invokeMethod(
+            FWorker,
+            [this, r = std::move(r), now, to]() mutable {
+                if (FStop)
+                    return;
+                FThreadId = std::this_thread::get_id();
+                {
+                    TStatementWatch::TThreadDeadline bound(TDataSystem::RoadStatementMs + 300);
+                    modulesFor(r.Config);
+                    readAll(*FCard, *FHardware, r, now);
+                }
+                if (!r.Ok()) {
+                    r.Error = FSystem->TakeFailure();
+                    if (r.Error.isEmpty())
+                        r.Error = QStringLiteral("the event read failed");
+                }
+                if (FStop)
+                    return;
+                QMetaObject::invokeMethod(
+                    to.data(), [to, r = std::move(r)]() mutable {
+                        if (to)
+                            to->readDone(std::move(r));
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    // The modules over Config (the window's settings: when the operator chose another
+    // database in the link dialog, that one); on the reader's thread.
+    void modulesFor(const RDBConfig &Config)
+    {
+        if (FSystem && !(FSystem->Config() == Config)) {
+            FHardware.reset();
+            FCard.reset();
+            FSystem.reset();
+        }
+        if (!FSystem) {
+            TStatementWatch::TThreadDeadline bound(TDataSystem::RoadStatementMs + 300);
+            FSystem = std::make_unique<TDataSystem>(FLink, nullptr, TDataSystem::TRole::Road, &Config);
+            FCard = std::make_unique<TMDCard>(nullptr, FSystem.get());
+            FHardware = std::make_unique<TMDHardware>(nullptr, FSystem.get());
+        }
+    }
+
+    const TDBLink &FLink;
+    QThread FThread;
+    QObject *FWorker = nullptr;
+    std::atomic<bool> FStop{false};
+    std::atomic<std::thread::id> FThreadId{};
+    std::unique_ptr<TDataSystem> FSystem;
+    std::unique_ptr<TMDCard> FCard;
+    std::unique_ptr<TMDHardware> FHardware;
+};
+
 TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *Card, TMDHardware *Hardware,
                              IDevLookup *Lookup, int IntervalMs)
     : QObject(AOwner), FCard(Card), FHardware(Hardware), FLookup(Lookup), FTimer(new QTimer(this)),
@@ -83,15 +192,25 @@ TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *C
     FTimer->setInterval(IntervalMs);
     connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::timerPass);
     FTimer->start();
+    const TDataSystem *ds = mainSystem();
+    FReader = std::make_unique<TReader>(ds->Link());
+    FReader->Prepare(ds->Config());
 }
 
 TEventLiveGet::~TEventLiveGet()
 {
-    // Passes run on this thread and never process events, so none is running now.
+    // Passes run on this thread and never process events, so none is running now; a read of
+    // the reader's is cut, and its answer dropped.
     BeExiting = true;
     FCanExit = true;
     FTimer->stop();
     FTimer->disconnect();
+    FReader.reset();
+}
+
+TDataSystem *TEventLiveGet::mainSystem() const
+{
+    return (FCard ? FCard : GetMDCard())->DataSystem();
 }
 
 IDevLookup *TEventLiveGet::lookup() const
@@ -101,6 +220,7 @@ IDevLookup *TEventLiveGet::lookup() const
 
 void TEventLiveGet::Add(const REventDsp &AData)
 {
+    lookup()->ReportEvent(AData);
     if (OnAdd)
         OnAdd(AData);
     else if (EventDsp)
@@ -134,8 +254,49 @@ void TEventLiveGet::PollTimer()
 
 void TEventLiveGet::timerPass()
 {
-    if (beginPass())
-        continuePass();
+    FTimer->stop();
+    if (BeExiting) {
+        FCanExit = true;
+        return;
+    }
+    RRead r;
+    r.Cards = FCards;
+    r.Alarms = FAlarms;
+    r.Config = mainSystem()->Config();
+    FUseESD = GetConfig()->OEMConfig().UseESD;
+    FReader->Read(std::move(r), Now(), this);
+}
+
+void TEventLiveGet::readDone(RRead r)
+{
+    if (BeExiting) {
+        FCanExit = true;
+        return;
+    }
+    // Told once per change: the window's connection is closed and the operator told while
+    // the reads fail, and told again when one gets through.
+    if (!r.Ok() && !FRoadFailing) {
+        FRoadFailing = true;
+        // Statements of other connections under way met the same server.
+        TStatementWatch::CutAll();
+        // The operator's notice and its text log line carry the error (not the debug queue,
+        // whose saved entries would make a second line).
+        qWarning("TEventLiveGet.PollTimer: %s", qUtf8Printable(r.Error));
+        if (TDataSystem *ds = mainSystem())
+            ds->RoadFailed(r.Error);
+    } else if (r.Ok() && FRoadFailing) {
+        FRoadFailing = false;
+        if (TDataSystem *ds = mainSystem())
+            ds->RoadAnswered();
+    }
+    FCards = std::move(r.Cards);
+    FAlarms = std::move(r.Alarms);
+    FLastEvent.EventID = FCards.Last;
+    FPendingCards = std::move(r.CardRows);
+    FNextCard = 0;
+    FRead = std::move(r);
+    FFromReader = true;
+    continuePass();
 }
 
 void TEventLiveGet::continuePass()
@@ -160,6 +321,15 @@ void TEventLiveGet::continuePass()
 
 void TEventLiveGet::endPass(bool rest)
 {
+    if (std::exchange(FFromReader, false)) {
+        const RRead r = std::exchange(FRead, RRead());
+        // A read that failed ended the pass there.
+        if (rest && r.CardsRead && r.AlarmsRead && guarded("PollAlarms", [&] { fillAlarms(r.AlarmRows); }) &&
+            r.StatesRead)
+            guarded("PollControllerStatus", [&] { sendStates(r.States); });
+        FTimer->start();
+        return;
+    }
     if (rest) {
         for (void (TEventLiveGet::*poll)() :
              {&TEventLiveGet::PollAlarms, &TEventLiveGet::PollControllerStatus})
@@ -226,24 +396,54 @@ void TEventLiveGet::readCardEvents()
 {
     if (pendingCards() > 0)
         return; // the rows read before are shown first
-    TMDCard *card = FCard ? FCard : GetMDCard();
-    const qint64 now = Now();
-    if (!FCards.Based) {
-        // Starting point: the newest row, or 0 on an empty table. Nothing is dispatched.
-        auto q = card->GetEmpLastEventP(REventDsp());
-        if (!q)
-            return;
-        if (q->next())
-            FCards.Last = TDataOp::Field(*q, QStringLiteral("EventID")).toInt();
-        FCards.Based = true;
-        FLastEvent.EventID = FCards.Last;
-        return;
-    }
-    FPendingCards =
-        readBatch(card->GetCardEventsAfter(readFrom(FCards, now)), kCardColumns, cEventID, FCards, now);
+    FPendingCards.clear();
     FNextCard = 0;
+    readStream(&TMDCard::GetEmpLastEventP, &TMDCard::GetCardEventsAfter, FCard ? *FCard : *GetMDCard(),
+               kCardColumns, cEventID, FCards, FPendingCards, Now());
     FUseESD = GetConfig()->OEMConfig().UseESD;
     FLastEvent.EventID = FCards.Last;
+}
+
+bool TEventLiveGet::readStream(std::optional<QSqlQuery> (TMDCard::*base)(const REventDsp &),
+                               std::optional<QSqlQuery> (TMDCard::*after)(qint32), TMDCard &Card,
+                               std::initializer_list<const char *> names, int idColumn, RStream &s,
+                               QList<QVariantList> &rows, qint64 now)
+{
+    if (!s.Based) {
+        // Starting point: the newest row, or 0 on an empty table. Nothing is dispatched.
+        auto q = (Card.*base)(REventDsp());
+        if (!q)
+            return false;
+        if (q->next())
+            s.Last = TDataOp::Field(*q, QStringLiteral("EventID")).toInt();
+        q->finish();
+        s.Based = true;
+        return true;
+    }
+    auto q = (Card.*after)(readFrom(s, now));
+    if (!q)
+        return false;
+    rows = readBatch(std::move(q), names, idColumn, s, now);
+    return true;
+}
+
+void TEventLiveGet::readAll(TMDCard &Card, TMDHardware &Hardware, RRead &r, qint64 now)
+{
+    // As a pass on the window's thread: card events, alarms, controller states; a read that
+    // fails ends the pass.
+    r.CardsRead = readStream(&TMDCard::GetEmpLastEventP, &TMDCard::GetCardEventsAfter, Card, kCardColumns,
+                             cEventID, r.Cards, r.CardRows, now);
+    if (!r.CardsRead)
+        return;
+    r.AlarmsRead = readStream(&TMDCard::GetLastAlarmEvent, &TMDCard::GetAlarmsAfter, Card, kAlarmColumns,
+                              aEventID, r.Alarms, r.AlarmRows, now);
+    if (!r.AlarmsRead)
+        return;
+    if (auto q = Hardware.GetControlDataSet()) {
+        r.States = controllerStates(*q);
+        q->finish();
+        r.StatesRead = true;
+    }
 }
 
 bool TEventLiveGet::fillNextCard()
@@ -356,20 +556,14 @@ void TEventLiveGet::fillDoor(REventDsp &r, bool alarm)
 
 void TEventLiveGet::PollAlarms()
 {
-    TMDCard *card = FCard ? FCard : GetMDCard();
-    const qint64 now = Now();
-    if (!FAlarms.Based) {
-        auto q = card->GetLastAlarmEvent(REventDsp());
-        if (!q)
-            return;
-        if (q->next())
-            FAlarms.Last = TDataOp::Field(*q, QStringLiteral("EventID")).toInt();
-        FAlarms.Based = true;
-        FLastAlarm.EventID = FAlarms.Last;
-        return;
-    }
-    const QList<QVariantList> rows =
-        readBatch(card->GetAlarmsAfter(readFrom(FAlarms, now)), kAlarmColumns, aEventID, FAlarms, now);
+    QList<QVariantList> rows;
+    if (readStream(&TMDCard::GetLastAlarmEvent, &TMDCard::GetAlarmsAfter, FCard ? *FCard : *GetMDCard(),
+                   kAlarmColumns, aEventID, FAlarms, rows, Now()))
+        fillAlarms(rows);
+}
+
+void TEventLiveGet::fillAlarms(const QList<QVariantList> &rows)
+{
     REventDsp r;
     for (const QVariantList &row : rows) {
         r = REventDsp();
@@ -421,25 +615,36 @@ bool TEventLiveGet::fillAlarm(const QVariantList &row, REventDsp &r)
 void TEventLiveGet::PollControllerStatus()
 {
     TMDHardware *hw = FHardware ? FHardware : GetMDHardware();
-    auto q = hw->GetControlDataSet();
-    if (!q)
-        return;
+    if (auto q = hw->GetControlDataSet())
+        sendStates(controllerStates(*q));
+}
+
+QList<std::pair<RControlStatusDsp, qint32>> TEventLiveGet::controllerStates(QSqlQuery &q)
+{
+    QList<std::pair<RControlStatusDsp, qint32>> out;
+    while (q.next()) {
+        RControlStatusDsp st; // fresh per row
+        st.Control = ControlFromRow(q);
+        st.ControlFun = st.Control.ControlFun;
+        st.ControlStatus.DoorStatus = quint8(TDataOp::Field(q, QStringLiteral("DoorOpen")).toInt());
+        st.ControlStatus.Online = TDataOp::Field(q, QStringLiteral("Online")).toBool();
+        st.ControlStatus.AEnable = st.Control.Enabled;
+        // The type as stored: one this client does not know is put right by sendStates.
+        out.append({std::move(st), TDataOp::Field(q, QStringLiteral("Type")).toInt()});
+    }
+    return out;
+}
+
+void TEventLiveGet::sendStates(const QList<std::pair<RControlStatusDsp, qint32>> &states)
+{
     IDevLookup *look = lookup();
-    while (q->next()) {
-        const qint32 id = TDataOp::Field(*q, QStringLiteral("ControlID")).toInt();
-        const RControl *known = look->GetControlByID(id);
+    for (auto [st, type] : states) {
+        const RControl *known = look->GetControlByID(st.Control.ControlID);
         if (!known)
             continue; // no controller object takes it
-        RControlStatusDsp st; // fresh per row
-        st.Control = ControlFromRow(*q);
-        const qint32 type = TDataOp::Field(*q, QStringLiteral("Type")).toInt();
         // A type this client does not know keeps the controller's own type.
         if (type < 0 || type > KVFace)
             st.Control.ControlType = known->ControlType;
-        st.ControlFun = st.Control.ControlFun;
-        st.ControlStatus.DoorStatus = quint8(TDataOp::Field(*q, QStringLiteral("DoorOpen")).toInt());
-        st.ControlStatus.Online = TDataOp::Field(*q, QStringLiteral("Online")).toBool();
-        st.ControlStatus.AEnable = st.Control.Enabled;
         look->SendStatus(st);
     }
 }

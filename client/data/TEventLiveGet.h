@@ -11,6 +11,12 @@
 // no ID is dispatched twice. A row whose fill fails is logged and passed over. A pass reads
 // its rows whole before it fills them (a fill may query the same connection), at most
 // MaxBatch of them; the rest follow in the next pass.
+//
+// The timer's passes read on a thread of their own, over a connection of their own, so a
+// server that stops answering never holds the window: the reads end after
+// TDataSystem::RoadStatementMs, and the poller tells the main data system that the server
+// does not answer (RoadFailed) and, once a read gets through again, that it does
+// (RoadAnswered). The rows read are filled and queued on the user-interface thread as before.
 
 #include <QList>
 #include <QObject>
@@ -20,12 +26,17 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
+#include <utility>
 
+#include "data/TDBLink.h"
 #include "foundation/UDataType.h"
 
 class IDevLookup;
+class QThread;
 class QTimer;
+class TDataSystem;
 class TMDCard;
 class TMDHardware;
 
@@ -48,7 +59,7 @@ public:
 
     // LastEvent := Value with EventID 0. Reads through Card and Hardware (the program-wide
     // modules when none), looks up through Lookup (GetDevLookup when none). The timer starts
-    // at once with IntervalMs.
+    // at once with IntervalMs; the timer's reader opens its connection meanwhile.
     explicit TEventLiveGet(const REventDsp &Value, QObject *AOwner = nullptr, TMDCard *Card = nullptr,
                            TMDHardware *Hardware = nullptr, IDevLookup *Lookup = nullptr,
                            int IntervalMs = Interval);
@@ -78,6 +89,11 @@ public:
     // Skipped IDs still awaited (card events, alarms).
     int OpenCardGaps() const { return int(FCards.Gaps.size()); }
     int OpenAlarmGaps() const { return int(FAlarms.Gaps.size()); }
+    // The timer's last read did not get through (the server was told not to answer).
+    bool RoadFailing() const { return FRoadFailing; }
+    // The starting points are taken (the first pass that read both tables has run): rows
+    // written from now on are shown.
+    bool Started() const { return FCards.Based && FAlarms.Based; }
 
     TAddEvent OnAdd;
     TNow Now;
@@ -92,22 +108,52 @@ private:
         qint32 Last = 0;                 // highest EventID read
         std::map<qint32, qint64> Gaps;   // skipped IDs below Last and when they were noticed
     };
+    // What one pass reads, and the read positions after it: made on the reader's thread
+    // from copies of the positions, taken over on this one.
+    struct RRead
+    {
+        RStream Cards, Alarms;
+        QList<QVariantList> CardRows, AlarmRows;
+        QList<std::pair<RControlStatusDsp, qint32>> States; // and the type as stored
+        bool CardsRead = false, AlarmsRead = false, StatesRead = false;
+        QString Error;
+        RDBConfig Config; // the window's connection settings when the read was asked for
+        bool Ok() const { return CardsRead && AlarmsRead && StatesRead; }
+    };
+    // The reader's thread and its modules.
+    class TReader;
     // Decides for a row read after the start point whether it is new: notes skipped IDs and
     // advances Last. False for a row already handled.
-    bool take(RStream &s, qint32 id, qint64 now);
+    static bool take(RStream &s, qint32 id, qint64 now);
     // The ID after which the next read starts (below the oldest awaited gap).
-    qint32 readFrom(RStream &s, qint64 now);
+    static qint32 readFrom(RStream &s, qint64 now);
 
     // The new rows of a read (the named columns of each), taken in through take(), before
     // anything else runs on the connection.
-    QList<QVariantList> readBatch(std::optional<QSqlQuery> q, std::initializer_list<const char *> names,
-                                  int idColumn, RStream &s, qint64 now);
+    static QList<QVariantList> readBatch(std::optional<QSqlQuery> q, std::initializer_list<const char *> names,
+                                         int idColumn, RStream &s, qint64 now);
+    // The reads of one pass through Card and Hardware, from the positions in r.
+    static void readAll(TMDCard &Card, TMDHardware &Hardware, RRead &r, qint64 now);
+    // The starting point of one table (its newest row), or its new rows.
+    static bool readStream(std::optional<QSqlQuery> (TMDCard::*base)(const REventDsp &),
+                           std::optional<QSqlQuery> (TMDCard::*after)(qint32), TMDCard &Card,
+                           std::initializer_list<const char *> names, int idColumn, RStream &s,
+                           QList<QVariantList> &rows, qint64 now);
+    static QList<std::pair<RControlStatusDsp, qint32>> controllerStates(QSqlQuery &q);
+    // A read of the reader came back: its positions taken over, its rows filled.
+    void readDone(RRead r);
+    void fillAlarms(const QList<QVariantList> &rows);
+    void sendStates(const QList<std::pair<RControlStatusDsp, qint32>> &states);
+    TDataSystem *mainSystem() const;
     // The timer's pass: reads, then fills a slice per turn of the event loop, then the rest.
     bool beginPass();
     void timerPass();
     void continuePass();
     // Alarms and controller states (unless a step failed), then the timer again.
     void endPass(bool rest);
+    // Whether the timer's pass works on rows the reader read (else it reads itself).
+    bool FFromReader = false;
+    RRead FRead;
     // Runs a step; false after an error (logged) or when the step answers false.
     template <class F> bool guarded(const char *what, F step);
     void readCardEvents();
@@ -131,6 +177,8 @@ private:
     QList<QVariantList> FPendingCards;
     qsizetype FNextCard = 0;
     bool FUseESD = false;
+    bool FRoadFailing = false;
+    std::unique_ptr<TReader> FReader;
 };
 
 // The program-wide poller (one for the life of the program, made by the main window's start

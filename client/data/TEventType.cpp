@@ -58,8 +58,8 @@ void TEventType::Refresh()
     for (int i = 0; i < size(); ++i) {
         REventType &t = (*this)[i];
         const QString key = QString::number(i);
-        t.BeforeColor = FIniFile->ReadInteger(kBefore, key, DefaultBeforeColor);
-        t.BackColor = FIniFile->ReadInteger(kBack, key, DefaultBackColor);
+        t.BeforeColor = FIniFile->ReadInteger(kBefore, key, t.Alarm ? DefaultAlarmBeforeColor : DefaultBeforeColor);
+        t.BackColor = FIniFile->ReadInteger(kBack, key, t.Alarm ? DefaultAlarmBackColor : DefaultBackColor);
         t.TTS = FIniFile->ReadBool(kTTS, key, false);
         t.SoundOut = FIniFile->ReadBool(kSoundOut, key, true);
         t.SoundFile = FIniFile->ReadString(kSoundFile, key, QString());

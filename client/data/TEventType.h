@@ -51,8 +51,13 @@ public:
     void ShowInVTV(bool ShowV, int Ty, bool ShowAll, const TSelectedFilterS &SelList,
                    QStandardItemModel *VTV) const;
 
-    static const qint32 DefaultBeforeColor = 1254;
-    static const qint32 DefaultBackColor = 3587;
+    // The colours of a type that EventTypeConfig.ini gives none (Windows colour numbers, red in
+    // the low byte): card events dark text on a light ground, alarms white on red, so that an
+    // alarm stands apart; each pair reads at more than 4.5:1.
+    static constexpr qint32 DefaultBeforeColor = 0x1A1A1A;     // #1A1A1A
+    static constexpr qint32 DefaultBackColor = 0xFBF2EA;       // #EAF2FB
+    static constexpr qint32 DefaultAlarmBeforeColor = 0xFFFFFF; // #FFFFFF
+    static constexpr qint32 DefaultAlarmBackColor = 0x2B39C0;  // #C0392B
 
 private:
     bool inIndex(int index) const { return index >= 0 && index < size(); }

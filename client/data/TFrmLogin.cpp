@@ -16,7 +16,9 @@
 #include "platform/ProgramPath.h"
 #include "foundation/DateTimeValue.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -102,6 +104,7 @@ TFrmLogin::TFrmLogin(QWidget *parent) : TKVBEditFrm(parent)
     setObjectName(QStringLiteral("FrmLogin"));
     setWindowTitle(QStringLiteral("登录"));
     resize(400, 300);
+    Sizeable = false; // a form of fixed size: no maximise, no sizing edges
     Now = [] { return QDateTime::currentDateTime(); };
     ShowDataLink = [] { return GetFrmDataLink()->exec() == QDialog::Accepted; };
 
@@ -380,6 +383,11 @@ void TFrmLogin::ButtonOkClick()
         accept();
         return;
     }
+    // A refused password is typed again from an empty field; the dialog stays in front.
+    Edt_PassWard->clear();
+    Edt_PassWard->setFocus();
+    raise();
+    activateWindow();
     RRunConfig run = GetConfig()->RunConfig();
     if (run.TryLoginTimes > 0) {
         run.TryLoginTime = DateTimeValue::FromQt(Now());
@@ -440,6 +448,14 @@ bool DoLogin(bool AutoLogin)
     if (own) {
         dlg = new TFrmLogin();
         g_current = dlg;
+        // A login inside the running program belongs to the main window: the window manager
+        // keeps it above that window for as long as it is open.
+        dlg->winId();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != dlg && w->isVisible() && qobject_cast<QMainWindow *>(w) && w->windowHandle()) {
+                dlg->windowHandle()->setTransientParent(w->windowHandle());
+                break;
+            }
     }
     if (AutoLogin)
         dlg->Timer1->start();

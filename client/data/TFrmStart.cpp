@@ -78,6 +78,7 @@ TFrmStart::TFrmStart(QWidget *parent) : TKVBEditFrm(parent)
     setObjectName(QStringLiteral("FrmStart"));
     setWindowTitle(QStringLiteral("关于"));
     resize(480, 330);
+    Sizeable = false; // a form of fixed size: no maximise, no sizing edges
     PanelBottom->hide();
     ButtonMin->hide();
     ButtonNamorl->hide();
@@ -123,6 +124,12 @@ TFrmStart::TFrmStart(QWidget *parent) : TKVBEditFrm(parent)
     ProgressBar->setFixedHeight(14);
     ProgressBarEmp = Make<TRzProgressBar>(PanelBottomInfo, "ProgressBarEmp");
     ProgressBarEmp->setFixedHeight(6);
+    {
+        // Hidden between employee loads, it keeps its room: the screen does not jump.
+        QSizePolicy keep = ProgressBarEmp->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        ProgressBarEmp->setSizePolicy(keep);
+    }
     // The style sets only the step bar; the employee bar keeps a look of its own that reads on
     // any set: a blue bar on a light ground in a grey frame (stored colours: red in the low byte).
     ProgressBarEmp->BarColor = ProgressBarEmp->BarColorStop = 0xC07000;
@@ -178,6 +185,8 @@ void TFrmStart::Showstart(const QString &msg, int step, int MaxStep)
     Q_UNUSED(step);
     EmpBar.Parts = 0;
     ProgressBarEmp->SetPercent(0);
+    // The employee bar shows only while a step loads employees.
+    ProgressBarEmp->hide();
     ProgressBar->setVisible(First);
     LabelStart->setText(msg);
     StepBar.SetTotal(MaxStep);
@@ -189,7 +198,7 @@ void TFrmStart::Showstart(const QString &msg, int step, int MaxStep)
 void TFrmStart::SetValue(bool Value)
 {
     LabelStart->setVisible(Value);
-    ProgressBarEmp->setVisible(Value);
+    ProgressBarEmp->hide(); // until a step loads employees
     LabelPerent->setVisible(Value);
     ProgressBar->setVisible(Value);
     ToolButtonClose->setVisible(!Value);
@@ -200,6 +209,7 @@ void TFrmStart::OnLoadingEmp(int index, int All)
     Q_UNUSED(index);
     EmpBar.SetTotal(All);
     EmpBar.Step();
+    ProgressBarEmp->show();
     ProgressBarEmp->SetPercent(EmpBar.Percent());
     ProgressBarEmp->repaint();
 }

@@ -6,6 +6,7 @@
 #include <QSqlError>
 
 #include "data/TDataOp.h"
+#include "data/TStatementWatch.h"
 #include "data/TDataSystem.h"
 #include "data/TDataSystemConfig.h"
 #include "foundation/TConfig.h"
@@ -101,6 +102,7 @@ std::optional<QSqlQuery> TMDCard::dataSet(const QString &sql, const QVariantMap 
     try {
         QSqlQuery q(db());
         q.setForwardOnly(forwardOnly);
+        TStatementWatch::TGuard watch(q.driver());
         if (!q.prepare(sql))
             throw TDataError(q.lastError().text());
         for (auto it = binds.cbegin(); it != binds.cend(); ++it)
@@ -119,6 +121,7 @@ std::optional<QSqlQuery> TMDCard::directDataSet(const QString &sql, const char *
 {
     try {
         QSqlQuery q(db());
+        TStatementWatch::TGuard watch(q.driver());
         if (!q.exec(sql))
             throw TDataError(q.lastError().text());
         return q;
@@ -459,6 +462,7 @@ std::optional<QSqlQuery> TMDCard::GetEmpDataSet(bool)
     try {
         QSqlQuery q(db());
         q.setForwardOnly(true);
+        TStatementWatch::TGuard watch(q.driver());
         if (!q.prepare(sql))
             throw TDataError(q.lastError().text());
         TDataOp::Exec(q);

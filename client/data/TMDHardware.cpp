@@ -6,6 +6,7 @@
 #include <QSqlError>
 
 #include "data/TDataOp.h"
+#include "data/TStatementWatch.h"
 #include "data/TDataSystem.h"
 #include "foundation/DateTimeValue.h"
 
@@ -149,6 +150,7 @@ std::optional<QSqlQuery> TMDHardware::dataSet(const QString &sql, const char *Fu
     try {
         QSqlQuery q(db());
         q.setForwardOnly(ForwardOnly);
+        TStatementWatch::TGuard watch(q.driver());
         if (!q.prepare(sql))
             throw TDataError(q.lastError().text());
         if (keyName)

@@ -3,6 +3,7 @@
 
 #include "foundation/RzControls.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TLangType.h"
 #include "foundation/TConfig.h"
 #include "foundation/TImage.h"
 #include "foundation/TImageList.h"
@@ -885,9 +886,10 @@ void TAllStype::ShowPanelSTypeInCbox(QComboBox *CBox) const
     if (!CBox)
         return;
     CBox->clear();
-    CBox->addItem(QStringLiteral("Classic"), 0);
+    // In the Chinese console (language 0) the choices read Chinese.
+    CBox->addItem(DesignText("Classic", "经典"), 0);
     CBox->addItem(QStringLiteral("WinXP"), 1);
-    CBox->addItem(QStringLiteral("Gradient"), 2);
+    CBox->addItem(DesignText("Gradient", "渐变"), 2);
     CBox->setCurrentIndex(0);
 }
 
@@ -906,9 +908,9 @@ void TAllStype::ShowLineColorDirInCbox(QComboBox *CBox) const
     if (!CBox)
         return;
     CBox->clear();
-    CBox->addItem(QStringLiteral("Center"), 0);
-    CBox->addItem(QStringLiteral("Right"), 1);
-    CBox->addItem(QStringLiteral("Left"), 2);
+    CBox->addItem(DesignText("Center", "居中"), 0);
+    CBox->addItem(DesignText("Right", "右"), 1);
+    CBox->addItem(DesignText("Left", "左"), 2);
     CBox->setCurrentIndex(0);
 }
 

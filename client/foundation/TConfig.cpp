@@ -7,6 +7,8 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <mutex>
 #include <shared_mutex>
@@ -79,8 +81,11 @@ RSoftware RSoftware::Shipped()
 }
 
 namespace {
+QString g_shippedConfig;
+
 // The settings file, kept aside first when it is not text: read as nonsense and written back
-// transcoded, it would be lost; the program starts on the defaults and a new file instead.
+// transcoded, it would be lost; the program starts on the defaults and a new file instead. A
+// missing file starts as the installation's shipped one.
 std::unique_ptr<IniFile> OpenSettings()
 {
     const QString path = ProgramPath::Folder() + QStringLiteral("Config.ini");
@@ -88,9 +93,21 @@ std::unique_ptr<IniFile> OpenSettings()
         return GetAppLanguage()->LanguageStr(QStringLiteral("DamagedConfigDone"),
                                              QStringLiteral("程序以默认设置启动，并新建该文件。"));
     });
+    if (!g_shippedConfig.isEmpty() && !QFileInfo::exists(path)) {
+        QFile shipped(g_shippedConfig);
+        QFile target(path);
+        // NewOnly: a file that appeared meanwhile is the operator's and stays.
+        if (shipped.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            target.write(shipped.readAll());
+    }
     return std::make_unique<IniFile>(path);
 }
 } // namespace
+
+void SetShippedConfigFile(const QString &AFile)
+{
+    g_shippedConfig = AFile;
+}
 
 TConfig::TConfig() : FINIFile(OpenSettings()), FExePath(ProgramPath::Folder())
 {

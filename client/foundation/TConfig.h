@@ -348,3 +348,7 @@ private:
 TConfig *GetConfig();
 // Frees the program-wide settings (the shut-down sequence; tests that change the program folder).
 void FreeConfig();
+// The settings the installation ships (readable colours where a key's default is black): a
+// missing "Config.ini" is made from this file when the settings are first read; an existing one
+// is never written over. Empty (the default): none.
+void SetShippedConfigFile(const QString &AFile);

@@ -25,6 +25,7 @@ TFrmEditHeadData::TFrmEditHeadData(QWidget *parent) : TKVBEditFrm(parent)
 {
     setWindowTitle(QStringLiteral("修改列参数"));
     resize(320, 220);
+    Sizeable = false; // a form of fixed size: no maximise, no sizing edges
     auto *form = new QFormLayout;
     form->setContentsMargins(12, 8, 12, 8);
     CheckBoxVisible = new QCheckBox(QStringLiteral("Show"), PanelBack);

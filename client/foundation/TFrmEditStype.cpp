@@ -27,6 +27,7 @@ TFrmEditStype::TFrmEditStype(QWidget *parent) : TKVBEditFrm(parent)
     setObjectName(QStringLiteral("FrmEditStype"));
     setWindowTitle(QStringLiteral("风格"));
     resize(340, 150);
+    Sizeable = false; // a form of fixed size: no maximise, no sizing edges
     auto *row = new QHBoxLayout;
     row->setContentsMargins(12, 12, 12, 12);
     Label1 = new TRzLabel(PanelBack);
@@ -38,6 +39,8 @@ TFrmEditStype::TFrmEditStype(QWidget *parent) : TKVBEditFrm(parent)
     row->addWidget(Edit_Name, 1);
     BodyLayout()->addLayout(row);
     BodyLayout()->addStretch(1);
+    // Enter in the name confirms it, as OK does.
+    connect(Edit_Name, &QLineEdit::returnPressed, this, [this] { BitBtn_OKClick(); });
     FormCreate();
 }
 

@@ -118,8 +118,10 @@ TFrmStypeConfig::TFrmStypeConfig(QWidget *parent) : TKVBEditFrm(parent)
     ButtonSaveas->setText(QStringLiteral("另存为..."));
     ButtonEditStype = Named<TRzButton>(PanelBottom, QStringLiteral("ButtonEditStype"));
     ButtonEditStype->setText(QStringLiteral("修改名称..."));
+    LabelSaved = Named<TRzLabel>(PanelBottom, QStringLiteral("LabelSaved"));
     int at = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{LabelStypeName, ComboBoxStype, ButtonSaveas, ButtonEditStype})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{LabelStypeName, ComboBoxStype, ButtonSaveas, ButtonEditStype, LabelSaved})
         row->insertWidget(at++, w);
     BitBtn_OK->setText(QStringLiteral("保存"));
     BitBtn_Cancel->setText(QStringLiteral("关闭"));

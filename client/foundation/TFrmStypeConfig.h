@@ -67,6 +67,7 @@ public:
 
     TRzPageControl *PageControl1;
     TRzLabel *LabelStypeName;
+    TRzLabel *LabelSaved; // "已保存" and the time after a save went through
     TRzComboBox *ComboBoxStype;
     TRzButton *ButtonSaveas, *ButtonEditStype;
 

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QShowEvent>
@@ -71,7 +72,9 @@ void TFrmStypeConfig::ShowError(const QString &AText) const
 
 void TFrmStypeConfig::BitBtn_OKClick()
 {
-    SaveStype(false);
+    // A save leaves a sign beside the buttons (its time), so the operator knows it went through.
+    LabelSaved->setText(SaveStype(false) ? QStringLiteral("已保存 ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))
+                                         : QString());
 }
 
 // ---------------------------------------------------------------- the check before the first write

@@ -8,6 +8,7 @@
 #include "foundation/VTVExport.h"
 #include "platform/IniFile.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,11 +25,6 @@ template <class T> T *Make(QWidget *parent, const char *name)
     auto *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
     return w;
-}
-
-QIcon IconOf(const TImageList &AList, int i)
-{
-    return i < AList.Count() ? QIcon(QPixmap::fromImage(AList.Image(i))) : QIcon();
 }
 
 } // namespace
@@ -51,49 +47,10 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     paLayout->setContentsMargins(0, 0, 0, 0);
     paLayout->setSpacing(0);
 
-    // Caption bar.
-    PanelFormTop = Make<TRzPanel>(PanelPa, "PanelFormTop");
-    paLayout->addWidget(PanelFormTop);
-    auto *topLayout = new QVBoxLayout(PanelFormTop);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    HeaderPanelTop = Make<TRzPanel>(PanelFormTop, "HeaderPanelTop");
-    topLayout->addWidget(HeaderPanelTop);
-    auto *headerLayout = new QVBoxLayout(HeaderPanelTop);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    cntHeader = Make<TRzPanel>(HeaderPanelTop, "cntHeader");
-    cntHeader->setFixedHeight(28);
-    headerLayout->addWidget(cntHeader);
-    auto *capLayout = new QHBoxLayout(cntHeader);
-    capLayout->setContentsMargins(2, 0, 0, 0);
-    capLayout->setSpacing(2);
-    HeaderPanelICO = Make<TRzPanel>(cntHeader, "HeaderPanelICO");
-    HeaderPanelICO->setFixedWidth(26);
-    auto *icoLayout = new QHBoxLayout(HeaderPanelICO);
-    icoLayout->setContentsMargins(1, 1, 1, 1);
-    MainImageICO = Make<TImage>(HeaderPanelICO, "MainImageICO");
-    icoLayout->addWidget(MainImageICO);
-    capLayout->addWidget(HeaderPanelICO);
-    ImageSoftName = Make<TImage>(cntHeader, "ImageSoftName");
-    capLayout->addWidget(ImageSoftName);
-    PanelSoftNameX = Make<TRzPanel>(cntHeader, "PanelSoftNameX");
-    PanelSoftNameX->setMinimumWidth(120);
-    capLayout->addWidget(PanelSoftNameX);
-    LabelName = Make<TRzLabel>(cntHeader, "LabelName");
-    capLayout->addWidget(LabelName, 1);
-    PanelSystemICO = Make<TRzPanel>(cntHeader, "PanelSystemICO");
-    auto *sysLayout = new QHBoxLayout(PanelSystemICO);
-    sysLayout->setContentsMargins(0, 0, 0, 0);
-    sysLayout->setSpacing(0);
-    ButtonMin = Make<TRzToolButton>(PanelSystemICO, "ButtonMin");
-    ButtonNamorl = Make<TRzToolButton>(PanelSystemICO, "ButtonNamorl");
-    ToolButtonClose = Make<TRzToolButton>(PanelSystemICO, "ToolButtonClose");
-    sysLayout->addWidget(ButtonMin);
-    sysLayout->addWidget(ButtonNamorl);
-    sysLayout->addWidget(ToolButtonClose);
-    capLayout->addWidget(PanelSystemICO, 0, Qt::AlignTop);
-    // The parts of the caption bar show the bar's own look through them.
-    for (TRzPanel *p : {HeaderPanelICO, PanelSoftNameX, PanelSystemICO})
-        p->Transparent = true;
+    BuildCaptionBar(PanelPa, paLayout, 28, 26, 120);
+    m_mover = new TWindowMover(this, this);
+    m_mover->CanMove = [this] { return !m_normalGeometry.isValid(); };
+    m_mover->CanResize = [this] { return Sizeable && !m_normalGeometry.isValid(); };
 
     // Body.
     PanelBack = Make<TRzPanel>(PanelPa, "PanelBack");
@@ -132,22 +89,16 @@ TKVBEditFrm::TKVBEditFrm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     connect(ToolButtonClose, &QToolButton::clicked, this, &QDialog::reject);
     connect(ButtonMin, &QToolButton::clicked, this, &QWidget::showMinimized);
     connect(ButtonNamorl, &QToolButton::clicked, this, &TKVBEditFrm::ToggleMaximised);
-    // Without pictures the caption buttons draw their signs; the Chinese tips name them.
-    ButtonMin->SetGlyph(TRzToolButton::TGlyph::Minimise);
-    ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Maximise);
-    ToolButtonClose->SetGlyph(TRzToolButton::TGlyph::Close);
-    ButtonMin->setToolTip(QStringLiteral("最小化"));
-    ButtonNamorl->setToolTip(QStringLiteral("最大化"));
-    ToolButtonClose->setToolTip(QStringLiteral("关闭"));
 }
 
 void TKVBEditFrm::ToggleMaximised()
 {
+    if (!Sizeable)
+        return;
     if (m_normalGeometry.isValid()) {
         setGeometry(m_normalGeometry);
         m_normalGeometry = QRect();
-        ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Maximise);
-        ButtonNamorl->setToolTip(QStringLiteral("最大化"));
+        ShowCaptionMaximised(false);
         return;
     }
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -155,8 +106,7 @@ void TKVBEditFrm::ToggleMaximised()
         return;
     m_normalGeometry = geometry();
     setGeometry(s->availableGeometry());
-    ButtonNamorl->SetGlyph(TRzToolButton::TGlyph::Restore);
-    ButtonNamorl->setToolTip(QStringLiteral("还原"));
+    ShowCaptionMaximised(true);
 }
 
 TKVBEditFrm::~TKVBEditFrm() = default;
@@ -169,15 +119,6 @@ void TKVBEditFrm::FormCreate()
     m_headManager = std::make_unique<TVTVHeadManager>(QString::fromLatin1(metaObject()->className()));
     loadLanguage();
     loadStype();
-    // The caption bar drags the window: the bar itself, the icon, and every picture,
-    // line, panel and label placed directly on it.
-    cntHeader->installEventFilter(this);
-    MainImageICO->installEventFilter(this);
-    for (QObject *o : cntHeader->children()) {
-        if (qobject_cast<TImage *>(o) || qobject_cast<TRzSeparator *>(o) || qobject_cast<TRzPanel *>(o) ||
-            qobject_cast<QLabel *>(o))
-            o->installEventFilter(this);
-    }
 }
 
 void TKVBEditFrm::loadLanguage()
@@ -230,73 +171,29 @@ void TKVBEditFrm::loadStype()
     }
     s->ShowAllEditStype(PanelBack);
     s->ShowAllEditStype(PanelBottom);
-    ToolButtonClose->setFixedSize(cntHeader->height(), cntHeader->height());
-    DoStype();
-
-    const QString tool = QStringLiteral("CFormTool");
-    s->GetPanelStype(tool, cntHeader);
-    s->ApplyToolPa(tool, PanelSoftNameX, MainImageICO, ImageSoftName, &CloseImages, ToolButtonClose);
-    MainImageICO->Stretch = true;
-    MainImageICO->Proportional = true;
-    MainImageICO->PictureChanged();
-    // The shared caption bar pictures: image 0 closes, image 1 is shown on the minimise
-    // button and image 2 on the maximise button.
-    const int w = CloseImages.Count() > 0 ? CloseImages.Width : cntHeader->height();
-    ToolButtonClose->setIcon(IconOf(CloseImages, 0));
-    ButtonMin->setIcon(IconOf(CloseImages, 1));
-    ButtonNamorl->setIcon(IconOf(CloseImages, 2));
-    // The three caption buttons are as high as the close button.
-    for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin}) {
-        b->setFixedSize(w, ToolButtonClose->height());
-        if (CloseImages.Count() > 0)
-            b->setIconSize(QSize(CloseImages.Width, CloseImages.Height));
-    }
-    PanelSystemICO->setFixedWidth(3 * w + 1);
-    if (ImageSoftName->isHidden()) {
-        PanelSoftNameX->Caption = windowTitle();
+    // The caption bar drags the window by itself (TWindowMover); a fixed size offers no maximise.
+    ButtonNamorl->setVisible(Sizeable);
+    if (ApplyCaptionStype(CloseImages, windowTitle(), [this] { DoStype(); })) {
         m_shownTitle = windowTitle();
         m_titleDrawn = true;
-        s->GetFont(PanelSoftNameX->Font, QStringLiteral("CFormToolName"));
-        PanelSoftNameX->ApplyLook();
     }
-    for (TRzToolButton *b : {ToolButtonClose, ButtonNamorl, ButtonMin})
-        s->GetToolButtonStype(QStringLiteral("MainTool"), b);
     AllPanel->update();
 }
 
 void TKVBEditFrm::MouseDown(const QPoint &globalPos)
 {
-    QWindow *w = windowHandle();
-    if (w && w->startSystemMove())
-        return;
-    m_dragging = true;
-    m_dragPress = globalPos;
-    m_dragStart = pos();
+    m_mover->BeginMove(globalPos);
 }
 
 bool TKVBEditFrm::DragEvent(QEvent *e)
 {
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() != Qt::LeftButton)
-            return false;
-        MouseDown(m->globalPosition().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (!m_dragging)
-            return false;
-        move(m_dragStart + static_cast<QMouseEvent *>(e)->globalPosition().toPoint() - m_dragPress);
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (!m_dragging)
-            return false;
-        m_dragging = false;
-        return true;
-    default:
+    if (e->type() != QEvent::MouseButtonPress)
         return false;
-    }
+    auto *m = static_cast<QMouseEvent *>(e);
+    if (m->button() != Qt::LeftButton)
+        return false;
+    MouseDown(m->globalPosition().toPoint());
+    return true;
 }
 
 bool TKVBEditFrm::eventFilter(QObject *o, QEvent *e)
@@ -326,6 +223,7 @@ bool TKVBEditFrm::event(QEvent *e)
 void TKVBEditFrm::showEvent(QShowEvent *e)
 {
     FormCreate();
+    m_mover->Attach();
     // Never open smaller than the layout needs: a window system without a window manager does
     // not enforce the minimum itself, and may confirm the size the window had when it was made
     // after the show; so again once the show has been handled.
@@ -333,6 +231,19 @@ void TKVBEditFrm::showEvent(QShowEvent *e)
         m_fitsLeft = 3;
         fitToLayout();
         QTimer::singleShot(0, this, &TKVBEditFrm::fitToLayout);
+        // A dialog shown for the first time and never placed opens over the window it belongs
+        // to (or in the middle of the screen), not in the screen's corner.
+        if (!m_placed && pos() == QPoint(0, 0)) {
+            QWidget *over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+            QRect area;
+            if (over && over != this && over->isVisible())
+                area = over->frameGeometry();
+            else if (QScreen *s = QGuiApplication::primaryScreen())
+                area = s->availableGeometry();
+            if (area.isValid())
+                move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        m_placed = true;
     }
     QDialog::showEvent(e);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/RzControls.h"
+#include "foundation/TCaptionBar.h"
 #include "foundation/TImage.h"
 #include "foundation/TImageList.h"
 #include "foundation/TVTVHeadManager.h"
@@ -29,19 +30,15 @@ struct TXPMenu
 // to its owner. A derived dialog builds its controls into PanelBack (and
 // PanelBottom), then calls FormCreate() at the end of its constructor; a dialog
 // shown without that call runs it when first shown.
-class TKVBEditFrm : public QDialog
+class TKVBEditFrm : public QDialog, public TCaptionBar
 {
     Q_OBJECT
 public:
     explicit TKVBEditFrm(QWidget *parent = nullptr);
     ~TKVBEditFrm() override;
 
-    // Controls of the form (object names as given).
-    TRzPanel *AllPanel, *PanelPa, *PanelFormTop, *HeaderPanelTop, *cntHeader, *HeaderPanelICO,
-        *PanelSoftNameX, *PanelSystemICO, *PanelBack, *PanelBottom;
-    TRzLabel *LabelName;
-    TImage *ImageSoftName, *MainImageICO;
-    TRzToolButton *ToolButtonClose, *ButtonNamorl, *ButtonMin;
+    // Controls of the form (object names as given; the caption bar's from TCaptionBar).
+    TRzPanel *AllPanel, *PanelPa, *PanelBack, *PanelBottom;
     TRzSeparator *LineTop, *SeparatorLine;
     TRzButton *BitBtn_Cancel, *BitBtn_OK;
     TXPMenu XPMenu1;
@@ -73,6 +70,10 @@ public:
     // press gives it its place back (by geometry, so it works without a window manager too).
     void ToggleMaximised();
     bool IsMaximisedByCaption() const { return m_normalGeometry.isValid(); }
+    // A dialog whose size is fixed (set before it is first shown) offers no maximise and no
+    // edges that size it; the others are sized by their outer edges.
+    bool Sizeable = true;
+    TWindowMover *Mover() const { return m_mover; }
 
     void ShowMsg(const QString &AText);
     void ShowMsg2(const QString &AText);
@@ -85,11 +86,11 @@ protected:
     virtual void DoStype() {}
     // The OK button: leaves the dialog open; a dialog checks its inputs and accepts itself.
     virtual void BitBtn_OKClick() {}
-    // A press on the caption bar or another dragging part: the window system moves the window
-    // when it can; without a window manager the window follows the pointer by the distance it
-    // moved since the press (screen coordinates) until the button is released.
+    // A press on another part that drags the window (the caption bar drags by itself): the
+    // window manager moves the window when there is one; without one the window follows the
+    // pointer until the button is released.
     virtual void MouseDown(const QPoint &globalPos);
-    // The press, the moves and the release of such a drag; true when the event was taken.
+    // A left press on such a part starts the drag; true when the event was taken.
     bool DragEvent(QEvent *e);
 
     bool event(QEvent *e) override;
@@ -108,8 +109,8 @@ private:
     bool m_titleDrawn = false;
     std::unique_ptr<TVTVHeadManager> m_headManager;
     bool m_created = false;
-    bool m_dragging = false;
-    QPoint m_dragPress, m_dragStart; // pointer and window position at the press
+    bool m_placed = false; // shown once: its place is its own from then on
+    TWindowMover *m_mover;
     QRect m_normalGeometry;          // the place before the caption's maximise, while maximised
     int m_fitsLeft = 0;              // growths to the layout's size still allowed after a show
 };

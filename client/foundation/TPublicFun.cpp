@@ -1,5 +1,7 @@
 #include "foundation/TPublicFun.h"
 
+#include "foundation/TLangType.h"
+
 #include "foundation/DateTimeValue.h"
 #include "foundation/WindowByExe.h"
 #include "platform/ProgramPath.h"
@@ -131,10 +133,23 @@ bool TPublicFun::IsFileInUse(const QString &fileName)
     return busy;
 }
 
+namespace {
+// Language 0, the Chinese console, writes every date and time in one form, "2026-12-19 14:14:41";
+// other languages take the system's short forms.
+bool ChineseForms()
+{
+    return GetLangType()->DefaultLang() == 0;
+}
+const QString kChineseDate = QStringLiteral("yyyy-MM-dd");
+const QString kChineseTime = QStringLiteral("HH:mm:ss");
+} // namespace
+
 QString TPublicFun::GetSoftFileDateTime() const
 {
     const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QLocale::system().toString(QFileInfo(exe).lastModified(), QLocale::ShortFormat);
+    const QDateTime at = QFileInfo(exe).lastModified();
+    return ChineseForms() ? at.toString(kChineseDate + u' ' + kChineseTime)
+                          : QLocale::system().toString(at, QLocale::ShortFormat);
 }
 
 bool TPublicFun::GetSoftFileInof(TFileVersionInfo &info) const
@@ -200,12 +215,14 @@ TColor TPublicFun::GetColorMoreB(TColor Value)
 
 QString TPublicFun::DateStr(TDateTime Value)
 {
-    return QLocale::system().toString(DateTimeValue::ToQt(Value).date(), QLocale::ShortFormat);
+    const QDate d = DateTimeValue::ToQt(Value).date();
+    return ChineseForms() ? d.toString(kChineseDate) : QLocale::system().toString(d, QLocale::ShortFormat);
 }
 
 QString TPublicFun::TimeStr(TDateTime Value)
 {
-    return QLocale::system().toString(DateTimeValue::ToQt(Value).time(), QLocale::LongFormat);
+    const QTime t = DateTimeValue::ToQt(Value).time();
+    return ChineseForms() ? t.toString(kChineseTime) : QLocale::system().toString(t, QLocale::LongFormat);
 }
 
 QString TPublicFun::GetDateTime(TDateTime Value)
@@ -219,7 +236,9 @@ TDateTime TPublicFun::GetDateTime(const QString &str, TDateTime Default)
     if (t.isEmpty())
         return Default;
     const QLocale loc = QLocale::system();
-    QDateTime dt = loc.toDateTime(t, QLocale::ShortFormat);
+    QDateTime dt = QDateTime::fromString(t, kChineseDate + u' ' + kChineseTime);
+    if (!dt.isValid())
+        dt = loc.toDateTime(t, QLocale::ShortFormat);
     if (!dt.isValid())
         dt = loc.toDateTime(t,
                             loc.dateFormat(QLocale::ShortFormat) + ' ' + loc.timeFormat(QLocale::LongFormat));

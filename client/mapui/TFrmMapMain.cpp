@@ -85,8 +85,11 @@ void TFrmMapMain::ShowMapSelf()
         if (place.Mode == 2) {
             showFullScreen();
         } else {
-            if (place.Width > 0 && place.Height > 0)
-                setGeometry(place.left, place.Top, place.Width, place.Height);
+            // The place is the frame's: the window manager's caption stays on the screen.
+            if (place.Width > 0 && place.Height > 0) {
+                resize(place.Width, place.Height);
+                move(place.left, place.Top);
+            }
             showNormal();
         }
     }
@@ -101,8 +104,8 @@ void TFrmMapMain::SaveSelfSize(qint32 mode)
 {
     RMapMain place = GetConfig()->MapMain();
     if (isWindow() && place.Mode == 1 && !isFullScreen()) {
-        place.left = geometry().left();
-        place.Top = geometry().top();
+        place.left = x(); // the frame's place, as the window is put back
+        place.Top = y();
         place.Width = width();
         place.Height = height();
     }

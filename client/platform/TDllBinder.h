@@ -7,6 +7,7 @@
 // families each hold one binder for the process's life.
 
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <vector>
@@ -36,6 +37,13 @@ public:
     const QString &Path() const { return FPath; }
     // What failed last: the loader's text, or the missing name.
     const QString &Error() const { return FError; }
+
+    // The direct dependencies (DT_NEEDED) a 64-bit ELF file names; none for a file that is not
+    // one or whose tables do not lie inside it. Reads only the tables it needs, each bounded.
+    static QStringList NeededNames(const QString &APath);
+    // False for a 64-bit ELF file whose program headers or loadable segments do not lie inside
+    // it (a cut or damaged copy, which the loader would map and fault on); true otherwise.
+    static bool SegmentsInside(const QString &APath);
 
 private:
     // Opens the dependencies of APath found in its folder, theirs before them.

@@ -18,6 +18,13 @@ TAllPlaySound::TAllPlaySound(const QString &AExePath) : ExePath(AExePath)
     }
 }
 
+void TAllPlaySound::WriteDefaultDevice(const QString &AExePath)
+{
+    IniFile ini(ProgramPath::Resolve(AExePath + QStringLiteral("Config.ini")));
+    if (!ini.ValueExists(QStringLiteral("Sound"), QStringLiteral("PcmDevice")))
+        ini.WriteString(QStringLiteral("Sound"), QStringLiteral("PcmDevice"), QStringLiteral("default"));
+}
+
 TAllPlaySound::~TAllPlaySound()
 {
     CutAll();

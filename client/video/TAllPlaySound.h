@@ -40,6 +40,10 @@ public:
     QString ExePath;
     QString PcmDevice = QStringLiteral("default");
 
+    // Writes [Sound] PcmDevice=default into the program folder's Config.ini when the key is
+    // missing, so that an operator finds it to edit; a value already there is kept.
+    static void WriteDefaultDevice(const QString &AExePath);
+
     // How sinks and the millisecond clock are made; tests replace them.
     static TSinkMaker &SinkRule();
     static std::function<qint64()> &ClockRule();

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,10 +24,54 @@ THttpPictureGet::THttpPictureGet(QNetworkAccessManager *AManager, RRequest ARequ
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &THttpPictureGet::Abort);
 }
 
+namespace {
+// Targets of running fetches (UI thread only), counted: two fetches may share one.
+QHash<QString, int> &PendingTargets()
+{
+    static QHash<QString, int> targets;
+    return targets;
+}
+} // namespace
+
 THttpPictureGet::~THttpPictureGet()
 {
     FRetryTimer->stop();
     DropReply();
+    SetPending(false);
+}
+
+bool THttpPictureGet::WhenDone(THttpPictureGet *AFetch, std::function<void(bool)> AOutcome)
+{
+    if (!AFetch) {
+        if (AOutcome)
+            AOutcome(false);
+        return false;
+    }
+    if (AOutcome) {
+        const QString file = AFetch->FRequest.FileName;
+        connect(AFetch, &THttpPictureGet::Finished, AFetch, [file, AOutcome](bool ASaved) {
+            if (!AppExiting.load())
+                AOutcome(ASaved && QFile::exists(file));
+        });
+    }
+    return true;
+}
+
+bool THttpPictureGet::Pending(const QString &AFileName)
+{
+    return PendingTargets().contains(AFileName);
+}
+
+void THttpPictureGet::SetPending(bool APending)
+{
+    if (APending == FPending || FRequest.FileName.isEmpty())
+        return;
+    FPending = APending;
+    QHash<QString, int> &targets = PendingTargets();
+    if (APending)
+        ++targets[FRequest.FileName];
+    else if (--targets[FRequest.FileName] <= 0)
+        targets.remove(FRequest.FileName);
 }
 
 std::vector<qint32> &THttpPictureGet::RetryPauses()
@@ -42,6 +88,7 @@ void THttpPictureGet::Start()
     FRunning = true;
     FSaved = false;
     FAttempts = 0;
+    SetPending(true);
     Attempt();
 }
 
@@ -120,6 +167,7 @@ void THttpPictureGet::Finish(bool ASaved)
         return;
     FRunning = false;
     FSaved = ASaved;
+    SetPending(false);
     FRetryTimer->stop();
     emit Finished(ASaved);
 }

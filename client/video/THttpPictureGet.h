@@ -15,6 +15,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -51,6 +52,14 @@ public:
     // HTTP status of the last answer, 0 when none came.
     qint32 LastStatus() const { return FLastStatus; }
 
+    // Tells AOutcome(saved) when AFetch ends (saved: its file is there); false, with
+    // AOutcome(false) at once, when there is no fetch. An aborted fetch tells nothing while the
+    // program ends.
+    static bool WhenDone(THttpPictureGet *AFetch, std::function<void(bool)> AOutcome);
+
+    // True while a running fetch will write AFileName.
+    static bool Pending(const QString &AFileName);
+
     // Pauses before the second, third ... attempt of a retrying fetch, in milliseconds; after the
     // last one the fetch is given up. Tests shorten them.
     static std::vector<qint32> &RetryPauses();
@@ -69,12 +78,14 @@ private:
     bool SaveBody(const QByteArray &ABody);
     void Finish(bool ASaved);
     void DropReply();
+    void SetPending(bool APending);
 
     QNetworkAccessManager *FManager;
     RRequest FRequest;
     QPointer<QNetworkReply> FReply;
     QTimer *FRetryTimer;
     bool FRunning = false;
+    bool FPending = false;
     bool FSaved = false;
     qint32 FAttempts = 0;
     qint32 FLastStatus = 0;

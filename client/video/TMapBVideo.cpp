@@ -10,9 +10,11 @@
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
 #include "video/TFrmCapture.h"
+#include "video/THttpPictureGet.h"
 #include "video/TVideoBase.h"
 #include "video/TVideoFrame.h"
 
+#include <QFile>
 #include <QMenu>
 
 namespace {
@@ -146,14 +148,37 @@ QString TMapBVideo::CaptureName(const REventDsp &AData, qint32 VideoID)
            u'!' + QString::number(VideoID);
 }
 
+QString TMapBVideo::FreeCaptureName(const QString &AName, const QString &APhotoDir, const QString *AVideoDir)
+{
+    // A background fetch may not have written its picture yet: its target counts as taken.
+    const auto inUse = [&](const QString &ACandidate) {
+        const QString photo = TPublicObject::GetPhotofullFileName(APhotoDir, ACandidate);
+        if (!photo.isEmpty()) {
+            const QString file = photo + QStringLiteral(".jpg");
+            if (QFile::exists(file) || THttpPictureGet::Pending(file))
+                return true;
+        }
+        const QString clip = AVideoDir ? TPublicObject::GetVideofullFileName(*AVideoDir, ACandidate) : QString();
+        return !clip.isEmpty() && QFile::exists(clip + QStringLiteral(".avi"));
+    };
+    // The first capture keeps the plain name; the next ones add "-2", "-3" after the camera,
+    // where the name reader stops, so the camera is still found.
+    QString name = AName;
+    for (int n = 2; inUse(name) && n < 10000; ++n)
+        name = AName + u'-' + QString::number(n);
+    return name;
+}
+
 bool TMapBVideo::EventDsp(const REventDsp &AData)
 {
     // A replayed last event (not live) is no moment to capture.
     TVideoBase *device = HasVideoDevice() ? FFrame->Video() : nullptr;
     if (!device || !AData.isLive || !device->Connected() || !EventInFilter(AData))
         return false;
-    const QString name = CaptureName(AData, device->CameraInfo().VideoID);
     const RRunConfig &run = GetConfig()->RunConfig();
+    const QString name =
+        FreeCaptureName(CaptureName(AData, device->CameraInfo().VideoID), run.PhotoFileDir,
+                        FVideoOption.RecVideo ? &run.VideoFileDir : nullptr);
     bool recorded = false;
     if (FVideoOption.RecVideo) {
         // A folder that cannot be made names no file: nothing is recorded.
@@ -162,9 +187,17 @@ bool TMapBVideo::EventDsp(const REventDsp &AData)
             recorded = device->GetVideo(clip, FVideoOption.RecTime > 0 ? FVideoOption.RecTime : 5);
     }
     const QString photo = TPublicObject::GetPhotofullFileName(run.PhotoFileDir, name);
-    const bool saved = !photo.isEmpty() && device->GetImage(photo);
-    PlayCaptureSound(saved);
-    return saved || recorded;
+    if (photo.isEmpty()) {
+        PlayCaptureSound(false);
+        return recorded;
+    }
+    // A fetched picture tells its outcome when it arrives (or is given up), not before.
+    QPointer<TMapBVideo> self(this);
+    const bool taken = device->CaptureEventImage(photo, [self](bool ASaved) {
+        if (self)
+            self->PlayCaptureSound(ASaved);
+    });
+    return taken || recorded;
 }
 
 void TMapBVideo::PlayCaptureSound(bool ASaved)
@@ -180,10 +213,7 @@ void TMapBVideo::StartVideo(bool act)
     // Only cameras the operator enabled are connected (and so disconnected).
     if (!device || !device->CameraInfo().Enable)
         return;
-    if (act)
-        device->Connect();
-    else
-        device->DisConnect();
+    device->StartLink(act);
 }
 
 void TMapBVideo::SetVideoReConnect()

@@ -25,11 +25,16 @@ public:
     const RVideoOption &VideoOption() const { return FVideoOption; }
 
     // On a live event that passes the filters, with the device connected: the clip (RecVideo,
-    // RecTime seconds) and the picture, both named after the event and the camera; answers
-    // whether either was taken.
+    // RecTime seconds) and the picture, both named after the event and the camera (a name
+    // already taken gets "-2", "-3"); answers whether either was taken or is on its way. The
+    // capture sound plays once the picture's outcome is known.
     bool EventDsp(const REventDsp &AData) override;
     // The capture name of an event: the event file name + "!" + the camera's VideoID.
     static QString CaptureName(const REventDsp &AData, qint32 VideoID);
+    // AName when no picture (on disk or still being fetched) and no clip (when AVideoDir is
+    // given) has it, else AName + "-2", "-3", ...: two events of one card in one second keep
+    // both pictures.
+    static QString FreeCaptureName(const QString &AName, const QString &APhotoDir, const QString *AVideoDir);
 
     bool HasVideoDevice() const override;
     qint32 VideoRealHandle() const override;

@@ -1,18 +1,24 @@
 // Stream player: FFmpeg demuxing and decoding on its own thread, scaled pictures put into an X11
-// window over xcb, the last picture kept for PNG snapshots.
+// window over xcb, the last picture kept for PNG snapshots, a lost stream shown and reopened.
 #include "video/TStreamPlayer.h"
 
+#include <QFont>
 #include <QImage>
 #include <QMetaObject>
+#include <QPainter>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -39,12 +45,152 @@ void Arm(RInterrupt &AInterrupt, qint32 AMs)
     AInterrupt.Deadline.store((Clock::now() + std::chrono::milliseconds(AMs)).time_since_epoch().count());
 }
 
-// Draws BGRA pictures into one X11 window, scaled to its size at each picture.
-class TWindowDrawer
+// FFmpeg's messages (a scaler warning per MJPEG picture among them) would all go to standard
+// error; the player reports what matters itself.
+void QuietLog(void *, int, const char *, va_list) {}
+
+// The full-range ("J") formats as their plain twins: the scaler is told the range instead, and
+// takes them without a warning.
+AVPixelFormat PlainFormat(int AFormat, bool &AFullRange)
+{
+    AFullRange = true;
+    switch (AFormat) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
+    default: AFullRange = false; return AVPixelFormat(AFormat);
+    }
+}
+
+// One scaler, made again only when a size or a format changes.
+class TScaler
 {
 public:
-    explicit TWindowDrawer(quint64 AWindow) : FWindow(xcb_window_t(AWindow))
+    ~TScaler() { sws_freeContext(FContext); }
+    bool Scale(const AVFrame *AFrame, int AWidth, int AHeight, AVPixelFormat ATo, uint8_t *ADst, int AStride)
     {
+        const int key[5] = {AFrame->width, AFrame->height, AFrame->format, AWidth, AHeight};
+        if (!FContext || !std::equal(key, key + 5, FKey) || ATo != FTo) {
+            sws_freeContext(FContext);
+            bool full = false;
+            const AVPixelFormat from = PlainFormat(AFrame->format, full);
+            FContext = sws_getContext(AFrame->width, AFrame->height, from, AWidth, AHeight, ATo, SWS_BILINEAR,
+                                      nullptr, nullptr, nullptr);
+            if (!FContext)
+                return false;
+            if (full) {
+                const int *coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+                sws_setColorspaceDetails(FContext, coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
+            }
+            std::copy(key, key + 5, FKey);
+            FTo = ATo;
+        }
+        uint8_t *dst[4] = {ADst, nullptr, nullptr, nullptr};
+        int stride[4] = {AStride, 0, 0, 0};
+        sws_scale(FContext, AFrame->data, AFrame->linesize, 0, AFrame->height, dst, stride);
+        return true;
+    }
+
+private:
+    SwsContext *FContext = nullptr;
+    int FKey[5] = {};
+    AVPixelFormat FTo = AV_PIX_FMT_NONE;
+};
+
+TStreamPlayer::TReason ReasonOf(int AError)
+{
+    switch (AError) {
+    case AVERROR(ECONNREFUSED): return TStreamPlayer::rsRefused;
+    case AVERROR(ETIMEDOUT):
+    case AVERROR(EHOSTUNREACH):
+    case AVERROR(ENETUNREACH):
+    case AVERROR_EXIT: return TStreamPlayer::rsNoAnswer;
+    case AVERROR_HTTP_UNAUTHORIZED:
+    case AVERROR_HTTP_FORBIDDEN: return TStreamPlayer::rsUnauthorized;
+    case AVERROR_HTTP_NOT_FOUND: return TStreamPlayer::rsNotFound;
+    case AVERROR_HTTP_BAD_REQUEST:
+    case AVERROR_HTTP_OTHER_4XX:
+    case AVERROR_HTTP_SERVER_ERROR: return TStreamPlayer::rsHttpError;
+    case AVERROR_INVALIDDATA:
+    case AVERROR_STREAM_NOT_FOUND:
+    case AVERROR_DECODER_NOT_FOUND: return TStreamPlayer::rsNoVideo;
+    default: return TStreamPlayer::rsBadAddress; // a name not resolved, a protocol not allowed
+    }
+}
+} // namespace
+
+// Draws BGRA pictures into one X11 window, scaled to its size at each picture; a lost stream as
+// its last picture greyed, or a grey field, with two lines of text.
+class TStreamDrawer
+{
+public:
+    explicit TStreamDrawer(quint64 AWindow) { Open(AWindow); }
+    ~TStreamDrawer() { Close(); }
+    // Draws into another window from now on.
+    void SetWindow(quint64 AWindow)
+    {
+        Close();
+        Open(AWindow);
+    }
+    quint64 Window() const { return FWindow; }
+
+    bool Draw(const AVFrame *AFrame)
+    {
+        int w = 0, h = 0, depth = 0;
+        if (!Geometry(w, h, depth))
+            return false;
+        FPixels.resize(size_t(w) * size_t(h) * 4);
+        if (!FScaler.Scale(AFrame, w, h, AV_PIX_FMT_BGRA, FPixels.data(), w * 4))
+            return false;
+        FPixelsW = w;
+        FPixelsH = h;
+        Put(FPixels.data(), w, h, depth);
+        return true;
+    }
+
+    bool DrawLost(const QString &AReason, const QString &ANext)
+    {
+        int w = 0, h = 0, depth = 0;
+        if (!Geometry(w, h, depth))
+            return false;
+        QImage shown(w, h, QImage::Format_RGB32);
+        if (FPixelsW == w && FPixelsH == h && !FPixels.empty()) {
+            // The last picture, grey and dimmed, so it never passes for a live one.
+            for (int y = 0; y < h; ++y) {
+                const uint8_t *from = FPixels.data() + size_t(y) * size_t(w) * 4;
+                auto *to = reinterpret_cast<QRgb *>(shown.scanLine(y));
+                for (int x = 0; x < w; ++x, from += 4) {
+                    const int grey = 32 + (from[0] * 11 + from[1] * 59 + from[2] * 30) * 96 / (100 * 255);
+                    to[x] = qRgb(grey, grey, grey);
+                }
+            }
+        } else {
+            shown.fill(QColor(48, 48, 48));
+        }
+        {
+            QPainter p(&shown);
+            QFont font = p.font();
+            font.setPixelSize(std::clamp(h / 12, 10, 28));
+            font.setBold(true);
+            p.setFont(font);
+            const int line = QFontMetrics(font).height();
+            const QRect band(0, h / 2 - line - line / 4, w, 2 * line + line / 2);
+            p.fillRect(band, QColor(0, 0, 0));
+            p.setPen(QColor(255, 255, 255));
+            p.drawText(QRect(band.left(), band.top() + line / 4, w, line), Qt::AlignCenter, AReason);
+            p.setPen(QColor(200, 200, 200));
+            p.drawText(QRect(band.left(), band.top() + line / 4 + line, w, line), Qt::AlignCenter, ANext);
+        }
+        Put(shown.constBits(), w, h, depth);
+        return true;
+    }
+
+private:
+    void Open(quint64 AWindow)
+    {
+        FWindow = xcb_window_t(AWindow);
         if (!FWindow)
             return;
         FConn = xcb_connect(nullptr, nullptr);
@@ -58,17 +204,16 @@ public:
         // Request length is counted in 4-byte units; the header of a put-image request is 24 bytes.
         FMaxBytes = size_t(xcb_get_maximum_request_length(FConn)) * 4 - 64;
     }
-    ~TWindowDrawer()
+    void Close()
     {
-        sws_freeContext(FScale);
         if (FConn) {
             xcb_free_gc(FConn, FGc);
             xcb_flush(FConn);
             xcb_disconnect(FConn);
+            FConn = nullptr;
         }
     }
-
-    bool Draw(const AVFrame *AFrame)
+    bool Geometry(int &AWidth, int &AHeight, int &ADepth)
     {
         if (!FConn)
             return false;
@@ -77,40 +222,47 @@ public:
         std::free(e);
         if (!g)
             return false; // the window is gone
-        const int w = g->width, h = g->height, depth = g->depth;
+        AWidth = g->width;
+        AHeight = g->height;
+        ADepth = g->depth;
         std::free(g);
-        if (w <= 0 || h <= 0 || (depth != 24 && depth != 32))
-            return false;
-        FScale = sws_getCachedContext(FScale, AFrame->width, AFrame->height, AVPixelFormat(AFrame->format), w, h,
-                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!FScale)
-            return false;
-        FPixels.resize(size_t(w) * size_t(h) * 4);
-        uint8_t *dst[4] = {FPixels.data(), nullptr, nullptr, nullptr};
-        int stride[4] = {w * 4, 0, 0, 0};
-        sws_scale(FScale, AFrame->data, AFrame->linesize, 0, AFrame->height, dst, stride);
-        const size_t rowBytes = size_t(w) * 4;
+        return AWidth > 0 && AHeight > 0 && (ADepth == 24 || ADepth == 32);
+    }
+    void Put(const uint8_t *APixels, int AWidth, int AHeight, int ADepth)
+    {
+        const size_t rowBytes = size_t(AWidth) * 4;
         const int rowsPerPut = std::max(1, int(FMaxBytes / rowBytes));
-        for (int y = 0; y < h; y += rowsPerPut) {
-            const int rows = std::min(rowsPerPut, h - y);
-            xcb_put_image(FConn, XCB_IMAGE_FORMAT_Z_PIXMAP, FWindow, FGc, uint16_t(w), uint16_t(rows), 0, int16_t(y),
-                          0, uint8_t(depth), uint32_t(rowBytes * size_t(rows)), FPixels.data() + rowBytes * size_t(y));
+        for (int y = 0; y < AHeight; y += rowsPerPut) {
+            const int rows = std::min(rowsPerPut, AHeight - y);
+            xcb_put_image(FConn, XCB_IMAGE_FORMAT_Z_PIXMAP, FWindow, FGc, uint16_t(AWidth), uint16_t(rows), 0,
+                          int16_t(y), 0, uint8_t(ADepth), uint32_t(rowBytes * size_t(rows)),
+                          APixels + rowBytes * size_t(y));
         }
         xcb_flush(FConn);
-        return true;
     }
 
-private:
-    xcb_window_t FWindow;
+    xcb_window_t FWindow = 0;
     xcb_connection_t *FConn = nullptr;
     xcb_gcontext_t FGc = 0;
     size_t FMaxBytes = 0;
-    SwsContext *FScale = nullptr;
+    TScaler FScaler;
     std::vector<uint8_t> FPixels;
+    int FPixelsW = 0, FPixelsH = 0;
 };
-} // namespace
 
-TStreamPlayer::TStreamPlayer(QObject *AParent) : QObject(AParent) {}
+TStreamPlayer::TStreamPlayer(QObject *AParent) : QObject(AParent)
+{
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_callback(&QuietLog); });
+    FTexts = DefaultTexts();
+}
+
+TStreamPlayer::TTexts TStreamPlayer::DefaultTexts()
+{
+    return {QStringLiteral("正在重新连接…"), QStringLiteral("连接被拒绝"),        QStringLiteral("摄像机无响应"),
+            QStringLiteral("视频地址无效"),   QStringLiteral("用户名或密码错误"),  QStringLiteral("视频地址不存在 (404)"),
+            QStringLiteral("服务器错误"),     QStringLiteral("没有可播放的视频"),  QStringLiteral("视频中断")};
+}
 
 TStreamPlayer::~TStreamPlayer()
 {
@@ -118,18 +270,36 @@ TStreamPlayer::~TStreamPlayer()
     av_frame_free(&FLast);
 }
 
+std::vector<qint32> &TStreamPlayer::RetryPauses()
+{
+    static std::vector<qint32> pauses{1000, 2000, 4000, 8000, 15000};
+    return pauses;
+}
+
+void TStreamPlayer::SetTexts(const TTexts &ATexts)
+{
+    std::lock_guard<std::mutex> guard(FTextLock);
+    FTexts = ATexts;
+}
+
+QString TStreamPlayer::LostText(TReason AReason)
+{
+    std::lock_guard<std::mutex> guard(FTextLock);
+    return FTexts[size_t(AReason)];
+}
+
 void TStreamPlayer::Play(const QString &AAddress)
 {
     Stop();
     FStop.store(false);
     FHasPicture.store(false);
+    FLive.store(false);
+    FReason.store(rsNone);
     FDrawn.store(0);
-    {
-        std::lock_guard<std::mutex> guard(FLastLock);
-        av_frame_free(&FLast);
-    }
+    FOpens.store(0);
+    DropPicture();
     FRunning.store(true);
-    FThread = std::thread(&TStreamPlayer::Run, this, AAddress.toUtf8(), FWindow);
+    FThread = std::thread(&TStreamPlayer::Run, this, AAddress.toUtf8());
 }
 
 void TStreamPlayer::Stop()
@@ -138,6 +308,7 @@ void TStreamPlayer::Stop()
     if (FThread.joinable())
         FThread.join();
     FRunning.store(false);
+    FLive.store(false);
 }
 
 void TStreamPlayer::KeepPicture(const AVFrame *AFrame)
@@ -151,9 +322,15 @@ void TStreamPlayer::KeepPicture(const AVFrame *AFrame)
         av_frame_free(&FLast);
 }
 
+void TStreamPlayer::DropPicture()
+{
+    std::lock_guard<std::mutex> guard(FLastLock);
+    av_frame_free(&FLast);
+}
+
 bool TStreamPlayer::Snapshot(const QString &AFileName)
 {
-    if (AFileName.isEmpty())
+    if (AFileName.isEmpty() || !FLive.load())
         return false;
     QImage picture;
     {
@@ -161,65 +338,144 @@ bool TStreamPlayer::Snapshot(const QString &AFileName)
         if (!FLast || FLast->width <= 0 || FLast->height <= 0)
             return false;
         picture = QImage(FLast->width, FLast->height, QImage::Format_RGB888);
-        SwsContext *scale = sws_getContext(FLast->width, FLast->height, AVPixelFormat(FLast->format), FLast->width,
-                                           FLast->height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!scale)
+        TScaler scaler;
+        if (!scaler.Scale(FLast, FLast->width, FLast->height, AV_PIX_FMT_RGB24, picture.bits(),
+                          int(picture.bytesPerLine())))
             return false;
-        uint8_t *dst[4] = {picture.bits(), nullptr, nullptr, nullptr};
-        int stride[4] = {int(picture.bytesPerLine()), 0, 0, 0};
-        sws_scale(scale, FLast->data, FLast->linesize, 0, FLast->height, dst, stride);
-        sws_freeContext(scale);
     }
     return picture.save(AFileName, "PNG");
 }
 
-void TStreamPlayer::Run(QByteArray AAddress, quint64 AWindow)
+void TStreamPlayer::FollowWindow(TStreamDrawer &ADrawer)
 {
+    const quint64 window = FWindow.load();
+    if (window != ADrawer.Window())
+        ADrawer.SetWindow(window);
+}
+
+void TStreamPlayer::Run(QByteArray AAddress)
+{
+    TStreamDrawer drawer(FWindow.load());
+    size_t failures = 0;
+    while (!FStop.load()) {
+        const qint64 drawnBefore = FDrawn.load();
+        const bool hadPicture = FHasPicture.load();
+        const TReason reason = PlayOnce(AAddress, drawer);
+        if (FStop.load())
+            break;
+        // A stream that played starts its pauses again from the first.
+        if (FDrawn.load() != drawnBefore || FHasPicture.load() != hadPicture)
+            failures = 0;
+        Lose(reason, drawer);
+        const std::vector<qint32> &pauses = RetryPauses();
+        const qint32 pause = pauses.empty() ? 1000 : pauses[std::min(failures, pauses.size() - 1)];
+        ++failures;
+        if (!PauseDrawingLost(pause, drawer))
+            break;
+    }
+    AAddress.fill('\0'); // it may carry the camera's password
+    FRunning.store(false);
+}
+
+void TStreamPlayer::Lose(TReason AReason, TStreamDrawer &ADrawer)
+{
+    FLive.store(false);
+    DropPicture();
+    ADrawer.DrawLost(LostText(AReason), LostText(rsNone));
+    FReason.store(AReason);
+    QMetaObject::invokeMethod(
+        this,
+        [this, AReason] {
+            if (!FLive.load() && FReason.load() == AReason)
+                emit StreamLost(AReason);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TStreamPlayer::PauseDrawingLost(qint32 AMs, TStreamDrawer &ADrawer)
+{
+    // The lost picture is drawn again now and then: the panel may have been covered or resized.
+    const auto end = Clock::now() + std::chrono::milliseconds(AMs);
+    auto redraw = Clock::now() + std::chrono::milliseconds(500);
+    while (!FStop.load() && Clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (Clock::now() >= redraw) {
+            FollowWindow(ADrawer);
+            ADrawer.DrawLost(LostText(Reason()), LostText(rsNone));
+            redraw = Clock::now() + std::chrono::milliseconds(500);
+        }
+    }
+    return !FStop.load();
+}
+
+TStreamPlayer::TReason TStreamPlayer::PlayOnce(const QByteArray &AAddress, TStreamDrawer &ADrawer)
+{
+    FOpens.fetch_add(1);
     RInterrupt interrupt{&FStop, {0}};
     Arm(interrupt, OpenTimeoutMs);
     AVFormatContext *format = avformat_alloc_context();
     AVCodecContext *codec = nullptr;
     AVPacket *packet = av_packet_alloc();
     AVFrame *frame = av_frame_alloc();
-    TWindowDrawer drawer(AWindow);
     int stream = -1;
+    TReason reason = rsNoVideo;
     if (format && packet && frame) {
         format->interrupt_callback.callback = &InterruptCallback;
         format->interrupt_callback.opaque = &interrupt;
         AVDictionary *options = nullptr;
         // Socket time-outs in microseconds (RTSP and HTTP both read "timeout").
-        av_dict_set(&options, "timeout", QByteArray::number(qint64(ReadTimeoutMs) * 1000).constData(), 0);
-        // Network protocols only: an address (or a playlist a camera serves) never opens local
-        // files or other devices.
+        av_dict_set(&options, "timeout", QByteArray::number(qint64(StallMs) * 1000).constData(), 0);
         // A camera's picture within a second or two, not after FFmpeg's default five.
         av_dict_set(&options, "analyzeduration", "2000000", 0);
+        // Network protocols only: an address (or a playlist a camera serves) never opens local
+        // files or other devices.
         av_dict_set(&options, "protocol_whitelist", "rtsp,rtp,srtp,udp,tcp,http,https,tls,httpproxy", 0);
-        if (avformat_open_input(&format, AAddress.constData(), nullptr, &options) < 0)
+        const int opened = avformat_open_input(&format, AAddress.constData(), nullptr, &options);
+        if (opened < 0) {
             format = nullptr; // freed by the failed open
+            reason = ReasonOf(opened);
+        }
         av_dict_free(&options);
     }
-    if (format && avformat_find_stream_info(format, nullptr) >= 0) {
-        const AVCodec *decoder = nullptr;
-        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-        if (stream >= 0 && decoder) {
-            codec = avcodec_alloc_context3(decoder);
-            if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0 ||
-                avcodec_open2(codec, decoder, nullptr) < 0)
-                avcodec_free_context(&codec);
+    if (format) {
+        const int found = avformat_find_stream_info(format, nullptr);
+        if (found >= 0) {
+            const AVCodec *decoder = nullptr;
+            stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+            if (stream >= 0 && decoder) {
+                codec = avcodec_alloc_context3(decoder);
+                if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0 ||
+                    avcodec_open2(codec, decoder, nullptr) < 0)
+                    avcodec_free_context(&codec);
+            }
+        } else if (found == AVERROR_EXIT) {
+            reason = rsNoAnswer;
         }
     }
-    AAddress.fill('\0'); // it may carry the camera's password
+    if (codec)
+        reason = rsLost;
+    // The first picture may take the opening's time; after it, a stall is a loss.
+    Arm(interrupt, OpenTimeoutMs);
     while (codec && !FStop.load()) {
-        Arm(interrupt, ReadTimeoutMs);
         if (av_read_frame(format, packet) < 0)
             break;
         if (packet->stream_index == stream && avcodec_send_packet(codec, packet) >= 0) {
             while (avcodec_receive_frame(codec, frame) >= 0) {
+                Arm(interrupt, StallMs);
+                FollowWindow(ADrawer);
                 KeepPicture(frame);
-                if (drawer.Draw(frame))
+                if (ADrawer.Draw(frame))
                     FDrawn.fetch_add(1);
-                if (!FHasPicture.exchange(true))
-                    QMetaObject::invokeMethod(this, &TStreamPlayer::PictureStarted, Qt::QueuedConnection);
+                FHasPicture.store(true);
+                FReason.store(rsNone);
+                if (!FLive.exchange(true))
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (FLive.load())
+                                emit PictureStarted();
+                        },
+                        Qt::QueuedConnection);
                 av_frame_unref(frame);
             }
         }
@@ -229,7 +485,5 @@ void TStreamPlayer::Run(QByteArray AAddress, quint64 AWindow)
     avformat_close_input(&format);
     av_packet_free(&packet);
     av_frame_free(&frame);
-    FRunning.store(false);
-    if (!FStop.load())
-        QMetaObject::invokeMethod(this, &TStreamPlayer::StreamEnded, Qt::QueuedConnection);
+    return reason;
 }

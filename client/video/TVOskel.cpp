@@ -1,6 +1,8 @@
 // The Morvane binder: load, bind by name, one SDK_Init, and the wrapped calls.
 #include "video/TVOskel.h"
 
+#include "video/TDeviceWorker.h"
+
 #include "platform/CodePage936.h"
 #include "platform/ProgramPath.h"
 #include "video/VideoLog.h"
@@ -29,6 +31,8 @@ TVOskel *TVOskel::Get()
 
 void TVOskel::Release()
 {
+    // The devices' workers may still be closing through the library.
+    TDeviceWorker::DrainAll(30000);
     if (TVOskel *binder = std::exchange(Instance, nullptr)) {
         binder->FDll.Unload();
         delete binder;

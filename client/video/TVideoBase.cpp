@@ -107,6 +107,22 @@ bool TVideoBase::GetImage(const QString &Afile)
     return CaptureJPG(name) && QFile::exists(name);
 }
 
+bool TVideoBase::CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome)
+{
+    const bool saved = GetImage(Afile);
+    if (AOutcome)
+        AOutcome(saved);
+    return saved;
+}
+
+void TVideoBase::StartLink(bool AAct)
+{
+    if (AAct)
+        Connect();
+    else
+        DisConnect();
+}
+
 bool TVideoBase::GetVideo(const QString &Afile, qint32 Seconds)
 {
     if (TimerRec->isActive())
@@ -127,6 +143,20 @@ QString TVideoBase::TempCaptureFile(bool VideoRule, const QString &Extension)
     const QString name = VideoRule ? TPublicObject::GetVideofullFileName(dir, TempCaptureName())
                                    : TPublicObject::GetPhotofullFileName(dir, TempCaptureName());
     return name.isEmpty() ? QString() : name + Extension;
+}
+
+bool TVideoBase::TempCaptureUnderVideoRule(const QString &Extension)
+{
+    FCapTureFile.clear();
+    const QString file = TempCaptureFile(true, Extension);
+    if (file.isEmpty())
+        return false;
+    const bool r = CaptureJPG(file);
+    if (r && QFile::exists(file)) {
+        FCapTureFile = file;
+        return true;
+    }
+    return r;
 }
 
 bool TVideoBase::GetImageTemp()
@@ -208,8 +238,18 @@ void TVideoBase::FollowPanelWindow()
     FOwner->installEventFilter(this);
 }
 
+void TVideoBase::MarkConnectedOnPaint()
+{
+    if (!FOwner || FPaintConnects)
+        return;
+    FPaintConnects = true;
+    FOwner->installEventFilter(this);
+}
+
 bool TVideoBase::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
+    if (FPaintConnects && AWatched == FOwner && AEvent->type() == QEvent::Paint)
+        FConnected = true;
     if (FFollowWindow && AWatched == FOwner && AEvent->type() == QEvent::WinIdChange &&
         QGuiApplication::platformName() == QLatin1String("xcb"))
         PanelWindowChanged(quint64(FOwner->internalWinId()));

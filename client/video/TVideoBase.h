@@ -71,6 +71,16 @@ public:
     virtual void DoDisConnect(qint32 Ahand) { Q_UNUSED(Ahand); }
     virtual bool BeforeDelete() { return true; }
 
+    // The event picture Afile + ".jpg" (as GetImage), and AOutcome(saved) once its fate is
+    // known: at once for families that capture on the spot, at the end of the fetch for those
+    // whose capture only starts one (no failure is told while the picture is still coming).
+    // Answers whether a picture was taken or is on its way.
+    virtual bool CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome);
+    // Connects (AAct) or disconnects for the camera list, the map objects and the frame: a
+    // family whose library may wait on the device does it in the background, in the order
+    // asked, and answers at once; the others as Connect and DisConnect.
+    virtual void StartLink(bool AAct);
+
     void SetOnlineStatus();
     // Saves AData through the video link store; on success keeps it in FVideoLink.
     bool EditItem(const RVideoLink &AData);
@@ -85,6 +95,9 @@ public:
     // child and a top-level window) calls PanelWindowChanged. Only on X11, where the window
     // is handed to the library; elsewhere the libraries get no window and nothing changes.
     void FollowPanelWindow();
+    // For families without a live view: each paint of the owner panel marks the device
+    // connected, as a shown camera is one that can take pictures.
+    void MarkConnectedOnPaint();
     QLabel *UnavailableLabel() const { return FUnavailable; }
 
     const RCameraInfo &CameraInfo() const { return FIPInfo; }
@@ -113,6 +126,10 @@ public:
     // video fallback (video rule) of the run configuration, + Extension. Empty when that folder
     // cannot be made: the capture then fails instead of writing Extension alone.
     static QString TempCaptureFile(bool VideoRule, const QString &Extension);
+    // GetImageTemp of the families whose capture writes the file itself: CaptureJPG into
+    // TempCaptureFile (video rule, Extension); true, with CapTureFile set, when the file is
+    // there, else the capture's own answer.
+    bool TempCaptureUnderVideoRule(const QString &Extension);
     // The time and the random number of capture names; tests replace them.
     static std::function<TDateTime()> &ClockRule();
     static std::function<int()> &RandomRule();
@@ -155,4 +172,5 @@ private:
     bool FReConnect = false;
     QLabel *FUnavailable = nullptr;
     bool FFollowWindow = false;
+    bool FPaintConnects = false;
 };

@@ -26,9 +26,15 @@ TVideoFrame::TVideoFrame(TMPanel *AOwner, const RMapItemData &AData) : TBFrame(A
     LabelCaption->clear();
     PanelVideo = new TVideoPanel(PanelLevel0);
     PanelVideo->setObjectName(QStringLiteral("PanelVideo"));
+    // The frame's body holds the caption bar above the video area.
+    if (layout())
+        layout()->removeWidget(PanelTool);
+    PanelTool->setParent(PanelLevel0);
     auto *lay = new QVBoxLayout(PanelLevel0);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(PanelVideo);
+    lay->setSpacing(0);
+    lay->addWidget(PanelTool);
+    lay->addWidget(PanelVideo, 1);
     // The caption button opens the object's menu; it does not fold the frame as well.
     ButtonMin->setCheckable(false);
     connect(ButtonMin, &QToolButton::clicked, this, [this] { ButtonMinClick(); });
@@ -36,8 +42,9 @@ TVideoFrame::TVideoFrame(TMPanel *AOwner, const RMapItemData &AData) : TBFrame(A
 
 TVideoFrame::~TVideoFrame()
 {
+    // A family whose library may wait on the device closes in the background.
     if (FVideo)
-        FVideo->DisConnect();
+        FVideo->StartLink(false);
 }
 
 void TVideoFrame::CreateVideo(const RCameraInfo &value)

@@ -1,8 +1,10 @@
 #pragma once
 
-// The frame a video map object shows on a map: the caption bar (the camera's VideoName) and
-// the video area PanelVideo, a native window the device's library draws into, and the one
-// device playing there. Freeing the frame disconnects the device before the panels go.
+// The frame a video map object shows on a map: PanelLevel0 holding the caption bar PanelTool
+// (the camera's VideoName and ButtonMin) above the video area PanelVideo, a native window the
+// device's library draws into, and the one device playing there. Freeing the frame hands the
+// device's close to it (StartLink: a family whose library may wait on the device closes in the
+// background).
 
 #include "foundation/RzControls.h"
 #include "maps/TBFrame.h"

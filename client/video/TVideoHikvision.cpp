@@ -1,24 +1,12 @@
-// Hikvision devices: login, clock, live view into the panel, captures, reconnect tick.
+// Hikvision devices: login, clock, live view into the panel, captures.
 #include "video/TVideoHikvision.h"
 
-#include "foundation/RzControls.h"
-#include "foundation/TConfig.h"
-#include "foundation/TPublicObject.h"
-#include "platform/CodePage936.h"
 #include "video/THikvision.h"
 #include "video/VendorLibrary.h"
 
-#include <QFile>
-#include <QTimer>
-
 TVideoHikvision::~TVideoHikvision()
 {
-    SelfisLink = false;
-    if (Timer) {
-        Timer->stop();
-        Timer->disconnect();
-    }
-    LeaveHandleTable();
+    StopTicking();
     DisConnect();
 }
 
@@ -32,27 +20,18 @@ void TVideoHikvision::InitVideo()
     userid = -1;
     realid = -1;
     SetRealHandle(-1);
-    delete Timer;
-    delete VTimer;
     Hikvision = THikvision::Get();
-    Timer = new QTimer(this);
-    Timer->setObjectName(QStringLiteral("Timer"));
-    connect(Timer, &QTimer::timeout, this, &TVideoHikvision::TimerTimer);
-    Timer->setInterval(1000);
-    Timer->start();
-    VTimer = new QTimer(this);
-    VTimer->setObjectName(QStringLiteral("VTimer"));
-    connect(VTimer, &QTimer::timeout, VTimer, &QTimer::stop);
-    FollowPanelWindow();
-    if (Hikvision->DllisOK)
-        HideUnavailable();
-    else
-        ShowUnavailable();
+    MakeTimers();
+}
+
+bool TVideoHikvision::LibraryOK() const
+{
+    return Hikvision && Hikvision->DllisOK;
 }
 
 bool TVideoHikvision::VideoReady() const
 {
-    return Hikvision && Hikvision->DllisOK && userid >= 0 && realid >= 0;
+    return LibraryOK() && userid >= 0 && realid >= 0;
 }
 
 void TVideoHikvision::LoginAndOpen()
@@ -64,30 +43,6 @@ void TVideoHikvision::LoginAndOpen()
         realid = Hikvision->OpenVideo(userid, PanelWindowOf(FOwner));
         SetRealHandle(realid);
     }
-}
-
-bool TVideoHikvision::Connect()
-{
-    SelfisLink = true;
-    if (VideoReady())
-        return true;
-    if (!Hikvision->DllisOK) {
-        ShowUnavailable();
-        return false;
-    }
-    if (userid >= 0 || realid >= 0)
-        DisConnect();
-    strIp = CodePage936::encode(FIPInfo.IP);
-    strUser = CodePage936::encode(FIPInfo.UserName);
-    strPwd = CodePage936::encode(FIPInfo.PassWord);
-    myPort = FIPInfo.Port;
-    LoginAndOpen();
-    ProcessPendingMessages();
-    if (FOwner)
-        FOwner->update();
-    FKeep = 2;
-    SetConnected(VideoReady());
-    return VideoReady();
 }
 
 bool TVideoHikvision::DisConnect()
@@ -105,47 +60,13 @@ bool TVideoHikvision::DisConnect()
 
 void TVideoHikvision::PanelWindowChanged(quint64 AWindow)
 {
-    if (!Hikvision || !Hikvision->DllisOK || userid < 0)
+    if (!LibraryOK() || userid < 0)
         return;
     if (realid >= 0)
         Hikvision->CloseVideo(realid);
     realid = AWindow ? Hikvision->OpenVideo(userid, AWindow) : -1;
     SetRealHandle(realid);
     SetConnected(VideoReady());
-}
-
-void TVideoHikvision::TimerTimer()
-{
-    if (FIPInfo.Enable) {
-        SetOnLineOutTimer(OnLineOutTimer() + 1);
-        if (ReConnect()) {
-            SetOnLineOutTimer(0);
-            Timer->setInterval(8000);
-            if (SelfisLink && Hikvision->DllisOK) {
-                DisConnect();
-                LoginAndOpen();
-                if (realid >= 0) {
-                    SetReConnectFlag(false);
-                    Timer->setInterval(1000);
-                }
-                SetConnected(VideoReady());
-            }
-        }
-    }
-    Timer->start();
-}
-
-void TVideoHikvision::DoDisConnect(qint32 Ahand)
-{
-    if (userid < 0 || Ahand != userid)
-        return;
-    DisConnect();
-    Timer->start();
-}
-
-void TVideoHikvision::FreeSelfObj()
-{
-    DisConnect();
 }
 
 bool TVideoHikvision::CaptureJPG(const QString &FileName)
@@ -155,32 +76,12 @@ bool TVideoHikvision::CaptureJPG(const QString &FileName)
     return Hikvision->CaptureJPG(userid, realid, FileName);
 }
 
-bool TVideoHikvision::StartRecVideo(const QString &FileName, qint32 Seconds)
+bool TVideoHikvision::LibraryStartRec(const QString &FileName)
 {
-    VTimer->stop();
-    VTimer->setInterval(Seconds * 1000);
-    VTimer->start();
     return Hikvision->StartRecVideo(FileName);
 }
 
-void TVideoHikvision::StopRecVideo()
+void TVideoHikvision::LibraryStopRec()
 {
     Hikvision->StopRecVideo();
-    VTimer->stop();
-    ProcessPendingMessages();
-}
-
-bool TVideoHikvision::GetImageTemp()
-{
-    FCapTureFile.clear();
-    const QString base = TPublicObject::GetVideofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName());
-    if (base.isEmpty())
-        return false;
-    const QString file = base + QStringLiteral(".bmp");
-    const bool r = CaptureJPG(file);
-    if (r && QFile::exists(file)) {
-        FCapTureFile = file;
-        return true;
-    }
-    return r;
 }

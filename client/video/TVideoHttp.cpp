@@ -66,6 +66,17 @@ bool TVideoHttp::CaptureJPG(const QString &FileName)
     return StartFetch(FileName, true) != nullptr;
 }
 
+void TVideoHttp::InitVideo()
+{
+    TVideoBase::InitVideo();
+    MarkConnectedOnPaint();
+}
+
+bool TVideoHttp::CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome)
+{
+    return THttpPictureGet::WhenDone(StartFetch(Afile + QStringLiteral(".jpg"), true), std::move(AOutcome));
+}
+
 bool TVideoHttp::GetImageTemp()
 {
     FCapTureFile.clear();

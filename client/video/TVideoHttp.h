@@ -23,6 +23,10 @@ public:
     // Starts the fetch into FileName and answers true at once; false when the camera's address
     // makes no HTTP address (nothing is started).
     bool CaptureJPG(const QString &FileName) override;
+    // The picture's outcome comes when the fetch ends.
+    bool CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome) override;
+    // Marks the device connected on each paint of the owner panel.
+    void InitVideo() override;
     bool Connect() override { return true; }
     bool DisConnect() override { return true; }
     // Waits for one attempt (bounded by the time-outs); true, with CapTureFile set, only when the

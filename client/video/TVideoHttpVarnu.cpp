@@ -35,6 +35,13 @@ bool TVideoHttpVarnu::CaptureJPG(const QString &FileName)
     return VideoVarnu->GetImageHttp(FIPInfo.IP, FIPInfo.UserName, FIPInfo.PassWord, FileName) != nullptr;
 }
 
+bool TVideoHttpVarnu::CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome)
+{
+    return THttpPictureGet::WhenDone(
+        VideoVarnu->GetImageHttp(FIPInfo.IP, FIPInfo.UserName, FIPInfo.PassWord, Afile + QStringLiteral(".jpg")),
+        std::move(AOutcome));
+}
+
 bool TVideoHttpVarnu::GetImageTemp()
 {
     FCapTureFile.clear();

@@ -21,6 +21,8 @@ public:
     // Starts one fetch into FileName; false for an empty name or an address that makes no HTTP
     // address.
     bool CaptureJPG(const QString &FileName) override;
+    // The picture's outcome comes when the fetch ends.
+    bool CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome) override;
     void InitVideo() override;
     bool Connect() override { return true; }
     bool DisConnect() override { return true; }

@@ -133,15 +133,5 @@ void TVideoONVIF::StopRecVideo()
 
 bool TVideoONVIF::GetImageTemp()
 {
-    FCapTureFile.clear();
-    const QString base = TPublicObject::GetVideofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName());
-    if (base.isEmpty())
-        return false;
-    const QString file = base + QStringLiteral(".jpg");
-    const bool r = CaptureJPG(file);
-    if (r && QFile::exists(file)) {
-        FCapTureFile = file;
-        return true;
-    }
-    return r;
+    return TempCaptureUnderVideoRule(QStringLiteral(".jpg"));
 }

@@ -5,12 +5,18 @@
 #include "foundation/TConfig.h"
 #include "foundation/TPublicObject.h"
 #include "platform/CodePage936.h"
+#include "video/TDeviceWorker.h"
 #include "video/TVOskel.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
+
+#include <deque>
+#include <mutex>
 
 namespace {
 // Text to code page 936; false when a character would be lost.
@@ -21,11 +27,37 @@ bool ToCodePage(const QString &AText, QByteArray &AOut)
 }
 } // namespace
 
+// The login and player as the worker holds them (touched by its jobs only), the outcomes for
+// the UI thread, and the device they go back to (null once it went). Outcomes pass under the
+// lock, so what a job did (in the library, too) is ordered before the UI thread reads it.
+struct TVideoOskel::RLink
+{
+    struct ROutcome
+    {
+        quint64 Serial;
+        qint32 User, Player;
+        bool Reopened;
+    };
+    std::mutex Lock;
+    TVideoOskel *Owner = nullptr;
+    std::deque<ROutcome> Outbox;
+    qint32 User = -1;
+    qint32 Player = -1;
+    bool Reopened = false;
+};
+
 TVideoOskel::~TVideoOskel()
 {
     LeaveHandleTable();
     SelfisLink = false;
-    DisConnect();
+    // The last close runs on the worker after whatever was asked before it.
+    StartDisConnect();
+    if (FLink) {
+        std::lock_guard<std::mutex> guard(FLink->Lock);
+        FLink->Owner = nullptr;
+    }
+    if (FWorker)
+        FWorker->Finish();
     SetOnLineOutTimer(16777215);
     if (VTimer) {
         VTimer->stop();
@@ -45,6 +77,11 @@ void TVideoOskel::InitVideo()
     SetRealHandle(-1);
     FIPInfo.ConnectType = Tcp;
     OskelV = TVOskel::Get();
+    if (!FWorker) {
+        FWorker = TDeviceWorker::Make();
+        FLink = std::make_shared<RLink>();
+        FLink->Owner = this;
+    }
     delete VTimer;
     VTimer = new QTimer(this);
     VTimer->setObjectName(QStringLiteral("VTimer"));
@@ -68,15 +105,70 @@ bool TVideoOskel::Ready() const
     return OskelV && OskelV->DllisOK && userid > 0 && RealHandle() > 0;
 }
 
-bool TVideoOskel::Connect()
+void TVideoOskel::PostLink(std::function<void(RLink &)> AJob)
+{
+    const quint64 serial = ++FLinkSerial;
+    ++FLinkJobs;
+    FWorker->Post([link = FLink, serial, job = std::move(AJob)] {
+        link->Reopened = false;
+        job(*link);
+        std::lock_guard<std::mutex> guard(link->Lock);
+        if (TVideoOskel *owner = link->Owner) {
+            link->Outbox.push_back({serial, link->User, link->Player, link->Reopened});
+            // Posting is safe from any thread; the device cannot go while the lock is held, and
+            // a call still queued when it goes is dropped with it.
+            QMetaObject::invokeMethod(owner, [owner] { owner->Publish(); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void TVideoOskel::Publish()
+{
+    RLink::ROutcome out{};
+    {
+        std::lock_guard<std::mutex> guard(FLink->Lock);
+        if (FLink->Outbox.empty())
+            return;
+        out = FLink->Outbox.front();
+        FLink->Outbox.pop_front();
+    }
+    --FLinkJobs;
+    // Only the outcome of the last job asked counts; earlier ones were overtaken.
+    if (out.Serial == FLinkSerial) {
+        userid = out.User;
+        SetRealHandle(out.Player);
+        SetConnected(Ready());
+        if (out.Reopened && Ready())
+            SetReConnectFlag(false);
+        if (FOwner)
+            FOwner->update();
+    }
+    if (FLinkJobs == 0)
+        emit LinkDone();
+}
+
+bool TVideoOskel::WaitLink(qint32 AMaxMs)
+{
+    if (!LinkBusy())
+        return true;
+    QPointer<TVideoOskel> self(this);
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &TVideoOskel::LinkDone, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    limit.start(AMaxMs);
+    loop.exec();
+    return self && !self->LinkBusy();
+}
+
+bool TVideoOskel::StartConnect()
 {
     SelfisLink = true;
-    // Asked again while the live view runs (the map window shown once more): nothing to do; a
-    // half-open state (logged in, no player) is closed first so no login is left behind.
-    if (Ready())
+    // Asked again while the live view runs (the map window shown once more): nothing to do.
+    if (Ready() && !LinkBusy())
         return true;
-    if (userid > 0 || RealHandle() > 0)
-        DisConnect();
     if (!OskelV->DllisOK) {
         ShowUnavailable();
         return false;
@@ -89,47 +181,88 @@ bool TVideoOskel::Connect()
         return false;
     }
     myPort = FIPInfo.Port;
-    userid = OskelV->Login(strIp, strUser, strPwd, myPort);
-    if (userid > 0) {
-        OskelV->SetTime(userid);
-        SetRealHandle(OskelV->OpenVideo(userid, PanelWindow()));
-    }
-    QCoreApplication::processEvents();
-    if (FOwner)
-        FOwner->update();
+    TVOskel *lib = OskelV;
+    PostLink([lib, ip = strIp, user = strUser, pwd = strPwd, port = myPort, window = PanelWindow()](RLink &l) mutable {
+        if (l.User > 0 && l.Player > 0)
+            return;
+        // A half-open state (logged in, no player) is closed first so no login is left behind.
+        if (l.Player > 0)
+            lib->CloseVideo(l.Player);
+        if (l.User > 0)
+            lib->Logout(l.User);
+        l.Player = -1;
+        l.User = lib->Login(ip, user, pwd, port);
+        pwd.fill('\0');
+        if (l.User > 0) {
+            lib->SetTime(l.User);
+            l.Player = lib->OpenVideo(l.User, window);
+        }
+    });
     FKeep = 2;
-    SetConnected(Ready());
-    return Ready();
+    return true;
+}
+
+void TVideoOskel::StartDisConnect()
+{
+    SetOnLineOutTimer(1);
+    const bool open = userid > 0 || RealHandle() > 0 || LinkBusy();
+    // No capture is asked of a player that is closing.
+    userid = -1;
+    SetRealHandle(-1);
+    SetConnected(false);
+    if (!open || !FWorker)
+        return;
+    TVOskel *lib = OskelV;
+    PostLink([lib](RLink &l) {
+        if (l.Player > 0)
+            lib->CloseVideo(l.Player);
+        if (l.User > 0)
+            lib->Logout(l.User);
+        l.User = -1;
+        l.Player = -1;
+    });
+}
+
+bool TVideoOskel::Connect()
+{
+    if (!StartConnect())
+        return false;
+    QPointer<TVideoOskel> self(this);
+    WaitLink();
+    return self && Ready();
 }
 
 bool TVideoOskel::DisConnect()
 {
-    if (OskelV && RealHandle() > 0)
-        OskelV->CloseVideo(RealHandle());
-    if (OskelV && userid > 0)
-        OskelV->Logout(userid);
-    SetOnLineOutTimer(1);
-    userid = -1;
-    SetRealHandle(-1);
-    SetConnected(false);
+    StartDisConnect();
+    WaitLink();
     return true;
+}
+
+void TVideoOskel::StartLink(bool AAct)
+{
+    if (AAct)
+        StartConnect();
+    else
+        StartDisConnect();
 }
 
 void TVideoOskel::DoDisConnect(qint32 Ahand)
 {
     // Only a loss of this device's own login.
     if (userid > 0 && Ahand == userid)
-        DisConnect();
+        StartDisConnect();
 }
 
 void TVideoOskel::FreeSelfObj()
 {
-    DisConnect();
+    StartDisConnect();
 }
 
 bool TVideoOskel::BeforeDelete()
 {
-    return DisConnect();
+    StartDisConnect();
+    return true;
 }
 
 bool TVideoOskel::CaptureJPG(const QString &FileName)
@@ -156,28 +289,23 @@ void TVideoOskel::StopRecVideo()
 
 bool TVideoOskel::GetImageTemp()
 {
-    FCapTureFile.clear();
-    const QString folder =
-        TPublicObject::GetVideofullFileName(GetConfig()->RunConfig().PhotoFileDir, TempCaptureName());
-    if (folder.isEmpty())
-        return false;
-    const QString file = folder + QStringLiteral(".Jpg");
-    const bool ok = CaptureJPG(file);
-    if (ok && QFile::exists(file)) {
-        FCapTureFile = file;
-        return true;
-    }
-    return ok;
+    return TempCaptureUnderVideoRule(QStringLiteral(".Jpg"));
 }
 
 void TVideoOskel::PanelWindowChanged(quint64 AWindow)
 {
-    if (!OskelV || !OskelV->DllisOK || userid <= 0)
+    if (!OskelV || !OskelV->DllisOK || (userid <= 0 && !LinkBusy()))
         return;
-    if (RealHandle() > 0)
-        OskelV->CloseVideo(RealHandle());
-    SetRealHandle(AWindow ? OskelV->OpenVideo(userid, AWindow) : -1);
-    SetConnected(Ready());
+    SetRealHandle(-1);
+    SetConnected(false);
+    TVOskel *lib = OskelV;
+    PostLink([lib, AWindow](RLink &l) {
+        if (l.User <= 0)
+            return;
+        if (l.Player > 0)
+            lib->CloseVideo(l.Player);
+        l.Player = AWindow ? lib->OpenVideo(l.User, AWindow) : -1;
+    });
 }
 
 void TVideoOskel::SetVideoReConnect()
@@ -185,12 +313,13 @@ void TVideoOskel::SetVideoReConnect()
     TVideoBase::SetVideoReConnect();
     if (!Ready())
         return;
-    // A player whose session gave up answers "Device not open."; a healthy one plays on.
-    if (OskelV->PlayAgain(RealHandle()) != -503)
-        return;
-    OskelV->CloseVideo(RealHandle());
-    SetRealHandle(OskelV->OpenVideo(userid, PanelWindow()));
-    SetConnected(Ready());
-    if (Ready())
-        SetReConnectFlag(false);
+    TVOskel *lib = OskelV;
+    PostLink([lib, window = PanelWindow()](RLink &l) {
+        // A player whose session gave up answers "Device not open."; a healthy one plays on.
+        if (l.User <= 0 || l.Player <= 0 || lib->PlayAgain(l.Player) != -503)
+            return;
+        lib->CloseVideo(l.Player);
+        l.Player = lib->OpenVideo(l.User, window);
+        l.Reopened = true;
+    });
 }

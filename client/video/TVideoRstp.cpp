@@ -3,15 +3,32 @@
 
 #include "foundation/RzControls.h"
 #include "foundation/TConfig.h"
+#include "foundation/TFormLang.h"
 #include "foundation/TMyImage.h"
 #include "foundation/TPublicObject.h"
 #include "video/TStreamPlayer.h"
+#include "video/VideoLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
+
+namespace {
+// The panel's texts of a lost stream, from the language file (keys "Stream" + the reason).
+TStreamPlayer::TTexts StreamTexts()
+{
+    static const char *const keys[TStreamPlayer::rsReasonCount] = {
+        "StreamReconnecting", "StreamRefused", "StreamNoAnswer", "StreamBadAddress", "StreamUnauthorized",
+        "StreamNotFound", "StreamHttpError", "StreamNoVideo", "StreamLost"};
+    const TStreamPlayer::TTexts defaults = TStreamPlayer::DefaultTexts();
+    TStreamPlayer::TTexts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = GetAppLanguage()->LanguageStr(QString::fromLatin1(keys[i]), defaults[i]);
+    return texts;
+}
+} // namespace
 
 TVideoRstp::~TVideoRstp()
 {
@@ -28,9 +45,11 @@ void TVideoRstp::SetVideoType()
     if (!PasLibVlcPlayer) {
         PasLibVlcPlayer = new TStreamPlayer(this);
         // Queued from the player's thread: a picture announced before a stop counts no more.
-        connect(PasLibVlcPlayer, &TStreamPlayer::PictureStarted, this,
-                [this] { SetConnected(PasLibVlcPlayer->Running()); });
-        connect(PasLibVlcPlayer, &TStreamPlayer::StreamEnded, this, [this] { SetConnected(false); });
+        connect(PasLibVlcPlayer, &TStreamPlayer::PictureStarted, this, [this] {
+            SetConnected(PasLibVlcPlayer->Live());
+            FLoggedReason = TStreamPlayer::rsNone;
+        });
+        connect(PasLibVlcPlayer, &TStreamPlayer::StreamLost, this, &TVideoRstp::StreamLost);
     }
     FollowPanelWindow();
 }
@@ -57,20 +76,24 @@ QString TVideoRstp::PlayedAddress() const
 
 void TVideoRstp::PanelWindowChanged(quint64 AWindow)
 {
-    if (!PasLibVlcPlayer)
+    // The stream goes on into the new window (none while there is none): the address is not
+    // opened again.
+    if (PasLibVlcPlayer)
+        PasLibVlcPlayer->SetWindow(AWindow);
+}
+
+void TVideoRstp::StreamLost(int AReason)
+{
+    SetConnected(false);
+    // One line per outage: the reason it began with, not each attempt after it.
+    if (FLoggedReason != TStreamPlayer::rsNone || AReason == TStreamPlayer::rsNone)
         return;
-    if (!AWindow) {
-        if (PasLibVlcPlayer->Running()) {
-            PasLibVlcPlayer->Stop();
-            FWindowLost = true;
-        }
-        return;
-    }
-    if (!PasLibVlcPlayer->Running() && !FWindowLost)
-        return;
-    FWindowLost = false;
-    PasLibVlcPlayer->SetWindow(AWindow);
-    PasLibVlcPlayer->Play(PlayedAddress());
+    FLoggedReason = AReason;
+    // The camera by its number and name: the address may carry the password.
+    VideoLogLine(QStringLiteral("TVideoRstp"), QStringLiteral("Connect"),
+                 QStringLiteral("camera %1 (%2): %3")
+                     .arg(FIPInfo.VideoID)
+                     .arg(FIPInfo.VideoName, StreamTexts()[size_t(AReason)]));
 }
 
 bool TVideoRstp::Connect()
@@ -80,7 +103,8 @@ bool TVideoRstp::Connect()
     SelfisLink = true;
     FRstpStr = FIPInfo.Location;
     PasLibVlcPlayer->SetWindow(PanelWindow());
-    FWindowLost = false;
+    PasLibVlcPlayer->SetTexts(StreamTexts());
+    FLoggedReason = TStreamPlayer::rsNone;
     PasLibVlcPlayer->Play(PlayedAddress());
     // Let the panel show before the first picture (not from inside a wait of our own).
     static bool processing = false;
@@ -100,7 +124,6 @@ bool TVideoRstp::DisConnect()
     if (!PasLibVlcPlayer)
         return false;
     PasLibVlcPlayer->Stop();
-    FWindowLost = false;
     SetConnected(false);
     return true;
 }

@@ -4,8 +4,9 @@
 // HTTP, into the owner panel's window. The address is the camera record's Location when given,
 // else built from its address and credentials (values percent-encoded). No watchdog and no
 // reconnect of its own; captures are snapshots of the last picture, through a PNG beside the
-// target, converted to JPEG. Connected follows the stream: true from its first picture until
-// it ends or DisConnect.
+// target, converted to JPEG. Connected follows the stream: true while pictures arrive. A stream
+// that cannot be opened or is lost shows why on the panel, is opened again after a growing
+// pause until it plays, and leaves one line in the software log per outage or reason.
 
 #include "video/TVideoBase.h"
 
@@ -42,6 +43,7 @@ private:
     quint64 PanelWindow() const;
     // The address played by the last Connect.
     QString PlayedAddress() const;
-    // The stream was stopped because the panel's window went; the new window plays it again.
-    bool FWindowLost = false;
+    void StreamLost(int AReason);
+    // The reason last written to the log (none while live).
+    int FLoggedReason = 0;
 };

@@ -5,10 +5,16 @@
 
 #include "data/TStartSteps.h"
 #include "maps/TAllMapObject.h"
+#include "platform/ProgramPath.h"
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
+#include "video/TDeviceWorker.h"
 #include "video/TMapBVideo.h"
 #include "video/TVideoHandleTable.h"
+
+namespace {
+constexpr int DrainAllMs = 3000;
+} // namespace
 
 void RegisterVideoKinds()
 {
@@ -22,9 +28,17 @@ void RegisterVideoSteps(TStartSteps &Steps)
     RegisterCaptureDialogs();
     Steps.Register(
         QStringLiteral("TAllVideoDev"), TStartStep::loadingController, 60,
-        [] { AllVideoDev = TBListClass<TVideoDev *>::Create<TAllVideoDev>(); }, TShutStep::Desvideo, 50,
+        [] {
+            TAllPlaySound::WriteDefaultDevice(ProgramPath::Folder());
+            AllVideoDev = TBListClass<TVideoDev *>::Create<TAllVideoDev>();
+        },
+        TShutStep::Desvideo, 50,
         [] { delete std::exchange(AllVideoDev, nullptr); });
     // After the map objects (which play the capture sounds) are gone: sounds still playing
     // are cut and their threads joined.
     Steps.OnShutDown(TShutStep::Desvideo, 95, QStringLiteral("TAllPlaySound"), [] { FreeAllPlaySound(); });
+    // The cameras' closes run on their workers: they all end before the program does, the
+    // shut-down screen drawn meanwhile (a device that never answers is given up after a while).
+    Steps.OnShutDown(TShutStep::Desvideo, 96, QStringLiteral("TDeviceWorker"),
+                     [] { TDeviceWorker::DrainAll(DrainAllMs); });
 }

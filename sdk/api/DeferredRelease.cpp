@@ -159,8 +159,22 @@ void runUnqueued(std::function<void()> job)
 }
 } // namespace
 
+// A host that opens and closes faster than the device lets go would queue without end; past this
+// many the closing call waits until the workers caught up (never a worker or a callback).
+constexpr size_t kMaxUnfinishedReleases = 256;
+
+static void waitForRoom()
+{
+    if (current != 0 || CallbackScope::active())
+        return;
+    ReleaseQueue &q = queue();
+    std::unique_lock<std::mutex> guard(q.lock);
+    q.idle.wait(guard, [&q] { return q.finished || q.unfinished.size() < kMaxUnfinishedReleases; });
+}
+
 void deferRelease(std::function<void()> job)
 {
+    waitForRoom();
     if (!enqueue(queue(), job))
         runUnqueued(std::move(job));
 }

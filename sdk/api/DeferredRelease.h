@@ -13,6 +13,7 @@
 constexpr int kReleaseWorkers = 4;
 
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
+// With 256 jobs unfinished the caller first waits until the workers caught up.
 void deferRelease(std::function<void()> job);
 // Runs job on a release worker and waits up to boundMs for its result: the result, or late when
 // it has not come by then (the job still ends on the worker). With afterEarlier the job starts

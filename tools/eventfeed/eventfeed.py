@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes installation rows into Velmora's database the way the server program does.
 
-  eventfeed.py --folder DIR seed            areas, controllers, doors, employees, event types,
+  eventfeed.py --folder DIR seed            areas, controllers, doors with their time zones,
+                                            employees (the first on the first map), event types,
                                             cameras with their video objects on the first map
   eventfeed.py --folder DIR events [...]    card events, alarms and modify marks
 
@@ -21,7 +22,27 @@ import xml.etree.ElementTree as ET
 ENTRY, EXIT = 11, 10
 ALARM_TYPES = range(30, 40)
 OSKEL, TCP = 15, 1            # the device library's camera family; connect type TCP
-KIND_VIDEO, KIND_LIVE = 8, 3  # map object kinds: video window, live event list
+KIND_VIDEO, KIND_LIVE, KIND_EMPLOYEE = 8, 3, 4  # map object kinds: video window, live event list, employee
+FIRE = 30
+CONTROL_TYPE = 1              # the two-door controller
+TIME_ZONES = 16               # door time zones of that type, as the program's door generator makes them
+EMPLOYEE_SIZE = (130, 44)
+
+# Names in the console's language: Chinese (language 0, also when none is set) or English.
+NAMES = {
+    True: {'area': '区域1', 'controller': '控制器%d', 'door': '门%d-%d', 'employee': '员工%d', 'camera': '摄像机%d',
+           'zone': '开放时间%d', ENTRY: '进门', EXIT: '出门', FIRE: '火警', 'alarm': '报警%d', 'event': '事件%d'},
+    False: {'area': 'Area 1', 'controller': 'Controller %d', 'door': 'Door %d-%d', 'employee': 'Employee %d',
+            'camera': 'Camera %d', 'zone': 'DoorTime%d', ENTRY: 'Entry', EXIT: 'Exit', FIRE: 'Fire alarm',
+            'alarm': 'Alarm %d', 'event': 'Event %d'},
+}
+
+
+def type_name(chinese, i):
+    n = NAMES[chinese]
+    if i in (ENTRY, EXIT, FIRE):
+        return n[i]
+    return (n['alarm'] if i in ALARM_TYPES else n['event']) % i
 
 
 def read_ini(path):
@@ -226,10 +247,11 @@ def store_settings(folder, item_id, sections):
     write_store(path, root)
 
 
-def place_cameras(folder, cameras, hardware, sound):
-    """A video object (kind 8, ObjID = VideoID) for each camera on the first map, in a row below
-    the grid that the program's next start fills with the hardware items; the first map (with its
-    live event list) is made as a first start makes it when the store holds none."""
+def place_objects(folder, cameras, employees, hardware, sound):
+    """A video object (kind 8, ObjID = VideoID) for each camera, then an employee object (kind 4,
+    ObjID = EmployeeID) for each employee, on the first map in a row below the grid that the
+    program's next start fills with the hardware items; the first map (with its live event list)
+    is made as a first start makes it when the store holds none."""
     map_path = find_path(folder, 'Map/Map.xml')
     item_path = find_path(folder, 'Map/MapItem.xml')
     maps_root, items_root = read_store(map_path), read_store(item_path)
@@ -262,44 +284,76 @@ def place_cameras(folder, cameras, hardware, sound):
         store_settings(folder, next_item, sections)
         placed.append(next_item)
         next_item += 1
+    left = GRID_ORIGIN[0] + len(cameras) * (VIDEO_SIZE[0] + VIDEO_GAP)
+    for n, employee_id in enumerate(employees):
+        add_record(items, 'ItemID', ITEM_FIELDS, {'MapItemID': next_item, 'FormType': 0, 'DevType': KIND_EMPLOYEE,
+                                                  'MapID': map_id, 'ObjID': employee_id, 'Caption': ''})
+        store_settings(folder, next_item, [('Config', [('Left', left + n * (EMPLOYEE_SIZE[0] + VIDEO_GAP)),
+                                                      ('Top', top)])])
+        placed.append(next_item)
+        next_item += 1
     write_store(item_path, items_root)
     return map_id, placed
 
 
+def console_is_chinese(folder):
+    """The console's language: config/LanguageConfig.ini [DefaultLang] DefaultLang, 0 (Chinese)
+    when the file or the key is missing."""
+    path = find_path(folder, 'config/LanguageConfig.ini')
+    try:
+        return int(read_ini(path).get('defaultlang', {}).get('defaultlang', '0') or 0) == 0
+    except (OSError, ValueError, configparser.Error):
+        return True
+
+
 def seed(db, args):
-    if args.cameras:
-        # The map stores must be readable before any row is written.
-        for name in ('Map/Map.xml', 'Map/MapItem.xml'):
-            read_store(find_path(db.folder, name))
+    # The map stores must be readable before any row is written.
+    for name in ('Map/Map.xml', 'Map/MapItem.xml'):
+        read_store(find_path(db.folder, name))
+    chinese = console_is_chinese(db.folder)
+    names = NAMES[chinese]
     if db.run('select count(*) from TEventType').fetchone()[0] == 0:
         for i in range(70):
-            text = {ENTRY: 'Entry', EXIT: 'Exit'}.get(i, 'Alarm %d' % i if i in ALARM_TYPES else 'Event %d' % i)
-            db.run('insert into TEventType (EventID, Level, Event, Visible, Alarm, affirm, Event0, EventCH) '
-                   'values (%(id)s, %(level)s, %(text)s, %(t)s, %(alarm)s, %(f)s, %(text)s, %(text)s)',
-                   {'id': i, 'level': 2 if i in ALARM_TYPES else 0, 'text': text, 't': True,
+            # The texts of language 0 (Chinese) and 1 (English), the current one as the console's.
+            zh, en = type_name(True, i), type_name(False, i)
+            text = zh if chinese else en
+            db.run('insert into TEventType (EventID, Level, Event, Visible, Alarm, affirm, Event0, Event1, EventCH) '
+                   'values (%(id)s, %(level)s, %(text)s, %(t)s, %(alarm)s, %(f)s, %(zh)s, %(en)s, %(text)s)',
+                   {'id': i, 'level': 2 if i in ALARM_TYPES else 0, 'text': text, 'zh': zh, 'en': en, 't': True,
                     'alarm': i in ALARM_TYPES, 'f': False})
     area = db.insert('insert into TArea (Level, UpAreaID, AreaName) values (0, 0, %(n)s) returning AreaID',
-                     {'n': args.area_name})
+                     {'n': args.area_name or names['area']})
     stamp = now_value(db)
     for c in range(args.controllers):
         n = db.run('select count(*) from TControl').fetchone()[0] + 1
         cid = db.insert(
             'insert into TControl (NetID, AreaID, Name, Serial, Enable, Type, IP, Port, ByIP, TimeTamp) '
-            'values (0, %(area)s, %(name)s, %(serial)s, %(t)s, 1, %(ip)s, %(port)s, %(t)s, %(stamp)s) '
+            'values (0, %(area)s, %(name)s, %(serial)s, %(t)s, %(type)s, %(ip)s, %(port)s, %(t)s, %(stamp)s) '
             'returning ControlID',
-            {'area': area, 'name': 'Controller %d' % n, 'serial': 'EF%05d' % n, 't': True,
-             'ip': '127.0.0.1', 'port': 6000 + n, 'stamp': stamp})
+            {'area': area, 'name': names['controller'] % n, 'serial': 'EF%05d' % n, 't': True,
+             'type': CONTROL_TYPE, 'ip': '127.0.0.1', 'port': 6000 + n, 'stamp': stamp})
         for d in range(args.doors):
-            db.insert('insert into TDoor (ControlID, DoorName, DoorAddress, DoorEnable, DoorVisible) '
-                      'values (%(c)s, %(name)s, %(addr)s, %(t)s, %(t)s) returning DoorID',
-                      {'c': cid, 'name': 'Door %d-%d' % (n, d + 1), 'addr': d, 't': True})
+            door = db.insert('insert into TDoor (ControlID, DoorName, DoorAddress, DoorEnable, DoorVisible) '
+                             'values (%(c)s, %(name)s, %(addr)s, %(t)s, %(t)s) returning DoorID',
+                             {'c': cid, 'name': names['door'] % (n, d + 1), 'addr': d, 't': True})
+            add_time_zones(db, door, names['zone'])
     first = db.run('select count(*) from TEmployee').fetchone()[0]
+    # Cards valid for ten years from today, as the employee dialog offers a new employee's.
+    today = datetime.date.today()
+    try:
+        end_day = today.replace(year=today.year + 10)
+    except ValueError:  # 29 February
+        end_day = today.replace(year=today.year + 10, day=28)
+    end = datetime.datetime.combine(end_day, datetime.time(23, 59))
+    valid_until = end if db.pg else end.strftime('%Y-%m-%dT%H:%M:%S.000')
+    employees = []
     for e in range(args.employees):
         n = first + e + 1
-        db.insert('insert into TEmployee (EmployeeCode, EmployeeName, CardNo, EmpEnable, Deleted, RegDate) '
-                  'values (%(code)s, %(name)s, %(card)s, %(t)s, %(f)s, %(stamp)s) returning EmployeeID',
-                  {'code': 'E%03d' % n, 'name': 'Employee %d' % n, 'card': str(args.first_card + n - 1),
-                   't': True, 'f': False, 'stamp': stamp})
+        employees.append(db.insert(
+            'insert into TEmployee (EmployeeCode, EmployeeName, CardNo, EmpEnable, Deleted, RegDate, EndDate) '
+            'values (%(code)s, %(name)s, %(card)s, %(t)s, %(f)s, %(stamp)s, %(end)s) returning EmployeeID',
+            {'code': 'E%03d' % n, 'name': names['employee'] % n, 'card': str(args.first_card + n - 1),
+             't': True, 'f': False, 'stamp': stamp, 'end': valid_until}))
     cameras = []
     for c in range(args.cameras):
         n = db.run('select count(*) from TVideo').fetchone()[0] + 1
@@ -308,15 +362,29 @@ def seed(db, args):
             "values (%(user)s, %(password)s, %(type)s, %(connect)s, %(ip)s, %(port)s, %(name)s, '', %(t)s) "
             'returning VideoID',
             {'user': args.camera_user, 'password': args.camera_password, 'type': OSKEL, 'connect': TCP,
-             'ip': args.camera_host, 'port': args.camera_port, 'name': 'Camera %d' % n, 't': True}))
+             'ip': args.camera_host, 'port': args.camera_port, 'name': names['camera'] % n, 't': True}))
     db.commit()
-    print('seeded: area %d, %d controllers with %d doors each, %d employees'
-          % (area, args.controllers, args.doors, args.employees))
-    if cameras:
+    print('seeded: area %d, %d controllers with %d doors each (%d time zones per door), %d employees'
+          % (area, args.controllers, args.doors, TIME_ZONES, args.employees))
+    if cameras or employees:
         hardware = sum(db.run('select count(*) from %s' % t).fetchone()[0] for t in ('TControl', 'TDoor'))
-        map_id, items = place_cameras(db.folder, cameras, hardware, args.camera_sound)
-        print('cameras %s on map %d as items %s' % (' '.join(map(str, cameras)), map_id,
-                                                     ' '.join(map(str, items))))
+        map_id, items = place_objects(db.folder, cameras, employees[:1], hardware, args.camera_sound)
+        print('map %d: cameras %s, employee %s as items %s'
+              % (map_id, ' '.join(map(str, cameras)) or '-', ' '.join(map(str, employees[:1])) or '-',
+                 ' '.join(map(str, items))))
+
+
+def add_time_zones(db, door, name):
+    """The door's time zones as the program's door generator makes them: the whole day, every
+    week day and holidays, no end date (2000-01-01); the first one switched on."""
+    no_end = datetime.datetime(2000, 1, 1)
+    for i in range(TIME_ZONES):
+        db.run('insert into TDoorTime (DoorID, Item, DoorTimeName, FrmTime, ToTime, EndDate, Week1, Week2, Week3, '
+               'Week4, Week5, Week6, Week7, Holiday, Indetify, Deleted, PassBack) values (%(d)s, %(i)s, %(n)s, 0, '
+               '%(to)s, %(end)s, %(t)s, %(t)s, %(t)s, %(t)s, %(t)s, %(t)s, %(t)s, %(t)s, 0, %(off)s, %(f)s)',
+               {'d': door, 'i': i, 'n': name % (i + 1), 'to': (86400.0 - 1.0) / 86400.0,
+                'end': no_end if db.pg else no_end.strftime('%Y-%m-%dT%H:%M:%S.000'), 't': True, 'f': False,
+                'off': i != 0})
 
 
 def events(db, args):
@@ -393,7 +461,7 @@ def main():
     s.add_argument('--doors', type=int, default=2, help='doors per controller')
     s.add_argument('--employees', type=int, default=3)
     s.add_argument('--first-card', type=int, default=1001)
-    s.add_argument('--area-name', default='Area 1')
+    s.add_argument('--area-name', help='the area\'s name (default: "区域1", or "Area 1" in an English console)')
     s.add_argument('--cameras', type=int, default=0,
                    help='cameras of the device library family, each with a video object on the first map')
     s.add_argument('--camera-host', default='127.0.0.1', help='address of the device (devsim)')

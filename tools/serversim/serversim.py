@@ -5,7 +5,7 @@ Listens for UDP datagrams on --host/--port (port 0: any free port; the chosen po
 as "PORT <n>" on stdout). Every datagram is checked against the server message table of
 client/controllers/README.md and logged as one JSON line in --log. What it answers is decided
 by the first rule of the --rules file (JSON list, re-read whenever the file changes) whose
-"Cmd" and "ControlID" (each optional) match the message:
+"Cmd", "ControlID" and "Target" (each optional) match the message:
 
   {"Cmd": "OpenDoor", "ControlID": 3, "Action": "answer", "Result": 2}
   Action: "answer" (default; "Result" default -1), "silent", "late" (answer after "DelayMs"),
@@ -141,6 +141,8 @@ class Rules:
             if "Cmd" in rule and rule["Cmd"] != msg.get("Cmd"):
                 continue
             if "ControlID" in rule and rule["ControlID"] != msg.get("ControlID"):
+                continue
+            if "Target" in rule and rule["Target"] != msg.get("Target"):
                 continue
             return rule
         return {}

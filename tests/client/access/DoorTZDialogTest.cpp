@@ -180,6 +180,34 @@ TEST_P(DoorTZDialogTest, MasksOfFloorsAndDaysRoundTrip)
     ed->hide();
 }
 
+// A stored mode the drop-down list cannot show (above 9) survives an OK that does not touch it;
+// picking a mode of the list still stores that one.
+TEST_P(DoorTZDialogTest, ModeTheListCannotShowIsKept)
+{
+    TKVControl *c = add(KVDoor2, "D2");
+    TDoor *d = door(c, 0);
+    TDoorTimer *t = firstZone(d);
+    ASSERT_TRUE(t);
+    TFrmEditDoorTime *ed = GetFrmEditDoorTime();
+    for (int mode : {10, 134}) {
+        SCOPED_TRACE(mode);
+        RDoorTimer r = t->Data();
+        r.Indetify = TIndefityType(mode);
+        ASSERT_TRUE(t->EditDoorTimer(r));
+        open(ed, c, d, t);
+        EXPECT_EQ(ed->CBox_Indefity->currentIndex(), -1) << "no mode of the list is shown for it";
+        ASSERT_TRUE(ok(ed));
+        ed->hide();
+        EXPECT_EQ(int(t->Data().Indetify), mode);
+        EXPECT_EQ(Value(QStringLiteral("select Indetify from TDoorTime where ID = %1").arg(t->Data().ID)).toInt(), mode);
+    }
+    open(ed, c, d, t);
+    ed->CBox_Indefity->setCurrentIndex(ed->CBox_Indefity->findData(3));
+    ASSERT_TRUE(ok(ed));
+    ed->hide();
+    EXPECT_EQ(int(t->Data().Indetify), 3);
+}
+
 TEST_P(DoorTZDialogTest, RefusedInputsStoreNothing)
 {
     TKVControl *one = add(KVDoor1, "D1");

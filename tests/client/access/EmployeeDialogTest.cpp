@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -18,8 +19,10 @@
 #include "access/TAllEmployee.h"
 #include "access/TFrmEditEmployee.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TAllStype.h"
 #include "foundation/OperatorMessage.h"
 #include "platform/IniFile.h"
+#include "support/StyleSetFile.h"
 
 using namespace vmtest;
 
@@ -233,6 +236,32 @@ TEST_P(EmployeeDialogTest, PhotoCommandsAndStoredPhotos)
     e->RefreshPhoto();
     EXPECT_FALSE(e->EmpPhoto().isEmpty()) << "stored, not only shown";
     d->hide();
+}
+
+// The dialog's own style step: the photo pages take the set's page-control colours, seen on the
+// drawn dialog (the first page's background and the second page's unselected tab).
+TEST_P(EmployeeDialogTest, PhotoPagesTakeTheStyleSetsPageColours)
+{
+    IniFile ini(WriteOwnStyleSet(env.Folder()));
+    ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("TabColor"), 0x00C000);     // green
+    ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("Unselected"), 0xC00000);   // blue
+    ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("FlatColor"), 0x0000C0);    // red
+    FreeAllStype();
+    FreeFrmEditEmployee();
+    TFrmEditEmployee *d = open(nullptr);
+    d->PageControlPhoto->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QImage shot = d->grab().toImage();
+    auto at = [&](QWidget *w, QPoint p) { return QColor(shot.pixel(w->mapTo(d, p))); };
+    const QColor page = at(d->TabSheet1, QPoint(d->TabSheet1->width() - 2, d->TabSheet1->height() - 2));
+    EXPECT_EQ(page, QColor(0, 0xC0, 0)) << page.name().toStdString() << ": the page in the set's tab colour";
+    QTabBar *bar = d->PageControlPhoto->tabBar();
+    const QRect second = bar->tabRect(1);
+    const QColor tab = at(bar, second.center() + QPoint(0, second.height() / 3));
+    EXPECT_EQ(tab, QColor(0, 0, 0xC0)) << tab.name().toStdString() << ": the unselected tab";
+    d->hide();
+    FreeFrmEditEmployee();
+    FreeAllStype();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EmployeeDialogTest, ::testing::Values(0, 1),

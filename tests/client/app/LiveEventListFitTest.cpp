@@ -10,6 +10,7 @@
 #include "data/TEventType.h"
 #include "data/TStartSteps.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TConfig.h"
 #include "maps/TAllMapObject.h"
 #include "maps/TMapBEventLive.h"
 #include "mapui/MapSteps.h"
@@ -90,6 +91,8 @@ protected:
 
 TEST_F(LiveEventListFitTest, FitsTheDefaultMainWindowWithItsTimeWhole)
 {
+    // The settings' default size, stored (a first start without it opens larger, centred).
+    GetConfig()->SetMainFormSize(RMainFormSize{0, 0, 800, 600, 0});
     TFrmLiveEventMain w;
     w.show();
     ASSERT_EQ(w.size(), QSize(800, 600)) << "the settings' default size";

@@ -77,6 +77,40 @@ TEST(MainWindowHitTest, EdgeZonesOfANormalWindowAndNoneWhenMaximisedOrMinimised)
             << c.at.x() << "," << c.at.y() << " mode " << c.mode;
 }
 
+// The first start opens a large window in the middle of a 1366x768 screen (and of a smaller one,
+// within it); a stored place is kept when it fits, and brought back whole when it does not.
+TEST(MainWindowPlace, CentredAtTheFirstStartAndAlwaysOnTheScreen)
+{
+    const QRect screen(0, 0, 1366, 768), small(0, 0, 800, 600), taskbar(0, 0, 1366, 728);
+    auto place = [](int l, int t, int w, int h) {
+        RMainFormSize s;
+        s.Left = l;
+        s.Top = t;
+        s.width = w;
+        s.Height = h;
+        return s;
+    };
+    const struct
+    {
+        const char *name;
+        RMainFormSize stored;
+        bool isStored;
+        QRect free, want;
+    } cases[] = {
+        {"first start", place(0, 0, 800, 600), false, screen, {43, 24, 1280, 720}},
+        {"first start, small screen", place(0, 0, 800, 600), false, small, {20, 20, 760, 560}},
+        {"first start above a task bar", place(0, 0, 800, 600), false, taskbar, {43, 20, 1280, 688}},
+        {"a stored place that fits", place(100, 50, 900, 500), true, screen, {100, 50, 900, 500}},
+        {"from a larger screen", place(1500, 900, 1920, 1080), true, screen, {0, 0, 1366, 768}},
+        {"off the right edge", place(1000, 100, 800, 600), true, screen, {566, 100, 800, 600}},
+        {"above the top", place(10, -300, 800, 600), true, screen, {10, 0, 800, 600}},
+    };
+    for (const auto &c : cases) {
+        const RMainFormSize r = TFrmBaseMain::FitToScreen(c.stored, c.isStored, c.free);
+        EXPECT_EQ(QRect(r.Left, r.Top, r.width, r.Height), c.want) << c.name;
+    }
+}
+
 TEST(MainWindowButtons, WidthFromTheCaption)
 {
     const std::pair<const char *, int> cases[] = {
@@ -110,6 +144,9 @@ TEST_F(MainWindowTest, LockedOnEveryShowWithOnePollerAcrossTrayRestores)
     EXPECT_TRUE(w.TimerStart->isActive());
     EXPECT_EQ(w.FieldStatusLoginStatus->text(), QStringLiteral("锁定"));
     EXPECT_EQ(w.N_UserLock->text(), w.Action_Unlock->text());
+    // The clock shows from the first moment, not after its first second.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w.ClockStatus->text()).hasMatch())
+        << qPrintable(w.ClockStatus->text());
     w.TimerStartTimer();
     TEventLiveGet *poller = EventLiveGet;
     ASSERT_NE(poller, nullptr);

@@ -7,12 +7,18 @@
 #include "client/data/DataTestEnv.h"
 
 #include "app/TFrmConfig.h"
+#include "TextContrast.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TConfig.h"
 #include "platform/IniFile.h"
+#include "support/StyleSetFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QHash>
 #include <QLabel>
 #include <QTabBar>
@@ -59,12 +65,7 @@ protected:
     }
     void WriteSet(qint64 TabColor, qint64 Unselected)
     {
-        const QString root = env.Folder() + QStringLiteral("/Config/Stype");
-        QDir().mkpath(root + QStringLiteral("/Stype0"));
-        IniFile list(root + QStringLiteral("/StypeConfig.ini"));
-        list.WriteInteger(QStringLiteral("DefaultSType"), QStringLiteral("DefaultSType"), 0);
-        list.WriteString(QStringLiteral("Stype"), QStringLiteral("0"), QStringLiteral("Look"));
-        IniFile ini(root + QStringLiteral("/Stype0/Stype.ini"));
+        IniFile ini(vmtest::WriteOwnStyleSet(env.Folder()));
         ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("TabColor"), int(TabColor));
         ini.WriteInteger(QStringLiteral("PageControl"), QStringLiteral("Unselected"), int(Unselected));
         FreeAllStype();
@@ -140,6 +141,60 @@ TEST_F(OptionsLookTest, DisabledFieldsLookDisabled)
     EXPECT_GT(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()),
               30)
         << "enabled " << qPrintable(a.name()) << ", disabled " << qPrintable(b.name());
+}
+
+// A fresh installation takes the shipped settings: every colour sample and chooser of the dialog
+// shows a readable colour (no black bar, no "黑色"), each sample's caption reads at 4.5:1 on its
+// colours, and the photo store reads Chinese. An operator's own file is kept as it stands.
+TEST_F(OptionsLookTest, ShippedSettingsGiveReadableColoursAndKeepTheOperatorsFile)
+{
+    const QString config = env.Folder() + QStringLiteral("/Config.ini");
+    SetShippedConfigFile(QStringLiteral(":/installation/Config.ini"));
+    struct Restore
+    {
+        ~Restore() { SetShippedConfigFile(QString()); }
+    } restore;
+    FreeConfig();
+    QFile::remove(config);
+    TFrmConfig *d = GetFrmConfig();
+    d->show();
+    Settle();
+    ASSERT_TRUE(QFileInfo::exists(config)) << "the shipped settings were not written";
+    QList<TFrmConfig::RColorPanel> panels{d->LogColorOk, d->LogColorErr, d->ControlDisable};
+    panels << d->EmpColors;
+    for (int t = 0; t < d->PageControl->count(); ++t) {
+        d->PageControl->setCurrentIndex(t);
+        Settle();
+        const QImage shot = d->grab().toImage();
+        for (const TFrmConfig::RColorPanel &p : panels) {
+            if (!p.Panel->isVisible())
+                continue;
+            SCOPED_TRACE(p.Panel->objectName().toStdString());
+            const QRect r(p.Panel->mapTo(d, QPoint(0, 0)), p.Panel->size());
+            const vmtest::TextLook look = vmtest::MeasureText(shot, r.adjusted(2, 2, -2, -2));
+            EXPECT_GT(vmtest::Luminance(look.back), 0.2) << "a dark sample " << qPrintable(look.back.name());
+            EXPECT_GE(look.ratio, 4.5) << qPrintable(look.text.name()) << " on " << qPrintable(look.back.name());
+        }
+        for (TRzColorComboBox *c : d->PageControl->widget(t)->findChildren<TRzColorComboBox *>()) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            EXPECT_NE(c->SelectedColor(), 0);
+            EXPECT_NE(c->currentText(), QStringLiteral("黑色"));
+        }
+    }
+    for (int i = 0; i < d->EmpPhotoFrm->count(); ++i)
+        EXPECT_FALSE(d->EmpPhotoFrm->itemText(i).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << qPrintable(d->EmpPhotoFrm->itemText(i));
+    d->hide();
+    FreeFrmConfig();
+
+    // The operator's file: never replaced, its values win, keys it lacks keep their defaults.
+    FreeConfig();
+    QFile::remove(config);
+    IniFile(config).WriteInteger(QStringLiteral("AcsColor"), QStringLiteral("ColorLineSelect"), 255);
+    FreeConfig();
+    EXPECT_EQ(GetConfig()->ColorLineSelect(), 255);
+    EXPECT_EQ(GetConfig()->MapColor().ColorMapObjBox, 0);
+    EXPECT_FALSE(IniFile(config).ValueExists(QStringLiteral("MapColor"), QStringLiteral("ColorMapObjBox")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the release of everything in groups; a cancelled login ends before any step.
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
+#include "client/data/PrivateCluster.h"
 
 #include "access/TAllCardEvent.h"
 #include "access/TAllEmployee.h"
@@ -31,12 +32,15 @@
 #include "mapui/TFrmMapMain.h"
 #include "mapui/TFrmProcess.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProgressBar>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -345,6 +349,53 @@ TEST_P(LoginEndsProgramTest, ShutDownRunsAsACloseDoes)
     FreeWindows();
     GetStartSteps().Clear();
 }
+
+// A server that stops answering (its processes halted, their sockets open) just before the
+// close, or long enough before it for the operator to have been told: the shut-down still ends
+// within 5 s, whatever its steps had under way on the server.
+class HungServerShutDownTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void TearDown() override { GetStartSteps().Clear(); }
+};
+
+TEST_P(HungServerShutDownTest, EndsWithinFiveSeconds)
+{
+    const int hungForMs = GetParam();
+    vmtest::TPrivateCluster cluster;
+    ASSERT_TRUE(cluster.Ready()) << "VELMORA_TEST_PGCLUSTER: run the tests through scripts/testenv";
+    {
+        vmtest::DataEnv env;
+        ASSERT_TRUE(env.Start(1));
+        vmtest::MessageLog messages;
+        RegisterProgramSteps(GetStartSteps());
+        vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+        ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
+        FrmMain->TimerStart->stop();
+        FrmMain->TimerStartTimer();
+        ASSERT_NE(EventLiveGet, nullptr);
+        vmtest::WaitUntil([] { return false; }, 3 * TEventLiveGet::Interval);
+
+        env.ClosePeer();
+        ASSERT_TRUE(cluster.Server(QStringLiteral("hang")));
+        vmtest::WaitUntil([] { return false; }, hungForMs);
+        QElapsedTimer took;
+        took.start();
+        ShutDownAfterLoop();
+        const qint64 ms = took.elapsed();
+        EXPECT_TRUE(ShutDownDone());
+        EXPECT_EQ(EventLiveGet, nullptr);
+        EXPECT_LT(ms, 5000) << "the shut-down waited on the silent server";
+        std::cout << "shut-down with the server hung for " << hungForMs << " ms took " << ms << " ms\n";
+        FreeWindows();
+        GetStartSteps().Clear();
+        // The test's own clean-up speaks to the server again.
+        ASSERT_TRUE(cluster.Server(QStringLiteral("resume")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, HungServerShutDownTest, ::testing::Values(0, 4000),
+                         [](const auto &info) { return "HungFor" + std::to_string(info.param) + "ms"; });
 
 INSTANTIATE_TEST_SUITE_P(EnginesAndRoads, LoginEndsProgramTest,
                          ::testing::Combine(::testing::Values(0, 1), ::testing::Values(0, 1)),

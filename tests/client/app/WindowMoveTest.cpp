@@ -1,7 +1,9 @@
 // Moving the frameless windows without a window manager: the main window dragged by its
 // caption bar and the login dialog by its panels keep the grab point under the pointer, also
-// when a move event's local position predates the window's previous move; the login form keeps
-// its layout when the countdown line appears; a window closed minimised opens normal.
+// when a move event's local position predates the window's previous move; the edges size the
+// main window and the caption's middle never does; the login form keeps its layout when the
+// countdown line appears; a window closed minimised opens normal (the window manager's side:
+// xrun/velmora_wm_xrun.py).
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
 
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,16 +34,15 @@ protected:
     }
     void TearDown() override { ResetTerminateRequest(); }
 
-    // A mouse event on part as the window system delivers it: the local position is taken
-    // against where the window stood at origin (the window may have moved since).
+    // A mouse event on part as the window system delivers it, to the native window: the local
+    // position is taken against where the window stood at origin (the window may have moved since).
     static void Send(QWidget *part, QEvent::Type type, const QPoint &global, const QPoint &origin,
                      Qt::MouseButtons buttons)
     {
         const QPoint windowLocal = global - origin;
-        const QPoint local = part->mapFrom(part->window(), windowLocal);
-        QMouseEvent e(type, QPointF(local), QPointF(windowLocal), QPointF(global),
+        QMouseEvent e(type, QPointF(windowLocal), QPointF(windowLocal), QPointF(global),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(part, &e);
+        QApplication::sendEvent(part->window()->windowHandle(), &e);
     }
 
     // Press at grab (window coordinates), two moves of (10, 10) whose local positions both
@@ -65,23 +67,62 @@ TEST_F(WindowMoveTest, MainWindowFollowsTheCaptionDragByItsGrabPoint)
     w.show();
     QApplication::processEvents();
     ASSERT_EQ(GetConfig()->MainFormSize().Mode, 0);
-    // Without a window manager the edge zones cannot resize: a caption press there drags too.
+    // The top edge zone over the caption is only its top pixels: below them the caption moves.
     const struct
     {
         const char *name;
         QWidget *part;
         QPoint at;
     } cases[] = {{"caption bar", w.cntHeader, {300, 25}},
-                 {"caption bar in the top edge zone", w.cntHeader, {100, 5}},
+                 {"caption bar within 20 pixels of the top", w.cntHeader, {100, 5}},
                  {"title panel", w.PanelSoftNameX, {20, 12}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        w.move(40, 30);
+        w.setGeometry(40, 30, 800, 600);
         QApplication::processEvents();
         const QPoint grab = c.part->mapTo(&w, c.at);
         Drag(&w, c.part, grab);
-        EXPECT_EQ(w.pos(), QPoint(60, 50));
+        EXPECT_EQ(w.geometry(), QRect(60, 50, 800, 600));
         EXPECT_EQ(GetConfig()->MainFormSize().Left, 60);
+    }
+}
+
+// Without a window manager the window follows the pointer's edge itself; a corner sizes both
+// ways, the left edge keeps the right one in place, and the window never shrinks below its least
+// size.
+TEST_F(WindowMoveTest, MainWindowIsSizedByItsEdgesWithoutAWindowManager)
+{
+    TFrmLiveEventMain w;
+    w.show();
+    QApplication::processEvents();
+    const struct
+    {
+        const char *name;
+        QPoint at; // window coordinates of an 800x600 window
+        QPoint by;
+        QRect want;
+    } cases[] = {
+        {"bottom-right corner", {796, 596}, {20, 20}, {40, 30, 820, 620}},
+        {"top edge above the caption", {400, 1}, {20, 20}, {40, 50, 800, 580}},
+        {"left edge beside the icon", {2, 26}, {20, 20}, {60, 30, 780, 600}},
+        {"right edge, below the least width", {798, 300}, {-2000, 0}, {40, 30, 0, 600}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.setGeometry(40, 30, 800, 600);
+        QApplication::processEvents();
+        QWidget *part = w.childAt(c.at) ? w.childAt(c.at) : &w;
+        const QPoint origin = w.pos(), g = origin + c.at;
+        Send(part, QEvent::MouseButtonPress, g, origin, Qt::LeftButton);
+        Send(part, QEvent::MouseMove, g + c.by, origin, Qt::LeftButton);
+        Send(part, QEvent::MouseButtonRelease, g + c.by, origin, Qt::NoButton);
+        QApplication::processEvents();
+        if (c.want.width() == 0) {
+            EXPECT_EQ(w.width(), std::max(w.minimumWidth(), 2 * TWindowMover::EdgeZone));
+            EXPECT_EQ(w.x(), 40);
+        } else {
+            EXPECT_EQ(w.geometry(), c.want);
+        }
     }
 }
 
@@ -128,15 +169,15 @@ TEST_F(WindowMoveTest, AWindowClosedMinimisedOpensNormal)
     m.Mode = 2;
     m.Left = 10;
     m.Top = 20;
-    m.width = 800;
-    m.Height = 600;
+    m.width = 400;
+    m.Height = 300;
     GetConfig()->SetMainFormSize(m);
     TFrmLiveEventMain w;
     w.show();
     QApplication::processEvents();
     EXPECT_FALSE(w.isMinimized());
     EXPECT_EQ(GetConfig()->MainFormSize().Mode, 0);
-    EXPECT_EQ(w.geometry(), QRect(10, 20, 800, 600));
+    EXPECT_EQ(w.geometry(), QRect(10, 20, 400, 300));
 }
 
 // "退出" from the system menu: the menu is off the screen before the shut-down runs, which

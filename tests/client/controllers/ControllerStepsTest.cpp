@@ -3,6 +3,7 @@
 // again in the shut-down steps, the look-up going back to its stand-in.
 #include "ControllersTestEnv.h"
 #include "controllers/ControllerSteps.h"
+#include "controllers/TBBTCPControl.h"
 #include "controllers/TControlStatus.h"
 #include "data/IDevLookup.h"
 #include "data/TStartSteps.h"
@@ -48,6 +49,65 @@ TEST_P(ControllerStepsTest, ManagersAnswerTheLookUpWhileTheyLive)
     EXPECT_EQ(AllCOM, nullptr);
     EXPECT_EQ(ControlStatusThread, nullptr);
     EXPECT_NE(GetDevLookup()->GetControlByID(4), nullptr) << "the stand-in answers from the rows again";
+    FreeDevLookup();
+}
+
+namespace {
+// A face terminal that writes down what is done to it.
+QStringList faceLog;
+class LoggingFace : public TKVControl
+{
+public:
+    using TKVControl::TKVControl;
+    ~LoggingFace() override { faceLog << QStringLiteral("freed"); }
+    bool IsFaceTerminal() const override { return true; }
+    void Connect() override { faceLog << QStringLiteral("connect"); }
+    void DisConnect() override { faceLog << QStringLiteral("disconnect"); }
+};
+} // namespace
+
+// The close query sets the exit flag before the shut-down steps run: the controllers' step still
+// closes every network controller's channel and every face terminal before freeing them.
+TEST_P(ControllerStepsTest, ShutDownClosesEveryNetworkControllerAndFaceTerminalFirst)
+{
+    Exec({QStringLiteral("insert into TArea (AreaID, UpAreaID, AreaName) values (3, 0, 'Hall')"),
+          QStringLiteral("insert into TControl (ControlID, NetID, AreaID, Name, Serial, Type, ByIP, Enable) values "
+                         "(4, 0, 3, 'Gate', 'G4', 0, true, true)"),
+          QStringLiteral("insert into TControl (ControlID, NetID, AreaID, Name, Serial, Type, ByIP, Enable) values "
+                         "(5, 0, 3, 'Face', 'F5', 11, true, true)"),
+          QStringLiteral("insert into TControl (ControlID, NetID, AreaID, Name, Serial, Type, ByIP, Enable) values "
+                         "(6, 0, 3, 'Side', 'S6', 2, true, true)")});
+    Login({3});
+    faceLog.clear();
+    TAllKVControl::FaceControlClass = [](const RControl &r) { return new LoggingFace(r); };
+    TStartSteps steps;
+    RegisterControllerSteps(steps);
+    for (int s = 0; s < StartStepCount; ++s)
+        steps.RunStep(TStartStep(s));
+    ASSERT_NE(AllKVControl, nullptr);
+    EXPECT_EQ(faceLog, QStringList{QStringLiteral("connect")});
+    ASSERT_TRUE(AllKVControl->GetControlByID(4)->GetActive());
+    ASSERT_TRUE(AllKVControl->GetControlByID(6)->GetActive());
+
+    AppExiting = true;
+    for (int s = 0; s < int(TShutStep::DesControllers); ++s)
+        steps.RunStep(TShutStep(s));
+    ASSERT_NE(AllKVControl, nullptr);
+    // What the step does first, seen on the live manager (its controllers are freed next).
+    const QList<TKVControl *> all = AllKVControl->Snapshot();
+    AllKVControl->StartTCP(false);
+    EXPECT_FALSE(all[0]->GetActive());
+    EXPECT_FALSE(all[2]->GetActive());
+    EXPECT_EQ(faceLog, (QStringList{QStringLiteral("connect"), QStringLiteral("disconnect")}));
+    faceLog.clear();
+    for (TKVControl *c : all)
+        if (auto *t = dynamic_cast<TBBTCPControl *>(c))
+            t->SetActive(true);
+    for (int s = int(TShutStep::DesControllers); s < ShutStepCount; ++s)
+        steps.RunStep(TShutStep(s));
+    EXPECT_EQ(faceLog, (QStringList{QStringLiteral("disconnect"), QStringLiteral("freed")}))
+        << "the shut-down step disconnects the terminal before freeing it";
+    TAllKVControl::FaceControlClass = nullptr;
     FreeDevLookup();
 }
 

@@ -1,6 +1,7 @@
 // Commands against the server program's stand-in (tools/serversim) on 127.0.0.1 and ::1: the
 // exact datagram of every operation, every result code, silence, late replies, replies from
-// another port and garbage, and the many-controller operations that go on after a failure.
+// another port and garbage, and the many-controller operations after a failure (the chained
+// fire linkage and status sharing stop there, the others go on).
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -215,7 +216,7 @@ TEST_P(ServerCommandTest, ClosedChannelSendsNothing)
     EXPECT_EQ(sim->Log().size(), 1);
 }
 
-TEST_P(ServerCommandTest, ManyControllerOperationsGoOnAfterAFailure)
+TEST_P(ServerCommandTest, ManyControllerOperationsAfterAFailure)
 {
     Controllers({network(1, 5), network(2, 5), network(3, 5, KVBus32C), network(4, 6), network(5, 5)});
     for (const RDoor &d : {door(11, 1, 0), door(21, 2, 0), door(22, 2, 1), door(23, 2, 2), door(41, 4, 0),
@@ -233,9 +234,9 @@ TEST_P(ServerCommandTest, ManyControllerOperationsGoOnAfterAFailure)
     using L = QList<QPair<int, int>>;
 
     EXPECT_FALSE(AllKVControl->TCPOpenFire(1));
-    ASSERT_TRUE(sim->WaitFor(5));
-    EXPECT_EQ(sent(0), (L{{2, 0}, {2, 1}, {2, 2}, {4, 0}, {5, 0}})) << "every door of every other controller";
-    int seen = 5;
+    ASSERT_TRUE(sim->WaitFor(1));
+    EXPECT_EQ(sent(0), (L{{2, 0}})) << "the fire linkage stops at the first refused command";
+    int seen = 1;
 
     TSelect list;
     for (int id : {1, 2, 3, 4})
@@ -256,9 +257,13 @@ TEST_P(ServerCommandTest, ManyControllerOperationsGoOnAfterAFailure)
 
     TChar10 a{}, b{};
     EXPECT_FALSE(AllKVControl->UpdateEmpStatus(Control(1), true, 9, 1, a, b));
+    seen += 1;
+    ASSERT_TRUE(sim->WaitFor(seen));
+    EXPECT_EQ(sent(seen - 1), (L{{2, 0}})) << "status sharing stops at the first refusal too";
+    EXPECT_TRUE(AllKVControl->UpdateEmpStatus(Control(2), true, 9, 1, a, b));
     seen += 3;
     ASSERT_TRUE(sim->WaitFor(seen));
-    EXPECT_EQ(sent(seen - 3), (L{{2, 0}, {3, 0}, {5, 0}})) << "the group's other controllers";
+    EXPECT_EQ(sent(seen - 3), (L{{1, 0}, {3, 0}, {5, 0}})) << "the group's other controllers";
 
     Control(4)->StopTCP();
     AllArea = nullptr;

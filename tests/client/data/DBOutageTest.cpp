@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "EventRoadFixture.h"
+#include "OutageWatch.h"
 #include "PrivateCluster.h"
 #include "WaitUntil.h"
 #include "data/ErrorBox.h"
@@ -187,7 +188,7 @@ private:
     TSilentRelay FRelay;
 };
 
-template <class Server> class OutageTest : public Server, public vmtest::EventRoadTest
+template <class Server> class OutageTest : public Server, public vmtest::EventRoadTest, public vmtest::TOutageWatch
 {
 public:
     void SetUp() override
@@ -196,79 +197,20 @@ public:
             << "VELMORA_TEST_PGCLUSTER is not set: run the tests through ./test.sh (scripts/testenv)";
         ASSERT_TRUE(this->Ready()) << "the test's own way to the server was not made";
         EventRoadTest::SetUp();
-        OperatorMessage::SetHandler([this](OperatorMessage::Icon icon, OperatorMessage::Buttons,
-                                           const QString &, const QString &text) {
-            boxes << QStringLiteral("%1:%2").arg(int(icon)).arg(text);
-            return true;
-        });
-        SetStatusNotice([this](const QString &text) { notices << text; });
-        // The text log the operator's notices go to, below the test's program folder.
-        AllLog = new TAllLog();
-        // The longest time between two turns of the event loop, as a 10 ms timer sees it.
-        ticker.setInterval(10);
-        QObject::connect(&ticker, &QTimer::timeout, [this] {
-            maxGap = std::max(maxGap, sinceTick.restart());
-        });
+        Watch();
     }
     void TearDown() override
     {
-        ticker.stop();
         poller.reset();
         EventRoadTest::TearDown();
-        OperatorMessage::SetHandler({});
-        SetStatusNotice({});
-    }
-    // The lines of today's text log that tell the operator text (failed operations may carry
-    // the same text as their error).
-    QStringList textLogLines(const QString &text) const
-    {
-        const QString told = QStringLiteral(":TDataSystem.Connect ");
-        QFile f(AllLog->TXTLog()->FileName(QDate::currentDate()));
-        QStringList out;
-        if (f.open(QIODevice::ReadOnly))
-            for (const QString &line : CodePage936::decode(f.readAll()).split(QStringLiteral("\r\n")))
-                if (line.contains(told) && line.contains(text))
-                    out << line;
-        return out;
-    }
-    // Told once of the loss (no box), and, when back, once of the return.
-    void expectToldOnce(bool back)
-    {
-        EXPECT_TRUE(boxes.isEmpty()) << "a box holds the window: " << boxes.join(u'\n').toStdString();
-        // The loss names the server and the database.
-        ASSERT_EQ(notices.size(), back ? 2 : 1) << notices.join(u'\n').toStdString();
-        EXPECT_TRUE(notices[0].startsWith(QStringLiteral("服务器 ")) && notices[0].contains(QStringLiteral(" 上的数据库 ")) &&
-                    notices[0].endsWith(lostText))
-            << notices[0].toStdString();
-        if (back)
-            EXPECT_EQ(notices[1], backText);
-        EXPECT_EQ(textLogLines(lostText).size(), 1);
-        EXPECT_EQ(textLogLines(backText).size(), back ? 1 : 0);
+        Unwatch();
     }
     void startPoller()
     {
         poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), hw.get(), lookup.get());
         poller->OnAdd = [this](const REventDsp &r) { shown << r.EventID; };
         // The first pass takes the starting point.
-        vmtest::WaitUntil([] { return false; }, 2 * TEventLiveGet::Interval);
-    }
-    void startMeasuring()
-    {
-        maxGap = 0;
-        sinceTick.start();
-        ticker.start();
-    }
-    // Runs a step of the test itself (the server program's writes) outside the measure.
-    template <class F> auto unmeasured(F step)
-    {
-        const bool on = ticker.isActive();
-        ticker.stop();
-        auto result = step();
-        if (on) {
-            sinceTick.restart();
-            ticker.start();
-        }
-        return result;
+        ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000));
     }
     bool shows(qint32 id, int timeoutMs = 20000)
     {
@@ -277,12 +219,6 @@ public:
 
     std::unique_ptr<TEventLiveGet> poller;
     QList<qint32> shown;
-    QStringList boxes, notices;
-    const QString lostText = QStringLiteral("无法连接，系统将自动重新连接。");
-    const QString backText = QStringLiteral("数据库已重新连接。");
-    QTimer ticker;
-    QElapsedTimer sinceTick;
-    qint64 maxGap = 0;
 };
 
 class DBOutageTest : public OutageTest<vmtest::TPrivateCluster>

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -78,9 +80,10 @@ protected:
     QList<RTold> FTold;
 };
 
-// A server installation's link settings, damaged three ways: no database is opened, no local data file
+// A server installation's link settings, damaged five ways: no database is opened, no local data file
 // appears, the copy is kept and the operator is told; once new settings are saved, the link works and the
-// file is sound again.
+// file is sound again. A file of no settings at all is damage too: its defaults would open a new, empty
+// local database in place of the server's.
 TEST_F(DamagedDatabaseTest, DamagedLinkSettingsOpenNoDatabase)
 {
     RDBConfig server;
@@ -104,6 +107,8 @@ TEST_F(DamagedDatabaseTest, DamagedLinkSettingsOpenNoDatabase)
         {"random bytes", RandomBytes(600, 9)},
         {"cut in the middle of a line", sound.left(cutAt)},
         {"DBtype 7", QByteArray(sound).replace("DBtype=1", "DBtype=7")},
+        {"no bytes", QByteArray()},
+        {"blanks only", QByteArray("\xEF\xBB\xBF \r\n\t\r\n")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -186,7 +191,6 @@ TEST_F(DamagedDatabaseTest, SoundLinkSettingsAreRead)
         {"code page 936", QByteArray("[System]\r\nDBtype=0\r\nDataFile=\xCA\xFD\xBE\xDD.mdb"),
          QStringLiteral("数据.mdb")},
         {"no section System (the defaults)", QByteArray("[Other]\r\nx=1\r\n"), QStringLiteral("VQData.mdb")},
-        {"empty", QByteArray(), QStringLiteral("VQData.mdb")},
         // Installation keys written by hand before the first save.
         {"section without DBtype", QByteArray("[System]\r\nAdminPassword=abc123\r\n"),
          QStringLiteral("VQData.mdb")},
@@ -222,6 +226,76 @@ TEST_F(DamagedDatabaseTest, EmptyDataFileIsNotMadeANewDatabase)
     ASSERT_EQ(FTold.size(), 1);
     EXPECT_TRUE(FTold[0].Text.contains(Path("VQData.mdb"))) << FTold[0].Text.toStdString();
     EXPECT_TRUE(FTold[0].Text.contains(QStringLiteral("0 字节"))) << FTold[0].Text.toStdString();
+}
+
+// The data file an installation opened before is gone (deleted, a drive not mounted): it is
+// not made anew and empty; the operator reads which file, and once he saved a database in the
+// link dialog, that one is opened (a new file made if need be).
+TEST_F(DamagedDatabaseTest, MissingDataFileOfAnInstallationIsNotMadeNew)
+{
+    RDBConfig local;
+    local.AccessFile = QStringLiteral("VQData.mdb");
+    TDBLink(FDir->path()).SaveConfig(local);
+    ASSERT_TRUE(TestLink()); // the first open makes the data file
+    FreeDBLink();
+    for (const char *f : {"VQData.mdb", "VQData.mdb-wal", "VQData.mdb-shm"})
+        QFile::remove(Path(QString::fromLatin1(f)));
+
+    EXPECT_FALSE(TestLink());
+    EXPECT_FALSE(QFile::exists(Path("VQData.mdb")));
+    ASSERT_EQ(FTold.size(), 1);
+    EXPECT_TRUE(FTold[0].Text.contains(Path("VQData.mdb"))) << FTold[0].Text.toStdString();
+    EXPECT_TRUE(FTold[0].Text.contains(QStringLiteral("不存在"))) << FTold[0].Text.toStdString();
+    EXPECT_TRUE(FTold[0].Text.contains(QStringLiteral("数据库配置"))) << FTold[0].Text.toStdString();
+
+    FTold.clear();
+    local.AccessFile = QStringLiteral("site.mdb");
+    ASSERT_TRUE(GetDBLink()->SaveConfig(local));
+    EXPECT_TRUE(TestLink());
+    EXPECT_TRUE(QFile::exists(Path("site.mdb")));
+    EXPECT_TRUE(FTold.isEmpty());
+}
+
+// A data file that another program holds locked is right, only in use: the operator is told
+// so within 2 s (not after the operations' busy time-out) and is not sent to choose another
+// file; once the other program lets go, the link works.
+TEST_F(DamagedDatabaseTest, DataFileLockedByAnotherProgramIsToldAsInUse)
+{
+    RDBConfig local;
+    local.AccessFile = QStringLiteral("VQData.mdb");
+    TDBLink(FDir->path()).SaveConfig(local);
+    ASSERT_TRUE(TestLink());
+    // Another program's connection holds every lock of the file and keeps it.
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sqlite3, sys, time\n"
+                                 "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                 "c.execute('pragma locking_mode = exclusive')\n"
+                                 "c.execute('begin exclusive')\n"
+                                 "c.execute('update TUser set UserName = UserName')\n"
+                                 "print('locked', flush=True)\n"
+                                 "sys.stdin.read()\n"),
+                  Path("VQData.mdb")});
+    ASSERT_TRUE(holder.waitForStarted(5000));
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readAll().trimmed(), QByteArray("locked"));
+
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(TestLink());
+    EXPECT_LT(took.elapsed(), 2000);
+    ASSERT_EQ(FTold.size(), 1);
+    EXPECT_TRUE(FTold[0].Text.contains(QStringLiteral("另一个程序使用"))) << FTold[0].Text.toStdString();
+    EXPECT_TRUE(FTold[0].Text.contains(Path("VQData.mdb"))) << FTold[0].Text.toStdString();
+    EXPECT_FALSE(FTold[0].Text.contains(QStringLiteral("选择正确的数据库文件"))) << FTold[0].Text.toStdString();
+
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    FTold.clear();
+    EXPECT_TRUE(TestLink());
+    EXPECT_TRUE(FTold.isEmpty());
 }
 
 // A database that cannot be opened is named, with what to do, in the client's language and

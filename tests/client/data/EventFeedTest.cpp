@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "EventRoadFixture.h"
@@ -80,9 +81,22 @@ TEST_P(EventFeed, SeedsAnInstallationAndFeedsEventsTheRoadDispatchesOnce)
     EXPECT_EQ(rows.Doors()[1].Address, 1);
     ASSERT_NE(rows.GetEmployeeByCard(QStringLiteral("1002")), nullptr);
     GetEventType()->Refresh();
-    EXPECT_EQ(GetEventType()->GetEvent(11).EventCH, QStringLiteral("Entry"));
+    EXPECT_EQ(GetEventType()->GetEvent(11).EventCH, QStringLiteral("进门")) << "a Chinese console";
     EXPECT_TRUE(GetEventType()->GetEvent(30).Alarm);
     FreeEventType();
+    // Every door has its time zones as the program's door generator makes them, the first on.
+    {
+        QSqlQuery q(GetDataSystem()->ADOConnection());
+        ASSERT_TRUE(q.exec(QStringLiteral("select DoorID, count(*), sum(case when Deleted then 0 else 1 end) "
+                                          "from TDoorTime group by DoorID order by DoorID")));
+        int doorsWithZones = 0;
+        while (q.next()) {
+            ++doorsWithZones;
+            EXPECT_EQ(q.value(1).toInt(), 16);
+            EXPECT_EQ(q.value(2).toInt(), 1);
+        }
+        EXPECT_EQ(doorsWithZones, 4);
+    }
 
     TMDCard card(nullptr, GetDataSystem());
     TMDHardware hw(nullptr, GetDataSystem());
@@ -161,7 +175,7 @@ TEST_P(EventFeed, SeedsCamerasWithVideoObjectsOnTheFirstMap)
     TXMLMap maps;
     TXMLMapItem items;
     ASSERT_TRUE(items.GetMapItemDataSet());
-    ASSERT_EQ(items.MapItemList().size(), 3);
+    ASSERT_EQ(items.MapItemList().size(), 4);
     EXPECT_EQ(items.MapItemList()[0].DevType, mdEventLive);
     QList<QRect> videoPlaces;
     for (int i = 0; i < 2; ++i) {
@@ -174,6 +188,21 @@ TEST_P(EventFeed, SeedsCamerasWithVideoObjectsOnTheFirstMap)
         videoPlaces << QRect(s.GetInt(QStringLiteral("Left")), s.GetInt(QStringLiteral("Top")), 352, 288);
     }
     EXPECT_FALSE(videoPlaces[0].intersects(videoPlaces[1]));
+    // The first employee's object beside the cameras.
+    const RMapItemData &emp = items.MapItemList()[3];
+    EXPECT_EQ(emp.DevType, mdEmployee);
+    EXPECT_EQ(emp.MapID, 1);
+    {
+        TDevLookupRows rows(GetDataSystem());
+        const REmployee *e = rows.GetEmployeeByCard(QStringLiteral("1001"));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(emp.ObjID, e->EmployeeID);
+    }
+    TXMitemObject empPlace(emp.MapItemID);
+    const QRect empRect(empPlace.GetInt(QStringLiteral("Left")), empPlace.GetInt(QStringLiteral("Top")), 130, 44);
+    for (const QRect &v : videoPlaces)
+        EXPECT_FALSE(empRect.intersects(v));
+    videoPlaces << empRect;
 
     // The next start places the controller and its four doors: none lands on a camera.
     QList<RControl> controls;
@@ -205,6 +234,56 @@ TEST_P(EventFeed, SeedsCamerasWithVideoObjectsOnTheFirstMap)
         EXPECT_EQ(again.MapItemList()[i].ObjID, before[i].ObjID) << "item " << i;
     EXPECT_EQ(again.MapItemList().last().DevType, mdVideo);
     EXPECT_GT(again.MapItemList().last().MapItemID, before.last().MapItemID);
+}
+
+// The seeded names are those of the console's language: Chinese unless LanguageConfig.ini makes
+// English the default.
+TEST_P(EventFeed, NamesFollowTheConsolesLanguage)
+{
+    struct Case
+    {
+        const char *languageList; // nullptr: no file
+        const char *control, *door, *entry, *fire, *employee;
+    };
+    const Case cases[] = {
+        {nullptr, "控制器1", "门1-1", "进门", "火警", "员工1"},
+        {"[DefaultLang]\nDefaultLang=0\n", "控制器1", "门1-1", "进门", "火警", "员工1"},
+        {"[DefaultLang]\nDefaultLang=1\n", "Controller 1", "Door 1-1", "Entry", "Fire alarm", "Employee 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.languageList ? c.languageList : "no language list");
+        vmtest::DataEnv env;
+        ASSERT_TRUE(env.Start(GetParam()));
+        ASSERT_TRUE(GetDataSystem()->Connect());
+        if (c.languageList) {
+            QDir().mkpath(env.Folder() + QStringLiteral("/config"));
+            QFile f(env.Folder() + QStringLiteral("/config/LanguageConfig.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.languageList);
+        }
+        runFeed(env.Folder(), {QStringLiteral("seed"), QStringLiteral("--controllers"), QStringLiteral("1"),
+                               QStringLiteral("--doors"), QStringLiteral("1"), QStringLiteral("--employees"),
+                               QStringLiteral("1")});
+        SetCurUser(new TUser(RUser{0, 1, QStringLiteral("admin"), QStringLiteral("admin"), {}, {}}));
+        CurUser->AreaSet = {RUserArea{0}};
+        TDevLookupRows rows(GetDataSystem());
+        ASSERT_EQ(rows.Controls().size(), 1u);
+        EXPECT_EQ(rows.Controls()[0].ControlName, QString::fromUtf8(c.control));
+        ASSERT_EQ(rows.Doors().size(), 1u);
+        EXPECT_EQ(rows.Doors()[0].DoorName, QString::fromUtf8(c.door));
+        ASSERT_NE(rows.GetEmployeeByCard(QStringLiteral("1001")), nullptr);
+        EXPECT_EQ(rows.GetEmployeeByCard(QStringLiteral("1001"))->EmployeeName, QString::fromUtf8(c.employee));
+        QSqlQuery q(GetDataSystem()->ADOConnection());
+        ASSERT_TRUE(q.exec(QStringLiteral("select Event, Event0, Event1 from TEventType where EventID in (11, 30) "
+                                          "order by EventID")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QString::fromUtf8(c.entry));
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("进门"));
+        EXPECT_EQ(q.value(2).toString(), QStringLiteral("Entry"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QString::fromUtf8(c.fire));
+        SetCurUser(nullptr);
+    }
 }
 
 // Bad input is refused before anything is written: no camera row, no store touched.

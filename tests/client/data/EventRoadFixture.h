@@ -20,9 +20,11 @@ namespace vmtest {
 class EventRoadTest : public ::testing::TestWithParam<int>
 {
 public:
+    // The engine of the test (its parameter unless told otherwise).
+    virtual int Engine() const { return GetParam(); }
     void SetUp() override
     {
-        ASSERT_TRUE(env.Start(GetParam()));
+        ASSERT_TRUE(env.Start(Engine()));
         configure({});
         ASSERT_TRUE(GetDataSystem()->Connect());
         hw = std::make_unique<TMDHardware>(nullptr, GetDataSystem());

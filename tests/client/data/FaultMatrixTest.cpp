@@ -1,7 +1,10 @@
-// The client under a lost database server: tools/eventfeed writes card events at 10 rows a
-// second as the server program does, the private server is stopped for 20 s and started again,
-// and every stored event is shown exactly once and in order, each with its employee (reloads
-// by card and photo loads in the road), while memory and threads stay flat.
+// The client under a database server that fails for 20 s while tools/eventfeed writes card
+// events at 10 rows a second as the server program does: stopped (connections refused), hung
+// (the server's processes halted, their sockets open: nothing answers) or slow (a lock held by
+// another connection). The event loop never stands still, the operator is told within 3 s
+// and told of the return, once each, one text log line each; every stored event is shown
+// exactly once and in order afterwards, each with its employee (reloads by card and photo
+// loads in the road), while memory and threads stay flat.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -13,6 +16,7 @@
 #include <iostream>
 
 #include "EventRoadFixture.h"
+#include "OutageWatch.h"
 #include "PrivateCluster.h"
 #include "WaitUntil.h"
 #include "data/ErrorBox.h"
@@ -62,10 +66,16 @@ long procStatus(const char *key)
     return -1;
 }
 
-class FaultMatrixTest : public vmtest::TPrivateCluster, public vmtest::EventRoadTest
+// The kind of fault, in the test's parameter: engine + 10 × kind.
+enum TFault { Stopped, Hung, Locked };
+const char *const kFaultNames[] = {"Stopped", "Hung", "Locked"};
+
+class FaultMatrixTest : public vmtest::TPrivateCluster, public vmtest::EventRoadTest, public vmtest::TOutageWatch
 {
 public:
     static constexpr int Rows = 300, Rate = 10, OutageMs = 20000;
+    int Engine() const override { return GetParam() % 10; }
+    TFault Fault() const { return TFault(GetParam() / 10); }
 
     void SetUp() override
     {
@@ -78,12 +88,7 @@ public:
         photos = std::make_unique<TPhotoLookup>(GetDataSystem(), card.get());
         // Known to the database only: its first events reload it by card.
         employee(QStringLiteral("E3"), QStringLiteral("Cy"), QStringLiteral("1003"));
-        OperatorMessage::SetHandler(
-            [this](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &text) {
-                boxes << text;
-                return true;
-            });
-        SetStatusNotice([this](const QString &text) { notices << text; });
+        Watch();
     }
     void TearDown() override
     {
@@ -94,9 +99,41 @@ public:
         poller.reset();
         dsp.reset();
         photos.reset();
+        if (Fault() == Hung)
+            Server(QStringLiteral("resume"));
         EventRoadTest::TearDown();
-        OperatorMessage::SetHandler({});
-        SetStatusNotice({});
+        Unwatch();
+    }
+    // The fault begins; false when the test could not make it.
+    bool beginFault()
+    {
+        switch (Fault()) {
+        case Stopped:
+            env.ClosePeer();
+            return Server(QStringLiteral("stop"));
+        case Hung:
+            env.ClosePeer();
+            return Server(QStringLiteral("hang"));
+        case Locked:
+            // Readers and the feed's inserts wait for the lock, as behind a long maintenance job.
+            return unmeasured([&] {
+                return env.PeerExec(QStringLiteral("begin")) &&
+                       env.PeerExec(QStringLiteral("lock table TEvent in access exclusive mode"));
+            });
+        }
+        return false;
+    }
+    bool endFault()
+    {
+        switch (Fault()) {
+        case Stopped:
+            return Server(QStringLiteral("start"));
+        case Hung:
+            return Server(QStringLiteral("resume"));
+        case Locked:
+            return unmeasured([&] { return env.PeerExec(QStringLiteral("commit")); });
+        }
+        return false;
     }
     void startFeed()
     {
@@ -132,10 +169,10 @@ public:
     QList<qint32> shown;
     QList<qint64> lateMs;  // per shown row: from its event time to the map
     QList<qint64> shownAt; // per shown row: when, ms since the epoch
-    QStringList names, boxes, notices;
+    QStringList names;
 };
 
-TEST_P(FaultMatrixTest, ServerStoppedTwentySecondsUnderATenRowsASecondFeed)
+TEST_P(FaultMatrixTest, TwentySecondsUnderATenRowsASecondFeed)
 {
     dsp = std::make_unique<TEventDsp>(nullptr, card.get(), photos.get());
     dsp->OnEventMap = [this](const REventDsp &r) {
@@ -147,16 +184,21 @@ TEST_P(FaultMatrixTest, ServerStoppedTwentySecondsUnderATenRowsASecondFeed)
     };
     poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), hw.get(), photos.get());
     poller->OnAdd = [this](const REventDsp &r) { dsp->Add(r); };
-    vmtest::WaitUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000)); // the starting point
     startFeed();
     ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= 3 * Rate; }, 10000))
         << "the feed did not arrive";
     const long rss0 = procStatus("VmRSS"), threads0 = procStatus("Threads");
+    const qsizetype logLines0 = textLog().size();
 
-    env.ClosePeer();
-    ASSERT_TRUE(Server(QStringLiteral("stop")));
+    startMeasuring();
+    const qint64 faultFrom = clock.elapsed();
+    ASSERT_TRUE(beginFault());
+    const qint64 faultAt = clock.elapsed();
     vmtest::WaitUntil([] { return false; }, OutageMs);
-    ASSERT_TRUE(Server(QStringLiteral("start")));
+    const qint64 endFrom = clock.elapsed();
+    ASSERT_TRUE(endFault());
+    const qint64 endAt = clock.elapsed();
     const qint64 back = QDateTime::currentMSecsSinceEpoch();
     const int shownBefore = int(shown.size());
 
@@ -167,14 +209,24 @@ TEST_P(FaultMatrixTest, ServerStoppedTwentySecondsUnderATenRowsASecondFeed)
     vmtest::WaitUntil([&] { return shown.size() >= stored.size(); }, 10000);
     // A few more passes: nothing shows a second time.
     vmtest::WaitUntil([] { return false; }, 4 * TEventLiveGet::Interval);
+    ticker.stop();
     EXPECT_EQ(shown, stored) << "every stored event once, in order";
+    EXPECT_LT(maxGap, 200) << "the event loop stood still for " << maxGap << " ms";
     EXPECT_GT(shownBefore, 0);
     EXPECT_EQ(int(std::count(names.begin(), names.end(), QString())), 0) << "an event without its employee";
     EXPECT_GT(photos->Photos, Rows / 2);
 
-    // Told once that the database went, once that it is back, without a box.
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
-    EXPECT_EQ(notices.size(), 2) << notices.join(u'\n').toStdString();
+    // Told once that the database went, once that it is back, without a box; the text log
+    // holds a line for each and nothing else.
+    expectToldOnce(true);
+    if (noticeAt.size() == 2) {
+        EXPECT_LE(noticeAt[0] - faultAt, 3000) << "the loss was told late";
+        EXPECT_GE(noticeAt[0], faultFrom);
+        EXPECT_LE(noticeAt[1] - endAt, 4000) << "the return was told late";
+        EXPECT_GE(noticeAt[1], endFrom);
+    }
+    const QStringList log = textLog();
+    EXPECT_EQ(log.size() - logLines0, 2) << log.mid(logLines0).join(u'\n').toStdString();
 
     const long rss1 = procStatus("VmRSS"), threads1 = procStatus("Threads");
     EXPECT_LE(threads1, threads0) << "threads left behind by the outage";
@@ -192,7 +244,10 @@ TEST_P(FaultMatrixTest, ServerStoppedTwentySecondsUnderATenRowsASecondFeed)
               << threads1 << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, FaultMatrixTest, ::testing::Values(1),
-                         [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, FaultMatrixTest, ::testing::Values(1 + 10 * Stopped, 1 + 10 * Hung, 1 + 10 * Locked),
+                         [](const auto &info) {
+                             return std::string(vmtest::EngineName(info.param % 10)) + "_" +
+                                    kFaultNames[info.param / 10];
+                         });
 
 } // namespace

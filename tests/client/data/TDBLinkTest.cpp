@@ -72,7 +72,14 @@ TEST_F(DBLinkTest, DefaultsWithoutFile)
               QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;"
                              "Data Source=") +
                   dir.path() + QStringLiteral("/VQData.mdb; Jet OLEDB:Database Password=QZ_mtrvp947;"));
-    EXPECT_FALSE(QFile::exists(ini())); // reading creates nothing
+    // A new installation: the file is made with the defaults, for the operator to edit.
+    IniFile made(ini());
+    EXPECT_EQ(made.ReadString(QStringLiteral("System"), QStringLiteral("DBtype"), QString()), QStringLiteral("0"));
+    EXPECT_EQ(made.ReadString(QStringLiteral("System"), QStringLiteral("DataFile"), QString()),
+              QStringLiteral("VQData.mdb"));
+    EXPECT_EQ(made.ReadString(QStringLiteral("System"), QStringLiteral("SQLServerName"), QString()),
+              QStringLiteral("LocalHost"));
+    EXPECT_TRUE(TDBLink(dir.path()).Damage().isEmpty());
 }
 
 TEST_F(DBLinkTest, SaveWritesTheKeysWithTheCipheredPasswordAndOwnerOnlyMode)
@@ -106,7 +113,8 @@ TEST_F(DBLinkTest, SaveWritesTheKeysWithTheCipheredPasswordAndOwnerOnlyMode)
     EXPECT_EQ(IniFile(ini()).ReadSection(QStringLiteral("System")),
               (QStringList{QStringLiteral("DBtype"), QStringLiteral("DataFile"), QStringLiteral("user"),
                            QStringLiteral("password"), QStringLiteral("SQLServerName"),
-                           QStringLiteral("SQLDataBase"), QStringLiteral("SQLindentify")}));
+                           QStringLiteral("SQLDataBase"), QStringLiteral("SQLindentify"),
+                           QStringLiteral("DataFileMade")}));
 
     TDBLink again(dir.path());
     const RDBConfig &r = again.DBConif();
@@ -126,7 +134,11 @@ TEST_F(DBLinkTest, SaveWritesTheKeysWithTheCipheredPasswordAndOwnerOnlyMode)
     EXPECT_EQ(db.databaseName(), QStringLiteral("VQ Data"));
     EXPECT_EQ(db.userName(), c.SQLUserCode);
     EXPECT_EQ(db.password(), c.SQLPassword);
-    EXPECT_EQ(db.connectOptions(), QStringLiteral("connect_timeout=7"));
+    // The connect time-out, and keep-alive probes with a user time-out for a host gone silent.
+    const QStringList options = db.connectOptions().split(u';');
+    EXPECT_TRUE(options.contains(QStringLiteral("connect_timeout=7"))) << db.connectOptions().toStdString();
+    EXPECT_TRUE(options.contains(QStringLiteral("keepalives=1")));
+    EXPECT_TRUE(options.contains(QStringLiteral("tcp_user_timeout=9000")));
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("linktest"));
 }

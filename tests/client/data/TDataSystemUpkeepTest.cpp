@@ -99,13 +99,19 @@ TEST_P(UpkeepTest, AreasAndCompany)
     auto company = ds->GetCompany();
     ASSERT_TRUE(company && company->next());
     EXPECT_EQ(company->value(0).toString(), QStringLiteral("Acme 2"));
-    // CC in the system's date and time format (short date, long time), readable back.
-    const QDateTime cc = DateTimeValue::ToQt(at(2, 0));
-    EXPECT_EQ(company->value(1).toString(), QLocale::system().toString(cc.date(), QLocale::ShortFormat) +
-                                                u' ' +
-                                                QLocale::system().toString(cc.time(), QLocale::LongFormat));
+    // CC in the console's date and time form (language 0: "2026-07-02 00:00:00"), readable back.
+    EXPECT_EQ(company->value(1).toString(), TPublicFun::GetDateTime(at(2, 0)));
     EXPECT_EQ(TPublicFun::GetDateTime(company->value(1).toString(), 0), at(2, 0));
     EXPECT_FALSE(company->next());
+
+    // A table that holds more rows (written by another program): only the first is edited.
+    QSqlQuery(ds->ADOConnection()).exec(QStringLiteral("insert into TCompany (CompName, CC) values ('Other', 'x')"));
+    EXPECT_TRUE(ds->EditCompany(QStringLiteral("Acme 3"), at(3, 0)));
+    company = ds->GetCompany();
+    QStringList names;
+    while (company && company->next())
+        names << company->value(0).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Acme 3"), QStringLiteral("Other")}));
 }
 
 TEST_P(UpkeepTest, EventPurgeCountersAndCompaction)
@@ -234,8 +240,8 @@ TEST_P(UpkeepTest, EventTypeTableAndList)
     const REventType t5 = types->GetEvent(5);
     EXPECT_EQ(t5.EventCH, QStringLiteral("cur-5"));
     EXPECT_EQ(t5.EventCN[2], QStringLiteral("L2-5"));
-    EXPECT_EQ(t5.BeforeColor, 1254);
-    EXPECT_EQ(t5.BackColor, 3587);
+    EXPECT_EQ(t5.BeforeColor, TEventType::DefaultBeforeColor);
+    EXPECT_EQ(t5.BackColor, TEventType::DefaultBackColor);
     EXPECT_FALSE(t5.TTS);
     EXPECT_TRUE(t5.SoundOut);
     EXPECT_TRUE(t5.SoundFile.isEmpty());

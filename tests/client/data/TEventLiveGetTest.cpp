@@ -341,7 +341,7 @@ TEST_P(EventLiveGetTest, ATimerPassShowsRowsWhileItFillsTheRest)
             },
             Qt::QueuedConnection);
     };
-    vmtest::WaitUntil([] { return false; }, 100); // the starting point
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000)); // the starting point
     rec->Photos.clear();
     // One commit: the rows come in one batch.
     QList<qint32> written;

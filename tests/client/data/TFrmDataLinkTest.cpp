@@ -71,6 +71,13 @@ protected:
     }
 
     QString ini() const { return f.Path(QStringLiteral("DataConfig.ini")); }
+    // The settings file's bytes ("<none>" without one): the link settings write it with the
+    // defaults when there is none.
+    QByteArray iniBytes() const
+    {
+        QFile file(ini());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
     // Writes the link settings as the program keeps them; the next GetDBLink reads them.
     void store(const RDBConfig &c)
     {
@@ -197,7 +204,8 @@ TEST_F(DataLinkTest, OkSavesTheSevenKeysWithTheCipheredPassword)
     EXPECT_EQ(IniFile(ini()).ReadSection(QStringLiteral("System")),
               (QStringList{QStringLiteral("DBtype"), QStringLiteral("DataFile"), QStringLiteral("user"),
                            QStringLiteral("password"), QStringLiteral("SQLServerName"),
-                           QStringLiteral("SQLDataBase"), QStringLiteral("SQLindentify")}));
+                           QStringLiteral("SQLDataBase"), QStringLiteral("SQLindentify"),
+                           QStringLiteral("DataFileMade")}));
     QFile file(ini());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -249,6 +257,7 @@ TEST_F(DataLinkTest, OkChecksTheValuesTheChosenDatabaseNeeds)
         QFile::remove(ini());
         FreeDBLink();
         TFrmDataLink *dlg = open();
+        const QByteArray before = iniBytes();
         type(dlg, c.In);
         dlg->BitBtn_OK->click();
         std::vector<Box> want;
@@ -259,7 +268,8 @@ TEST_F(DataLinkTest, OkChecksTheValuesTheChosenDatabaseNeeds)
         expectBoxes(want, c.Name);
         EXPECT_FALSE(dlg->isVisible()) << c.Name;
         EXPECT_EQ(dlg->result(), c.Pairs.empty() ? QDialog::Accepted : QDialog::Rejected) << c.Name;
-        EXPECT_EQ(QFile::exists(ini()), c.Pairs.empty()) << c.Name; // nothing saved on a refusal
+        if (!c.Pairs.empty())
+            EXPECT_EQ(iniBytes(), before) << c.Name; // nothing saved on a refusal
     }
 }
 
@@ -306,6 +316,7 @@ TEST_F(DataLinkTest, TestButtonOpensTheDataFileAndReportsFailures)
         {"empty file", f.Path(QStringLiteral("empty.mdb")), false},
     };
     TFrmDataLink *dlg = open();
+    const QByteArray before = iniBytes();
     for (const Case &c : cases) {
         boxes.clear();
         type(dlg, {.File = c.File});
@@ -328,7 +339,7 @@ TEST_F(DataLinkTest, TestButtonOpensTheDataFileAndReportsFailures)
     QFile notDb(f.Path(QStringLiteral("notes.mdb")));
     ASSERT_TRUE(notDb.open(QIODevice::ReadOnly));
     EXPECT_EQ(notDb.readAll(), QByteArray(2048, 'x'));
-    EXPECT_FALSE(QFile::exists(ini())); // testing saves nothing
+    EXPECT_EQ(iniBytes(), before); // testing saves nothing
 }
 
 TEST_F(DataLinkTest, TestButtonConnectsToTheServer)

@@ -588,6 +588,9 @@ TEST(StyleApplication, StyleEditorViewsShowValuesWithoutCountingThemAsEdits)
     s->ShowLineColorDirInCbox(&loc);
     EXPECT_EQ(type.count(), 3);
     EXPECT_EQ(dir.itemText(0), QStringLiteral("1"));
+    // The Chinese console (language 0) shows its choices in Chinese.
+    EXPECT_EQ(type.itemText(2), QStringLiteral("渐变"));
+    EXPECT_EQ(loc.itemText(0), QStringLiteral("居中"));
     TRzColorComboBox begin, end, flat;
     int edits = 0;
     for (QComboBox *b :

@@ -4,6 +4,8 @@
 
 #include "foundation/OperatorMessage.h"
 #include "foundation/TFrmEditStype.h"
+
+#include <QKeyEvent>
 #include "foundation/TFrmStypeConfig.h"
 #include "foundation/TVirtualStringTree.h"
 #include "platform/IniFile.h"
@@ -437,6 +439,7 @@ TEST_F(StypeEditorTest, SaveWithoutEditsChangesOnlyDerivedKeys)
     Save();
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(ed->isVisible());
+    EXPECT_TRUE(ed->LabelSaved->text().startsWith(QStringLiteral("已保存"))) << "a save leaves its sign";
     const QMap<QString, QString> after = Keys(GreenIni);
     const QStringList derived = {S("MainMenu/WboxColor"), S("MainFormTool/Name"), S("LoginTool/Name")};
     for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -841,4 +844,20 @@ TEST_F(StypeEditorTest, EveryTabRendersItsSamples)
     ASSERT_TRUE(menu.save(QDir::current().filePath(QStringLiteral("stype-editor-menu.png")), "PNG"));
     EXPECT_GT(menu.height(), 4 * ed->TestMenu->fontMetrics().height());
     ed->TestMenu->hide();
+}
+
+// Enter in the style name dialog confirms the name, as OK does; an empty name keeps it open.
+TEST_F(StypeEditorTest, NameDialogTakesEnter)
+{
+    TFrmEditStype *d = GetFrmEditStype();
+    for (const auto &[name, accepted] : {std::pair{"Blue", true}, std::pair{"", false}}) {
+        d->setResult(0);
+        d->show();
+        QApplication::processEvents();
+        d->Edit_Name->setText(QString::fromUtf8(name));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d->Edit_Name, &enter);
+        EXPECT_EQ(d->result() == QDialog::Accepted, accepted) << name;
+        d->hide();
+    }
 }

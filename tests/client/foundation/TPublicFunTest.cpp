@@ -1,11 +1,13 @@
 #include "foundation/TPublicFun.h"
 #include "foundation/DateTimeValue.h"
+#include "foundation/TLangType.h"
 #include "platform/ProgramPath.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,25 @@ TEST(TPublicFunTest, DatesAndTimes)
     EXPECT_EQ(TPublicFun::GetDateTime("", 3.0), 3.0);
     EXPECT_EQ(TPublicFun::GetDateTime("not a date", 3.0), 3.0);
     EXPECT_EQ(qt(TPublicFun::GetDateTime(TPublicFun::GetDateTime(t), 0)).date(), QDate(2020, 2, 29));
+}
+
+// The Chinese console (language 0, the built-in one) writes one form everywhere, whatever the
+// system's locale, and reads it back.
+TEST(TPublicFunTest, LanguageZeroWritesDatesAsTheChineseConsole)
+{
+    QTemporaryDir dir;
+    ProgramPath::SetFolder(dir.path());
+    FreeLangType();
+    ASSERT_EQ(GetLangType()->DefaultLang(), 0);
+    const TDateTime t = DateTimeValue::FromQt(QDateTime(QDate(2026, 12, 19), QTime(14, 14, 41)));
+    EXPECT_EQ(TPublicFun::GetDateTime(t), QStringLiteral("2026-12-19 14:14:41"));
+    EXPECT_EQ(TPublicFun::DateStr(t), QStringLiteral("2026-12-19"));
+    EXPECT_EQ(qt(TPublicFun::GetDateTime(QStringLiteral("2026-12-19 14:14:41"), 0)), qt(t));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"))
+                    .match(GetPublicFun()->GetSoftFileDateTime())
+                    .hasMatch())
+        << qPrintable(GetPublicFun()->GetSoftFileDateTime());
+    FreeLangType();
 }
 
 TEST(TPublicFunTest, ReportDateRanges)

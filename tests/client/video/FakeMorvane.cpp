@@ -4,14 +4,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 FakeMorvaneState state;
 int plays = 0;
 // Each call is also appended to the file FAKE_MORVANE_CALLS names, when set: evidence that
 // outlives an unloaded copy of the library.
+// Cameras call from their own worker threads: one call at a time, as the state is shared.
+std::recursive_mutex callLock;
 void note(const std::string &s)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     state.Calls.push_back(s);
     if (const char *path = std::getenv("FAKE_MORVANE_CALLS"))
         if (FILE *f = std::fopen(path, "a")) {
@@ -29,6 +33,7 @@ MORVANE_VISIBLE FakeMorvaneState *FakeMorvane_State()
 
 int SDK_Init(void)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     ++state.InitCount;
     note("Init");
     return 0;
@@ -36,12 +41,14 @@ int SDK_Init(void)
 
 int SDK_UnInit(void)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("UnInit");
     return 0;
 }
 
 int SDK_Login(int *handle, LoginInfo *info, int timeout)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("Login");
     state.LastLogin = *info;
     state.LastTimeout = timeout;
@@ -54,6 +61,7 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
 #ifndef FAKE_OMIT_LOGOUT
 int SDK_Logout(int handle)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("Logout " + std::to_string(handle));
     return 0;
 }
@@ -61,6 +69,7 @@ int SDK_Logout(int handle)
 
 int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handle)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("Open " + std::to_string(loginHandle));
     state.LastOpenLogin = loginHandle;
     state.LastParam = param;
@@ -73,6 +82,7 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handl
 
 int SDK_RemoteLivePlayer_Play(int handle)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("Play " + std::to_string(handle));
     const int n = plays++;
     if (n > 0 && !state.LaterPlays.empty()) {
@@ -85,30 +95,35 @@ int SDK_RemoteLivePlayer_Play(int handle)
 
 int SDK_RemoteLivePlayer_Close(int handle)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("Close " + std::to_string(handle));
     return 0;
 }
 
 int SDK_VideoController_StartVideo(int handle)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("StartVideo " + std::to_string(handle));
     return -4;
 }
 
 int SDK_VideoController_StopVideo(int handle)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("StopVideo " + std::to_string(handle));
     return -4;
 }
 
 int SDK_VideoController_Close(int handle)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("ControllerClose " + std::to_string(handle));
     return -4;
 }
 
 int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *format)
 {
+    std::lock_guard<std::recursive_mutex> guard(callLock);
     note("SnapShot " + std::to_string(handle));
     state.LastSnapHandle = handle;
     state.LastSnapName = fileName;

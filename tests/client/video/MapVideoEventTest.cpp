@@ -3,6 +3,7 @@
 // sounds through a counting sink and through ALSA's file PCM over null), the Enable switch of
 // connecting, and the caption button opening the object's menu with "Option...".
 #include "FakeMorvane.h"
+#include "HttpCam.h"
 #include "VideoTestEnv.h"
 
 #include "foundation/DateTimeValue.h"
@@ -14,7 +15,9 @@
 #include "video/SoundSink.h"
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
+#include "video/TDeviceWorker.h"
 #include "video/TFrmCapture.h"
+#include "video/THttpPictureGet.h"
 #include "video/TMapBVideo.h"
 #include "video/TVOskel.h"
 #include "video/TVideoFrame.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -116,9 +120,11 @@ protected:
             return std::make_unique<CountingSink>(&heard);
         };
         MapMenuLockedRule() = [] { return false; };
+        THttpPictureGet::RetryPauses() = {40, 80};
     }
     void TearDown() override
     {
+        THttpPictureGet::RetryPauses() = {1000, 2000, 4000, 8000, 15000, 30000};
         objects.clear();
         FreeAllPlaySound();
         TAllPlaySound::SinkRule() = [](const QString &device) { return MakeAlsaSink(device); };
@@ -154,6 +160,40 @@ protected:
         objects.push_back(
             std::make_unique<TMapBVideo>(RMapItemData{200 + AVideoID, 0, mdVideo, 1, AVideoID, QString()}));
         return objects.back().get();
+    }
+    // The loopback HTTP camera with a small picture; photos go below the test folder.
+    std::unique_ptr<vmtest::HttpCam> StartHttpCamera()
+    {
+        const QString jpeg = folder.Path(QStringLiteral("camera.jpg"));
+        if (!QImage(64, 48, QImage::Format_RGB32).save(jpeg, "JPG"))
+            return nullptr;
+        RRunConfig run = GetConfig()->RunConfig();
+        run.PhotoFileDir = folder.Path(QStringLiteral("photos"));
+        GetConfig()->SetRunConfig(run);
+        auto cam = std::make_unique<vmtest::HttpCam>(jpeg);
+        return cam->Port() > 0 ? std::move(cam) : nullptr;
+    }
+    // A kind-8 object on a camera of AType at AIP, with the saved and failed sounds.
+    TMapBVideo *PlaceWithSounds(qint32 AVideoID, TCameraType AType, const QString &AIP)
+    {
+        RCameraInfo c = Camera(AVideoID, true);
+        c.VideoType = AType;
+        c.IP = AIP;
+        AllVideoDev->List().append(new TVideoDev(c));
+        objects.push_back(
+            std::make_unique<TMapBVideo>(RMapItemData{200 + AVideoID, 0, mdVideo, 1, AVideoID, QString()}));
+        RVideoOption o;
+        o.SoundFileSaveOK = QStringLiteral("map\\ok.wav");
+        o.SoundFileSaveErr = QStringLiteral("map\\err.wav");
+        objects.back()->SetVideoOption(o);
+        return objects.back().get();
+    }
+    // Waits until the object's device has done what the map object asked of it (connect,
+    // close): the map objects hand it over and go on.
+    static void Settle(TMapBVideo *AObject)
+    {
+        if (auto *d = qobject_cast<TVideoOskel *>(AObject->Frame()->Video()))
+            EXPECT_TRUE(d->WaitLink(10000));
     }
     static REventDsp CardEvent(qint32 ADoorID)
     {
@@ -272,9 +312,85 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
         EXPECT_EQ(Heard(), expected);
         QFile::remove(picture);
         objects.clear();
+        TDeviceWorker::DrainAll(10000); // the freed camera's last close runs on its worker
         delete AllVideoDev;
         AllVideoDev = new TAllVideoDev;
     }
+}
+
+TEST_F(MapVideoEventTest, EventsOfOneCardInOneSecondKeepEveryPictureAndClip)
+{
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = folder.Path(QStringLiteral("photos"));
+    run.VideoFileDir = folder.Path(QStringLiteral("clips"));
+    GetConfig()->SetRunConfig(run);
+    TMapBVideo *obj = Place(3);
+    ASSERT_TRUE(obj->Frame()->Video()->Connect());
+    // Four swipes of one card within the same second.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(obj->EventDsp(CardEvent(9)));
+    const QDir day(folder.Path(QStringLiteral("photos/20260506")));
+    const QStringList pictures = day.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(pictures.join(u' '), QStringLiteral("20260506070809-0012345!3-2.jpg 20260506070809-0012345!3-3.jpg "
+                                                  "20260506070809-0012345!3-4.jpg 20260506070809-0012345!3.jpg"));
+    for (const QString &p : pictures)
+        EXPECT_EQ(TPublicObject::GetVideoIDFrmFileName(QFileInfo(p).completeBaseName()), QStringLiteral("3"))
+            << p.toStdString();
+    // A clip already on disk under a name moves the next capture on, so picture and clip pair up.
+    QDir().mkpath(folder.Path(QStringLiteral("clips/20260506")));
+    Write(QStringLiteral("clips/20260506/20260506070809-0012345!3-5.avi"), "clip");
+    RVideoOption o;
+    o.RecVideo = true;
+    obj->SetVideoOption(o);
+    ASSERT_TRUE(obj->EventDsp(CardEvent(9)));
+    EXPECT_TRUE(day.exists(QStringLiteral("20260506070809-0012345!3-6.jpg")));
+    EXPECT_FALSE(day.exists(QStringLiteral("20260506070809-0012345!3-5.jpg")));
+}
+
+TEST_F(MapVideoEventTest, HttpSnapshotCameraOnAMapTakesEventPicturesWithTheirSounds)
+{
+    const std::unique_ptr<vmtest::HttpCam> cam = StartHttpCamera();
+    ASSERT_TRUE(cam) << "the HTTP camera did not start";
+    TMapBVideo *obj = PlaceWithSounds(5, VHttp, cam->Address());
+    obj->StartVideo(true);
+    TVideoBase *device = obj->Frame()->Video();
+    ASSERT_EQ(device->CameraInfo().VideoType, VHttp);
+    EXPECT_FALSE(obj->EventDsp(CardEvent(9))) << "a camera no one sees takes no picture";
+    // The map shows the camera: its painted panel marks it connected.
+    obj->Panel()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(obj->Panel()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->Connected(); }, 5000));
+
+    // Four swipes in one second: four pictures, though none is written when the next comes.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
+    const QDir day(folder.Path(QStringLiteral("photos/20260506")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return day.entryList({"*.jpg"}, QDir::Files).size() == 4; }, 20000))
+        << day.entryList().join(' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.Bytes.size() >= 4 * OkBytes; }, 10000));
+    EXPECT_EQ(Heard(), QByteArray(4 * OkBytes, 0x11)) << "the saved sound once per picture, no failure";
+
+    // A camera that answers 404: the failure sound once the fetch gives up, not before.
+    ASSERT_TRUE(cam->Control("mode 404"));
+    EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.Bytes.isEmpty(); }, 20000));
+    EXPECT_EQ(Heard(), QByteArray(ErrBytes, 0x22));
+    EXPECT_EQ(day.entryList({"*.jpg"}, QDir::Files).size(), 4);
+}
+
+TEST_F(MapVideoEventTest, VarnuCameraPlaysNoFailureWhileItsPictureIsComing)
+{
+    const std::unique_ptr<vmtest::HttpCam> cam = StartHttpCamera();
+    ASSERT_TRUE(cam) << "the HTTP camera did not start";
+    ASSERT_TRUE(cam->Control("mode late 800"));
+    TMapBVideo *obj = PlaceWithSounds(6, VVarnu, cam->Address());
+    ASSERT_TRUE(obj->Frame()->Video()->Connected()) << "connected from its construction";
+    EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
+    EXPECT_TRUE(Heard().isEmpty()) << "no sound while the picture is still coming";
+    const QString picture = folder.Path(QStringLiteral("photos/20260506/20260506070809-0012345!6.jpg"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(picture); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.Bytes.isEmpty(); }, 5000));
+    EXPECT_EQ(Heard(), QByteArray(OkBytes, 0x11));
 }
 
 TEST_F(MapVideoEventTest, TheListAnswersThatTheVideoObjectTookTheEvent)
@@ -285,6 +401,7 @@ TEST_F(MapVideoEventTest, TheListAnswersThatTheVideoObjectTookTheEvent)
     ASSERT_NE(obj, nullptr);
     EXPECT_FALSE(list.EventDsp(CardEvent(9))) << "not connected yet";
     list.StartVideo(true, true);
+    Settle(obj);
     EXPECT_TRUE(list.EventDsp(CardEvent(9)));
     // No sound files set: nothing plays.
     EXPECT_TRUE(Heard().isEmpty());
@@ -301,6 +418,7 @@ TEST_F(MapVideoEventTest, TheSavedSoundPlaysOnAlsasNullDevice)
     o.SoundFileSaveErr = QStringLiteral("map\\err.wav");
     obj->SetVideoOption(o);
     obj->StartVideo(true);
+    Settle(obj);
     ASSERT_TRUE(obj->EventDsp(CardEvent(9)));
     GetAllPlaySound()->WaitAll();
     QFile f(raw);
@@ -316,6 +434,7 @@ TEST_F(MapVideoEventTest, OnlyEnabledCamerasConnectAndDisconnect)
     };
     for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
         SCOPED_TRACE(testing::Message() << "A " << c.EnableA << ", B " << c.EnableB);
+        TDeviceWorker::DrainAll(10000); // the last case's cameras are closed
         AllVideoDev->List().append(new TVideoDev(Camera(3, c.EnableA)));
         AllVideoDev->List().append(new TVideoDev(Camera(4, c.EnableB)));
         TAllMapObject list(
@@ -328,11 +447,15 @@ TEST_F(MapVideoEventTest, OnlyEnabledCamerasConnectAndDisconnect)
         };
         fake->Calls.clear();
         list.StartVideo(true, true);
+        Settle(a);
+        Settle(b);
         EXPECT_EQ(count("Login"), int(c.EnableA) + int(c.EnableB));
         EXPECT_EQ(a->Frame()->Video()->Connected(), c.EnableA);
         EXPECT_EQ(b->Frame()->Video()->Connected(), c.EnableB);
         fake->Calls.clear();
         list.StartVideo(true, false);
+        Settle(a);
+        Settle(b);
         EXPECT_EQ(count("Logout 5"), int(c.EnableA) + int(c.EnableB));
         AllVideoDev->ClearAllData();
     }

@@ -12,6 +12,7 @@
 #include "maps/TXMitemObject.h"
 #include "platform/CodePage936.h"
 #include "video/TAllVideoDev.h"
+#include "video/TDeviceWorker.h"
 #include "video/TMapBVideo.h"
 #include "video/TVOskel.h"
 #include "video/TVideoFrame.h"
@@ -221,6 +222,7 @@ TEST_F(OskelFakeTest, EachLivePlayerFailureClosesWhatItMustAndLeavesConnectFalse
         d->DisConnect();
         EXPECT_EQ(fake->Calls, Strings({"Logout 5"})) << c.what;
         delete d;
+        TDeviceWorker::DrainAll(10000); // its last close runs on its worker
     }
 }
 
@@ -236,6 +238,7 @@ TEST_F(OskelFakeTest, ARefusedLoginKeepsItsCodeAndSendsNoLogout)
         d->DisConnect();
         EXPECT_EQ(fake->Calls, Strings({"Login"})) << code;
         delete d;
+        TDeviceWorker::DrainAll(10000); // its last close runs on its worker
     }
     // A login handle of 0 counts as failure: no player is opened.
     *fake = FakeMorvaneState{};
@@ -282,6 +285,7 @@ TEST_F(OskelFakeTest, TextsThatDoNotFitOrEncodeAreRefusedBeforeAnyCall)
             EXPECT_LT(d->userid, 0);
         }
         delete d;
+        TDeviceWorker::DrainAll(10000); // its last close runs on its worker
     }
 }
 
@@ -312,6 +316,7 @@ TEST_F(OskelFakeTest, AMissingLibraryOrFunctionLogsOnceShowsTheLineAndCallsNothi
         EXPECT_FALSE(d->GetImageTemp());
         EXPECT_TRUE(d->DisConnect());
         delete d;
+        TDeviceWorker::DrainAll(10000); // its last close runs on its worker
         qunsetenv("FAKE_MORVANE_CALLS");
         // Not one function of the library ran, SDK_Init included.
         EXPECT_FALSE(QFile::exists(calls)) << c.env;
@@ -388,6 +393,8 @@ TEST_F(OskelFakeTest, ALostLoginReportReachesOnlyItsFamilyAndLogin)
     list.StartVideo(true, true);
     auto *obj = qobject_cast<TMapBVideo *>(list.Objects().value(0));
     ASSERT_NE(obj, nullptr);
+    auto *oskel = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
+    ASSERT_TRUE(oskel && oskel->WaitLink(10000));
     EXPECT_EQ(obj->Frame()->LabelCaption->text(), QStringLiteral("Gate"));
     ASSERT_TRUE(obj->Frame()->Video()->Connected());
     AllMapObject = &list;
@@ -398,13 +405,16 @@ TEST_F(OskelFakeTest, ALostLoginReportReachesOnlyItsFamilyAndLogin)
     EXPECT_TRUE(fake->Calls.empty());
     TAllMapObject::PostDisConnect(5, Oskel);
     QCoreApplication::sendPostedEvents(&list);
+    EXPECT_TRUE(oskel->WaitLink(10000));
     EXPECT_EQ(fake->Calls, Strings({"Close 7", "StopVideo 7", "ControllerClose 7", "Logout 5"}));
     AllMapObject = nullptr;
     // Showing the map window asks every video device to reconnect: a healthy one plays on.
     list.StartVideo(true, true);
+    EXPECT_TRUE(oskel->WaitLink(10000));
     fake->Calls.clear();
     fake->LaterPlays = {0};
     list.SetVideoReConnect();
+    EXPECT_TRUE(oskel->WaitLink(10000));
     EXPECT_EQ(fake->Calls, Strings({"Play 7"}));
     EXPECT_TRUE(obj->Frame()->Video()->ReConnect());
     delete std::exchange(AllVideoDev, nullptr);
@@ -418,6 +428,7 @@ TEST_F(OskelFakeTest, AReconnectRequestReopensOnlyAPlayerWithoutStream)
     fake->Calls.clear();
     fake->LaterPlays = {0};
     device->SetVideoReConnect();
+    EXPECT_TRUE(device->WaitLink(10000));
     EXPECT_EQ(fake->Calls, Strings({"Play 7"}));
     EXPECT_TRUE(device->ReConnect());
     // The player gave up: closed and opened again on the same login.
@@ -425,6 +436,7 @@ TEST_F(OskelFakeTest, AReconnectRequestReopensOnlyAPlayerWithoutStream)
     fake->LaterPlays = {-503};
     fake->OpenHandle = 8;
     device->SetVideoReConnect();
+    EXPECT_TRUE(device->WaitLink(10000));
     EXPECT_EQ(fake->Calls, Strings({"Play 7", "Close 7", "StopVideo 7", "ControllerClose 7", "Open 5", "Play 8"}));
     EXPECT_EQ(device->RealHandle(), 8);
     EXPECT_EQ(device->userid, 5);
@@ -434,11 +446,14 @@ TEST_F(OskelFakeTest, AReconnectRequestReopensOnlyAPlayerWithoutStream)
     device->DisConnect();
     fake->Calls.clear();
     device->SetVideoReConnect();
+    EXPECT_TRUE(device->WaitLink(10000));
     EXPECT_TRUE(fake->Calls.empty());
     EXPECT_TRUE(device->ReConnect());
 }
 
-TEST_F(OskelFakeTest, FreeingTheFrameLogsOutBeforeThePanelsGo)
+// The library may wait on the device: the frame goes at once and the device's worker closes the
+// player and logs out after it.
+TEST_F(OskelFakeTest, FreeingTheFrameClosesAndLogsOutOnTheDevicesWorker)
 {
     RegisterVideoKinds();
     TMapBObject owner(RMapItemData{30, 0, 8, 1, 0, QString()});
@@ -448,6 +463,7 @@ TEST_F(OskelFakeTest, FreeingTheFrameLogsOutBeforeThePanelsGo)
     ASSERT_TRUE(frame->Video()->Connect());
     fake->Calls.clear();
     delete frame;
+    EXPECT_TRUE(TDeviceWorker::DrainAll(10000));
     EXPECT_EQ(fake->Calls, Strings({"Close 7", "StopVideo 7", "ControllerClose 7", "Logout 5"}));
 }
 

@@ -11,6 +11,7 @@
 #include "support/DevSim.h"
 #include "support/TestEnv.h"
 #include "video/TAllVideoDev.h"
+#include "video/TDeviceWorker.h"
 #include "video/TMapBVideo.h"
 #include "video/TVOskel.h"
 #include "video/TVideoFrame.h"
@@ -26,11 +27,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -216,7 +220,7 @@ TEST_F(OskelLiveTest, TheFrameShowsTheLiveStreamAndFreeingItLogsOut)
     obj->StartVideo(true);
     auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
     ASSERT_NE(device, nullptr);
-    ASSERT_TRUE(device->Connected());
+    ASSERT_TRUE(WaitFor([&] { return device->Connected(); }, 10000));
     EXPECT_GT(device->userid, 0);
     EXPECT_GT(device->RealHandle(), 0);
     EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-live")), MatchLimit);
@@ -245,7 +249,7 @@ TEST_F(OskelLiveTest, AnEventWritesAPictureOfTheStream)
     auto sim = Sim();
     TMapBVideo *obj = Place(6, sim->port(), 10, 10, QStringLiteral("Gate"));
     obj->StartVideo(true);
-    ASSERT_TRUE(obj->Frame()->Video()->Connected());
+    ASSERT_TRUE(WaitFor([&] { return obj->Frame()->Video()->Connected(); }, 10000));
     ASSERT_LE(WaitForPicture(obj, QStringLiteral("oskel-event")), MatchLimit);
     RRunConfig run = GetConfig()->RunConfig();
     run.PhotoFileDir = folder.Path(QStringLiteral("photos"));
@@ -310,7 +314,7 @@ TEST_F(OskelLiveTest, ALostDeviceComesBackWithTheSameHandles)
     TMapBVideo *obj = Place(1, sim->port(), 10, 10, QStringLiteral("Gate"));
     obj->StartVideo(true);
     auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
-    ASSERT_TRUE(device && device->Connected());
+    ASSERT_TRUE(device && WaitFor([&] { return device->Connected(); }, 10000));
     ASSERT_LE(WaitForPicture(obj, QStringLiteral("oskel-before-loss")), MatchLimit);
     const QString shot = folder.Path(QStringLiteral("during"));
     ASSERT_TRUE(device->GetImage(shot));
@@ -379,7 +383,7 @@ TEST_F(OskelLiveTest, AfterThePlayerGaveUpTheReconnectRequestReopensIt)
     TMapBVideo *obj = Place(1, sim->port(), 10, 10, QStringLiteral("Gate"));
     obj->StartVideo(true);
     auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
-    ASSERT_TRUE(device && device->Connected());
+    ASSERT_TRUE(device && WaitFor([&] { return device->Connected(); }, 10000));
     ASSERT_TRUE(sim->control("{\"do\": \"fault\", \"switch\": \"refuse=-511:13003\"}"));
     const qint32 login = device->userid;
     auto refusedStarts = [&] {
@@ -397,11 +401,73 @@ TEST_F(OskelLiveTest, AfterThePlayerGaveUpTheReconnectRequestReopensIt)
     QThread::msleep(300);
     EXPECT_EQ(1, refusedStarts()) << "a session that gave up tries no more";
     device->SetVideoReConnect();
+    EXPECT_TRUE(device->WaitLink(10000));
     EXPECT_EQ(device->userid, login);
     EXPECT_GT(device->RealHandle(), 0);
     EXPECT_TRUE(device->Connected());
     EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-after-giving-up"), 5000), MatchLimit);
     EXPECT_TRUE(WaitFor([&] { return device->GetImage(shot); }, 3000));
+}
+
+// Sixteen cameras on one device that then freezes (SIGSTOP): closing them for F11 and for the
+// end of the program, and opening them again in between, leaves the window's event loop free
+// (no gap of 200 ms) though the library's calls wait on the device; once the device runs again
+// every close is done.
+TEST_F(OskelLiveTest, SixteenCamerasOnAFrozenDeviceCloseWithoutHoldingTheWindow)
+{
+    auto sim = Sim();
+    constexpr int Count = 16;
+    for (int i = 0; i < Count; ++i) {
+        const int id = 40 + i;
+        {
+            TXMitemObject s(100 + id);
+            s.SetInt(QStringLiteral("Width"), 150);
+            s.SetInt(QStringLiteral("Height"), 140);
+        }
+        Place(id, sim->port(), (i % 4) * 158, (i / 4) * 158, QStringLiteral("Gate %1").arg(i));
+    }
+    for (const auto &obj : objects)
+        obj->StartVideo(true);
+    std::vector<TVideoOskel *> devices;
+    for (const auto &obj : objects)
+        devices.push_back(qobject_cast<TVideoOskel *>(obj->Frame()->Video()));
+    ASSERT_TRUE(WaitFor(
+        [&] { return std::all_of(devices.begin(), devices.end(), [](TVideoOskel *d) { return d && d->Connected(); }); },
+        30000))
+        << "not every camera came up";
+
+    ASSERT_TRUE(sim->signal(SIGSTOP));
+    // The probe: a 20 ms timer on the UI thread; the longest time between two of its ticks.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    sinceTick.start();
+    probe.start();
+    QElapsedTimer calls;
+    calls.start();
+    // F11: every camera closed, then opened again.
+    for (const auto &obj : objects)
+        obj->StartVideo(false);
+    WaitFor([] { return false; }, 1500);
+    for (const auto &obj : objects)
+        obj->StartVideo(true);
+    WaitFor([] { return false; }, 1500);
+    // The end of the program: the cameras closed and the map objects freed.
+    for (const auto &obj : objects)
+        obj->StartVideo(false);
+    objects.clear();
+    WaitFor([] { return false; }, 1500);
+    probe.stop();
+    EXPECT_LT(longestGap, 200) << "the event loop stood still while the cameras closed";
+    // How long each close waits depends on when the library gives the frozen device up; the
+    // closes all end, none is dropped.
+    RecordProperty("WorkersBusyAfterTheCloses", TDeviceWorker::Busy());
+    ASSERT_TRUE(sim->signal(SIGCONT));
+    EXPECT_TRUE(TDeviceWorker::DrainAll(120000)) << TDeviceWorker::Busy() << " workers still busy";
 }
 
 } // namespace

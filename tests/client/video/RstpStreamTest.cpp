@@ -1,8 +1,11 @@
 // Stream cameras on an Xvfb of the test's own with Qt on xcb: a Location naming the loopback
 // RTSP server (tools/rtspserve) shows the clip in the panel (screenshot against ffmpeg's frames,
 // saved as PNG beside the test) and captures a JPEG through the temporary PNG; an empty Location
-// asks the loopback HTTP camera for the built address and plays its MPEG-TS; a dead address
-// leaves the panel empty and captures false; DisConnect stops the drawing.
+// asks the loopback HTTP camera for the built address and plays its MPEG-TS; DisConnect stops
+// the drawing. Servers killed and started again (RTSP, and the MJPEG camera mjpegserve.py): the
+// panel greys with the reason within 5 s, captures fail, and the picture comes back by itself;
+// an address is opened once, FFmpeg keeps quiet on standard error; refused ports, HTTP errors,
+// wrong passwords and local files each show their reason and leave one log line.
 #include "HttpCam.h"
 #include "VideoTestEnv.h"
 
@@ -19,14 +22,22 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+
+#include <unistd.h>
 
 // Last: Xlib defines macros (None, Bool) that the headers above use as names.
 #include "XcbTest.h"
@@ -69,45 +80,119 @@ double BestMeanDifference(const QImage &shot, const QByteArray &frames)
     return best;
 }
 
-bool Uniform(const QImage &AShot)
-{
-    for (int y = 0; y < AShot.height(); ++y)
-        for (int x = 0; x < AShot.width(); ++x)
-            if (AShot.pixel(x, y) != AShot.pixel(0, 0))
-                return false;
-    return !AShot.isNull();
-}
-
-// The loopback RTSP camera, ended when its standard input closes.
-class RtspServer
+// A camera server run by the test: the first line starting with AReady gives what follows it;
+// ended when its standard input closes, or killed (a server that is gone at once).
+class ServerProcess
 {
 public:
-    explicit RtspServer(const QString &AClip)
+    ServerProcess(const QStringList &AArgs, const QByteArray &AReady)
     {
-        FProc.start(QStringLiteral("python3"),
-                    {QString::fromStdString(vmtest::sourcePath("tools/rtspserve/rtspserve.py")), QStringLiteral("--clip"), AClip});
+        FProc.start(QStringLiteral("python3"), AArgs);
         while (FProc.waitForReadyRead(30000)) {
-            const QByteArray line = FProc.readLine().trimmed();
-            if (line.startsWith("READY ")) {
-                FAddress = QString::fromLatin1(line.mid(6));
-                break;
+            while (FProc.canReadLine()) {
+                const QByteArray line = FProc.readLine().trimmed();
+                if (line.startsWith(AReady)) {
+                    FReady = QString::fromLatin1(line.mid(AReady.size()));
+                    return;
+                }
             }
         }
     }
-    ~RtspServer()
+    ~ServerProcess()
     {
         FProc.closeWriteChannel();
-        if (!FProc.waitForFinished(5000)) {
-            FProc.kill();
-            FProc.waitForFinished(3000);
-        }
+        if (!FProc.waitForFinished(5000))
+            Kill();
     }
-    const QString &Address() const { return FAddress; }
+    void Kill()
+    {
+        FProc.kill();
+        FProc.waitForFinished(3000);
+    }
+    const QString &Ready() const { return FReady; }
+    // The lines it printed since the ready line that start with APrefix.
+    QStringList Lines(const QByteArray &APrefix)
+    {
+        FProc.waitForReadyRead(50);
+        while (FProc.canReadLine())
+            FLines << QString::fromLatin1(FProc.readLine().trimmed());
+        return FLines.filter(QRegularExpression(u'^' + QRegularExpression::escape(QString::fromLatin1(APrefix))));
+    }
 
 private:
     QProcess FProc;
-    QString FAddress;
+    QString FReady;
+    QStringList FLines;
 };
+
+// The loopback RTSP camera (tools/rtspserve), on a given port when APort is not 0.
+struct RtspServer : ServerProcess
+{
+    explicit RtspServer(const QString &AClip, int APort = 0)
+        : ServerProcess({QString::fromStdString(vmtest::sourcePath("tools/rtspserve/rtspserve.py")),
+                         QStringLiteral("--clip"), AClip, QStringLiteral("--port"), QString::number(APort)},
+                        "READY ")
+    {
+    }
+    const QString &Address() const { return Ready(); }
+};
+
+// The loopback MJPEG camera beside this test (mjpegserve.py): the JPEG files of AJpegs.
+struct MjpegServer : ServerProcess
+{
+    explicit MjpegServer(const QString &AJpegs, int APort = 0, const QStringList &AMore = {})
+        : ServerProcess(QStringList{QString::fromStdString(vmtest::sourcePath("tests/client/video/mjpegserve.py")),
+                                    QStringLiteral("--jpegs"), AJpegs, QStringLiteral("--port"),
+                                    QString::number(APort)} +
+                            AMore,
+                        "READY ")
+    {
+    }
+    int Port() const { return Ready().toInt(); }
+};
+
+// A free loopback TCP port.
+int FreePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+// Share of the picture's pixels that are grey (their colour channels within 12 of each other).
+double GreyShare(const QImage &AShot)
+{
+    qint64 grey = 0;
+    for (int y = 0; y < AShot.height(); ++y)
+        for (int x = 0; x < AShot.width(); ++x) {
+            const QRgb p = AShot.pixel(x, y);
+            const int hi = std::max({qRed(p), qGreen(p), qBlue(p)}), lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+            grey += hi - lo <= 12 ? 1 : 0;
+        }
+    return AShot.isNull() ? 0 : double(grey) / (double(AShot.width()) * AShot.height());
+}
+
+// Pixels brighter than any greyed picture: the lines of text over it.
+qint64 TextPixels(const QImage &AShot)
+{
+    qint64 n = 0;
+    for (int y = 0; y < AShot.height(); ++y)
+        for (int x = 0; x < AShot.width(); ++x)
+            n += qGray(AShot.pixel(x, y)) >= 190 ? 1 : 0;
+    return n;
+}
+
+QStringList &LogLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void KeepLogLine(QtMsgType, const QMessageLogContext &, const QString &AMsg)
+{
+    if (AMsg.contains(QLatin1String("TVideoRstp.")))
+        LogLines() << AMsg;
+}
 
 class RstpStreamTest : public ::testing::Test
 {
@@ -120,9 +205,31 @@ protected:
                     "-t", "4", "-c:v", "libx264", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-f", "mpegts", ClipPath()});
         Made += RunTool(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v",
                                                "1", Dir->path() + "/still.jpg"});
+        // The MJPEG camera's pictures: full-range JPEG, as cameras send them.
+        QDir(Dir->path()).mkpath(QStringLiteral("mjpeg"));
+        Made += RunTool(QStringLiteral("ffmpeg"),
+                        {"-v", "error", "-y", "-f", "lavfi", "-i", QStringLiteral("testsrc=size=%1x%2:rate=10").arg(ClipW).arg(ClipH),
+                         "-frames:v", "10", "-q:v", "3", JpegsPath() + "/f%02d.jpg"});
     }
     static void TearDownTestSuite() { delete std::exchange(Dir, nullptr); }
     static QString ClipPath() { return Dir->path() + QStringLiteral("/clip.ts"); }
+    static QString JpegsPath() { return Dir->path() + QStringLiteral("/mjpeg"); }
+    // The RGB24 frames of the clip and of the MJPEG camera's pictures.
+    static const QByteArray &ClipFrames()
+    {
+        static QByteArray frames;
+        if (frames.isEmpty())
+            RunTool(QStringLiteral("ffmpeg"), {"-v", "error", "-i", ClipPath(), "-f", "rawvideo", "-pix_fmt", "rgb24", "-"}, &frames);
+        return frames;
+    }
+    static const QByteArray &MjpegFrames()
+    {
+        static QByteArray frames;
+        if (frames.isEmpty())
+            RunTool(QStringLiteral("ffmpeg"),
+                    {"-v", "error", "-i", JpegsPath() + "/f%02d.jpg", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"}, &frames);
+        return frames;
+    }
 
     void SetUp() override
     {
@@ -135,6 +242,14 @@ protected:
         panel->setGeometry(20, 20, ClipW, ClipH);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        TStreamPlayer::RetryPauses() = {300, 600, 1200};
+        LogLines().clear();
+        previous = qInstallMessageHandler(KeepLogLine);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(previous);
+        TStreamPlayer::RetryPauses() = {1000, 2000, 4000, 8000, 15000};
     }
 
     RCameraInfo Camera(const QString &ALocation, const QString &AIP = QString())
@@ -150,11 +265,8 @@ protected:
     }
 
     // Waits until the panel shows a frame of the clip; the last screenshot is saved as AName.png.
-    double WaitForPicture(const QString &AName, int AMs = 8000)
+    double WaitForPicture(const QString &AName, const QByteArray &frames = ClipFrames(), int AMs = 8000)
     {
-        static QByteArray frames;
-        if (frames.isEmpty())
-            RunTool(QStringLiteral("ffmpeg"), {"-v", "error", "-i", ClipPath(), "-f", "rawvideo", "-pix_fmt", "rgb24", "-"}, &frames);
         double best = 255;
         QImage shot;
         (void)QTest::qWaitFor(
@@ -170,11 +282,60 @@ protected:
         return best;
     }
 
+    // Waits until the panel shows a lost stream (the picture grey, lines of text over it); the
+    // last screenshot is saved as AName.png.
+    // ANotLike: what the panel showed before (another reason), which does not count.
+    bool WaitForLost(const QString &AName, int AMs, QImage *AShot = nullptr, const QImage &ANotLike = QImage())
+    {
+        QImage shot;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                shot = Screenshot(panel);
+                return GreyShare(shot) >= 0.95 && TextPixels(shot) >= 30 && shot != ANotLike;
+            },
+            AMs);
+        shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + u'/' + AName + ".png");
+        if (AShot)
+            *AShot = shot;
+        return shown;
+    }
+
     static inline QTemporaryDir *Dir = nullptr;
     static inline QString Made;
     vmtest::VideoFolder folder;
     QWidget window;
     TVideoPanel *panel = nullptr;
+    QtMessageHandler previous = nullptr;
+};
+
+// Standard error of this process into a file until Take.
+class StderrToFile
+{
+public:
+    StderrToFile()
+    {
+        FFile.open();
+        std::fflush(stderr);
+        FSaved = dup(2);
+        dup2(FFile.handle(), 2);
+    }
+    ~StderrToFile() { Take(); }
+    QByteArray Take()
+    {
+        if (FSaved < 0)
+            return FText;
+        std::fflush(stderr);
+        dup2(FSaved, 2);
+        close(std::exchange(FSaved, -1));
+        FFile.seek(0);
+        FText = FFile.readAll();
+        return FText;
+    }
+
+private:
+    QTemporaryFile FFile;
+    int FSaved = -1;
+    QByteArray FText;
 };
 
 TEST_F(RstpStreamTest, LocationPlaysTheStreamAndCapturesGoThroughThePng)
@@ -238,21 +399,133 @@ TEST_F(RstpStreamTest, EmptyLocationPlaysTheBuiltHttpAddress)
     d->DisConnect();
 }
 
-TEST_F(RstpStreamTest, DeadOrLocalAddressLeavesThePanelEmptyAndCapturesFalse)
+TEST_F(RstpStreamTest, ALostStreamSaysSoAndComesBackByItself)
 {
-    // Nobody listening; and local files, which a camera address must never open.
-    const QStringList locations{QStringLiteral("rtsp://127.0.0.1:1/none"), QStringLiteral("file://") + ClipPath(), ClipPath()};
-    for (const QString &location : locations) {
-        std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(location)));
+    const int port = FreePort();
+    auto server = std::make_unique<RtspServer>(ClipPath(), port);
+    ASSERT_FALSE(server->Address().isEmpty()) << "the RTSP server did not start";
+    std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(server->Address())));
+    auto *rstp = qobject_cast<TVideoRstp *>(d.get());
+    ASSERT_TRUE(d->Connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->Connected(); }, 10000)) << "no picture from the stream";
+    EXPECT_LE(WaitForPicture(QStringLiteral("rstp-before-loss")), MatchLimit);
+
+    // The server dies: within 5 s the panel greys its last picture and says why.
+    server->Kill();
+    EXPECT_TRUE(WaitForLost(QStringLiteral("rstp-lost"), 5000));
+    EXPECT_FALSE(d->Connected());
+    // No capture, event picture or photo from a lost stream.
+    const QString file = folder.Path(QStringLiteral("lost.jpg"));
+    EXPECT_FALSE(d->CaptureJPG(file));
+    EXPECT_FALSE(d->GetImage(folder.Path(QStringLiteral("event"))));
+    EXPECT_FALSE(d->GetImageTemp());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(d->CapTureFile()));
+
+    // Back on its port a while later: live again without a new Connect, and captures work.
+    QTest::qWait(1500);
+    server = std::make_unique<RtspServer>(ClipPath(), port);
+    ASSERT_FALSE(server->Address().isEmpty()) << "the RTSP server did not start again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->Connected(); }, 20000)) << "not reconnected";
+    EXPECT_LE(WaitForPicture(QStringLiteral("rstp-back")), MatchLimit);
+    EXPECT_TRUE(d->CaptureJPG(file));
+    EXPECT_GE(rstp->PasLibVlcPlayer->Opens(), 2);
+    // One line for the outage, however many attempts it took.
+    EXPECT_EQ(LogLines().size(), 1) << LogLines().join(u'\n').toStdString();
+    d->DisConnect();
+}
+
+TEST_F(RstpStreamTest, AnMjpegStreamOpensOnceQuietlyAndFollowsItsServer)
+{
+    const int port = FreePort();
+    auto server = std::make_unique<MjpegServer>(JpegsPath(), port);
+    ASSERT_GT(server->Port(), 0) << "the MJPEG camera did not start";
+    StderrToFile err;
+    std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(QStringLiteral("http://127.0.0.1:%1/video.mjpg").arg(port))));
+    ASSERT_TRUE(d->Connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->Connected(); }, 10000)) << "no picture from the stream";
+    EXPECT_LE(WaitForPicture(QStringLiteral("mjpeg-live"), MjpegFrames()), MatchLimit);
+    // The panel's native window made again (a window of its own, then back in place): the
+    // stream goes on into the new window without opening its address again.
+    panel->setParent(nullptr);
+    panel->show();
+    QTest::qWait(300);
+    panel->setParent(&window);
+    panel->setGeometry(20, 20, ClipW, ClipH);
+    panel->show();
+    EXPECT_LE(WaitForPicture(QStringLiteral("mjpeg-moved"), MjpegFrames()), MatchLimit);
+    QTest::qWait(1000);
+    const QByteArray chatter = err.Take();
+    // Every request is one of the player's openings, and without an outage (a stall on a loaded
+    // machine would be one, and logged) there was one.
+    auto *rstp = qobject_cast<TVideoRstp *>(d.get());
+    EXPECT_EQ(server->Lines("REQ ").size(), rstp->PasLibVlcPlayer->Opens());
+    if (LogLines().isEmpty()) {
+        EXPECT_EQ(server->Lines("REQ ").size(), 1) << server->Lines("REQ ").join(u' ').toStdString();
+    }
+    // About 30 full-range pictures went through the scaler: none left a line on standard error.
+    EXPECT_FALSE(chatter.contains("swscaler")) << chatter.left(400).toStdString();
+    EXPECT_FALSE(chatter.contains("deprecated pixel format")) << chatter.left(400).toStdString();
+
+    server->Kill();
+    EXPECT_TRUE(WaitForLost(QStringLiteral("mjpeg-lost"), 5000));
+    EXPECT_FALSE(d->Connected());
+    server = std::make_unique<MjpegServer>(JpegsPath(), port);
+    ASSERT_GT(server->Port(), 0) << "the MJPEG camera did not start again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->Connected(); }, 20000)) << "not reconnected";
+    EXPECT_LE(WaitForPicture(QStringLiteral("mjpeg-back"), MjpegFrames()), MatchLimit);
+    d->DisConnect();
+}
+
+TEST_F(RstpStreamTest, AStreamThatCannotPlayShowsWhyAndLogsItOnce)
+{
+    MjpegServer locked(JpegsPath(), 0, {QStringLiteral("--auth"), QStringLiteral("op:right")});
+    MjpegServer missing(JpegsPath(), 0, {QStringLiteral("--status"), QStringLiteral("404")});
+    MjpegServer failing(JpegsPath(), 0, {QStringLiteral("--status"), QStringLiteral("500")});
+    ASSERT_TRUE(locked.Port() > 0 && missing.Port() > 0 && failing.Port() > 0) << "an MJPEG camera did not start";
+    const auto at = [](int APort, const char *AUser) {
+        return QStringLiteral("http://") + QLatin1String(AUser) + QStringLiteral("127.0.0.1:%1/video.mjpg").arg(APort);
+    };
+    struct Case
+    {
+        const char *What;
+        QString Location;
+        TStreamPlayer::TReason Reason;
+    };
+    const Case cases[] = {
+        {"a refused port", QStringLiteral("rtsp://127.0.0.1:%1/none").arg(FreePort()), TStreamPlayer::rsRefused},
+        {"a wrong password", at(locked.Port(), "op:wrong@"), TStreamPlayer::rsUnauthorized},
+        {"an HTTP 404", at(missing.Port(), ""), TStreamPlayer::rsNotFound},
+        {"an HTTP 500", at(failing.Port(), ""), TStreamPlayer::rsHttpError},
+        // Local files, which a camera address must never open.
+        {"a local file", QStringLiteral("file://") + ClipPath(), TStreamPlayer::rsBadAddress},
+        {"a bare path", ClipPath(), TStreamPlayer::rsBadAddress},
+    };
+    std::map<int, QImage> shots;
+    QImage before;
+    int beforeReason = -1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        LogLines().clear();
+        std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(c.Location)));
         auto *rstp = qobject_cast<TVideoRstp *>(d.get());
         ASSERT_TRUE(d->Connect()) << "the player connects in the background";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !rstp->PasLibVlcPlayer->Running(); }, 10000));
-        QTest::qWait(50);
-        EXPECT_FALSE(d->Connected()) << location.toStdString();
-        EXPECT_FALSE(rstp->PasLibVlcPlayer->HasPicture()) << location.toStdString();
-        const QImage shot = Screenshot(panel);
-        shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + "/rstp-dead.png");
-        EXPECT_TRUE(Uniform(shot)) << "nothing drawn for " << location.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rstp->PasLibVlcPlayer->Reason() == c.Reason; }, 10000))
+            << "reason " << rstp->PasLibVlcPlayer->Reason();
+        QImage shot;
+        EXPECT_TRUE(WaitForLost(QStringLiteral("rstp-why-%1").arg(int(c.Reason)), 5000, &shot,
+                                beforeReason == c.Reason ? QImage() : before));
+        shots[c.Reason] = shot;
+        before = shot;
+        beforeReason = c.Reason;
+        // Asked again and again, logged once, the address (and its password) never.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rstp->PasLibVlcPlayer->Opens() >= 3; }, 10000));
+        EXPECT_EQ(LogLines().size(), 1) << LogLines().join(u'\n').toStdString();
+        for (const QString &line : LogLines()) {
+            EXPECT_TRUE(line.contains(QLatin1String("camera 12"))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("wrong")) || line.contains(QLatin1String("pa ss"))) << line.toStdString();
+        }
+        EXPECT_FALSE(d->Connected());
         const QString file = folder.Path(QStringLiteral("dead.jpg"));
         EXPECT_FALSE(d->CaptureJPG(file));
         EXPECT_FALSE(QFile::exists(file));
@@ -261,13 +534,21 @@ TEST_F(RstpStreamTest, DeadOrLocalAddressLeavesThePanelEmptyAndCapturesFalse)
         EXPECT_TRUE(d->CapTureFile().endsWith(QStringLiteral(".jpg"))) << d->CapTureFile().toStdString();
         EXPECT_FALSE(QFile::exists(d->CapTureFile()));
         EXPECT_TRUE(d->DisConnect());
+        EXPECT_FALSE(rstp->PasLibVlcPlayer->Running());
     }
+    // Each reason reads differently on the panel.
+    for (const auto &[a, shotA] : shots)
+        for (const auto &[b, shotB] : shots)
+            if (a < b) {
+                EXPECT_NE(shotA, shotB) << "reasons " << a << " and " << b << " look the same";
+            }
+
     // A photo folder that cannot be made: no name at all, and no file named ".jpg".
     ASSERT_TRUE(QFile(folder.Path(QStringLiteral("blocker"))).open(QIODevice::WriteOnly));
     RRunConfig run = GetConfig()->RunConfig();
     run.PhotoFileDir = folder.Path(QStringLiteral("blocker/Photos"));
     GetConfig()->SetRunConfig(run);
-    std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(locations.first())));
+    std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(cases[0].Location)));
     EXPECT_FALSE(d->GetImageTemp());
     EXPECT_TRUE(d->CapTureFile().isEmpty()) << d->CapTureFile().toStdString();
     EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral(".jpg"))));

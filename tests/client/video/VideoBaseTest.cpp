@@ -28,6 +28,8 @@
 
 #include <QHash>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -330,6 +332,31 @@ TEST_F(VideoBaseTest, FrameShowsTheCameraNameAndAFrameWithoutCameraGetsAnEmptyCa
         delete obj;
     }
     delete std::exchange(AllVideoDev, nullptr);
+}
+
+TEST_F(VideoBaseTest, FrameBodyHoldsTheCaptionBarAboveTheVideoArea)
+{
+    RegisterVideoKinds();
+    TMapBVideo obj(RMapItemData{7, 0, mdVideo, 1, 3, QStringLiteral("video")});
+    TVideoFrame *frame = obj.Frame();
+    ASSERT_NE(frame, nullptr);
+    // PanelLevel0 holds PanelTool (which holds ButtonMin) and PanelVideo.
+    EXPECT_EQ(frame->PanelTool->parentWidget(), frame->PanelLevel0);
+    EXPECT_EQ(frame->ButtonMin->parentWidget(), frame->PanelTool);
+    EXPECT_EQ(frame->PanelVideo->parentWidget(), frame->PanelLevel0);
+    EXPECT_EQ(frame->PanelLevel0->parentWidget(), frame);
+    // Laid out: the caption bar on top, the video area below it filling the rest of the body.
+    obj.Panel()->resize(352, 288);
+    frame->resize(352, 288);
+    obj.Panel()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(obj.Panel()));
+    const QRect body = frame->PanelLevel0->geometry(), tool = frame->PanelTool->geometry(),
+                video = frame->PanelVideo->geometry();
+    EXPECT_GE(body.height(), 288 - 4);
+    EXPECT_EQ(tool.top(), 0);
+    EXPECT_EQ(video.top(), tool.bottom() + 1);
+    EXPECT_EQ(video.bottom(), body.height() - 1);
+    EXPECT_EQ(video.width(), body.width());
 }
 
 TEST_F(VideoBaseTest, VideoOptionsAreStoredUnderTheirSectionAndReachTheDevice)

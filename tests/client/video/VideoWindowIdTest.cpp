@@ -114,6 +114,7 @@ TEST_F(VideoWindowIdTest, AnOskelPlayerReopensOnTheNewWindowOnTheSameLogin)
     fake->Calls.clear();
     MoveAndBack(panel, &home, [&](const char *where) {
         SCOPED_TRACE(where);
+        EXPECT_TRUE(device->WaitLink(10000)); // the player moves on the device's worker
         const std::vector<std::string> expected = {"Close 7", "StopVideo 7", "ControllerClose 7", "Open 5",
                                                    "Play 7"};
         EXPECT_EQ(fake->Calls, expected);

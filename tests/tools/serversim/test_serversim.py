@@ -86,6 +86,7 @@ class ServerSimTest(unittest.TestCase):
 
     def test_rules(self):
         self.set_rules([{"Cmd": "OpenDoor", "ControlID": 9, "Result": 2},
+                        {"Cmd": "OpenDoor", "Target": 3, "Result": 6},
                         {"Cmd": "OpenDoor", "Action": "answer", "Result": 4},
                         {"Cmd": "CloseDoor", "Action": "silent"},
                         {"Cmd": "OpenDoorLong", "Action": "otherport"},
@@ -95,6 +96,7 @@ class ServerSimTest(unittest.TestCase):
         self.assertEqual(json.loads(self.exchange(json.dumps(
             {"Cmd": "OpenDoor", "ControlID": 9, "Target": 0, "UserCode": "", "UserID": 0}).encode())[0]),
             {"Result": 2})
+        self.assertEqual(json.loads(self.exchange(message("OpenDoor", Target=3))[0]), {"Result": 6})
         self.assertEqual(self.exchange(message("CloseDoor"))[0], None)
         reply, port = self.exchange(message("OpenDoorLong"))
         self.assertNotEqual(port, self.port)

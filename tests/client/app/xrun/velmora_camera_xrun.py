@@ -250,14 +250,16 @@ def rights_without(group, bit):
 
 # --- driving the program -------------------------------------------------------------------------
 
-def new_windows(pid, before, timeout):
-    """Visible top-level windows of the program that were not there before, once some appear."""
+def new_windows(pid, before, timeout, lister=None):
+    """Visible top-level windows of the program that were not there before, once some appear
+    (lister: how to list them, top_windows by default)."""
+    lister = lister or top_windows
     end = time.time() + timeout
     while time.time() < end:
-        now = [w for w in top_windows(pid) if w not in before]
+        now = [w for w in lister(pid) if w not in before]
         if now:
             time.sleep(0.3)
-            return [w for w in top_windows(pid) if w not in before]
+            return [w for w in lister(pid) if w not in before]
         time.sleep(0.2)
     return []
 
@@ -292,9 +294,9 @@ def press_f11(run, pid, want):
     fail('F11: the display mode stays %s, wanted %s' % (map_mode(run), want))
 
 
-def door_point(pid, door, camera_place):
-    """Screen point in the middle of door number door (1, 2: grid cells 1, 2 after the
-    controller), found from the map canvas that holds the camera's object at camera_place."""
+def map_canvas(pid, camera_place):
+    """The window record (screen x, y) of the map canvas that holds the camera's object at
+    camera_place."""
     area = video_area(set(top_windows(pid)))
     if not area:
         fail('no camera area to find the map by')
@@ -303,7 +305,13 @@ def door_point(pid, door, camera_place):
         wid = wins[wid]['parent']
     if wid is None:
         fail('the camera object is not at %s on the map' % (camera_place,))
-    canvas = wins[wins[wid]['parent']]
+    return wins[wins[wid]['parent']]
+
+
+def door_point(pid, door, camera_place):
+    """Screen point in the middle of door number door (1, 2: grid cells 1, 2 after the
+    controller), found from the map canvas that holds the camera's object."""
+    canvas = map_canvas(pid, camera_place)
     return canvas['x'] + 10 + door * 140 + 65, canvas['y'] + 10 + 48
 
 

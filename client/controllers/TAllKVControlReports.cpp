@@ -1,0 +1,139 @@
+// The controller manager's reactions to what its controllers report: fire linkage and in/out
+// status sharing, handled on the manager's report thread.
+#include "controllers/TAllKVControl.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include "data/ProgramFlags.h"
+#include "data/TEventType.h"
+#include "foundation/DateTimeValue.h"
+#include "foundation/TConfig.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcKV)
+
+bool TAllKVControl::IsFireAlarm(const REventDsp &AData)
+{
+    if (!AData.IsAlarm || !AData.EventType.Alarm || AData.EventType.EventID < 0)
+        return false;
+    static const QRegularExpression fire(QStringLiteral("火警|火灾|\\bfire\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (AData.EventType.EventCH.contains(fire))
+        return true;
+    for (const QString &text : AData.EventType.EventCN)
+        if (text.contains(fire))
+            return true;
+    return false;
+}
+
+int TAllKVControl::InOutStatus(const REventDsp &AData)
+{
+    if (AData.IsAlarm)
+        return -1;
+    if (TEventType::CheckEventIn(AData.Event.EventType))
+        return 1;
+    if (TEventType::CheckEventOut(AData.Event.EventType))
+        return 0;
+    return -1;
+}
+
+void TAllKVControl::StatusBuffers(const REventDsp &AData, TChar10 &buf, TChar10 &buf2)
+{
+    buf.fill(0);
+    buf2.fill(0);
+    const QDateTime t = DateTimeValue::ToQt(AData.Event.EventTime);
+    if (t.isValid() && t.date().year() >= 2000 && t.date().year() <= 2255)
+        buf = {quint8(t.date().year() - 2000), quint8(t.date().month()), quint8(t.date().day()),
+               quint8(t.time().hour()), quint8(t.time().minute()), quint8(t.time().second()),
+               0, 0, 0, 0};
+    buf[6] = AData.Event.Door;
+    buf[7] = AData.Event.Reader;
+    buf[8] = AData.Event.EventType;
+    buf[9] = AData.Event.Dir;
+}
+
+void TAllKVControl::ControllerReport(const REventDsp &AData)
+{
+    const qint32 id = AData.Control.ControlID;
+    if (AppExiting || !AData.isLive || id <= 0 || !isExist(id))
+        return;
+    if (IsFireAlarm(AData)) {
+        postReport([this, id] {
+            qCWarning(lcKV) << "fire alarm of controller" << id
+                            << ": the doors of the other network controllers are held open";
+            if (!TCPOpenFire(id))
+                qCWarning(lcKV) << "fire linkage of controller" << id << "stopped at a refused command";
+        });
+        return;
+    }
+    const int status = InOutStatus(AData);
+    const qint32 emp = AData.Emp.EmployeeID;
+    if (status < 0 || emp <= 0 || AData.Control.Group == 0)
+        return;
+    TChar10 buf, buf2;
+    StatusBuffers(AData, buf, buf2);
+    // Pull commands are rows of the database, whose connection is this thread's: they are
+    // queued here; server messages wait for answers and go from the report thread.
+    if (GetConfig()->RunConfig().PullCmd) {
+        if (TKVControl *c = GetControlByID(id))
+            UpdateEmpStatus(c, false, emp, status, buf, buf2);
+        return;
+    }
+    postReport([this, id, emp, status, buf, buf2] {
+        if (TKVControl *c = GetControlByID(id))
+            UpdateEmpStatus(c, false, emp, status, buf, buf2);
+    });
+}
+
+void TAllKVControl::postReport(std::function<void()> Job)
+{
+    std::lock_guard lock(FReportLock);
+    if (FReportStop)
+        return;
+    FReports.push_back(std::move(Job));
+    if (!FReportThread.joinable())
+        FReportThread = std::thread([this] { runReports(); });
+    FReportWake.notify_all();
+}
+
+void TAllKVControl::runReports()
+{
+    std::unique_lock lock(FReportLock);
+    for (;;) {
+        FReportWake.wait(lock, [this] { return FReportStop || !FReports.empty(); });
+        if (FReportStop)
+            break;
+        std::function<void()> job = std::move(FReports.front());
+        FReports.pop_front();
+        FReportBusy = true;
+        lock.unlock();
+        try {
+            job();
+        } catch (const std::exception &e) {
+            qCWarning(lcKV) << "controller report:" << e.what();
+        }
+        lock.lock();
+        FReportBusy = false;
+        FReportWake.notify_all();
+    }
+}
+
+bool TAllKVControl::WaitReports(int ms)
+{
+    std::unique_lock lock(FReportLock);
+    return FReportWake.wait_for(lock, std::chrono::milliseconds(ms),
+                                [this] { return FReportStop || (FReports.empty() && !FReportBusy); });
+}
+
+void TAllKVControl::stopReports()
+{
+    {
+        std::lock_guard lock(FReportLock);
+        FReportStop = true;
+        FReports.clear();
+    }
+    FReportWake.notify_all();
+    if (FReportThread.joinable())
+        FReportThread.join();
+}
