@@ -17,8 +17,6 @@
 namespace {
 // The sequence of the job the calling worker runs (0 elsewhere).
 thread_local uint64_t current = 0;
-constexpr size_t kReleaseBacklog = 64;
-constexpr int kBacklogWaitMs = 1000;
 
 struct Worker
 {
@@ -104,16 +102,6 @@ bool enqueue(ReleaseQueue &q, std::function<void()> &job)
         // made: at the process's end it runs before they go, so no worker outlives them.
         std::atexit(&finishDeferredReleases);
         q.exitHookSet = true;
-    }
-    // A caller that ends objects faster than the workers release them (opens and closes in a
-    // loop) would pile up ended objects with their threads and sessions without bound: past
-    // kReleaseBacklog unfinished jobs it waits (at most kBacklogWaitMs) for the workers to catch
-    // up. Never on a worker or inside a callback: a queued job may wait for that very thread.
-    if (current == 0 && !CallbackScope::active()) {
-        q.idle.wait_for(guard, std::chrono::milliseconds(kBacklogWaitMs),
-                        [&q] { return q.finished || q.unfinished.size() < kReleaseBacklog; });
-        if (q.finished)
-            return false;
     }
     const uint64_t sequence = q.nextSequence++;
     q.unfinished.insert(sequence);

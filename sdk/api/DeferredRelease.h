@@ -4,8 +4,7 @@
 // returned. A close never waits for a device that does not answer, and a close called inside a
 // callback never waits for the thread it runs on. Up to kReleaseWorkers threads
 // "DeferredRelease" run the queue; a worker ends when the queue is empty, so no thread stays
-// behind once everything is released. Past 64 unfinished jobs a caller queueing one waits (at
-// most 1 s) for the workers. A queued job holds its object, which is destroyed on the
+// behind once everything is released. A queued job holds its object, which is destroyed on the
 // worker after its own threads ended.
 
 #include <functional>
