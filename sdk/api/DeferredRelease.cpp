@@ -13,6 +13,7 @@
 #include <pthread.h>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 // The sequence of the job the calling worker runs (0 elsewhere).
@@ -36,6 +37,9 @@ struct ReleaseQueue
     int busy = 0;    // jobs being run
     bool finished = false;
     bool exitHookSet = false;
+    // Jobs left unrun at the process's end (see runUnqueued): kept here, so their objects stay
+    // reachable rather than lost.
+    std::vector<std::function<void()>> leftUnrun;
 
     void loop(Worker *self)
     {
@@ -140,7 +144,9 @@ void runUnqueued(std::function<void()> job)
 {
     if (CallbackScope::active()) {
         // The process is ending and this thread may be one the job stops: left unrun on purpose.
-        new std::function<void()>(std::move(job));
+        ReleaseQueue &q = queue();
+        std::lock_guard<std::mutex> guard(q.lock);
+        q.leftUnrun.push_back(std::move(job));
         return;
     }
     job();

@@ -49,19 +49,28 @@ public:
     }
 };
 
-SystemMediaClock s_system;
-std::atomic<MediaClock *> s_clock{&s_system};
+// Never destroyed: a player's thread may still read the clock while the process's static
+// objects go away at exit.
+SystemMediaClock &systemClock()
+{
+    static SystemMediaClock *clock = new SystemMediaClock;
+    return *clock;
+}
+
+// Null: the system clock.
+std::atomic<MediaClock *> s_clock{nullptr};
 
 } // namespace
 
 MediaClock &mediaClock()
 {
-    return *s_clock.load(std::memory_order_acquire);
+    MediaClock *clock = s_clock.load(std::memory_order_acquire);
+    return clock ? *clock : systemClock();
 }
 
 void setMediaClock(MediaClock *clock)
 {
-    s_clock.store(clock ? clock : &s_system, std::memory_order_release);
+    s_clock.store(clock, std::memory_order_release);
 }
 
 namespace {

@@ -274,13 +274,19 @@ protected:
     void expectLivePicture(const std::string &tag)
     {
         const std::vector<uint8_t> first = window->shot();
-        runFor(400);
-        const std::vector<uint8_t> second = window->shot();
+        std::vector<uint8_t> second;
         int covered = 0, changed = 0;
-        for (size_t i = 0; i < first.size(); i += 4) {
-            covered += second[i] < 0xF0 || second[i + 1] < 0xF0 || second[i + 2] < 0xF0;
-            changed +=
-                first[i] != second[i] || first[i + 1] != second[i + 1] || first[i + 2] != second[i + 2];
+        // A loaded machine may draw no new frame for a while: shot again until the picture moved
+        // or 5 s passed.
+        for (const long end = nowMs() + 5000; changed <= 20 && nowMs() < end;) {
+            runFor(400);
+            second = window->shot();
+            covered = changed = 0;
+            for (size_t i = 0; i < first.size(); i += 4) {
+                covered += second[i] < 0xF0 || second[i + 1] < 0xF0 || second[i + 2] < 0xF0;
+                changed += first[i] != second[i] || first[i + 1] != second[i + 1] ||
+                           first[i + 2] != second[i + 2];
+            }
         }
         const int pixels = kWidth * kHeight;
         EXPECT_GT(covered, pixels / 2) << tag << ": the window does not show the stream's picture";

@@ -230,6 +230,7 @@ TEST_F(RecordPlaybackTest, ReadFrameCtrlAndCloseOnThreeThreads)
 {
     start();
     const size_t descriptors = openDescriptors();
+    std::atomic<int> keepAlives{0};
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int handle = 0;
@@ -254,10 +255,12 @@ TEST_F(RecordPlaybackTest, ReadFrameCtrlAndCloseOnThreeThreads)
                 const int r = SDK_RecordDateController_Ctrl(handle, 1 + i % 4, 0);
                 if (r == -3)
                     return;
-                if (r == 0)
+                if (r == 0) {
                     ++controls;
-                else
+                    keepAlives += i % 4 == 3 ? 1 : 0;
+                } else {
                     controlOdd = r;
+                }
                 // A control empties the queue and drops what was read before it: the next one
                 // waits for a frame of the new position (or 300 ms), so that frames get through.
                 const int seen = frames;
@@ -293,14 +296,23 @@ TEST_F(RecordPlaybackTest, ReadFrameCtrlAndCloseOnThreeThreads)
         EXPECT_EQ(descriptors, openDescriptors());
     }
     EXPECT_EQ(3u, logged(15017));
-    // No control reaches the device between a Close (15017) and the next Open (15015).
+    // The keep-alive is sent without an answer: the device logs it when its reader for the data
+    // connection gets to it, which on a loaded machine can be after the Close that followed on
+    // the login connection. Each one the library sent is logged, and none after a Close (that
+    // one answers -3, checked above).
+    const auto allLogged = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (logged(13011) < size_t(keepAlives.load()) && std::chrono::steady_clock::now() < allLogged)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(size_t(keepAlives.load()), logged(13011));
+    // No answered control reaches the device between a Close (15017) and the next Open (15015):
+    // the device logs a command before it answers, and the library waits for the answer.
     bool closed = false;
     for (const testsupport::Json &e : sim->commands()) {
         const int cmd = int(e["cmd"].asInt());
         if (cmd == 15017 || cmd == 15015) {
             closed = cmd == 15017;
         } else if (closed) {
-            EXPECT_TRUE(cmd != 15022 && cmd != 15023 && cmd != 15024 && cmd != 13011) << cmd << " after a close";
+            EXPECT_TRUE(cmd != 15022 && cmd != 15023 && cmd != 15024) << cmd << " after a close";
         }
     }
 }

@@ -77,7 +77,8 @@ public:
     {
         ++reads;
         const int n = int(std::min<size_t>({size_t(size), size_t(m_block), m_bytes.size() - m_at}));
-        std::memcpy(buffer, m_bytes.data() + m_at, n);
+        if (n > 0) // an empty recording has no data pointer to copy from
+            std::memcpy(buffer, m_bytes.data() + m_at, n);
         m_at += n;
         return n;
     }
