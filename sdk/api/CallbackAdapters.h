@@ -5,6 +5,7 @@
 // callback on the delivering thread. No callback installed: the event is dropped.
 
 #include "api/CallbackScope.h"
+#include "api/DeliveryMarks.h"
 #include "api/Morvane.h"
 #include "base/ListenerInterfaces.h"
 #include "services/IAVDataListener.h"
@@ -51,32 +52,30 @@ public:
             if (m_closed || !m_slot.callback)
                 return false;
             slot = m_slot;
-            ++m_calling;
+            m_calling.enter();
         }
         {
             CallbackScope scope;
             deliver(slot);
         }
         std::lock_guard<std::mutex> guard(m_lock);
-        if (--m_calling == 0)
-            m_idle.notify_all();
+        m_calling.leave(m_idle);
         return true;
     }
     // The object's Close: nothing is called from now on, and a call under way on another thread
-    // ends first (not waited for inside a callback, which may be that very call).
+    // ends first (never this thread's own: a Close from inside that very call).
     void close()
     {
         std::unique_lock<std::mutex> guard(m_lock);
         m_closed = true;
-        if (!CallbackScope::active())
-            m_idle.wait(guard, [this] { return m_calling == 0; });
+        m_calling.waitForOthers(guard, m_idle);
     }
 
 private:
     mutable std::mutex m_lock;
     std::condition_variable m_idle;
     CallbackSlot<Callback> m_slot;
-    int m_calling = 0;
+    DeliveryMarks m_calling;
     bool m_closed = false;
 };
 

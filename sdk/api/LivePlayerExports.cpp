@@ -4,6 +4,7 @@
 
 #include "api/CallbackScope.h"
 #include "api/DeferredRelease.h"
+#include "api/DeliveryMarks.h"
 #include "api/LoginRecord.h"
 #include "api/SDKHandleManager.h"
 #include "media/RemoteAVSession.h"
@@ -36,8 +37,7 @@ public:
         m_closed = true;
         m_callback = nullptr;
         m_user = 0;
-        if (!CallbackScope::active())
-            m_idle.wait(guard, [this] { return m_calling == 0; });
+        m_calling.waitForOthers(guard, m_idle);
     }
 
     static void call(int32_t handle, uintptr_t context, uintptr_t word)
@@ -53,21 +53,20 @@ public:
             user = self->m_user;
             if (!callback)
                 return;
-            ++self->m_calling;
+            self->m_calling.enter();
         }
         {
             CallbackScope scope;
             callback(handle, context, user);
         }
         std::lock_guard<std::mutex> guard(self->m_lock);
-        if (--self->m_calling == 0)
-            self->m_idle.notify_all();
+        self->m_calling.leave(self->m_idle);
     }
 
 private:
     std::mutex m_lock;
     std::condition_variable m_idle;
-    int m_calling = 0;
+    DeliveryMarks m_calling;
     bool m_closed = false;
     LivePlayerDrawCallback m_callback = nullptr;
     SDKUserData m_user = 0;

@@ -95,15 +95,15 @@ void act(Source from)
     int r = 0;
     switch (g.target.load()) {
     case Target::VideoController:
-        g.videoClosed = true;
         r = SDK_VideoController_Close(g.video);
+        g.videoClosed = true; // from here on no frame may come
         break;
     case Target::VideoStop:
         r = SDK_VideoController_StopVideo(g.video);
         break;
     case Target::LivePlayer:
-        g.playerClosed = true;
         r = SDK_RemoteLivePlayer_Close(g.player);
+        g.playerClosed = true; // from here on no draw may come
         break;
     case Target::Login:
         r = SDK_Logout(g.login);
