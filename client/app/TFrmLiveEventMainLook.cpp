@@ -43,6 +43,15 @@ QIcon IconOf(const TImageList &AList, int i)
     return i >= 0 && i < AList.Count() ? QIcon(QPixmap::fromImage(AList.Image(i))) : QIcon();
 }
 
+// One picture of "MainMenu", sized as the strip's pictures are; none when the key names no file.
+QIcon MenuPicture(const char *Key)
+{
+    TImageList one;
+    GetMyImage()->SetPngImageListSize(
+        GetAllStype()->GetFileNames(QStringLiteral("MainMenu"), QString::fromLatin1(Key)), &one);
+    return IconOf(one, 0);
+}
+
 // A strip: ICO1 sizes the list, ICO2 ... ICO15 are appended (a missing file adds nothing).
 void LoadStrip(const QString &Section, TImageList &AList)
 {
@@ -142,6 +151,15 @@ void TFrmLiveEventMain::showIcons()
         if (a.Entry)
             (this->*a.Entry)->setIcon(IconOf(ImageListMenu, a.Picture));
     }
+    // The system menu entries without a row take a "MainMenu" key of their own, numbered on
+    // after the style editor's eighteen rows.
+    const std::pair<QAction *, const char *> own[] = {{N13, "ICO19"},
+                                                      {N_FrmStype->menuAction(), "ICO20"},
+                                                      {N1, "ICO21"},
+                                                      {N_Language->menuAction(), "ICO22"},
+                                                      {N7, "ICO23"}};
+    for (const auto &[entry, key] : own)
+        entry->setIcon(MenuPicture(key));
 }
 
 void TFrmLiveEventMain::loadLook()

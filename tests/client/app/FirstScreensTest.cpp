@@ -211,6 +211,17 @@ TEST_F(FirstScreensTest, MainWindowLockedAndUnlocked)
         EXPECT_FALSE(w.Tray->icon().isNull()) << "tray icon";
     for (QWidget *b : QList<QWidget *>{w.ButtonMin, w.ButtonNamorl, w.ToolButtonClose})
         ExpectPicture(w, locked, b, qPrintable(b->objectName()));
+    // Every entry of the system menu carries a drawing of the set.
+    for (QAction *a : w.PopupMenuSystem->actions()) {
+        if (a->isSeparator())
+            continue;
+        SCOPED_TRACE(a->text().toStdString());
+        ASSERT_FALSE(a->icon().isNull());
+        const QImage icon = a->icon().pixmap(16, 16).toImage();
+        EXPECT_GE(vmtest::ColourCount(icon, icon.rect()), 4);
+    }
+    Shot(*w.PopupMenuSystem, "first-system-menu.png");
+    w.PopupMenuSystem->hide();
 
     vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
     w.SetLock(false);

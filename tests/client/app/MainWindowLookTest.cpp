@@ -173,7 +173,21 @@ TEST_F(MainWindowLookTest, RightPictureNeverCoversTheLeftOne)
 TEST_F(MainWindowLookTest, MenuEntriesAndActionsShowTheirStripsPictures)
 {
     WriteStyle(true);
+    // The system menu entries without a row read keys of their own after the editor's eighteen.
+    const QString set = env.Folder() + QStringLiteral("/Config/Stype/Stype0/");
+    const int ownKeys[] = {19, 20, 21, 22};
+    {
+        IniFile ini(set + QStringLiteral("Stype.ini"));
+        for (const int n : ownKeys) {
+            const QString file = QStringLiteral("own%1.png").arg(n);
+            Picture(set + file, {16, 16}, StripColour(n, true));
+            ini.WriteString(QStringLiteral("MainMenu"), QStringLiteral("ICO%1").arg(n), file);
+        }
+        ini.WriteString(QStringLiteral("MainMenu"), QStringLiteral("ICO23"), QStringLiteral("gone.png"));
+    }
     TFrmLiveEventMain w;
+    const std::pair<QAction *, int> own[] = {
+        {w.N13, 19}, {w.N_FrmStype->menuAction(), 20}, {w.N1, 21}, {w.N_Language->menuAction(), 22}};
     ASSERT_EQ(w.ImageListMenu.Count(), 15);
     ASSERT_EQ(w.ImageListAct.Count(), 15);
     auto centre = [](const QIcon &icon) { return QColor(icon.pixmap(16, 16).toImage().pixel(8, 8)).rgb(); };
@@ -187,7 +201,13 @@ TEST_F(MainWindowLookTest, MenuEntriesAndActionsShowTheirStripsPictures)
         EXPECT_EQ(centre(pairs[i].first->icon()), StripColour(rows[i], true).rgb());
         EXPECT_EQ(centre(pairs[i].second->icon()), StripColour(rows[i], false).rgb());
     }
-    EXPECT_TRUE(w.N7->icon().isNull()) << "exit has no picture row";
+    // The entries without a row: their own keys; one naming a file the set lacks shows none.
+    for (const auto &[entry, n] : own) {
+        SCOPED_TRACE(n);
+        ASSERT_FALSE(entry->icon().isNull());
+        EXPECT_EQ(centre(entry->icon()), StripColour(n, true).rgb());
+    }
+    EXPECT_TRUE(w.N7->icon().isNull()) << "the key names a missing file";
 
     // The menu as drawn carries the options picture.
     w.PopupMenuSystem->ensurePolished();

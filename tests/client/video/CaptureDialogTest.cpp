@@ -1,8 +1,8 @@
 // The camera capture and capture option dialogs under the offscreen platform, over the Oskel
 // device and the fake device library: which camera a showing connects, no new device for the
 // same camera, a picture ffprobe opens, no picture without a camera, the options stored in the
-// video object's settings file, the number check, sound files copied into map/, and pictures of
-// both dialogs.
+// video object's settings file, the number check, sound files copied into map/, the option
+// dialog's captions and the ID it shows, and pictures of both dialogs.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <dlfcn.h>
@@ -249,4 +250,51 @@ TEST_F(CaptureDialogTest, OptionsReachTheObjectsFile)
     save(d, "capture-option-dialog.png");
     d->hide();
     TFrmVideoCaptureOption::AskSoundFile = {};
+}
+
+TEST_F(CaptureDialogTest, OptionsOfCameraOneShowItsIdUnderTheirCaptions)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.Path(QStringLiteral("Map/MapObject"))));
+    AllVideoDev->List().append(new TVideoDev(camera(1, "Door")));
+    TFrmVideoCaptureOption *d = GetFrmVideoCaptureOption();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("抓拍选项"));
+    QStringList captions;
+    for (const QLabel *l : d->findChildren<QLabel *>())
+        captions << l->text();
+    for (const char *c : {"视频ID:", "抓拍成功声音提示：", "抓拍不成功声音提示：", "录像时间(秒)："})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+    EXPECT_EQ(d->CheckBoxRecVideo->text(), QStringLiteral("启动录像"));
+
+    // The field holds the object's own "ID" option: the operator's "1" comes back from its file,
+    // and an object of the same camera without one shows it empty (to the viewer control family
+    // an empty ID means its current channel, so the camera's number is not put there).
+    const RMapItemData stored{21, 0, mdVideo, 1, 1, QStringLiteral("door")};
+    const RMapItemData fresh{22, 0, mdVideo, 1, 1, QStringLiteral("door")};
+    {
+        TMapBVideo obj(stored);
+        d->MapVideoObj = &obj;
+        d->show();
+        d->EditID->setText(QStringLiteral(" 1 "));
+        d->BitBtn_OK->click();
+        ASSERT_EQ(d->result(), QDialog::Accepted);
+        d->MapVideoObj = nullptr;
+    }
+    struct
+    {
+        const RMapItemData &item;
+        const char *shown;
+    } cases[] = {{stored, "1"}, {fresh, ""}, {stored, "1"}};
+    QImage drawn[2];
+    for (const auto &c : cases) {
+        TMapBVideo obj(c.item);
+        d->MapVideoObj = &obj;
+        d->show();
+        EXPECT_EQ(d->EditID->text(), QString::fromLatin1(c.shown)) << c.item.MapItemID;
+        drawn[c.item.MapItemID == fresh.MapItemID] = d->EditID->grab().toImage();
+        d->hide();
+        d->MapVideoObj = nullptr;
+    }
+    // The stored ID reaches the screen: its field is drawn otherwise than the empty one.
+    ASSERT_FALSE(drawn[0].isNull());
+    EXPECT_NE(drawn[0], drawn[1]);
 }
