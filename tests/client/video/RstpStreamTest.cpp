@@ -413,7 +413,8 @@ TEST_F(RstpStreamTest, ALostStreamSaysSoAndComesBackByItself)
     // The server dies: within 5 s the panel greys its last picture and says why.
     server->Kill();
     EXPECT_TRUE(WaitForLost(QStringLiteral("rstp-lost"), 5000));
-    EXPECT_FALSE(d->Connected());
+    // The panel may show the loss an event-loop turn before the camera counts as lost.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->Connected(); }, 2000));
     // No capture, event picture or photo from a lost stream.
     const QString file = folder.Path(QStringLiteral("lost.jpg"));
     EXPECT_FALSE(d->CaptureJPG(file));
