@@ -3,6 +3,7 @@
 // as the device logged them with the structs they fill, and the keep-alive across a device
 // restart with a streaming video controller.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -42,16 +43,7 @@ LoginInfo loginInfo(int port, const std::string &user = "admin", const std::stri
     return info;
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+using apitest::waitFor;
 
 class ExportsTest : public ::testing::Test
 {

@@ -5,6 +5,7 @@
 // and 4 (MPEG-PS) deliver bytes that pass the same checks, and each mode's frames carry the
 // discontinuity mark and the information block where the library has them.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include "../media/RecordingCheck.h"
@@ -26,16 +27,7 @@ namespace {
 using namespace recordingtest;
 using testsupport::DevSim;
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 8000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+using apitest::waitFor;
 
 class RecordExports : public ::testing::Test
 {
