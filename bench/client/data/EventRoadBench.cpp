@@ -139,6 +139,15 @@ public:
         return FEmployees.RefreshEmpFrmDBbyCard(CardNo);
     }
     void RefreshPhoto(qint32 EmployeeID) override { FEmployees.RefreshPhoto(EmployeeID); }
+    REmpRows::RNeeds EmpRowsNeeded() const override { return FEmployees.EmpRowsNeeded(); }
+    const REmployee *RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows) override
+    {
+        return FEmployees.RefreshEmpFrmRowsbyCard(CardNo, Rows);
+    }
+    void RefreshPhotoFrom(qint32 EmployeeID, const REmpRows &Rows) override
+    {
+        FEmployees.RefreshPhotoFrom(EmployeeID, Rows);
+    }
     void FreePhoto(qint32 EmployeeID) override { FEmployees.FreePhoto(EmployeeID); }
 
 private:
@@ -530,6 +539,7 @@ void BM_DrawnRoad(benchmark::State &state)
     std::vector<double> lag, rawLag, burstLag;
     int listPaints = 0, doorPaints = 0, shownRows = 0, listTopID = 0;
     double mapMs = 0, paintMs = 0, runMs = 0;
+    TEventLiveGet::RLookupCost lookups;
     bool listInOrder = true;
     {
         // The map: the live event list beside the door and its controller, as a first start
@@ -659,6 +669,7 @@ void BM_DrawnRoad(benchmark::State &state)
         }
         runMs = ms(Clock::now() - runStart);
         paintMs = page.PaintMs;
+        lookups = poller.LookupCost();
         stopRaw = true;
         rawThread.join();
         rawDb.close();
@@ -712,6 +723,10 @@ void BM_DrawnRoad(benchmark::State &state)
     state.counters["map_us_per_row"] = written ? mapMs * 1000 / written : 0;
     state.counters["paint_ms_per_paint"] = listPaints ? paintMs / listPaints : 0;
     state.counters["paint_share"] = runMs > 0 ? paintMs / runMs : 0;
+    // The reader thread's look-ups ahead of the fill (the employee cache road): statements and
+    // time per card event read.
+    state.counters["lookup_statements_per_row"] = lookups.Rows ? double(lookups.Statements) / lookups.Rows : 0;
+    state.counters["lookup_us_per_row"] = lookups.Rows ? double(lookups.Micros) / lookups.Rows : 0;
     state.counters["goal_met"] =
         complete && steadyRate >= 1000 && !lag.empty() && percentile(lag, 1.0) <= 1000 ? 1 : 0;
     if (!complete)
