@@ -170,6 +170,44 @@ TEST(HisiDecoder, FirstPictureComesOutOneFrameLateAndNewSizesRealloc)
         EXPECT_EQ(sums[i], largeRef[i]) << i;
 }
 
+// The decoder hands the kit's planes out one picture late without copying them, so a picture
+// must stay as it was through the next picture's decoding, also where the kit converted it
+// (10-bit) instead of handing out the codec's own planes.
+TEST(HisiDecoder, TheKitKeepsEachPictureThroughTheNextOne)
+{
+    for (const char *name : {"h265-8bit", "h265-10bit"}) {
+        SCOPED_TRACE(name);
+        const auto units = clipUnits(name);
+        IHW265D_INIT_PARAM param{};
+        param.iMaxWidth = clips::kWidth;
+        param.iMaxHeight = clips::kHeight;
+        IH265DEC_HANDLE kit = nullptr;
+        ASSERT_EQ(IHW265D_Create(&kit, &param), 0);
+        DecodedPicture previous;
+        std::vector<uint8_t> previousBytes;
+        int checked = 0;
+        for (const AccessUnit &au : units) {
+            IHW265D_INARGS in{au.bytes.data(), uint32_t(au.bytes.size()), {0, 0, 0, 0}};
+            IHW265D_OUTARGS out{};
+            ASSERT_EQ(IHW265D_Decode(kit, &in, &out), 0);
+            if (out.eDecodeStatus != 0)
+                continue;
+            if (!previousBytes.empty()) {
+                EXPECT_EQ(clips::pack(previous, clips::kWidth, clips::kHeight), previousBytes) << "picture " << checked;
+                ++checked;
+            }
+            previous.y = out.pucOutYUV[0];
+            previous.u = out.pucOutYUV[1];
+            previous.v = out.pucOutYUV[2];
+            previous.yStride = int32_t(out.uiYStride);
+            previous.uStride = previous.vStride = int32_t(out.uiUVStride);
+            previousBytes = clips::pack(previous, clips::kWidth, clips::kHeight);
+        }
+        EXPECT_GE(checked, 8);
+        IHW265D_Delete(kit);
+    }
+}
+
 TEST(HardwareDecode, ProfileAndCodecChecks)
 {
     struct Case {
