@@ -304,26 +304,35 @@ int H264Decoder::decode(const uint8_t *data, int32_t size, DecodedPicture **out)
     }
     m_currentData = data;
     m_currentSize = size;
-    m_ring.write(size, data);
+    // Bytes still in the ring (given before the open) go first; the block itself is parsed where
+    // it lies, in the same chunks the ring would give, so it is neither copied twice nor cycled
+    // through the ring's pages (which would all stay resident).
     int32_t n;
-    while ((n = m_ring.read(int32_t(m_chunk.size()), m_chunk.data())) > 0) {
-        const uint8_t *p = m_chunk.data();
-        while (n > 0) {
-            uint8_t *packet = nullptr;
-            int packetSize = 0;
-            const int used = av_parser_parse2(m_parser, m_ctx, &packet, &packetSize, p, n, AV_NOPTS_VALUE,
-                                              AV_NOPTS_VALUE, 0);
-            if (used < 0)
-                break;
-            p += used;
-            n -= used;
-            if (packetSize > 0)
-                m_pump.push(packet, packetSize);
-            else if (used == 0)
-                break;
-        }
+    while ((n = m_ring.read(int32_t(m_chunk.size()), m_chunk.data())) > 0)
+        parse(m_chunk.data(), n);
+    for (int32_t at = 0; data && at < size; at += n) {
+        n = std::min(size - at, int32_t(m_chunk.size()));
+        parse(data + at, n);
     }
     return takePicture(m_pump.pump(m_ctx, m_frame), out);
+}
+
+void H264Decoder::parse(const uint8_t *p, int32_t n)
+{
+    while (n > 0) {
+        uint8_t *packet = nullptr;
+        int packetSize = 0;
+        const int used =
+            av_parser_parse2(m_parser, m_ctx, &packet, &packetSize, p, n, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        if (used < 0)
+            return;
+        p += used;
+        n -= used;
+        if (packetSize > 0)
+            m_pump.push(packet, packetSize);
+        else if (used == 0)
+            return;
+    }
 }
 
 void H264Decoder::unInit()

@@ -69,6 +69,8 @@ private:
     int probeRing(bool log);
     int openCodec(const AVCodec *codec);
     int takePicture(int pumpResult, DecodedPicture **out);
+    // Smooth mode: n bytes through the parser, every packet it completes into the pump.
+    void parse(const uint8_t *bytes, int32_t n);
     void unInit();
 
     uint64_t m_window;
