@@ -39,7 +39,7 @@ int readMemory(void *opaque, uint8_t *buffer, int size)
 
 } // namespace
 
-H264Decoder::H264Decoder(uint64_t window) : m_window(window), m_codecId(AV_CODEC_ID_H264), m_chunk(65536)
+H264Decoder::H264Decoder(uint64_t window) : m_window(window), m_codecId(AV_CODEC_ID_H264)
 {
     m_hardwareDecode = true;
 }
@@ -69,10 +69,7 @@ int H264Decoder::open(const uint8_t *, int32_t, bool hardware)
 
 int H264Decoder::probeRing(bool log)
 {
-    std::vector<uint8_t> bytes;
-    int32_t n;
-    while ((n = m_ring.read(int32_t(m_chunk.size()), m_chunk.data())) > 0)
-        bytes.insert(bytes.end(), m_chunk.begin(), m_chunk.begin() + n);
+    std::vector<uint8_t> bytes = takeRing();
     auto *io = static_cast<uint8_t *>(av_mallocz(kIoBufferSize));
     if (!io)
         return kNullPointer;
@@ -304,26 +301,50 @@ int H264Decoder::decode(const uint8_t *data, int32_t size, DecodedPicture **out)
     }
     m_currentData = data;
     m_currentSize = size;
-    m_ring.write(size, data);
-    int32_t n;
-    while ((n = m_ring.read(int32_t(m_chunk.size()), m_chunk.data())) > 0) {
-        const uint8_t *p = m_chunk.data();
-        while (n > 0) {
-            uint8_t *packet = nullptr;
-            int packetSize = 0;
-            const int used = av_parser_parse2(m_parser, m_ctx, &packet, &packetSize, p, n, AV_NOPTS_VALUE,
-                                              AV_NOPTS_VALUE, 0);
-            if (used < 0)
-                break;
-            p += used;
-            n -= used;
-            if (packetSize > 0)
-                m_pump.push(packet, packetSize);
-            else if (used == 0)
-                break;
-        }
+    // Bytes still in the ring (given after the open) go first; the block itself is parsed where
+    // it lies, so it is neither copied twice nor cycled through the ring's pages (which would all
+    // stay resident).
+    if (!m_ring.isEmpty()) {
+        const std::vector<uint8_t> held = takeRing();
+        parse(held.data(), int32_t(held.size()));
     }
+    if (data && size > 0)
+        parse(data, size);
     return takePicture(m_pump.pump(m_ctx, m_frame), out);
+}
+
+std::vector<uint8_t> H264Decoder::takeRing()
+{
+    std::vector<uint8_t> bytes(size_t(m_ring.held()));
+    bytes.resize(size_t(m_ring.read(int32_t(bytes.size()), bytes.data())));
+    // Its pages go back: the ring is only written again by the next open's block.
+    m_ring.reset();
+    return bytes;
+}
+
+void H264Decoder::parse(const uint8_t *bytes, int32_t size)
+{
+    // In chunks of at most 64 KiB, as the parser has always been fed.
+    for (int32_t at = 0; at < size; at += kParseChunk)
+        parseChunk(bytes + at, std::min(size - at, kParseChunk));
+}
+
+void H264Decoder::parseChunk(const uint8_t *p, int32_t n)
+{
+    while (n > 0) {
+        uint8_t *packet = nullptr;
+        int packetSize = 0;
+        const int used =
+            av_parser_parse2(m_parser, m_ctx, &packet, &packetSize, p, n, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        if (used < 0)
+            return;
+        p += used;
+        n -= used;
+        if (packetSize > 0)
+            m_pump.push(packet, packetSize);
+        else if (used == 0)
+            return;
+    }
 }
 
 void H264Decoder::unInit()

@@ -26,6 +26,7 @@ public:
     static constexpr int32_t DEC_TYPE_BY_FFMPEG = 3;
     static constexpr int32_t DEC_TYPE_FFMPEG_DXVA = 4;
     static constexpr int kIoBufferSize = 0x1F4000;
+    static constexpr int32_t kParseChunk = 65536;
 
     struct Rect
     {
@@ -69,6 +70,11 @@ private:
     int probeRing(bool log);
     int openCodec(const AVCodec *codec);
     int takePicture(int pumpResult, DecodedPicture **out);
+    // Smooth mode: bytes through the parser, every packet it completes into the pump.
+    void parse(const uint8_t *bytes, int32_t size);
+    void parseChunk(const uint8_t *bytes, int32_t n);
+    // Everything the ring holds, the ring emptied and its pages given back.
+    std::vector<uint8_t> takeRing();
     void unInit();
 
     uint64_t m_window;
@@ -81,7 +87,6 @@ private:
     int32_t m_videoStreamIndex = 0;
     CCycleBuffer m_ring;
     MappedPictures m_pictures; // the software decoder's pictures
-    std::vector<uint8_t> m_chunk;
     const uint8_t *m_currentData = nullptr;
     int32_t m_currentSize = 0;
     int32_t m_decodeType = DEC_TYPE_FFMPEG_DXVA;

@@ -23,36 +23,20 @@ void kitLog(void *, int, const char *, ...) {}
 
 } // namespace
 
-void PictureRing::allocate(const IHW265D_OUTARGS &p)
-{
-    m_lumaStride = int32_t(p.uiYStride);
-    m_uStride = m_vStride = int32_t(p.uiUVStride);
-    m_width = int32_t(p.uiDecWidth);
-    m_height = int32_t(p.uiDecHeight);
-    const size_t ySize = size_t(m_height) * size_t(m_lumaStride);
-    const size_t cSize = size_t((m_height + 1) / 2) * size_t(m_uStride);
-    for (Slot &s : m_slots) {
-        s.y.assign(ySize, 0);
-        s.u.assign(cSize, 0);
-        s.v.assign(cSize, 0);
-    }
-    m_allocated = true;
-}
-
 void PictureRing::put(const IHW265D_OUTARGS &p)
 {
-    if (!m_allocated || int32_t(p.uiYStride) != m_lumaStride || int32_t(p.uiUVStride) != m_uStride ||
+    if (int32_t(p.uiYStride) != m_lumaStride || int32_t(p.uiUVStride) != m_uStride ||
         int32_t(p.uiDecWidth) != m_width || int32_t(p.uiDecHeight) != m_height) {
         // A new layout: the pictures held so far are of the old one.
         clear();
-        allocate(p);
+        m_lumaStride = int32_t(p.uiYStride);
+        m_uStride = m_vStride = int32_t(p.uiUVStride);
+        m_width = int32_t(p.uiDecWidth);
+        m_height = int32_t(p.uiDecHeight);
     }
     if (full())
         return;
-    Slot &s = m_slots[m_write];
-    std::memcpy(s.y.data(), p.pucOutYUV[0], s.y.size());
-    std::memcpy(s.u.data(), p.pucOutYUV[1], s.u.size());
-    std::memcpy(s.v.data(), p.pucOutYUV[2], s.v.size());
+    m_slots[m_write] = Slot{p.pucOutYUV[0], p.pucOutYUV[1], p.pucOutYUV[2]};
     m_write = (m_write + 1) % kCapacity;
     if (m_write == 0)
         m_wrapped = true;
@@ -62,10 +46,10 @@ bool PictureRing::takeWhenFull(DecodedPicture *out)
 {
     if (held() < kCapacity)
         return false;
-    Slot &s = m_slots[m_read];
-    out->y = s.y.data();
-    out->u = s.u.data();
-    out->v = s.v.data();
+    const Slot &s = m_slots[m_read];
+    out->y = s.y;
+    out->u = s.u;
+    out->v = s.v;
     out->yStride = m_lumaStride;
     out->uStride = m_uStride;
     out->vStride = m_vStride;
@@ -79,6 +63,8 @@ void PictureRing::clear()
 {
     m_read = m_write = 0;
     m_wrapped = false;
+    for (Slot &s : m_slots)
+        s = Slot{};
 }
 
 HisiDecoder::HisiDecoder()

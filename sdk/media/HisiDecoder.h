@@ -1,14 +1,15 @@
 // H.265 decoder over the IHW265D kit: pictures pass a two-slot ring and come
-// out one frame late (-607 until the ring holds two).
+// out one frame late (-607 until the ring holds two). The ring holds the kit's
+// own planes, which stay valid until the second picture after them: nothing is
+// copied.
 #ifndef MORVANE_MEDIA_HISIDECODER_H
 #define MORVANE_MEDIA_HISIDECODER_H
 
 #include "media/IDecoder.h"
 #include "media/IHW265D.h"
 
-#include <vector>
-
-// Two picture slots; a picture of a new size or stride reallocates them.
+// Two picture slots holding the kit's planes; a picture of a new size or stride
+// drops the pictures of the old one.
 class PictureRing
 {
 public:
@@ -16,7 +17,7 @@ public:
 
     int held() const { return m_write - m_read + (m_wrapped ? kCapacity : 0); }
     bool full() const { return held() >= kCapacity; }
-    // Copies the planes in (nothing when full).
+    // Keeps the planes (nothing when full).
     void put(const IHW265D_OUTARGS &picture);
     // The oldest slot as a picture; false when fewer than two are held.
     bool takeWhenFull(DecodedPicture *out);
@@ -25,14 +26,12 @@ public:
 private:
     struct Slot
     {
-        std::vector<uint8_t> y, u, v;
+        uint8_t *y = nullptr, *u = nullptr, *v = nullptr;
     };
-    void allocate(const IHW265D_OUTARGS &picture);
 
     int m_read = 0, m_write = 0;
     bool m_wrapped = false;
     int32_t m_lumaStride = 0, m_uStride = 0, m_vStride = 0, m_width = 0, m_height = 0;
-    bool m_allocated = false;
     Slot m_slots[kCapacity];
 };
 

@@ -13,14 +13,38 @@ extern "C" {
 
 namespace {
 
+// One picture handed out: the decoder's frame held by reference, and the converter whose
+// planes a converted layout lives in.
+struct Held
+{
+    AVFrame *frame = nullptr;
+    PictureConverter converter;
+};
+
 struct Kit
 {
     AVCodecContext *ctx = nullptr;
-    AVFrame *frame = nullptr;
+    AVFrame *frame = nullptr; // what the decoder fills; moved into a held slot
     CodecPump pump;
-    PictureConverter converter;
+    // The last two pictures stay referenced, so each stays valid until the second
+    // picture after it is handed out: the caller can hand pictures out one late
+    // without copying them.
+    Held held[2];
+    int next = 0;
     MappedPictures pictures;
 };
+
+void freeKit(Kit *kit)
+{
+    {
+        std::lock_guard<std::mutex> g(decoderMutex());
+        avcodec_free_context(&kit->ctx);
+    }
+    av_frame_free(&kit->frame);
+    for (Held &h : kit->held)
+        av_frame_free(&h.frame);
+    delete kit; // after the frames: their pictures came from its pool
+}
 
 } // namespace
 
@@ -33,16 +57,20 @@ int IHW265D_Create(IH265DEC_HANDLE *handle, const IHW265D_INIT_PARAM *param)
     if (!codec)
         return -1;
     auto *kit = new Kit;
-    std::lock_guard<std::mutex> g(decoderMutex());
-    kit->ctx = avcodec_alloc_context3(codec);
     kit->frame = av_frame_alloc();
-    limitPictureSize(kit->ctx);
-    if (kit->ctx)
-        kit->pictures.attach(kit->ctx);
-    if (!kit->ctx || !kit->frame || avcodec_open2(kit->ctx, codec, nullptr) < 0) {
-        avcodec_free_context(&kit->ctx);
-        av_frame_free(&kit->frame);
-        delete kit;
+    for (Held &h : kit->held)
+        h.frame = av_frame_alloc();
+    bool opened;
+    {
+        std::lock_guard<std::mutex> g(decoderMutex());
+        kit->ctx = avcodec_alloc_context3(codec);
+        limitPictureSize(kit->ctx);
+        if (kit->ctx)
+            kit->pictures.attach(kit->ctx);
+        opened = kit->ctx && avcodec_open2(kit->ctx, codec, nullptr) >= 0;
+    }
+    if (!opened || !kit->frame || !kit->held[0].frame || !kit->held[1].frame) {
+        freeKit(kit);
         return -1;
     }
     *handle = kit;
@@ -63,12 +91,19 @@ int IHW265D_Decode(IH265DEC_HANDLE handle, const IHW265D_INARGS *in, IHW265D_OUT
     }
     if (r < 0)
         return r;
+    // The slot of the picture before the last one: its time is over.
+    Held &slot = kit->held[kit->next];
+    av_frame_unref(slot.frame);
+    av_frame_move_ref(slot.frame, kit->frame);
     DecodedPicture p;
-    if (!kit->converter.toI420(kit->frame, &p) || p.uStride != p.vStride)
+    if (!slot.converter.toI420(slot.frame, &p) || p.uStride != p.vStride) {
+        av_frame_unref(slot.frame);
         return -1;
+    }
+    kit->next ^= 1;
     out->eDecodeStatus = 0;
-    out->uiDecWidth = uint32_t(kit->frame->width);
-    out->uiDecHeight = uint32_t(kit->frame->height);
+    out->uiDecWidth = uint32_t(slot.frame->width);
+    out->uiDecHeight = uint32_t(slot.frame->height);
     out->uiYStride = uint32_t(p.yStride);
     out->uiUVStride = uint32_t(p.uStride);
     out->pucOutYUV[0] = p.y;
@@ -82,11 +117,6 @@ int IHW265D_Delete(IH265DEC_HANDLE handle)
     auto *kit = static_cast<Kit *>(handle);
     if (!kit)
         return -1;
-    {
-        std::lock_guard<std::mutex> g(decoderMutex());
-        avcodec_free_context(&kit->ctx);
-    }
-    av_frame_free(&kit->frame);
-    delete kit;
+    freeKit(kit);
     return 0;
 }

@@ -44,7 +44,8 @@ static_assert(sizeof(IHW265D_OUTARGS) == 168);
 
 // 0 and a handle, or non-zero.
 int IHW265D_Create(IH265DEC_HANDLE *handle, const IHW265D_INIT_PARAM *param);
-// 0 with the status filled (planes valid until the next call), or non-zero.
+// 0 with the status filled, or non-zero. A picture's planes stay valid until the second
+// picture after it has been returned (or the handle is deleted).
 int IHW265D_Decode(IH265DEC_HANDLE handle, const IHW265D_INARGS *in, IHW265D_OUTARGS *out);
 int IHW265D_Delete(IH265DEC_HANDLE handle);
 

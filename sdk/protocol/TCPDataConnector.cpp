@@ -6,9 +6,6 @@
 #include "base/DebugPrint.h"
 #include "base/Socket.h"
 
-#include <sys/socket.h>
-
-#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -83,6 +80,7 @@ void TCPDataConnector::reset()
     m_fill = 0;
     m_readPosition = 0;
     m_shortRead = false;
+    m_drained = false;
     m_brokenHeadPending = false;
     m_pendingPayloadLength = 0;
     m_pendingFrameInfoLength = 0;
@@ -115,22 +113,24 @@ int TCPDataConnector::socketRead(uint8_t *into, int count, bool direct, int time
     Socket *socket = m_transfer->getSocket();
     if (!socket)
         return -201;
-    // While a stream flows the bytes are usually there already: one read without the wait.
-    if (!direct && count > 0) {
-        const ssize_t ready = ::recv(socket->getHandle(), into, size_t(count), MSG_DONTWAIT);
-        if (ready > 0) {
-            received = int(ready);
-            return 0;
-        }
-        if (ready == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            return -212;
+    char *buffer = reinterpret_cast<char *>(into);
+    int n;
+    if (!direct && m_drained) {
+        // The last read emptied the socket: wait for bytes first instead of trying a read
+        // that finds none (one system call a frame less while a stream flows).
+        n = socket->waitReadable(timeoutMs);
+        if (n == 0)
+            n = socket->recv(buffer, count, timeoutMs, true);
+    } else {
+        // Takes bytes already waiting before it waits.
+        n = socket->recv(buffer, count, timeoutMs, direct);
     }
-    const int n = socket->recv(reinterpret_cast<char *>(into), count, timeoutMs, direct);
     if (n == -2)
         return -213;
     if (n <= 0)
         return -212;
     received = n;
+    m_drained = received < count;
     return 0;
 }
 

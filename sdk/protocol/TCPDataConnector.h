@@ -113,6 +113,8 @@ private:
     int m_fill = 0;
     int m_readPosition = 0;
     bool m_shortRead = false;
+    // The last socket read took less than it asked for: the socket was empty after it.
+    bool m_drained = false;
     // A batch read found a broken head after good frames: the next read reports it.
     bool m_brokenHeadPending = false;
     int64_t m_pendingPayloadLength = 0;

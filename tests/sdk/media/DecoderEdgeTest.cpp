@@ -76,6 +76,36 @@ TEST(H264Decoder, SmoothModeGivesNothingUntilAFrameIsComplete)
     EXPECT_EQ(pictures, int(aus.size()) - 1);
 }
 
+// Lossless noise at 1080p: each frame is over 3 MB, more than the smooth-mode byte ring holds
+// and many times the parser's chunk. Every picture is still exactly ffmpeg's.
+TEST(H264Decoder, SmoothModeTakesFramesLargerThanItsRingWhole)
+{
+    const std::string path = clips::folder() + "/noise-1080p-lossless-3.h264";
+    clips::makeOnce(path, "ffmpeg -v error -nostdin -f lavfi -i "
+                          "\"nullsrc=s=1920x1080:r=25,geq=lum='random(1)*255':cb='random(2)*255':cr='random(3)*255'\" "
+                          "-frames:v 3 -c:v libx264 -qp 0 -pix_fmt yuv420p -x264-params repeat-headers=1:log-level=error "
+                          "-f h264 -y @OUT@");
+    const auto aus = clips::cut(path);
+    ASSERT_EQ(aus.size(), 3u);
+    for (const AccessUnit &au : aus)
+        ASSERT_GT(au.bytes.size(), size_t(CCycleBuffer::m_nBufSize));
+    const auto ref = clips::frameMd5(path);
+    H264Decoder d(0);
+    d.inputData(aus[0].bytes.data(), int32_t(aus[0].bytes.size()));
+    d.setPictureSize(1920, 1080);
+    ASSERT_EQ(d.open(nullptr, 0, false), 0);
+    std::vector<std::string> sums;
+    for (const AccessUnit &au : aus) {
+        DecodedPicture *p = nullptr;
+        d.decode(au.bytes.data(), int32_t(au.bytes.size()), &p);
+        if (p)
+            sums.push_back(clips::md5(clips::pack(*p, 1920, 1080)));
+    }
+    ASSERT_EQ(sums.size(), 2u); // the last one waits for the next frame's start
+    for (size_t i = 0; i < sums.size(); ++i)
+        EXPECT_EQ(sums[i], ref[i]) << "picture " << i;
+}
+
 TEST(H264Decoder, HardwareWithoutAWindowFallsBack)
 {
     const auto aus = clipUnits("h264-baseline");
@@ -168,6 +198,44 @@ TEST(HisiDecoder, FirstPictureComesOutOneFrameLateAndNewSizesRealloc)
     // pictures of the new size come out in order from the new clip's first
     for (size_t i = 0; i < sums.size(); ++i)
         EXPECT_EQ(sums[i], largeRef[i]) << i;
+}
+
+// The decoder hands the kit's planes out one picture late without copying them, so a picture
+// must stay as it was through the next picture's decoding, also where the kit converted it
+// (10-bit) instead of handing out the codec's own planes.
+TEST(HisiDecoder, TheKitKeepsEachPictureThroughTheNextOne)
+{
+    for (const char *name : {"h265-8bit", "h265-10bit"}) {
+        SCOPED_TRACE(name);
+        const auto units = clipUnits(name);
+        IHW265D_INIT_PARAM param{};
+        param.iMaxWidth = clips::kWidth;
+        param.iMaxHeight = clips::kHeight;
+        IH265DEC_HANDLE kit = nullptr;
+        ASSERT_EQ(IHW265D_Create(&kit, &param), 0);
+        DecodedPicture previous;
+        std::vector<uint8_t> previousBytes;
+        int checked = 0;
+        for (const AccessUnit &au : units) {
+            IHW265D_INARGS in{au.bytes.data(), uint32_t(au.bytes.size()), {0, 0, 0, 0}};
+            IHW265D_OUTARGS out{};
+            ASSERT_EQ(IHW265D_Decode(kit, &in, &out), 0);
+            if (out.eDecodeStatus != 0)
+                continue;
+            if (!previousBytes.empty()) {
+                EXPECT_EQ(clips::pack(previous, clips::kWidth, clips::kHeight), previousBytes) << "picture " << checked;
+                ++checked;
+            }
+            previous.y = out.pucOutYUV[0];
+            previous.u = out.pucOutYUV[1];
+            previous.v = out.pucOutYUV[2];
+            previous.yStride = int32_t(out.uiYStride);
+            previous.uStride = previous.vStride = int32_t(out.uiUVStride);
+            previousBytes = clips::pack(previous, clips::kWidth, clips::kHeight);
+        }
+        EXPECT_GE(checked, 8);
+        IHW265D_Delete(kit);
+    }
 }
 
 TEST(HardwareDecode, ProfileAndCodecChecks)

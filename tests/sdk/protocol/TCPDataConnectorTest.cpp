@@ -133,6 +133,49 @@ TEST_F(ConnectorTest, PartialPacketsAndShortFrameInformation)
     EXPECT_EQ(-213, connector.recvFrameData(frame, false, true, 50));
 }
 
+// A live stream as the session reads it: frames of growing size arrive one at a time, each cut
+// into pieces (inside the head too) with pauses between them, so most reads empty the socket and
+// the next one waits first. Every frame comes out once, whole and in order; a burst of frames
+// sent at once comes out in order too; a peer that closes is an error, not a time-out.
+TEST_F(ConnectorTest, AStreamInPiecesComesOutFrameByFrameInOrder)
+{
+    std::vector<std::string> payloads, packets;
+    for (uint32_t i = 1; i <= 40; ++i) {
+        PacketFields f;
+        f.sequence = i;
+        payloads.push_back("frame-" + std::to_string(i) + std::string(i * 997 % 20000, char('a' + i % 26)));
+        packets.push_back(packet(f, payloads.back()));
+    }
+    std::thread sender([&] {
+        for (size_t i = 0; i < packets.size(); ++i) {
+            const std::string &p = packets[i];
+            if (i >= 30) { // the last ten in one burst
+                std::string burst;
+                for (size_t j = i; j < packets.size(); ++j)
+                    burst += packets[j];
+                peer.send(burst);
+                break;
+            }
+            const size_t cut = 1 + (i * 37) % (p.size() - 1);
+            peer.send(p.substr(0, cut));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            peer.send(p.substr(cut));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    for (size_t i = 0; i < packets.size(); ++i) {
+        AVData frame;
+        ASSERT_EQ(0, readOne(frame)) << "frame " << i + 1;
+        EXPECT_EQ(frame.getSequenceId(), int(i + 1));
+        EXPECT_EQ(dataOf(frame), payloads[i]);
+    }
+    sender.join();
+    AVData frame;
+    EXPECT_EQ(-213, connector.readFrame(frame, false, true, 50)) << "nothing more yet";
+    peer.closeConnection();
+    EXPECT_EQ(-212, connector.readFrame(frame, false, true, kWaitMs)) << "the peer closed";
+}
+
 struct BrokenHeadCase
 {
     const char *name;
