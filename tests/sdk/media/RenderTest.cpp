@@ -325,6 +325,34 @@ TEST_F(EngineRender, DrawRectangleFollowsStretchAspectAndAutoResize)
     player.close();
 }
 
+// The stream's draws take the client area from the answer to the previous frame's question
+// (no wait for the server): a resize shows by the second frame after it; a redraw takes it at once.
+TEST_F(EngineRender, AutoResizeFollowsTheWindowByTheNextFramesAndARedrawAtOnce)
+{
+    xtest::PrivateXvfb server;
+    xtest::Window win(server.name(), 400, 240);
+    H264VideoPlayer player;
+    start(player, win.id(), 0, 0, 10, 10);
+    player.setAutoResize(true);
+    auto drawRect = [&] {
+        int32_t l, t, w, h;
+        player.getDrawRect(&l, &t, &w, &h);
+        return std::vector<int32_t>({l, t, w, h});
+    };
+    show(player, 0);
+    EXPECT_EQ(drawRect(), std::vector<int32_t>({40, 0, 320, 240}));
+    XResizeWindow(win.display(), win.id(), 320, 120);
+    XSync(win.display(), False);
+    show(player, 1);
+    show(player, 2);
+    EXPECT_EQ(drawRect(), std::vector<int32_t>({80, 0, 160, 120}));
+    XResizeWindow(win.display(), win.id(), 400, 240);
+    XSync(win.display(), False);
+    redraw(player);
+    EXPECT_EQ(drawRect(), std::vector<int32_t>({40, 0, 320, 240}));
+    player.close();
+}
+
 TEST_F(EngineRender, ZoomShowsTheSelectedPart)
 {
     xtest::PrivateXvfb server;
