@@ -282,7 +282,7 @@ VideoRenderRGB::ShmImage *VideoRenderRGB::freeShmImage(int32_t width, int32_t he
     if (img->busy) {
         auto free = [](const VideoRenderRGB &r) { return !r.m_shm[r.m_nextShm].busy; };
         if (!waitForServer(free, kPutWaitMs)) {
-            debuggerOutput("VideoRenderRGB: the X server did not finish an earlier put\n");
+            debuggerOutput("VideoRenderRGB: no image free: the X server refused an earlier put or did not finish it\n");
             return nullptr;
         }
     }
