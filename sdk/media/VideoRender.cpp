@@ -280,8 +280,8 @@ VideoRenderRGB::ShmImage *VideoRenderRGB::freeShmImage(int32_t width, int32_t he
         return attachShm(img, width, height) ? img : nullptr;
     // The server is a frame behind only when the put before the last one is not done yet.
     if (img->busy) {
-        auto free = [](const VideoRenderRGB &r) { return !r.m_shm[r.m_nextShm].busy; };
-        if (!waitForServer(free, kPutWaitMs)) {
+        auto nextIsFree = [](const VideoRenderRGB &r) { return !r.m_shm[r.m_nextShm].busy; };
+        if (!waitForServer(nextIsFree, kPutWaitMs)) {
             debuggerOutput("VideoRenderRGB: no image free: the X server refused an earlier put or did not finish it\n");
             return nullptr;
         }

@@ -1,7 +1,7 @@
 // The renderers: VideoRenderRGB draws I420 pictures into an X11 window in one of
 // three draw modes, each on an X connection of its own, scaling and converting
-// with libyuv (a shrink by a whole 2 or 4) or libswscale (any other size; a shrink
-// by 6 or more halved first with libyuv), and putting the image with xcb requests:
+// with libyuv (a shrink by a whole 2 or 4) or libswscale (any other size; another
+// shrink by 4 or more halved first with libyuv), and putting the image with xcb requests:
 //   3  BGRA at destination size in shared memory, MIT-SHM put (only where MIT-SHM attaches)
 //      from two images in turn, without waiting for the server: each put asks for a
 //      completion event, read before its image is written again
