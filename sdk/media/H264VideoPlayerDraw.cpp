@@ -119,6 +119,8 @@ void H264VideoPlayer::playOneFrame()
 void H264VideoPlayer::drawVideoFrame()
 {
     std::lock_guard<std::mutex> g(m_pictureLock);
+    // A caller's redraw (after a resize, say) takes the client area as it is now.
+    m_windowHelper.forgetAnswer();
     drawLocked();
 }
 
@@ -130,8 +132,9 @@ void H264VideoPlayer::drawLocked()
     }
     const uint64_t window = m_window;
     if (m_autoResize) {
+        // The stream's draws read the answer to the previous frame's question: no wait for the server.
         WindowRect client;
-        if (!m_windowHelper.clientRect(window, &client))
+        if (!m_windowHelper.clientRectAhead(window, &client))
             return;
         if (client.left < 0 || client.top < 0 || client.right < 0 || client.bottom < 0 ||
             (client.left == 0 && client.top == 0 && client.right == 0 && client.bottom == 0))

@@ -17,10 +17,13 @@ extern "C" {
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,6 +33,7 @@ struct VideoRenderRGB::ShmImage
     uint8_t *addr = nullptr;
     uint32_t seg = 0;
     int32_t width = 0, height = 0;
+    bool busy = false; // put, and not yet reported done by the server
 };
 
 namespace {
@@ -41,6 +45,10 @@ bool checked(xcb_connection_t *c, xcb_void_cookie_t cookie)
     free(e);
     return ok;
 }
+
+// swscale's same-size conversion to BGRA writes up to 8 bytes past the last row at some
+// widths (1000, 300: seen with valgrind); every image it writes into has this much more.
+constexpr size_t kImageSlack = 64;
 
 bool converterCodec(int32_t codec)
 {
@@ -126,6 +134,7 @@ int VideoRenderRGB::openX(uint64_t window)
         ShmImage probe;
         if (attachShm(&probe, 16, 16)) {
             m_shmUsable = true;
+            m_completionType = uint8_t(ext->first_event + XCB_SHM_COMPLETION);
             releaseShm(&probe);
         }
     }
@@ -168,7 +177,7 @@ int VideoRenderRGB::checkVisual()
 bool VideoRenderRGB::attachShm(ShmImage *img, int32_t width, int32_t height)
 {
     xcb_connection_t *c = m_conn->get();
-    const size_t size = size_t(width) * size_t(height) * 4;
+    const size_t size = size_t(width) * size_t(height) * 4 + kImageSlack;
     img->id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
     if (img->id < 0)
         return false;
@@ -197,11 +206,87 @@ bool VideoRenderRGB::attachShm(ShmImage *img, int32_t width, int32_t height)
 
 void VideoRenderRGB::releaseShm(ShmImage *img)
 {
+    // Not waited for: the server reads a segment only while it carries out a put, which
+    // comes before the detach, and keeps its own mapping until then.
     if (img->seg && m_conn)
-        checked(m_conn->get(), xcb_shm_detach_checked(m_conn->get(), img->seg));
+        xcb_shm_detach(m_conn->get(), img->seg);
     if (img->addr)
         shmdt(img->addr);
     *img = ShmImage{};
+}
+
+bool VideoRenderRGB::takeEvents()
+{
+    xcb_connection_t *c = m_conn->get();
+    while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+        const uint8_t type = e->response_type & 0x7F;
+        if (type == 0) {
+            // An error: the window (or the drawable of a put) is gone.
+            m_putFailed = true;
+        } else if (type == m_completionType && m_completionType != 0) {
+            const auto *done = reinterpret_cast<const xcb_shm_completion_event_t *>(e);
+            for (int i = 0; i < 2 && m_shm; ++i)
+                if (m_shm[i].seg == done->shmseg)
+                    m_shm[i].busy = false;
+            ++m_putsDone;
+        }
+        free(e);
+    }
+    if (xcb_connection_has_error(c))
+        m_putFailed = true;
+    return !m_putFailed;
+}
+
+bool VideoRenderRGB::waitForServer(bool (*done)(const VideoRenderRGB &), int timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    xcb_connection_t *c = m_conn->get();
+    for (;;) {
+        // Everything already read is taken first, so that poll only waits for what is still to come.
+        if (!takeEvents())
+            return false;
+        if (done(*this))
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+        if (poll(&p, 1, int(left)) < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+int VideoRenderRGB::finishPuts(int timeoutMs)
+{
+    if (!m_conn)
+        return m_putFailed ? 1 : 0;
+    auto idle = [](const VideoRenderRGB &r) { return !r.m_shm || (!r.m_shm[0].busy && !r.m_shm[1].busy); };
+    return waitForServer(idle, timeoutMs) ? 0 : 1;
+}
+
+VideoRenderRGB::ShmImage *VideoRenderRGB::freeShmImage(int32_t width, int32_t height)
+{
+    if (!m_shm)
+        m_shm = new ShmImage[2];
+    ShmImage *img = &m_shm[m_nextShm];
+    if (img->addr && (img->width != width || img->height != height)) {
+        // A new destination size: both images are made again at it, each at its turn.
+        for (int i = 0; i < 2; ++i)
+            if (m_shm[i].addr && (m_shm[i].width != width || m_shm[i].height != height))
+                releaseShm(&m_shm[i]);
+    }
+    if (!img->addr)
+        return attachShm(img, width, height) ? img : nullptr;
+    // The server is a frame behind only when the put before the last one is not done yet.
+    if (img->busy) {
+        auto nextIsFree = [](const VideoRenderRGB &r) { return !r.m_shm[r.m_nextShm].busy; };
+        if (!waitForServer(nextIsFree, kPutWaitMs)) {
+            debuggerOutput("VideoRenderRGB: no image free: the X server refused an earlier put or did not finish it\n");
+            return nullptr;
+        }
+    }
+    return img;
 }
 
 void VideoRenderRGB::close()
@@ -217,10 +302,14 @@ void VideoRenderRGB::close()
         m_helper = nullptr;
     }
     if (m_shm) {
-        releaseShm(m_shm);
-        delete m_shm;
+        for (int i = 0; i < 2; ++i)
+            releaseShm(&m_shm[i]);
+        delete[] m_shm;
         m_shm = nullptr;
     }
+    m_nextShm = 0;
+    m_completionType = 0;
+    m_putFailed = false;
     if (m_conn && m_gc)
         xcb_free_gc(m_conn->get(), m_gc);
     m_gc = 0;
@@ -264,14 +353,17 @@ bool VideoRenderRGB::convert(const DecodedPicture &p, const int32_t src[4], int3
     if (!std::equal(key, key + 4, m_roadKey) || flags != m_roadFlags) {
         std::copy(key, key + 4, m_roadKey);
         m_roadFlags = flags;
-        m_halvings = flags == SWS_BICUBIC ? halvingsBeforeScaling(sw, sh, outW, outH) : 0;
+        m_road = flags == SWS_BICUBIC ? scaleRoad(sw, sh, outW, outH) : ScaleRoad{};
     }
+    if (m_road.libyuvOnly)
+        return convertWithLibyuv(planes, strides, sw, sh, outW, outH, out, outStride);
+    const int halvings = m_road.halvings;
     int32_t inW = sw, inH = sh;
-    if (m_halvings > 0) {
+    if (halvings > 0) {
         // libyuv's box filter halves the picture (exactly swscale's area filter at a whole
         // factor, at a fraction of its cost); swscale does the rest and the conversion.
-        inW = sw >> m_halvings;
-        inH = sh >> m_halvings;
+        inW = sw >> halvings;
+        inH = sh >> halvings;
         const int32_t cw = (inW + 1) / 2, ch = (inH + 1) / 2;
         m_shrunk.resize(size_t(inW) * size_t(inH) + 2 * size_t(cw) * size_t(ch));
         uint8_t *y = m_shrunk.data(), *u = y + size_t(inW) * size_t(inH), *v = u + size_t(cw) * size_t(ch);
@@ -289,7 +381,7 @@ bool VideoRenderRGB::convert(const DecodedPicture &p, const int32_t src[4], int3
     // picture into 320x180 cost as much as decoding it.
     // After two halvings or more the last step is bicubic: the area filter drew 34 dB from
     // ffmpeg's bicubic scaling of a picture shrunk 8 times, this road 44 dB.
-    if (inW >= 2 * outW && inH >= 2 * outH && m_halvings < 2)
+    if (inW >= 2 * outW && inH >= 2 * outH && halvings < 2)
         flags = (flags & ~(SWS_BICUBIC | SWS_BILINEAR | SWS_FAST_BILINEAR | SWS_POINT)) | SWS_AREA;
     m_scaler = sws_getCachedContext(m_scaler, inW, inH, AV_PIX_FMT_YUV420P, outW, outH, AV_PIX_FMT_BGRA, flags, nullptr,
                                     nullptr, nullptr);
@@ -300,16 +392,57 @@ bool VideoRenderRGB::convert(const DecodedPicture &p, const int32_t src[4], int3
     return sws_scale(m_scaler, planes, strides, 0, inH, dst, dstStride) == outH;
 }
 
-int VideoRenderRGB::halvingsBeforeScaling(int32_t sourceW, int32_t sourceH, int32_t outW, int32_t outH)
+bool VideoRenderRGB::convertWithLibyuv(const uint8_t *const planes[3], const int strides[3], int32_t sw, int32_t sh,
+                                       int32_t outW, int32_t outH, uint8_t *out, int32_t outStride)
 {
-    // Halved while what is left still shrinks by 2 or more, so that swscale keeps the last
-    // step and the conversion: libyuv alone (its box filter to the destination, its own chroma
-    // placement and conversion) drew 25-33 dB from ffmpeg's scaling, this road 37-44 dB.
+    // swscale's packed RGB output keeps chroma at half the width and the full height of the
+    // destination (4:2:2 there), which is what libyuv's I422 conversion reads.
+    const int32_t cw = (outW + 1) / 2, scw = sw / 2, sch = sh / 2;
+    // libyuv filters a call that shrinks one axis by 2 or less bilinearly: chroma shrunk by
+    // more than 2 across but not down (a shrink by 4) is halved first, so that both of its
+    // calls are exact halvings (a box).
+    const bool halveChroma = scw > 2 * cw && sch <= 2 * outH;
+    const int32_t hw = scw / 2, hh = sch / 2;
+    m_shrunk.resize(size_t(outW) * size_t(outH) + 2 * size_t(cw) * size_t(outH) +
+                    (halveChroma ? size_t(hw) * size_t(hh) : 0));
+    uint8_t *y = m_shrunk.data(), *u = y + size_t(outW) * size_t(outH), *v = u + size_t(cw) * size_t(outH);
+    uint8_t *half = v + size_t(cw) * size_t(outH);
+    libyuv::ScalePlane(planes[0], strides[0], sw, sh, y, outW, outW, outH, libyuv::kFilterBox);
+    uint8_t *chroma[2] = {u, v};
+    for (int k = 0; k < 2; ++k) {
+        if (halveChroma) {
+            libyuv::ScalePlane(planes[k + 1], strides[k + 1], scw, sch, half, hw, hw, hh, libyuv::kFilterBox);
+            libyuv::ScalePlane(half, hw, hw, hh, chroma[k], cw, cw, outH, libyuv::kFilterBox);
+        } else {
+            libyuv::ScalePlane(planes[k + 1], strides[k + 1], scw, sch, chroma[k], cw, cw, outH, libyuv::kFilterBox);
+        }
+    }
+    return libyuv::I422ToARGB(y, outW, u, cw, v, cw, out, outStride, outW, outH) == 0;
+}
+
+VideoRenderRGB::ScaleRoad VideoRenderRGB::scaleRoad(int32_t sourceW, int32_t sourceH, int32_t outW, int32_t outH)
+{
+    ScaleRoad road;
+    if (outW <= 0 || outH <= 0)
+        return road;
+    // A shrink by a whole 2 or 4 (the same both ways), the sizes of a wall's windows: libyuv
+    // alone, 38-39 dB from ffmpeg's bicubic scaling and about 40 % faster than the roads over
+    // swscale. At 3 and 5 it drew under 36 dB, at 6 it was slower with a warm picture, at 8 its
+    // box is sharper than bicubic (34 dB): those, like broken ratios and enlargements, stay
+    // with swscale.
+    for (int32_t f : {2, 4})
+        if (sourceW == f * outW && sourceH == f * outH) {
+            road.libyuvOnly = true;
+            return road;
+        }
+    // Otherwise halved while what is left still shrinks by 2 or more, so that swscale keeps
+    // the last step and the conversion.
     int n = 0;
     while (n < 4 && (sourceW >> (n + 1)) >= 2 * outW && (sourceH >> (n + 1)) >= 2 * outH &&
            (sourceW >> (n + 1)) >= 2 && (sourceH >> (n + 1)) >= 2)
         ++n;
-    return n;
+    road.halvings = n;
+    return road;
 }
 
 void VideoRenderRGB::drawQuads(IDrawHelper *helper, const std::vector<OverlayShape> &quads, uint32_t colour,
@@ -423,13 +556,19 @@ int VideoRenderRGB::putImage(const uint8_t *pixels, int32_t width, int32_t heigh
 {
     xcb_connection_t *c = m_conn->get();
     fillOutside(dst);
-    std::vector<xcb_void_cookie_t> cookies;
     if (shm) {
-        cookies.push_back(xcb_shm_put_image_checked(c, m_window, m_gc, uint16_t(width), uint16_t(height), 0, 0,
-                                                    uint16_t(width), uint16_t(height), int16_t(dst[0]),
-                                                    int16_t(dst[1]), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_shm->seg,
-                                                    0));
-    } else {
+        // Not waited for: the completion event frees the image, an error fails a later draw.
+        ShmImage &img = m_shm[m_nextShm];
+        xcb_shm_put_image(c, m_window, m_gc, uint16_t(width), uint16_t(height), 0, 0, uint16_t(width),
+                          uint16_t(height), int16_t(dst[0]), int16_t(dst[1]), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 1,
+                          img.seg, 0);
+        img.busy = true;
+        ++m_putsSent;
+        m_nextShm ^= 1;
+        return xcb_flush(c) > 0 ? 0 : 1;
+    }
+    std::vector<xcb_void_cookie_t> cookies;
+    {
         // Strips of at most 256 KiB: one big request stalls on the socket (measured about
         // 20 times slower for a 1280x720 picture than strips).
         const size_t maxBytes = std::min<size_t>(size_t(xcb_get_maximum_request_length(c)) * 4 - 64, 262144);
@@ -487,24 +626,24 @@ int VideoRenderRGB::draw(const DecodedPicture &picture, const int32_t source[4],
     const bool shm = mode == Direct3D || (mode == DirectDraw && m_shmUsable);
     uint8_t *out;
     if (shm) {
-        if (!m_shm || m_shm->width != dw || m_shm->height != dh) {
-            if (m_shm)
-                releaseShm(m_shm);
-            else
-                m_shm = new ShmImage;
-            if (!attachShm(m_shm, dw, dh))
-                return 1;
+        // An error of an earlier put (a window gone) fails this draw.
+        if (!takeEvents()) {
+            debuggerOutput("VideoRenderRGB::draw mode %d: the X server refused an earlier image\n", mode);
+            return 1;
         }
-        out = m_shm->addr;
+        ShmImage *img = freeShmImage(dw, dh);
+        if (!img)
+            return 1;
+        out = img->addr;
     } else {
-        m_buffer.resize(size_t(dw) * size_t(dh) * 4);
+        m_buffer.resize(size_t(dw) * size_t(dh) * 4 + kImageSlack);
         out = m_buffer.data();
     }
 
     if (mode == DirectDraw) {
         // At picture size, overlays on the picture, then scaled to the destination.
         const int32_t stride = width * 4;
-        m_picture.resize(size_t(stride) * size_t(height));
+        m_picture.resize(size_t(stride) * size_t(height) + kImageSlack);
         const int32_t whole[4] = {0, 0, width & ~1, height & ~1};
         // Full chroma interpolation: the picture is scaled once more afterwards.
         if (!convert(picture, whole, width & ~1, height & ~1, m_picture.data(), stride,

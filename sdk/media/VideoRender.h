@@ -1,8 +1,10 @@
 // The renderers: VideoRenderRGB draws I420 pictures into an X11 window in one of
-// three draw modes, each on an X connection of its own, converting and scaling
-// with libswscale (a shrink by 4 or more halved first with libyuv) and putting
-// the image with error-checked xcb requests:
+// three draw modes, each on an X connection of its own, scaling and converting
+// with libyuv (a shrink by a whole 2 or 4) or libswscale (any other size; another
+// shrink by 4 or more halved first with libyuv), and putting the image with xcb requests:
 //   3  BGRA at destination size in shared memory, MIT-SHM put (only where MIT-SHM attaches)
+//      from two images in turn, without waiting for the server: each put asks for a
+//      completion event, read before its image is written again
 //   2  BGRA at destination size in an ordinary image, PutImage
 //   1  BGRA at picture size, overlays, then scaled to the destination; shared
 //      memory when the display has it, else PutImage
@@ -58,15 +60,31 @@ public:
                      int32_t width, int32_t height);
     // Releases everything of every mode; open may follow.
     virtual void close();
+    // Waits until the server has done every shared-memory put sent so far (at most
+    // timeoutMs): 0 when all were drawn, 1 on an X error, a lost connection or the
+    // time running out. A caller that reads the window back calls it first. On the
+    // drawing thread (or while nothing draws).
+    int finishPuts(int timeoutMs = kPutWaitMs);
+    // Shared-memory puts sent, and those the server reported done.
+    uint64_t putsSent() const { return m_putsSent; }
+    uint64_t putsDone() const { return m_putsDone; }
+    // The longest a draw waits for the server to finish with an image before it fails.
+    static constexpr int kPutWaitMs = 2000;
     void closeRender() { close(); }
 
     // A converter for codec codes 0, 1, 2, 4, 5, 7, 8 and 9: 0; -1 for a size or
     // format code of 0 or less; -7 an unknown format code; 1 another codec.
     int makeConverter(int32_t codec, int32_t width, int32_t height);
     bool hasConverter() const { return m_converterReady; }
-    // How many times libyuv halves a source of this size before swscale scales it to the
-    // destination (0: swscale alone).
-    static int halvingsBeforeScaling(int32_t sourceW, int32_t sourceH, int32_t outW, int32_t outH);
+    // How a source of one size reaches the destination: libyuv alone (each plane boxed to
+    // 4:2:2 at the destination size, then its conversion), or swscale after libyuv halved the
+    // source `halvings` times (0: swscale alone). Chosen once per source and destination size.
+    struct ScaleRoad
+    {
+        bool libyuvOnly = false;
+        int halvings = 0;
+    };
+    static ScaleRoad scaleRoad(int32_t sourceW, int32_t sourceH, int32_t outW, int32_t outH);
 
     int32_t drawMode() const { return m_drawMode; }
     void setDrawMode(int32_t mode) { m_drawMode = mode; }
@@ -98,8 +116,13 @@ private:
     int checkVisual();
     bool attachShm(ShmImage *img, int32_t width, int32_t height);
     void releaseShm(ShmImage *img);
+    ShmImage *freeShmImage(int32_t width, int32_t height);
+    bool takeEvents();
+    bool waitForServer(bool (*done)(const VideoRenderRGB &), int timeoutMs);
     bool convert(const DecodedPicture &picture, const int32_t src[4], int32_t outW, int32_t outH, uint8_t *out,
                  int32_t outStride, int flags);
+    bool convertWithLibyuv(const uint8_t *const planes[3], const int strides[3], int32_t sw, int32_t sh,
+                           int32_t outW, int32_t outH, uint8_t *out, int32_t outStride);
     void drawOverlays(CairoDrawHelper *helper, const DrawTarget &target);
     void drawQuads(IDrawHelper *helper, const std::vector<OverlayShape> &quads, uint32_t colour, float width);
     int putImage(const uint8_t *pixels, int32_t width, int32_t height, int32_t stride, bool shm, const int32_t dst[4]);
@@ -115,7 +138,11 @@ private:
     uint8_t m_depth = 0;
     bool m_shmUsable = false;
     bool m_lsbFirst = true;
-    ShmImage *m_shm = nullptr;
+    ShmImage *m_shm = nullptr;        // two images, put in turn
+    int m_nextShm = 0;
+    uint8_t m_completionType = 0;     // MIT-SHM's completion event
+    bool m_putFailed = false;         // the server answered a request with an error
+    std::atomic<uint64_t> m_putsSent{0}, m_putsDone{0};
     std::vector<uint8_t> m_buffer;    // destination-size image (mode 2, and 1 without shared memory)
     std::vector<uint8_t> m_picture;   // picture-size image (mode 1)
     SwsContext *m_scaler = nullptr;   // picture to BGRA
@@ -123,8 +150,8 @@ private:
     bool m_converterReady = false;
     int32_t m_roadKey[4] = {0, 0, 0, 0}; // source and destination size of the chosen road
     int m_roadFlags = 0;
-    int m_halvings = 0;
-    std::vector<uint8_t> m_shrunk;    // libyuv: the source halved, I420
+    ScaleRoad m_road;
+    std::vector<uint8_t> m_shrunk;    // libyuv: the source halved (I420), or its planes at the destination (4:2:2)
     int32_t m_lastDest[4] = {0, 0, 0, 0};
     bool m_firstDraw = true;
     CairoDrawHelper *m_helper = nullptr;

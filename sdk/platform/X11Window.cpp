@@ -165,6 +165,7 @@ X11WindowHelper::~X11WindowHelper()
 xcb_connection_t *X11WindowHelper::connection()
 {
     if (m_conn && xcb_connection_has_error(m_conn->get())) {
+        m_asked = false;
         delete m_conn;
         m_conn = nullptr;
     }
@@ -185,6 +186,52 @@ bool X11WindowHelper::clientRect(uint64_t window, WindowRect *rect)
         return false;
     std::lock_guard<std::mutex> g(m_lock);
     return x11window::clientRect(connection(), uint32_t(window), rect);
+}
+
+void X11WindowHelper::dropAnswerLocked()
+{
+    if (m_asked && m_conn)
+        xcb_discard_reply(m_conn->get(), m_askedSequence);
+    m_asked = false;
+}
+
+void X11WindowHelper::forgetAnswer()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    dropAnswerLocked();
+}
+
+bool X11WindowHelper::clientRectAhead(uint64_t window, WindowRect *rect)
+{
+    if (window == 0 || window > 0xFFFFFFFFu)
+        return false;
+    std::lock_guard<std::mutex> g(m_lock);
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    bool ok;
+    if (m_asked && m_askedWindow == uint32_t(window) && now - m_askedAt <= kAnswerAge) {
+        m_asked = false;
+        xcb_generic_error_t *e = nullptr;
+        xcb_get_geometry_reply_t *r = xcb_get_geometry_reply(c, xcb_get_geometry_cookie_t{m_askedSequence}, &e);
+        free(e);
+        ok = r != nullptr;
+        if (r)
+            *rect = WindowRect{0, 0, r->width, r->height};
+        free(r);
+    } else {
+        dropAnswerLocked();
+        ok = x11window::clientRect(c, uint32_t(window), rect);
+    }
+    if (ok) {
+        m_askedSequence = xcb_get_geometry(c, uint32_t(window)).sequence;
+        m_asked = true;
+        m_askedWindow = uint32_t(window);
+        m_askedAt = now;
+        xcb_flush(c);
+    }
+    return ok;
 }
 
 uint64_t X11WindowHelper::parent(uint64_t window)

@@ -5,6 +5,7 @@
 #ifndef MORVANE_PLATFORM_X11WINDOW_H
 #define MORVANE_PLATFORM_X11WINDOW_H
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 
@@ -74,6 +75,12 @@ public:
     X11WindowHelper &operator=(const X11WindowHelper &) = delete;
 
     bool clientRect(uint64_t window, WindowRect *rect);
+    // The client area as the server answered at the previous call (at most kAnswerAge ago, for
+    // the same window), asking again for the next call: a caller that asks once a frame does
+    // not wait for the server. The first call, or one after forgetAnswer, waits once.
+    bool clientRectAhead(uint64_t window, WindowRect *rect);
+    void forgetAnswer();
+    static constexpr std::chrono::milliseconds kAnswerAge{200};
     uint64_t parent(uint64_t window);
     bool screenRect(uint64_t window, WindowRect *rect);
     // With a parent: the part of the parent that the window covers, then the
@@ -84,8 +91,14 @@ public:
 
 private:
     xcb_connection_t *connection();
+    void dropAnswerLocked();
     std::mutex m_lock;
     X11Connection *m_conn = nullptr;
+    // The geometry request clientRectAhead sent for its next call.
+    bool m_asked = false;
+    unsigned int m_askedSequence = 0;
+    uint32_t m_askedWindow = 0;
+    std::chrono::steady_clock::time_point m_askedAt;
 };
 
 #endif

@@ -214,6 +214,7 @@ TEST_F(AnalysisOverlay, BoxesAreDrawnRedInTheWindow)
     // A box from (25, 25) to (75, 75) percent: (80, 60)-(240, 180) in the window.
     push(analysis::block(1, {{5, 50, 50, 25, 25, 75, 75}}, {{1, 0, 1, {5}}}));
     m_player.drawVideoFrame();
+    m_player.videoRender().renderer().finishPuts(); // the put is not waited for by the draw
     const auto shot = win.shot();
     const uint8_t *edge = xtest::pixel(shot, 320, 160, 60);
     EXPECT_GT(edge[2], 200);
@@ -224,6 +225,7 @@ TEST_F(AnalysisOverlay, BoxesAreDrawnRedInTheWindow)
     // Without the private-data flag the shape lists are not drawn.
     m_player.videoRender().renderer().setPrivateDataFlag(0);
     m_player.drawVideoFrame();
+    m_player.videoRender().renderer().finishPuts();
     const auto again = win.shot();
     const uint8_t *plain = xtest::pixel(again, 320, 160, 60);
     EXPECT_FALSE(plain[2] > 200 && plain[1] < 80 && plain[0] < 80);

@@ -73,11 +73,13 @@ void drawEveryMode(bool sharedMemory, const std::vector<int> &modes)
         // Aspect fit of 4:3 in 400x240: 320x240 with bars of 40 left and right.
         const int32_t fitted[4] = {40, 0, 360, 240};
         ASSERT_EQ(r.draw(p, whole, fitted, win.id(), kW, kH), 0);
+        ASSERT_EQ(r.finishPuts(), 0);
         auto shot = win.shot();
         EXPECT_GE(xtest::psnr(shot, 400, 40, 0, 320, 240, ref.scaled(320, 240)), 30.0) << "mode " << mode;
         EXPECT_EQ(xtest::nonBlackOutside(shot, 400, 240, 40, 0, 320, 240), 0) << "mode " << mode;
         const int32_t stretched[4] = {0, 0, 400, 240};
         ASSERT_EQ(r.draw(p, whole, stretched, win.id(), kW, kH), 0);
+        ASSERT_EQ(r.finishPuts(), 0);
         shot = win.shot();
         EXPECT_GE(xtest::psnr(shot, 400, 0, 0, 400, 240, ref.scaled(400, 240)), 30.0) << "mode " << mode;
     }
@@ -94,8 +96,9 @@ TEST(Renderer, WithoutSharedMemoryModesTwoAndOneDrawTheSamePicture)
 }
 
 // The drawn window against ffmpeg's decode scaled to the same size (bicubic): a camera
-// picture in a wall's small window at whole and broken ratios, the shrinks libyuv halves
-// first and those it leaves to swscale, a zoomed part, and windows larger than the picture.
+// picture in a wall's small window at whole and broken ratios, the shrinks libyuv does alone,
+// those it halves first for swscale and those it leaves to swscale, a zoomed part, and windows
+// larger than the picture.
 TEST(Renderer, TheDrawnWindowMatchesFFmpegsScalingAtEveryRatio)
 {
     struct Clip {
@@ -104,7 +107,7 @@ TEST(Renderer, TheDrawnWindowMatchesFFmpegsScalingAtEveryRatio)
         std::vector<uint8_t> yuv;
     };
     std::vector<Clip> clips;
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{160, 120}}) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{160, 120}, std::pair{1920, 1080}}) {
         Clip c{w, h, clips::make(clips::byName("h264-baseline"), w, h, 1), {}};
         c.yuv = clips::converted(c.path, "-pix_fmt yuv420p", size_t(w) * h * 3 / 2).at(0);
         clips.push_back(std::move(c));
@@ -116,18 +119,21 @@ TEST(Renderer, TheDrawnWindowMatchesFFmpegsScalingAtEveryRatio)
         int w, h;
         int32_t source[4]; // right and bottom 0: the whole picture
         const char *crop;  // ffmpeg's crop of the same part
-        int halvings;      // libyuv's share of the shrink
+        int halvings;      // libyuv's share of the shrink before swscale; -1: libyuv alone
     } cases[] = {
-        {0, 320, 180, {0, 0, 0, 0}, "", 1},                               // 4x, the live wall's window
-        {0, 160, 90, {0, 0, 0, 0}, "", 2},                                // 8x
-        {0, 640, 360, {0, 0, 0, 0}, "", 0},                               // 2x
-        {0, 400, 240, {0, 0, 0, 0}, "", 0},                               // 3.2x by 3
-        {0, 300, 170, {0, 0, 0, 0}, "", 1},                               // broken ratios, odd size
-        {0, 1000, 562, {0, 0, 0, 0}, "", 0},                              // 1.28x
-        {0, 320, 180, {640, 360, 1280, 720}, "crop=640:360:640:360", 0}, // a zoomed quarter
-        {0, 1400, 800, {0, 0, 0, 0}, "", 0},                              // larger than the picture
-        {1, 400, 300, {0, 0, 0, 0}, "", 0},                               // 2.5x larger
-        {1, 250, 170, {0, 0, 0, 0}, "", 0},                               // broken enlargement
+        {0, 320, 180, {0, 0, 0, 0}, "", -1},                               // 4x, the live wall's window
+        {0, 160, 90, {0, 0, 0, 0}, "", 2},                                 // 8x
+        {0, 640, 360, {0, 0, 0, 0}, "", -1},                               // 2x
+        {0, 400, 240, {0, 0, 0, 0}, "", 0},                                // 3.2x by 3
+        {0, 300, 170, {0, 0, 0, 0}, "", 1},                                // broken ratios, odd size
+        {0, 1000, 562, {0, 0, 0, 0}, "", 0},                               // 1.28x
+        {0, 320, 180, {640, 360, 1280, 720}, "crop=640:360:640:360", -1}, // a zoomed quarter (2x)
+        {0, 1400, 800, {0, 0, 0, 0}, "", 0},                               // larger than the picture
+        {1, 400, 300, {0, 0, 0, 0}, "", 0},                                // 2.5x larger
+        {1, 250, 170, {0, 0, 0, 0}, "", 0},                                // broken enlargement
+        {2, 320, 180, {0, 0, 0, 0}, "", 1},                                // 6x, 1080p in the wall's window
+        {2, 480, 270, {0, 0, 0, 0}, "", -1},                               // 4x of 1080p
+        {2, 640, 360, {0, 0, 0, 0}, "", 0},                                // 3x
     };
     for (int mode : {3, 2}) {
         for (const Case &c : cases) {
@@ -143,12 +149,14 @@ TEST(Renderer, TheDrawnWindowMatchesFFmpegsScalingAtEveryRatio)
             p.uStride = p.vStride = clip.w / 2;
             const int32_t whole[4] = {0, 0, clip.w, clip.h};
             const int32_t *source = c.source[2] ? c.source : whole;
-            EXPECT_EQ(VideoRenderRGB::halvingsBeforeScaling(source[2] - source[0], source[3] - source[1], c.w, c.h),
-                      c.halvings);
+            const VideoRenderRGB::ScaleRoad road =
+                VideoRenderRGB::scaleRoad(source[2] - source[0], source[3] - source[1], c.w, c.h);
+            EXPECT_EQ(road.libyuvOnly ? -1 : road.halvings, c.halvings);
             VideoRenderRGB r;
             ASSERT_EQ(r.open(mode, 1, clip.w, clip.h, win.id()), 0);
             const int32_t target[4] = {0, 0, c.w, c.h};
             ASSERT_EQ(r.draw(p, source, target, win.id(), clip.w, clip.h), 0);
+            ASSERT_EQ(r.finishPuts(), 0);
             const std::string filter = std::string(c.crop) + (*c.crop ? "," : "") + "scale=" + std::to_string(c.w) +
                                        ":" + std::to_string(c.h) + ":flags=bicubic";
             const auto ref =
@@ -213,6 +221,7 @@ TEST(Renderer, OverlaysInEachModeAndTheirOrder)
             r.setDrawCallback(0, greenLine, 0, 0);
         const int32_t whole[4] = {0, 0, kW, kH}, target[4] = {0, 0, 320, 240};
         ASSERT_EQ(r.draw(p, whole, target, win.id(), kW, kH), 0);
+        ASSERT_EQ(r.finishPuts(), 0);
         const auto shot = win.shot();
         const uint8_t *edge = xtest::pixel(shot, 320, 160, 40), *line = xtest::pixel(shot, 320, 160, 120);
         const std::string what = "mode " + std::to_string(c.mode) + (c.callback ? " with callback" : "");
@@ -249,7 +258,7 @@ protected:
         player.setDisplayWindow(window);
         player.setDisplayRect(x, y, w, h);
     }
-    // Decodes access unit i and shows it.
+    // Decodes access unit i and shows it; returns once the X server has put it into the window.
     void show(H264VideoPlayer &player, size_t i)
     {
         AVData f = makeFrame(1, m_aus[i].key ? 1 : 2, int64_t(i + 1) * 40000, int(i + 1), kW, kH, &m_aus[i].bytes);
@@ -257,6 +266,13 @@ protected:
         while (player.queueCount() > 0)
             if (player.decodeOneFrame())
                 player.playOneFrame();
+        player.videoRender().renderer().finishPuts();
+    }
+    // Draws the picture again, as a caller's refresh does, and waits for its put.
+    static void redraw(H264VideoPlayer &player)
+    {
+        player.drawVideoFrame();
+        player.videoRender().renderer().finishPuts();
     }
 
     Reference m_ref;
@@ -294,7 +310,7 @@ TEST_F(EngineRender, DrawRectangleFollowsStretchAspectAndAutoResize)
     EXPECT_EQ(xtest::nonBlackOutside(shot, 400, 240, 40, 0, 320, 240), 0);
 
     player.setStretch(true);
-    player.drawVideoFrame();
+    redraw(player);
     player.getDrawRect(&l, &t, &w, &h);
     EXPECT_EQ(std::vector<int32_t>({l, t, w, h}), std::vector<int32_t>({0, 0, 400, 240}));
     EXPECT_GE(xtest::psnr(win.shot(), 400, 0, 0, 400, 240, m_ref.scaled(400, 240)), 30.0);
@@ -303,9 +319,37 @@ TEST_F(EngineRender, DrawRectangleFollowsStretchAspectAndAutoResize)
     player.setStretch(false);
     player.setDisplayRect(0, 0, 10, 10);
     player.setAutoResize(true);
-    player.drawVideoFrame();
+    redraw(player);
     player.getDrawRect(&l, &t, &w, &h);
     EXPECT_EQ(std::vector<int32_t>({l, t, w, h}), std::vector<int32_t>({40, 0, 320, 240}));
+    player.close();
+}
+
+// The stream's draws take the client area from the answer to the previous frame's question
+// (no wait for the server): a resize shows by the second frame after it; a redraw takes it at once.
+TEST_F(EngineRender, AutoResizeFollowsTheWindowByTheNextFramesAndARedrawAtOnce)
+{
+    xtest::PrivateXvfb server;
+    xtest::Window win(server.name(), 400, 240);
+    H264VideoPlayer player;
+    start(player, win.id(), 0, 0, 10, 10);
+    player.setAutoResize(true);
+    auto drawRect = [&] {
+        int32_t l, t, w, h;
+        player.getDrawRect(&l, &t, &w, &h);
+        return std::vector<int32_t>({l, t, w, h});
+    };
+    show(player, 0);
+    EXPECT_EQ(drawRect(), std::vector<int32_t>({40, 0, 320, 240}));
+    XResizeWindow(win.display(), win.id(), 320, 120);
+    XSync(win.display(), False);
+    show(player, 1);
+    show(player, 2);
+    EXPECT_EQ(drawRect(), std::vector<int32_t>({80, 0, 160, 120}));
+    XResizeWindow(win.display(), win.id(), 400, 240);
+    XSync(win.display(), False);
+    redraw(player);
+    EXPECT_EQ(drawRect(), std::vector<int32_t>({40, 0, 320, 240}));
     player.close();
 }
 
@@ -324,7 +368,7 @@ TEST_F(EngineRender, ZoomShowsTheSelectedPart)
     int32_t s[4];
     player.getSourceRect(s);
     EXPECT_EQ(std::vector<int32_t>(s, s + 4), std::vector<int32_t>({0, 0, 80, 60}));
-    player.drawVideoFrame();
+    redraw(player);
     EXPECT_GE(xtest::psnr(win.shot(), 320, 0, 0, 320, 240, m_ref.scaled(320, 240, "crop=80:60:0:0")), 30.0);
     // One step out grows the source by a tenth on each side, kept inside the picture.
     ASSERT_EQ(player.zoomOutVideo(), 0);
@@ -332,7 +376,7 @@ TEST_F(EngineRender, ZoomShowsTheSelectedPart)
     EXPECT_EQ(std::vector<int32_t>(s, s + 4), std::vector<int32_t>({0, 0, 88, 66}));
     ASSERT_EQ(player.restoreVideo(), 0);
     EXPECT_FALSE(player.zoomed());
-    player.drawVideoFrame();
+    redraw(player);
     EXPECT_GE(xtest::psnr(win.shot(), 320, 0, 0, 320, 240, m_ref.scaled(320, 240)), 30.0);
     player.close();
 }
