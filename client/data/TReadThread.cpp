@@ -69,11 +69,15 @@ public:
                     } catch (const std::exception &e) {
                         error = QString::fromUtf8(e.what());
                     }
+                    if (!ok && error.isEmpty())
+                        error = FSystem->TakeFailure();
+                    else
+                        FSystem->TakeFailure(); // a failure a read got over is not the next one's
+                    // The next read opens the connection anew: a failed one may have been
+                    // cut, and the road's notice cuts every connection under watch.
+                    if (!ok)
+                        FSystem->Disconnect();
                 }
-                if (!ok && error.isEmpty())
-                    error = FSystem->TakeFailure();
-                else
-                    FSystem->TakeFailure(); // a failure a read got over is not the next one's
                 if (!FStop)
                     Back(ok, error);
             },
