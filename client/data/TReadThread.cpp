@@ -78,6 +78,13 @@ public:
                     if (!ok)
                         FSystem->Disconnect();
                 }
+                // The first failure cuts, from here, every statement under watch that meets
+                // the same server: the window's thread may be the one waiting in one, and
+                // could not take the outcome before it ends.
+                if (!ok && !FFailing.exchange(true))
+                    TStatementWatch::CutAll();
+                else if (ok)
+                    FFailing = false;
                 if (!FStop)
                     Back(ok, error);
             },
@@ -103,6 +110,7 @@ private:
     QObject *FObject = nullptr;
     std::atomic<bool> FStop{false};
     std::atomic<std::thread::id> FThreadId{};
+    std::atomic<bool> FFailing{false}; // the last read on this thread failed
     std::unique_ptr<TDataSystem> FSystem;
     std::unique_ptr<TMDCard> FCard;
     std::unique_ptr<TMDHardware> FHardware;
@@ -157,8 +165,9 @@ void TReadThread::handBack(bool Ok, const QString &Error, const TDone &Done)
         ++failingReaders;
         const QString error = Error.isEmpty() ? QStringLiteral("the %1 read failed").arg(FName) : Error;
         qWarning("TReadThread(%s): %s", qUtf8Printable(FName), qUtf8Printable(error));
+        // The reader's thread has cut the statements under way; what was opened since (the
+        // window's connection reopened) meets the same server.
         if (!roadFailing) {
-            // Statements of other connections under way met the same server.
             TStatementWatch::CutAll();
             if (TDataSystem *ds = mainSystem())
                 ds->RoadFailed(error);

@@ -1,8 +1,8 @@
 // The timers' read thread on both engines: reads run off the window's thread over a connection
 // of their own and come back in the order asked; a failing read is told once per change of
 // the whole road (two readers failing: one notice; the return told when the last gets
-// through); a reader destroyed while its read waits on the server ends at once, and the read's
-// outcome never arrives.
+// through); a failing read ends a statement the window's thread waits in; a reader destroyed
+// while its read waits on the server ends at once, and the read's outcome never arrives.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -148,6 +148,36 @@ TEST_P(ReadThreadTest, DestroyedWhileAReadWaitsOnTheServer)
     vmtest::WaitUntil([] { return false; }, 300);
     EXPECT_FALSE(done) << "an outcome arrived after the reader was gone";
     EXPECT_TRUE(notices.isEmpty());
+}
+
+// The window's thread waiting in a statement of its own when a reader's read does not come
+// back: the reader's thread cuts it then (the window could not take the outcome before).
+TEST_P(ReadThreadTest, AFailingReadEndsTheWindowsWait)
+{
+    if (GetParam() != 1)
+        GTEST_SKIP() << "a data file has no server to wait on";
+    TReadThread reader(QStringLiteral("slow"));
+    std::atomic<bool> started{false};
+    bool failed = false;
+    reader.Read(
+        [&](TReadThread::RModules &m) {
+            if (!m.System.Connect())
+                return false;
+            started = true;
+            QSqlQuery q(m.System.ADOConnection());
+            return TStatementWatch::Exec(q, QStringLiteral("select pg_sleep(30)")); // ended by the road's time-out
+        },
+        [&](bool ok) { failed = !ok; });
+    while (!started)
+        QThread::msleep(10);
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q(GetDataSystem()->ADOConnection());
+    EXPECT_FALSE(TStatementWatch::Exec(q, QStringLiteral("select pg_sleep(20)")));
+    EXPECT_LT(t.elapsed(), 10000) << "the window's statement ran its course";
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return failed; }, 10000));
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return notices.size() == 1; }, 3000));
+    EXPECT_FALSE(GetDataSystem()->Reachable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReadThreadTest, ::testing::Values(0, 1),
