@@ -45,12 +45,15 @@ void TFaceControl::checkLater()
 {
     if (!FFace->DllisOK() || FisBusy || FChecking.exchange(true))
         return; // a job uses the terminal, or the last check has not ended
-    const RControl d = Data();
+    // What the check needs, in values of its own: no text is shared with this thread.
+    const bool enabled = Data().Enabled;
+    const std::string ip = Data().IP.toStdString();
+    const int port = Data().Port;
     TTcpThread *thread = FCheckThread.get();
-    thread->SetJob([this, thread, d] {
-        if (d.Enabled && !FFace->Connected())
-            FFace->XFConnect(d.IP, QString(), d.Port);
-        else if (!d.Enabled && FFace->Connected())
+    thread->SetJob([this, thread, enabled, ip, port] {
+        if (enabled && !FFace->Connected())
+            FFace->XFConnect(QString::fromStdString(ip), QString(), port);
+        else if (!enabled && FFace->Connected())
             FFace->XFDisConnect();
         if (!FWanted && FFace->Connected())
             FFace->XFDisConnect(); // DisConnect came while the connect was under way

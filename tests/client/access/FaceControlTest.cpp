@@ -150,7 +150,8 @@ TEST(FaceMatch, CodesDeletedEmployeesAndDuplicates)
 }
 
 // The timer's check against a terminal that takes the connect and never answers: each check
-// waits out the connect's 300 ms on the check thread while the window goes on; once the terminal
+// waits out the connect's 300 ms on the check thread while the window goes on (a dropped check
+// measured); once the terminal
 // answers, a check connects it. A DisConnect while a check's connect is under way leaves the
 // terminal disconnected.
 TEST(FaceCheck, UnansweringTerminalNeverHoldsTheWindow)
@@ -176,18 +177,22 @@ TEST(FaceCheck, UnansweringTerminalNeverHoldsTheWindow)
     QObject::connect(&ticker, &QTimer::timeout, [&] { maxGap = std::max(maxGap, sinceTick.restart()); });
     {
         fake.Reset();
-        fake.Script("Connect", XFDrop, 0); // Connect's own attempt
-        fake.Script("Connect", XFDrop, 0); // the first check's
+        for (int i = 0; i < 3; ++i)
+            fake.Script("Connect", XFDrop, 0); // Connect's own attempt, then two checks'
         auto control = std::make_unique<TFaceControl>(r);
         control->Connect();
         EXPECT_FALSE(control->Face()->Connected());
+        // Measured from the end of the first check on (under the thread sanitizer the first
+        // hand-back from another thread costs the sanitizer's own set-up).
+        ASSERT_TRUE(WaitUntil([&] { return control->Checking(); }, TFaceControl::CheckInterval + 5000));
+        ASSERT_TRUE(WaitUntil([&] { return !control->Checking(); }, 5000));
         sinceTick.start();
         ticker.start(10);
         ASSERT_TRUE(WaitUntil([&] { return control->FLink.load(); }, 3 * TFaceControl::CheckInterval + 5000))
             << "no check connected the terminal once it answered";
         ticker.stop();
         EXPECT_TRUE(control->Face()->Connected());
-        EXPECT_EQ(connects(), 3);
+        EXPECT_EQ(connects(), 4);
         EXPECT_LT(maxGap, 150) << "a check held the window for " << maxGap << " ms";
     }
     fake.Drain();
