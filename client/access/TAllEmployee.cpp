@@ -13,7 +13,6 @@
 #include "data/ErrorBox.h"
 #include "data/TDataOp.h"
 #include "data/TMDCard.h"
-#include "data/TRowRecords.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TPublicObjectUI.h"
@@ -304,26 +303,46 @@ void TAllEmployee::InitAllAccessData()
     }
 }
 
-void TAllEmployee::InitAllAccessData(TEmployee *Emp)
+void TAllEmployee::InitAllAccessData(TEmployee *Emp, const REmpRows *Rows)
 {
     if (!Emp)
         return;
+    // A failed reload leaves him without items, as no rows do; rows read ahead without his
+    // (their read failed) leave his items as they are.
+    QList<QSqlRecord> rows;
+    if (!Rows)
+        REmpRows::ReadAccess(*card(), Emp->Emp().EmployeeID, rows);
+    else if (const auto it = Rows->Access.constFind(Emp->Emp().EmployeeID); it != Rows->Access.cend())
+        rows = *it;
+    else
+        return;
     TAcsItemList items;
-    if (auto q = card()->GetEmpAcs(Emp->Emp().EmployeeID)) {
-        try {
-            TColumns v(*q);
-            int i = 0;
-            while (q->next())
-                items.Add(TAcsItemList::FromEmpRow(v, i++));
-        } catch (const std::exception &) {
-            ShowErrorBox(Emp->Emp().EmployeeCode);
+    try {
+        int i = 0;
+        for (const QSqlRecord &row : std::as_const(rows)) {
+            TColumns v(row);
+            items.Add(TAcsItemList::FromEmpRow(v, i++));
         }
+    } catch (const std::exception &) {
+        ShowErrorBox(Emp->Emp().EmployeeCode);
     }
     std::unique_lock lock(FLock);
     Emp->FAccess = items;
 }
 
-TEmployee *TAllEmployee::RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New)
+REmpRows::RNeeds TAllEmployee::RoadRowsNeeded()
+{
+    // A photo in a file is read from the file, by the fill itself.
+    const bool photoRows = GetConfig()->EmpPhotoDir().SaveType == 0;
+    REmpRows::RNeeds n;
+    n.ByID = photoRows;
+    n.ByCard = true;
+    n.CardAccess = true;
+    n.CardRow = photoRows && GetConfig()->RunConfig().ShowEmpPhoto;
+    return n;
+}
+
+TEmployee *TAllEmployee::RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New, const REmpRows *Rows)
 {
     New = false;
     if (FisLoading)
@@ -332,11 +351,12 @@ TEmployee *TAllEmployee::RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New)
     const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
     if (!stored)
         return nullptr;
-    auto q = card()->GetEmployeeDataSetOne(*stored);
-    if (!q || !q->next())
+    REmpRows::RRow read;
+    const REmpRows::RRow *row = REmpRows::RowByCard(Rows, *card(), *stored, read);
+    if (!row)
         return nullptr;
     REmpData d;
-    d.Emp = EmployeeFromRow(*q);
+    d.Emp = row->Emp;
     const qint32 id = d.Emp.EmployeeID;
     if (id <= 0 || !InReach(id, Count()))
         return nullptr;
@@ -360,9 +380,9 @@ TEmployee *TAllEmployee::RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New)
             New = true;
         }
     }
-    InitAllAccessData(emp);
+    InitAllAccessData(emp, Rows);
     if (GetConfig()->RunConfig().ShowEmpPhoto)
-        emp->RefreshPhoto();
+        emp->RefreshPhoto(Rows);
     return emp;
 }
 

@@ -12,6 +12,7 @@
 #include <shared_mutex>
 
 #include "access/TEmployee.h"
+#include "data/IDevLookup.h"
 #include "foundation/UBClass.h"
 #include "foundation/TConfig.h"
 #include "foundation/UDataTypeMap.h"
@@ -58,11 +59,17 @@ public:
     void ClearAllData() override;
     void InitAllEmpData(bool first);
     void InitAllAccessData();
-    void InitAllAccessData(TEmployee *Emp);
+    // The employee's own access items, reloaded (from Rows, the rows the event road read ahead,
+    // when given).
+    void InitAllAccessData(TEmployee *Emp, const REmpRows *Rows = nullptr);
 
-    // Reloads the employee who holds the card (display form); none while loading or when no
-    // row holds it. New: the employee was beyond the list, or he is deleted.
-    TEmployee *RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New);
+    // Reloads the employee who holds the card (display form), his access items and, when photos
+    // are shown, his photo; none while loading or when no row holds it. New: the employee was
+    // beyond the list, or he is deleted. From Rows when given.
+    TEmployee *RefreshEmpFrmDBbyCard(const QString &CardNo, bool &New, const REmpRows *Rows = nullptr);
+    // What the event road reads ahead for RefreshEmpFrmDBbyCard and TEmployee::RefreshPhoto
+    // under the settings of now.
+    static REmpRows::RNeeds RoadRowsNeeded();
     void SetLastEventDsp(const REventDsp &Value);
     QString GetDeptName(qint32 DeptID) const;
     static bool CheckEmp(const TEmployee *AEmp, const RQuryEmp &QData);

@@ -2,7 +2,8 @@
 
 // The employee half of the device look-up, answered by the employee cache (the controller
 // managers answer the rest): the event road finds employees, reloads them by card and their
-// photos, and hands them their last events.
+// photos (from the rows the event road read ahead, in its fill), and hands them their last
+// events.
 
 #include "data/IDevLookup.h"
 
@@ -20,6 +21,9 @@ public:
     const REmployee *GetEmployeeByCard(const QString &Card) const override;
     const REmployee *RefreshEmpFrmDBbyCard(const QString &CardNo) override;
     void RefreshPhoto(qint32 EmployeeID) override;
+    REmpRows::RNeeds EmpRowsNeeded() const override;
+    const REmployee *RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows) override;
+    void RefreshPhotoFrom(qint32 EmployeeID, const REmpRows &Rows) override;
     void FreePhoto(qint32 EmployeeID) override;
     void SetLastEventDsp(qint32 EmployeeID, const REventDsp &Value) override;
 };

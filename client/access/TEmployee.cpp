@@ -13,8 +13,8 @@
 #include "controllers/TAllDoorTimer.h"
 #include "controllers/TAllKVControl.h"
 #include "controllers/THoliday.h"
+#include "data/IDevLookup.h"
 #include "data/TMDCard.h"
-#include "data/TRowRecords.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
 #include "foundation/TPublicObject.h"
@@ -177,16 +177,16 @@ QString TEmployee::GetLastEventStr(qint32 EventID) const
     return when + u' ' + TDoor::GetGataName(v.Control.ControlType, 0, v.Door.DoorName) + u' ' + v.EventType.EventCH;
 }
 
-void TEmployee::RefreshEmpFrmDB()
+void TEmployee::RefreshEmpFrmDB(const REmpRows *Rows)
 {
-    if (auto q = card()->GetEmployeeDataSetOne(FData.Emp.EmployeeID); q && q->next()) {
-        LoadPhotoFrmDB(q->value(QStringLiteral("Photo")));
-        const qint32 index = FData.Emp.index;
-        REmployee e = EmployeeFromRow(*q);
-        e.index = index;
+    REmpRows::RRow read;
+    if (const REmpRows::RRow *row = REmpRows::RowByID(Rows, *card(), FData.Emp.EmployeeID, read)) {
+        LoadPhotoFrmDB(row->Photo);
+        REmployee e = row->Emp;
+        e.index = FData.Emp.index;
         e.LastEventStr = FData.Emp.LastEventStr;
-        FData.Emp = e;
+        FData.Emp = std::move(e);
     }
     if (AllEmployee)
-        AllEmployee->InitAllAccessData(this);
+        AllEmployee->InitAllAccessData(this, Rows);
 }

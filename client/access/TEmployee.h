@@ -18,6 +18,7 @@
 class QLabel;
 class TAcsEval;
 class TMDCard;
+struct REmpRows;
 
 enum TCardStatus : quint8 { CardisEmpty, CardisOld, CardisDel, CardisNew, CardisUse, CardisAdd };
 
@@ -86,8 +87,9 @@ public:
     void SetLastEventDsp(const REventDsp &Value);
     QString GetLastEventStr(qint32 EventID) const;
 
-    // Reloads the row with its photo by EmployeeID, then the own access items.
-    void RefreshEmpFrmDB();
+    // Reloads the row with its photo by EmployeeID, then the own access items; from Rows, the
+    // rows the event road read ahead, when given.
+    void RefreshEmpFrmDB(const REmpRows *Rows = nullptr);
 
     // Changes (the database first; the record only on result code 0).
     bool EditEmp(const REmpData &AData);
@@ -111,7 +113,9 @@ public:
     // The first photo from its file when there is one; a file that does not load is kept
     // (and logged).
     void LoadPhotoFrmfile();
-    void RefreshPhoto();
+    // The first photo (its file, or the row with it: RefreshEmpFrmDB), and the second from its
+    // file while none is held.
+    void RefreshPhoto(const REmpRows *Rows = nullptr);
     void FreePhoto();
     void ShowEmpPhotoX(QLabel *AEmpImage) const;
     void ShowEmpPhotoX2(QLabel *AEmpImage) const;

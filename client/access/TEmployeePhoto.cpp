@@ -198,12 +198,12 @@ void TEmployee::LoadPhotoFrmfile()
     FEmpPhoto.Image = QImage();
 }
 
-void TEmployee::RefreshPhoto()
+void TEmployee::RefreshPhoto(const REmpRows *Rows)
 {
     if (GetConfig()->EmpPhotoDir().SaveType != 0)
         LoadPhotoFrmfile();
     else
-        RefreshEmpFrmDB();
+        RefreshEmpFrmDB(Rows);
     if (FEmpPhoto2.Width() < 5) {
         const QString file = EmpPhotofile2();
         QFile f(file);

@@ -14,7 +14,9 @@
 class TColumns
 {
 public:
-    explicit TColumns(const QSqlQuery &q) : FQuery(q), FRecord(q.record()) {}
+    explicit TColumns(const QSqlQuery &q) : FQuery(&q), FRecord(q.record()) {}
+    // Over one row read before (the record's values).
+    explicit TColumns(const QSqlRecord &Row) : FRecord(Row) {}
 
     // The value of the named column in the current row; throws when the result set has no
     // such column (a load stops there).
@@ -25,11 +27,11 @@ public:
             it = FPos.emplace(name, FRecord.indexOf(QLatin1String(name))).first;
         if (it->second < 0)
             throw std::runtime_error(std::string("no column ") + name);
-        return FQuery.value(it->second);
+        return FQuery ? FQuery->value(it->second) : FRecord.value(it->second);
     }
 
 private:
-    const QSqlQuery &FQuery;
+    const QSqlQuery *FQuery = nullptr;
     QSqlRecord FRecord;
     std::unordered_map<const char *, int> FPos;
 };

@@ -54,6 +54,22 @@ void TDevLookupManagers::RefreshPhoto(qint32 EmployeeID)
         FEmployees->RefreshPhoto(EmployeeID);
 }
 
+REmpRows::RNeeds TDevLookupManagers::EmpRowsNeeded() const
+{
+    return FEmployees ? FEmployees->EmpRowsNeeded() : REmpRows::RNeeds();
+}
+
+const REmployee *TDevLookupManagers::RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows)
+{
+    return FEmployees ? FEmployees->RefreshEmpFrmRowsbyCard(CardNo, Rows) : nullptr;
+}
+
+void TDevLookupManagers::RefreshPhotoFrom(qint32 EmployeeID, const REmpRows &Rows)
+{
+    if (FEmployees)
+        FEmployees->RefreshPhotoFrom(EmployeeID, Rows);
+}
+
 void TDevLookupManagers::FreePhoto(qint32 EmployeeID)
 {
     if (FEmployees)

@@ -21,6 +21,9 @@ public:
     const REmployee *GetEmployeeByCard(const QString &Card) const override;
     const REmployee *RefreshEmpFrmDBbyCard(const QString &CardNo) override;
     void RefreshPhoto(qint32 EmployeeID) override;
+    REmpRows::RNeeds EmpRowsNeeded() const override;
+    const REmployee *RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows) override;
+    void RefreshPhotoFrom(qint32 EmployeeID, const REmpRows &Rows) override;
     void FreePhoto(qint32 EmployeeID) override;
     void SetLastEventDsp(qint32 EmployeeID, const REventDsp &Value) override;
     bool SendStatus(const RControlStatusDsp &AStatus) override;

@@ -4,9 +4,67 @@
 // The data layer answers it from table rows (TDevLookupRows) until the managers of the
 // access-control records register their own answer with SetDevLookup.
 
+#include <QHash>
+#include <QList>
+#include <QSqlRecord>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 #include "foundation/UDataType.h"
+
+class TMDCard;
+
+// Employee rows read ahead with a pass's card events, on the event road's own connection: what
+// the fill of those events would otherwise reload on the window's connection, so that the fill
+// runs no statement. Each employee and card is read once per pass. A key without an entry was
+// not read (its statement failed): the fill takes a row as not found and leaves the access
+// items as they are.
+struct REmpRows
+{
+    // One employee row as the reloads read it (row with its photo).
+    struct RRow
+    {
+        bool Found = false; // the statement found a row
+        REmployee Emp;      // the row as EmployeeFromRow reads it
+        QVariant Photo;     // its "Photo" column
+    };
+    // What a look-up's fill reads for a card event.
+    struct RNeeds
+    {
+        bool ByID = false;       // the event employee's row with photo and his access rows
+        bool ByCard = false;     // the row that holds the event's card (stored form)
+        bool CardAccess = false; // then the access rows of the employee found by card
+        bool CardRow = false;    // then his row with photo by his EmployeeID
+        bool Any() const { return ByID || ByCard; }
+    };
+    RNeeds Needs;
+    QHash<qint32, RRow> ByID;
+    QHash<QString, RRow> ByCard; // by stored card
+    QHash<qint32, QList<QSqlRecord>> Access;
+    // The statements run and their time (microseconds), for the record.
+    int Statements = 0;
+    qint64 Micros = 0;
+
+    // Reads what Needs asks for an event of EmployeeID with the stored card StoredCard (none:
+    // the card is no number), skipping what was read before; false when a statement failed
+    // (the rest is left unread).
+    bool Read(TMDCard &Card, qint32 EmployeeID, const std::optional<QString> &StoredCard);
+
+    // The reads themselves, as the reloads run them; false when the statement failed.
+    static bool ReadByID(TMDCard &Card, qint32 EmployeeID, RRow &Out);
+    static bool ReadByCard(TMDCard &Card, const QString &StoredCard, RRow &Out);
+    static bool ReadAccess(TMDCard &Card, qint32 EmployeeID, QList<QSqlRecord> &Out);
+
+    // Found rows; none when not read or not found.
+    const RRow *FoundByID(qint32 EmployeeID) const;
+    const RRow *FoundByCard(const QString &StoredCard) const;
+    // The found row from Rows when given, else read now through Card into Read; none when no
+    // row was found (or its read failed).
+    static const RRow *RowByID(const REmpRows *Rows, TMDCard &Card, qint32 EmployeeID, RRow &Read);
+    static const RRow *RowByCard(const REmpRows *Rows, TMDCard &Card, const QString &StoredCard, RRow &Read);
+};
 
 class IDevLookup
 {
@@ -39,6 +97,13 @@ public:
     // Reloads the employee's photo before his event is shown; frees it after the dispatch.
     virtual void RefreshPhoto(qint32 EmployeeID) = 0;
     virtual void FreePhoto(qint32 EmployeeID) = 0;
+    // The event road's fill: what RefreshPhoto and RefreshEmpFrmDBbyCard reload, asked before
+    // the pass (on the user-interface thread) and read ahead on the road's own connection; the
+    // two variants then take the rows read instead of running statements, with the reloads'
+    // outcome. By default nothing is read ahead and the variants reload.
+    virtual REmpRows::RNeeds EmpRowsNeeded() const;
+    virtual const REmployee *RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows);
+    virtual void RefreshPhotoFrom(qint32 EmployeeID, const REmpRows &Rows);
     // Tells the employee which event is his last one (the start-up replay).
     virtual void SetLastEventDsp(qint32 EmployeeID, const REventDsp &Value) = 0;
 

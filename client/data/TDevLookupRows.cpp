@@ -172,19 +172,34 @@ const REmployee *TDevLookupRows::GetEmployeeByCard(const QString &Card) const
 
 const REmployee *TDevLookupRows::RefreshEmpFrmDBbyCard(const QString &CardNo)
 {
+    return byCard(CardNo, nullptr);
+}
+
+const REmployee *TDevLookupRows::RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows)
+{
+    return byCard(CardNo, &Rows);
+}
+
+REmpRows::RNeeds TDevLookupRows::EmpRowsNeeded() const
+{
+    REmpRows::RNeeds n;
+    n.ByCard = true;
+    return n;
+}
+
+const REmployee *TDevLookupRows::byCard(const QString &CardNo, const REmpRows *Rows)
+{
     // The employee table holds the stored form of the card; a text that is no number belongs
     // to no employee.
     const std::optional<QString> stored = GetConfig()->SaveInputCard(CardNo);
     if (!stored)
         return nullptr;
-    auto q = FCard->GetEmployeeDataSetOne(*stored);
-    if (!q || !q->next())
+    REmpRows::RRow read;
+    const REmpRows::RRow *row = REmpRows::RowByCard(Rows, *FCard, *stored, read);
+    if (!row || row->Emp.EmployeeID <= 0)
         return nullptr;
-    REmployee e = EmployeeFromRow(*q);
-    if (e.EmployeeID <= 0)
-        return nullptr;
-    REmployee &slot = FEmployees[e.EmployeeID];
-    slot = std::move(e);
+    REmployee &slot = FEmployees[row->Emp.EmployeeID];
+    slot = row->Emp;
     return &slot;
 }
 

@@ -36,6 +36,9 @@ public:
     const REmployee *GetEmployeeByIndex(qint32 ID) const override;
     const REmployee *GetEmployeeByCard(const QString &Card) const override;
     const REmployee *RefreshEmpFrmDBbyCard(const QString &CardNo) override;
+    // The row by card is read ahead; nothing else is reloaded.
+    REmpRows::RNeeds EmpRowsNeeded() const override;
+    const REmployee *RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows) override;
     // The stand-in keeps no photos: nothing to load or free.
     void RefreshPhoto(qint32 EmployeeID) override;
     void FreePhoto(qint32 EmployeeID) override;
@@ -58,6 +61,8 @@ private:
     // Position of the area that the operator-visible search finds (down to 8 levels), or -1.
     int findArea(qint32 AreaID) const;
     void loadAreas();
+    // The reload by card, from Rows when given.
+    const REmployee *byCard(const QString &CardNo, const REmpRows *Rows);
 
     TDataSystem *FDS = nullptr;
     std::unique_ptr<TMDHardware> FOwnHardware;

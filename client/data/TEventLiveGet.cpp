@@ -92,7 +92,8 @@ public:
     ~TReader()
     {
         // A read under way is cut and the rest of its pass skipped; the modules go on
-        // the thread that made them.
+        // the thread that made them (waited for: a quit alone may end the thread's loop
+        // before it ran, and the connection would be closed here, off its thread).
         FStop = true;
         if (FThreadId != std::thread::id())
             TStatementWatch::CutThread(FThreadId);
@@ -105,7 +106,7 @@ public:
                 FSystem.reset();
                 delete worker;
             },
-            Qt::QueuedConnection);
+            Qt::BlockingQueuedConnection);
         FThread.quit();
         FThread.wait();
     }
@@ -263,6 +264,7 @@ void TEventLiveGet::timerPass()
     r.Cards = FCards;
     r.Alarms = FAlarms;
     r.Config = mainSystem()->Config();
+    r.Emps.Needs = lookup()->EmpRowsNeeded();
     FUseESD = GetConfig()->OEMConfig().UseESD;
     FReader->Read(std::move(r), Now(), this);
 }
@@ -288,6 +290,11 @@ void TEventLiveGet::readDone(RRead r)
         FRoadFailing = false;
         if (TDataSystem *ds = mainSystem())
             ds->RoadAnswered();
+    }
+    if (r.Emps.Statements > 0) {
+        FLookupCost.Rows += r.CardRows.size();
+        FLookupCost.Statements += r.Emps.Statements;
+        FLookupCost.Micros += r.Emps.Micros;
     }
     FCards = std::move(r.Cards);
     FAlarms = std::move(r.Alarms);
@@ -429,21 +436,49 @@ bool TEventLiveGet::readStream(std::optional<QSqlQuery> (TMDCard::*base)(const R
 
 void TEventLiveGet::readAll(TMDCard &Card, TMDHardware &Hardware, RRead &r, qint64 now)
 {
-    // As a pass on the window's thread: card events, alarms, controller states; a read that
-    // fails ends the pass.
+    // As a pass on the window's thread: card events (with what their fill looks up), alarms,
+    // controller states; a read that fails ends the pass.
+    const RStream before = r.Cards;
     r.CardsRead = readStream(&TMDCard::GetEmpLastEventP, &TMDCard::GetCardEventsAfter, Card, kCardColumns,
                              cEventID, r.Cards, r.CardRows, now);
     if (!r.CardsRead)
         return;
+    // A look-up that fails leaves the rest unread (the fill finds no row for them).
+    const bool lookedUp = readEmployees(Card, r);
     r.AlarmsRead = readStream(&TMDCard::GetLastAlarmEvent, &TMDCard::GetAlarmsAfter, Card, kAlarmColumns,
                               aEventID, r.Alarms, r.AlarmRows, now);
-    if (!r.AlarmsRead)
-        return;
-    if (auto q = Hardware.GetControlDataSet()) {
-        r.States = controllerStates(*q);
-        q->finish();
-        r.StatesRead = true;
+    if (r.AlarmsRead) {
+        if (auto q = Hardware.GetControlDataSet()) {
+            r.States = controllerStates(*q);
+            q->finish();
+            r.StatesRead = true;
+        }
     }
+    if (!lookedUp && !r.Ok()) {
+        // The server went away under the look-ups: the rows are read again, with their
+        // employees, once it answers (none of them was shown).
+        r.Cards = before;
+        r.CardRows.clear();
+    }
+}
+
+bool TEventLiveGet::readEmployees(TMDCard &Card, RRead &r)
+{
+    if (!r.Emps.Needs.Any())
+        return true;
+    for (const QVariantList &row : std::as_const(r.CardRows)) {
+        if (quint8(row[cModify].toInt()) > 0)
+            continue; // passed over before any look-up
+        const std::optional<QString> stored = GetConfig()->SaveInputCard(shownCard(row[cCardNo].toString()));
+        if (!r.Emps.Read(Card, row[cEmployeeID].toInt(), stored))
+            return false;
+    }
+    return true;
+}
+
+QString TEventLiveGet::shownCard(const QString &stored)
+{
+    return GetConfig()->MastInputCard(stored).value_or(stored);
 }
 
 bool TEventLiveGet::fillNextCard()
@@ -456,7 +491,7 @@ bool TEventLiveGet::fillNextCard()
     const QVariantList &row = FPendingCards[FNextCard++];
     REventDsp r; // a fresh record per row: nothing carries over from the row before
     try {
-        if (fillCardEvent(row, r, FUseESD) && timeIsSet(r.Event.EventTime))
+        if (fillCardEvent(row, r, FUseESD, FFromReader ? &FRead.Emps : nullptr) && timeIsSet(r.Event.EventTime))
             Add(r);
     } catch (const std::exception &e) {
         rowFailed("PollCardEvents", row[cEventID].toInt(), QString::fromUtf8(e.what()));
@@ -487,7 +522,7 @@ QList<QVariantList> TEventLiveGet::readBatch(std::optional<QSqlQuery> q,
     return rows;
 }
 
-bool TEventLiveGet::fillCardEvent(const QVariantList &row, REventDsp &r, bool useESD)
+bool TEventLiveGet::fillCardEvent(const QVariantList &row, REventDsp &r, bool useESD, const REmpRows *rows)
 {
     r.IsAlarm = false;
     r.isLive = true;
@@ -499,8 +534,7 @@ bool TEventLiveGet::fillCardEvent(const QVariantList &row, REventDsp &r, bool us
     bool shown = true;
     r.Emp.EmployeeID = row[cEmployeeID].toInt();
     r.Event.EventTime = TDataOp::TimeOf(row[cEventTime]);
-    const QString stored = row[cCardNo].toString();
-    r.Event.Card = GetConfig()->MastInputCard(stored).value_or(stored);
+    r.Event.Card = shownCard(row[cCardNo].toString());
     r.Event.EventType = quint8(row[cEventType].toInt());
     r.Control.ControlID = row[cControlID].toInt();
     r.Door.DoorID = row[cDoorID].toInt();
@@ -525,9 +559,13 @@ bool TEventLiveGet::fillCardEvent(const QVariantList &row, REventDsp &r, bool us
     fillDoor(r, false);
     const REmployee *e = look->GetEmployeeByIndex(r.Emp.EmployeeID);
     if (e && e->CardNo == r.Event.Card) {
-        look->RefreshPhoto(e->EmployeeID);
+        if (rows)
+            look->RefreshPhotoFrom(e->EmployeeID, *rows);
+        else
+            look->RefreshPhoto(e->EmployeeID);
         r.Emp = *e;
-    } else if (const REmployee *byCard = look->RefreshEmpFrmDBbyCard(r.Event.Card)) {
+    } else if (const REmployee *byCard = rows ? look->RefreshEmpFrmRowsbyCard(r.Event.Card, *rows)
+                                              : look->RefreshEmpFrmDBbyCard(r.Event.Card)) {
         if (!byCard->Deleted)
             r.Emp = *byCard;
     } else {

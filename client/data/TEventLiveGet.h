@@ -17,6 +17,9 @@
 // TDataSystem::RoadStatementMs, and the poller tells the main data system that the server
 // does not answer (RoadFailed) and, once a read gets through again, that it does
 // (RoadAnswered). The rows read are filled and queued on the user-interface thread as before.
+// What the fill of those rows would reload (the employee rows, photos and access rows that the
+// look-up's EmpRowsNeeded names) is read there too, once per employee and card in a pass, and
+// the fill takes it from there: the window's connection runs no statement for the road.
 
 #include <QList>
 #include <QObject>
@@ -30,10 +33,10 @@
 #include <optional>
 #include <utility>
 
+#include "data/IDevLookup.h"
 #include "data/TDBLink.h"
 #include "foundation/UDataType.h"
 
-class IDevLookup;
 class QThread;
 class QTimer;
 class TDataSystem;
@@ -94,6 +97,13 @@ public:
     // The starting points are taken (the first pass that read both tables has run): rows
     // written from now on are shown.
     bool Started() const { return FCards.Based && FAlarms.Based; }
+    // What the timer's reads ahead of the fill cost so far: card events read with them, their
+    // statements and the time they took on the reader's thread.
+    struct RLookupCost
+    {
+        qint64 Rows = 0, Statements = 0, Micros = 0;
+    };
+    const RLookupCost &LookupCost() const { return FLookupCost; }
 
     TAddEvent OnAdd;
     TNow Now;
@@ -115,6 +125,7 @@ private:
         RStream Cards, Alarms;
         QList<QVariantList> CardRows, AlarmRows;
         QList<std::pair<RControlStatusDsp, qint32>> States; // and the type as stored
+        REmpRows Emps; // what the fill of CardRows reads, read ahead
         bool CardsRead = false, AlarmsRead = false, StatesRead = false;
         QString Error;
         RDBConfig Config; // the window's connection settings when the read was asked for
@@ -134,6 +145,11 @@ private:
                                          int idColumn, RStream &s, qint64 now);
     // The reads of one pass through Card and Hardware, from the positions in r.
     static void readAll(TMDCard &Card, TMDHardware &Hardware, RRead &r, qint64 now);
+    // The employee rows that the fill of r's card events needs (r.Emps.Needs); false when a
+    // statement failed.
+    static bool readEmployees(TMDCard &Card, RRead &r);
+    // A stored card in the form the fill shows (the settings' reader format).
+    static QString shownCard(const QString &stored);
     // The starting point of one table (its newest row), or its new rows.
     static bool readStream(std::optional<QSqlQuery> (TMDCard::*base)(const REventDsp &),
                            std::optional<QSqlQuery> (TMDCard::*after)(qint32), TMDCard &Card,
@@ -159,7 +175,8 @@ private:
     void readCardEvents();
     // Fills and queues the next row read; false when none is left.
     bool fillNextCard();
-    bool fillCardEvent(const QVariantList &row, REventDsp &r, bool useESD);
+    // Rows: the employee rows read ahead (none: the look-up reloads them).
+    bool fillCardEvent(const QVariantList &row, REventDsp &r, bool useESD, const REmpRows *rows);
     bool fillAlarm(const QVariantList &row, REventDsp &r);
     void fillDoor(REventDsp &r, bool alarm);
     void rowFailed(const char *what, qint32 id, const QString &msg);
@@ -178,6 +195,7 @@ private:
     qsizetype FNextCard = 0;
     bool FUseESD = false;
     bool FRoadFailing = false;
+    RLookupCost FLookupCost;
     std::unique_ptr<TReader> FReader;
 };
 

@@ -3,6 +3,7 @@
 // alarm adapter and the connection-report adapter, which start without a callback.
 
 #include "api/CallbackAdapters.h"
+#include "api/DeferredRelease.h"
 #include "services/CMSAlarmCenter2.h"
 
 #include <memory>
@@ -10,7 +11,10 @@
 class CMSCenter : public CMSAlarmCenter2
 {
 public:
-    explicit CMSCenter(const AlarmCenterTimings &timings = AlarmCenterTimings()) : CMSAlarmCenter2(timings) {}
+    explicit CMSCenter(const AlarmCenterTimings &timings = AlarmCenterTimings()) : CMSAlarmCenter2(timings)
+    {
+        setReleaseRunner([](std::function<void()> job) { deferRelease(std::move(job)); });
+    }
     ~CMSCenter() override { close(); }
 
     CMSAlarmCenter2 &alarmCenter() { return *this; }

@@ -122,20 +122,37 @@ int AlarmSession::connect()
 
 void AlarmSession::disconnect()
 {
+    if (const std::function<void()> release = takeDisconnect())
+        release();
+}
+
+std::function<void()> AlarmSession::takeDisconnect()
+{
     if (!m_connected.exchange(false))
-        return;
+        return {};
     SafePointer<SDKSession> command;
+    SafePointer<ITransfer> data;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (m_command.get())
+        if (m_command.get()) {
             command = m_command;
+            releaseReference(m_command);
+        }
+        if (m_data.get()) {
+            data = m_data;
+            releaseReference(m_data);
+        }
     }
-    if (command.get()) {
-        EtConsumerId consumer;
-        consumer.setId(m_consumerId);
-        PARAM_I1_O0(command.get(), kAlarmRelease, consumer);
-    }
-    closeData();
+    return [command, data, consumerId = m_consumerId] {
+        if (command.get()) {
+            EtConsumerId consumer;
+            consumer.setId(consumerId);
+            PARAM_I1_O0(command.get(), kAlarmRelease, consumer);
+        }
+        closeTransfer(data);
+        if (command.get())
+            command->close();
+    };
 }
 
 int AlarmSession::getSocket()

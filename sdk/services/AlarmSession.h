@@ -10,6 +10,7 @@
 #include "protocol/SDKSession.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class AlarmSession
@@ -25,6 +26,9 @@ public:
     int connect();
     // 17006 for the consumer, then both connections close.
     void disconnect();
+    // The same, in two steps: the session lets go of its connections at once (it can connect
+    // again) and the job returned says 17006 on them and closes them; none when not connected.
+    std::function<void()> takeDisconnect();
     // One message: 0 with isAlarm set for a 17009 carrying an AlarmInfo (copied into alarm);
     // the transfer's code; -233 when it cannot be parsed.
     int receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs);

@@ -46,7 +46,18 @@ void CMSAlarmCenter2::removeDeviceInfo(const InetAddr &address)
         }
     }
     if (removed)
-        removed->disconnect();
+        release(*removed);
+}
+
+void CMSAlarmCenter2::release(AlarmSession &session)
+{
+    std::function<void()> job = session.takeDisconnect();
+    if (!job)
+        return;
+    if (m_releaseRunner)
+        m_releaseRunner(std::move(job));
+    else
+        job();
 }
 
 void CMSAlarmCenter2::removeAll()
@@ -59,7 +70,7 @@ void CMSAlarmCenter2::removeAll()
         removed.swap(m_devices);
     }
     for (const auto &s : removed)
-        s->disconnect();
+        release(*s);
 }
 
 int CMSAlarmCenter2::open()
@@ -96,7 +107,7 @@ void CMSAlarmCenter2::close()
         devices = m_devices;
     }
     for (const auto &s : devices)
-        s->disconnect();
+        release(*s);
 }
 
 void CMSAlarmCenter2::setAlarmListener(std::shared_ptr<AlarmSourceListener> listener)

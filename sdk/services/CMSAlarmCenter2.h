@@ -8,6 +8,7 @@
 #include "services/AlarmReceiveThread.h"
 #include "services/AlarmSessionConnectThread.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -31,12 +32,21 @@ public:
     void setAlarmListener(std::shared_ptr<AlarmSourceListener> listener);
     int setMessageListener(std::shared_ptr<IAlarmCenter2MessageListener> listener);
 
+    // Where a device's release (17006 and the closing of its connections) runs: at once on the
+    // calling thread unless set (the library's exports give it to its release workers, so that
+    // a device that does not answer holds no caller).
+    using ReleaseRunner = std::function<void(std::function<void()>)>;
+    void setReleaseRunner(ReleaseRunner runner) { m_releaseRunner = std::move(runner); }
+
     AlarmReceiveThread &receiveThread() { return *m_receive; }
     AlarmSessionConnectThread &connectThread() { return *m_connect; }
     size_t deviceCount();
 
 private:
+    void release(AlarmSession &session);
+
     const AlarmCenterTimings m_timings;
+    ReleaseRunner m_releaseRunner;
     std::recursive_mutex m_lock; // the device list and the open flag
     std::vector<std::shared_ptr<AlarmSession>> m_devices;
     std::shared_ptr<AlarmReceiveThread> m_receive;

@@ -10,6 +10,9 @@
 // Each on two roads: employees from the table rows (no statement per row), and the program's
 // own road, the employee cache with photos in the database: each shown employee's photo and row
 // reloaded, and a row whose card the cache does not know reloaded by card (every fourth row).
+// The timer's passes read those rows ahead on the poller's reader thread (once per employee and
+// card in a pass) and the fill takes them; BM_PollRows's one-pass call reloads them on the
+// caller's connection, as the poller did on the user-interface thread before.
 // Goal: at least 400 rows/s through poller and dispatcher on PostgreSQL with that road on
 // (road_rows_per_s of BM_InsertToHandler/1/1/...; goal_met 1).
 //   - after an outage (BM_AfterOutage, PostgreSQL with scripts/testenv's VELMORA_TEST_PGCLUSTER):
@@ -24,7 +27,8 @@
 //     read of the same rows every 250 ms on a connection and thread of its own. A row is shown
 //     at the first paint of the list after the map's handler had it; lag is from its commit.
 //     Goal: at least 1,000 rows/s shown with every row of the steady feed within 1 s of its
-//     commit, each row handed to the map once and in order (goal_met 1).
+//     commit, each row handed to the map once and in order (goal_met 1). lookup_*_per_row: the
+//     reader thread's reads ahead of the fill, statements and time per card event read.
 // SQLite always; PostgreSQL when VELMORA_TEST_PGHOST, _PGPORT, _PGDATABASE and _PGUSER are set.
 //   build/bench/bench_EventRoadBench
 //   build/bench/bench_EventRoadBench --benchmark_filter=Drawn --benchmark_out=x.csv --benchmark_out_format=csv
@@ -139,6 +143,15 @@ public:
         return FEmployees.RefreshEmpFrmDBbyCard(CardNo);
     }
     void RefreshPhoto(qint32 EmployeeID) override { FEmployees.RefreshPhoto(EmployeeID); }
+    REmpRows::RNeeds EmpRowsNeeded() const override { return FEmployees.EmpRowsNeeded(); }
+    const REmployee *RefreshEmpFrmRowsbyCard(const QString &CardNo, const REmpRows &Rows) override
+    {
+        return FEmployees.RefreshEmpFrmRowsbyCard(CardNo, Rows);
+    }
+    void RefreshPhotoFrom(qint32 EmployeeID, const REmpRows &Rows) override
+    {
+        FEmployees.RefreshPhotoFrom(EmployeeID, Rows);
+    }
     void FreePhoto(qint32 EmployeeID) override { FEmployees.FreePhoto(EmployeeID); }
 
 private:
@@ -530,6 +543,7 @@ void BM_DrawnRoad(benchmark::State &state)
     std::vector<double> lag, rawLag, burstLag;
     int listPaints = 0, doorPaints = 0, shownRows = 0, listTopID = 0;
     double mapMs = 0, paintMs = 0, runMs = 0;
+    TEventLiveGet::RLookupCost lookups;
     bool listInOrder = true;
     {
         // The map: the live event list beside the door and its controller, as a first start
@@ -659,6 +673,7 @@ void BM_DrawnRoad(benchmark::State &state)
         }
         runMs = ms(Clock::now() - runStart);
         paintMs = page.PaintMs;
+        lookups = poller.LookupCost();
         stopRaw = true;
         rawThread.join();
         rawDb.close();
@@ -712,6 +727,10 @@ void BM_DrawnRoad(benchmark::State &state)
     state.counters["map_us_per_row"] = written ? mapMs * 1000 / written : 0;
     state.counters["paint_ms_per_paint"] = listPaints ? paintMs / listPaints : 0;
     state.counters["paint_share"] = runMs > 0 ? paintMs / runMs : 0;
+    // The reader thread's look-ups ahead of the fill (the employee cache road): statements and
+    // time per card event read.
+    state.counters["lookup_statements_per_row"] = lookups.Rows ? double(lookups.Statements) / lookups.Rows : 0;
+    state.counters["lookup_us_per_row"] = lookups.Rows ? double(lookups.Micros) / lookups.Rows : 0;
     state.counters["goal_met"] =
         complete && steadyRate >= 1000 && !lag.empty() && percentile(lag, 1.0) <= 1000 ? 1 : 0;
     if (!complete)

@@ -1,6 +1,7 @@
 // A wall of N live players through the exports, each drawing into its own 320x180 X window
 // on a private Xvfb, fed by several device simulators over loopback; measured against
-// `ffmpeg -threads 1` decoding the same clip N times (alone, and scaled to 320x180 BGRA).
+// `ffmpeg -threads 1` decoding the same clip N times (alone, and scaled to 320x180 BGRA), flat out
+// and fed at the stream's rate (-re), as the players are.
 // Writes live-wall.txt, .csv, .json and a plot PNG into the output folder.
 #include "api/Morvane.h"
 
@@ -326,11 +327,13 @@ struct Result
     double rssPerStream = 0;    // MiB
     double threadsPerStream = 0;
     double openMaxS = 0, closeMaxS = 0;
+    double settleS = 0; // from the last close until threads, descriptors and X clients were back
     int threadsBefore = 0, threadsAfter = 0, fdsBefore = 0, fdsAfter = 0, xBefore = 0, xAfter = 0;
     double rssBefore = 0, rssAfterTrim = 0;
     double heapBefore = 0, heapAfter = 0, heapFreeAfter = 0; // MiB malloc holds in use / free, after malloc_trim
     double ffDecodeCpu = 0, ffScaleCpu = 0; // CPU s per s of video per stream
     double ffPacedCpu = 0;                  // the same decode fed at the stream's rate (-re)
+    double ffPacedScaleCpu = 0;             // decode and scale fed at the stream's rate
     double ffDecodeRss = 0, ffScaleRss = 0; // MiB per process
     double load = 0;                        // one-minute load average at the start
     double poolShare = 0, sessionShare = 0; // of the process's CPU: decoder threads, stream sessions
@@ -343,7 +346,7 @@ std::vector<double *> numbers(Result &r)
 {
     return {&r.libCpu, &r.drawnFps, &r.minDrawnFps, &r.rssPerStream, &r.threadsPerStream, &r.openMaxS,
             &r.closeMaxS, &r.rssBefore, &r.rssAfterTrim, &r.heapBefore, &r.heapAfter, &r.heapFreeAfter,
-            &r.ffDecodeCpu, &r.ffScaleCpu, &r.ffPacedCpu, &r.ffDecodeRss, &r.ffScaleRss, &r.load, &r.poolShare, &r.sessionShare};
+            &r.ffDecodeCpu, &r.ffScaleCpu, &r.ffPacedCpu, &r.ffDecodeRss, &r.ffScaleRss, &r.load, &r.poolShare, &r.sessionShare, &r.settleS, &r.ffPacedScaleCpu};
 }
 
 std::vector<int *> counts(Result &r)
@@ -612,11 +615,21 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         profile->finish();
 
     r.closeMaxS = closeAll(players);
+    // A close returns at once and the library ends the player on its release workers: wait
+    // (up to 10 s) until threads, descriptors and X clients are back, and say how long it took.
+    const auto closed = Clock::now();
+    for (;;) {
+        r.threadsAfter = countEntries("/proc/self/task");
+        r.fdsAfter = countEntries("/proc/self/fd");
+        r.xAfter = x.descriptors();
+        r.settleS = seconds(closed, Clock::now());
+        const bool back = r.threadsAfter <= r.threadsBefore && r.fdsAfter <= r.fdsBefore && r.xAfter <= r.xBefore;
+        if (back || r.settleS > 10.0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     malloc_trim(0);
-    r.threadsAfter = countEntries("/proc/self/task");
-    r.fdsAfter = countEntries("/proc/self/fd");
-    r.xAfter = x.descriptors();
     r.rssAfterTrim = residentMiB();
     r.heapAfter = heapInUseMiB();
     r.heapFreeAfter = double(mallinfo2().fordblks) / (1024.0 * 1024.0);
@@ -633,6 +646,7 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         if (paced) {
             double rss = 0;
             ffmpegSteady(clip, n, false, true, &r.ffPacedCpu, &rss);
+            ffmpegSteady(clip, n, true, true, &r.ffPacedScaleCpu, &rss);
         }
     }
     return r;
@@ -765,12 +779,13 @@ int roundsMain(const std::string &src, const std::string &out, int n, int rounds
 void printRow(FILE *f, const Result &r)
 {
     fprintf(f,
-            "%-12s %3d | %7.4f %7.4f %7.4f %5.2f %5.2f | %7.4f %5.2f | %5.1f %5.1f %4ld/%-4ld | %6.1f %6.1f | %5.2f | %5.2f %5.2f | "
-            "thr %d->%d fd %d->%d X %d->%d rss %.0f->%.0f heap %.1f->%.1f free %.1f | pool %.0f%% session %.0f%% | load %.1f\n",
+            "%-12s %3d | %7.4f %7.4f %7.4f %5.2f %5.2f | %7.4f %5.2f %7.4f %5.2f | %5.1f %5.1f %4ld/%-4ld | %6.1f %6.1f | %5.2f | %5.2f %5.2f | "
+            "thr %d->%d fd %d->%d X %d->%d in %.1f s rss %.0f->%.0f heap %.1f->%.1f free %.1f | pool %.0f%% session %.0f%% | load %.1f\n",
             r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.libCpu / r.ffDecodeCpu,
-            r.libCpu / r.ffScaleCpu, r.ffPacedCpu, r.ffPacedCpu > 0 ? r.libCpu / r.ffPacedCpu : 0.0, r.drawnFps, r.minDrawnFps, r.drawnMin, r.sentPerStream, r.rssPerStream,
+            r.libCpu / r.ffScaleCpu, r.ffPacedCpu, r.ffPacedCpu > 0 ? r.libCpu / r.ffPacedCpu : 0.0, r.ffPacedScaleCpu,
+            r.ffPacedScaleCpu > 0 ? r.libCpu / r.ffPacedScaleCpu : 0.0, r.drawnFps, r.minDrawnFps, r.drawnMin, r.sentPerStream, r.rssPerStream,
             r.ffScaleRss, r.threadsPerStream, r.openMaxS, r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore,
-            r.fdsAfter, r.xBefore, r.xAfter, r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter,
+            r.fdsAfter, r.xBefore, r.xAfter, r.settleS, r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter,
             100 * r.poolShare, 100 * r.sessionShare, r.load);
 }
 
@@ -857,7 +872,7 @@ int main(int argc, char **argv)
         printf("%s\n", serialise(r).c_str());
         return 0;
     }
-    const char *head = "clip           N | CPU/s/stream: lib  ffdec  ffdec+scale lib/dec lib/scl | ffdec-re lib/re | drawn fps mean min "
+    const char *head = "clip           N | CPU/s/stream: lib  ffdec  ffdec+scale lib/dec lib/scl | ffdec-re lib/re ffscl-re lib/scl-re | drawn fps mean min "
                        "drawn/sent | MiB/stream lib ffmpeg | thr/stream | open/close max s | counts before->after\n";
     printf("%s", head);
     std::vector<Result> results;
@@ -900,7 +915,7 @@ int main(int argc, char **argv)
     fprintf(csv, "clip,n,lib_cpu,ff_decode_cpu,ff_scale_cpu,ff_paced_cpu,drawn_fps,min_drawn_fps,drawn_min,sent_per_stream,"
                  "lib_mib_per_stream,ff_decode_mib,ff_scale_mib,threads_per_stream,open_max_s,close_max_s,"
                  "threads_before,threads_after,fds_before,fds_after,x_before,x_after,rss_before,rss_after_trim,"
-                 "heap_before,heap_after,heap_free_after,load\n");
+                 "heap_before,heap_after,heap_free_after,load,settle_s,ff_paced_scale_cpu\n");
     fprintf(json, "{\"processors\": %u, \"quick\": %s, \"measured_s\": %.1f, \"cases\": [\n", cores,
             quick ? "true" : "false", measureS);
     for (size_t i = 0; i < results.size(); ++i) {
@@ -908,22 +923,22 @@ int main(int argc, char **argv)
         printRow(txt, r);
         fprintf(csv,
                 "%s,%d,%.5f,%.5f,%.5f,%.5f,%.2f,%.2f,%ld,%ld,%.2f,%.2f,%.2f,%.2f,%.3f,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%.1f,%.1f,"
-                "%.1f,%.2f\n",
+                "%.1f,%.2f,%.2f,%.5f\n",
                 r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.ffPacedCpu, r.drawnFps, r.minDrawnFps,
                 r.drawnMin, r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
                 r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore, r.fdsAfter, r.xBefore, r.xAfter,
-                r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load);
+                r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load, r.settleS, r.ffPacedScaleCpu);
         fprintf(json,
                 "  {\"clip\": \"%s\", \"n\": %d, \"lib_cpu\": %.5f, \"ff_decode_cpu\": %.5f, \"ff_scale_cpu\": %.5f, \"ff_paced_cpu\": %.5f, "
                 "\"drawn_fps\": %.2f, \"min_drawn_fps\": %.2f, \"drawn_min\": %ld, \"sent_per_stream\": %ld, "
                 "\"lib_mib_per_stream\": %.2f, \"ff_decode_mib\": %.2f, \"ff_scale_mib\": %.2f, "
                 "\"threads_per_stream\": %.2f, \"open_max_s\": %.3f, \"close_max_s\": %.3f, "
                 "\"threads\": [%d, %d], \"fds\": [%d, %d], \"x_fds\": [%d, %d], \"rss\": [%.1f, %.1f], "
-                "\"heap\": [%.1f, %.1f], \"heap_free_after\": %.1f, \"load\": %.2f}%s\n",
+                "\"heap\": [%.1f, %.1f], \"heap_free_after\": %.1f, \"load\": %.2f, \"settle_s\": %.2f, \"ff_paced_scale_cpu\": %.5f}%s\n",
                 r.clip.c_str(), r.n, r.libCpu, r.ffDecodeCpu, r.ffScaleCpu, r.ffPacedCpu, r.drawnFps, r.minDrawnFps,
                 r.drawnMin, r.sentPerStream, r.rssPerStream, r.ffDecodeRss, r.ffScaleRss, r.threadsPerStream, r.openMaxS,
                 r.closeMaxS, r.threadsBefore, r.threadsAfter, r.fdsBefore, r.fdsAfter, r.xBefore, r.xAfter,
-                r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load,
+                r.rssBefore, r.rssAfterTrim, r.heapBefore, r.heapAfter, r.heapFreeAfter, r.load, r.settleS, r.ffPacedScaleCpu,
                 i + 1 < results.size() ? "," : "");
     }
     fprintf(json, "]}\n");

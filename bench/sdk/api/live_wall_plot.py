@@ -31,6 +31,9 @@ def main(argv):
         paced = [float(r.get("ff_paced_cpu") or 0) for r in rs]
         if any(paced):
             cpu.plot(n, paced, "x-.", label="ffmpeg -re decode (fed at 25 fps): " + clip)
+        paced_scale = [float(r.get("ff_paced_scale_cpu") or 0) for r in rs]
+        if any(paced_scale):
+            cpu.plot(n, paced_scale, "v-.", label="ffmpeg -re decode + scale BGRA: " + clip)
         mem.plot(n, [float(r["lib_mib_per_stream"]) for r in rs], "o-", label="library: " + clip)
         mem.plot(n, [float(r["ff_scale_mib"]) for r in rs], "^:", label="ffmpeg process (peak): " + clip)
     for ax, title, unit in ((cpu, "CPU per stream", "CPU s per s of video"),

@@ -35,22 +35,24 @@ constexpr bool kResidentSizeTells = false;
 constexpr bool kResidentSizeTells = true;
 #endif
 
-// The rows' answer, with each photo loaded from the database as the employee cache does (a
-// statement of its own on the poller's connection).
+// The rows' answer, with each photo row read ahead by the road as for the employee cache (a
+// statement of its own per employee on the road's connection) and taken by the fill.
 class TPhotoLookup : public TDevLookupRows
 {
 public:
-    TPhotoLookup(TDataSystem *System, TMDCard *Card) : TDevLookupRows(System), FCard(Card) {}
-    void RefreshPhoto(qint32 EmployeeID) override
+    using TDevLookupRows::TDevLookupRows;
+    REmpRows::RNeeds EmpRowsNeeded() const override
     {
-        QByteArray photo;
-        if (FCard->GetEmpPhoto(EmployeeID, photo) == 0)
+        REmpRows::RNeeds n = TDevLookupRows::EmpRowsNeeded();
+        n.ByID = true;
+        return n;
+    }
+    void RefreshPhotoFrom(qint32 EmployeeID, const REmpRows &Rows) override
+    {
+        if (Rows.FoundByID(EmployeeID))
             ++Photos;
     }
     int Photos = 0;
-
-private:
-    TMDCard *FCard;
 };
 
 // A value of this process's /proc status ("VmRSS" in kB, "Threads").
@@ -85,7 +87,7 @@ public:
         EventRoadTest::SetUp();
         // Every area: each row the feed writes is shown.
         CurUser->AreaSet = {RUserArea{0}};
-        photos = std::make_unique<TPhotoLookup>(GetDataSystem(), card.get());
+        photos = std::make_unique<TPhotoLookup>(GetDataSystem());
         // Known to the database only: its first events reload it by card.
         employee(QStringLiteral("E3"), QStringLiteral("Cy"), QStringLiteral("1003"));
         Watch();

@@ -31,6 +31,7 @@ namespace {
 using apitest::loginInfo;
 using apitest::waitFor;
 using testsupport::DevSim;
+using testsupport::Json;
 using Clock = std::chrono::steady_clock;
 
 // The calls promise 200 ms; the bound leaves room for a loaded 2-core machine (a call that
@@ -156,5 +157,52 @@ TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
     for (int i = 0; i < kPlayers; ++i)
         EXPECT_EQ(drawsThen[i], gDraws[i].load()) << "player " << i << " drew after its Close";
     windows.clear();
+}
+} // namespace
+
+namespace {
+// The centers that keep their handle: Close ends the device sessions without waiting for a
+// device that does not answer (the alarm center's release waited 3.3 s for it), and the handle
+// opens again afterwards.
+TEST(FrozenDevice, CentersCloseAtOnceAndOpenAgain)
+{
+    ASSERT_EQ(0, SDK_Init());
+    DevSim sim;
+    ASSERT_TRUE(sim.waitReady()) << sim.error();
+    LoginInfo device = loginInfo(sim.port());
+    std::strncpy(device.DeviceId, "DEVSIM-0001", sizeof device.DeviceId - 1);
+    int messages = 0, alarms = 0;
+    ASSERT_EQ(0, SDK_MessageCenter_Init(&messages));
+    ASSERT_EQ(0, SDK_MessageCenter_AddDevice(messages, &device));
+    ASSERT_EQ(0, SDK_MessageCenter_Open(messages));
+    ASSERT_EQ(0, CMS_Init(&alarms));
+    ASSERT_EQ(0, CMS_AlarmCenter_AddDeviceInfo(alarms, &device));
+    ASSERT_EQ(0, CMS_AlarmCenter_Open(alarms));
+    // Both centers logged in and asked for what they listen to (two logins, two requests).
+    ASSERT_TRUE(sim.waitForCommands(6, 8000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    ASSERT_TRUE(sim.signal(SIGSTOP));
+    int r = 0;
+    EXPECT_LT(timedMs(r, [&] { SDK_MessageCenter_Close(messages); return 0; }), kCallBoundMs);
+    EXPECT_LT(timedMs(r, [&] { return CMS_AlarmCenter_Close(alarms); }), kCallBoundMs);
+    EXPECT_EQ(0, r);
+    // The device wakes: the alarm consumer's release (17006) is said after the call returned,
+    // and both centers open again on their handles.
+    ASSERT_TRUE(sim.signal(SIGCONT));
+    auto count = [&](int id) {
+        int n = 0;
+        for (const Json &e : sim.commands())
+            n += e["cmd"].asInt() == id;
+        return n;
+    };
+    EXPECT_TRUE(waitFor([&] { return count(17006) == 1; }, 8000)) << "the release was never said";
+    EXPECT_EQ(0, SDK_MessageCenter_AddDevice(messages, &device));
+    EXPECT_EQ(0, SDK_MessageCenter_Open(messages));
+    EXPECT_EQ(0, CMS_AlarmCenter_Open(alarms));
+    EXPECT_TRUE(waitFor([&] { return count(17007) == 2; }, 8000)) << "the alarm center did not bind again";
+    SDK_MessageCenter_Uninit(messages);
+    EXPECT_EQ(0, CMS_UnInit(alarms));
+    EXPECT_EQ(0, SDK_UnInit());
 }
 } // namespace
