@@ -9,12 +9,13 @@
 #include "platform/CodePage936.h"
 
 TFaceControl::TFaceControl(const RControl &AData)
-    : TKVControl(AData), FFace(std::make_unique<TFace>()), FThread(std::make_unique<TTcpThread>())
+    : TKVControl(AData), FFace(std::make_unique<TFace>()), FThread(std::make_unique<TTcpThread>()),
+      FCheckThread(std::make_unique<TTcpThread>())
 {
     LoadFaceSDK();
     FFace->SetOnCallBackMsg([this](const QString &t) { qCInfo(lcAccess).noquote() << Data().ControlName << t; });
     FCheck.setInterval(CheckInterval);
-    QObject::connect(&FCheck, &QTimer::timeout, &FWindow, [this] { CheckLink(); });
+    QObject::connect(&FCheck, &QTimer::timeout, &FWindow, [this] { checkLater(); });
     // The check starts with Connect: the controller manager decides by "Connect" and areas.
 }
 
@@ -22,7 +23,9 @@ TFaceControl::~TFaceControl()
 {
     FCheck.stop();
     FBreakRun = true;
-    FThread.reset(); // joins a running job before the face client goes
+    FWanted = false;
+    FCheckThread.reset(); // a check under way ends within the connect's wait
+    FThread.reset();      // joins a running job before the face client goes
     ForgetFaceControl(this);
 }
 
@@ -38,14 +41,45 @@ void TFaceControl::CheckLink()
     FLink = FFace->Connected();
 }
 
+void TFaceControl::checkLater()
+{
+    if (!FFace->DllisOK() || FisBusy || FChecking.exchange(true))
+        return; // a job uses the terminal, or the last check has not ended
+    // What the check needs, in values of its own: no text is shared with this thread.
+    const bool enabled = Data().Enabled;
+    const std::string ip = Data().IP.toStdString();
+    const int port = Data().Port;
+    TTcpThread *thread = FCheckThread.get();
+    thread->SetJob([this, thread, enabled, ip, port] {
+        if (enabled && !FFace->Connected())
+            FFace->XFConnect(QString::fromStdString(ip), QString(), port);
+        else if (!enabled && FFace->Connected())
+            FFace->XFDisConnect();
+        if (!FWanted && FFace->Connected())
+            FFace->XFDisConnect(); // DisConnect came while the connect was under way
+        thread->ClearJob();
+        thread->Suspend();
+        QMetaObject::invokeMethod(
+            &FWindow,
+            [this] {
+                FChecking = false;
+                FLink = FFace->Connected();
+            },
+            Qt::QueuedConnection);
+    });
+    thread->Resume();
+}
+
 void TFaceControl::Connect()
 {
+    FWanted = true;
     CheckLink();
     FCheck.start();
 }
 
 void TFaceControl::DisConnect()
 {
+    FWanted = false;
     FCheck.stop();
     FFace->XFDisConnect();
     FLink = false;

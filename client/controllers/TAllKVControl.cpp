@@ -26,6 +26,7 @@
 #include "data/TDataOp.h"
 #include "data/TDataSystem.h"
 #include "data/TMDHardware.h"
+#include "data/TReadThread.h"
 #include "foundation/TConfig.h"
 #include "foundation/TPublicObjectUI.h"
 #include "foundation/TVirtualStringTree.h"
@@ -134,7 +135,7 @@ void TAllShowKVControl::ShowInVTV(bool ShowAll, TVTVModel *VTV) const
 
 TAllKVControl::TAllKVControl(TMDHardware *Hardware) : FHardware(Hardware)
 {
-    connect(&FTimerClock, &QTimer::timeout, this, &TAllKVControl::TimerClockTimer);
+    connect(&FTimerClock, &QTimer::timeout, this, &TAllKVControl::ClockTickLater);
     connect(&FStatusTimer, &QTimer::timeout, this, &TAllKVControl::StatusTick);
 }
 
@@ -142,6 +143,9 @@ TAllKVControl::~TAllKVControl()
 {
     // A report being handled and a running download job stop before the controllers go.
     stopReports();
+    FWriter.reset(); // a write under way is cut
+    FClockStop = true;
+    FClockThread.reset(); // a tick under way ends after the command it waits for
     FBreakRun = true;
     FTcpThread.reset();
     FTimerClock.stop();
@@ -459,9 +463,9 @@ bool TAllKVControl::UpdateEmpStatus(TKVControl *KVControl, bool, int AEmployeeIn
     for (TKVControl *c : Snapshot()) {
         if (AppExiting || !result)
             break;
-        const RControl &r = c->Data();
-        if (!r.ByIP || r.ControlID == k.ControlID || !r.Enabled || r.Group != k.Group || !dynamic_cast<TBTCPControl *>(c))
+        if (!sharesStatusOf(k, c))
             continue;
+        const RControl &r = c->Data();
         if (pull)
             result = GetMyAcsList()->SendEmpStatus(r.ControlID, AEmployeeIndex, AvStatus, k.Group, buf, buf2);
         else if (c->GetActive())
@@ -471,6 +475,13 @@ bool TAllKVControl::UpdateEmpStatus(TKVControl *KVControl, bool, int AEmployeeIn
                             << "; the group's later controllers get none";
     }
     return result;
+}
+
+bool TAllKVControl::sharesStatusOf(const RControl &k, TKVControl *c)
+{
+    const RControl r = c->Data();
+    return r.ByIP && r.ControlID != k.ControlID && r.Enabled && r.Group == k.Group &&
+           dynamic_cast<TBTCPControl *>(c);
 }
 
 bool TAllKVControl::DownloadDelCard(const TChar4 &Card)
@@ -588,11 +599,33 @@ QString TAllKVControl::GetGateByCtrlID(qint32 ID, const QString &Name) const
 
 void TAllKVControl::TimerClockTimer()
 {
+    clockTick(AllCOM ? AllCOM->List() : QList<TCOM *>{});
+}
+
+void TAllKVControl::ClockTickLater()
+{
+    if (FClockRunning.exchange(true))
+        return; // the last tick has not ended
+    if (!FClockThread)
+        FClockThread = std::make_unique<TTcpThread>();
+    TTcpThread *thread = FClockThread.get();
+    // The nets are taken here, where their list changes.
+    thread->SetJob([this, thread, nets = AllCOM ? AllCOM->List() : QList<TCOM *>{}] {
+        clockTick(nets);
+        thread->ClearJob();
+        thread->Suspend();
+        FClockRunning = false;
+    });
+    thread->Resume();
+}
+
+void TAllKVControl::clockTick(const QList<TCOM *> &nets)
+{
     const QList<TKVControl *> all = Snapshot();
-    const QList<TCOM *> nets = AllCOM ? AllCOM->List() : QList<TCOM *>{};
+    const auto stop = [this] { return AppExiting || FClockStop; };
     auto tcp = [&] {
         for (TKVControl *c : all) {
-            if (AppExiting)
+            if (stop())
                 return;
             if (c->Data().Enabled && c->FLink && !c->FisBusy && c->Data().NetID == 0)
                 c->SetTime();
@@ -603,7 +636,7 @@ void TAllKVControl::TimerClockTimer()
         return;
     }
     for (TCOM *net : nets) {
-        if (AppExiting)
+        if (stop())
             return;
         if (net->Data().NetID <= 0) {
             tcp();
@@ -612,7 +645,7 @@ void TAllKVControl::TimerClockTimer()
         if (!net->FCOMOpened || net->FisRun)
             continue;
         for (TKVControl *c : all) {
-            if (AppExiting)
+            if (stop())
                 return;
             if (c->Data().Enabled && c->Data().NetID == net->Data().NetID)
                 c->SetTime();

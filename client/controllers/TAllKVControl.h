@@ -26,7 +26,9 @@
 #include "foundation/UDataTypeMap.h"
 
 class QMenu;
+class TCOM;
 class TMDHardware;
+class TReadThread;
 class TTcpThread;
 class TVTVModel;
 
@@ -106,7 +108,9 @@ public:
     // controller of a group (Group not 0) shares his in/out status with the group
     // (UpdateEmpStatus). Commands wait for the server program's answers, so they run on the
     // manager's report thread, one report after another; pull commands ("PullCmd" on) are
-    // queued in the database on the calling thread. Anything else is left alone.
+    // queued in the database by the manager's writer, a thread with a connection of its own
+    // (the group's controllers as they stand when the report comes, in report order). Anything
+    // else is left alone.
     void ControllerReport(const REventDsp &AData);
     // An alarm whose event type is an alarm type named a fire: "火警" or "火灾" in one of its
     // texts, or the word "fire" in any case.
@@ -130,8 +134,14 @@ public:
     RDoor GetDoorGateData(const RDoor &AData) const;
     QString GetGateByCtrlID(qint32 ID, const QString &Name) const;
 
-    // One clock tick: SetTime on every eligible controller.
+    // One clock tick: SetTime on every eligible controller, on the calling thread. The clock
+    // timer runs its ticks on a thread of their own (the commands wait for the controllers'
+    // answers; a fire alarm's linkage does not wait behind them), one at a time.
     void TimerClockTimer();
+    // What the clock timer runs: a tick on the clock thread, unless the last has not ended.
+    void ClockTickLater();
+    // A tick of the clock timer under way.
+    bool ClockRunning() const { return FClockRunning; }
     void StatusTick();
 
     std::atomic<bool> FBusy{false};
@@ -153,8 +163,14 @@ public:
     bool DownSelectEmpAncy(TEntriesOf EntriesOf, QList<qint32> IDs = {});
     TTcpThread *TcpThread();
     std::atomic<bool> DownloadResult{true};
+    // The writer of the reports' pull commands (none before the first).
+    const TReadThread *Writer() const { return FWriter.get(); }
 
 private:
+    // Whether c is one of the controllers that KVControl's in/out statuses are shared with.
+    static bool sharesStatusOf(const RControl &k, TKVControl *c);
+    // SetTime on every eligible controller of the list and of the serial nets.
+    void clockTick(const QList<TCOM *> &Nets);
     void postReport(std::function<void()> Job);
     void runReports();
     void stopReports();
@@ -172,6 +188,10 @@ private:
     bool FReportBusy = false;
     bool FReportStop = false;
     std::thread FReportThread; // started by the first report
+    std::unique_ptr<TReadThread> FWriter;
+    std::unique_ptr<TTcpThread> FClockThread;
+    std::atomic<bool> FClockRunning{false};
+    std::atomic<bool> FClockStop{false};
 };
 
 extern TAllKVControl *AllKVControl;

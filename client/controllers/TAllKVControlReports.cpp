@@ -6,7 +6,10 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
+#include "controllers/TMyAcsList.h"
 #include "data/ProgramFlags.h"
+#include "data/TMDHardware.h"
+#include "data/TReadThread.h"
 #include "data/TEventType.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
@@ -73,11 +76,35 @@ void TAllKVControl::ControllerReport(const REventDsp &AData)
         return;
     TChar10 buf, buf2;
     StatusBuffers(AData, buf, buf2);
-    // Pull commands are rows of the database, whose connection is this thread's: they are
-    // queued here; server messages wait for answers and go from the report thread.
+    // Pull commands are rows of the database: the writer queues them over a connection of its
+    // own, so that a server that stops answering never holds this thread; server messages wait
+    // for answers and go from the report thread.
     if (GetConfig()->RunConfig().PullCmd) {
-        if (TKVControl *c = GetControlByID(id))
-            UpdateEmpStatus(c, false, emp, status, buf, buf2);
+        TKVControl *from = GetControlByID(id);
+        if (!from)
+            return;
+        const RControl k = from->Data();
+        QList<qint32> to;
+        for (TKVControl *c : Snapshot())
+            if (sharesStatusOf(k, c))
+                to << c->Data().ControlID;
+        if (to.isEmpty())
+            return;
+        if (!FWriter)
+            FWriter = std::make_unique<TReadThread>(QStringLiteral("in/out status"),
+                                                    FHardware ? FHardware->DataSystem() : nullptr);
+        FWriter->Read(
+            [to, emp, status, group = k.Group, buf, buf2](TReadThread::RModules &m) {
+                TMyAcsList list(&m.Hardware);
+                for (qint32 c : to)
+                    if (!list.SendEmpStatus(c, emp, status, group, buf, buf2)) {
+                        qCWarning(lcKV) << "in/out status not shared with controller" << c
+                                        << "; the group's later controllers get none";
+                        return false;
+                    }
+                return true;
+            },
+            {});
         return;
     }
     postReport([this, id, emp, status, buf, buf2] {

@@ -4,6 +4,8 @@
 // (with its picture), and downloads that remove, write and stop after eleven failures in a row.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <iostream>
 
@@ -145,6 +147,72 @@ TEST(FaceMatch, CodesDeletedEmployeesAndDuplicates)
     EXPECT_EQ(only, (QList<int>{2, 3, 4})) << "a code held only by a deleted employee is in both lists";
     EXPECT_EQ(m.Same[2].index, 3);
     EXPECT_TRUE(MatchFaces({}, emps).Same.isEmpty());
+}
+
+// The timer's check against a terminal that takes the connect and never answers: each check
+// waits out the connect's 300 ms on the check thread while the window goes on (a dropped check
+// measured); once the terminal
+// answers, a check connects it. A DisConnect while a check's connect is under way leaves the
+// terminal disconnected.
+TEST(FaceCheck, UnansweringTerminalNeverHoldsTheWindow)
+{
+    FakeXF &fake = FakeXF::Get();
+    ASSERT_TRUE(fake.Reset) << "VM_FAKE_XFSDK does not name the fake library";
+    UnloadFaceSDK();
+    ASSERT_TRUE(LoadFaceSDK(QString::fromLocal8Bit(FakeXF::Path())));
+    RControl r;
+    r.ControlID = 41;
+    r.ControlType = KVFace;
+    r.ByIP = true;
+    r.Enabled = true;
+    r.IP = QStringLiteral("127.0.0.1");
+    r.Port = 5005;
+    const auto connects = [&] {
+        const QStringList lines = fake.Lines();
+        return std::count_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(u"Connect "); });
+    };
+    QElapsedTimer sinceTick;
+    qint64 maxGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { maxGap = std::max(maxGap, sinceTick.restart()); });
+    {
+        fake.Reset();
+        for (int i = 0; i < 3; ++i)
+            fake.Script("Connect", XFDrop, 0); // Connect's own attempt, then two checks'
+        auto control = std::make_unique<TFaceControl>(r);
+        control->Connect();
+        EXPECT_FALSE(control->Face()->Connected());
+        // Measured from the end of the first check on (under the thread sanitizer the first
+        // hand-back from another thread costs the sanitizer's own set-up).
+        ASSERT_TRUE(WaitUntil([&] { return control->Checking(); }, TFaceControl::CheckInterval + 5000));
+        ASSERT_TRUE(WaitUntil([&] { return !control->Checking(); }, 5000));
+        sinceTick.start();
+        ticker.start(10);
+        ASSERT_TRUE(WaitUntil([&] { return control->FLink.load(); }, 3 * TFaceControl::CheckInterval + 5000))
+            << "no check connected the terminal once it answered";
+        ticker.stop();
+        EXPECT_TRUE(control->Face()->Connected());
+        EXPECT_EQ(connects(), 4);
+        EXPECT_LT(maxGap, 150) << "a check held the window for " << maxGap << " ms";
+    }
+    fake.Drain();
+    {
+        fake.Reset();
+        fake.Script("Connect", XFDrop, 0);
+        fake.Script("Connect", XFLate, 250); // answered within the wait, after the DisConnect
+        auto control = std::make_unique<TFaceControl>(r);
+        control->Connect();
+        ASSERT_TRUE(WaitUntil([&] { return control->Checking(); }, TFaceControl::CheckInterval + 5000));
+        control->DisConnect();
+        ASSERT_TRUE(WaitUntil([&] { return !control->Checking(); }, 5000));
+        EXPECT_EQ(connects(), 2);
+        EXPECT_EQ(fake.Lines().filter(QStringLiteral("DisConnect ")).size(), 1);
+        EXPECT_FALSE(control->Face()->Connected()) << "a check that ended after DisConnect left it connected";
+        EXPECT_FALSE(control->FLink.load());
+        EXPECT_FALSE(control->CheckTimer().isActive());
+    }
+    fake.Drain();
+    UnloadFaceSDK();
 }
 
 TEST_P(FaceControlTest, MergeListsConfirmsSkipsDuplicatesAndRestores)

@@ -8,11 +8,13 @@
 #include <memory>
 
 #include "ControllersTestEnv.h"
+#include "client/data/WaitUntil.h"
 #include "controllers/TDevLookupManagers.h"
 #include "controllers/TUDPClientSystem.h"
 #include "data/TDevLookupRows.h"
 #include "data/TEventLiveGet.h"
 #include "data/TEventType.h"
+#include "data/TReadThread.h"
 #include "data/TMDEvent.h"
 #include "foundation/DateTimeValue.h"
 #include "support/ServerSim.h"
@@ -235,7 +237,20 @@ TEST_P(ControllerReportTest, WithPullCommandsTheStatusIsQueuedForTheGroup)
     ASSERT_GT(InsertCardEvent(GetDataSystem()->ADOConnection(), 21, 2, QStringLiteral("1001"), DateTimeValue::Now(),
                               11, QString()),
               0);
+    // The server's table held by another connection meanwhile: the report does not wait for
+    // the write, which the writer makes once the table is free.
+    const bool server = GetParam() == 1;
+    if (server)
+        ASSERT_TRUE(env.PeerExec(QStringLiteral("begin")) &&
+                    env.PeerExec(QStringLiteral("lock table TPullCmd in access exclusive mode")));
     Poll();
+    ASSERT_NE(AllKVControl->Writer(), nullptr);
+    if (server) {
+        EXPECT_EQ(AllKVControl->Writer()->InFlight(), 1) << "the write was made on the window's thread";
+        ASSERT_TRUE(env.PeerExec(QStringLiteral("commit")));
+    }
+    ASSERT_TRUE(WaitUntil([] { return AllKVControl->Writer()->InFlight() == 0; }, 10000));
+    EXPECT_FALSE(AllKVControl->Writer()->Failing());
     EXPECT_EQ(Value(QStringLiteral("select count(*) from TPullCmd where ControlID = 1 and Command = 102")).toInt(), 1);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from TPullCmd")).toInt(), 1);
     EXPECT_TRUE(sim->Log().isEmpty());

@@ -2,12 +2,15 @@
 // exact datagram of every operation, every result code, silence, late replies, replies from
 // another port and garbage, and the many-controller operations after a failure (the chained
 // fire linkage and status sharing stop there, the others go on).
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <map>
 #include <memory>
 
+#include "client/data/WaitUntil.h"
 #include "controllers/TAllArea.h"
 #include "controllers/TAllDoor.h"
 #include "controllers/TAllKVControl.h"
@@ -285,6 +288,37 @@ TEST_P(ServerCommandTest, ManyControllerOperationsAfterAFailure)
     for (int i = seen - 4; i < seen; ++i)
         EXPECT_EQ(m[i].value("Cmd").toString(), QStringLiteral("Update"));
     EXPECT_EQ(sent(seen - 4), (L{{1, 0}, {2, 0}, {3, 0}, {5, 0}})) << "online controllers only, on after a failure";
+}
+
+// The clock timer's tick against a server program that answers nothing: every online
+// controller's SetTime waits out its time-out on the clock thread while the window goes on; a
+// tick asked for while one runs is left out.
+TEST_P(ServerCommandTest, ClockTickWaitsOffTheWindowThread)
+{
+    Controllers({network(1), network(2), network(3)});
+    for (int id : {1, 2, 3})
+        Control(id)->SendStatus([] {
+            RControlStatusDsp s;
+            s.ControlStatus.Online = true;
+            return s;
+        }());
+    sim->SetRules(QJsonArray{rule("Update", "silent")});
+    QElapsedTimer sinceTick;
+    qint64 maxGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { maxGap = std::max(maxGap, sinceTick.restart()); });
+    sinceTick.start();
+    ticker.start(10);
+    AllKVControl->ClockTickLater();
+    EXPECT_TRUE(AllKVControl->ClockRunning());
+    AllKVControl->ClockTickLater();
+    ASSERT_TRUE(vmtest::WaitUntil([] { return !AllKVControl->ClockRunning(); }, 10000));
+    ticker.stop();
+    ASSERT_TRUE(sim->WaitFor(3));
+    vmtest::WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(sim->Messages().size(), 3) << "one SetTime per controller, the second tick left out";
+    EXPECT_EQ(Control(1)->LastResult.load(), 5) << "no answer";
+    EXPECT_LT(maxGap, 150) << "the tick held the window for " << maxGap << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, ServerCommandTest, ::testing::Values("127.0.0.1", "::1"),
