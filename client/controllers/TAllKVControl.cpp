@@ -160,6 +160,15 @@ TMDHardware *TAllKVControl::hw() const
 
 void TAllKVControl::ClearAllData()
 {
+    // A clock tick walks its own copy of the list: it ends (after the command it waits for)
+    // before the controllers go.
+    if (FClockThread) {
+        FClockStop = true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (FClockRunning && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        FClockStop = false;
+    }
     QList<TKVControl *> items;
     {
         std::unique_lock lock(FLock);

@@ -3,10 +3,13 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <libpq-fe.h>
@@ -29,9 +32,47 @@ PGconn *pgConn(const QSqlDriver *d)
     return *static_cast<PGconn *const *>(v.constData());
 }
 
+// A statement that runs this long has its server asked, on a connection of the asker's own,
+// whether it answers at all (again every ProbeEveryMs while it runs): a server that does not
+// even answer a new connection within ProbeTimeoutSec is halted, and every statement and
+// connection to it is cut then, not at its deadline. A slow server (a lock) answers and is
+// left to its statements' own time-outs.
+constexpr int ProbeAfterMs = 1000;
+constexpr int ProbeEveryMs = 3000;
+constexpr const char *ProbeTimeoutSec = "2"; // libpq's least connect_timeout
+
+// The host (or socket folder) and port of a server connection: whom a probe asks.
+std::string targetOf(PGconn *c)
+{
+    const char *host = PQhost(c), *port = PQport(c);
+    return std::string(host ? host : "") + '\n' + (port ? port : "");
+}
+
+// One probe of a target, on a thread of its own that touches nothing but this.
+struct RProbe
+{
+    std::atomic<bool> Done{false};
+    std::atomic<bool> Answered{true};
+};
+
+std::shared_ptr<RProbe> startProbe(const std::string &target)
+{
+    auto probe = std::make_shared<RProbe>();
+    const size_t split = target.find('\n');
+    std::thread([probe, host = target.substr(0, split), port = target.substr(split + 1)] {
+        const char *keys[] = {"host", "port", "connect_timeout", "dbname", nullptr};
+        const char *values[] = {host.c_str(), port.c_str(), ProbeTimeoutSec, "postgres", nullptr};
+        probe->Answered = PQpingParams(keys, values, 0) != PQPING_NO_RESPONSE;
+        probe->Done = true;
+    }).detach(); // a probe still waiting when the process ends is of no interest
+    return probe;
+}
+
 struct REntry
 {
     int Socket = -1;
+    std::string Target; // the server, for a probe; empty: none
+    TClock::time_point NextProbe;
     std::thread::id Thread;
     TClock::time_point Started;
     TClock::time_point Deadline; // max(): none
@@ -60,7 +101,7 @@ public:
         if (FThread.joinable())
             FThread.join();
     }
-    quint64 Add(int socket, int deadlineMs, bool held = false)
+    quint64 Add(int socket, int deadlineMs, bool held = false, std::string target = {})
     {
         std::lock_guard<std::mutex> l(FLock);
         if (!FThread.joinable())
@@ -73,6 +114,8 @@ public:
         if (deadlineMs > 0)
             e.Deadline = e.Started + std::chrono::milliseconds(deadlineMs);
         e.Held = held;
+        e.Target = std::move(target);
+        e.NextProbe = e.Started + std::chrono::milliseconds(ProbeAfterMs);
         const quint64 id = ++FNext;
         FEntries.emplace(id, e);
         FWake.notify_all();
@@ -146,10 +189,31 @@ private:
                 if (e.Cut || e.Held)
                     continue;
                 const TClock::time_point d = deadlineOf(e);
-                if (d <= now)
+                if (d <= now) {
                     cut(e);
-                else
-                    next = std::min(next, d);
+                    continue;
+                }
+                next = std::min(next, d);
+                if (e.Target.empty())
+                    continue;
+                if (e.NextProbe <= now) {
+                    if (!FProbes.count(e.Target))
+                        FProbes.emplace(e.Target, startProbe(e.Target));
+                    e.NextProbe = now + std::chrono::milliseconds(ProbeEveryMs);
+                }
+                next = std::min(next, e.NextProbe);
+            }
+            for (auto it = FProbes.begin(); it != FProbes.end();) {
+                if (!it->second->Done) {
+                    next = std::min(next, now + std::chrono::milliseconds(50));
+                    ++it;
+                    continue;
+                }
+                if (!it->second->Answered)
+                    for (auto &[id, e] : FEntries)
+                        if (e.Target == it->first)
+                            cut(e);
+                it = FProbes.erase(it);
             }
             if (next == TClock::time_point::max())
                 FWake.wait(l);
@@ -162,6 +226,7 @@ private:
     std::condition_variable FWake;
     std::thread FThread;
     std::map<quint64, REntry> FEntries;
+    std::map<std::string, std::shared_ptr<RProbe>> FProbes; // by target, while they run
     quint64 FNext = 0;
     int FGlobalMs = 0;
     int FCuts = 0;
@@ -185,7 +250,7 @@ TGuard::TGuard(const QSqlDriver *Driver, int DeadlineMs)
     int d = DeadlineMs > 0 ? DeadlineMs : DefaultDeadlineMs;
     if (tThreadDeadlineMs > 0 && tThreadDeadlineMs < d)
         d = tThreadDeadlineMs;
-    FId = TWatch::Get().Add(sock, d);
+    FId = TWatch::Get().Add(sock, d, false, targetOf(c));
 }
 
 TGuard::~TGuard()
@@ -213,7 +278,7 @@ quint64 Hold(const QSqlDatabase &db)
 {
     PGconn *c = pgConn(db.driver());
     const int sock = c ? PQsocket(c) : -1;
-    return sock < 0 ? 0 : TWatch::Get().Add(sock, 0, true);
+    return sock < 0 ? 0 : TWatch::Get().Add(sock, 0, true, targetOf(c));
 }
 
 void Release(quint64 Held)

@@ -3,7 +3,9 @@
 // halted, its socket still open) never fails a read by itself: the caller would wait for
 // ever. A statement under watch that is overdue, or cut on purpose, has its connection's
 // socket shut down, so that the driver reports a lost connection at once and the caller
-// takes the road it has for one. Statements on a data file are not watched.
+// takes the road it has for one. A statement that runs over a second has its server asked on a
+// new connection whether it answers at all; one that does not within 2 s is halted, and every
+// statement and connection to it is cut at once. Statements on a data file are not watched.
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -4,6 +4,7 @@
 // return once each (one text log line each), and the commands queued before and after the
 // hang are listed once each, in delivery order.
 #include <QElapsedTimer>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <iostream>
@@ -16,6 +17,8 @@
 #include "data/TDevLookupRows.h"
 #include "data/TEventLiveGet.h"
 #include "data/TReadThread.h"
+#include "data/TStatementWatch.h"
+#include "data/TDataSystem.h"
 #include "foundation/TConfig.h"
 #include "foundation/TcpTool.h"
 #include "platform/IniFile.h"
@@ -135,8 +138,33 @@ TEST_P(TimerFaultTest, ServerHungUnderTheLoadersTimer)
                   << " ms after the hang, return " << noticeAt[1] - endAt << " ms after it ended\n";
 }
 
+// An operator's statement sent just as the server halts (the program's timers cannot run while
+// it waits) ends within seconds with the lost connection's error, not at its 65 s deadline.
+TEST_P(TimerFaultTest, AStatementOnAHaltedServerEndsWithinSeconds)
+{
+    if (WithPoller()) {
+        card = std::make_unique<TMDCard>(nullptr, GetDataSystem());
+        lookup = std::make_unique<TDevLookupRows>(GetDataSystem());
+        poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), GetMDHardware(), lookup.get());
+        EventLiveGet = poller.get();
+        ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000));
+    }
+    env.ClosePeer();
+    ASSERT_TRUE(Server(QStringLiteral("hang")));
+    QSqlQuery q(GetDataSystem()->ADOConnection());
+    QElapsedTimer took;
+    took.start();
+    const bool ok = TStatementWatch::Exec(q, QStringLiteral("update TPullCmd set Priority = Priority where ID < 0"));
+    const qint64 ms = took.elapsed();
+    EXPECT_FALSE(ok) << "the statement reported success on a halted server";
+    // The probe starts after 1 s and gives up after libpq's 2 s; room for a loaded machine.
+    EXPECT_LT(ms, 8000) << "the statement waited " << ms << " ms";
+    std::cout << "statement on the halted server ended after " << ms << " ms\n";
+    ASSERT_TRUE(Server(QStringLiteral("resume")));
+}
+
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, TimerFaultTest, ::testing::Values(1, 11), [](const auto &info) {
-    return std::string(info.param / 10 ? "LoaderAndPoller" : "LoaderAlone");
+    return std::string(info.param / 10 ? "WithPoller" : "NoPoller");
 });
 
 } // namespace
