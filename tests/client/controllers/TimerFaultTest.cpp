@@ -79,6 +79,16 @@ public:
         return out;
     }
 
+    // The event poller beside it, as the program's own.
+    void startPoller()
+    {
+        card = std::make_unique<TMDCard>(nullptr, GetDataSystem());
+        lookup = std::make_unique<TDevLookupRows>(GetDataSystem());
+        poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), GetMDHardware(), lookup.get());
+        EventLiveGet = poller.get();
+        ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000));
+    }
+
     std::unique_ptr<TMDCard> card;
     std::unique_ptr<TDevLookupRows> lookup;
     std::unique_ptr<TEventLiveGet> poller;
@@ -86,13 +96,8 @@ public:
 
 TEST_P(TimerFaultTest, ServerHungUnderTheLoadersTimer)
 {
-    if (WithPoller()) {
-        card = std::make_unique<TMDCard>(nullptr, GetDataSystem());
-        lookup = std::make_unique<TDevLookupRows>(GetDataSystem());
-        poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), GetMDHardware(), lookup.get());
-        EventLiveGet = poller.get();
-        ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000));
-    }
+    if (WithPoller())
+        ASSERT_NO_FATAL_FAILURE(startPoller());
     AllPullCmd = new TAllPullCmd(nullptr, IdleMs, BusyMs);
     // Delivered high priority first, then as queued.
     const qint32 a = queue(7, 9), b = queue(7, 10), c = queue(8, 9);
@@ -142,13 +147,8 @@ TEST_P(TimerFaultTest, ServerHungUnderTheLoadersTimer)
 // it waits) ends within seconds with the lost connection's error, not at its 65 s deadline.
 TEST_P(TimerFaultTest, AStatementOnAHaltedServerEndsWithinSeconds)
 {
-    if (WithPoller()) {
-        card = std::make_unique<TMDCard>(nullptr, GetDataSystem());
-        lookup = std::make_unique<TDevLookupRows>(GetDataSystem());
-        poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, card.get(), GetMDHardware(), lookup.get());
-        EventLiveGet = poller.get();
-        ASSERT_TRUE(vmtest::WaitUntil([&] { return poller->Started(); }, 10000));
-    }
+    if (WithPoller())
+        ASSERT_NO_FATAL_FAILURE(startPoller());
     env.ClosePeer();
     ASSERT_TRUE(Server(QStringLiteral("hang")));
     QSqlQuery q(GetDataSystem()->ADOConnection());

@@ -2,6 +2,7 @@
 // and its listeners' structs, the alarm center behind CMS_Init, and the common opening of every
 // export of these families (handle 0, unknown handles, handles of another family, null pointers).
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 namespace {
+using apitest::waitFor;
 using testsupport::DevSim;
 using testsupport::Json;
 
@@ -29,17 +31,6 @@ LoginInfo loginInfo(int port, const std::string &deviceId = "DEVSIM-0001")
     std::strncpy(info.Password, "admin", sizeof info.Password - 1);
     std::strncpy(info.DeviceId, deviceId.c_str(), sizeof info.DeviceId - 1);
     return info;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 8000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 std::vector<int> commandIds(const DevSim &sim)
