@@ -392,27 +392,42 @@ bool VideoRenderRGB::convert(const DecodedPicture &p, const int32_t src[4], int3
     return sws_scale(m_scaler, planes, strides, 0, inH, dst, dstStride) == outH;
 }
 
+namespace {
+// Halves a plane across only, each output pixel the rounded mean of two. libyuv's own call for
+// that shape goes through its general column filter at five to eight times the cost; its 2x2
+// box over a row given twice (stride 0) is the same mean.
+void halveAcross(const uint8_t *src, int srcStride, int w, int h, uint8_t *dst, int dstStride)
+{
+    for (int r = 0; r < h; ++r)
+        libyuv::ScalePlane(src + size_t(r) * size_t(srcStride), 0, w, 2, dst + size_t(r) * size_t(dstStride), w / 2,
+                           w / 2, 1, libyuv::kFilterBox);
+}
+} // namespace
+
 bool VideoRenderRGB::convertWithLibyuv(const uint8_t *const planes[3], const int strides[3], int32_t sw, int32_t sh,
                                        int32_t outW, int32_t outH, uint8_t *out, int32_t outStride)
 {
     // swscale's packed RGB output keeps chroma at half the width and the full height of the
     // destination (4:2:2 there), which is what libyuv's I422 conversion reads.
     const int32_t cw = (outW + 1) / 2, scw = sw / 2, sch = sh / 2;
-    // libyuv filters a call that shrinks one axis by 2 or less bilinearly: chroma shrunk by
-    // more than 2 across but not down (a shrink by 4) is halved first, so that both of its
-    // calls are exact halvings (a box).
-    const bool halveChroma = scw > 2 * cw && sch <= 2 * outH;
-    const int32_t hw = scw / 2, hh = sch / 2;
+    // A shrink by 4 halves the chroma both ways and then across; one by 2 only across. Each
+    // step is an exact halving (a box): libyuv filters a call that shrinks an axis by 2 or
+    // less bilinearly.
+    const bool down = sch == 2 * outH && scw % 2 == 0;
+    const int32_t hw = down ? scw / 2 : scw, hh = down ? outH : sch;
+    const bool across = hh == outH && hw == 2 * cw;
     m_shrunk.resize(size_t(outW) * size_t(outH) + 2 * size_t(cw) * size_t(outH) +
-                    (halveChroma ? size_t(hw) * size_t(hh) : 0));
+                    (down && across ? size_t(hw) * size_t(hh) : 0));
     uint8_t *y = m_shrunk.data(), *u = y + size_t(outW) * size_t(outH), *v = u + size_t(cw) * size_t(outH);
     uint8_t *half = v + size_t(cw) * size_t(outH);
     libyuv::ScalePlane(planes[0], strides[0], sw, sh, y, outW, outW, outH, libyuv::kFilterBox);
     uint8_t *chroma[2] = {u, v};
     for (int k = 0; k < 2; ++k) {
-        if (halveChroma) {
+        if (down && across) {
             libyuv::ScalePlane(planes[k + 1], strides[k + 1], scw, sch, half, hw, hw, hh, libyuv::kFilterBox);
-            libyuv::ScalePlane(half, hw, hw, hh, chroma[k], cw, cw, outH, libyuv::kFilterBox);
+            halveAcross(half, hw, hw, hh, chroma[k], cw);
+        } else if (across) {
+            halveAcross(planes[k + 1], strides[k + 1], hw, hh, chroma[k], cw);
         } else {
             libyuv::ScalePlane(planes[k + 1], strides[k + 1], scw, sch, chroma[k], cw, cw, outH, libyuv::kFilterBox);
         }

@@ -387,10 +387,54 @@ double loadAverage()
     return l[0];
 }
 
+// With --profile: perf samples this process over the measured window; its top (by thread, by
+// shared object, hottest symbols, and what they come to in CPU seconds per second of video
+// per stream) goes to live-wall-profile-<clip>-<N>.txt. With ffmpeg too, one of the N paced
+// ffmpeg decodes is sampled over its whole run, to live-wall-profile-<clip>-<N>-ffmpeg-re.txt:
+// the same decoder's cost when it is fed at the stream's rate, beside the library's.
+struct Profile
+{
+    std::string src, out, key;
+    int n = 0;
+    Child perf;
+    pid_t target = -1;
+    std::string suffix;
+    int streams = 1;
+    double seconds = 0;
+    std::string stem() const { return out + "/live-wall-profile-" + key + "-" + std::to_string(n) + suffix; }
+    // delayS: seconds after attaching before the samples start (a process's own start left out).
+    void start(double s, pid_t pid, const std::string &name, int streamCount, double delayS = 0)
+    {
+        target = pid;
+        suffix = name;
+        streams = streamCount;
+        seconds = s;
+        std::vector<std::string> args = {"perf", "record", "-q", "-F", "999", "-e", "cpu-clock", "-g", "-p",
+                                         std::to_string(pid), "-o", stem() + ".data"};
+        if (delayS > 0) // perf takes no delay of 0
+            args.insert(args.end(), {"-D", std::to_string(std::lround(delayS * 1000))});
+        args.insert(args.end(), {"--", "sleep", std::to_string(s + delayS)});
+        perf = Child::spawn(args, false);
+    }
+    void finish()
+    {
+        perf.wait();
+        char scale[64];
+        snprintf(scale, sizeof scale, " --streams=%d --seconds=%.3f", streams, seconds);
+        const std::string cmd = "perf script -i '" + stem() + ".data' -F pid,comm,ip,sym,dso -G 2>/dev/null | python3 '" +
+                                src + "/bench/sdk/api/live_wall_profile.py' " + std::to_string(target) + scale +
+                                " > '" + stem() + ".txt'";
+        Child sh = Child::spawn({"sh", "-c", cmd}, false, false);
+        sh.wait();
+        unlink((stem() + ".data").c_str());
+    }
+};
+
 // N ffmpeg processes at once on the same file: their CPU seconds summed, and the mean peak
 // resident MiB. Paced: read at the stream's own rate (-re), as a live player gets its frames;
 // otherwise as fast as it decodes.
-void ffmpegRun(const std::string &path, int n, bool scale, bool paced, double *cpu, double *rss)
+void ffmpegRun(const std::string &path, int n, bool scale, bool paced, double *cpu, double *rss,
+               Profile *profile = nullptr, double profileS = 0)
 {
     std::vector<Child> kids;
     for (int i = 0; i < n; ++i) {
@@ -410,6 +454,8 @@ void ffmpegRun(const std::string &path, int n, bool scale, bool paced, double *c
             args.push_back(a);
         kids.push_back(Child::spawn(args, false));
     }
+    if (profile)
+        profile->start(profileS, kids[0].pid, "-ffmpeg-re", 1, 1.0);
     double total = 0, peak = 0;
     for (Child &k : kids) {
         double c = 0, r = 0;
@@ -419,15 +465,18 @@ void ffmpegRun(const std::string &path, int n, bool scale, bool paced, double *c
     }
     *cpu = total;
     *rss = peak / double(n);
+    if (profile)
+        profile->finish();
 }
 
 // N ffmpeg processes at once on the clip and on three copies of it back to back: the
 // difference is the steady decoding, without the program's start (linking, probing).
-void ffmpegSteady(const Clip &clip, int n, bool scale, bool paced, double *cpu, double *rss)
+void ffmpegSteady(const Clip &clip, int n, bool scale, bool paced, double *cpu, double *rss, Profile *profile = nullptr)
 {
     double once = 0, thrice = 0, rssOnce = 0;
     ffmpegRun(clip.path, n, scale, paced, &once, &rssOnce);
-    ffmpegRun(clip.path3, n, scale, paced, &thrice, rss);
+    // Sampled from its second second to a second before its end: the steady decoding.
+    ffmpegRun(clip.path3, n, scale, paced, &thrice, rss, profile, 3.0 * clip.seconds - 2.0);
     *cpu = (thrice - once) / (double(n) * 2.0 * clip.seconds);
 }
 
@@ -511,33 +560,6 @@ int openPlayer(const std::vector<Device> &devices, const std::vector<::Window> &
     return handle;
 }
 
-// With --profile: perf samples this process over the measured window; its top (by thread, by
-// shared object, hottest symbols) goes to live-wall-profile-<clip>-<N>.txt.
-struct Profile
-{
-    std::string src, out, key;
-    int n = 0;
-    Child perf;
-    std::string data() const { return out + "/live-wall-profile-" + key + "-" + std::to_string(n) + ".data"; }
-    void start(double seconds)
-    {
-        perf = Child::spawn({"perf", "record", "-q", "-F", "999", "-e", "cpu-clock", "-g", "-p",
-                             std::to_string(getpid()), "-o", data(), "--", "sleep", std::to_string(seconds)},
-                            false);
-    }
-    void finish()
-    {
-        perf.wait();
-        const std::string top = out + "/live-wall-profile-" + key + "-" + std::to_string(n) + ".txt";
-        const std::string cmd = "perf script -i '" + data() + "' -F pid,comm,ip,sym,dso -G 2>/dev/null | python3 '" +
-                                src + "/bench/sdk/api/live_wall_profile.py' " + std::to_string(getpid()) + " > '" +
-                                top + "'";
-        Child sh = Child::spawn({"sh", "-c", cmd}, false, false);
-        sh.wait();
-        unlink(data().c_str());
-    }
-};
-
 // Closes every opened player: the longest close in seconds.
 double closeAll(const std::vector<int> &players)
 {
@@ -584,7 +606,7 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
     for (int i = 0; i < n; ++i)
         drawn0[size_t(i)] = g_drawn[i];
     if (profile)
-        profile->start(measureS);
+        profile->start(measureS, getpid(), "", n);
     const double cpu0 = cpuSelf(), pool0 = threadCpu("DecoderThread"), session0 = threadCpu("RemoteAVSession");
     const auto t0 = Clock::now();
     double rssPeak = 0;
@@ -645,7 +667,7 @@ Result runWall(const std::string &src, const Clip &clip, int n, double measureS,
         ffmpegSteady(clip, n, true, false, &r.ffScaleCpu, &r.ffScaleRss);
         if (paced) {
             double rss = 0;
-            ffmpegSteady(clip, n, false, true, &r.ffPacedCpu, &rss);
+            ffmpegSteady(clip, n, false, true, &r.ffPacedCpu, &rss, profile);
             ffmpegSteady(clip, n, true, true, &r.ffPacedScaleCpu, &rss);
         }
     }
@@ -829,7 +851,8 @@ int main(int argc, char **argv)
                     "  --n: 720p H.264 at these N, 1080p H.265 at those of them its list has\n"
                     "  --no-ffmpeg: the library alone (a sanitizer build's leak check)\n"
                     "  --no-paced: without ffmpeg's decode at the stream's rate (-re)\n"
-                    "  --profile: perf samples each case's measured window (live-wall-profile-*.txt)\n"
+                    "  --profile: perf samples each case's measured window and one paced ffmpeg decode\n"
+                    "    (live-wall-profile-*.txt)\n"
                     "  --rounds=R [--n=N] [--play=S]: R rounds in one process of N players (64) of 720p\n"
                     "    H.264 opened, played S s (8) and closed; resident memory round by round\n",
                     argv[0]);
@@ -863,7 +886,11 @@ int main(int argc, char **argv)
             return 2;
         const auto &c = cases[size_t(caseIndex)];
         Result r;
-        Profile profile{src, out, c.first->key, c.second, {}};
+        Profile profile;
+        profile.src = src;
+        profile.out = out;
+        profile.key = c.first->key;
+        profile.n = c.second;
         if (!onPrivateDisplay([&](Display *dpy, Xvfb &x) {
                 r = runWall(src, *c.first, c.second, measureS, dpy, x, withFfmpeg, paced,
                             profiled ? &profile : nullptr);
