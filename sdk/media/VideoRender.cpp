@@ -440,12 +440,13 @@ VideoRenderRGB::ScaleRoad VideoRenderRGB::scaleRoad(int32_t sourceW, int32_t sou
     ScaleRoad road;
     if (outW <= 0 || outH <= 0)
         return road;
-    // A shrink by a whole 2 or 4 (the same both ways), the sizes of a wall's windows: libyuv
-    // alone, 38-39 dB from ffmpeg's bicubic scaling and about 40 % faster than the roads over
-    // swscale. At 3 and 5 it drew under 36 dB, at 6 it was slower with a warm picture, at 8 its
-    // box is sharper than bicubic (34 dB): those, like broken ratios and enlargements, stay
-    // with swscale.
-    for (int32_t f : {2, 4})
+    // A shrink by a whole 2, 4 or 6 (the same both ways), the sizes of a wall's windows: libyuv
+    // alone, 38-39 dB from ffmpeg's bicubic scaling and faster than the roads over swscale. At
+    // 6 its box is slower than halving for swscale on a picture still in the cache, but a
+    // picture the decoder has just finished is mostly not (1080p into 320x180 from memory:
+    // about 410 us against 640). At 3 and 5 it drew under 36 dB, at 8 its box is sharper than
+    // bicubic (34 dB): those, like broken ratios and enlargements, stay with swscale.
+    for (int32_t f : {2, 4, 6})
         if (sourceW == f * outW && sourceH == f * outH) {
             road.libyuvOnly = true;
             return road;

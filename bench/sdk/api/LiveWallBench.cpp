@@ -470,14 +470,22 @@ void ffmpegRun(const std::string &path, int n, bool scale, bool paced, double *c
 }
 
 // N ffmpeg processes at once on the clip and on three copies of it back to back: the
-// difference is the steady decoding, without the program's start (linking, probing).
+// difference is the steady decoding, without the program's start (linking, probing). A flat-out
+// pair takes a second or two and its CPU time moves by 15-20 % from one pair to the next on a
+// shared host (the paced ones, 40 s a pair, by a few per cent): the median of kFlatOutPairs.
+constexpr int kFlatOutPairs = 5;
 void ffmpegSteady(const Clip &clip, int n, bool scale, bool paced, double *cpu, double *rss, Profile *profile = nullptr)
 {
-    double once = 0, thrice = 0, rssOnce = 0;
-    ffmpegRun(clip.path, n, scale, paced, &once, &rssOnce);
-    // Sampled from its second second to a second before its end: the steady decoding.
-    ffmpegRun(clip.path3, n, scale, paced, &thrice, rss, profile, 3.0 * clip.seconds - 2.0);
-    *cpu = (thrice - once) / (double(n) * 2.0 * clip.seconds);
+    std::vector<double> steady;
+    for (int k = 0; k < (paced ? 1 : kFlatOutPairs); ++k) {
+        double once = 0, thrice = 0, rssOnce = 0;
+        ffmpegRun(clip.path, n, scale, paced, &once, &rssOnce);
+        // Sampled from its second second to a second before its end: the steady decoding.
+        ffmpegRun(clip.path3, n, scale, paced, &thrice, rss, profile, 3.0 * clip.seconds - 2.0);
+        steady.push_back((thrice - once) / (double(n) * 2.0 * clip.seconds));
+    }
+    std::sort(steady.begin(), steady.end());
+    *cpu = steady[steady.size() / 2];
 }
 
 // Simulators, each serving up to kPlayersPerDevice players, and one login on each.

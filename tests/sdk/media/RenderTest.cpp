@@ -131,7 +131,7 @@ TEST(Renderer, TheDrawnWindowMatchesFFmpegsScalingAtEveryRatio)
         {0, 1400, 800, {0, 0, 0, 0}, "", 0},                               // larger than the picture
         {1, 400, 300, {0, 0, 0, 0}, "", 0},                                // 2.5x larger
         {1, 250, 170, {0, 0, 0, 0}, "", 0},                                // broken enlargement
-        {2, 320, 180, {0, 0, 0, 0}, "", 1},                                // 6x, 1080p in the wall's window
+        {2, 320, 180, {0, 0, 0, 0}, "", -1},                               // 6x, 1080p in the wall's window
         {2, 480, 270, {0, 0, 0, 0}, "", -1},                               // 4x of 1080p
         {2, 640, 360, {0, 0, 0, 0}, "", 0},                                // 3x
     };
