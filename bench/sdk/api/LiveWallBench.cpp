@@ -390,7 +390,7 @@ double loadAverage()
 // With --profile: perf samples this process over the measured window; its top (by thread, by
 // shared object, hottest symbols, and what they come to in CPU seconds per second of video
 // per stream) goes to live-wall-profile-<clip>-<N>.txt. With ffmpeg too, one of the N paced
-// ffmpeg decodes is sampled over its whole run, to live-wall-profile-<clip>-<N>-ffmpeg-re.txt:
+// ffmpeg decodes is sampled over its steady decoding, to live-wall-profile-<clip>-<N>-ffmpeg-re.txt:
 // the same decoder's cost when it is fed at the stream's rate, beside the library's.
 struct Profile
 {
