@@ -441,12 +441,12 @@ VideoRenderRGB::ScaleRoad VideoRenderRGB::scaleRoad(int32_t sourceW, int32_t sou
     if (outW <= 0 || outH <= 0)
         return road;
     // A shrink by a whole 2, 4 or 6 (the same both ways), the sizes of a wall's windows: libyuv
-    // alone, 38-39 dB from ffmpeg's bicubic scaling. At 2 and 4 it is faster than the roads over
-    // swscale; at 6 (1080p into 320x180) it costs about what halving for swscale does on a
-    // picture the decoder has just left (0.85-0.9 ms a frame in the live wall's profiles), and
-    // draws closer to ffmpeg's (38.9 dB against 37.9). At 3 and 5 it drew under 36 dB, at 8 its
-    // box is sharper than bicubic (34 dB): those, like broken ratios and enlargements, stay with
-    // swscale.
+    // alone, 38-39 dB from ffmpeg's bicubic scaling and faster than the roads over swscale. At 6
+    // (1080p into 320x180) its box is slower than halving for swscale on a picture in the cache,
+    // but a picture the decoder has just left is mostly not: in a live player 0.76-0.81 ms a
+    // frame against 1.05-1.19 (and 0.94-1.23 for two halvings and bicubic). At 3 and 5 it drew
+    // under 36 dB, at 8 its box is sharper than bicubic (34 dB): those, like broken ratios and
+    // enlargements, stay with swscale.
     for (int32_t f : {2, 4, 6})
         if (sourceW == f * outW && sourceH == f * outH) {
             road.libyuvOnly = true;
