@@ -436,11 +436,15 @@ int xmlNestingDepth(const char *text, size_t length, int limit, bool utf8)
     return Scan(text, length, limit, utf8, xmlParseWorkLimit(length)).run();
 }
 
-long long xmlParseWork(const char *text, size_t length, bool utf8)
+long long xmlParseWork(const char *text, size_t length, bool utf8, int *depth)
 {
+    if (depth != nullptr)
+        *depth = 0;
     if (text == nullptr)
         return 0;
     Scan scan(text, length, std::numeric_limits<int>::max() - 1, utf8, std::numeric_limits<long long>::max() / 2);
-    scan.run();
+    const int deepest = scan.run();
+    if (depth != nullptr)
+        *depth = deepest;
     return scan.work();
 }

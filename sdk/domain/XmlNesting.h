@@ -42,5 +42,6 @@ bool xmlReadsAsUtf8(const char *text);
 // refuse a broken text but never lets a deeper or dearer one through.
 int xmlNestingDepth(const char *text, std::size_t length, int limit, bool utf8);
 
-// The work the parse of that text costs as the scan above counts it (the nesting not limited).
-long long xmlParseWork(const char *text, std::size_t length, bool utf8);
+// The work the parse of that text costs as the scan above counts it, neither the nesting nor the
+// work limited; with `depth`, also the nesting it found.
+long long xmlParseWork(const char *text, std::size_t length, bool utf8, int *depth = nullptr);

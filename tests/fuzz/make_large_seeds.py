@@ -56,7 +56,8 @@ def nesting_texts():
     tag, entities, quotes, comments and CDATA over end tags). TinyXML's parse costs its depth for
     every element (each looks for its document through all its parents): at 1,000 levels a
     quarter of a megabyte takes about 3 s under the fuzz lane's sanitizers, twice that is a
-    slow unit; the 2 MB body is the large one, shallow."""
+    slow unit (the parse-cost bound refuses these; the nesting target still compares them with
+    TinyXML); the 2 MB body is the large one, shallow."""
     heads = [b'<?xml version="1.0" encoding="UTF-8"?>', b'<?xml encoding="&#0;"?>', b'<?xml encoding="GB2312"?>',
              b'\xef\xbb\xbf', b'']
     pieces = [b"<a>\xf0</a>", b"<a>&#x</a>x;", b"<a b='</a>'>", b"<a><!-- </a> -->", b"<a><![CDATA[</a>]]>"]
