@@ -442,7 +442,8 @@ long long xmlParseWork(const char *text, size_t length, bool utf8, int *depth)
         *depth = 0;
     if (text == nullptr)
         return 0;
-    Scan scan(text, length, std::numeric_limits<int>::max() - 1, utf8, std::numeric_limits<long long>::max() / 2);
+    Scan scan(text, length, std::numeric_limits<int>::max() - 1, utf8,
+              std::numeric_limits<long long>::max() / 2);
     const int deepest = scan.run();
     if (depth != nullptr)
         *depth = deepest;

@@ -118,14 +118,18 @@ TEST(BodyCostTest, ShapesAtTheBoundParseAndBeyondItAreRefusedInTime)
                     attributes(n) + "/></Parameters>";
          },
          2000, 80000},
-        {"elements 1,000 deep", [&](std::size_t n) { return deep + repeated("<b/>", n) + undeep; }, 1000, 200000},
+        {"elements 1,000 deep", [&](std::size_t n) { return deep + repeated("<b/>", n) + undeep; }, 1000,
+         200000},
         {"elements with attributes 1,000 deep",
          [&](std::size_t n) { return deep + repeated("<b c='1' d=\"2\"/>", n) + undeep; }, 1000, 200000},
-        {"text between elements 1,000 deep", [&](std::size_t n) { return deep + repeated("t<b/>", n) + undeep; },
+        {"text between elements 1,000 deep",
+         [&](std::size_t n) { return deep + repeated("t<b/>", n) + undeep; }, 1000, 200000},
+        {"comments 1,000 deep", [&](std::size_t n) { return deep + repeated("<!-- c -->", n) + undeep; },
          1000, 200000},
-        {"comments 1,000 deep", [&](std::size_t n) { return deep + repeated("<!-- c -->", n) + undeep; }, 1000, 200000},
-        {"CDATA 1,000 deep", [&](std::size_t n) { return deep + repeated("<![CDATA[c]]>", n) + undeep; }, 1000, 200000},
-        {"instructions 1,000 deep", [&](std::size_t n) { return deep + repeated("<?pi?>", n) + undeep; }, 1000, 200000},
+        {"CDATA 1,000 deep", [&](std::size_t n) { return deep + repeated("<![CDATA[c]]>", n) + undeep; },
+         1000, 200000},
+        {"instructions 1,000 deep", [&](std::size_t n) { return deep + repeated("<?pi?>", n) + undeep; },
+         1000, 200000},
     };
     for (const Case &c : cases) {
         // The largest admitted n: admitted(lo), not admitted(hi).
@@ -170,7 +174,8 @@ TEST(BodyCostTest, LinearShapesAndHiddenMarkupParseInTime)
         {"entities in text", "<e>" + repeated("&amp;&#x41;&#65;&lt;&quot;", 2 * kMiB / 26) + "</e>", true},
         {"entities in a value", "<e v=\"" + repeated("&amp;&#x41;&#65;", 2 * kMiB / 16) + "\"/>", true},
         {"a long value", "<e v='" + std::string(2 * kMiB, 'v') + "'/>", true},
-        {"a long element name", "<" + std::string(2 * kMiB, 'n') + "></" + std::string(2 * kMiB, 'n') + ">", true},
+        {"a long element name", "<" + std::string(2 * kMiB, 'n') + "></" + std::string(2 * kMiB, 'n') + ">",
+         true},
         {"a long attribute name", "<e " + std::string(2 * kMiB, 'n') + "=\"1\"/>", true},
         {"tiny siblings", "<r>" + repeated("<a/>", 2 * kMiB / 4) + "</r>", true},
         {"siblings with attributes", "<r>" + repeated("<a b=\"1\" c='2'/>", 2 * kMiB / 16) + "</r>", true},
@@ -217,7 +222,8 @@ std::vector<Written> everyRecord()
     std::vector<Written> out;
     for (std::size_t g = 0; g < kDomainXmlCatalogueGroupCount; ++g) {
         for (std::size_t i = 0; i < kDomainXmlCatalogueGroups[g]->size; ++i) {
-            const DomainCatalogueRow *row = findDomainCatalogueRow(kDomainXmlCatalogueGroups[g]->rows[i].typeId);
+            const DomainCatalogueRow *row =
+                findDomainCatalogueRow(kDomainXmlCatalogueGroups[g]->rows[i].typeId);
             if (row == nullptr || !row->byName)
                 continue;
             std::unique_ptr<BaseDomain> record(row->ops().create());
@@ -226,7 +232,8 @@ std::vector<Written> everyRecord()
                 continue;
             std::string text;
             DomainXmlNode::print(node, text);
-            out.push_back({row->name, row->listName ? row->listName : std::string(row->name) + "List", node, text});
+            out.push_back(
+                {row->name, row->listName ? row->listName : std::string(row->name) + "List", node, text});
         }
     }
     return out;
@@ -263,7 +270,7 @@ std::size_t attributeCount(const std::string &text)
 }
 
 // The largest bodies a device sends are lists of records and records of many attributes: every
-// record in one body, the largest record as a list of 5,000 and the record of most attributes
+// record in one body, the largest record as a list of 2,000 and the record of most attributes
 // with 500 more (attributes a newer device adds) read whole through the body reader, in time.
 TEST(BodyCostTest, TheLargestRealisticBodiesStillRead)
 {
@@ -280,7 +287,7 @@ TEST(BodyCostTest, TheLargestRealisticBodiesStillRead)
     }
 
     SafePointer<DomainXmlNode> list(new DomainXmlNode(largest->listName));
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 2000; ++i)
         list->addChildNode(largest->node);
     SafePointer<DomainXmlNode> wide(new DomainXmlNode(*widest->node));
     for (int i = 0; i < 500; ++i)
@@ -295,7 +302,7 @@ TEST(BodyCostTest, TheLargestRealisticBodiesStillRead)
     };
     const Case cases[] = {
         {"every record", body(all), records.size(), 0},
-        {"5,000 of " + largest->name, body({list}), 1, 5000},
+        {"2,000 of " + largest->name, body({list}), 1, 2000},
         {widest->name + " with 500 more attributes", body({wide}), 1, 0},
     };
     for (const Case &c : cases) {

@@ -49,8 +49,8 @@ double g_slowestSmallMs = 0;
 void printSlowest(const char *what, const std::string &text, double ms)
 {
     const std::string padded = text + std::string(8, '\0');
-    std::fprintf(stderr, "slowest %s: %zu bytes, %.1f ms, %.0f ms a MiB, work %lld of %lld\n", what, text.size(), ms,
-                 ms / (double(text.size()) / (1024 * 1024)),
+    std::fprintf(stderr, "slowest %s: %zu bytes, %.1f ms, %.0f ms a MiB, work %lld of %lld\n", what,
+                 text.size(), ms, ms / (double(text.size()) / (1024 * 1024)),
                  xmlParseWork(padded.c_str(), text.size(), xmlReadsAsUtf8(padded.c_str())),
                  xmlParseWorkLimit(text.size()));
 }
@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         printSlowest("below 64 KiB", text, ms);
     }
     if (ms > line) {
-        std::fprintf(stderr, "the parse of %zu bytes cost %.1f ms, over the line of %.1f ms\n", size, ms, line);
+        std::fprintf(stderr, "the parse of %zu bytes cost %.1f ms, over the line of %.1f ms\n", size, ms,
+                     line);
         std::abort();
     }
     return 0;
