@@ -10,7 +10,7 @@ constexpr int kMaxXmlNesting = 1024;
 
 // The most work a received text may cost the parse beyond reading its bytes, in steps of 10 to
 // 20 ns: a fixed part (1,024 levels with a few siblings on each, or one element of 2,900
-// attributes) and two steps a byte. Reading the bytes costs TinyXML up to about 200 ms a MiB
+// attributes) and two steps a byte. Reading the bytes costs TinyXML up to about 160 ms a MiB
 // (many small elements); this holds what grows faster than the text (below) to under 100 ms
 // plus some 40 ms a MiB, so every text costs a bounded amount per byte.
 constexpr long long kXmlParseWorkBase = 1LL << 22;
