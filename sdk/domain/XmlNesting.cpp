@@ -366,11 +366,11 @@ int Scan::everyStartTag() const
 
 // Where the scan cannot follow the parse, the most work the text could cost: every node at the
 // deepest level its start tags allow, and every '=' an attribute of one element with a name as
-// long as the whole text.
+// long as the whole text. Bytes after a zero byte count too: UTF-8 stepping may pass one.
 long long Scan::dearestWork(int startTags) const
 {
     long long opens = 0, equals = 0;
-    for (size_t i = 0; i < m_length && m_text[i] != 0; ++i) {
+    for (size_t i = 0; i < m_length; ++i) {
         opens += m_text[i] == '<' ? 1 : 0;
         equals += m_text[i] == '=' ? 1 : 0;
     }
