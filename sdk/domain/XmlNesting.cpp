@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,12 +61,13 @@ bool startsWith(const char *p, const char *tag, bool anyCase)
 class Scan
 {
 public:
-    Scan(const char *text, size_t length, int limit, bool utf8)
-        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8)
+    Scan(const char *text, size_t length, int limit, bool utf8, long long budget)
+        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8), m_budget(budget)
     {
     }
 
     int run();
+    long long work() const { return m_work; }
 
 private:
     const char *skipWhite(const char *p) const;
@@ -73,28 +75,30 @@ private:
     const char *step(const char *p) const;
     const char *readText(const char *p, char end, bool condensed) const;
     static const char *readName(const char *p);
-    const char *attribute(const char *p) const;
+    const char *attribute(const char *p, size_t *nameLength = nullptr) const;
     const char *declaration(const char *p) const;
     const char *element(const char *p);
     static const char *comment(const char *p);
     const char *cdata(const char *p) const;
     static const char *unknown(const char *p);
     int everyStartTag() const;
+    long long dearestWork(int startTags) const;
 
     const char *m_text;
     size_t m_length;
     int m_limit;
     bool m_utf8;
+    long long m_budget;
     int m_deepest = 0;
-    // Parents the parse walks: each node it reads inside elements looks for its document
-    // through every one of them.
+    // The parse's steps (XmlNesting.h): parents walked, each node inside elements looking for its
+    // document through every one of them, and attributes compared.
     long long m_work = 0;
     bool m_tooCostly = false;
 
-    bool addWork(size_t depth)
+    bool addWork(long long steps)
     {
-        m_work += (long long)(depth);
-        m_tooCostly = m_tooCostly || m_work > kMaxXmlParseWork;
+        m_work += steps;
+        m_tooCostly = m_tooCostly || m_work > m_budget;
         return !m_tooCostly;
     }
 };
@@ -180,12 +184,15 @@ const char *Scan::readName(const char *p)
 }
 
 // One attribute, name = value.
-const char *Scan::attribute(const char *p) const
+const char *Scan::attribute(const char *p, size_t *nameLength) const
 {
     p = skipWhite(p);
+    const char *name = p;
     p = readName(p);
     if (p == nullptr || *p == 0)
         return nullptr;
+    if (nameLength != nullptr)
+        *nameLength = size_t(p - name);
     p = skipWhite(p);
     if (*p != '=')
         return nullptr;
@@ -264,6 +271,8 @@ const char *Scan::element(const char *p)
                     return nullptr;
             }
             bool empty = false;
+            // Each attribute is compared with every earlier one of the element.
+            long long earlier = 0;
             for (;;) {
                 p = skipWhite(p);
                 if (*p == 0)
@@ -279,9 +288,13 @@ const char *Scan::element(const char *p)
                     ++p;
                     break;
                 }
-                p = attribute(p);
+                size_t nameLength = 0;
+                p = attribute(p, &nameLength);
                 if (p == nullptr || *p == 0)
                     return nullptr;
+                if (!addWork(earlier * (1 + (long long)(nameLength) / kXmlNameBytesPerStep)))
+                    return nullptr;
+                ++earlier;
             }
             if (empty) {
                 open.pop_back();
@@ -351,6 +364,20 @@ int Scan::everyStartTag() const
     return count;
 }
 
+// Where the scan cannot follow the parse, the most work the text could cost: every node at the
+// deepest level its start tags allow, and every '=' an attribute of one element with a name as
+// long as the whole text. Bytes after a zero byte count too: UTF-8 stepping may pass one.
+long long Scan::dearestWork(int startTags) const
+{
+    long long opens = 0, equals = 0;
+    for (size_t i = 0; i < m_length; ++i) {
+        opens += m_text[i] == '<' ? 1 : 0;
+        equals += m_text[i] == '=' ? 1 : 0;
+    }
+    const long long length = (long long)(m_length);
+    return opens * (startTags + 1) + equals * equals / 2 + equals * (length / kXmlNameBytesPerStep);
+}
+
 int Scan::run()
 {
     const char *p = skipWhite(m_text);
@@ -368,8 +395,13 @@ int Scan::run()
             next = element(p);
         if (m_deepest > m_limit || m_tooCostly)
             return m_limit + 1;
-        if (next == nullptr)
-            return everyStartTag();
+        if (next == nullptr) {
+            const int startTags = everyStartTag();
+            if (startTags > m_limit)
+                return startTags;
+            m_work = dearestWork(startTags);
+            return m_work > m_budget ? m_limit + 1 : startTags;
+        }
         p = skipWhite(next);
     }
     // Anything but '<' at the top level ends the parse.
@@ -401,5 +433,19 @@ int xmlNestingDepth(const char *text, size_t length, int limit, bool utf8)
 {
     if (text == nullptr)
         return 0;
-    return Scan(text, length, limit, utf8).run();
+    return Scan(text, length, limit, utf8, xmlParseWorkLimit(length)).run();
+}
+
+long long xmlParseWork(const char *text, size_t length, bool utf8, int *depth)
+{
+    if (depth != nullptr)
+        *depth = 0;
+    if (text == nullptr)
+        return 0;
+    Scan scan(text, length, std::numeric_limits<int>::max() - 1, utf8,
+              std::numeric_limits<long long>::max() / 2);
+    const int deepest = scan.run();
+    if (depth != nullptr)
+        *depth = deepest;
+    return scan.work();
 }

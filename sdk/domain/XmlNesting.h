@@ -6,13 +6,25 @@
 // the parser's recursion (and the tree's recursive copy and destruction) can take on a thread.
 constexpr int kMaxXmlNesting = 1024;
 
-// The most work a received text may cost the parse, counted in parents walked: TinyXML looks
-// for a node's document through every parent of the node, so a text costs the sum of its
-// nodes' depths. A shallow 4 MB body costs about a million; 1,000 levels each holding a few
-// hundred thousand elements would cost some hundred million (seconds of parse).
-constexpr long long kMaxXmlParseWork = 1LL << 24;
-
 #include <cstddef>
+
+// The most work a received text may cost the parse beyond reading its bytes, in steps of 10 to
+// 20 ns: a fixed part (1,024 levels with a few siblings on each, or one element of 2,900
+// attributes) and two steps a byte. Reading the bytes costs TinyXML up to about 160 ms a MiB
+// (many small elements); this holds what grows faster than the text (below) to under 100 ms
+// plus some 40 ms a MiB, so every text costs a bounded amount per byte.
+constexpr long long kXmlParseWorkBase = 1LL << 22;
+constexpr long long kXmlParseWorkPerByte = 2;
+constexpr long long xmlParseWorkLimit(std::size_t length)
+{
+    return kXmlParseWorkBase + kXmlParseWorkPerByte * (long long)(length);
+}
+
+// What grows faster than the text, counted in steps: TinyXML looks for a node's document through
+// every parent of the node (a node costs its depth), and checks each attribute against every
+// earlier one of its element for a duplicate (an attribute costs the attributes before it, each
+// comparison one step and one more for every kXmlNameBytesPerStep bytes of its name).
+constexpr long long kXmlNameBytesPerStep = 64;
 
 // Whether a received text is read as UTF-8 (else one byte a character): a byte order mark at its
 // start, or a leading declaration without an encoding or with one beginning "UTF-8" or "UTF8" in
@@ -23,8 +35,13 @@ bool xmlReadsAsUtf8(const char *text);
 
 // The deepest element nesting TinyXML reaches when it parses the `length` bytes of `text` (with
 // at least 8 zero bytes behind them, as the parse is given them) in the reading `utf8` names, or
-// `limit` + 1 once it would pass `limit` or the parse would cost more than kMaxXmlParseWork. The scan follows TinyXML's own reading (tags, attribute
-// quotes, comments, CDATA, entities, UTF-8 stepping); where it cannot, it counts every '<' not
-// followed by '/' as one level deeper, which may refuse a broken text but never lets a deeper one
-// through.
+// `limit` + 1 once it would pass `limit` or the parse would cost more than
+// xmlParseWorkLimit(length). The scan follows TinyXML's own reading (tags, attribute quotes,
+// comments, CDATA, entities, UTF-8 stepping); where it cannot, it counts every '<' not followed
+// by '/' as one level deeper and takes the dearest work the text's bytes could hold, which may
+// refuse a broken text but never lets a deeper or dearer one through.
 int xmlNestingDepth(const char *text, std::size_t length, int limit, bool utf8);
+
+// The work the parse of that text costs as the scan above counts it, neither the nesting nor the
+// work limited; with `depth`, also the nesting it found.
+long long xmlParseWork(const char *text, std::size_t length, bool utf8, int *depth = nullptr);

@@ -6,7 +6,10 @@ large valid input as well as the small kept ones.
     make_large_seeds.py NAME OUT_FOLDER
 
 XML bodies: the children of every kept seed, under one root, to about 2 MB; for the nesting
-target also a text of about 1 MB for each reading, nested 1,000 levels at a time. Transport streams:
+target also a text of about 1 MB for each reading, nested 1,000 levels at a time; for the cost
+target a body of 15 MiB and texts of 16 MiB at the parse-cost bound (an element of as many
+attributes, 1,000 levels with as many elements at the bottom, as the bound lets through) and of
+tiny elements (the dearest reading per byte). Transport streams:
 the independent test writer's recording with a 2.5 MB frame, with the target's own prefix.
 Decoder: the frames of its kept seeds, repeated to about 4 MB."""
 
@@ -29,7 +32,7 @@ def corpus(folder, name):
     return [open(os.path.join(path, f), "rb").read() for f in sorted(os.listdir(path))]
 
 
-def xml_body(folder, name):
+def xml_body(folder, name, limit=XML_SIZE):
     children = []
     for seed in corpus(folder, name):
         m = re.search(rb"<Parameters[^>]*>\n(.*)</Parameters>", seed, re.S)
@@ -38,7 +41,7 @@ def xml_body(folder, name):
     head = b'<?xml version="1.0" encoding="UTF-8"?>\r\n<Parameters Version="1">\n'
     body, i = [head], 0
     size = len(head)
-    while children and size < XML_SIZE - 64 - max(len(c) for c in children):
+    while children and size < limit - 64 - max(len(c) for c in children):
         body.append(children[i % len(children)])
         size += len(children[i % len(children)])
         i += 1
@@ -53,7 +56,8 @@ def nesting_texts():
     tag, entities, quotes, comments and CDATA over end tags). TinyXML's parse costs its depth for
     every element (each looks for its document through all its parents): at 1,000 levels a
     quarter of a megabyte takes about 3 s under the fuzz lane's sanitizers, twice that is a
-    slow unit; the 2 MB body is the large one, shallow."""
+    slow unit (the parse-cost bound refuses these; the nesting target still compares them with
+    TinyXML); the 2 MB body is the large one, shallow."""
     heads = [b'<?xml version="1.0" encoding="UTF-8"?>', b'<?xml encoding="&#0;"?>', b'<?xml encoding="GB2312"?>',
              b'\xef\xbb\xbf', b'']
     pieces = [b"<a>\xf0</a>", b"<a>&#x</a>x;", b"<a b='</a>'>", b"<a><!-- </a> -->", b"<a><![CDATA[</a>]]>"]
@@ -67,6 +71,38 @@ def nesting_texts():
             i += 1
         texts.append(b"".join(body) + b"</r>")
     return texts
+
+
+def parse_work_limit(length):
+    """The parse-cost bound of sdk/domain/XmlNesting.h for a text of `length` bytes."""
+    header = open(os.path.join(ROOT, "sdk/domain/XmlNesting.h")).read()
+    base = re.search(r"kXmlParseWorkBase = 1LL << (\d+);", header).group(1)
+    per_byte = re.search(r"kXmlParseWorkPerByte = (\d+);", header).group(1)
+    return (1 << int(base)) + int(per_byte) * length
+
+
+def at_cost_bound(size):
+    """An element of as many attributes, and 1,000 levels with as many elements at the bottom, as
+    the bound lets through in a text of about `size` bytes (a long text fills it up)."""
+    # An attribute costs the attributes before it; 1,000 levels cost each element at the bottom
+    # 1,001 steps.
+    budget = parse_work_limit(size)
+    attributes = int((2 * budget) ** 0.5 * 0.98)
+    head = b"<r><e" + b"".join(b" a%d=\"\"" % i for i in range(attributes)) + b"/><t>"
+    wide = head + b"x" * max(0, size - len(head) - 9) + b"</t></r>"
+    elements = int(budget * 0.98) // 1001 - 1000
+    head = b"<a>" * 1000 + b"<b/>" * elements + b"<t>"
+    tail = b"</t>" + b"</a>" * 1000
+    deep = head + b"x" * max(0, size - len(head) - len(tail)) + tail
+    return [wide, deep]
+
+
+def cost_texts():
+    # Tiny elements are the dearest bytes to read (about 400 ms a MiB under the sanitizers): 8 MiB
+    # of them keeps the seed well below the 10 s slow-unit mark on a loaded machine.
+    tiny = b"<r>" + b"<a/>" * (8 * 1024 * 1024 // 4) + b"</r>"
+    return ([xml_body("sdk/protocol", "XmlCommandBody", 15 * 1024 * 1024), tiny] + at_cost_bound(16 * 1024 * 1024)
+            + at_cost_bound(0))
 
 
 def recording():
@@ -103,6 +139,8 @@ def main():
         seeds = [xml_body("sdk/xml", name)]
     elif name == "XmlNesting":
         seeds = [xml_body("sdk/protocol", "XmlCommandBody")] + nesting_texts()
+    elif name == "XmlCost":
+        seeds = cost_texts()
     elif name == "TSReader":
         seeds = [b"\xff\xff" + recording()[:SIZE - 2]]          # 65,536-byte blocks
     elif name == "TSStream":

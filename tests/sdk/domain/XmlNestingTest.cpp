@@ -73,7 +73,7 @@ TEST(XmlNestingTest, DeepTextsAreRefusedBeforeTheParse)
          false},
         {"siblings are no nesting", "<r>" + repeated("<a/>", 100000) + "</r>", true},
         // Every node costs the parse its depth: 1,000 levels, then siblings at the bottom.
-        {"10,000 elements 1,000 deep", nested(1000).insert(3000, repeated("<b/>", 10000)), true},
+        {"2,000 elements 1,000 deep", nested(1000).insert(3000, repeated("<b/>", 2000)), true},
         {"20,000 elements 1,000 deep", nested(1000).insert(3000, repeated("<b/>", 20000)), false},
         {"20,000 comments 1,000 deep", nested(1000).insert(3000, repeated("<!---->", 20000)), false},
     };

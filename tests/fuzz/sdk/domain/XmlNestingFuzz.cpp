@@ -1,8 +1,9 @@
 // Random bytes as a received XML text, two readers side by side: the nesting scan says how deep
 // the text nests, TinyXML parses it in the reading the element handle gives it, and the tree it
 // built is measured without recursion. A tree deeper than the scan said is a finding (the guard
-// let a text through that could run the parse's recursion out of stack), and so is a crash of
-// the element handle's own parse.
+// let a text through that could run the parse's recursion out of stack), and so are a guard that
+// counts other levels than the scan without its cost bound, and a crash of the element handle's
+// own parse.
 
 #include "../../../sdk/domain/TinyXmlDepth.h"
 #include "domain/DomainXmlNode.h"
@@ -21,8 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string text(reinterpret_cast<const char *>(data), size);
     const std::string padded = text + std::string(8, '\0');
     const bool utf8 = xmlReadsAsUtf8(padded.c_str());
-    const int said = xmlNestingDepth(padded.c_str(), size, kMaxXmlNesting, utf8);
-    if (said <= kMaxXmlNesting) {
+    // The scan without its cost bound, so that texts the bound refuses are compared too, up to
+    // a cost the run can afford (some seconds under the sanitizers).
+    int said = 0;
+    const long long work = xmlParseWork(padded.c_str(), size, utf8, &said);
+    const int guarded = xmlNestingDepth(padded.c_str(), size, kMaxXmlNesting, utf8);
+    if (guarded <= kMaxXmlNesting && guarded != said) {
+        std::fprintf(stderr, "the guard said %d levels, the scan without a bound %d\n", guarded, said);
+        std::abort();
+    }
+    if (said <= kMaxXmlNesting && work <= (1LL << 24)) {
         TiXmlDocument document;
         document.SetTabSize(0);
         document.Parse(padded.c_str(), nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
