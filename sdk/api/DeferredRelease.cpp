@@ -250,6 +250,13 @@ bool waitForDeferredReleases(int boundMs)
     return done;
 }
 
+bool deferredReleasesFinished()
+{
+    ReleaseQueue &q = queue();
+    std::lock_guard<std::mutex> guard(q.lock);
+    return q.finished;
+}
+
 int pendingDeferredReleases()
 {
     ReleaseQueue &q = queue();

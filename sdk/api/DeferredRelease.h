@@ -29,5 +29,9 @@ void finishDeferredReleases();
 // Waits until every job queued so far has run, at most boundMs; false when some are still
 // running then (SDK_UnInit, tests).
 bool waitForDeferredReleases(int boundMs);
+// True once finishDeferredReleases ran: the process is ending (or the library is unloading), and
+// the exports that open something refuse at once (-6) rather than start work that the ending
+// would cut.
+bool deferredReleasesFinished();
 // How many jobs are queued or running (tests).
 int pendingDeferredReleases();
