@@ -33,9 +33,9 @@ class CloseBurst : public ::testing::TestWithParam<Case>
 TEST_P(CloseBurst, NothingWaitsBehindTheQueueAndTheProcessEnds)
 {
     const Case c = GetParam();
-    apitest::Clip clip(5);
+    apitest::Clip clip(25);
     ASSERT_TRUE(clip.made());
-    DevSim sim("127.0.0.1", {"--media", clip.path(), "--fps", "5", "--size", "160x120"});
+    DevSim sim("127.0.0.1", {"--media", clip.path(), "--fps", "25", "--size", "160x120"});
     ASSERT_TRUE(sim.waitReady()) << sim.error();
     const closeburst::Timings t = closeburst::runParent(c.run, sim.port(), sim.pid(), 120000);
     sim.signal(SIGCONT);
