@@ -159,6 +159,19 @@ void runUnqueued(std::function<void()> job)
 }
 } // namespace
 
+// Past this many unfinished ends an Open waits (a host that opens and closes faster than its
+// devices let go would otherwise queue without end).
+constexpr size_t kMaxUnfinishedReleases = 256;
+
+void waitForReleaseRoom()
+{
+    if (current != 0 || CallbackScope::active())
+        return;
+    ReleaseQueue &q = queue();
+    std::unique_lock<std::mutex> guard(q.lock);
+    q.idle.wait(guard, [&q] { return q.finished || q.unfinished.size() < kMaxUnfinishedReleases; });
+}
+
 void deferRelease(std::function<void()> job)
 {
     // Never waits for room: what a queued end holds is an object already cut off from its device

@@ -14,6 +14,11 @@ constexpr int kReleaseWorkers = 4;
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
 // The caller never waits, however many jobs are queued.
 void deferRelease(std::function<void()> job);
+// An Open's part, before it draws its handle: with 256 ends still queued or running it waits
+// until the workers caught up, so that what the queue holds stays bounded however fast a host
+// opens and closes. Never on a worker, inside a callback or once the process's end began; a Close,
+// stop or logout never waits for room.
+void waitForReleaseRoom();
 // Runs job on a release worker and waits up to boundMs for its result: the result, or late when
 // it has not come by then (the job still ends on the worker). With afterEarlier the job starts
 // only when every job queued before it has ended (a logout after the closes that still talk on

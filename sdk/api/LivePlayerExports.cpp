@@ -117,6 +117,7 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handl
     p.window = param.Window;
     entry->player.setup(login->sessionId(), p);
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     *handle = value;

@@ -53,6 +53,7 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
 
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0) {
         SDK_DeviceSessionCreator::destroySession(sessionId);
         return r;
