@@ -234,8 +234,9 @@ int RemoteAVSession::refusalState(int code)
 int RemoteAVSession::relogin()
 {
     // A refusal for the user or password counts with the login's own (its keep-alive's): after
-    // the limit the old password is not tried again; the login's caller is told each refusal
-    // through its connection callback, and the window gets the refusal's state.
+    // the limit the old password is not tried again and the session stops as after a refused
+    // connect (the window gets the refusal's state, then 3); the login's caller is told each
+    // refusal through its connection callback.
     DeviceSessionManager *sessions = DeviceSessionManager::getInstance();
     int last = 0;
     switch (sessions->beginRelogin(m_callerSessionId, &last)) {
@@ -250,11 +251,9 @@ int RemoteAVSession::relogin()
     int newId = 0;
     const int result = SDK_DeviceSessionCreator::createSession(m_device, kReloginTimeoutMs, newId);
     sessions->endRelogin(m_callerSessionId, result, false);
-    if (result != 0) {
-        if (DeviceSessionManager::isLoginRefusal(result))
-            notifyState(refusalState(result));
-        return -1;
-    }
+    if (result != 0)
+        return -1; // an ordinary failure (state 3), retried after the back-off
+
     m_reloginNeeded = false;
     m_sessionId = newId;
     m_controller->attachSession(newId);
