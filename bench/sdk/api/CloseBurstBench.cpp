@@ -1,6 +1,7 @@
 // A burst of 250 live players opened and closed against tools/devsim over loopback, through the
-// exports only, each run in a fresh child process: the slowest Close (or the Logout after them),
-// the time SDK_UnInit takes, and the time from the child's exit call to the process's end. Cases:
+// exports only, each run in a fresh child process: the slowest Close, the Logout after them, the
+// time SDK_UnInit takes and the time from the child's exit call to the process's end (all in ms;
+// "-" where a case has none). Cases:
 // the simulator answering or frozen (SIGSTOP after the opens), SDK_UnInit before the exit or not;
 // and an exit while a second thread opens and closes in a loop. Three runs per case; prints one
 // row per run and writes nothing else (bench/results/close-burst*.txt hold the runs kept).
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no clip (ffmpeg?)\n");
         return 1;
     }
-    std::printf("%-26s %4s %12s %10s %12s %7s\n", "case", "run", "slowest ms", "UnInit ms", "to end ms", "status");
+    std::printf("%-26s %4s %14s %10s %10s %10s %7s\n", "case", "run", "slowest Close", "Logout", "UnInit", "to end", "status");
     for (const BenchCase &c : kCases) {
         for (int run = 0; run < runs; ++run) {
             // A fresh simulator per run: a frozen one is not reused.
@@ -56,8 +57,8 @@ int main(int argc, char **argv)
             }
             const closeburst::Timings t = closeburst::runParent(c.run, sim.port(), sim.pid(), kLimitMs);
             sim.signal(SIGCONT);
-            std::printf("%-26s %4d %12s %10s %12s %7s\n", c.name, run + 1, ms(t.slowestCloseMs).c_str(),
-                        ms(t.uninitMs).c_str(), t.ended ? ms(t.endMs).c_str() : ">limit",
+            std::printf("%-26s %4d %14s %10s %10s %10s %7s\n", c.name, run + 1, ms(t.slowestCloseMs).c_str(),
+                        ms(t.logoutMs).c_str(), ms(t.uninitMs).c_str(), t.ended ? ms(t.endMs).c_str() : ">limit",
                         t.ended ? std::to_string(t.status).c_str() : "killed");
             std::fflush(stdout);
         }

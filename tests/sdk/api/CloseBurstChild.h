@@ -43,6 +43,7 @@ struct Timings
     bool ended = false;  // within the parent's limit
     int status = -1;     // exit status (-1: killed or by a signal)
     long slowestCloseMs = -1;
+    long logoutMs = -1;
     long uninitMs = -1;
     long endMs = -1;     // from the child's last report (its exit call) to its end
 };
@@ -52,7 +53,7 @@ inline long msBetween(Clock::time_point a, Clock::time_point b)
     return long(std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count());
 }
 
-// The child: never returns. Reports "closed SLOWEST_MS" (or "looping"), "uninit MS", then
+// The child: never returns. Reports "closed SLOWEST_MS logout MS" (or "looping"), "uninit MS", then
 // "exit" right before exit(0); exit status 3 when its set-up failed.
 [[noreturn]] inline void runChild(const Run &run, int port, pid_t simulator)
 {
@@ -90,8 +91,7 @@ inline long msBetween(Clock::time_point a, Clock::time_point b)
     }
     const auto logoutStart = Clock::now();
     SDK_Logout(login);
-    slowest = std::max(slowest, msBetween(logoutStart, Clock::now()));
-    std::printf("closed %ld\n", slowest);
+    std::printf("closed %ld logout %ld\n", slowest, msBetween(logoutStart, Clock::now()));
     if (run.uninit) {
         const auto start = Clock::now();
         SDK_UnInit();
@@ -153,6 +153,8 @@ inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
     ::close(out[0]);
     if (const size_t at = text.find("closed "); at != std::string::npos)
         t.slowestCloseMs = std::atol(text.c_str() + at + 7);
+    if (const size_t at = text.find(" logout "); at != std::string::npos)
+        t.logoutMs = std::atol(text.c_str() + at + 8);
     if (const size_t at = text.find("uninit "); at != std::string::npos)
         t.uninitMs = std::atol(text.c_str() + at + 7);
     return t;

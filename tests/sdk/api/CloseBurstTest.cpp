@@ -42,8 +42,11 @@ TEST_P(CloseBurst, NothingWaitsBehindTheQueueAndTheProcessEnds)
     ASSERT_TRUE(t.ended) << "the child did not end within 120 s";
     ASSERT_NE(3, t.status) << "the child's set-up failed";
     EXPECT_EQ(0, t.status);
-    if (!c.run.loop)
-        EXPECT_LT(t.slowestCloseMs, kCallBoundMs) << "slowest Close or Logout";
+    if (!c.run.loop) {
+        EXPECT_GE(t.slowestCloseMs, 0);
+        EXPECT_LT(t.slowestCloseMs, kCallBoundMs) << "slowest Close";
+        EXPECT_LT(t.logoutMs, kCallBoundMs) << "the Logout after the closes";
+    }
     if (c.run.uninit)
         EXPECT_LT(t.uninitMs, kUnInitBoundMs);
     EXPECT_GE(t.endMs, 0);
