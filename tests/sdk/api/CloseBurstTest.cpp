@@ -1,5 +1,5 @@
 // A host that ends right after a burst of closes, one child process per row: 250 live players
-// opened and closed against an answering simulator, then exit; the same against a frozen one with
+// opened and closed against an answering simulator, then exit; 300 against a frozen one with
 // SDK_UnInit before the exit; and an exit while a second thread opens and closes in a loop. No
 // Close or Logout waits behind the queued ends, SDK_UnInit returns within its bound and the
 // process ends by itself soon after its exit call.
@@ -55,7 +55,8 @@ TEST_P(CloseBurst, NothingWaitsBehindTheQueueAndTheProcessEnds)
 
 const Case kCases[] = {
     {"ExitRightAfter250Closes", {false, 250, false, false}},
-    {"UnInitAfter250ClosesFrozen", {false, 250, true, true}},
+    // More closes than the release queue holds: none may wait for room.
+    {"UnInitAfter300ClosesFrozen", {false, 300, true, true}},
     {"ExitDuringOpenCloseLoop", {true, 0, false, false}},
 };
 
