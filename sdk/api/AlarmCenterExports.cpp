@@ -29,6 +29,7 @@ int CMS_Init(int *handle)
     }
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     manager.registerObject(value, HandleKind::AlarmCenter, center);

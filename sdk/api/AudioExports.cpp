@@ -81,6 +81,7 @@ int SDK_AudioController_OpenAudio(int loginHandle, int channel, int codec, int *
         return -4;
     auto controller = makeController(login->sessionId(), channel, codec);
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     *handle = value;
@@ -157,6 +158,7 @@ int SDK_RemoteInterPhone_Start(int loginHandle, int codec, int transferType, int
     talk->setCodec(codec);
     talk->setTransferType(transferType);
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     *handle = value;

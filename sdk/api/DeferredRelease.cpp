@@ -2,6 +2,7 @@
 #include "api/DeferredRelease.h"
 
 #include "api/CallbackScope.h"
+#include "base/Socket.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,11 @@
 #include <vector>
 
 namespace {
+// At the process's end: how long queued ends may still talk to their devices, and then how long
+// their taking down (no device waits any more) may take.
+constexpr int kFarewellMs = 1000;
+constexpr int kTakeDownMs = 2500;
+
 // The sequence of the job the calling worker runs (0 elsewhere).
 thread_local uint64_t current = 0;
 
@@ -153,11 +159,11 @@ void runUnqueued(std::function<void()> job)
 }
 } // namespace
 
-// A host that opens and closes faster than the device lets go would queue without end; past this
-// many the closing call waits until the workers caught up (never a worker or a callback).
+// Past this many unfinished ends an Open waits (a host that opens and closes faster than its
+// devices let go would otherwise queue without end).
 constexpr size_t kMaxUnfinishedReleases = 256;
 
-static void waitForRoom()
+void waitForReleaseRoom()
 {
     if (current != 0 || CallbackScope::active())
         return;
@@ -168,7 +174,9 @@ static void waitForRoom()
 
 void deferRelease(std::function<void()> job)
 {
-    waitForRoom();
+    // Never waits for room: what a queued end holds is an object already cut off from its device
+    // (its stream stopped, its handle gone), and the farewells it still says are bounded by the
+    // device's time-outs and, at the end, cut short (finishDeferredReleases).
     if (!enqueue(queue(), job))
         runUnqueued(std::move(job));
 }
@@ -207,37 +215,59 @@ void finishDeferredReleases()
 {
     ReleaseQueue &q = queue();
     std::unique_lock<std::mutex> guard(q.lock);
+    if (q.finished)
+        return;
     q.finished = true;
-    // Workers end when the queue is empty; a worker that calls this (a job at unload) is not
-    // waited for.
-    for (;;) {
-        bool other = false;
+    const auto self = std::this_thread::get_id();
+    const auto othersEnded = [&] {
         for (Worker &w : q.workers)
-            if (!w.ended && w.thread.get_id() != std::this_thread::get_id())
-                other = true;
-        if (!other)
-            break;
-        q.idle.wait(guard);
+            if (!w.ended && w.thread.get_id() != self)
+                return false;
+        return true;
+    };
+    // What is queued gets a moment to say its farewells; then every wait for a device ends at
+    // once (the process is ending) and the rest is only taken down here.
+    if (!q.idle.wait_for(guard, std::chrono::milliseconds(kFarewellMs), othersEnded)) {
+        guard.unlock();
+        Socket::abandonWaits();
+        guard.lock();
+        q.idle.wait_for(guard, std::chrono::milliseconds(kTakeDownMs), othersEnded);
     }
+    // A worker still inside a job now is stuck in a host's callback: left to the process's end
+    // (its thread object stays in the queue, which is never destroyed).
     std::list<Worker> workers;
-    workers.swap(q.workers);
+    for (auto it = q.workers.begin(); it != q.workers.end();) {
+        auto next = std::next(it);
+        if (it->ended || it->thread.get_id() == self)
+            workers.splice(workers.end(), q.workers, it);
+        it = next;
+    }
     guard.unlock();
     for (Worker &w : workers) {
         if (!w.thread.joinable())
             continue;
-        if (w.thread.get_id() == std::this_thread::get_id())
+        if (w.thread.get_id() == self)
             w.thread.detach();
         else
             w.thread.join();
     }
 }
 
-void waitForDeferredReleases()
+bool waitForDeferredReleases(int boundMs)
 {
     ReleaseQueue &q = queue();
     std::unique_lock<std::mutex> guard(q.lock);
-    q.idle.wait(guard, [&q] { return q.running == 0; });
-    q.reapEnded(guard);
+    const bool done = q.idle.wait_for(guard, std::chrono::milliseconds(boundMs), [&q] { return q.running == 0; });
+    if (done)
+        q.reapEnded(guard);
+    return done;
+}
+
+bool deferredReleasesFinished()
+{
+    ReleaseQueue &q = queue();
+    std::lock_guard<std::mutex> guard(q.lock);
+    return q.finished;
 }
 
 int pendingDeferredReleases()

@@ -12,19 +12,31 @@
 constexpr int kReleaseWorkers = 4;
 
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
-// With 256 jobs unfinished the caller first waits until the workers caught up.
+// The caller never waits, however many jobs are queued.
 void deferRelease(std::function<void()> job);
+// An Open's part, before it draws its handle: with 256 ends still queued or running it waits
+// until the workers caught up, so that what the queue holds stays bounded however fast a host
+// opens and closes. Never on a worker, inside a callback or once the process's end began; a Close,
+// stop or logout never waits for room.
+void waitForReleaseRoom();
 // Runs job on a release worker and waits up to boundMs for its result: the result, or late when
 // it has not come by then (the job still ends on the worker). With afterEarlier the job starts
 // only when every job queued before it has ended (a logout after the closes that still talk on
 // its session).
 int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier = false);
-// Runs what is queued, joins the workers and stops taking jobs; for the library's unload and the
-// process's end. A later job runs on the calling thread at once, except inside a callback: the
-// callback's own thread may be one the job would stop, so that job is left unrun (the process is
-// ending; its object is never destroyed).
+// Stops taking jobs and ends the workers, for the library's unload and the process's end, within
+// about 3.5 s whatever the devices do: what is queued may talk to its devices for 1 s, then
+// every wait for a device ends at once (Socket::abandonWaits) and the rest is taken down without
+// them. A worker held up longer (inside a host's callback) is left to the process's end. A later
+// job runs on the calling thread at once, except inside a callback: the callback's own thread
+// may be one the job would stop, so that job is left unrun (its object is never destroyed).
 void finishDeferredReleases();
-// Blocks until every job queued so far has run (SDK_UnInit, tests).
-void waitForDeferredReleases();
+// Waits until every job queued so far has run, at most boundMs; false when some are still
+// running then (SDK_UnInit, tests).
+bool waitForDeferredReleases(int boundMs);
+// True once finishDeferredReleases ran: the process is ending (or the library is unloading), and
+// the exports that open something refuse at once (-6) rather than start work that the ending
+// would cut.
+bool deferredReleasesFinished();
 // How many jobs are queued or running (tests).
 int pendingDeferredReleases();

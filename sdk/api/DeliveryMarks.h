@@ -23,18 +23,22 @@ public:
             m_threads.erase(it);
         idle.notify_all();
     }
-    // Until no other thread delivers. Inside a callback two closes may wait for each other's
-    // thread (X's callback closes Y while Y's closes X): there the wait is bounded.
-    void waitForOthers(std::unique_lock<std::mutex> &guard, std::condition_variable &idle) const
+    // Until no other thread delivers, or boundMs (-1: no bound). Inside a callback two closes may
+    // wait for each other's thread (X's callback closes Y while Y's closes X): there the wait is
+    // bounded whatever boundMs says. True when no other thread delivers any more.
+    bool waitForOthers(std::unique_lock<std::mutex> &guard, std::condition_variable &idle, int boundMs = -1) const
     {
         const auto self = std::this_thread::get_id();
         const auto othersDone = [&] {
             return std::all_of(m_threads.begin(), m_threads.end(), [&](std::thread::id t) { return t == self; });
         };
         if (CallbackScope::active())
-            idle.wait_for(guard, std::chrono::milliseconds(kWaitInCallbackMs), othersDone);
-        else
+            boundMs = boundMs < 0 ? kWaitInCallbackMs : std::min(boundMs, kWaitInCallbackMs);
+        if (boundMs < 0) {
             idle.wait(guard, othersDone);
+            return true;
+        }
+        return idle.wait_for(guard, std::chrono::milliseconds(boundMs), othersDone);
     }
 
 private:

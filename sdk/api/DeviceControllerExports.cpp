@@ -56,6 +56,7 @@ template <class Facade> int openDevice(int loginHandle, int *handle, HandleKind 
     std::shared_ptr<SDK_DeviceController> device = std::make_shared<Facade>();
     device->attachSession(login->sessionId());
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     manager.registerObject(value, kind, device);

@@ -52,6 +52,7 @@ int CMS_DeviceDiscovery_Init(int *handle, LoginInfo *address, unsigned int *devi
     service->setSearchInterval(searchInterval);
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     manager.registerObject(value, HandleKind::DeviceDiscovery, service);

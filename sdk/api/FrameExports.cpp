@@ -23,13 +23,18 @@ int SDK_Init(void)
     return 0;
 }
 
+namespace {
+constexpr int kUnInitWaitMs = 1500;
+}
+
 int SDK_UnInit(void)
 {
     // Logins, handles and threads stay; what closes, stops and logouts left to the release
-    // workers finishes first (within the device time-outs), so nothing of theirs runs later.
-    // Inside a callback that wait could be for this very thread: nothing is waited for there.
+    // workers gets up to 1.5 s to finish. A device that does not answer may hold some of it
+    // longer: that goes on in the background and is cut short at the process's end. Inside a
+    // callback the wait could be for this very thread: nothing is waited for there.
     if (!CallbackScope::active())
-        waitForDeferredReleases();
+        waitForDeferredReleases(kUnInitWaitMs);
     return 0;
 }
 

@@ -15,6 +15,9 @@
 #include <mutex>
 
 namespace {
+// How long a Close waits for a draw callback under way on another thread.
+constexpr int kDrawWaitMs = 100;
+
 // The caller's draw callback and user word, reached through the renderer's plain word. The two
 // are written and read together under one lock, so a draw never pairs a callback with another
 // callback's user word; the call itself runs outside the lock.
@@ -30,14 +33,16 @@ public:
         m_user = user;
     }
     // After the player's Close: no callback is called or can be set again. A draw already inside
-    // the caller's callback ends before this returns (unless it is this thread's own).
-    void close()
+    // the caller's callback on another thread is waited for up to boundMs (unbounded: -1); one
+    // that takes longer (the host holds a lock around Close that its draw callback wants) ends
+    // after the Close returned, and is the player's last.
+    void close(int boundMs)
     {
         std::unique_lock<std::mutex> guard(m_lock);
         m_closed = true;
         m_callback = nullptr;
         m_user = 0;
-        m_calling.waitForOthers(guard, m_idle);
+        m_calling.waitForOthers(guard, m_idle, boundMs);
     }
 
     static void call(int32_t handle, uintptr_t context, uintptr_t word)
@@ -100,6 +105,8 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handl
     // No -3 step: an unknown login handle is -4 as well.
     if (manager.find(loginHandle, HandleKind::Login, login, false) != 0 || !handle)
         return -4;
+    if (deferredReleasesFinished())
+        return -6; // the process is ending
     auto entry = std::make_shared<LivePlayerEntry>();
     RemotePlayerParam p;
     p.channel = param.ChannelId;
@@ -110,6 +117,7 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handl
     p.window = param.Window;
     entry->player.setup(login->sessionId(), p);
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     *handle = value;
@@ -130,13 +138,16 @@ int SDK_RemoteLivePlayer_Close(int handle)
     // release worker: one may wait for the device, or be this very callback's caller.
     if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::LivePlayer, false))
         return 0; // another thread closed it first
-    entry->draw.close(); // no draw reaches the caller after its Close
+    // The stream ends now (its data connection is cut, the device stops sending); no draw starts
+    // after the Close, and one under way is waited for a bounded time only.
+    entry->player.haltStream();
     entry->player.muteNotifications();
-    // Stopping the stream session (what the device is told, with its time-outs), waiting for a
-    // decoder pass and destroying the player run on a release worker.
+    entry->draw.close(kDrawWaitMs);
+    // Stopping the stream session (what the device is still told, with its time-outs), waiting
+    // for a decoder pass and destroying the player run on a release worker.
     deferRelease([entry] {
         SDKHandleManager::waitForCalls(entry.get());
-        entry->draw.close(); // a SetDrawCallback in flight cannot arm it again
+        entry->draw.close(-1); // a SetDrawCallback in flight cannot arm it again
         entry->player.close();
     });
     return 0;

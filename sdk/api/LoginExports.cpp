@@ -1,6 +1,7 @@
 // Login, logout and the connection-state callback.
 
 #include "api/CloseInBackground.h"
+#include "api/DeferredRelease.h"
 #include "api/LoginInfoConversion.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
@@ -31,6 +32,8 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
 {
     if (!info || !handle)
         return -4;
+    if (deferredReleasesFinished())
+        return -6; // the process is ending
     // Before SDK_Init no transfer factory is registered: "Network protocol was not supported."
     if (!TransferFactoryMap::getInstance()->getFactory(kTCPTransferType))
         return -217;
@@ -50,6 +53,7 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
 
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0) {
         SDK_DeviceSessionCreator::destroySession(sessionId);
         return r;

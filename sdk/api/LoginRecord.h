@@ -73,9 +73,8 @@ public:
     std::atomic<int> failureCount{0};
     std::atomic<uint32_t> lastKeepAliveSecond{0};
     std::atomic<bool> lostReported{false};
-    // Re-logins the device refused for the user or password since the last success, and the
-    // keep-alive second before which none is tried again (keep-alive thread only).
-    std::atomic<int> loginRefusals{0};
+    // The keep-alive second before which no new login is tried again after a refusal (the
+    // refusals themselves are counted with the session manager, keep-alive thread only).
     std::atomic<uint32_t> nextReloginSecond{0};
 
 private:

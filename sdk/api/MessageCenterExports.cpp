@@ -41,6 +41,7 @@ int SDK_MessageCenter_Init(int *handle)
         return -4;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     manager.registerObject(value, HandleKind::MessageCenter, std::make_shared<MessageCenterEntry>());

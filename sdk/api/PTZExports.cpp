@@ -141,6 +141,7 @@ int SDK_PTZController_OpenPTZ(int loginHandle, int channel, int *handle)
     ptz->attachSession(login->sessionId());
     ptz->setCameraId(channel);
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     *handle = value;

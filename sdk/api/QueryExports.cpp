@@ -52,6 +52,7 @@ int openQuery(HandleKind kind, int loginHandle, const QueryConditionInfo &condit
     auto query = std::make_shared<Query>();
     query->attachSession(login->sessionId());
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     manager.registerObject(value, kind, query);

@@ -72,6 +72,7 @@ int SDK_RecordDateController_Open(int loginHandle, int channel, RecordTimeSegmen
     auto pair = std::make_shared<RecordHandle>();
     int values[3] = {};
     for (int i = 0; i < 3; ++i) {
+        waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
         if (const int r = manager.allocHandle(&values[i]); r != 0) {
             for (int k = 0; k < i; ++k)
                 manager.releaseHandle(values[k]);

@@ -40,6 +40,7 @@ int SDK_RemoteSensorContrller_Open(int loginHandle, int channel, int *handle)
     sensor->attachSession(login->sessionId());
     sensor->setChannel(channel);
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     manager.registerObject(value, HandleKind::RemoteSensor, sensor);

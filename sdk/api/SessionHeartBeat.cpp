@@ -32,12 +32,7 @@ template <size_t N> void copyCut(char (&field)[N], const std::string &text)
     std::memcpy(field, text.data(), std::min(text.size(), N));
 }
 
-// A device that refuses the login for its user or password would refuse every retry with the
-// same password (and may lock the account): such refusals back off and end.
-bool isLoginRefusal(int result)
-{
-    return result == -507 || result == -508 || result == -515;
-}
+static_assert(DeviceSessionManager::kLoginRefusalLimit == SDK_LOGIN_REFUSAL_LIMIT);
 
 void report(SDKController &login, int state, int reason = 0)
 {
@@ -198,6 +193,10 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
         if (stopping())
             return;
         auto login = std::static_pointer_cast<SDKController>(any);
+        DeviceSessionManager *sessions = DeviceSessionManager::getInstance();
+        // Refusals met by the live streams opened on this login, told on this thread.
+        for (const int code : sessions->takeUntoldRefusals(login->sessionId()))
+            report(*login, SDK_CONNECTION_REFUSED, code);
         if (login->failureCount == 0) {
             if (uint32_t(now - login->lastKeepAliveSecond) > 1)
                 due.push_back(login);
@@ -207,24 +206,25 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
             report(*login, SDK_CONNECTION_LOST);
             login->lostReported = true;
         }
-        // Refused for the user or password: tried again after 2, then 4 seconds, and no more
-        // after the limit (the caller logs in again). Other failures retry on every sweep.
-        const int refusals = login->loginRefusals;
-        if (refusals >= SDK_LOGIN_REFUSAL_LIMIT ||
-            (refusals > 0 && int32_t(now - login->nextReloginSecond.load()) < 0))
-            continue;
+        // Refused for the user or password (here or by a live stream of this login, one count
+        // for both): tried again after 2, then 4 seconds, and no more after the limit (the
+        // caller logs in again). Other failures retry on every sweep.
         const int oldSession = login->sessionId();
+        const int refusals = sessions->reloginRefusals(oldSession);
+        if (refusals > 0 && int32_t(now - login->nextReloginSecond.load()) < 0)
+            continue;
+        if (sessions->beginRelogin(oldSession) != DeviceSessionManager::ReloginGate::Go)
+            continue;
         int newSession = 0;
-        if (const int r = SDK_DeviceSessionCreator::createSession(login->device(), reloginTimeout, newSession);
-            r != 0) {
-            if (isLoginRefusal(r)) {
-                login->loginRefusals = refusals + 1;
+        const int r = SDK_DeviceSessionCreator::createSession(login->device(), reloginTimeout, newSession);
+        sessions->endRelogin(oldSession, r, true);
+        if (r != 0) {
+            if (DeviceSessionManager::isLoginRefusal(r)) {
                 login->nextReloginSecond = now + (2u << refusals);
                 report(*login, SDK_CONNECTION_REFUSED, r);
             }
             continue;
         }
-        login->loginRefusals = 0;
         int toClose = 0;
         // Before the old session goes: the live stream sessions opened on it follow the login
         // to the new one at their next connect.

@@ -33,6 +33,7 @@ int SDK_VideoController_Open(int loginHandle, int channel, int stream, int readM
     auto entry = std::make_shared<MediaControllerEntry>();
     entry->controller.attachSession(login->sessionId());
     int value = 0;
+    waitForReleaseRoom(); // an Open waits while the release queue is full, never a Close
     if (const int r = manager.allocHandle(&value); r != 0)
         return r;
     *handle = value;

@@ -9,9 +9,11 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -25,6 +27,15 @@ namespace {
 const int kStream = 1;
 const int kDatagram = 2;
 const int kKeepAliveMs = 3000;
+
+std::atomic<bool> g_waitsAbandoned{false};
+
+// Readable once abandonWaits wrote it: every wait polls it beside its own socket.
+int abandonSignal()
+{
+    static const int fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    return fd;
+}
 
 bool wouldBlock(int err)
 {
@@ -274,7 +285,20 @@ int Socket::sendTo(const unsigned char *data, int len, InetAddr addr)
     return sendTo(reinterpret_cast<const char *>(data), len, std::move(addr));
 }
 
-// 0 ready, -2 time-out, -1 failure (reported as "select").
+void Socket::abandonWaits()
+{
+    g_waitsAbandoned = true;
+    const uint64_t one = 1;
+    if (const int fd = abandonSignal(); fd >= 0)
+        (void)!::write(fd, &one, sizeof one);
+}
+
+bool Socket::waitsAbandoned()
+{
+    return g_waitsAbandoned;
+}
+
+// 0 ready, -2 time-out (also once waits are abandoned), -1 failure (reported as "select").
 int Socket::wait(short events, int timeout)
 {
     if (lastError != 0)
@@ -284,17 +308,22 @@ int Socket::wait(short events, int timeout)
         reportError("select");
         return -1;
     }
-    pollfd p{handle, events, 0};
+    if (g_waitsAbandoned)
+        return -2;
+    const int signal = abandonSignal();
+    pollfd p[2] = {{handle, events, 0}, {signal, POLLIN, 0}};
     int rc;
     do {
-        rc = ::poll(&p, 1, timeout < 0 ? -1 : timeout);
+        rc = ::poll(p, signal >= 0 ? 2 : 1, timeout < 0 ? -1 : timeout);
     } while (rc < 0 && errno == EINTR);
-    if (rc < 0 || (rc > 0 && (p.revents & POLLNVAL))) {
+    if (rc < 0 || (rc > 0 && (p[0].revents & POLLNVAL))) {
         if (rc > 0)
             errno = EBADF;
         reportError("select");
         return -1;
     }
+    if (rc > 0 && p[0].revents == 0)
+        return -2; // only the abandon signal
     return rc == 0 ? -2 : 0;
 }
 

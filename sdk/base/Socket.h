@@ -19,6 +19,11 @@ public:
     Socket(const Socket &) = delete;
     Socket &operator=(const Socket &) = delete;
 
+    // The library is ending: every wait for a peer, under way or later, ends at once as a
+    // time-out (a device that does not answer cannot hold the process's end up). For good.
+    static void abandonWaits();
+    static bool waitsAbandoned();
+
     bool open() override;
     bool close() override;
     int getHandle() override;

@@ -139,6 +139,12 @@ void RemoteAVSession::stop()
     destroyOwnSession();
 }
 
+void RemoteAVSession::requestStop()
+{
+    m_stop = true;
+    m_controller->interruptDataChannel();
+}
+
 void RemoteAVSession::destroyOwnSession()
 {
     const int own = m_ownSessionId.exchange(0);
@@ -217,11 +223,37 @@ void RemoteAVSession::notifyState(int state)
         postNotify(window, message, state, lParam);
 }
 
+int RemoteAVSession::refusalState(int code)
+{
+    for (const Refusal &refusal : kRefusals)
+        if (refusal.code == code)
+            return refusal.state;
+    return kStateConnectFailed;
+}
+
 int RemoteAVSession::relogin()
 {
-    int newId = 0;
-    if (SDK_DeviceSessionCreator::createSession(m_device, kReloginTimeoutMs, newId) != 0)
+    // A refusal for the user or password counts with the login's own (its keep-alive's): after
+    // the limit the old password is not tried again and the session stops as after a refused
+    // connect (the window gets the refusal's state, then 3); the login's caller is told each
+    // refusal through its connection callback.
+    DeviceSessionManager *sessions = DeviceSessionManager::getInstance();
+    int last = 0;
+    switch (sessions->beginRelogin(m_callerSessionId, &last)) {
+    case DeviceSessionManager::ReloginGate::Stop:
+        notifyState(refusalState(last));
+        return -2;
+    case DeviceSessionManager::ReloginGate::Wait:
         return -1;
+    case DeviceSessionManager::ReloginGate::Go:
+        break;
+    }
+    int newId = 0;
+    const int result = SDK_DeviceSessionCreator::createSession(m_device, kReloginTimeoutMs, newId);
+    sessions->endRelogin(m_callerSessionId, result, false);
+    if (result != 0)
+        return -1; // an ordinary failure (state 3), retried after the back-off
+
     m_reloginNeeded = false;
     m_sessionId = newId;
     m_controller->attachSession(newId);
@@ -238,8 +270,12 @@ int RemoteAVSession::connectStream()
     // The login's keep-alive may have logged in again (and logged the old session out): the
     // stream goes over the login's current session, as the video controllers do.
     followLogin();
-    if (m_reloginNeeded && relogin() != 0)
-        return -1;
+    if (m_reloginNeeded) {
+        if (const int r = relogin(); r != 0)
+            return r; // -2: refused for good
+    }
+    if (m_stop)
+        return -1; // asked to stop while logging in: no new stream
     m_controller->close();
     m_controller->setStreamId(m_streamId);
     int result = m_controller->open();

@@ -57,6 +57,9 @@ public:
     int start();
     // Ends the thread, closes the data connection and logs out a session this object made.
     void stop();
+    // From any thread, without waiting: the loop ends at its next turn and the data connection
+    // is cut at once (a read under way wakes, the device sees it closed). stop() still follows.
+    void requestStop();
 
     // Where states are posted; may change while the thread runs.
     void setNotifyTarget(uint64_t window, uint32_t message, int64_t lParam);
@@ -91,7 +94,9 @@ public:
 private:
     // One connect attempt: 0, -1 (retry after the back-off) or -2 (refused for good).
     int connectStream();
+    // 0; -1 (retry after the back-off) or -2 (refused for the user or password too often).
     int relogin();
+    static int refusalState(int code);
     // Moves the controller to the login's current session when the login moved; true if so.
     bool followLogin();
     void streamLoop();

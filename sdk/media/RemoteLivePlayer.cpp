@@ -75,6 +75,7 @@ int RemoteLivePlayer::open()
         return result;
     }
     m_cell = cell;
+    m_haltTarget = session;
     m_opened = true;
     livewindow::acquire();
     return 0;
@@ -86,9 +87,16 @@ void RemoteLivePlayer::close()
     closeLocked();
 }
 
+void RemoteLivePlayer::haltStream()
+{
+    if (RemoteAVSession *session = m_haltTarget.load())
+        session->requestStop();
+}
+
 void RemoteLivePlayer::closeLocked()
 {
     m_playStatus = kStopped;
+    m_haltTarget = nullptr;
     if (m_cell && m_cell->session) {
         RemoteAVSession *session = m_cell->session;
         session->stop();

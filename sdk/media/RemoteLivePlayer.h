@@ -75,6 +75,9 @@ public:
     // Posts no more states to the window (the Close returned; its stop follows later). Takes no
     // lock, so a call waiting for the device does not hold it up.
     void muteNotifications() { m_notifyMuted = true; }
+    // Ends the stream at once (the Close returned; close() follows later): its data connection is
+    // cut and its thread ends at its next turn. Takes no lock, like muteNotifications.
+    void haltStream();
     int setRecordFile(const char *path, int format);
     int startRecord();
     int stopRecord();
@@ -97,6 +100,8 @@ private:
     ILiveRecorder *m_recorder;
     TSLivePlayer *m_player;
     std::shared_ptr<LiveSessionCell> m_cell;
+    // The open session, for haltStream (set by open, cleared by close before it goes).
+    std::atomic<RemoteAVSession *> m_haltTarget{nullptr};
     uint64_t m_notifyWindow = 0;
     std::atomic<bool> m_notifyMuted{false};
     uint32_t m_notifyMessage = 0;

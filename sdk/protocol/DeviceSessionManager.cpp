@@ -4,6 +4,7 @@
 #include "protocol/SDK_DeviceSessionCreator.h"
 #include "protocol/TransferFactoryMap.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 
@@ -90,6 +91,8 @@ void DeviceSessionManager::setSuccessor(int oldId, int newId)
             to = newId;
     if (m_watchers.count(oldId))
         m_successors[oldId] = newId;
+    // The login is in again: its refusals are over (what was not told yet no longer matters).
+    m_refusals.erase(oldId);
     // A login that comes back to a session it used before cannot happen (ids only grow); the
     // entry would point at itself.
     m_successors.erase(newId);
@@ -101,11 +104,16 @@ size_t DeviceSessionManager::successorCount()
     return m_successors.size();
 }
 
+int DeviceSessionManager::currentLocked(int id) const
+{
+    const auto it = m_successors.find(id);
+    return it == m_successors.end() ? id : it->second;
+}
+
 int DeviceSessionManager::currentSessionOf(int id)
 {
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
-    const auto it = m_successors.find(id);
-    return it == m_successors.end() ? id : it->second;
+    return currentLocked(id);
 }
 
 void DeviceSessionManager::forgetSuccession(int lastId)
@@ -113,6 +121,61 @@ void DeviceSessionManager::forgetSuccession(int lastId)
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
     for (auto it = m_successors.begin(); it != m_successors.end();)
         it = it->second == lastId ? m_successors.erase(it) : std::next(it);
+    m_refusals.erase(lastId);
+}
+
+DeviceSessionManager::ReloginGate DeviceSessionManager::beginRelogin(int sessionId, int *refusal)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    LoginRefusals &r = m_refusals[currentLocked(sessionId)];
+    if (refusal)
+        *refusal = r.last;
+    if (r.count >= kLoginRefusalLimit)
+        return ReloginGate::Stop;
+    if (r.count + r.underWay >= kLoginRefusalLimit)
+        return ReloginGate::Wait;
+    ++r.underWay;
+    return ReloginGate::Go;
+}
+
+void DeviceSessionManager::endRelogin(int sessionId, int result, bool told)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    const int login = currentLocked(sessionId);
+    const auto it = m_refusals.find(login);
+    if (it == m_refusals.end())
+        return; // the login moved on or ended meanwhile
+    LoginRefusals &r = it->second;
+    r.underWay = std::max(0, r.underWay - 1);
+    if (isLoginRefusal(result)) {
+        ++r.count;
+        r.last = result;
+        if (!told && r.untold.size() < size_t(kLoginRefusalLimit))
+            r.untold.push_back(result);
+    } else if (result == 0) {
+        r.count = 0;
+        r.untold.clear();
+    }
+    if (r.count == 0 && r.underWay == 0 && r.untold.empty())
+        m_refusals.erase(it);
+}
+
+int DeviceSessionManager::reloginRefusals(int sessionId)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    const auto it = m_refusals.find(currentLocked(sessionId));
+    return it == m_refusals.end() ? 0 : it->second.count;
+}
+
+std::vector<int> DeviceSessionManager::takeUntoldRefusals(int sessionId)
+{
+    ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    const auto it = m_refusals.find(currentLocked(sessionId));
+    if (it == m_refusals.end())
+        return {};
+    std::vector<int> out;
+    out.swap(it->second.untold);
+    return out;
 }
 
 size_t DeviceSessionManager::sessionCount()

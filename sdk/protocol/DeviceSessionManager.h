@@ -22,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 struct HeartBeatTiming
 {
@@ -63,6 +64,23 @@ public:
     // The login whose current session is lastId ended: its succession is forgotten.
     void forgetSuccession(int lastId);
 
+    // New logins of one login (its keep-alive's, and those of the live streams opened on it)
+    // that the device refused for the user or password: counted per login, named by any of its
+    // sessions. After kLoginRefusalLimit refusals no more is tried until one succeeds or the
+    // login ends (its caller logs in again with what the device wants).
+    static constexpr int kLoginRefusalLimit = 3;
+    static bool isLoginRefusal(int code) { return code == -507 || code == -508 || code == -515; }
+    enum class ReloginGate { Go, Wait, Stop };
+    // Go: try now (counted as under way until endRelogin). Wait: the tries under way may use up
+    // the limit. Stop: the limit is reached; refusal is the last refusal's code.
+    ReloginGate beginRelogin(int sessionId, int *refusal = nullptr);
+    // The try's result: a refusal is counted (told: the one that tried has told the login's
+    // caller; else it waits in takeUntoldRefusals), a success clears the count.
+    void endRelogin(int sessionId, int result, bool told);
+    int reloginRefusals(int sessionId);
+    // Refusals not told yet, oldest first; the keep-alive tells them to the login's caller.
+    std::vector<int> takeUntoldRefusals(int sessionId);
+
     // The heartbeat's periods (tests shorten them).
     void setHeartBeatTiming(const HeartBeatTiming &timing);
     // Stops the heartbeat promptly: its sleep is cut short and a ping in progress is woken.
@@ -84,6 +102,16 @@ private:
     std::map<int, int> m_successors;
     // Watched session id -> how many objects watch it (under m_lock).
     std::map<int, int> m_watchers;
+    struct LoginRefusals
+    {
+        int count = 0;
+        int underWay = 0;
+        int last = 0;
+        std::vector<int> untold;
+    };
+    // The login's current session id -> its refused new logins (under m_lock).
+    std::map<int, LoginRefusals> m_refusals;
+    int currentLocked(int id) const;
 
     // The heartbeat's sleep and stop signal, its periods, and the session it is pinging.
     std::mutex m_wakeLock;

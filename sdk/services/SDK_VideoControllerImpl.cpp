@@ -86,7 +86,10 @@ int SDK_VideoControllerImpl::open()
                                            packFormat);
         r != 0)
         return r;
-    m_dataTransfer = transfer;
+    {
+        std::lock_guard<std::mutex> guard(m_dataTransferRefLock);
+        m_dataTransfer = transfer;
+    }
     m_dataChannelId = dataChannelId;
     m_open = true;
     m_connector.reset();
@@ -105,6 +108,18 @@ int SDK_VideoControllerImpl::close()
     m_connector.setTransfer(SafePointer<ITransfer>());
     m_open = false;
     return 0;
+}
+
+void SDK_VideoControllerImpl::interruptDataChannel()
+{
+    SafePointer<ITransfer> transfer;
+    {
+        std::lock_guard<std::mutex> guard(m_dataTransferRefLock);
+        if (m_dataTransfer.get())
+            transfer = m_dataTransfer;
+    }
+    if (transfer.get())
+        transfer->interrupt();
 }
 
 void SDK_VideoControllerImpl::closeDataTransfer()

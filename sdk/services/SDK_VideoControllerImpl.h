@@ -42,6 +42,9 @@ public:
     int open();
     // Closes the data channel; streams, flags and the consumer id stay. Always 0.
     int close();
+    // Ends the data connection from another thread (a read under way wakes at once, the device
+    // sees it closed); takes no controller lock, which a read holds for up to kReadWaitMs.
+    void interruptDataChannel();
     bool isOpen() const { return m_open; }
 
     // 13001: stores the consumer id of the reply.
@@ -102,6 +105,8 @@ private:
     void closeDataTransfer();
 
     SafePointer<ITransfer> m_dataTransfer;
+    // Guards the m_dataTransfer reference for interruptDataChannel (written under both locks).
+    std::mutex m_dataTransferRefLock;
     int m_transferType = kTCPTransferType;
     std::atomic<int> m_channelId{0};
     int m_timeoutMs = 3000;

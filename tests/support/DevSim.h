@@ -95,6 +95,7 @@ public:
     int port() const { return m_port; }
     // Sends a signal to the simulator's process (SIGSTOP and SIGCONT: a device that stalls).
     bool signal(int sig) const { return m_pid > 0 && ::kill(m_pid, sig) == 0; }
+    pid_t pid() const { return m_pid; }
     const std::string &host() const { return m_host; }
     int ipVersion() const { return m_host.find(':') != std::string::npos ? 2 : 1; }
     const std::string &error() const { return m_error; }

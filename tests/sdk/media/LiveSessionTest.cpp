@@ -3,6 +3,7 @@
 // re-login (the session made at the previous re-login is logged out, the caller's never), the
 // refusals that end the thread, the back-off steps and their cap, and the consumer table.
 #include "LiveSupport.h"
+#include "protocol/DeviceSessionManager.h"
 
 #include <algorithm>
 
@@ -142,6 +143,32 @@ TEST_F(LiveSession, AFailedReloginCountsAsAFailureAndIsRetriedAfterTheBackOff)
     ASSERT_TRUE(m_posted.waitFor({1, 18, 9, 3, 1, 18}));
     EXPECT_EQ(count(11001), refused + 1);
     EXPECT_NE(session->sessionId(), m_device->sessionId);
+    session->stop();
+}
+
+// Refused for the password again and again: after the login's limit the session asks no more,
+// posts the refusal's state and 3, and its thread ends (no fourth login however long it waits).
+TEST_F(LiveSession, RepeatedPasswordRefusalsStopTheSessionAtTheLimit)
+{
+    ASSERT_TRUE(startDevice({"--fault", "close-mid-frame=3"}));
+    ASSERT_TRUE(m_device->sim.control(R"({"do": "fault", "switch": "refuse-login=-508"})"));
+    const size_t before = count(11001);
+    auto session = makeSession();
+    ASSERT_EQ(session->start(), 0);
+    ASSERT_TRUE(m_posted.waitFor({1, 18, 9, 3}));
+    // The back-off after one and two failures: 2 s, then 4 s.
+    for (int second = 0; second < 6; ++second) {
+        ASSERT_TRUE(m_clock.settle());
+        m_clock.advance(1);
+    }
+    ASSERT_TRUE(eventually([&] { return count(11001) - before == size_t(DeviceSessionManager::kLoginRefusalLimit); }));
+    for (int second = 0; second < 40; ++second) {
+        m_clock.settle(std::chrono::milliseconds(50)); // the loop may have ended already
+        m_clock.advance(1);
+    }
+    ASSERT_TRUE(m_posted.waitFor({1, 18, 9, 3, 8, 3}));
+    EXPECT_TRUE(eventually([&] { return !session->isRunning(); })) << "the thread goes on";
+    EXPECT_EQ(count(11001) - before, size_t(DeviceSessionManager::kLoginRefusalLimit));
     session->stop();
 }
 

@@ -1,0 +1,176 @@
+#pragma once
+// A host process that ends right after a burst of live player closes, for CloseBurstTest and
+// bench_CloseBurstBench: the program starts itself again as the child (one fresh process per
+// run), which logs in to the simulator, opens N players, optionally freezes the simulator, closes
+// them all, optionally calls SDK_UnInit, reports its timings on standard output and exits. The
+// other kind loops opens and closes on a second thread while the main thread exits.
+
+#include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace closeburst {
+
+using Clock = std::chrono::steady_clock;
+inline const char *const kChildSwitch = "--close-burst-child";
+
+struct Run
+{
+    bool loop = false;   // open and close on a second thread while main exits
+    int players = 250;
+    bool freeze = false; // SIGSTOP the simulator after the opens
+    bool uninit = false; // SDK_UnInit after the closes
+};
+
+// What the parent saw: -1 for a value the child never reported.
+struct Timings
+{
+    bool ended = false;  // within the parent's limit
+    int status = -1;     // exit status (-1: killed or by a signal)
+    long slowestCloseMs = -1;
+    long logoutMs = -1;
+    long uninitMs = -1;
+    long endMs = -1;     // from the child's last report (its exit call) to its end
+};
+
+inline long msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return long(std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count());
+}
+
+// The child: never returns. Reports "closed SLOWEST_MS logout MS" (or "looping"), "uninit MS", then
+// "exit" right before exit(0); exit status 3 when its set-up failed.
+[[noreturn]] inline void runChild(const Run &run, int port, pid_t simulator)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (SDK_Init() != 0)
+        std::_Exit(3);
+    LoginInfo info = apitest::loginInfo(port);
+    int login = 0;
+    if (SDK_Login(&login, &info, 1000) != 0)
+        std::_Exit(3);
+    if (run.loop) {
+        std::thread([login] {
+            for (;;) {
+                int player = 0;
+                if (SDK_RemoteLivePlayer_Open(login, apitest::playerParam(0), &player) == 0)
+                    SDK_RemoteLivePlayer_Close(player);
+            }
+        }).detach();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::printf("looping\nexit\n");
+        std::exit(0);
+    }
+    std::vector<int> players(size_t(run.players));
+    for (int &p : players)
+        if (SDK_RemoteLivePlayer_Open(login, apitest::playerParam(0), &p) != 0)
+            std::_Exit(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // streams running
+    if (run.freeze && ::kill(simulator, SIGSTOP) != 0)
+        std::_Exit(3);
+    long slowest = 0;
+    for (int p : players) {
+        const auto start = Clock::now();
+        SDK_RemoteLivePlayer_Close(p);
+        slowest = std::max(slowest, msBetween(start, Clock::now()));
+    }
+    const auto logoutStart = Clock::now();
+    SDK_Logout(login);
+    std::printf("closed %ld logout %ld\n", slowest, msBetween(logoutStart, Clock::now()));
+    if (run.uninit) {
+        const auto start = Clock::now();
+        SDK_UnInit();
+        std::printf("uninit %ld\n", msBetween(start, Clock::now()));
+    }
+    std::printf("exit\n");
+    std::exit(0);
+}
+
+// Starts the child (this program, argv0 /proc/self/exe) and reads its reports; kills it after
+// limitMs.
+inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
+{
+    Timings t;
+    int out[2];
+    if (::pipe(out) != 0)
+        return t;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return t;
+    if (child == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        ::close(out[1]);
+        const std::string args[] = {run.loop ? "1" : "0", std::to_string(run.players), run.freeze ? "1" : "0",
+                                    run.uninit ? "1" : "0", std::to_string(port), std::to_string(simulator)};
+        execl("/proc/self/exe", "close-burst-child", kChildSwitch, args[0].c_str(), args[1].c_str(), args[2].c_str(),
+              args[3].c_str(), args[4].c_str(), args[5].c_str(), static_cast<char *>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(out[1]);
+    const auto start = Clock::now();
+    Clock::time_point exitAsked{};
+    std::string text;
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(child, &status, WNOHANG)) == 0 && msBetween(start, Clock::now()) < limitMs) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 10) > 0) {
+            char buf[256];
+            const ssize_t n = ::read(out[0], buf, sizeof buf);
+            if (n > 0) {
+                text.append(buf, size_t(n));
+                if (text.find("exit\n") != std::string::npos && exitAsked == Clock::time_point{})
+                    exitAsked = Clock::now();
+            }
+        }
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    } else {
+        t.ended = true;
+        t.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (exitAsked != Clock::time_point{})
+            t.endMs = msBetween(exitAsked, Clock::now());
+    }
+    ::close(out[0]);
+    if (const size_t at = text.find("closed "); at != std::string::npos)
+        t.slowestCloseMs = std::atol(text.c_str() + at + 7);
+    if (const size_t at = text.find(" logout "); at != std::string::npos)
+        t.logoutMs = std::atol(text.c_str() + at + 8);
+    if (const size_t at = text.find("uninit "); at != std::string::npos)
+        t.uninitMs = std::atol(text.c_str() + at + 7);
+    return t;
+}
+
+// main's part: true when this process is the child (it then never returns).
+inline void runChildIfAsked(int argc, char **argv)
+{
+    if (argc == 8 && std::strcmp(argv[1], kChildSwitch) == 0) {
+        Run run;
+        run.loop = std::atoi(argv[2]) != 0;
+        run.players = std::atoi(argv[3]);
+        run.freeze = std::atoi(argv[4]) != 0;
+        run.uninit = std::atoi(argv[5]) != 0;
+        runChild(run, std::atoi(argv[6]), pid_t(std::atoi(argv[7])));
+    }
+}
+
+} // namespace closeburst

@@ -1,0 +1,72 @@
+// A host that ends right after a burst of closes, one child process per row: 250 live players
+// opened and closed against an answering simulator, then exit; 300 against a frozen one with
+// SDK_UnInit before the exit; and an exit while a second thread opens and closes in a loop. No
+// Close or Logout waits behind the queued ends, SDK_UnInit returns within its bound and the
+// process ends by itself soon after its exit call.
+#include "sdk/api/CloseBurstChild.h"
+#include "support/DevSim.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+namespace {
+using testsupport::DevSim;
+
+struct Case
+{
+    const char *name;
+    closeburst::Run run;
+};
+
+// The calls promise 200 ms and SDK_UnInit 2 s, the process's end about 3.5 s after its exit
+// call; the bounds leave room for a loaded 2-core machine.
+constexpr long kCallBoundMs = 800;
+constexpr long kUnInitBoundMs = 2500;
+constexpr long kEndBoundMs = 8000;
+
+class CloseBurst : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(CloseBurst, NothingWaitsBehindTheQueueAndTheProcessEnds)
+{
+    const Case c = GetParam();
+    apitest::Clip clip(25);
+    ASSERT_TRUE(clip.made());
+    DevSim sim("127.0.0.1", {"--media", clip.path(), "--fps", "25", "--size", "160x120"});
+    ASSERT_TRUE(sim.waitReady()) << sim.error();
+    const closeburst::Timings t = closeburst::runParent(c.run, sim.port(), sim.pid(), 120000);
+    sim.signal(SIGCONT);
+    ASSERT_TRUE(t.ended) << "the child did not end within 120 s";
+    ASSERT_NE(3, t.status) << "the child's set-up failed";
+    EXPECT_EQ(0, t.status);
+    if (!c.run.loop) {
+        EXPECT_GE(t.slowestCloseMs, 0);
+        EXPECT_LT(t.slowestCloseMs, kCallBoundMs) << "slowest Close";
+        EXPECT_LT(t.logoutMs, kCallBoundMs) << "the Logout after the closes";
+    }
+    if (c.run.uninit)
+        EXPECT_LT(t.uninitMs, kUnInitBoundMs);
+    EXPECT_GE(t.endMs, 0);
+    EXPECT_LT(t.endMs, kEndBoundMs) << "from the exit call to the process's end";
+}
+
+const Case kCases[] = {
+    {"ExitRightAfter250Closes", {false, 250, false, false}},
+    // More closes than the release queue holds: none may wait for room.
+    {"UnInitAfter300ClosesFrozen", {false, 300, true, true}},
+    {"ExitDuringOpenCloseLoop", {true, 0, false, false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CloseBurst, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+} // namespace
+
+int main(int argc, char **argv)
+{
+    closeburst::runChildIfAsked(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
