@@ -88,5 +88,9 @@ void RegisterEventRoad(TStartSteps &Steps)
         if (EventDsp)
             EventDsp->InitLastEventData();
     });
+    // Before the main window shows (order 0 of the same step): what is written from then on
+    // is shown once the poller runs, what was stored before is not.
+    Steps.OnStartUp(TStartStep::loadingMainForm, -10, QStringLiteral("event starting point"),
+                    [] { TEventLiveGet::TakeStartingPoint(); });
     Steps.OnShutDown(TShutStep::Stop485, 0, QStringLiteral("TEventLiveGet"), FreeEventLiveGet);
 }
