@@ -176,6 +176,12 @@ bool TDataSystem::Connect(QString *Error)
         Disconnect(); // a lost or cut socket: it is opened anew, below
     }
     FRefused = false;
+    if (FRole == TRole::Road && TStatementWatch::GlobalDeadline() > 0) {
+        // The program ends (the shut-down bounds every statement): a reader's connect to a
+        // silent server would hold it.
+        FRoadFailure = QStringLiteral("the program ends");
+        return false;
+    }
     if (FRole == TRole::Road && (!FLink->Damage().isEmpty() || !FLink->DataFileUsable(FConfig))) {
         // Told by the window's own connection; nothing of it is made on this thread.
         FRoadFailure = QStringLiteral("the database of the link settings is refused");

@@ -607,6 +607,8 @@ TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds
         CurUser->SetLock(false);
     ASSERT_EQ(CurUser->Lock(), locked);
 
+    vmtest::TOutageWatch watch;
+    watch.Watch();
     TSqliteShellLock shell;
     if (dead == FileHeld) {
         ASSERT_TRUE(shell.Hold(DataFile()));
@@ -619,8 +621,6 @@ TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds
             return shell.Release();
         return cluster->Server(dead == ServerStopped ? QStringLiteral("start") : QStringLiteral("resume"));
     };
-    vmtest::TOutageWatch watch;
-    watch.Watch();
     watch.startMeasuring();
     if (locked) {
         bool stayed = false;
@@ -658,6 +658,8 @@ TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds
         if (dead == FileHeld)
             EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R9"), QStringLiteral("before the close")));
         EXPECT_TRUE(vmtest::WaitUntil([&] { return !watch.notices.isEmpty(); }, 5000)) << "nothing was told";
+        // Long enough for the timers' readers to be in their attempts to connect again.
+        vmtest::WaitUntil([] { return false; }, 2000);
         QElapsedTimer took;
         took.start();
         FrmMain->close();
