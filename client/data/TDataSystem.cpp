@@ -501,6 +501,7 @@ bool TDataSystem::TestDBLink()
     // in the link dialog.
     FConfig = FLink->DBConif();
     QSqlDatabase::removeDatabase(FConnName);
+    QSqlDatabase::removeDatabase(FConnName + QStringLiteral("-inuse")); // made again from the new settings
     FLink->AddDatabase(FConfig, FConnName, FConnectTimeout);
     QString err;
     if (Connect(&err))
