@@ -16,6 +16,7 @@
 #include "data/TMDCard.h"
 #include "data/TMDEvent.h"
 #include "data/TMDHardware.h"
+#include "data/TReadThread.h"
 #include "data/TStartSteps.h"
 
 void StartEventLiveGet()
@@ -88,5 +89,11 @@ void RegisterEventRoad(TStartSteps &Steps)
         if (EventDsp)
             EventDsp->InitLastEventData();
     });
+    // Before the main window shows (order 0 of the same step): what is written from then on
+    // is shown once the poller runs, what was stored before is not.
+    Steps.OnStartUp(TStartStep::loadingMainForm, -10, QStringLiteral("event starting point"),
+                    [] { TEventLiveGet::TakeStartingPoint(); });
+    // First: the timers' readers stop side by side while the steps free them one by one.
+    Steps.OnShutDown(TShutStep::Stop485, -50, QStringLiteral("readers"), [] { TReadThread::StopAll(); });
     Steps.OnShutDown(TShutStep::Stop485, 0, QStringLiteral("TEventLiveGet"), FreeEventLiveGet);
 }

@@ -298,7 +298,8 @@ void TDBLink::ApplyConnection(QSqlDatabase &db, const RDBConfig &AData, int Conn
         db.setConnectOptions(ServerOptions(ConnectTimeout));
     } else {
         db.setDatabaseName(AccessPath(AData));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+        // The window's thread waits at most this long for another program's lock.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -63,6 +65,31 @@ QString reachableAgainText()
                                          QStringLiteral("数据库已重新连接。"));
 }
 
+QString inUseRunningText(const TDBLink &Link, const RDBConfig &AConfig)
+{
+    return GetAppLanguage()
+        ->LanguageStr(QStringLiteral("DataFileInUseRunning"),
+                      QStringLiteral("数据库文件 %1 正被另一个程序使用（已锁定），现在无法写入。请关闭使用它的程序（或等它完成）；"
+                                     "没有保存的内容请稍后再保存一次，操作日志会自动补写。"))
+        .arg(QFileInfo(Link.AccessPath(AConfig)).absoluteFilePath());
+}
+
+QString writableAgainText()
+{
+    return GetAppLanguage()->LanguageStr(QStringLiteral("DataFileWritableAgain"),
+                                         QStringLiteral("数据库文件已可以写入。"));
+}
+
+// Another program holds the lock the statement needed (SQLITE_BUSY, SQLITE_LOCKED).
+bool isLockedText(const QString &Error)
+{
+    return Error.contains(QLatin1String("database is locked")) ||
+           Error.contains(QLatin1String("database table is locked"));
+}
+
+// Kept entries beyond this are left to the text log, which holds every entry.
+constexpr qsizetype kMaxPendingLog = 10000;
+
 bool isUniqueViolation(const QSqlError &e)
 {
     const QString code = e.nativeErrorCode();
@@ -94,9 +121,12 @@ TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner, TRole Role, const
 
 TDataSystem::~TDataSystem()
 {
+    if (FAnswerThread.joinable())
+        FAnswerThread.join();
     endProbe();
     Disconnect();
     QSqlDatabase::removeDatabase(FConnName);
+    QSqlDatabase::removeDatabase(FConnName + QStringLiteral("-inuse"));
 }
 
 QSqlDatabase TDataSystem::ADOConnection() const
@@ -146,6 +176,12 @@ bool TDataSystem::Connect(QString *Error)
         Disconnect(); // a lost or cut socket: it is opened anew, below
     }
     FRefused = false;
+    if (FRole == TRole::Road && TStatementWatch::GlobalDeadline() > 0) {
+        // The program ends (the shut-down bounds every statement): a reader's connect to a
+        // silent server would hold it.
+        FRoadFailure = QStringLiteral("the program ends");
+        return false;
+    }
     if (FRole == TRole::Road && (!FLink->Damage().isEmpty() || !FLink->DataFileUsable(FConfig))) {
         // Told by the window's own connection; nothing of it is made on this thread.
         FRoadFailure = QStringLiteral("the database of the link settings is refused");
@@ -194,6 +230,11 @@ bool TDataSystem::Connect(QString *Error)
              q.exec(QStringLiteral("pragma journal_mode = wal")) &&
              q.exec(QStringLiteral("pragma synchronous = normal")) &&
              q.exec(QStringLiteral("pragma foreign_keys = on"));
+        // In the write-ahead journal another program's write lock lets every read through: the
+        // login takes the write lock once too, so that a file held for writing is told now and
+        // not found by the first save.
+        if (ok && FRole == TRole::Main && FCheckWrite)
+            ok = q.exec(QStringLiteral("begin immediate")) && q.exec(QStringLiteral("commit"));
     }
     QString err;
     bool inUse = false;
@@ -206,7 +247,8 @@ bool TDataSystem::Connect(QString *Error)
         ok = TDBSchema::Upgrade(
             db, FConfig.DBType, [this] { return StoredPassword(FAdminPassword); }, &err);
         if (ok && FConfig.DBType == 0)
-            ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(BusyMs));
+            ok = q.exec(QStringLiteral("pragma busy_timeout = %1")
+                            .arg(FRole == TRole::Road ? RoadStatementMs : FInUse ? InUseBusyMs : BusyMs));
         inUse = !ok && FConfig.DBType == 0 && err.contains(QLatin1String("database is locked"));
     }
     if (!ok) {
@@ -227,6 +269,7 @@ bool TDataSystem::Connect(QString *Error)
     }
     if (FConfig.DBType == 0 && FRole == TRole::Main)
         FLink->NoteDataFileOpened(FConfig);
+    FCheckWrite = false;
     FEverConnected = true;
     FLost = false;
     FProbeDelayMs = ProbeFirstDelayMs;
@@ -451,12 +494,14 @@ bool TDataSystem::TestDBLink()
     endProbe();
     FLost = false;
     FDirectOnce = true;
+    FCheckWrite = true;
     Disconnect();
     FConnectTimeout = 6;
     // The link settings as they are now: the operator may just have changed them
     // in the link dialog.
     FConfig = FLink->DBConif();
     QSqlDatabase::removeDatabase(FConnName);
+    QSqlDatabase::removeDatabase(FConnName + QStringLiteral("-inuse")); // made again from the new settings
     FLink->AddDatabase(FConfig, FConnName, FConnectTimeout);
     QString err;
     if (Connect(&err))
@@ -781,6 +826,12 @@ int TDataSystem::DoLog(const RLog &AData)
             return 8;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (FInUse) {
+        // Written once the other program lets go of the data file; the text log has it already.
+        if (FPendingLog.size() < kMaxPendingLog)
+            FPendingLog.append(AData);
+        return 8;
+    }
     try {
         ensureConnected();
         if (!FLogInsert) {
@@ -801,7 +852,16 @@ int TDataSystem::DoLog(const RLog &AData)
         exec(q);
         q.finish();
         return 0;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        if (FConfig.DBType == 0 && FRole == TRole::Main && isLockedText(QString::fromStdString(e.what()))) {
+            // The data file is held by another program: the connection is right, the entry kept.
+            if (FLogInsert)
+                FLogInsert->finish();
+            noteInUse(QString::fromStdString(e.what()));
+            if (FPendingLog.size() < kMaxPendingLog)
+                FPendingLog.append(AData);
+            return 8;
+        }
         // The next operation connects again; this failure is not logged again. A server
         // connection is reopened only once an attempt off this thread got through.
         Disconnect();
@@ -840,6 +900,8 @@ void TDataSystem::LogSoftInfo(const QString &ErrMsg, const QString &ClassName, c
         ++FFailuresWhileLost;
         return;
     }
+    if (FConfig.DBType == 0 && isLockedText(ErrMsg))
+        noteInUse(ErrMsg);
     // Before the first login there is no operator name to put in front.
     QString title = ClassName + u'.' + FunName;
     if (CurUser)
@@ -878,6 +940,173 @@ int TDataSystem::ClearLog(int LogID)
     } catch (const std::exception &) {
         return 8;
     }
+}
+
+void TDataSystem::setBusyTimeout(int Ms)
+{
+    QSqlDatabase db = ADOConnection();
+    if (FConfig.DBType != 0 || !db.isOpen())
+        return;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("pragma busy_timeout = %1").arg(Ms));
+}
+
+void TDataSystem::noteInUse(const QString &Error)
+{
+    if (FConfig.DBType != 0 || FRole != TRole::Main)
+        return;
+    ++FFailuresWhileInUse;
+    if (FInUse)
+        return;
+    FInUse = true;
+    // Each write now fails at once instead of holding the window for the lock.
+    setBusyTimeout(InUseBusyMs);
+    if (!FInUseTimer) {
+        FInUseTimer = new QTimer(this);
+        FInUseTimer->setInterval(InUseRetryMs);
+        connect(FInUseTimer, &QTimer::timeout, this, &TDataSystem::retryInUse);
+    }
+    FInUseTimer->start();
+    // Told from the event loop, once, without a box; the text log has the driver's words.
+    QTimer::singleShot(0, this, [Error, text = inUseRunningText(*FLink, FConfig)] {
+        ShowStatusNotice(text);
+        if (AllLog && AllLog->TXTLog())
+            AllLog->TXTLog()->SaveToLog(TAllLog::MakeEntry(QStringLiteral("System"),
+                                                           QStringLiteral("TDataSystem.InUse"),
+                                                           QStringLiteral("%1 (%2)").arg(text, Error.trimmed())));
+    });
+}
+
+void TDataSystem::retryInUse()
+{
+    if (!FInUse) {
+        FInUseTimer->stop();
+        return;
+    }
+    // On a connection of its own, without waiting: the window's connection may have a result
+    // set open that a transaction of its own would disturb.
+    const QString name = FConnName + QStringLiteral("-inuse");
+    bool free = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                       : QSqlDatabase::cloneDatabase(FConnName, name);
+        if (db.isOpen() || db.open()) {
+            QSqlQuery q(db);
+            free = q.exec(QStringLiteral("pragma busy_timeout = 0")) && q.exec(QStringLiteral("begin immediate")) &&
+                   q.exec(QStringLiteral("commit"));
+            if (!free)
+                q.exec(QStringLiteral("rollback"));
+        }
+        if (free)
+            db.close();
+    }
+    if (!free)
+        return;
+    FInUse = false;
+    FInUseTimer->stop();
+    setBusyTimeout(BusyMs);
+    const int failed = std::exchange(FFailuresWhileInUse, 0);
+    const QList<RLog> kept = std::exchange(FPendingLog, {});
+    ShowStatusNotice(writableAgainText());
+    if (AllLog && AllLog->TXTLog())
+        AllLog->TXTLog()->SaveToLog(TAllLog::MakeEntry(
+            QStringLiteral("System"), QStringLiteral("TDataSystem.InUse"),
+            QStringLiteral("%1 (%2 statement(s) refused meanwhile, %3 log entries written now)")
+                .arg(writableAgainText())
+                .arg(failed)
+                .arg(kept.size())));
+    // In their order; should the lock come back, the rest are kept again.
+    for (const RLog &e : kept)
+        DoLog(e);
+}
+
+bool TDataSystem::Answers(QString *Error)
+{
+    struct RState
+    {
+        std::mutex Lock;
+        bool Finished = false, Ok = false;
+        QString Error;
+    };
+    if (FAnswerThread.joinable())
+        FAnswerThread.join(); // the last one ended within its own time-outs
+    auto state = std::make_shared<RState>();
+    const QString from = FConnName, name = FConnName + QStringLiteral("-answers");
+    const bool server = FConfig.DBType == 1;
+    FAnswerThread = std::thread([state, from, name, server] {
+        bool ok = false;
+        QString err;
+        {
+            // Every wait of it ends by itself: the connect after 2 s, the statement after
+            // RoadStatementMs on the server, cut a little later when the server is halted.
+            TStatementWatch::TThreadDeadline bound(RoadStatementMs + 300);
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(from, name);
+            if (server)
+                db.setConnectOptions(TDBLink::ServerOptions(RoadConnectTimeoutS));
+            if (db.open()) {
+                quint64 held = TStatementWatch::Hold(db);
+                QSqlQuery q(db);
+                ok = (!server || TStatementWatch::Exec(q, QStringLiteral("set statement_timeout = %1")
+                                                              .arg(RoadStatementMs))) &&
+                     TStatementWatch::Exec(q, QStringLiteral("select count(*) from TUser"));
+                if (!ok)
+                    err = q.lastError().text();
+                q.finish();
+                TStatementWatch::Release(held);
+                TStatementWatch::TGuard closing(db, CloseDeadlineMs);
+                db.close();
+            } else {
+                err = db.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        std::lock_guard<std::mutex> lock(state->Lock);
+        state->Finished = true;
+        state->Ok = ok;
+        state->Error = err;
+    });
+    // The window goes on drawing meanwhile; input to it waits (the caller's dialog is modal and
+    // has its buttons off).
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    bool finished = false, ok = false;
+    QString err;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        std::lock_guard<std::mutex> lock(state->Lock);
+        if (state->Finished || waited.elapsed() >= AnswerWaitMs) {
+            finished = state->Finished;
+            ok = state->Ok;
+            err = state->Error;
+            loop.quit();
+        }
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished)
+        err = QStringLiteral("no answer within %1 ms").arg(AnswerWaitMs);
+    if (!ok) {
+        if (Error)
+            *Error = err.trimmed();
+        return false;
+    }
+    if (server && (FLost || !Connected())) {
+        // It answers: the window's connection opens now, on a short time-out.
+        endProbe();
+        FLost = false;
+        FDirectOnce = true;
+        const int was = std::exchange(FConnectTimeout, int(RoadConnectTimeoutS));
+        QString why;
+        const bool opened = Connect(&why);
+        FConnectTimeout = was;
+        if (!opened) {
+            if (Error)
+                *Error = why;
+            return false;
+        }
+    }
+    return true;
 }
 
 TDataSystem *GetDataSystem()

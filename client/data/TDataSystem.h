@@ -4,12 +4,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QList>
 #include <QVariantMap>
 
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "data/TDBLink.h"
 #include "foundation/UDataType.h"
@@ -34,6 +36,8 @@
 // text log, the return also to the operation log. While the server is out of reach, the
 // operations' own failures are not logged one by one: the two notices say it, and the return's
 // entry counts them.
+class QTimer;
+
 class TDataSystem : public QObject
 {
     Q_OBJECT
@@ -77,10 +81,16 @@ public:
     static constexpr int RoadConnectTimeoutS = 2;
     // Closing a connection waits at most this long for the server.
     static constexpr int CloseDeadlineMs = 1000;
-    // How long opening the data file waits for another program's lock, and how long an
-    // operation waits for one.
+    // How long opening the data file waits for another program's lock, and how long a
+    // statement waits for one (the window's thread never waits longer than this).
     static constexpr int OpenBusyMs = 1500;
-    static constexpr int BusyMs = 60000;
+    static constexpr int BusyMs = 1500;
+    // While another program holds the data file for writing (the operator was told): how long
+    // a statement waits for the lock, and how often the lock is tried again.
+    static constexpr int InUseBusyMs = 100;
+    static constexpr int InUseRetryMs = 500;
+    // How long the login's check whether the database answers may take at most.
+    static constexpr int AnswerWaitMs = 6000;
     // 0 embedded SQLite data file, 1 PostgreSQL server.
     int GetDBType() const { return FConfig.DBType; }
 
@@ -99,8 +109,19 @@ public:
     // Operations whose failure was not logged because the server was out of reach.
     int FailuresWhileLost() const { return FFailuresWhileLost; }
 
-    // Reconnects with a 6 s time-out; on failure shows the reason in an error box.
+    // Reconnects with a 6 s time-out; on failure shows the reason in an error box. A data file
+    // that another program holds for writing is told as in use.
     bool TestDBLink();
+    // Whether the database answers a statement, asked on a connection and a thread of their own
+    // while this thread's event loop turns (the window keeps drawing): false after at most
+    // AnswerWaitMs, with the reason in Error. When it answers, a server connection that was lost
+    // is opened again at once.
+    bool Answers(QString *Error = nullptr);
+    // Another program holds the data file for writing: told once, writes wait InUseBusyMs and
+    // operation log entries are kept until the file can be written again.
+    bool InUse() const { return FInUse; }
+    // Log entries kept while the data file was in use, not written yet.
+    int PendingLogEntries() const { return int(FPendingLog.size()); }
     int Login(const QString &UserCode, const QString &Password, QString &PowerStr, QString &UserName,
               int &UserID);
 
@@ -182,6 +203,13 @@ private:
     void markUnreachable(const QString &Error);
     // Tells the operator the server answers again, when he was told it did not.
     void tellReachable();
+    // A statement of this connection met another program's write lock on the data file.
+    void noteInUse(const QString &Error);
+    // Tries the write lock without waiting; when it is free, tells the operator and writes the
+    // kept log entries.
+    void retryInUse();
+    // Sets the connection's busy time-out (a data file).
+    void setBusyTimeout(int Ms);
     void ensureConnected();
     // Why the database of the link settings must not be opened (damaged settings, an empty
     // data file); empty when it may be.
@@ -213,6 +241,13 @@ private:
     bool FLost = false;          // reopen only through an attempt off this thread
     bool FDirectOnce = false;    // the next open runs at once (the link test)
     bool FRefused = false;       // the last Connect refused (refusal()), its error is the notice
+    bool FCheckWrite = true;     // the next open also takes the write lock once (the login)
+    bool FInUse = false;         // another program holds the data file for writing; told
+    int FFailuresWhileInUse = 0;
+    QList<RLog> FPendingLog;     // entries refused while in use, written once it is free
+    QTimer *FInUseTimer = nullptr;
+    // A thread of Answers still under way (joined by the next call and on destruction).
+    std::thread FAnswerThread;
     bool FUnreachable = false;   // an attempt failed; the operator was told
     qint64 FNextProbeAt = 0;     // monotonic ms
     qint64 FProbeStartedAt = 0;

@@ -182,6 +182,40 @@ private:
     std::unique_ptr<TMDHardware> FHardware;
 };
 
+namespace {
+
+// The starting point taken ahead of the next poller (card events, alarms), and the database
+// it was taken on.
+struct RStartingPoint
+{
+    qint32 Cards = 0, Alarms = 0;
+    RDBConfig Config;
+};
+std::optional<RStartingPoint> g_startingPoint;
+
+} // namespace
+
+bool TEventLiveGet::TakeStartingPoint(TMDCard *Card)
+{
+    g_startingPoint.reset();
+    TMDCard &card = Card ? *Card : *GetMDCard();
+    auto newest = [](std::optional<QSqlQuery> q) -> std::optional<qint32> {
+        if (!q)
+            return std::nullopt;
+        const qint32 id = q->next() ? TDataOp::Field(*q, QStringLiteral("EventID")).toInt() : 0;
+        q->finish();
+        return id;
+    };
+    const auto cards = newest(card.GetEmpLastEventP(REventDsp()));
+    if (!cards)
+        return false;
+    const auto alarms = newest(card.GetLastAlarmEvent(REventDsp()));
+    if (!alarms)
+        return false;
+    g_startingPoint = RStartingPoint{*cards, *alarms, card.DataSystem()->Config()};
+    return true;
+}
+
 TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *Card, TMDHardware *Hardware,
                              IDevLookup *Lookup, int IntervalMs)
     : QObject(AOwner), FCard(Card), FHardware(Hardware), FLookup(Lookup), FTimer(new QTimer(this)),
@@ -189,11 +223,16 @@ TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *C
 {
     FLastEvent.EventID = 0;
     FLastAlarm.EventID = 0;
+    const TDataSystem *ds = mainSystem();
+    if (const auto start = std::exchange(g_startingPoint, std::nullopt); start && start->Config == ds->Config()) {
+        FCards.Based = FAlarms.Based = true;
+        FLastEvent.EventID = FCards.Last = start->Cards;
+        FLastAlarm.EventID = FAlarms.Last = start->Alarms;
+    }
     Now = monotonicMs;
     FTimer->setInterval(IntervalMs);
     connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::timerPass);
     FTimer->start();
-    const TDataSystem *ds = mainSystem();
     FReader = std::make_unique<TReader>(ds->Link());
     FReader->Prepare(ds->Config());
 }

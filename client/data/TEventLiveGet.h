@@ -6,7 +6,8 @@
 // state to its controller object.
 //
 // The first pass only takes a starting point (the newest IDs), so nothing stored before the
-// poller started is dispatched. Server writers can commit IDs out of order: an ID skipped
+// poller started is dispatched; TakeStartingPoint takes it earlier (before the main window
+// shows), so that nothing written between then and the poller's start is lost. Server writers can commit IDs out of order: an ID skipped
 // below the newest one read stays awaited for GapOpenMs and is dispatched when it arrives;
 // no ID is dispatched twice. A row whose fill fails is logged and passed over. A pass reads
 // its rows whole before it fills them (a fill may query the same connection), at most
@@ -68,6 +69,12 @@ public:
                            int IntervalMs = Interval);
     // Sets Exiting and stops the timer.
     ~TEventLiveGet() override;
+
+    // Takes the starting point now (the newest card event and alarm IDs, through Card or the
+    // program-wide module) for the next poller made: rows written after this call are shown
+    // by it, the ones before are not, however late the poller starts. False when a read
+    // failed: that poller then takes its starting point at its first pass.
+    static bool TakeStartingPoint(TMDCard *Card = nullptr);
 
     // Queues a record for the dispatcher (OnAdd when set, else the program-wide dispatcher).
     void Add(const REventDsp &AData);

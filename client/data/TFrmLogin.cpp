@@ -341,6 +341,8 @@ void TFrmLogin::TimerWaitTimer()
 
 bool TFrmLogin::ProSystem()
 {
+    if (AllUser && AllUser->isLogin())
+        return checkRunning();
     for (;;) {
         if (GetDataSystem()->TestDBLink()) {
             if (!AllUser)
@@ -357,6 +359,40 @@ bool TFrmLogin::ProSystem()
     }
 }
 
+bool TFrmLogin::checkRunning()
+{
+    // A login inside the running console (unlock, close, a door command): the database is
+    // asked off this thread whether it can check the password, while the windows keep drawing.
+    // One that cannot is told, and the login refused; the dialog stays for another try. The
+    // link dialog is not offered here: on a locked console it would let anyone point the
+    // console to another database and its accounts.
+    ButtonOk->setEnabled(false);
+    ButtonCancel->setEnabled(false);
+    QPointer<TFrmLogin> self(this);
+    QString err;
+    const bool ok = GetDataSystem()->Answers(&err);
+    if (!self)
+        return false;
+    ButtonOk->setEnabled(true);
+    ButtonCancel->setEnabled(true);
+    if (!ok) {
+        QString text = GetAppLanguage()->LanguageStr(
+            QStringLiteral("LoginDBNoAnswer"),
+            QStringLiteral("数据库没有应答，现在无法核对密码，系统保持原状（锁定的系统仍然锁定，不能退出）。"
+                           "请等数据库恢复后再登录。"));
+        if (!err.isEmpty())
+            text += QStringLiteral("\n\n") + GetAppLanguage()
+                                                 ->LanguageStr(QStringLiteral("DBDriverSays"),
+                                                               QStringLiteral("（数据库驱动：%1）"))
+                                                 .arg(err);
+        ShowErrorBox(text);
+        return false;
+    }
+    GetEventType()->Refresh();
+    GetEventType()->EditEventLanguage(GetLangType()->DefaultLang());
+    return true;
+}
+
 void TFrmLogin::ButtonOkClick()
 {
     Timer1->stop();
@@ -370,7 +406,10 @@ void TFrmLogin::ButtonOkClick()
         return;
     }
     if (!ProSystem()) {
-        reject();
+        // Inside the running console a database that cannot check the password leaves the
+        // dialog open; before the first login the program ends.
+        if (TerminateRequested())
+            reject();
         return;
     }
     if (AllUser->Login(code, Edt_PassWard->text())) {

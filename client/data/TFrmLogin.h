@@ -38,7 +38,9 @@ public:
     QTimer *TimerWait;  // the wait after too many failed attempts, 1000 ms
 
     // The database check: tests the connection; on failure offers the link dialog until it
-    // works, or until it is cancelled (then the application is asked to end: false).
+    // works, or until it is cancelled (then the application is asked to end: false). Inside the
+    // running console (after the first login) it only asks, off this thread, whether the
+    // database answers; false with the operator told when it does not.
     bool ProSystem();
     void ButtonOkClick();
     void ButtonCancelClick();
@@ -66,6 +68,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The database check of a login inside the running console: bounded, off this thread.
+    bool checkRunning();
     void fitPictures();
     void stopCountdown();
     void startWait();

@@ -13,6 +13,8 @@
 #include "data/TMDHardware.h"
 #include "data/TStatementWatch.h"
 
+#include <set>
+
 namespace {
 int failingReaders = 0; // user-interface thread only
 }
@@ -27,14 +29,12 @@ public:
         FObject = new QObject;
         FObject->moveToThread(&FThread);
         FThread.start();
+        Live().insert(this);
     }
     ~TWorker()
     {
-        // A read under way is cut and the ones queued after it skipped; the modules go on the
-        // thread that made them.
-        FStop = true;
-        if (FThreadId != std::thread::id())
-            TStatementWatch::CutThread(FThreadId);
+        Live().erase(this);
+        Stop();
         QObject *object = FObject;
         QMetaObject::invokeMethod(
             object,
@@ -91,6 +91,20 @@ public:
             Qt::QueuedConnection);
     }
 
+    // A read under way is cut and the ones queued after it skipped.
+    void Stop()
+    {
+        FStop = true;
+        if (FThreadId != std::thread::id())
+            TStatementWatch::CutThread(FThreadId);
+    }
+    // The workers that exist (user-interface thread).
+    static std::set<TWorker *> &Live()
+    {
+        static std::set<TWorker *> live;
+        return live;
+    }
+
 private:
     void modulesFor(const TDBLink &Link, const RDBConfig &Config)
     {
@@ -131,6 +145,12 @@ TReadThread::~TReadThread()
 int TReadThread::FailingReaders()
 {
     return failingReaders;
+}
+
+void TReadThread::StopAll()
+{
+    for (TWorker *w : TWorker::Live())
+        w->Stop();
 }
 
 TDataSystem *TReadThread::mainSystem() const

@@ -48,6 +48,10 @@ public:
     bool Failing() const { return FFailing; }
     // Readers whose last read did not get through (all live on the user-interface thread).
     static int FailingReaders();
+    // The program ends: every reader skips what is queued and has its statement under way cut
+    // now, so that their last waits (a connect to a silent server) run out side by side rather
+    // than one after the other as the readers are freed. User-interface thread.
+    static void StopAll();
 
 private:
     class TWorker;

@@ -158,6 +158,11 @@ public:
         }
         FWake.notify_all();
     }
+    int Global()
+    {
+        std::lock_guard<std::mutex> l(FLock);
+        return FGlobalMs;
+    }
     int Cuts()
     {
         std::lock_guard<std::mutex> l(FLock);
@@ -312,6 +317,11 @@ void CutThread(std::thread::id Thread)
 void SetGlobalDeadline(int DeadlineMs)
 {
     TWatch::Get().SetGlobal(DeadlineMs);
+}
+
+int GlobalDeadline()
+{
+    return TWatch::Get().Global();
 }
 
 int CutCount()

@@ -67,6 +67,8 @@ void CutThread(std::thread::id Thread);
 // Statements are cut after at most DeadlineMs from now on (0: no such bound); shut-down
 // sets it, so that nothing waits on a silent server while the program ends.
 void SetGlobalDeadline(int DeadlineMs);
+// The bound SetGlobalDeadline set (0: none).
+int GlobalDeadline();
 // Statements cut since the process started (for the record).
 int CutCount();
 

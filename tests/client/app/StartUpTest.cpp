@@ -3,6 +3,7 @@
 // the release of everything in groups; a cancelled login ends before any step.
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
+#include "client/data/OutageWatch.h"
 #include "client/data/PrivateCluster.h"
 
 #include "access/TAllCardEvent.h"
@@ -22,6 +23,9 @@
 #include "data/TFrmLogin.h"
 #include "data/TFrmStart.h"
 #include "data/TMDEvent.h"
+#include "data/TAllLog.h"
+#include "data/TAllUser.h"
+#include "data/TDBLink.h"
 #include "data/TPowerTree.h"
 #include "data/TStartSteps.h"
 #include "foundation/DateTimeValue.h"
@@ -33,6 +37,9 @@
 #include "mapui/TFrmProcess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QProgressBar>
 #include <QSqlError>
@@ -41,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -393,6 +401,361 @@ TEST_P(HungServerShutDownTest, EndsWithinFiveSeconds)
         ASSERT_TRUE(cluster.Server(QStringLiteral("resume")));
     }
 }
+
+// Another program holding the data file for writing: the sqlite3 shell in a transaction begun
+// with BEGIN EXCLUSIVE. In the write-ahead journal that the console keeps, every read still goes
+// through and every write is refused.
+class TSqliteShellLock
+{
+public:
+    ~TSqliteShellLock()
+    {
+        if (FShell.state() != QProcess::NotRunning) {
+            FShell.kill();
+            FShell.waitForFinished(5000);
+        }
+    }
+    bool Hold(const QString &File)
+    {
+        FShell.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FShell.start(QStringLiteral("sqlite3"), {File});
+        if (!FShell.waitForStarted(5000))
+            return false;
+        FShell.write("BEGIN EXCLUSIVE;\nselect 'locked';\n");
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (!out.contains("locked") && t.elapsed() < 10000 && FShell.waitForReadyRead(1000))
+            out += FShell.readAllStandardOutput();
+        return out.contains("locked");
+    }
+    // The shell ends its transaction and quits (the event loop turns meanwhile).
+    bool Release()
+    {
+        FShell.write("COMMIT;\n.quit\n");
+        FShell.closeWriteChannel();
+        return vmtest::WaitUntil([&] { return FShell.state() == QProcess::NotRunning; }, 10000) &&
+               FShell.exitCode() == 0;
+    }
+
+private:
+    QProcess FShell;
+};
+
+QString DataFile()
+{
+    return GetDBLink()->AccessPath(GetDBLink()->DBConif());
+}
+
+// Rows of table TLog whose msg is Msg (read on the console's connection).
+int LogRows(const QString &Msg)
+{
+    QSqlQuery q(GetDataSystem()->ADOConnection());
+    q.prepare(QStringLiteral("select count(*) from TLog where msg = :m"));
+    q.bindValue(QStringLiteral(":m"), Msg);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+class DataFileInUseTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { GetStartSteps().Clear(); }
+};
+
+// Held at the login: the operator is told within 2 s that another program uses the file (not
+// to choose another one); once that program is closed and the link dialog confirmed, the login
+// goes on and the console starts with its writes done.
+TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLetGo)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(0));
+    ASSERT_TRUE(GetDataSystem()->Connect()); // makes the data file, in the write-ahead journal
+    GetDataSystem()->Disconnect();
+    TSqliteShellLock shell;
+    ASSERT_TRUE(shell.Hold(DataFile()));
+
+    QStringList boxes;
+    qint64 boxAt = -1;
+    QElapsedTimer clicked;
+    OperatorMessage::SetHandler([&](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
+                                    const QString &text) {
+        boxes << text;
+        if (boxAt < 0)
+            boxAt = clicked.elapsed();
+        return true;
+    });
+    RegisterProgramSteps(GetStartSteps());
+    bool linkOffered = false, released = false;
+    vmtest::OnLoginDialog([&](TFrmLogin *d) {
+        // The operator closes the other program, then confirms the link dialog.
+        d->ShowDataLink = [&] {
+            linkOffered = true;
+            released = shell.Release();
+            return true;
+        };
+        d->Edt_UserCode->setText(QStringLiteral("admin"));
+        d->Edt_PassWard->setText(QStringLiteral("admin"));
+        clicked.start();
+        d->ButtonOkClick();
+    });
+    const bool started = StartUp();
+    OperatorMessage::SetHandler({});
+    ASSERT_TRUE(started) << boxes.join(u'|').toStdString();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("另一个程序使用"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(DataFile())) << boxes[0].toStdString();
+    EXPECT_FALSE(boxes[0].contains(QStringLiteral("选择正确的数据库文件"))) << boxes[0].toStdString();
+    EXPECT_LT(boxAt, 2000) << "the operator waited for the lock";
+    EXPECT_TRUE(linkOffered);
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(GetDataSystem()->InUse());
+    ShutDownAfterLoop();
+    FreeWindows();
+}
+
+// Held while the console runs: no statement holds the window over 2 s, the operator is told once
+// (status bar, no box) within 2 s of the first refused write and once when the file can be
+// written again; the operation log entries made meanwhile reach table TLog once each, and a save
+// refused meanwhile goes through when made again.
+TEST_F(DataFileInUseTest, WhileTheConsoleRunsToldOnceAndNothingIsLost)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(0));
+    vmtest::MessageLog messages;
+    RegisterProgramSteps(GetStartSteps());
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
+    FrmMain->TimerStart->stop();
+    FrmMain->TimerStartTimer();
+    CurUser->SetLock(false);
+    TSqliteShellLock shell;
+    ASSERT_TRUE(shell.Hold(DataFile()));
+
+    vmtest::TOutageWatch watch;
+    watch.Watch();
+    watch.startMeasuring();
+    const QString first = QStringLiteral("while held 1"), second = QStringLiteral("while held 2");
+    EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R8"), first));
+    RAreaData area;
+    area.AreaName = QStringLiteral("held area");
+    QElapsedTimer save;
+    save.start();
+    EXPECT_EQ(GetDataSystem()->AddArea(area), 8);
+    EXPECT_LT(save.elapsed(), 500) << "a write waits the whole lock time again once told";
+    EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R8"), second));
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return !watch.notices.isEmpty(); }, 2000));
+    vmtest::WaitUntil([] { return false; }, 1000); // more retries: nothing more is told
+    EXPECT_LT(watch.maxGap, 2000) << "a statement waited " << watch.maxGap << " ms for the lock";
+    ASSERT_EQ(watch.notices.size(), 1) << watch.notices.join(u'|').toStdString();
+    EXPECT_TRUE(watch.notices[0].contains(QStringLiteral("另一个程序使用"))) << watch.notices[0].toStdString();
+    EXPECT_LT(watch.noticeAt[0], 2000);
+    EXPECT_TRUE(watch.boxes.isEmpty()) << watch.boxes.join(u'|').toStdString();
+    EXPECT_TRUE(GetDataSystem()->InUse());
+
+    ASSERT_TRUE(shell.Release());
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return watch.notices.size() >= 2; }, 3000));
+    EXPECT_EQ(watch.notices[1], QStringLiteral("数据库文件已可以写入。"));
+    EXPECT_EQ(LogRows(first), 1);
+    EXPECT_EQ(LogRows(second), 1);
+    EXPECT_EQ(GetDataSystem()->PendingLogEntries(), 0);
+    EXPECT_EQ(GetDataSystem()->AddArea(area), 0);
+    vmtest::WaitUntil([] { return false; }, 3 * TDataSystem::InUseRetryMs);
+    EXPECT_EQ(watch.notices.size(), 2) << watch.notices.join(u'|').toStdString();
+    watch.Unwatch();
+    ShutDownAfterLoop();
+    FreeWindows();
+}
+
+// Closing the console while its database does not answer: the server stopped or hung (every
+// process of it halted), or, on the data file, held by another program for writing.
+enum TDeadDB
+{
+    ServerStopped,
+    ServerHung,
+    FileHeld,
+};
+const char *const kDeadDBNames[] = {"ServerStopped", "ServerHung", "FileHeld"};
+
+class DeadDatabaseCloseTest : public ::testing::TestWithParam<std::tuple<int, bool>>
+{
+protected:
+    void TearDown() override { GetStartSteps().Clear(); }
+};
+
+// Locked, the close asks for a login, which cannot check the password: the operator is told so
+// in the login dialog, which stays, and the console stays up and locked (only an operator may
+// end it); the window never stands still over 200 ms. Once the database is back the same close
+// goes through. Unlocked, the console ends within 5 s of the click.
+TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds)
+{
+    const auto [dead, locked] = GetParam();
+    std::unique_ptr<vmtest::TPrivateCluster> cluster;
+    if (dead != FileHeld) {
+        cluster = std::make_unique<vmtest::TPrivateCluster>();
+        ASSERT_TRUE(cluster->Ready()) << "VELMORA_TEST_PGCLUSTER: run the tests through scripts/testenv";
+    }
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(dead == FileHeld ? 0 : 1));
+    vmtest::MessageLog messages;
+    RegisterProgramSteps(GetStartSteps());
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
+    FrmMain->TimerStart->stop();
+    FrmMain->TimerStartTimer();
+    vmtest::WaitUntil([] { return false; }, 3 * TEventLiveGet::Interval);
+    if (!locked)
+        CurUser->SetLock(false);
+    ASSERT_EQ(CurUser->Lock(), locked);
+
+    vmtest::TOutageWatch watch;
+    watch.Watch();
+    TSqliteShellLock shell;
+    if (dead == FileHeld) {
+        ASSERT_TRUE(shell.Hold(DataFile()));
+    } else {
+        env.ClosePeer();
+        ASSERT_TRUE(cluster->Server(dead == ServerStopped ? QStringLiteral("stop") : QStringLiteral("hang")));
+    }
+    auto revive = [&] {
+        if (dead == FileHeld)
+            return shell.Release();
+        return cluster->Server(dead == ServerStopped ? QStringLiteral("start") : QStringLiteral("resume"));
+    };
+    watch.startMeasuring();
+    if (locked) {
+        bool stayed = false;
+        qint64 clickTook = -1;
+        vmtest::OnLoginDialog([&](TFrmLogin *d) {
+            d->Edt_UserCode->setText(QStringLiteral("admin"));
+            d->Edt_PassWard->setText(QStringLiteral("admin"));
+            QElapsedTimer t;
+            t.start();
+            d->ButtonOkClick();
+            clickTook = t.elapsed();
+            stayed = d->isVisible();
+            d->ButtonCancelClick();
+        });
+        FrmMain->close();
+        watch.ticker.stop();
+        EXPECT_LT(watch.maxGap, 200) << "the window stood still for " << watch.maxGap << " ms";
+        EXPECT_TRUE(stayed) << "the login dialog went away";
+        EXPECT_LT(clickTook, TDataSystem::AnswerWaitMs + 500);
+        ASSERT_EQ(watch.boxes.size(), 1) << watch.boxes.join(u'|').toStdString();
+        EXPECT_TRUE(watch.boxes[0].contains(QStringLiteral("无法核对密码"))) << watch.boxes[0].toStdString();
+        EXPECT_TRUE(FrmMain->isVisible());
+        EXPECT_FALSE(AppExiting);
+        EXPECT_FALSE(ShutDownDone());
+        EXPECT_TRUE(CurUser->Lock());
+        std::cout << "the login answered in " << clickTook << " ms\n";
+
+        ASSERT_TRUE(revive());
+        vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+        FrmMain->close();
+        EXPECT_TRUE(ShutDownDone()) << "the close did not go through with the database back";
+    } else {
+        // The operator was told that the server went away (or, on the data file, a write was
+        // refused), then clicks.
+        if (dead == FileHeld)
+            EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R9"), QStringLiteral("before the close")));
+        EXPECT_TRUE(vmtest::WaitUntil([&] { return !watch.notices.isEmpty(); }, 5000)) << "nothing was told";
+        // Long enough for the timers' readers to be in their attempts to connect again.
+        vmtest::WaitUntil([] { return false; }, 2000);
+        QElapsedTimer took;
+        took.start();
+        FrmMain->close();
+        const qint64 closed = took.elapsed();
+        EXPECT_TRUE(ShutDownDone());
+        EXPECT_EQ(EventLiveGet, nullptr);
+        // What the program does after its message loop: the windows go, then the process ends
+        // within its exit grace (1.5 s) whatever still waits.
+        watch.Unwatch();
+        FreeWindows();
+        const qint64 ms = took.elapsed();
+        EXPECT_LT(ms, 3500) << "the close waited on the database";
+        std::cout << "the close took " << closed << " ms, with the windows freed " << ms << " ms\n";
+        EXPECT_TRUE(revive());
+        return;
+    }
+    watch.Unwatch();
+    FreeWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DeadDatabaseCloseTest,
+                         ::testing::Values(std::make_tuple(int(ServerStopped), true),
+                                           std::make_tuple(int(ServerHung), true),
+                                           std::make_tuple(int(ServerStopped), false),
+                                           std::make_tuple(int(ServerHung), false),
+                                           std::make_tuple(int(FileHeld), false)),
+                         [](const auto &info) {
+                             return std::string(kDeadDBNames[std::get<0>(info.param)]) +
+                                    (std::get<1>(info.param) ? "_Locked" : "_Unlocked");
+                         });
+
+// A feed of the server program that begins the moment the main window shows: every event it
+// writes reaches the map once, however soon after the show; the rows stored before the start
+// do not.
+class EventsFromTheShowTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void TearDown() override { GetStartSteps().Clear(); }
+};
+
+TEST_P(EventsFromTheShowTest, EveryEventAfterTheShowOnceNoneFromBefore)
+{
+    vmtest::DataEnv env;
+    ASSERT_TRUE(env.Start(GetParam()));
+    ASSERT_TRUE(GetDataSystem()->Connect()); // makes the schema
+    const QString python =
+        QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+    const QStringList feedArgs{QString::fromStdString(vmtest::sourcePath("tools/eventfeed/eventfeed.py")),
+                               QStringLiteral("--folder"), env.Folder()};
+    auto run = [&](const QStringList &args) {
+        QProcess p;
+        p.start(python, feedArgs + args);
+        EXPECT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    };
+    run({QStringLiteral("seed")});
+    run({QStringLiteral("events"), QStringLiteral("--count"), QStringLiteral("4"), QStringLiteral("--alarms"),
+         QStringLiteral("2")});
+
+    vmtest::MessageLog messages;
+    RegisterProgramSteps(GetStartSteps());
+    QProcess feed;
+    QList<std::pair<bool, qint32>> shown;
+    // Right after the main window shows (the step's hook before it takes the starting point).
+    GetStartSteps().OnStartUp(TStartStep::loadingMainForm, 10, QStringLiteral("feed"), [&] {
+        EventDsp->OnEventMain = [&shown](const REventDsp &r) {
+            if (r.isLive)
+                shown.append({r.IsAlarm, r.EventID});
+        };
+        feed.start(python, feedArgs + QStringList{QStringLiteral("events"), QStringLiteral("--count"),
+                                                  QStringLiteral("16"), QStringLiteral("--alarms"),
+                                                  QStringLiteral("4"), QStringLiteral("--rate"),
+                                                  QStringLiteral("20")});
+    });
+    vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_TRUE(StartUp()) << messages.Texts.join(u'|').toStdString();
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return feed.state() == QProcess::NotRunning; }, 30000));
+    ASSERT_EQ(feed.exitCode(), 0) << feed.readAllStandardError().toStdString();
+    QList<std::pair<bool, qint32>> written;
+    static const QRegularExpression line(QStringLiteral("^(event|alarm) (\\d+) "));
+    for (const QString &l : QString::fromUtf8(feed.readAllStandardOutput()).split(u'\n'))
+        if (const auto m = line.match(l); m.hasMatch())
+            written.append({m.captured(1) == QStringLiteral("alarm"), m.captured(2).toInt()});
+    ASSERT_EQ(written.size(), 20);
+    ASSERT_TRUE(vmtest::WaitUntil([&] { return shown.size() >= written.size(); }, 10000))
+        << shown.size() << " of " << written.size() << " shown";
+    vmtest::WaitUntil([] { return false; }, 4 * TEventLiveGet::Interval);
+    using TSeen = std::set<std::pair<bool, qint32>>;
+    const TSeen once(shown.begin(), shown.end()), feedRows(written.begin(), written.end());
+    EXPECT_EQ(once.size(), size_t(shown.size())) << "an event shown twice";
+    EXPECT_TRUE(once == feedRows) << "shown " << shown.size() << ", the feed's rows " << written.size();
+    ShutDownAfterLoop();
+    FreeWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EventsFromTheShowTest, ::testing::Values(0, 1),
+                         [](const auto &info) { return std::string(vmtest::EngineName(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, HungServerShutDownTest, ::testing::Values(0, 4000),
                          [](const auto &info) { return "HungFor" + std::to_string(info.param) + "ms"; });
