@@ -101,6 +101,8 @@ int32_t H264VideoPlayer::getNextDrawTime()
             const int32_t w = waitFor(keyTs);
             if (w == 0) {
                 const int dropped = m_queue.dropToKeyFrame();
+                if (dropped > 0 && liveCatchUp())
+                    noteDropped(dropped);
                 PLAYER_DIAG(3, "player %.2d: getNextDrawTime decode late , drop %d PFrame From Head\n",
                             m_playerNumber, dropped);
                 return 0;
