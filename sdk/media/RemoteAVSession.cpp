@@ -217,6 +217,23 @@ void RemoteAVSession::notifyState(int state)
         postNotify(window, message, state, lParam);
 }
 
+void RemoteAVSession::postPlayerState(int state)
+{
+    if (const std::atomic<bool> *muted = m_muted.load(); muted && muted->load())
+        return;
+    uint64_t window;
+    uint32_t message;
+    int64_t lParam;
+    {
+        std::lock_guard<std::mutex> guard(m_targetLock);
+        window = m_window;
+        message = m_message;
+        lParam = m_lParam;
+    }
+    if (window != 0 && message != 0)
+        postNotify(window, message, state, lParam);
+}
+
 int RemoteAVSession::relogin()
 {
     int newId = 0;
