@@ -149,6 +149,17 @@ int H264VideoPlayer::stop()
         PLAYER_DIAG(3, "player %.2d: releseDecoder found no thread\n", m_playerNumber);
     m_paused = false;
     clearVideoQueue();
+    if (m_live && m_liveDrawn > 0) {
+        // What an operator asks of a live view that was slow: how late it drew, what it left out.
+        char line[200];
+        snprintf(line, sizeof line,
+                 "player %.2d: live view stopped: %lld frames drawn, %lld dropped, longest from arrival to drawing %lld ms\n",
+                 m_playerNumber, static_cast<long long>(m_liveDrawn.load()), static_cast<long long>(m_dropped.load()),
+                 static_cast<long long>(m_worstLiveLagUs.load() / 1000));
+        writeDiagnostic(line);
+    }
+    m_liveDrawn = 0;
+    m_worstLiveLagUs = 0;
     m_videoRender.renderer().clearDrawCallback();
     {
         std::lock_guard<std::mutex> g(m_callbackLock);
@@ -161,7 +172,6 @@ int H264VideoPlayer::stop()
         m_lastInputSequence = 0;
         m_haveSequence = false;
         m_dropping = false;
-        m_droppedSinceKey = false;
     }
     m_clock.reset();
     refreshWindow();
@@ -325,7 +335,7 @@ int H264VideoPlayer::trimLiveBacklog()
 void H264VideoPlayer::noteDropped(int frames)
 {
     const int64_t total = m_dropped += frames;
-    m_droppedSinceKey = true;
+    m_lastDropUs = nowUs();
     if (m_dropping.exchange(true))
         return;
     char line[160];
@@ -340,8 +350,9 @@ void H264VideoPlayer::noteDropped(int frames)
 
 void H264VideoPlayer::noteKeyFrameTaken()
 {
-    // A whole group of pictures went through since the last key frame: the view keeps up again.
-    if (m_droppedSinceKey.exchange(false) || !m_dropping.exchange(false))
+    // Nothing dropped for kKeepsUpUs: the view keeps up again (told at a key frame, so a view
+    // that drops now and then is not told twice a second).
+    if (!m_dropping || nowUs() - m_lastDropUs < kKeepsUpUs || !m_dropping.exchange(false))
         return;
     const int64_t total = m_dropped;
     char line[160];

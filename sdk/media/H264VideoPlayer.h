@@ -55,9 +55,11 @@ public:
     // and kLiveLagUs more; the queue holds at most kLiveQueueBytes.
     static constexpr int64_t kLiveLagUs = 500000;
     static constexpr int64_t kLiveQueueBytes = 16 << 20;
-    // Told when a live view starts dropping (true) and when a whole group of pictures went
-    // through again without a drop (false), with the frames dropped so far; on the thread
-    // that saw the change (the pushing thread or a pool thread).
+    // A view that dropped nothing for this long keeps up again.
+    static constexpr int64_t kKeepsUpUs = 10000000;
+    // Told when a live view starts dropping (true) and when it keeps up again (false: a key
+    // frame taken kKeepsUpUs after the last drop), with the frames dropped so far; on the
+    // thread that saw the change (the pushing thread or a pool thread).
     using DropListener = std::function<void(bool dropping, int64_t dropped)>;
 
     H264VideoPlayer();
@@ -192,6 +194,10 @@ public:
     // frames refused by a full queue, frames of a group already dropped).
     int64_t droppedFrames() const { return m_dropped; }
     bool droppingFrames() const { return m_dropping; }
+    // Since play: pictures of a live stream drawn, and the longest from a frame's arrival to
+    // its drawing (written in a log line at stop).
+    int64_t liveDrawn() const { return m_liveDrawn; }
+    int64_t worstLiveLagUs() const { return m_worstLiveLagUs; }
     // Set before play; null: none.
     void setDropListener(DropListener listener);
     int decoderIncapableCount() const { return m_incapableCount; }
@@ -250,8 +256,10 @@ private:
     int64_t m_keyStreamTime = 0, m_keySystemTime = 0;
     std::atomic<int32_t> m_measuredFps{0};
     std::atomic<int64_t> m_dropped{0};
+    std::atomic<int64_t> m_liveDrawn{0};      // pictures of a live stream drawn since play
+    std::atomic<int64_t> m_worstLiveLagUs{0}; // the longest from a frame's arrival to its drawing
     std::atomic<bool> m_dropping{false};
-    std::atomic<bool> m_droppedSinceKey{false};
+    std::atomic<int64_t> m_lastDropUs{0};
     std::mutex m_listenerLock;
     DropListener m_dropListener;
 

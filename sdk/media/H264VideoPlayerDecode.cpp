@@ -313,6 +313,7 @@ bool H264VideoPlayer::decodeFrame(AVData *frame)
     if (!m_decodedFrame)
         return false;
     copyFrameFields(*frame, m_decodedFrame);
+    m_decodedFrame->setTimeStamp2(frame->getTimeStamp2()); // its arrival
     m_decodedFrame->setWidth(w);
     m_decodedFrame->setHeight(h);
     m_picture = *picture;

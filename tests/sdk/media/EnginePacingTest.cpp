@@ -213,9 +213,10 @@ TEST_F(EnginePacing, FrameRateIsMeasuredBetweenKeyFrames)
 }
 
 // A live stream at 25 fps taken by a pool that first needs 100 or 300 ms a frame (2.5 or 7.5
-// times too slow) and then keeps up: whole groups of pictures go while it is behind, a frame is never shown without every frame before it in its group, nothing shown
-// waited more than the bound, and the change is told once each way (the count, one log line,
-// the listener).
+// times too slow) and then keeps up: whole groups of pictures go while it is behind, a frame is
+// never shown without every frame before it in its group, nothing shown waited more than the
+// bound, the queue stays under its bytes, and the change is told once each way (the count, one
+// log line, the listener).
 TEST_F(EnginePacing, ALiveViewThatCannotKeepUpDropsWholeGroupsAndSaysSo)
 {
     struct Row
@@ -283,6 +284,8 @@ TEST_F(EnginePacing, ALiveViewThatCannotKeepUpDropsWholeGroupsAndSaysSo)
         ASSERT_EQ(told.size(), 1u);
         EXPECT_TRUE(told[0].first);
         run(m_clock.now() + 5000000, 0);
+        EXPECT_TRUE(p.droppingFrames()) << "told again before it kept up for 10 s";
+        run(m_clock.now() + 7000000, 0);
         const std::string log = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(p.droppingFrames());
         EXPECT_EQ(badOrder, 0);
