@@ -35,16 +35,19 @@ public:
         FStop = true;
         if (FThreadId != std::thread::id())
             TStatementWatch::CutThread(FThreadId);
+        // Waited for: a queued call could still be pending when quit ends the loop, and would
+        // then never run (the object and the modules left behind).
         QObject *object = FObject;
-        QMetaObject::invokeMethod(
-            object,
-            [this, object] {
-                FHardware.reset();
-                FCard.reset();
-                FSystem.reset();
-                delete object;
-            },
-            Qt::QueuedConnection);
+        auto release = [this, object] {
+            FHardware.reset();
+            FCard.reset();
+            FSystem.reset();
+            delete object;
+        };
+        if (FThread.isRunning())
+            QMetaObject::invokeMethod(object, release, Qt::BlockingQueuedConnection);
+        else
+            release();
         FThread.quit();
         FThread.wait();
     }
