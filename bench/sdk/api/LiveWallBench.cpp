@@ -2,7 +2,8 @@
 // on a private Xvfb, fed by several device simulators over loopback; measured against
 // `ffmpeg -threads 1` decoding the same clip N times (alone, and scaled to 320x180 BGRA), flat out
 // and fed at the stream's rate (-re), as the players are.
-// Writes live-wall.txt, .csv, .json and a plot PNG into the output folder.
+// Writes live-wall.txt, .csv, .json and a plot PNG into the output folder. --rounds: players
+// opened and closed round after round; --behind: a wall that cannot keep up (live-behind.txt).
 #include "api/Morvane.h"
 
 #include <X11/Xlib.h>
