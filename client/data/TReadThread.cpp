@@ -34,17 +34,22 @@ public:
     ~TWorker()
     {
         Live().erase(this);
+        // A read under way is cut and the ones queued after it skipped; the modules go on the
+        // thread that made them.
         Stop();
+        // Waited for: a queued call could still be pending when quit ends the loop, and would
+        // then never run (the object and the modules left behind).
         QObject *object = FObject;
-        QMetaObject::invokeMethod(
-            object,
-            [this, object] {
-                FHardware.reset();
-                FCard.reset();
-                FSystem.reset();
-                delete object;
-            },
-            Qt::QueuedConnection);
+        auto release = [this, object] {
+            FHardware.reset();
+            FCard.reset();
+            FSystem.reset();
+            delete object;
+        };
+        if (FThread.isRunning())
+            QMetaObject::invokeMethod(object, release, Qt::BlockingQueuedConnection);
+        else
+            release();
         FThread.quit();
         FThread.wait();
     }

@@ -3,6 +3,15 @@
 
 #include <algorithm>
 
+namespace {
+
+int64_t bytesOf(const AVData *f)
+{
+    return f->getBufferSize() > 0 ? f->getBufferSize() : f->getDataLength();
+}
+
+} // namespace
+
 FrameQueue::~FrameQueue()
 {
     clear();
@@ -14,6 +23,7 @@ void FrameQueue::append(AVData *frame)
         return;
     std::lock_guard<std::mutex> g(m_lock);
     m_frames.push_back(frame);
+    m_bytes += bytesOf(frame);
 }
 
 void FrameQueue::clear()
@@ -22,6 +32,7 @@ void FrameQueue::clear()
     {
         std::lock_guard<std::mutex> g(m_lock);
         gone.swap(m_frames);
+        m_bytes = 0;
     }
     for (AVData *f : gone)
         delete f;
@@ -58,6 +69,7 @@ AVData *FrameQueue::takeHead()
         return nullptr;
     AVData *f = m_frames.front();
     m_frames.pop_front();
+    m_bytes -= bytesOf(f);
     return f;
 }
 
@@ -97,8 +109,44 @@ int FrameQueue::dropToKeyFrame()
             return 0;
         gone.assign(m_frames.begin(), key);
         m_frames.erase(m_frames.begin(), key);
+        for (const AVData *f : gone)
+            m_bytes -= bytesOf(f);
     }
     for (AVData *f : gone)
         delete f;
     return int(gone.size());
+}
+
+int FrameQueue::dropHeadGroup()
+{
+    std::deque<AVData *> gone;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        if (m_frames.empty())
+            return 0;
+        auto next = std::find_if(m_frames.begin() + 1, m_frames.end(),
+                                 [](const AVData *f) { return f->getFrameType() == 1; });
+        gone.assign(m_frames.begin(), next);
+        m_frames.erase(m_frames.begin(), next);
+        for (const AVData *f : gone)
+            m_bytes -= bytesOf(f);
+    }
+    for (AVData *f : gone)
+        delete f;
+    return int(gone.size());
+}
+
+bool FrameQueue::headArrival(int64_t *systemTime) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (m_frames.empty())
+        return false;
+    *systemTime = m_frames.front()->getTimeStamp2();
+    return true;
+}
+
+int64_t FrameQueue::bytes() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_bytes;
 }

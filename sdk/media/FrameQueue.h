@@ -1,5 +1,6 @@
 // The player's input queue: its own copies of the frames waiting to be decoded,
-// with a maximum size and a limit. Every operation holds the queue lock.
+// with a maximum size and a limit, and the bytes they hold. Every operation holds the
+// queue lock.
 #ifndef MORVANE_MEDIA_FRAMEQUEUE_H
 #define MORVANE_MEDIA_FRAMEQUEUE_H
 
@@ -39,10 +40,19 @@ public:
     // Deletes the frames in front of the first key frame; how many (0 when the
     // head is a key frame or there is none).
     int dropToKeyFrame();
+    // Deletes the head's group of pictures: the head and every frame after it up to, not
+    // including, the next key frame (the whole queue when there is none); how many.
+    int dropHeadGroup();
+    // Second time value of the head frame (the engine stamps each copy with its arrival
+    // there); false when empty.
+    bool headArrival(int64_t *systemTime) const;
+    // Bytes of the queued frames' buffers.
+    int64_t bytes() const;
 
 private:
     mutable std::mutex m_lock;
     std::deque<AVData *> m_frames;
+    int64_t m_bytes = 0;
     int32_t m_maxSize = kMaxSize;
     int32_t m_limit = kMaxSize;
 };

@@ -3,6 +3,7 @@
 #include "media/H264Decoder.h"
 
 #include "base/DebugPrint.h"
+#include "domain/records/AVData.h"
 #include "media/DecoderSupport.h"
 #include "media/JpegWriter.h"
 
@@ -16,6 +17,9 @@ extern "C" {
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+// Frame records reach the parser as they lie, their padding with them.
+static_assert(AVData::kPaddingSize >= AV_INPUT_BUFFER_PADDING_SIZE);
 
 namespace {
 
@@ -69,7 +73,9 @@ int H264Decoder::open(const uint8_t *, int32_t, bool hardware)
 
 int H264Decoder::probeRing(bool log)
 {
-    std::vector<uint8_t> bytes = takeRing();
+    int32_t length = 0;
+    std::vector<uint8_t> bytes = takeRing(&length);
+    bytes.resize(size_t(length));
     auto *io = static_cast<uint8_t *>(av_mallocz(kIoBufferSize));
     if (!io)
         return kNullPointer;
@@ -305,18 +311,20 @@ int H264Decoder::decode(const uint8_t *data, int32_t size, DecodedPicture **out)
     // it lies, so it is neither copied twice nor cycled through the ring's pages (which would all
     // stay resident).
     if (!m_ring.isEmpty()) {
-        const std::vector<uint8_t> held = takeRing();
-        parse(held.data(), int32_t(held.size()));
+        int32_t length = 0;
+        const std::vector<uint8_t> held = takeRing(&length);
+        parse(held.data(), length);
     }
     if (data && size > 0)
         parse(data, size);
     return takePicture(m_pump.pump(m_ctx, m_frame), out);
 }
 
-std::vector<uint8_t> H264Decoder::takeRing()
+std::vector<uint8_t> H264Decoder::takeRing(int32_t *length)
 {
-    std::vector<uint8_t> bytes(size_t(m_ring.held()));
-    bytes.resize(size_t(m_ring.read(int32_t(bytes.size()), bytes.data())));
+    // Zeroed padding after the bytes: they go to the parser as they lie.
+    std::vector<uint8_t> bytes(size_t(m_ring.held()) + AV_INPUT_BUFFER_PADDING_SIZE);
+    *length = m_ring.read(m_ring.held(), bytes.data());
     // Its pages go back: the ring is only written again by the next open's block.
     m_ring.reset();
     return bytes;

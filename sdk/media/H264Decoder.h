@@ -73,8 +73,9 @@ private:
     // Smooth mode: bytes through the parser, every packet it completes into the pump.
     void parse(const uint8_t *bytes, int32_t size);
     void parseChunk(const uint8_t *bytes, int32_t n);
-    // Everything the ring holds, the ring emptied and its pages given back.
-    std::vector<uint8_t> takeRing();
+    // Everything the ring holds (length bytes, then zeroed padding), the ring emptied and its
+    // pages given back.
+    std::vector<uint8_t> takeRing(int32_t *length);
     void unInit();
 
     uint64_t m_window;

@@ -10,6 +10,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -147,6 +149,17 @@ int H264VideoPlayer::stop()
         PLAYER_DIAG(3, "player %.2d: releseDecoder found no thread\n", m_playerNumber);
     m_paused = false;
     clearVideoQueue();
+    if (m_live && m_liveDrawn > 0) {
+        // What an operator asks of a live view that was slow: how late it drew, what it left out.
+        char line[200];
+        snprintf(line, sizeof line,
+                 "player %.2d: live view stopped: %lld frames drawn, %lld dropped, longest from arrival to drawing %lld ms\n",
+                 m_playerNumber, static_cast<long long>(m_liveDrawn.load()), static_cast<long long>(m_dropped.load()),
+                 static_cast<long long>(m_worstLiveLagUs.load() / 1000));
+        writeDiagnostic(line);
+    }
+    m_liveDrawn = 0;
+    m_worstLiveLagUs = 0;
     m_videoRender.renderer().clearDrawCallback();
     {
         std::lock_guard<std::mutex> g(m_callbackLock);
@@ -158,6 +171,7 @@ int H264VideoPlayer::stop()
         std::lock_guard<std::mutex> g(m_pushLock);
         m_lastInputSequence = 0;
         m_haveSequence = false;
+        m_dropping = false;
     }
     m_clock.reset();
     refreshWindow();
@@ -187,6 +201,14 @@ int H264VideoPlayer::pushVideoFrame(const AVData *frame)
         return 0;
     if (!isPrivate && m_discard && frame->getFrameType() == 2) {
         PLAYER_DIAG(4, "player %.2d: pushVideoFrame discard p frame ...\n", m_playerNumber);
+        if (m_dropping && liveCatchUp()) // the rest of a group already dropped
+            noteDropped(1);
+        return 0;
+    }
+    if (!isPrivate && liveCatchUp() && trimLiveBacklog() > 0 && m_queue.empty() && frame->getFrameType() != 1) {
+        // Its group went: the frame has nothing to stand on until the next key frame.
+        m_discard = true;
+        noteDropped(1);
         return 0;
     }
     if (!isPrivate && m_sizeQueueByRate) {
@@ -203,6 +225,8 @@ int H264VideoPlayer::pushVideoFrame(const AVData *frame)
     if (count >= m_queue.limit()) {
         if (m_autoClear)
             m_discard = true;
+        if (!isPrivate && liveCatchUp())
+            noteDropped(1);
         if (m_live)
             PLAYER_DIAG(3, "player %.2d: decoder input queue full !\n", m_playerNumber);
         return kQueueFull;
@@ -222,6 +246,12 @@ int H264VideoPlayer::pushVideoFrame(const AVData *frame)
         delete copy;
         return kQueueFull;
     }
+    // The decoder parses the copy where it lies: everything after the bytes is zero (the
+    // record's own padding follows).
+    std::memset(copy->getData() + copy->getDataLength(), 0, size_t(copy->getBufferSize() - copy->getDataLength()));
+    copy->setTimeStamp2(nowUs()); // its arrival, for the live bounds
+    if (!isPrivate && frame->getFrameType() == 1 && liveCatchUp())
+        noteKeyFrameTaken();
     if (!isPrivate) {
         m_discard = false;
         const int64_t ts = frame->getTimeStamp();
@@ -280,6 +310,64 @@ int H264VideoPlayer::pushVideoFrame(const AVData *frame)
     m_queue.append(copy);
     m_wake.signal();
     return 0;
+}
+
+bool H264VideoPlayer::liveCatchUp() const
+{
+    return m_live && m_rate == 1.0f && m_autoClear && !m_paused;
+}
+
+int H264VideoPlayer::trimLiveBacklog()
+{
+    const int64_t lagBound = int64_t(m_maxDelay) * 1000 + kLiveLagUs;
+    const int64_t now = nowUs();
+    int dropped = 0;
+    int64_t arrival = 0;
+    while (m_queue.headArrival(&arrival) && (now - arrival > lagBound || m_queue.bytes() > kLiveQueueBytes))
+        dropped += m_queue.dropHeadGroup();
+    if (dropped > 0) {
+        PLAYER_DIAG(3, "player %.2d: live backlog, dropped %d frames from the head\n", m_playerNumber, dropped);
+        noteDropped(dropped);
+    }
+    return dropped;
+}
+
+void H264VideoPlayer::noteDropped(int frames)
+{
+    const int64_t total = m_dropped += frames;
+    m_lastDropUs = nowUs();
+    if (m_dropping.exchange(true))
+        return;
+    char line[160];
+    snprintf(line, sizeof line,
+             "player %.2d: live view cannot keep up: dropping whole groups of pictures (%lld frames dropped)\n",
+             m_playerNumber, static_cast<long long>(total));
+    writeDiagnostic(line);
+    std::lock_guard<std::mutex> g(m_listenerLock);
+    if (m_dropListener)
+        m_dropListener(true, total);
+}
+
+void H264VideoPlayer::noteKeyFrameTaken()
+{
+    // Nothing dropped for kKeepsUpUs: the view keeps up again (told at a key frame, so a view
+    // that drops now and then is not told twice a second).
+    if (!m_dropping || nowUs() - m_lastDropUs < kKeepsUpUs || !m_dropping.exchange(false))
+        return;
+    const int64_t total = m_dropped;
+    char line[160];
+    snprintf(line, sizeof line, "player %.2d: live view keeps up again (%lld frames dropped)\n", m_playerNumber,
+             static_cast<long long>(total));
+    writeDiagnostic(line);
+    std::lock_guard<std::mutex> g(m_listenerLock);
+    if (m_dropListener)
+        m_dropListener(false, total);
+}
+
+void H264VideoPlayer::setDropListener(DropListener listener)
+{
+    std::lock_guard<std::mutex> g(m_listenerLock);
+    m_dropListener = std::move(listener);
 }
 
 void H264VideoPlayer::setLivePlayFlag(bool flag)

@@ -16,6 +16,7 @@
 #include "platform/X11Window.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <cstdint>
@@ -49,6 +50,17 @@ public:
     static constexpr int kQueueFull = -13;
     static constexpr int kNoMemory = -4;
     static constexpr int kDefaultQueueSize = 90;
+    // A live view that cannot keep up (live, rate 1.0, auto-clear): past either bound the
+    // oldest queued group of pictures goes, whole. A frame waits at most the maximum delay
+    // and kLiveLagUs more; the queue holds at most kLiveQueueBytes.
+    static constexpr int64_t kLiveLagUs = 500000;
+    static constexpr int64_t kLiveQueueBytes = 16 << 20;
+    // A view that dropped nothing for this long keeps up again.
+    static constexpr int64_t kKeepsUpUs = 10000000;
+    // Told when a live view starts dropping (true) and when it keeps up again (false: a key
+    // frame taken kKeepsUpUs after the last drop), with the frames dropped so far; on the
+    // thread that saw the change (the pushing thread or a pool thread).
+    using DropListener = std::function<void(bool dropping, int64_t dropped)>;
 
     H264VideoPlayer();
     ~H264VideoPlayer();
@@ -178,6 +190,16 @@ public:
     InputClock &clock() { return m_clock; }
     int32_t queueSize() const { return m_queue.size(); }
     bool discarding() const { return m_discard; }
+    // Frames a live view left out because it could not keep up (dropped groups of pictures,
+    // frames refused by a full queue, frames of a group already dropped).
+    int64_t droppedFrames() const { return m_dropped; }
+    bool droppingFrames() const { return m_dropping; }
+    // Since play: pictures of a live stream drawn, and the longest from a frame's arrival to
+    // its drawing (written in a log line at stop).
+    int64_t liveDrawn() const { return m_liveDrawn; }
+    int64_t worstLiveLagUs() const { return m_worstLiveLagUs; }
+    // Set before play; null: none.
+    void setDropListener(DropListener listener);
     int decoderIncapableCount() const { return m_incapableCount; }
     int decodersCreated() const { return m_decodersCreated; }
     bool decoderIsHardware();
@@ -194,6 +216,11 @@ public:
 private:
     int32_t waitFor(int64_t timeStamp);
     void clearQueueState();
+    bool liveCatchUp() const;
+    // Drops the oldest groups of pictures past the live bounds; how many frames went.
+    int trimLiveBacklog();
+    void noteDropped(int frames);
+    void noteKeyFrameTaken();
     bool decodeFrame(AVData *frame);
     bool openDecoder(const AVData *frame, bool hardware);
     IDecoder *makeDecoder(int codec, bool hardware);
@@ -228,6 +255,13 @@ private:
     bool m_haveKey = false;
     int64_t m_keyStreamTime = 0, m_keySystemTime = 0;
     std::atomic<int32_t> m_measuredFps{0};
+    std::atomic<int64_t> m_dropped{0};
+    std::atomic<int64_t> m_liveDrawn{0};      // pictures of a live stream drawn since play
+    std::atomic<int64_t> m_worstLiveLagUs{0}; // the longest from a frame's arrival to its drawing
+    std::atomic<bool> m_dropping{false};
+    std::atomic<int64_t> m_lastDropUs{0};
+    std::mutex m_listenerLock;
+    DropListener m_dropListener;
 
     // pacing
     InputClock m_clock;

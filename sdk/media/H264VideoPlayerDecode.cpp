@@ -101,6 +101,8 @@ int32_t H264VideoPlayer::getNextDrawTime()
             const int32_t w = waitFor(keyTs);
             if (w == 0) {
                 const int dropped = m_queue.dropToKeyFrame();
+                if (dropped > 0 && liveCatchUp())
+                    noteDropped(dropped);
                 PLAYER_DIAG(3, "player %.2d: getNextDrawTime decode late , drop %d PFrame From Head\n",
                             m_playerNumber, dropped);
                 return 0;
@@ -311,6 +313,7 @@ bool H264VideoPlayer::decodeFrame(AVData *frame)
     if (!m_decodedFrame)
         return false;
     copyFrameFields(*frame, m_decodedFrame);
+    m_decodedFrame->setTimeStamp2(frame->getTimeStamp2()); // its arrival
     m_decodedFrame->setWidth(w);
     m_decodedFrame->setHeight(h);
     m_picture = *picture;

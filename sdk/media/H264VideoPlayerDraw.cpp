@@ -109,8 +109,15 @@ void H264VideoPlayer::playOneFrame()
     try {
         if (openRender(m_decodedFrame->getWidth(), m_decodedFrame->getHeight(), m_decodedFrame->getEncoderType()) != 0)
             return;
-        if (m_drawVideo == 1)
+        if (m_drawVideo == 1) {
             drawLocked();
+            if (m_live && m_decodedFrame->getTimeStamp2() > 0) {
+                ++m_liveDrawn;
+                const int64_t lag = mediaClock().now() - m_decodedFrame->getTimeStamp2();
+                if (lag > m_worstLiveLagUs)
+                    m_worstLiveLagUs = lag;
+            }
+        }
     } catch (const std::exception &e) {
         trace(std::string("playOneFrame: ") + e.what(), __FILE__, __LINE__);
     }

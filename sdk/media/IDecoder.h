@@ -39,7 +39,9 @@ public:
     virtual int open(const uint8_t *data, int32_t size, bool hardware) = 0;
     virtual int queryKind() = 0;
     // 0 or a positive byte count on success, a negative code on failure; *out is
-    // the picture (valid until the next decode or close) or null.
+    // the picture (valid until the next decode or close) or null. The bytes may be read
+    // up to AVData::kPaddingSize past size, where they must be zero (a frame record's
+    // own buffer is: see AVData).
     virtual int decode(const uint8_t *data, int32_t size, DecodedPicture **out) = 0;
     virtual void close() = 0;
     virtual void setHardwareDecode(bool flag) { m_hardwareDecode = flag; }

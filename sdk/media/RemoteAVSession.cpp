@@ -207,9 +207,22 @@ void RemoteAVSession::notifyState(int state)
 {
     if (m_lastNotified.exchange(state) == state)
         return;
+    debugPrint(3, kSource, "RemoteAVSession state %d\n", state);
+    postPlayerState(state);
+}
+
+int RemoteAVSession::refusalState(int code)
+{
+    for (const Refusal &refusal : kRefusals)
+        if (refusal.code == code)
+            return refusal.state;
+    return kStateConnectFailed;
+}
+
+void RemoteAVSession::postPlayerState(int state)
+{
     if (const std::atomic<bool> *muted = m_muted.load(); muted && muted->load())
         return;
-    debugPrint(3, kSource, "RemoteAVSession state %d\n", state);
     uint64_t window;
     uint32_t message;
     int64_t lParam;
@@ -221,14 +234,6 @@ void RemoteAVSession::notifyState(int state)
     }
     if (window != 0 && message != 0)
         postNotify(window, message, state, lParam);
-}
-
-int RemoteAVSession::refusalState(int code)
-{
-    for (const Refusal &refusal : kRefusals)
-        if (refusal.code == code)
-            return refusal.state;
-    return kStateConnectFailed;
 }
 
 int RemoteAVSession::relogin()

@@ -42,6 +42,10 @@ public:
         kStateNoSecondLogin = 16,
         kStateUserLocked = 17,
         kStateFirstFrame = 18,
+        // The player's own, posted on each change: its live view cannot keep up and drops
+        // whole groups of pictures (19), or keeps up again (20).
+        kStateDroppingFrames = 19,
+        kStateKeepsUpAgain = 20,
     };
     // Seconds without a frame that still count as a running stream.
     static constexpr int kSilenceSeconds = 15;
@@ -90,6 +94,9 @@ public:
 
     void deliver(AVData *data) override;
     int run() override;
+    // Posts a state of the player's own to the notification target (no repeat check: the
+    // player posts each change once), unless notifications are muted; any thread.
+    void postPlayerState(int state);
 
 private:
     // One connect attempt: 0, -1 (retry after the back-off) or -2 (refused for good).

@@ -4,6 +4,7 @@
 
 #include "media/LiveWindow.h"
 #include "media/RemoteAVSession.h"
+#include "media/IVideoPlayer.h"
 
 #include <new>
 
@@ -74,6 +75,12 @@ int RemoteLivePlayer::open()
         delete session;
         return result;
     }
+    // A live view that cannot keep up tells its window (the session outlives the pool's use of
+    // the engine: close stops the core before it deletes the session).
+    engine().setDropListener([session](bool dropping, int64_t) {
+        session->postPlayerState(dropping ? RemoteAVSession::kStateDroppingFrames
+                                          : RemoteAVSession::kStateKeepsUpAgain);
+    });
     m_cell = cell;
     m_haltTarget = session;
     m_opened = true;
@@ -102,6 +109,7 @@ void RemoteLivePlayer::closeLocked()
         session->stop();
         session->removeConsumer(TSLivePlayer::kConsumerId);
         m_player->stopCore();
+        engine().setDropListener(nullptr);
         m_player->setSessionCell(nullptr);
         m_recorder->stopRecord();
         m_recorderObject->setSessionCell(nullptr);
@@ -114,6 +122,16 @@ void RemoteLivePlayer::closeLocked()
     if (m_opened)
         livewindow::release(); // after the session, whose last notification used the window helper
     m_opened = false;
+}
+
+H264VideoPlayer &RemoteLivePlayer::engine()
+{
+    return static_cast<VideoPlayer &>(*m_player->core().livePlayer().avPlayer().videoPlayer()).engine();
+}
+
+int64_t RemoteLivePlayer::droppedFrames()
+{
+    return engine().droppedFrames();
 }
 
 RemoteAVSession *RemoteLivePlayer::checkedSession() const

@@ -82,6 +82,9 @@ public:
     int startRecord();
     int stopRecord();
     int getRecordStatus(int32_t *status);
+    // Frames the live view left out because it could not keep up (states 19 and 20 on the
+    // notification window tell when it starts and stops dropping).
+    int64_t droppedFrames();
 
     // For tests: the session's clock (before open), the parts.
     void setSessionClock(AVSessionClock *clock) { m_clock = clock; }
@@ -94,6 +97,7 @@ private:
     // The session when its data path runs, else null (-503 for the caller).
     RemoteAVSession *checkedSession() const;
     void closeLocked();
+    H264VideoPlayer &engine();
 
     std::mutex m_lock;
     LiveRecorder *m_recorderObject;

@@ -2,7 +2,8 @@
 // on a private Xvfb, fed by several device simulators over loopback; measured against
 // `ffmpeg -threads 1` decoding the same clip N times (alone, and scaled to 320x180 BGRA), flat out
 // and fed at the stream's rate (-re), as the players are.
-// Writes live-wall.txt, .csv, .json and a plot PNG into the output folder.
+// Writes live-wall.txt, .csv, .json and a plot PNG into the output folder. --rounds: players
+// opened and closed round after round; --behind: a wall that cannot keep up (live-behind.txt).
 #include "api/Morvane.h"
 
 #include <X11/Xlib.h>
@@ -26,6 +27,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <linux/close_range.h>
 #include <thread>
@@ -806,6 +808,132 @@ int roundsMain(const std::string &src, const std::string &out, int n, int rounds
     return 0;
 }
 
+// A wall that cannot keep up: N players of 1080p H.265 for playS seconds on the processors this
+// process may use (run it under `taskset -c 0-3`). The library's own lines (standard error, asked
+// for with VM_MORVANE_STDERR and read back from a file) give each player's frames drawn and
+// dropped and the longest wait from a frame's arrival to its drawing, and when dropping started
+// and stopped; resident memory is sampled every 250 ms.
+int behindMain(const std::string &src, const std::string &out, int n, double playS)
+{
+    const Clip clip = makeClip(out, true, 10.0);
+    const std::string logPath = out + "/live-behind-library.log";
+    fflush(stderr);
+    const int savedErr = dup(2);
+    const int logFd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (logFd < 0 || savedErr < 0)
+        return 1;
+    dup2(logFd, 2);
+    close(logFd);
+    setenv("VM_MORVANE_STDERR", "1", 1);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    const int processors = CPU_COUNT(&allowed);
+    struct Sample
+    {
+        double t, rssPerStream;
+        long drawn;
+    };
+    std::vector<Sample> samples;
+    double rssBefore = 0, load = 0, closeMaxS = 0;
+    long sent = 0;
+    std::vector<long> drawn(size_t(n), 0);
+    const bool ran = onPrivateDisplay([&](Display *dpy, Xvfb &) {
+        load = loadAverage();
+        std::vector<Device> devices = startDevices(src, clip, n);
+        std::vector<::Window> windows = makeWindows(dpy, n);
+        malloc_trim(0);
+        rssBefore = residentMiB();
+        std::vector<int> players(size_t(n), 0);
+        for (int i = 0; i < n; ++i)
+            players[size_t(i)] = openPlayer(devices, windows, i);
+        const auto t0 = Clock::now();
+        while (seconds(t0, Clock::now()) < playS) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            long sum = 0;
+            for (int i = 0; i < n; ++i)
+                sum += g_drawn[i];
+            samples.push_back({seconds(t0, Clock::now()), (residentMiB() - rssBefore) / n, sum});
+        }
+        sent = std::lround(seconds(t0, Clock::now()) * kFps);
+        for (int i = 0; i < n; ++i)
+            drawn[size_t(i)] = g_drawn[i];
+        closeMaxS = closeAll(players);
+        std::this_thread::sleep_for(std::chrono::seconds(3)); // the release workers stop the players
+        stopDevices(devices, windows, dpy);
+    });
+    fflush(stderr);
+    dup2(savedErr, 2);
+    close(savedErr);
+    if (!ran)
+        return 1;
+
+    // The library's lines.
+    long libDrawn = 0, libDropped = 0, worstLagMs = 0, stops = 0;
+    int starts = 0, caughtUp = 0;
+    std::ifstream log(logPath);
+    for (std::string line; std::getline(log, line);) {
+        long long a = 0, b = 0, c = 0;
+        const size_t at = line.find("live view stopped: ");
+        if (at != std::string::npos &&
+            sscanf(line.c_str() + at, "live view stopped: %lld frames drawn, %lld dropped, longest from arrival to drawing %lld ms",
+                   &a, &b, &c) == 3) {
+            ++stops;
+            libDrawn += long(a);
+            libDropped += long(b);
+            worstLagMs = std::max(worstLagMs, long(c));
+        }
+        if (line.find("live view cannot keep up") != std::string::npos)
+            ++starts;
+        if (line.find("live view keeps up again") != std::string::npos)
+            ++caughtUp;
+    }
+    // Resident memory per stream: the peak of the first 10 s against the peak of the last 10 s,
+    // and the growth over the second half (least squares, MiB per minute).
+    double firstPeak = 0, lastPeak = 0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int m = 0;
+    for (const Sample &x : samples) {
+        if (x.t <= 10.0)
+            firstPeak = std::max(firstPeak, x.rssPerStream);
+        if (x.t >= playS - 10.0)
+            lastPeak = std::max(lastPeak, x.rssPerStream);
+        if (x.t >= playS / 2) {
+            sx += x.t, sy += x.rssPerStream, sxx += x.t * x.t, sxy += x.t * x.rssPerStream, ++m;
+        }
+    }
+    const double slope = m > 1 ? (m * sxy - sx * sy) / (m * sxx - sx * sx) * 60.0 : 0.0;
+    long drawnSum = 0, drawnMin = -1;
+    for (long d : drawn) {
+        drawnSum += d;
+        drawnMin = drawnMin < 0 ? d : std::min(drawnMin, d);
+    }
+    FILE *txt = fopen((out + "/live-behind.txt").c_str(), "w");
+    FILE *csv = fopen((out + "/live-behind.csv").c_str(), "w");
+    if (!txt || !csv)
+        return 1;
+    for (FILE *f : {stdout, txt}) {
+        fprintf(f, "%d processors allowed (of %u); %s, %d players, %.0f s played; load %.1f at the start\n", processors,
+                std::thread::hardware_concurrency(), clip.name.c_str(), n, playS, load);
+        fprintf(f, "frames sent per stream %ld; drawn per stream mean %.0f, least %ld (%.0f %% of sent)\n", sent,
+                double(drawnSum) / n, drawnMin, 100.0 * double(drawnSum) / double(n) / double(sent));
+        fprintf(f, "library: %ld frames drawn, %ld dropped (%.0f %%) over %ld players; longest from arrival to drawing %ld ms\n",
+                libDrawn, libDropped, libDrawn + libDropped > 0 ? 100.0 * double(libDropped) / double(libDrawn + libDropped) : 0.0,
+                stops, worstLagMs);
+        fprintf(f, "log lines: %d 'cannot keep up', %d 'keeps up again'\n", starts, caughtUp);
+        fprintf(f, "resident MiB per stream: peak of the first 10 s %.1f, of the last 10 s %.1f; second half %+.2f MiB/min\n",
+                firstPeak, lastPeak, slope);
+        fprintf(f, "longest close %.3f s\n", closeMaxS);
+    }
+    fprintf(csv, "t_s,rss_mib_per_stream,drawn_total\n");
+    for (const Sample &x : samples)
+        fprintf(csv, "%.2f,%.2f,%ld\n", x.t, x.rssPerStream, x.drawn);
+    fclose(txt);
+    fclose(csv);
+    printf("written: %s/live-behind.{txt,csv}, the library's lines in live-behind-library.log\n", out.c_str());
+    return 0;
+}
+
 void printRow(FILE *f, const Result &r)
 {
     fprintf(f,
@@ -826,6 +954,7 @@ int main(int argc, char **argv)
     bool quick = false, withFfmpeg = true, paced = true, profiled = false;
     int caseIndex = -1; // set in a case's own process
     int rounds = 0;
+    bool behind = false;
     double playS = 8.0;
     std::string out;
     std::vector<int> only;
@@ -839,6 +968,8 @@ int main(int argc, char **argv)
             paced = false;
         else if (a == "--profile")
             profiled = true;
+        else if (a == "--behind")
+            behind = true;
         else if (a.rfind("--rounds=", 0) == 0)
             rounds = std::atoi(a.c_str() + 9);
         else if (a.rfind("--play=", 0) == 0)
@@ -862,7 +993,10 @@ int main(int argc, char **argv)
                     "  --profile: perf samples each case's measured window and one paced ffmpeg decode\n"
                     "    (live-wall-profile-*.txt)\n"
                     "  --rounds=R [--n=N] [--play=S]: R rounds in one process of N players (64) of 720p\n"
-                    "    H.264 opened, played S s (8) and closed; resident memory round by round\n",
+                    "    H.264 opened, played S s (8) and closed; resident memory round by round\n"
+                    "  --behind [--n=N] [--play=S]: N players (16) of 1080p H.265 for S s (60) on the\n"
+                    "    processors allowed (taskset -c 0-3): drops, lateness and memory of a wall that\n"
+                    "    cannot keep up (live-behind.txt, .csv)\n",
                     argv[0]);
             return 2;
         }
@@ -876,6 +1010,8 @@ int main(int argc, char **argv)
         out = std::string(exe).substr(0, std::string(exe).rfind('/')) + "/live-wall";
     }
     mkdir(out.c_str(), 0755);
+    if (behind)
+        return behindMain(src, out, only.empty() ? 16 : std::min(only[0], 64), playS > 8.0 ? playS : 60.0);
     if (rounds > 0)
         return roundsMain(src, out, only.empty() ? 64 : std::min(only[0], 64), rounds, std::max(playS, 3.0));
     const double measureS = quick ? 4.0 : 10.0;

@@ -4,6 +4,19 @@
 #include <cstring>
 #include <new>
 
+namespace {
+
+// size bytes and the zeroed padding after them; null when there is no memory.
+uint8_t *newPadded(int32_t size)
+{
+    auto *bytes = new (std::nothrow) uint8_t[size_t(size) + size_t(AVData::kPaddingSize)];
+    if (bytes != nullptr)
+        std::memset(bytes + size, 0, size_t(AVData::kPaddingSize));
+    return bytes;
+}
+
+} // namespace
+
 AVData::AVData()
 {
     m_nTypeId = kTypeId;
@@ -57,7 +70,7 @@ void AVData::copyFrom(const AVData &o)
     m_AuxValue6 = o.m_AuxValue6;
     if (o.m_Data != nullptr && o.m_BufferSize > 0) {
         // An owning source: the copy gets its own bytes, so each frees only its own.
-        m_Data = new (std::nothrow) uint8_t[size_t(o.m_BufferSize)];
+        m_Data = newPadded(o.m_BufferSize);
         if (m_Data == nullptr) {
             m_BufferSize = 0;
             m_DataLength = 0;
@@ -75,7 +88,7 @@ bool AVData::allocData(int32_t size)
 {
     if (m_Data != nullptr || size <= 0)
         return false;
-    m_Data = new (std::nothrow) uint8_t[size_t(size)];
+    m_Data = newPadded(size);
     if (m_Data == nullptr)
         return false;
     m_BufferSize = size;

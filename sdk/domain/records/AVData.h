@@ -7,6 +7,8 @@
 // (setDataPointer; BufferSize 0), which must outlive every use of the frame.
 // Copying an owning frame duplicates its bytes; copying an attached frame shares the
 // pointer. PrivateData is never owned: the frame must not outlive those bytes.
+// An owned buffer is followed by kPaddingSize zeroed bytes, so its frame can go to a
+// decoder as it lies (libavcodec's parsers and decoders read up to 64 bytes past an input).
 
 #include "domain/BaseDomain.h"
 
@@ -17,13 +19,15 @@ class AVData : public BaseDomain
 public:
     static constexpr int32_t kTypeId = 39;
     static constexpr int kAuxTextSize = 33;
+    static constexpr int32_t kPaddingSize = 64;
 
     AVData();
     AVData(const AVData &other);
     AVData &operator=(const AVData &other);
     ~AVData() override;
 
-    // Allocates an owned buffer of size bytes; false when Data is already set.
+    // Allocates an owned buffer of size bytes (and the zeroed padding after them); false
+    // when Data is already set.
     bool allocData(int32_t size);
     // Copies length bytes into the owned buffer; false for null bytes, no buffer or
     // a length above BufferSize.

@@ -1,6 +1,9 @@
-// Pacing of queued frames on the injected clock, as one table of scripts, and
-// the queue and setter edge cases of the engine.
+// Pacing of queued frames on the injected clock, as one table of scripts, the queue and
+// setter edge cases of the engine, and a live view that cannot keep up.
 #include "EngineSupport.h"
+
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -207,6 +210,107 @@ TEST_F(EnginePacing, FrameRateIsMeasuredBetweenKeyFrames)
         m_clock.advance(40000);
     }
     EXPECT_EQ(p.measuredFrameRate(), 25);
+}
+
+// A live stream at 25 fps taken by a pool that first needs 100 or 300 ms a frame (2.5 or 7.5
+// times too slow) and then keeps up: whole groups of pictures go while it is behind, a frame is
+// never shown without every frame before it in its group, nothing shown waited more than the
+// bound, the queue stays under its bytes, and the change is told once each way (the count, one
+// log line, the listener).
+TEST_F(EnginePacing, ALiveViewThatCannotKeepUpDropsWholeGroupsAndSaysSo)
+{
+    struct Row
+    {
+        const char *name;
+        int frameBytes;   // payload of every frame
+        int group;        // frames from one key frame to the next
+        int slowTakeMs;   // what taking one frame costs while behind
+        int64_t maxLagUs; // no taken frame waited longer (0: not checked)
+        int64_t maxQueueBytes;
+    } rows[] = {
+        // Two-second groups: left to the catch-up at the next due key frame, frames would wait
+        // over a second.
+        {"too slow a decoder", 16, 50, 100, 100000 + H264VideoPlayer::kLiveLagUs + 40000, 0},
+        {"frames too large to hold", 1 << 20, 25, 300, 0, H264VideoPlayer::kLiveQueueBytes + (2 << 20)},
+    };
+    setenv("VM_MORVANE_STDERR", "1", 1);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        H264VideoPlayer p;
+        p.open();
+        p.setLivePlayFlag(true);
+        std::vector<std::pair<bool, int64_t>> told;
+        p.setDropListener([&](bool dropping, int64_t dropped) { told.emplace_back(dropping, dropped); });
+        const std::vector<uint8_t> payload(size_t(row.frameBytes), 0x55);
+        std::map<int, int> groupOf;  // sequence -> its key frame's sequence
+        std::map<int, int> lastShown; // key frame sequence -> last sequence shown of its group
+        int pushed = 0, shown = 0, badOrder = 0, key = 0;
+        int64_t worstLag = 0, worstBytes = 0, busyUntil = 0, nextPush = m_clock.now();
+        ::testing::internal::CaptureStderr();
+        auto run = [&](int64_t untilUs, int takeMs) {
+            while (m_clock.now() < untilUs) {
+                if (m_clock.now() >= nextPush) {
+                    ++pushed;
+                    const bool isKey = pushed % row.group == 1;
+                    if (isKey)
+                        key = pushed;
+                    groupOf[pushed] = key;
+                    AVData f = makeFrame(255, isKey ? 1 : 2, int64_t(pushed) * 40000, pushed, 160, 120, &payload);
+                    p.pushVideoFrame(&f);
+                    worstBytes = std::max(worstBytes, p.queue().bytes());
+                    nextPush += 40000;
+                }
+                if (m_clock.now() >= busyUntil && p.getNextDrawTime() == 0) {
+                    if (AVData *f = p.queue().takeHead()) {
+                        const int seq = f->getSequenceId();
+                        const int group = groupOf[seq];
+                        // Shown: the key frame first, then each frame of its group in turn.
+                        const bool inTurn = seq == group ? !lastShown.count(group) : lastShown.count(group) && lastShown[group] == seq - 1;
+                        badOrder += inTurn ? 0 : 1;
+                        lastShown[group] = seq;
+                        worstLag = std::max(worstLag, m_clock.now() - f->getTimeStamp2());
+                        ++shown;
+                        delete f;
+                        busyUntil = m_clock.now() + int64_t(takeMs) * 1000;
+                    }
+                }
+                m_clock.advance(10000);
+            }
+        };
+        run(m_clock.now() + 5000000, row.slowTakeMs);
+        EXPECT_TRUE(p.droppingFrames());
+        const int64_t droppedBehind = p.droppedFrames();
+        EXPECT_GT(droppedBehind, 0);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].first);
+        run(m_clock.now() + 5000000, 0);
+        EXPECT_TRUE(p.droppingFrames()) << "told again before it kept up for 10 s";
+        run(m_clock.now() + 7000000, 0);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(p.droppingFrames());
+        EXPECT_EQ(badOrder, 0);
+        // Every frame is shown, dropped or still queued.
+        EXPECT_EQ(int64_t(pushed), int64_t(shown) + p.droppedFrames() + p.queueCount());
+        // The backlog of the moment it speeds up may still go; nothing after the view said it
+        // keeps up again.
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_FALSE(told[1].first);
+        EXPECT_EQ(told[1].second, p.droppedFrames());
+        auto lines = [&](const std::string &text) {
+            int n = 0;
+            for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(lines("live view cannot keep up: dropping whole groups of pictures"), 1) << log;
+        EXPECT_EQ(lines("live view keeps up again (" + std::to_string(p.droppedFrames()) + " frames dropped)"), 1) << log;
+        if (row.maxLagUs)
+            EXPECT_LE(worstLag, row.maxLagUs);
+        if (row.maxQueueBytes)
+            EXPECT_LE(worstBytes, row.maxQueueBytes);
+        p.close();
+    }
+    unsetenv("VM_MORVANE_STDERR");
 }
 
 } // namespace

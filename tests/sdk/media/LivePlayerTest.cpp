@@ -1,10 +1,11 @@
 // The live player against the device simulator: play, pause and status, the value ranges,
 // the device's sound on the fake speaker, the key-frame request, the stream facts from the
 // session, -503 after a refusal, snapshots (code page 936 names) checked with ffprobe and PSNR in
-// both framings, the notification window of an open player, the recorder's consumer rules, and
-// an open that fails leaving nothing behind.
+// both framings, the notification window of an open player (a view that cannot keep up tells
+// it), the recorder's consumer rules, and an open that fails leaving nothing behind.
 #include "LiveSupport.h"
 
+#include "media/DecoderThreadManager.h"
 #include "media/G711Codec.h"
 #include "media/RemoteLivePlayer.h"
 #include "platform/FakeSoundDevice.h"
@@ -225,6 +226,31 @@ TEST_F(LivePlayer, TheNotifyWindowOfAnOpenPlayerReachesItsSession)
         EXPECT_EQ(p.message, 0x9001u);
         EXPECT_EQ(p.lParam, 5);
     }
+}
+
+// No decoder thread takes a frame: the queued frames grow old, whole groups go, and the window
+// is told once (state 19) while the count grows.
+TEST_F(LivePlayer, AViewThatCannotKeepUpTellsItsWindowOnce)
+{
+    ASSERT_TRUE(startDevice({}));
+    struct NoPool
+    {
+        NoPool() { DecoderThreadRes::setThreadsEnabled(false); }
+        ~NoPool() { DecoderThreadRes::setThreadsEnabled(true); }
+    } noPool;
+    NotifyRecorder posted;
+    RemoteLivePlayer player;
+    EXPECT_EQ(player.setNotifyWindow(0x3c00007, 0x9001, 5), 0);
+    ASSERT_TRUE(open(player));
+    ASSERT_EQ(player.play(), 0);
+    EXPECT_EQ(player.droppedFrames(), 0);
+    ASSERT_TRUE(eventually([&] { return player.droppedFrames() > 10; }));
+    const std::vector<int64_t> states = posted.states();
+    EXPECT_EQ(std::count(states.begin(), states.end(), 19), 1);
+    EXPECT_EQ(std::count(states.begin(), states.end(), 20), 0);
+    for (const Posted &p : posted.all())
+        EXPECT_EQ(p.lParam, 5);
+    player.close();
 }
 
 TEST_F(LivePlayer, CallerThreadsBesideTheSessionThreadAndThePool)

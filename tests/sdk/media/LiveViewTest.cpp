@@ -138,7 +138,8 @@ TEST_P(LiveViewStream, ShowsTheStreamFittedWithBlackBarsAndPostsItsStates)
 
 INSTANTIATE_TEST_SUITE_P(Codecs, LiveViewStream,
                          ::testing::Values(StreamCase{"h264", "packet"}, StreamCase{"h264", "slice"},
-                                           StreamCase{"h265", "packet"}, StreamCase{"mjpeg", "packet"}),
+                                           StreamCase{"h265", "packet"}, StreamCase{"h265", "slice"},
+                                           StreamCase{"mjpeg", "packet"}, StreamCase{"mjpeg", "slice"}),
                          [](const auto &info) {
                              return std::string(info.param.codec) + "_" + info.param.framing;
                          });

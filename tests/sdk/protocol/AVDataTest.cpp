@@ -60,6 +60,22 @@ TEST(AVDataTest, OwnedBufferLimits)
     EXPECT_EQ(a.getDataLength(), 0);
 }
 
+// Owned bytes can go to a decoder as they lie: zeroed padding follows them, in a copy too.
+TEST(AVDataTest, OwnedBuffersAreFollowedByZeroedPadding)
+{
+    AVData a;
+    ASSERT_TRUE(a.allocData(5));
+    const uint8_t bytes[5] = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(a.setData(bytes, 5));
+    const AVData copy(a);
+    for (const AVData *f : {static_cast<const AVData *>(&a), &copy}) {
+        EXPECT_EQ(f->getBufferSize(), 5);
+        EXPECT_EQ(std::memcmp(f->getData(), bytes, 5), 0);
+        const std::vector<uint8_t> padding(f->getData() + 5, f->getData() + 5 + AVData::kPaddingSize);
+        EXPECT_EQ(padding, std::vector<uint8_t>(size_t(AVData::kPaddingSize), 0));
+    }
+}
+
 TEST(AVDataTest, AttachedBytesAreNeverFreedByTheFrame)
 {
     std::vector<uint8_t> receive(64, 1);
