@@ -306,7 +306,14 @@ TEST_F(MainWindowTest, F11SwitchesTheDockedMapUnlessItJustSwitchedItself)
     QTabBar *caption = FrmMapMain->Pages()->tabBar();
     QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->rect().center());
     ASSERT_EQ(GetConfig()->MapMain().Mode, 1);
+    // Pressed in the map's window of its own, which has the keys (a window manager gives them
+    // to a new window); two presses are two passes of the event loop.
+    FrmMapMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrmMapMain));
     QTest::keyClick(FrmMapMain, Qt::Key_F11);
+    QCoreApplication::processEvents();
+    FrmMapMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrmMapMain));
     QTest::keyClick(FrmMapMain, Qt::Key_F11);
     ASSERT_EQ(GetConfig()->MapMain().Mode, 0);
     QCoreApplication::processEvents();
