@@ -112,4 +112,32 @@ TEST_F(WindowSizesTest, EveryWindowOpensRoomyAndFitsTheScreen)
     FreeFrmStypeConfig();
 }
 
+// The small dialogs of fixed size (the capture options among them) neither maximise nor size:
+// no maximise button, the caption's maximise leaves the place alone, no edge or corner sizes.
+TEST_F(WindowSizesTest, SmallDialogsNeitherMaximiseNorSize)
+{
+    const std::function<TKVBEditFrm *()> dialogs[] = {
+        [] { return new TFrmVideoCaptureOption; },
+        [] { return new TFrmLogin; },
+        [] { return new TFrmEditStype; },
+        [] { return new TFrmEditHeadData; },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<TKVBEditFrm> d(make());
+        SCOPED_TRACE(d->metaObject()->className());
+        d->show();
+        QApplication::processEvents();
+        const QRect place = d->geometry();
+        EXPECT_FALSE(d->ButtonNamorl->isVisible());
+        d->ToggleMaximised();
+        EXPECT_EQ(d->geometry(), place);
+        const int w = d->width(), h = d->height();
+        for (const QPoint at : {QPoint(2, 2), QPoint(w - 3, h - 3), QPoint(2, h / 2), QPoint(w / 2, h - 3)}) {
+            QWidget *under = d->childAt(at);
+            const THitTest zone = d->Mover()->ZoneAt(under ? under : d.get(), at);
+            EXPECT_TRUE(zone == THitTest::Client || zone == THitTest::Nowhere) << at.x() << "," << at.y();
+        }
+    }
+}
+
 } // namespace
