@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <locale.h>
+
 Q_LOGGING_CATEGORY(lcQtTexts, "velmora.language")
 
 namespace {
@@ -134,12 +136,18 @@ QString PrepareQtSystemLocale()
     FreeLangType();
     if (locale.language() == QLocale::C)
         return QString();
+    // Only a locale the C library has: one it lacks fails the program's whole setlocale, and
+    // the display's texts (Chinese window titles) break in the C locale.
+    const QString name = locale.name() + QStringLiteral(".UTF-8");
+    locale_t have = newlocale(LC_TIME_MASK, name.toLatin1().constData(), locale_t(nullptr));
+    if (!have)
+        return QString();
+    freelocale(have);
     const QByteArray all = qgetenv("LC_ALL");
     if (!all.isEmpty()) {
         qputenv("LANG", all);
         qunsetenv("LC_ALL");
     }
-    const QString name = locale.name() + QStringLiteral(".UTF-8");
     qputenv("LC_TIME", name.toLatin1());
     return name;
 }
