@@ -104,6 +104,8 @@ public:
     void ComboBoxStypeChange();
     void ButtonSaveasClick();
     void ButtonEditStypeClick();
+    // The label below the tabs: "风格名称: " and the set's name (after a rename or a save-as).
+    void ShowStypeName(const QString &AName);
     // Opens the test menu at a point of the test area (refreshing its painter first).
     void ShowTestMenu(const QPoint &AGlobal);
     void RefreshMenuPainter();
