@@ -132,7 +132,8 @@ private:
     TRzButtonEdit *AddFile(QFormLayout *AForm, const QString &APage, const QString &AKey, const QString &ACaption,
                            std::function<void()> AOnPicked = {}, const QString &AName = QString());
     TRzButton *AddFont(QFormLayout *AForm, const QString &AName, const QString &ACaption,
-                       std::function<TFont()> AGet, std::function<void(const TFont &)> ASet);
+                       std::function<TFont()> AGet, std::function<void(const TFont &)> ASet,
+                       const QString &ARowCaption = QString());
     TPanelGroup &AddPanelGroup(QBoxLayout *AInto, const QString &APage, const QString &ACaption,
                                TRzPanel *ASample, const QString &AFirstName = QString());
     TLineGroup &AddLineGroup(QBoxLayout *AInto, const QString &APage, const QString &ACaption,

@@ -877,3 +877,29 @@ TEST_F(StypeEditorTest, NameDialogTakesEnter)
         d->hide();
     }
 }
+
+// The publisher tab: the column heads stand over their columns, and each font button's row
+// names the column it dresses.
+TEST_F(StypeEditorTest, PublisherHeadsMatchTheirColumns)
+{
+    Open();
+    ed->resize(1000, 700);
+    ed->show();
+    QWidget *tab = ed->findChild<QWidget *>(S("Published_Cap1"))->parentWidget();
+    for (int i = 0; i < ed->PageControl1->count(); ++i)
+        if (ed->PageControl1->widget(i)->isAncestorOf(tab) || ed->PageControl1->widget(i) == tab)
+            ed->PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    const auto left = [&](const QString &name) {
+        QWidget *w = ed->findChild<QWidget *>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w ? w->mapTo(ed.get(), QPoint(0, 0)).x() : -1;
+    };
+    EXPECT_EQ(left(QStringLiteral("Label_Published_标题")), left(S("Published_Cap1")));
+    EXPECT_EQ(left(QStringLiteral("Label_Published_内容")), left(S("Published_Txt1")));
+    for (const auto &[button, caption] : {std::pair{"PublishedCapFont_Font", "标题："}, std::pair{"PublishedTxtFont_Font", "内容："}}) {
+        auto *label = ed->findChild<QLabel *>(S("Label_") + S(button));
+        ASSERT_TRUE(label) << button;
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
+    }
+}
