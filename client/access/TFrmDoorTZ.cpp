@@ -6,9 +6,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimeEdit>
 
+#include <algorithm>
 #include <cmath>
 
 #include "controllers/TAllDoor.h"
@@ -114,7 +116,12 @@ TFrmDoorTZ::TFrmDoorTZ(QWidget *parent) : TFrmVEdit(parent)
         return t ? CellText(*t, col) : QString();
     };
     MVTV->setItemDelegate(new TDoorTZDelegate(MVTV));
-    resize(760, 420);
+    // Wide enough for every column (the last one too) beside the grid's frame and its scroll bar.
+    int columns = 0;
+    for (const int w : widths)
+        columns += w;
+    const int grid = columns + 2 * MVTV->frameWidth() + MVTV->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    resize(std::max(760, grid + 2), 420); // and the window's own frame
     FormCreate();
 }
 

@@ -110,6 +110,9 @@ TFrmEditEmployee::TFrmEditEmployee(QWidget *parent) : TKVBEditFrm(parent)
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setMinimumDate(QDate(1899, 12, 30));
     }
+    // No birthday (the date value 0, 1899-12-30) shows an empty field, and an empty field
+    // stores none.
+    PT_Birthday->setSpecialValueText(QStringLiteral(" "));
     PassTime->setDisplayFormat(QStringLiteral("HH:mm"));
     CBoxDoor = make<QComboBox>(body, "CBoxDoor");
     ComboBoxExDept = make<QComboBox>(body, "ComboBoxExDept");

@@ -9,11 +9,56 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <locale.h>
+
 Q_LOGGING_CATEGORY(lcQtTexts, "velmora.language")
 
 namespace {
 
 QPointer<QTranslator> g_translator;
+QPointer<QTranslator> g_fallback;
+
+// Qt 6 asks for some of its words under a context of its own while the catalogues still carry
+// them under the Qt 5 context ("Folder" of the file dialog's type column): those are looked up
+// there too.
+class TQtContextFallback : public QTranslator
+{
+public:
+    TQtContextFallback(QTranslator *ABase, QObject *AParent) : QTranslator(AParent), FBase(ABase) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *AContext, const char *ASource, const char *ADisambiguation,
+                      int AN) const override
+    {
+        static const struct
+        {
+            const char *now, *before;
+        } moved[] = {{"QAbstractFileIconProvider", "QFileDialog"}, {"QFileInfoGatherer", "QFileSystemModel"}};
+        if (!FBase || !AContext)
+            return QString();
+        for (const auto &m : moved) {
+            if (qstrcmp(AContext, m.now) != 0)
+                continue;
+            QString t = FBase->translate(m.before, ASource, ADisambiguation, AN);
+            if (t.isEmpty() && ADisambiguation)
+                t = FBase->translate(m.before, ASource, nullptr, AN);
+            return t;
+        }
+        return QString();
+    }
+
+private:
+    QPointer<QTranslator> FBase;
+};
+
+QLocale ActiveQtLocale()
+{
+    TLangType *langs = GetLangType();
+    QString name;
+    for (const RLanguageType &t : langs->Items())
+        if (t.index == langs->DefaultLang())
+            name = t.LangName;
+    return QtLocaleOfLanguage(langs->DefaultLang(), name);
+}
 
 QLocale LocaleOfName(const QString &AName)
 {
@@ -57,16 +102,12 @@ QLocale QtLocaleOfLanguage(int ALanguage, const QString &AName)
 
 QString LoadQtTranslations()
 {
-    if (g_translator) {
-        QCoreApplication::removeTranslator(g_translator);
-        delete g_translator;
-    }
-    TLangType *langs = GetLangType();
-    QString name;
-    for (const RLanguageType &t : langs->Items())
-        if (t.index == langs->DefaultLang())
-            name = t.LangName;
-    const QLocale locale = QtLocaleOfLanguage(langs->DefaultLang(), name);
+    for (QPointer<QTranslator> *t : {&g_fallback, &g_translator})
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete t->data();
+        }
+    const QLocale locale = ActiveQtLocale();
     // Qt's own dialogs and fields write dates and numbers in the console's language too.
     if (locale.language() != QLocale::C)
         QLocale::setDefault(locale);
@@ -83,5 +124,30 @@ QString LoadQtTranslations()
     }
     QCoreApplication::installTranslator(t);
     g_translator = t;
+    g_fallback = new TQtContextFallback(t, QCoreApplication::instance());
+    QCoreApplication::installTranslator(g_fallback);
     return t->filePath();
+}
+
+QString PrepareQtSystemLocale()
+{
+    const QLocale locale = ActiveQtLocale();
+    // Read again once the program has written its first settings.
+    FreeLangType();
+    if (locale.language() == QLocale::C)
+        return QString();
+    // Only a locale the C library has: one it lacks fails the program's whole setlocale, and
+    // the display's texts (Chinese window titles) break in the C locale.
+    const QString name = locale.name() + QStringLiteral(".UTF-8");
+    locale_t have = newlocale(LC_TIME_MASK, name.toLatin1().constData(), locale_t(nullptr));
+    if (!have)
+        return QString();
+    freelocale(have);
+    const QByteArray all = qgetenv("LC_ALL");
+    if (!all.isEmpty()) {
+        qputenv("LANG", all);
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", name.toLatin1());
+    return name;
 }

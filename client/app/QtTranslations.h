@@ -15,3 +15,9 @@ QLocale QtLocaleOfLanguage(int ALanguage, const QString &AName);
 // application; a second call replaces the first. Answers the catalogue file that was loaded, or
 // an empty text when the language needs none or none is installed.
 QString LoadQtTranslations();
+
+// Before the application object is made: the system locale, which Qt reads once from the
+// environment and with which its file dialogs write dates, follows the active language
+// (LC_TIME, when the C library has that locale; an LC_ALL moves to LANG so that it keeps every
+// other part). Answers the locale name set, or an empty text when none is set.
+QString PrepareQtSystemLocale();

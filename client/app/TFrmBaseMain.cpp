@@ -104,12 +104,21 @@ void TFrmBaseMain::ShowForm(int mode)
     case 2:
         setWindowState(Qt::WindowMinimized);
         break;
-    default:
+    default: {
         setWindowState(Qt::WindowNoState);
         MainFormSize.Left = std::max(0, MainFormSize.Left);
         MainFormSize.Top = std::max(0, MainFormSize.Top);
+        // The place comes back whole on the screen it is nearest to: its caption and close
+        // button always within reach.
+        const QRect want(MainFormSize.Left, MainFormSize.Top, MainFormSize.width, MainFormSize.Height);
+        QScreen *screen = QGuiApplication::screenAt(want.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            MainFormSize = FitToScreen(MainFormSize, true, screen->availableGeometry());
         setGeometry(MainFormSize.Left, MainFormSize.Top, MainFormSize.width, MainFormSize.Height);
         break;
+    }
     }
     ShowCaptionMaximised(mode == 1);
     PanelSoftNameX->update();
@@ -158,10 +167,30 @@ void TFrmBaseMain::ToggleMaximised()
 
 void TFrmBaseMain::Minimise()
 {
+    const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
+    // A mode nothing carries out is not stored: without a tray to hide in and without a window
+    // manager to minimise it, the window stays as it is (and keeps moving by its caption).
+    if (!tray && !TWindowMover::WindowManagerRuns())
+        return;
     ShowFormAndSave(2, false);
     // Without a tray nothing could bring a hidden window back: it stays minimised.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (tray)
         hide();
+}
+
+void TFrmBaseMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // The window manager restored (or minimised, or maximised) the window itself: the stored
+    // mode follows what the window is, so that the caption moves it again once it is normal.
+    if (e->type() != QEvent::WindowStateChange || !m_sizeHandler || isDClick || !isVisible())
+        return;
+    const int mode = isMinimized() ? 2 : (isMaximized() || isFullScreen()) ? 1 : 0;
+    if (mode == MainFormSize.Mode)
+        return;
+    MainFormSize.Mode = mode;
+    ShowCaptionMaximised(mode == 1);
+    SaveFormSize(mode == 0);
 }
 
 void TFrmBaseMain::loadLanguage()

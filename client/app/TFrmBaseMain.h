@@ -55,7 +55,8 @@ public:
 
     // Toggles between modes 0 and 1 (2 becomes 0) and saves it (caption double-click, button).
     void ToggleMaximised();
-    // Applies mode 2, saves it and hides the window when a tray can take it.
+    // Applies mode 2, saves it and hides the window when a tray can take it; without a tray
+    // and without a window manager nothing can minimise the window, and nothing changes.
     void Minimise();
 
 protected:
@@ -65,6 +66,7 @@ protected:
     QVBoxLayout *BodyLayout() const { return m_body; }
 
     bool event(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

@@ -209,11 +209,11 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
             ShowAbout();
     });
     connect(Action_Exit, &QAction::triggered, this, [this] {
-        // The menu that gave the command goes from the screen before the shut-down runs.
-        if (unlessLocked()) {
-            PopupMenuSystem->hide();
-            QTimer::singleShot(0, this, &QWidget::close);
-        }
+        // The caption's close and "退出" answer a locked client alike: both go through the close
+        // query, which asks for a login while locked. The menu that gave the command goes from
+        // the screen before the shut-down runs.
+        PopupMenuSystem->hide();
+        QTimer::singleShot(0, this, &QWidget::close);
     });
 
     PopupMenuSystem = new QMenu(this);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/Program.h"
+#include "app/QtTranslations.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
                      "QT_QPA_PLATFORM=offscreen to run it without one.\n");
         return 2;
     }
+    // Qt's file dialogs write dates in the console's language (read when the application starts).
+    PrepareQtSystemLocale();
     QApplication app(argc, argv);
     SetProgramVersion();
     // The default style set travels inside the program and is written out on a fresh install.

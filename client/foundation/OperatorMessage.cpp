@@ -4,7 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -56,6 +61,22 @@ std::unique_ptr<QMessageBox> OperatorMessage::MakeBox(Icon icon, Buttons buttons
         b->setText(lang->GetLanguageStr(3));
     if (QAbstractButton *b = box->button(QMessageBox::No))
         b->setText(lang->GetLanguageStr(4));
+    // Every box alike: the window manager's frame with its title and close only (a box neither
+    // minimises nor maximises nor sizes), a readable font, and wide enough for its whole title.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
+    QFont font = box->font();
+    if (font.pointSizeF() > 0 && font.pointSizeF() < ReadablePointSize) {
+        font.setPointSizeF(ReadablePointSize);
+        box->setFont(font);
+    }
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    const int width = std::max(MinimumWidth, QFontMetrics(titleFont).horizontalAdvance(title) + TitleRoom);
+    // The box sets its own fixed size from its layout: a spacer row makes the layout that wide.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      std::max(1, grid->columnCount()));
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
 
@@ -63,6 +64,7 @@ bool IsEdge(THitTest h)
 // AWindow, from the pointer at AGlobal; false when it offers none (at the end of the file, away
 // from the X11 macros).
 bool X11MoveResize(void *ADisplay, QWindow *AWindow, const QPoint &AGlobal, int ADirection);
+bool X11WindowManagerRuns(void *ADisplay, void *AConnection);
 
 // The protocol's direction of a zone (Client: a move).
 int DirectionOf(THitTest h)
@@ -86,7 +88,9 @@ bool SystemMoveResize(QWindow *AWindow, const QPoint &AGlobal, THitTest AZone)
     if (!AWindow)
         return false;
     if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return x11->display() && X11MoveResize(x11->display(), AWindow, AGlobal, DirectionOf(AZone));
+        // A property an ended manager left on the root offers a move nobody carries out.
+        return x11->display() && TWindowMover::WindowManagerRuns() &&
+               X11MoveResize(x11->display(), AWindow, AGlobal, DirectionOf(AZone));
     return AZone == THitTest::Client ? AWindow->startSystemMove() : AWindow->startSystemResize(EdgesOf(AZone));
 }
 
@@ -228,6 +232,16 @@ THitTest TWindowMover::HitTest(QPoint APoint, QSize ASize, int AMode)
     return THitTest::Client;
 }
 
+bool TWindowMover::WindowManagerRuns()
+{
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->display() && x11->connection() && X11WindowManagerRuns(x11->display(), x11->connection());
+    // Wayland has its compositor; the platforms without a screen of their own have nothing.
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+           platform != QLatin1String("vnc");
+}
+
 TWindowMover::TWindowMover(QWidget *AWindow, const TCaptionBar *ABar) : QObject(AWindow), m_window(AWindow), m_bar(ABar)
 {
     CanMove = [] { return true; };
@@ -253,6 +267,13 @@ bool TWindowMover::IsCaptionPart(QWidget *AWidget) const
 
 THitTest TWindowMover::ZoneAt(QWidget *AWidget, const QPoint &APos) const
 {
+    if (CanResize()) {
+        const QSize size = m_window->size();
+        const bool band = APos.x() < EdgeGrip || APos.y() < EdgeGrip || APos.x() >= size.width() - EdgeGrip ||
+                          APos.y() >= size.height() - EdgeGrip;
+        if (band)
+            return HitTest(APos, size, 0);
+    }
     if (!IsSurface(AWidget))
         return THitTest::Nowhere;
     const bool caption = IsCaptionPart(AWidget);
@@ -315,9 +336,22 @@ bool TWindowMover::motion(QMouseEvent *m)
     }
     const QPoint d = m->globalPosition().toPoint() - m_press;
     switch (m_drag) {
-    case TDrag::Move:
-        m_window->move(m_start.topLeft() + d);
+    case TDrag::Move: {
+        // Followed without a window manager: the caption stays on the screen, so the window
+        // can always be taken again and its close button reached.
+        QPoint to = m_start.topLeft() + d;
+        QScreen *s = QGuiApplication::screenAt(m->globalPosition().toPoint());
+        if (!s)
+            s = m_window->screen();
+        if (s) {
+            const QRect a = s->availableGeometry();
+            constexpr int Keep = 120; // of the caption's width, at least
+            to.setY(std::clamp(to.y(), a.top(), std::max(a.top(), a.bottom() + 1 - 2 * EdgeZone)));
+            to.setX(std::clamp(to.x(), a.left() + Keep - m_start.width(), std::max(a.left(), a.right() + 1 - Keep)));
+        }
+        m_window->move(to);
         return true;
+    }
     case TDrag::Resize: {
         QRect r = m_start;
         const QSize least = m_window->minimumSize().expandedTo(QSize(2 * EdgeZone, 2 * EdgeZone));
@@ -385,8 +419,40 @@ bool TWindowMover::eventFilter(QObject *o, QEvent *e)
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace {
+
+// The window a property of type WINDOW on AWindow names; 0 when there is none, or when AWindow
+// does not exist (xcb hands the error back instead of ending the program as Xlib would).
+xcb_window_t WindowProperty(xcb_connection_t *c, xcb_window_t AWindow, xcb_atom_t AName)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, AWindow, AName, XCB_ATOM_WINDOW, 0, 1), &error);
+    xcb_window_t w = 0;
+    if (r && xcb_get_property_value_length(r) >= int(sizeof(xcb_window_t)))
+        w = *static_cast<const xcb_window_t *>(xcb_get_property_value(r));
+    free(r);
+    free(error);
+    return w;
+}
+
+// EWMH: the root names the manager's check window, which names itself while the manager runs.
+bool X11WindowManagerRuns(void *ADisplay, void *AConnection)
+{
+    auto *d = static_cast<Display *>(ADisplay);
+    auto *c = static_cast<xcb_connection_t *>(AConnection);
+    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t *a =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
+    const xcb_atom_t check = a ? a->atom : XCB_ATOM_NONE;
+    free(a);
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t w = WindowProperty(c, xcb_window_t(DefaultRootWindow(d)), check);
+    return w != 0 && WindowProperty(c, w, check) == w;
+}
 
 // _NET_WM_MOVERESIZE from the pointer as the server reported it: the position Qt's own request
 // derives from its idea of the window's place can be stale just after the window manager placed

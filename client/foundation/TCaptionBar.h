@@ -52,12 +52,20 @@ class TWindowMover : public QObject
 {
 public:
     static constexpr int EdgeZone = 20;
-    // Over the caption bar the top edge zone is only this high: the rest of the caption moves.
-    static constexpr int CaptionTopEdge = 5;
+    // The outer band of every edge sizes the window whatever lies under the pointer there (a
+    // list, a page, a button): an edge a pointer can always find. Over the caption bar the top
+    // edge is only this band: the rest of the caption moves.
+    static constexpr int EdgeGrip = 6;
+    static constexpr int CaptionTopEdge = EdgeGrip;
 
     // The zone of a point in client coordinates (negative values count as 0) of a window of size
     // ASize in size mode AMode: 20-pixel zones, corners first, only in mode 0, else Nowhere.
     static THitTest HitTest(QPoint APoint, QSize ASize, int AMode);
+
+    // Whether a window manager runs on the display (one that minimises, frames and places
+    // windows): on X11 the manager's check window must exist, not just a stale property that
+    // an ended one left on the root window.
+    static bool WindowManagerRuns();
 
     // ABar may be null (a window dragged only by the parts that call BeginMove).
     TWindowMover(QWidget *AWindow, const TCaptionBar *ABar);
@@ -70,8 +78,9 @@ public:
     void Attach();
     // A press at AGlobal on another part that drags the window.
     void BeginMove(const QPoint &AGlobal);
-    // The zone a press at APos (window coordinates) on AWidget starts: an edge, Client (the
-    // caption: a move) or Nowhere (the widget keeps the press).
+    // The zone a press at APos (window coordinates) on AWidget starts: an edge (in the outer
+    // band on any widget, further in on the window's own surfaces), Client (the caption: a
+    // move) or Nowhere (the widget keeps the press).
     THitTest ZoneAt(QWidget *AWidget, const QPoint &APos) const;
     bool IsCaptionPart(QWidget *AWidget) const;
 

@@ -278,13 +278,14 @@ TRzButtonEdit *TFrmStypeConfig::AddFile(QFormLayout *AForm, const QString &APage
 }
 
 TRzButton *TFrmStypeConfig::AddFont(QFormLayout *AForm, const QString &AName, const QString &ACaption,
-                                    std::function<TFont()> AGet, std::function<void(const TFont &)> ASet)
+                                    std::function<TFont()> AGet, std::function<void(const TFont &)> ASet,
+                                    const QString &ARowCaption)
 {
     auto *b = Named<TRzButton>(AForm->parentWidget(), AName);
     b->setText(ACaption);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, AGet, ASet] { PickFont(AGet, ASet); });
-    AddRow(AForm, AName, QString(), b);
+    AddRow(AForm, AName, ARowCaption, b);
     return b;
 }
 
@@ -700,11 +701,12 @@ void TFrmStypeConfig::BuildPublisher(TRzTabSheet *S)
     const QString page = QStringLiteral("Published");
     QFormLayout *form = nullptr;
     AddGroup(t.Left, QStringLiteral("GBox_Published"), QStringLiteral("发行商"), form);
+    // The column heads stand over their columns (the title fields take a third of the row).
     auto *head = new QHBoxLayout;
-    for (const char *c : {"标题", "内容"}) {
+    for (const auto &[c, stretch] : {std::pair{"标题", 1}, std::pair{"内容", 2}}) {
         auto *l = Named<QLabel>(S, QStringLiteral("Label_Published_") + QString::fromUtf8(c));
         l->setText(QString::fromUtf8(c));
-        head->addWidget(l, 1);
+        head->addWidget(l, stretch);
     }
     form->addRow(new QLabel(S), head);
     const char *rows[] = {"发行人：", "地址：", "电话：", "传真：", "联系人：", "网站：", "邮箱：", "备注："};
@@ -721,8 +723,9 @@ void TFrmStypeConfig::BuildPublisher(TRzTabSheet *S)
         Register(page, QStringLiteral("Txt%1").arg(i), txt);
     }
     // The font buttons edit the first field's font and give it to all eight of the column.
-    for (const char *col : {"Cap", "Txt"}) {
+    for (const auto &[col, column] : {std::pair{"Cap", "标题："}, std::pair{"Txt", "内容："}}) {
         const QString c = QString::fromLatin1(col);
+        // Each font button's row names the column it dresses.
         AddFont(form, QStringLiteral("Published%1Font_Font").arg(c), QStringLiteral("字体..."),
                 [this, c] { return ItemAs<TRzEdit>(QStringLiteral("Published"), c + QStringLiteral("1"))->Look.Font; },
                 [this, c](const TFont &f) {
@@ -731,7 +734,8 @@ void TFrmStypeConfig::BuildPublisher(TRzTabSheet *S)
                         e->Look.Font = f;
                         e->ApplyLook();
                     }
-                });
+                },
+                QString::fromUtf8(column));
     }
     AddText(form, QStringLiteral("Software"), QStringLiteral("www"), QStringLiteral("主页网址："));
     AddText(form, QStringLiteral("Software"), QStringLiteral("ThirdExe"), QStringLiteral("第3方软件："));

@@ -104,6 +104,8 @@ public:
     void ComboBoxStypeChange();
     void ButtonSaveasClick();
     void ButtonEditStypeClick();
+    // The label below the tabs: "风格名称: " and the set's name (after a rename or a save-as).
+    void ShowStypeName(const QString &AName);
     // Opens the test menu at a point of the test area (refreshing its painter first).
     void ShowTestMenu(const QPoint &AGlobal);
     void RefreshMenuPainter();
@@ -130,7 +132,8 @@ private:
     TRzButtonEdit *AddFile(QFormLayout *AForm, const QString &APage, const QString &AKey, const QString &ACaption,
                            std::function<void()> AOnPicked = {}, const QString &AName = QString());
     TRzButton *AddFont(QFormLayout *AForm, const QString &AName, const QString &ACaption,
-                       std::function<TFont()> AGet, std::function<void(const TFont &)> ASet);
+                       std::function<TFont()> AGet, std::function<void(const TFont &)> ASet,
+                       const QString &ARowCaption = QString());
     TPanelGroup &AddPanelGroup(QBoxLayout *AInto, const QString &APage, const QString &ACaption,
                                TRzPanel *ASample, const QString &AFirstName = QString());
     TLineGroup &AddLineGroup(QBoxLayout *AInto, const QString &APage, const QString &ACaption,

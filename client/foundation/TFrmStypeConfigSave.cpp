@@ -347,6 +347,16 @@ void TFrmStypeConfig::ButtonSaveasClick()
             return ok;
         }()))
         return;
+    // A name an installed set already has would give the list two entries alike: the operator
+    // is asked first.
+    for (const RStypte &set : GetAllStype()->StypeSet)
+        if (set.StypeName.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
+            if (!OperatorMessage::Show(OperatorMessage::Icon::Question, OperatorMessage::Buttons::YesNo,
+                                       GetConfig()->Software().SoftwareName,
+                                       QStringLiteral("风格“%1”已存在，仍另存为一个新的风格？").arg(name.trimmed())))
+                return;
+            break;
+        }
     // Nothing is created before every item is known to be savable.
     const QString refused = CheckBeforeSave(true);
     if (!refused.isEmpty()) {
@@ -395,10 +405,19 @@ void TFrmStypeConfig::ButtonSaveasClick()
         if (QFileInfo(from).isFile() && !QFileInfo::exists(to))
             QFile::copy(from, to);
     }
-    LabelStypeName->setText(name);
+    ShowStypeName(name);
     s->StypeInit();
     FillStypeList();
     LoadStype();
+    // The sign beside the buttons: which set the save went to (the list may hold the name twice).
+    LabelSaved->setText(QStringLiteral("已另存为 %1 (%2) ").arg(name.trimmed()).arg(s->DefaultStype() + 1) +
+                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void TFrmStypeConfig::ShowStypeName(const QString &AName)
+{
+    // The label keeps saying what it shows.
+    LabelStypeName->setText(QStringLiteral("风格名称: ") + AName);
 }
 
 void TFrmStypeConfig::ButtonEditStypeClick()
@@ -412,5 +431,5 @@ void TFrmStypeConfig::ButtonEditStypeClick()
         }()))
         return;
     GetAllStype()->EditStypeName(name);
-    LabelStypeName->setText(name); // the set list keeps the old name until it is next filled
+    ShowStypeName(name); // the set list keeps the old name until it is next filled
 }

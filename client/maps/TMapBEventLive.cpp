@@ -107,9 +107,35 @@ void TMapBEventLive::fitColumns()
 {
     if (!FList)
         return;
+    constexpr int n = int(std::size(LiveColumns));
+    QHeaderView *header = FList->header();
+    // The least a column takes: its caption whole, with the header's margins.
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const auto least = [&](int i) {
+        return header->fontMetrics().horizontalAdvance(QString::fromUtf8(LiveColumns[i].Caption)) + margin;
+    };
+    int need[n], total = 0;
+    for (int i = 0; i < n; ++i) {
+        need[i] = i + 1 < n ? ColumnNeed(i) : least(i);
+        total += need[i];
+    }
+    // A list narrower than the columns' usual widths (the F11 window at 800x600): the time stays
+    // whole and the middle columns give up their room beyond their captions, in proportion, so
+    // that every caption stays in view without scrolling.
+    const int room = FList->viewport()->width();
+    if (room > 0 && total > room) {
+        int give[n] = {}, canGive = 0;
+        for (int i = 1; i + 1 < n; ++i) {
+            give[i] = std::max(0, need[i] - least(i));
+            canGive += give[i];
+        }
+        const int take = std::min(canGive, total - room);
+        for (int i = 1; i + 1 < n && canGive > 0; ++i)
+            need[i] -= int((qint64(give[i]) * take + canGive - 1) / canGive);
+    }
     // The last column takes what is left over (stretched).
-    for (int i = 0; i + 1 < int(std::size(LiveColumns)); ++i)
-        FList->header()->resizeSection(i, ColumnNeed(i));
+    for (int i = 0; i + 1 < n; ++i)
+        header->resizeSection(i, need[i]);
 }
 
 void TMapBEventLive::BuildPanel(TMPanel *APanel)
@@ -137,7 +163,8 @@ void TMapBEventLive::BuildPanel(TMPanel *APanel)
 
 bool TMapBEventLive::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+        (e->type() == QEvent::Resize && o == FList))
         fitColumns();
     else if (e->type() == QEvent::Move && FRoom.isValid() && o == FFrame->OwnerPanel())
         FitRoom(FRoom);

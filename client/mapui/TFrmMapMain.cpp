@@ -9,6 +9,7 @@
 #include "mapui/TMapItemChangeTimer.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -78,17 +79,36 @@ void TFrmMapMain::ShowMapSelf()
             setGeometry(FDockHost->rect());
         }
         show();
+        // The window that had the keys went: they come back to the main window (without a
+        // window manager nobody else would give them back, and F11 would go nowhere).
+        if (QWidget *main = FDockHost->window(); main && main->isVisible())
+            main->activateWindow();
     } else {
         if (FDockHost && FDockHost->layout())
             FDockHost->layout()->removeWidget(this);
         setParent(nullptr, Qt::Window);
+        // On the screen of the main window, whatever that window's state.
+        QScreen *screen = nullptr;
+        if (MyFrmMain)
+            screen = MyFrmMain->screen();
+        else if (FDockHost)
+            screen = FDockHost->screen();
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
         if (place.Mode == 2) {
+            // The whole screen also where no window manager carries out the state.
+            if (screen)
+                setGeometry(screen->geometry());
             showFullScreen();
         } else {
-            // The place is the frame's: the window manager's caption stays on the screen.
+            // The place is the frame's: brought whole onto the screen, so that the window
+            // manager's caption (and its close) is always on it.
             if (place.Width > 0 && place.Height > 0) {
-                resize(place.Width, place.Height);
-                move(place.left, place.Top);
+                QRect r(place.left, place.Top, place.Width, place.Height);
+                if (screen)
+                    r = PlaceOnScreen(r, screen->availableGeometry());
+                resize(r.size());
+                move(r.topLeft());
             }
             showNormal();
         }
@@ -98,6 +118,18 @@ void TFrmMapMain::ShowMapSelf()
         objects->StartVideo(false, true);
         objects->SetVideoReConnect();
     }
+}
+
+QRect TFrmMapMain::PlaceOnScreen(QRect APlace, const QRect &AFree)
+{
+    // Room for the window manager's frame around the window (its caption above it).
+    constexpr int FrameRoom = 40;
+    APlace.setWidth(std::min(APlace.width(), AFree.width()));
+    APlace.setHeight(std::min(APlace.height(), std::max(1, AFree.height() - FrameRoom)));
+    APlace.moveLeft(std::clamp(APlace.left(), AFree.left(), AFree.x() + AFree.width() - APlace.width()));
+    APlace.moveTop(
+        std::clamp(APlace.top(), AFree.top(), std::max(AFree.top(), AFree.y() + AFree.height() - FrameRoom - APlace.height())));
+    return APlace;
 }
 
 void TFrmMapMain::SaveSelfSize(qint32 mode)

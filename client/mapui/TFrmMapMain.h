@@ -36,6 +36,9 @@ public:
     // Stores the place record with Mode := mode (taking the current bounds first when the
     // window stands alone and the stored mode is 1).
     void SaveSelfSize(qint32 mode);
+    // The stored place of the window of its own brought whole onto the screen's free area
+    // AFree, with room for the window manager's frame: its caption is always on the screen.
+    static QRect PlaceOnScreen(QRect APlace, const QRect &AFree);
 
     void EventDsp(const REventDsp &AData);
     void ControlStatusEvent(const RControlStatusDsp &AData);

@@ -172,6 +172,7 @@ TFrmVideoCaptureOption::TFrmVideoCaptureOption(QWidget *parent) : TKVBEditFrm(pa
 {
     setObjectName(QStringLiteral("TFrmVideoCaptureOption"));
     setWindowTitle(QStringLiteral("抓拍选项"));
+    Sizeable = false; // a small form of fixed size: no maximise, no sizing edges
     auto *body = new QWidget(PanelBack);
     auto *g = new QGridLayout(body);
     EditID = make<QLineEdit>(body, "EditID");

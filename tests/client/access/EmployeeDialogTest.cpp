@@ -132,6 +132,27 @@ TEST_P(EmployeeDialogTest, NewEmployeeDefaultsAndDates)
     }
 }
 
+// An employee without a birthday (the date value 0) shows an empty field, not "1899-12-30", and
+// keeps none; a picked date shows and is stored.
+TEST_P(EmployeeDialogTest, NoBirthdayShowsAnEmptyField)
+{
+    TEmployee *e = AllEmployee->GetEmployeeByCode(QStringLiteral("E1"));
+    ASSERT_TRUE(e);
+    REmpData data = e->Data();
+    data.Emp.Birthday = 0;
+    e->SetData(data);
+    TFrmEditEmployee *d = open(e);
+    EXPECT_TRUE(d->PT_Birthday->text().trimmed().isEmpty()) << qPrintable(d->PT_Birthday->text());
+    REmpData r;
+    ASSERT_TRUE(d->ReadForm(r));
+    EXPECT_EQ(r.Emp.Birthday, 0);
+    d->PT_Birthday->setDate(QDate(1990, 5, 17));
+    EXPECT_EQ(d->PT_Birthday->text(), QStringLiteral("1990-05-17"));
+    ASSERT_TRUE(d->ReadForm(r));
+    EXPECT_EQ(DateTimeValue::ToQt(r.Emp.Birthday).date(), QDate(1990, 5, 17));
+    d->hide();
+}
+
 TEST_P(EmployeeDialogTest, EditKeepsWhatTheFormDoesNotShow)
 {
     TEmployee *e = AllEmployee->GetEmployeeByCode(QStringLiteral("E2"));

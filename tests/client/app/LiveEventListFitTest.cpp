@@ -122,6 +122,23 @@ TEST_F(LiveEventListFitTest, FitsTheDefaultMainWindowWithItsTimeWhole)
     EXPECT_GE(rows->columnWidth(0), need) << "the time is cut";
     // The event's text is in view beside it.
     EXPECT_LE(rows->columnWidth(0) + rows->columnWidth(1), rows->viewport()->width());
+    // Narrower than the columns' usual widths, the middle columns give up their air: the
+    // controller's caption ("控制器", once behind the scroll bar) and the card's are whole and in
+    // view without scrolling sideways.
+    live->EventDsp(Event(58, QStringLiteral("门长时间未关报警"), QStringLiteral("控制器-0001"),
+                         QStringLiteral("4294967295"), QStringLiteral("欧阳小明")));
+    Settle();
+    QHeaderView *header = rows->header();
+    const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c + 1 < header->count(); ++c) {
+        const QString caption = rows->headerItem()->text(c);
+        EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption) + headerMargin)
+            << qPrintable(caption) << " is cut";
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), rows->viewport()->width())
+            << qPrintable(caption) << " is out of view";
+    }
+    EXPECT_EQ(rows->topLevelItem(rows->topLevelItemCount() - 1)->text(0).size(), 19);
+    EXPECT_GE(rows->columnWidth(0), need) << "the time is cut";
     Settle();
 }
 

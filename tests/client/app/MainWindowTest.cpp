@@ -198,11 +198,11 @@ TEST_F(MainWindowTest, LockedClientRefusesActionsWithAMessage)
     w.ShowOptions = [&] { ++options; };
     w.ShowDataLink = [&] { ++links; };
     w.show();
-    for (QAction *a : {w.Action_Option, w.Action_Database, w.Action_EventType, w.Action_Exit})
+    for (QAction *a : {w.Action_Option, w.Action_Database, w.Action_EventType})
         a->trigger();
     EXPECT_EQ(options, 0);
     EXPECT_EQ(links, 0);
-    EXPECT_EQ(messages.Texts.count(QStringLiteral("系统被锁定!")), 4);
+    EXPECT_EQ(messages.Texts.count(QStringLiteral("系统被锁定!")), 3);
     EXPECT_TRUE(w.isVisible());
     CurUser->SetLock(false);
     w.Action_Option->trigger();
@@ -215,6 +215,36 @@ TEST_F(MainWindowTest, LockedClientRefusesActionsWithAMessage)
     w.OnFormConfig = [&] { ++configs; };
     w.Action_FormConfig->trigger();
     EXPECT_EQ(configs, 1);
+}
+
+// "退出" and the caption's close answer a locked client alike: both ask for the login; a
+// cancelled one leaves the window open, a good one closes it.
+TEST_F(MainWindowTest, ExitAndTheCaptionsCloseAskForTheLoginWhileLocked)
+{
+    for (const bool fromMenu : {true, false}) {
+        TFrmLiveEventMain w;
+        int shutDowns = 0;
+        w.OnShutDown = [&] { ++shutDowns; };
+        w.show();
+        w.SoftCanColse = true;
+        ASSERT_TRUE(CurUser->Lock());
+        const auto closeIt = [&] {
+            if (fromMenu)
+                w.Action_Exit->trigger();
+            else
+                w.ToolButtonClose->click();
+            QTest::qWait(20);
+        };
+        vmtest::CancelLogin();
+        closeIt();
+        EXPECT_EQ(shutDowns, 0) << fromMenu;
+        EXPECT_TRUE(w.isVisible()) << fromMenu;
+        EXPECT_EQ(messages.Texts.count(QStringLiteral("系统被锁定!")), 0) << fromMenu;
+        vmtest::AnswerLogin(QStringLiteral("admin"), QStringLiteral("admin"));
+        closeIt();
+        EXPECT_EQ(shutDowns, 1) << fromMenu;
+        EXPECT_FALSE(w.isVisible()) << fromMenu;
+    }
 }
 
 TEST_F(MainWindowTest, LanguageAndStyleMenus)
@@ -276,7 +306,14 @@ TEST_F(MainWindowTest, F11SwitchesTheDockedMapUnlessItJustSwitchedItself)
     QTabBar *caption = FrmMapMain->Pages()->tabBar();
     QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->rect().center());
     ASSERT_EQ(GetConfig()->MapMain().Mode, 1);
+    // Pressed in the map's window of its own, which has the keys (a window manager gives them
+    // to a new window); two presses are two passes of the event loop.
+    FrmMapMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrmMapMain));
     QTest::keyClick(FrmMapMain, Qt::Key_F11);
+    QCoreApplication::processEvents();
+    FrmMapMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrmMapMain));
     QTest::keyClick(FrmMapMain, Qt::Key_F11);
     ASSERT_EQ(GetConfig()->MapMain().Mode, 0);
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 // catalogues loaded, an edit's context menu, a message box's button and the colour dialog in
 // Chinese. The menus are left beside the test as qt-texts-menu-zh.png and qt-texts-menu-en.png.
 #include "app/QtTranslations.h"
+#include "app/TFrmConfig.h"
 #include "foundation/TLangType.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
@@ -9,6 +10,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +130,59 @@ TEST(QtTextsTest, StandardTextsInTheActiveLanguage)
     EXPECT_FALSE(LoadQtTranslations().isEmpty());
     QImage again;
     EXPECT_TRUE(RenderEditMenu("qt-texts-menu-zh.png", again).join(u'|').contains(QStringLiteral("复制")));
+    FreeLangType();
+}
+
+// The photo export's folder dialog in the Chinese console: its labels, buttons, column heads
+// and the type of a folder in Chinese (Qt 6 asks for "Folder" under a context of its own that the
+// catalogue does not carry), nothing left in Qt's English.
+TEST(QtTextsTest, FileDialogOfThePhotoExportSpeaksChinese)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProgramPath::SetFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("photos/2026"));
+    FreeLangType();
+    ASSERT_FALSE(LoadQtTranslations().isEmpty()) << "install qt6-translations-l10n";
+    TFrmConfig options;
+    options.EmpPhotoDir->setText(dir.path() + QStringLiteral("/photos"));
+    QStringList texts;
+    QString folderType;
+    bool seen = false;
+    std::function<void()> read = [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(20, read);
+            return;
+        }
+        auto *model = d->findChild<QFileSystemModel *>();
+        const QModelIndex sub = model ? model->index(dir.path() + QStringLiteral("/photos/2026"), 2) : QModelIndex();
+        if (!model || !sub.isValid() || model->data(sub).toString().isEmpty()) {
+            QTimer::singleShot(20, read); // the model fills in the background
+            return;
+        }
+        seen = true;
+        folderType = model->data(sub).toString();
+        for (QLabel *l : d->findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().isEmpty())
+                texts << l->text();
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->isVisible())
+                texts << b->text();
+        for (int c = 0; c < 4; ++c)
+            texts << model->headerData(c, Qt::Horizontal).toString();
+        d->reject();
+    };
+    QTimer::singleShot(20, read);
+    options.ButtonEmpPhotoDir->click();
+    ASSERT_TRUE(seen) << "no file dialog";
+    EXPECT_EQ(folderType, QStringLiteral("文件夹"));
+    const QString all = texts.join(u'|');
+    for (const char *zh : {"名称", "类型", "修改日期", "取消"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(zh))) << zh << " in " << qPrintable(all);
+    for (const char *en : {"Folder", "Name", "Type", "Date Modified", "Cancel", "Look in"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(en))) << en << " in " << qPrintable(all);
+    FreeFrmConfig();
     FreeLangType();
 }
 

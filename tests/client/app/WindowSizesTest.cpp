@@ -27,7 +27,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHeaderView>
 #include <QLayout>
+#include <QScrollBar>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,56 @@ TEST_F(WindowSizesTest, EveryWindowOpensRoomyAndFitsTheScreen)
             delete w;
     }
     FreeFrmStypeConfig();
+}
+
+// The time-zone grids show their last column without scrolling sideways.
+TEST_F(WindowSizesTest, TimeZoneGridsShowTheirLastColumn)
+{
+    const std::function<TKVBEditFrm *()> dialogs[] = {
+        [] { return new TFrmDoorTZ; },
+        [] { return new TFrmEditTotallTZ; },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<TKVBEditFrm> d(make());
+        SCOPED_TRACE(d->metaObject()->className());
+        d->show();
+        for (QDeadlineTimer settle(300); !settle.hasExpired();)
+            QApplication::processEvents();
+        auto *grid = d->findChild<QTreeView *>(QStringLiteral("MVTV"));
+        ASSERT_TRUE(grid);
+        const QHeaderView *h = grid->header();
+        const int last = h->logicalIndex(h->count() - 1);
+        EXPECT_LE(h->sectionPosition(last) + h->sectionSize(last), grid->viewport()->width());
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    }
+}
+
+// The small dialogs of fixed size (the capture options among them) neither maximise nor size:
+// no maximise button, the caption's maximise leaves the place alone, no edge or corner sizes.
+TEST_F(WindowSizesTest, SmallDialogsNeitherMaximiseNorSize)
+{
+    const std::function<TKVBEditFrm *()> dialogs[] = {
+        [] { return new TFrmVideoCaptureOption; },
+        [] { return new TFrmLogin; },
+        [] { return new TFrmEditStype; },
+        [] { return new TFrmEditHeadData; },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<TKVBEditFrm> d(make());
+        SCOPED_TRACE(d->metaObject()->className());
+        d->show();
+        QApplication::processEvents();
+        const QRect place = d->geometry();
+        EXPECT_FALSE(d->ButtonNamorl->isVisible());
+        d->ToggleMaximised();
+        EXPECT_EQ(d->geometry(), place);
+        const int w = d->width(), h = d->height();
+        for (const QPoint at : {QPoint(2, 2), QPoint(w - 3, h - 3), QPoint(2, h / 2), QPoint(w / 2, h - 3)}) {
+            QWidget *under = d->childAt(at);
+            const THitTest zone = d->Mover()->ZoneAt(under ? under : d.get(), at);
+            EXPECT_TRUE(zone == THitTest::Client || zone == THitTest::Nowhere) << at.x() << "," << at.y();
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "foundation/OperatorMessage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -38,5 +40,33 @@ TEST(OperatorMessage, BoxTitleAndButtonTexts)
         shown.sort();
         expected.sort();
         EXPECT_EQ(shown, expected);
+    }
+}
+
+// Every box looks alike: no minimise or maximise, a fixed size wide enough for its whole title
+// (a short text once gave a 175x84 box that cut it), its text whole and at a readable size.
+TEST(OperatorMessage, BoxShowsItsWholeTitleAndTextAndNeitherMinimisesNorSizes)
+{
+    StyleFixture f(false);
+    for (const char *caption : {"", "Velmora 门禁管理系统 - 控制器通讯"}) {
+        SCOPED_TRACE(caption);
+        auto box = OperatorMessage::MakeBox(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok,
+                                            QString::fromUtf8(caption), QStringLiteral("系统被锁定!"));
+        box->show();
+        QApplication::processEvents();
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "a box does not size";
+        QFont bold = box->font();
+        bold.setBold(true);
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) +
+                                    OperatorMessage::TitleRoom);
+        EXPECT_GE(box->width(), OperatorMessage::MinimumWidth);
+        EXPECT_GE(box->font().pointSizeF(), OperatorMessage::ReadablePointSize);
+        for (QLabel *l : box->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("系统被锁定!"))
+                EXPECT_GE(l->width(), l->sizeHint().width()) << "the text is cut";
+        box->close();
     }
 }

@@ -627,17 +627,21 @@ TEST_F(StypeEditorTest, SetSwitchSaveAsAndRename)
     emit ed->ComboBoxStype->activated(0);
 
     // Save as: a new set with its own copies of every named, existing picture and bare names only;
-    // blanks around the name and a name already used are kept.
+    // blanks around the name and a name already used are kept, once the operator said yes to the
+    // question about it; the label and the sign beside the buttons name the new set.
     const QByteArray greenBefore = Bytes(GreenIni);
     ed->AskStypeName = [](QString &name) {
         name = S(" Green ");
         return true;
     };
     ed->ButtonSaveas->click();
-    ASSERT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Messages.size(), 1) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Messages[0].contains(QStringLiteral("“Green”已存在"))) << Messages[0].toStdString();
+    Messages.clear();
     EXPECT_EQ(GetAllStype()->DefaultStype(), 2);
     EXPECT_TRUE(Bytes(StypeConfigIni).contains("2= Green \n"));
-    EXPECT_EQ(ed->LabelStypeName->text(), S(" Green "));
+    EXPECT_EQ(ed->LabelStypeName->text(), QStringLiteral("风格名称:  Green "));
+    EXPECT_TRUE(ed->LabelSaved->text().startsWith(QStringLiteral("已另存为 Green (3)"))) << ed->LabelSaved->text().toStdString();
     ASSERT_EQ(ed->ComboBoxStype->count(), 3);
     EXPECT_EQ(ed->ComboBoxStype->currentIndex(), 2);
     EXPECT_EQ(Bytes(GreenIni), greenBefore);
@@ -660,13 +664,25 @@ TEST_F(StypeEditorTest, SetSwitchSaveAsAndRename)
         return true;
     };
     ed->ButtonEditStype->click();
-    EXPECT_EQ(ed->LabelStypeName->text(), S("Renamed"));
+    EXPECT_EQ(ed->LabelStypeName->text(), QStringLiteral("风格名称: Renamed"));
     EXPECT_EQ(ed->ComboBoxStype->itemText(2), S("Green"));
     EXPECT_EQ(IniFile(StypeConfigIni).ReadString(S("Stype"), S("2"), {}), S("Renamed"));
-    // A cancelled name dialog does nothing.
+    // A cancelled name dialog does nothing; nor does a "no" to the question about a used name.
     ed->AskStypeName = [](QString &) { return false; };
     ed->ButtonSaveas->click();
     EXPECT_EQ(ed->ComboBoxStype->count(), 3);
+    OperatorMessage::SetHandler([this](auto, auto, const QString &, const QString &text) {
+        Messages.append(text);
+        return false;
+    });
+    ed->AskStypeName = [](QString &name) {
+        name = S("green");
+        return true;
+    };
+    ed->ButtonSaveas->click();
+    EXPECT_EQ(Messages.size(), 1);
+    EXPECT_EQ(ed->ComboBoxStype->count(), 3);
+    EXPECT_EQ(GetAllStype()->DefaultStype(), 2);
 }
 
 TEST_F(StypeEditorTest, NameDialogKeepsBlankNamesOut)
@@ -859,5 +875,31 @@ TEST_F(StypeEditorTest, NameDialogTakesEnter)
         QApplication::sendEvent(d->Edit_Name, &enter);
         EXPECT_EQ(d->result() == QDialog::Accepted, accepted) << name;
         d->hide();
+    }
+}
+
+// The publisher tab: the column heads stand over their columns, and each font button's row
+// names the column it dresses.
+TEST_F(StypeEditorTest, PublisherHeadsMatchTheirColumns)
+{
+    Open();
+    ed->resize(1000, 700);
+    ed->show();
+    QWidget *tab = ed->findChild<QWidget *>(S("Published_Cap1"))->parentWidget();
+    for (int i = 0; i < ed->PageControl1->count(); ++i)
+        if (ed->PageControl1->widget(i)->isAncestorOf(tab) || ed->PageControl1->widget(i) == tab)
+            ed->PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    const auto left = [&](const QString &name) {
+        QWidget *w = ed->findChild<QWidget *>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w ? w->mapTo(ed.get(), QPoint(0, 0)).x() : -1;
+    };
+    EXPECT_EQ(left(QStringLiteral("Label_Published_标题")), left(S("Published_Cap1")));
+    EXPECT_EQ(left(QStringLiteral("Label_Published_内容")), left(S("Published_Txt1")));
+    for (const auto &[button, caption] : {std::pair{"PublishedCapFont_Font", "标题："}, std::pair{"PublishedTxtFont_Font", "内容："}}) {
+        auto *label = ed->findChild<QLabel *>(S("Label_") + S(button));
+        ASSERT_TRUE(label) << button;
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
     }
 }

@@ -123,6 +123,26 @@ TEST_F(MapWindowsTest, ModesCycleThroughDockedWindowAndFullScreen)
     EXPECT_EQ(FrmMapMain->geometry().size(), QSize(333, 222));
 }
 
+// The window of its own comes back whole on the screen, with room for the window manager's
+// caption above it: a place stored above the screen (a frame at Top=-20) or beyond it is moved in.
+TEST(MapWindowPlace, AStoredPlaceIsBroughtWholeOntoTheScreen)
+{
+    const QRect free(0, 0, 1366, 768);
+    const struct
+    {
+        const char *name;
+        QRect stored, want;
+    } cases[] = {
+        {"fits", {100, 50, 800, 600}, {100, 50, 800, 600}},
+        {"frame above the screen", {0, -20, 800, 600}, {0, 0, 800, 600}},
+        {"left of the screen", {-500, 100, 800, 600}, {0, 100, 800, 600}},
+        {"below and right of it", {1200, 700, 800, 600}, {566, 128, 800, 600}},
+        {"larger than the screen", {-10, -10, 2000, 1200}, {0, 0, 1366, 728}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TFrmMapMain::PlaceOnScreen(c.stored, free), c.want) << c.name;
+}
+
 TEST_F(MapWindowsTest, PagesCycleEveryChangeTimeSecondsAndWrap)
 {
     struct Case {

@@ -1,6 +1,6 @@
 """A display of its own as a new user has it: Xvfb at 1366x768 with openbox (Debian's) as the
-window manager. Used by the window manager run and by scripts/screens; it never touches the
-shared test display.
+window manager (or, with wm=False, with none). Used by the window manager runs and by
+scripts/screens; it never touches the shared test display.
 
     with WmDisplay() as display:   # DISPLAY is set while inside
         ...
@@ -15,8 +15,9 @@ WIDTH, HEIGHT = 1366, 768
 
 
 class WmDisplay:
-    def __init__(self, width=WIDTH, height=HEIGHT):
+    def __init__(self, width=WIDTH, height=HEIGHT, wm=True):
         self.size = (width, height)
+        self.wm = wm
         self.procs = []
         self.old = os.environ.get('DISPLAY')
         self.tmp = None
@@ -44,6 +45,8 @@ class WmDisplay:
             raise RuntimeError('Xvfb did not start')
         self.display = ':' + number.decode().strip()
         os.environ['DISPLAY'] = self.display
+        if not self.wm:
+            return self
         # openbox with its Debian configuration; its own settings folder stays in the temporary one.
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.tmp, 'config'),
                    XDG_CACHE_HOME=os.path.join(self.tmp, 'cache'))
