@@ -316,4 +316,38 @@ TEST(RendererPuts, ABurstOfPlayersSharesOneXClientAndLogsEachFailureOnce)
     xcb_disconnect(c);
 }
 
+// A test that ends without its destructors (an abort, a sanitizer's halt) takes its server along.
+TEST(PrivateXvfb, EndsWithATestThatDiesWithoutItsDestructors)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t test = fork();
+    if (test == 0) {
+        close(fds[0]);
+        auto *server = new xtest::PrivateXvfb;
+        const std::string name = server->name() + "\n";
+        if (write(fds[1], name.data(), name.size()) != ssize_t(name.size()))
+            _exit(2);
+        _exit(1);
+    }
+    close(fds[1]);
+    std::string name;
+    char ch;
+    while (read(fds[0], &ch, 1) == 1 && ch != '\n')
+        name += ch;
+    close(fds[0]);
+    int status = 0;
+    waitpid(test, &status, 0);
+    ASSERT_FALSE(name.empty()) << "the child's server did not start";
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+        xcb_connection_t *c = xcb_connect(name.c_str(), nullptr);
+        gone = xcb_connection_has_error(c) != 0;
+        xcb_disconnect(c);
+        if (!gone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(gone) << "the server of the test that died still answers on " << name;
+}
+
 } // namespace
