@@ -70,10 +70,20 @@ public:
     }
     ~PrivateXvfb()
     {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
+        if (m_pid <= 0)
+            return;
+        // Xvfb now and then misses a SIGTERM that lands just before it sleeps (seen under the
+        // thread sanitizer's load): asked again, then killed.
+        kill(m_pid, SIGTERM);
+        for (int i = 0; i < 100; ++i) {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+                return;
+            if (i % 20 == 19)
+                kill(m_pid, SIGTERM);
+            usleep(50000);
         }
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
     }
     const std::string &name() const { return m_name; }
 
