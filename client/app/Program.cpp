@@ -22,9 +22,9 @@
 #include <unistd.h>
 
 namespace {
-// How long the end of the process may take after the shut-down sequence (a sanitizer's leak
-// check at the end takes longer).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// How long the end of the process may take after the shut-down sequence (the address
+// sanitizer's leak check at the end takes longer; the thread sanitizer has none).
+#if defined(__SANITIZE_ADDRESS__)
 constexpr int ExitGraceMs = 20000;
 #else
 constexpr int ExitGraceMs = 1500;

@@ -329,6 +329,10 @@ private:
     std::vector<int32_t> m_drawModes{3, 2, 1};
     std::mutex m_modeListLock;
     std::atomic<int> m_lastRenderResult{0};
+    // The last logged outcome of opening each draw mode (-1 none, 0 failed, 1 opened) and of
+    // reopening after a failed draw: a line is written when it changes, not once a frame.
+    int8_t m_openLogged[4] = {-1, -1, -1, -1};
+    bool m_reopenFailLogged = false;
 
     // software zoom (zoom lock)
     mutable std::mutex m_zoomLock;

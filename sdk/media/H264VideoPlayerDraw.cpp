@@ -64,11 +64,19 @@ int H264VideoPlayer::openRender(int32_t width, int32_t height, int32_t codec)
     const uint64_t window = m_window;
     const int32_t configured = m_drawMode;
     int32_t opened = 0;
+    auto logOpen = [this](int32_t mode, bool ok) {
+        int8_t *last = mode >= 1 && mode <= 3 ? &m_openLogged[mode] : &m_openLogged[0];
+        if (*last == int8_t(ok))
+            return;
+        *last = int8_t(ok);
+        debuggerOutput("H264VideoPlayer::openRenderByDrawMode:%d(3:D3D,2:D2D;1:DDraw) %s \n ", mode,
+                       ok ? "success" : "failed");
+    };
     if (r.open(configured, codec, width, height, window) == 0) {
-        debuggerOutput("H264VideoPlayer::openRenderByDrawMode:%d(3:D3D,2:D2D;1:DDraw) success \n ", configured);
+        logOpen(configured, true);
         opened = configured;
     } else {
-        debuggerOutput("H264VideoPlayer::openRenderByDrawMode:%d(3:D3D,2:D2D;1:DDraw) failed \n ", configured);
+        logOpen(configured, false);
         std::vector<int32_t> modes;
         {
             std::lock_guard<std::mutex> g(m_modeListLock);
@@ -76,11 +84,11 @@ int H264VideoPlayer::openRender(int32_t width, int32_t height, int32_t codec)
         }
         for (int32_t mode : modes) {
             if (r.open(mode, codec, width, height, window) == 0) {
-                debuggerOutput("H264VideoPlayer::openRenderByDrawMode:%d(3:D3D,2:D2D;1:DDraw) success \n ", mode);
+                logOpen(mode, true);
                 opened = mode;
                 break;
             }
-            debuggerOutput("H264VideoPlayer::openRenderByDrawMode:%d(3:D3D,2:D2D;1:DDraw) failed \n ", mode);
+            logOpen(mode, false);
         }
     }
     if (!opened) {
@@ -192,9 +200,14 @@ void H264VideoPlayer::drawLocked()
         m_renderOpen = false;
         const int reopen = r.open(m_drawModeInUse, m_renderCodec, m_renderWidth, m_renderHeight, window);
         if (reopen != 0) {
-            PLAYER_DIAG(2, "player %.2d: drawVideoFrame Render open error !\n", m_playerNumber);
-            debuggerOutput("drawVideoFrame Render open error !\n");
+            // Once until a reopen succeeds: a window gone fails every frame's draw.
+            if (!m_reopenFailLogged) {
+                PLAYER_DIAG(2, "player %.2d: drawVideoFrame Render open error !\n", m_playerNumber);
+                debuggerOutput("drawVideoFrame Render open error !\n");
+            }
+            m_reopenFailLogged = true;
         } else {
+            m_reopenFailLogged = false;
             m_renderOpen = true;
         }
     }

@@ -1,5 +1,5 @@
-// The live view's shared X11 window helper: made on first use, closed (with its display
-// connection) when the last open live player lets it go.
+// The live view's shared X11 window helper: made on first use, dropped (letting the process's
+// X connection go when nothing else holds it) when the last open live player lets it go.
 #include "media/LiveWindow.h"
 
 #include "platform/X11Window.h"

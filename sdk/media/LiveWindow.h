@@ -1,4 +1,4 @@
-// The X11 window services of live view: one shared helper (its own display connection) that posts
+// The X11 window services of live view: one shared helper (on the process's X connection) that posts
 // state notifications and reads a display window's client rectangle; it lives while live players
 // are open (acquire/release), so none is left once the last one closed.
 #ifndef MORVANE_MEDIA_LIVEWINDOW_H

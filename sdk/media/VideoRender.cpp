@@ -1,5 +1,5 @@
-// VideoRenderRGB over xcb and libswscale: opening a draw mode on the window's
-// own connection, converting the source rectangle, the overlays of each mode,
+// VideoRenderRGB over xcb and libswscale: opening a draw mode on the shared X
+// connection, converting the source rectangle, the overlays of each mode,
 // the black border and the checked image requests.
 #include "media/VideoRender.h"
 
@@ -17,13 +17,13 @@ extern "C" {
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
-#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -83,7 +83,7 @@ int VideoRenderRGB::openByDrawMode(int32_t codec, int32_t width, uint64_t window
     if (openX(window) != 0)
         return 1;
     if (mode == Direct3D && !m_shmUsable) {
-        debuggerOutput("VideoRenderRGB::openDirect3D: no shared memory with the X server (MIT-SHM)\n");
+        logOnce(1, "VideoRenderRGB::openDirect3D: no shared memory with the X server (MIT-SHM)\n");
         close();
         return 1;
     }
@@ -97,20 +97,21 @@ int VideoRenderRGB::openX(uint64_t window)
     close();
     if (window == 0 || window > 0xFFFFFFFFu)
         return 1;
-    auto *conn = new X11Connection;
-    if (!conn->ok()) {
-        debuggerOutput("VideoRenderRGB: cannot connect to the X display\n");
-        delete conn;
+    m_conn = X11SharedConnection::acquire();
+    if (!m_conn) {
+        logOnce(2, "VideoRenderRGB: cannot connect to the X display\n");
         return 1;
     }
-    m_conn = conn;
+    m_sink = X11EventSink{};
+    m_conn->subscribe(&m_sink);
     m_window = uint32_t(window);
+    m_conn->setResource(&m_sink, 0, m_window);
     xcb_connection_t *c = m_conn->get();
     xcb_generic_error_t *e = nullptr;
     xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, m_window), &e);
     free(e);
     if (!g) {
-        debuggerOutput("VideoRenderRGB: window 0x%X not found\n", m_window);
+        logOnce(3, "VideoRenderRGB: window 0x%X not found\n", m_window);
         close();
         return 1;
     }
@@ -127,6 +128,7 @@ int VideoRenderRGB::openX(uint64_t window)
         close();
         return 1;
     }
+    m_conn->setResource(&m_sink, 1, m_gc);
     // Shared memory is usable only where a segment actually attaches (not on a remote display).
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_shm_id);
     m_shmUsable = false;
@@ -135,6 +137,7 @@ int VideoRenderRGB::openX(uint64_t window)
         if (attachShm(&probe, 16, 16)) {
             m_shmUsable = true;
             m_completionType = uint8_t(ext->first_event + XCB_SHM_COMPLETION);
+            m_conn->setCompletionType(m_completionType);
             releaseShm(&probe);
         }
     }
@@ -146,7 +149,7 @@ int VideoRenderRGB::checkVisual()
     xcb_connection_t *c = m_conn->get();
     const xcb_setup_t *setup = xcb_get_setup(c);
     if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
-        debuggerOutput("VideoRenderRGB: the display's byte order is not supported\n");
+        logOnce(4, "VideoRenderRGB: the display's byte order is not supported\n");
         return 1;
     }
     bool bpp32 = false;
@@ -168,7 +171,7 @@ int VideoRenderRGB::checkVisual()
                 if (v.data->visual_id == visual)
                     rgb = v.data->red_mask == 0xFF0000 && v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
     if (!bpp32 || !rgb || (m_depth != 24 && m_depth != 32)) {
-        debuggerOutput("VideoRenderRGB: the window's visual is not 24-bit true colour\n");
+        logOnce(5, "VideoRenderRGB: the window's visual is not 24-bit true colour\n");
         return 1;
     }
     return 0;
@@ -208,31 +211,54 @@ void VideoRenderRGB::releaseShm(ShmImage *img)
 {
     // Not waited for: the server reads a segment only while it carries out a put, which
     // comes before the detach, and keeps its own mapping until then.
-    if (img->seg && m_conn)
+    if (img->seg && m_conn) {
         xcb_shm_detach(m_conn->get(), img->seg);
+        setSegment(img, 0);
+    }
     if (img->addr)
         shmdt(img->addr);
     *img = ShmImage{};
 }
 
+void VideoRenderRGB::setSegment(const ShmImage *img, uint32_t seg)
+{
+    for (int i = 0; i < 2 && m_shm; ++i)
+        if (img == &m_shm[i])
+            m_conn->setResource(&m_sink, 2 + i, seg);
+}
+
+void VideoRenderRGB::logOnce(uint32_t kind, const char *format, ...)
+{
+    if (std::find(m_logged.begin(), m_logged.end(), kind) != m_logged.end())
+        return;
+    m_logged.push_back(kind);
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    debuggerOutput("%s", line);
+}
+
 bool VideoRenderRGB::takeEvents()
 {
-    xcb_connection_t *c = m_conn->get();
-    while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
-        const uint8_t type = e->response_type & 0x7F;
-        if (type == 0) {
-            // An error: the window (or the drawable of a put) is gone.
-            m_putFailed = true;
-        } else if (type == m_completionType && m_completionType != 0) {
-            const auto *done = reinterpret_cast<const xcb_shm_completion_event_t *>(e);
-            for (int i = 0; i < 2 && m_shm; ++i)
-                if (m_shm[i].seg == done->shmseg)
-                    m_shm[i].busy = false;
-            ++m_putsDone;
-        }
-        free(e);
+    std::vector<uint32_t> completed;
+    std::vector<X11Error> errors;
+    m_conn->takeEvents(&m_sink, &completed, &errors);
+    for (const uint32_t seg : completed) {
+        for (int i = 0; i < 2 && m_shm; ++i)
+            if (m_shm[i].seg == seg)
+                m_shm[i].busy = false;
+        ++m_putsDone;
     }
-    if (xcb_connection_has_error(c))
+    for (const X11Error &e : errors) {
+        // An error: the window (or the drawable of a put) is gone.
+        m_putFailed = true;
+        logOnce(0x10000u | uint32_t(e.code) << 8 | e.major,
+                "VideoRenderRGB: the X server refused request %u.%u on window 0x%X: error %u (resource 0x%X)\n",
+                e.major, e.minor, m_window, e.code, e.resource);
+    }
+    if (m_conn->broken())
         m_putFailed = true;
     return !m_putFailed;
 }
@@ -241,9 +267,8 @@ bool VideoRenderRGB::waitForServer(bool (*done)(const VideoRenderRGB &), int tim
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    xcb_connection_t *c = m_conn->get();
     for (;;) {
-        // Everything already read is taken first, so that poll only waits for what is still to come.
+        // Everything already read is taken first, so that the wait is only for what is still to come.
         if (!takeEvents())
             return false;
         if (done(*this))
@@ -251,9 +276,7 @@ bool VideoRenderRGB::waitForServer(bool (*done)(const VideoRenderRGB &), int tim
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0)
             return false;
-        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-        if (poll(&p, 1, int(left)) < 0 && errno != EINTR)
-            return false;
+        m_conn->waitForInput(int(left));
     }
 }
 
@@ -276,13 +299,17 @@ VideoRenderRGB::ShmImage *VideoRenderRGB::freeShmImage(int32_t width, int32_t he
             if (m_shm[i].addr && (m_shm[i].width != width || m_shm[i].height != height))
                 releaseShm(&m_shm[i]);
     }
-    if (!img->addr)
-        return attachShm(img, width, height) ? img : nullptr;
+    if (!img->addr) {
+        if (!attachShm(img, width, height))
+            return nullptr;
+        setSegment(img, img->seg);
+        return img;
+    }
     // The server is a frame behind only when the put before the last one is not done yet.
     if (img->busy) {
         auto nextIsFree = [](const VideoRenderRGB &r) { return !r.m_shm[r.m_nextShm].busy; };
         if (!waitForServer(nextIsFree, kPutWaitMs)) {
-            debuggerOutput("VideoRenderRGB: no image free: the X server refused an earlier put or did not finish it\n");
+            logOnce(6, "VideoRenderRGB: no image free: the X server refused an earlier put or did not finish it\n");
             return nullptr;
         }
     }
@@ -313,8 +340,14 @@ void VideoRenderRGB::close()
     if (m_conn && m_gc)
         xcb_free_gc(m_conn->get(), m_gc);
     m_gc = 0;
-    delete m_conn;
-    m_conn = nullptr;
+    if (m_conn) {
+        // The connection stays open for the process's other renderers: what this one made on
+        // the server is freed by the requests above.
+        xcb_flush(m_conn->get());
+        m_conn->unsubscribe(&m_sink);
+        m_sink = X11EventSink{};
+        m_conn.reset();
+    }
     sws_freeContext(m_scaler);
     m_scaler = nullptr;
     sws_freeContext(m_rescaler);
@@ -565,7 +598,7 @@ void VideoRenderRGB::fillOutside(const int32_t d[4])
     add(0, d[1], d[0], d[3] - d[1]);
     add(d[2], d[1], kFar - d[2], d[3] - d[1]);
     if (n)
-        xcb_poly_fill_rectangle(m_conn->get(), m_window, m_gc, uint32_t(n), r);
+        m_conn->noteRequest(&m_sink, xcb_poly_fill_rectangle(m_conn->get(), m_window, m_gc, uint32_t(n), r).sequence);
 }
 
 int VideoRenderRGB::putImage(const uint8_t *pixels, int32_t width, int32_t height, int32_t stride, bool shm,
@@ -576,9 +609,11 @@ int VideoRenderRGB::putImage(const uint8_t *pixels, int32_t width, int32_t heigh
     if (shm) {
         // Not waited for: the completion event frees the image, an error fails a later draw.
         ShmImage &img = m_shm[m_nextShm];
-        xcb_shm_put_image(c, m_window, m_gc, uint16_t(width), uint16_t(height), 0, 0, uint16_t(width),
-                          uint16_t(height), int16_t(dst[0]), int16_t(dst[1]), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 1,
-                          img.seg, 0);
+        m_conn->noteRequest(&m_sink, xcb_shm_put_image(c, m_window, m_gc, uint16_t(width), uint16_t(height), 0, 0,
+                                                       uint16_t(width), uint16_t(height), int16_t(dst[0]),
+                                                       int16_t(dst[1]), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, img.seg,
+                                                       0)
+                                         .sequence);
         img.busy = true;
         ++m_putsSent;
         m_nextShm ^= 1;
@@ -645,7 +680,7 @@ int VideoRenderRGB::draw(const DecodedPicture &picture, const int32_t source[4],
     if (shm) {
         // An error of an earlier put (a window gone) fails this draw.
         if (!takeEvents()) {
-            debuggerOutput("VideoRenderRGB::draw mode %d: the X server refused an earlier image\n", mode);
+            logOnce(7, "VideoRenderRGB::draw mode %d: the X server refused an earlier image\n", mode);
             return 1;
         }
         ShmImage *img = freeShmImage(dw, dh);
@@ -702,7 +737,7 @@ int VideoRenderRGB::draw(const DecodedPicture &picture, const int32_t source[4],
     }
     const int r = putImage(out, dw, dh, dw * 4, shm, dst);
     if (r != 0)
-        debuggerOutput("VideoRenderRGB::draw mode %d: the X server refused the image\n", mode);
+        logOnce(8, "VideoRenderRGB::draw mode %d: the X server refused the image\n", mode);
     return r;
 }
 

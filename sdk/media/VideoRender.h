@@ -1,5 +1,5 @@
 // The renderers: VideoRenderRGB draws I420 pictures into an X11 window in one of
-// three draw modes, each on an X connection of its own, scaling and converting
+// three draw modes, on the process's shared X connection, scaling and converting
 // with libyuv (a shrink by a whole 2 or 4) or libswscale (any other size; another
 // shrink by 4 or more halved first with libyuv), and putting the image with xcb requests:
 //   3  BGRA at destination size in shared memory, MIT-SHM put (only where MIT-SHM attaches)
@@ -9,21 +9,23 @@
 //   1  BGRA at picture size, overlays, then scaled to the destination; shared
 //      memory when the display has it, else PutImage
 // The window outside the destination rectangle is painted black. A window
-// that vanished makes the draw (or open) fail, never the process.
+// that vanished makes the draw (or open) fail, never the process; each kind of
+// failure is logged once per renderer, not once a frame.
 // VideoRender is the player's holder of one VideoRenderRGB.
 #ifndef MORVANE_MEDIA_VIDEORENDER_H
 #define MORVANE_MEDIA_VIDEORENDER_H
 
 #include "media/IDecoder.h"
 #include "media/IDrawHelper.h"
+#include "platform/X11Window.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 struct SwsContext;
-class X11Connection;
 
 using RenderPoint = DrawPoint;
 
@@ -127,13 +129,18 @@ private:
     void drawQuads(IDrawHelper *helper, const std::vector<OverlayShape> &quads, uint32_t colour, float width);
     int putImage(const uint8_t *pixels, int32_t width, int32_t height, int32_t stride, bool shm, const int32_t dst[4]);
     void fillOutside(const int32_t dst[4]);
+    // Writes a line of this kind the first time only (kinds survive close and open).
+    void logOnce(uint32_t kind, const char *format, ...) __attribute__((format(printf, 3, 4)));
+    void setSegment(const ShmImage *img, uint32_t seg);
 
     std::atomic<int32_t> m_drawMode{Direct3D};
     uint32_t m_window = 0;
     int32_t m_codec = 0, m_width = 0, m_height = 0;
 
     // X state of the open mode (drawing thread).
-    X11Connection *m_conn = nullptr;
+    std::shared_ptr<X11SharedConnection> m_conn;
+    X11EventSink m_sink;              // this renderer's events on the shared connection
+    std::vector<uint32_t> m_logged;   // kinds of failure already logged
     uint32_t m_gc = 0;
     uint8_t m_depth = 0;
     bool m_shmUsable = false;

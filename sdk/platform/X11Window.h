@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -64,8 +67,82 @@ bool exists(xcb_connection_t *c, uint32_t window);
 
 } // namespace x11window
 
-// A connection opened on first use and shared behind a lock: what a player or a
-// session uses for its window calls. A broken connection is reopened once per call.
+// An error the X server sent for a request nobody waited for.
+struct X11Error
+{
+    uint8_t code = 0;
+    uint8_t major = 0;
+    uint16_t minor = 0;
+    uint32_t resource = 0;
+};
+
+// What the server sent about one owner's requests on a shared connection (a renderer's shared
+// memory puts and the errors of its unchecked requests). Touched only by X11SharedConnection,
+// under its event lock.
+struct X11EventSink
+{
+    uint32_t resources[4] = {0, 0, 0, 0}; // the owner's window, graphics context and segments
+    uint32_t sequences[16] = {};          // its latest unchecked requests
+    unsigned nextSequence = 0;
+    std::vector<uint32_t> completed;      // segments whose put the server finished
+    std::vector<X11Error> errors;
+};
+
+// The process's one connection to an X display, shared by every renderer and window helper
+// drawing there: a burst of players holds one X client, not two each. xcb serialises requests
+// and replies itself; the events (shared-memory completions, errors of requests nobody waits
+// for) are read by whichever owner asks and handed to the owner whose request or resource they
+// name. The connection closes when its last holder lets it go.
+class X11SharedConnection
+{
+public:
+    // The connection to $DISPLAY, opened on first use (null when the display does not open);
+    // a broken one is replaced for the next caller.
+    static std::shared_ptr<X11SharedConnection> acquire();
+    // Connections of the process open now.
+    static int openCount();
+    ~X11SharedConnection();
+    X11SharedConnection(const X11SharedConnection &) = delete;
+    X11SharedConnection &operator=(const X11SharedConnection &) = delete;
+
+    xcb_connection_t *get() const { return m_conn; }
+    bool broken() const;
+
+    void subscribe(X11EventSink *sink);
+    void unsubscribe(X11EventSink *sink);
+    // slot 0 window, 1 graphics context, 2 and 3 the shared segments.
+    void setResource(X11EventSink *sink, int slot, uint32_t id);
+    // An unchecked request of the sink's owner, so that its error finds the owner.
+    void noteRequest(X11EventSink *sink, unsigned sequence);
+    // MIT-SHM's completion event on this connection (0: none).
+    void setCompletionType(uint8_t type);
+    // Reads what arrived, hands each event to its owner and moves the sink's share out.
+    void takeEvents(X11EventSink *sink, std::vector<uint32_t> *completed, std::vector<X11Error> *errors);
+    // Waits at most ms for the server to send something (or for another holder to have read it).
+    void waitForInput(int ms);
+    // A reply nobody will ask for any more: taken (and freed) once it arrived, since the
+    // connection keeps each reply until it is asked for.
+    void leaveReply(unsigned sequence);
+    size_t leftReplies();
+
+private:
+    X11SharedConnection(std::unique_ptr<X11Connection> conn, std::string display);
+    void dispatchLocked();
+    void collectRepliesLocked();
+
+    std::unique_ptr<X11Connection> m_owner;
+    xcb_connection_t *m_conn = nullptr;
+    std::string m_display;
+    std::mutex m_eventLock; // the sinks, their mail and the unowned errors already logged
+    std::vector<X11EventSink *> m_sinks;
+    uint8_t m_completionType = 0;
+    std::vector<uint32_t> m_loggedUnowned;
+    std::mutex m_replyLock;
+    std::vector<unsigned> m_left;
+};
+
+// A player's or session's window calls on the shared connection (taken on first use), behind
+// a lock of its own. A broken connection is replaced once per call.
 class X11WindowHelper
 {
 public:
@@ -93,7 +170,7 @@ private:
     xcb_connection_t *connection();
     void dropAnswerLocked();
     std::mutex m_lock;
-    X11Connection *m_conn = nullptr;
+    std::shared_ptr<X11SharedConnection> m_conn;
     // The geometry request clientRectAhead sent for its next call.
     bool m_asked = false;
     unsigned int m_askedSequence = 0;

@@ -16,14 +16,16 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace xtest {
 
-// An Xvfb of its own, stopped by the destructor. Also sets DISPLAY, which the
-// renderers connect to.
+// An Xvfb of its own, stopped by the destructor, or by the kernel when the test ends without
+// it (an abort, a sanitizer's report): the server is told to end with the thread that made it,
+// so make it on the test's main thread. Also sets DISPLAY, which the renderers connect to.
 class PrivateXvfb
 {
 public:
@@ -32,8 +34,12 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             throw std::runtime_error("pipe");
+        const pid_t parent = getpid();
         m_pid = fork();
         if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(127);
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             // -noreset: a client connecting while the server resets after its last client left is dropped.
@@ -64,10 +70,20 @@ public:
     }
     ~PrivateXvfb()
     {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
+        if (m_pid <= 0)
+            return;
+        // Xvfb now and then misses a SIGTERM that lands just before it sleeps (seen under the
+        // thread sanitizer's load): asked again, then killed.
+        kill(m_pid, SIGTERM);
+        for (int i = 0; i < 100; ++i) {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+                return;
+            if (i % 20 == 19)
+                kill(m_pid, SIGTERM);
+            usleep(50000);
         }
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
     }
     const std::string &name() const { return m_name; }
 

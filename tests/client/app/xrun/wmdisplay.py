@@ -12,6 +12,9 @@ import tempfile
 import time
 
 WIDTH, HEIGHT = 1366, 768
+# Xvfb and openbox end with this process whatever ends it (a kill, a failed run), not only
+# through __exit__.
+WITH_PARENT = ['setpriv', '--pdeathsig', 'TERM']
 
 
 class WmDisplay:
@@ -23,13 +26,14 @@ class WmDisplay:
         self.tmp = None
 
     def __enter__(self):
-        for tool in ('Xvfb', 'openbox', 'xprop'):
+        for tool in ('Xvfb', 'openbox', 'xprop', 'setpriv'):
             if not shutil.which(tool):
                 raise RuntimeError('%s not found (run scripts/setup)' % tool)
         self.tmp = tempfile.mkdtemp(prefix='velmora-wm-')
         rd, wr = os.pipe()
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(wr), '-nolisten', 'tcp', '-noreset', '-screen', '0',
-                                 '%dx%dx24' % self.size], pass_fds=(wr,), stdout=subprocess.DEVNULL,
+        xvfb = subprocess.Popen(WITH_PARENT + ['Xvfb', '-displayfd', str(wr), '-nolisten', 'tcp', '-noreset',
+                                               '-screen', '0', '%dx%dx24' % self.size],
+                                pass_fds=(wr,), stdout=subprocess.DEVNULL,
                                 stderr=open(os.path.join(self.tmp, 'xvfb.log'), 'w'))
         self.procs.append(xvfb)
         os.close(wr)
@@ -50,7 +54,8 @@ class WmDisplay:
         # openbox with its Debian configuration; its own settings folder stays in the temporary one.
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.tmp, 'config'),
                    XDG_CACHE_HOME=os.path.join(self.tmp, 'cache'))
-        self.procs.append(subprocess.Popen(['openbox', '--sm-disable'], env=env, stdout=subprocess.DEVNULL,
+        self.procs.append(subprocess.Popen(WITH_PARENT + ['openbox', '--sm-disable'], env=env,
+                                           stdout=subprocess.DEVNULL,
                                            stderr=open(os.path.join(self.tmp, 'openbox.log'), 'w')))
         end = time.time() + 30
         while time.time() < end:
