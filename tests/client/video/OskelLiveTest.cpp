@@ -12,6 +12,7 @@
 #include "support/TestEnv.h"
 #include "video/TAllVideoDev.h"
 #include "video/TDeviceWorker.h"
+#include "video/TEventCaptures.h"
 #include "video/TMapBVideo.h"
 #include "video/TVOskel.h"
 #include "video/TVideoFrame.h"
@@ -259,6 +260,7 @@ TEST_F(OskelLiveTest, AnEventWritesAPictureOfTheStream)
     e.Event.EventTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
     e.Event.Card = QStringLiteral("0012345");
     ASSERT_TRUE(obj->EventDsp(e));
+    ASSERT_TRUE(TEventCaptures::Drain(10000));
     const QString picture = folder.Path(QStringLiteral("photos/20260506/20260506070809-0012345!6.jpg"));
     EXPECT_EQ(vmtest::ProbeSize(picture), QStringLiteral("mjpeg,320,240"));
 }
