@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -105,8 +106,12 @@ void Run()
         --s.Waiting;
         if (late)
             ++s.Counts.Late;
-        else if (saved)
+        else if (saved) {
             ++s.Counts.Written;
+            const double after = std::chrono::duration<double, std::milli>(Clock::now() - job.Posted).count();
+            s.Counts.WrittenAfterMsSum += after;
+            s.Counts.WrittenAfterMsMax = std::max(s.Counts.WrittenAfterMsMax, after);
+        }
         else
             ++s.Counts.Failed;
     }

@@ -38,6 +38,8 @@ public:
     {
         qint64 Posted = 0, Written = 0, Failed = 0, Skipped = 0, Late = 0;
         qint32 Waiting = 0;
+        // From handing a capture over to its file written: the sum and the longest.
+        double WrittenAfterMsSum = 0, WrittenAfterMsMax = 0;
     };
     static RCounts Counts();
 

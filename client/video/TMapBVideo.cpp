@@ -165,6 +165,27 @@ QHash<QString, int> &NextSuffix()
 }
 constexpr int MaxRemembered = 4096;
 
+// The day folder (with its closing "/") of a capture name under the photo (APhoto) or video
+// rule, made when missing; empty when it cannot be made. Remembered while it exists: finding
+// and making it walks every part of the path, once per event and camera otherwise.
+QString CaptureFolder(const QString &ADir, const QString &AName, bool APhoto)
+{
+    static QHash<QString, QString> made;
+    const QString key = (APhoto ? QStringLiteral("P") : QStringLiteral("V")) + AName.left(8) + u'|' + ADir;
+    const auto known = made.constFind(key);
+    if (known != made.constEnd() && QFileInfo::exists(*known))
+        return *known;
+    const QString file = APhoto ? TPublicObject::GetPhotofullFileName(ADir, AName)
+                                : TPublicObject::GetVideofullFileName(ADir, AName);
+    if (file.isEmpty() || !file.endsWith(AName))
+        return QString();
+    const QString folder = file.left(file.size() - AName.size());
+    if (made.size() > 64)
+        made.clear();
+    made.insert(key, folder);
+    return folder;
+}
+
 // The highest N of the files AName + "-N" + AExtension in AFolder, 1 when there is none: one
 // reading of the folder.
 int HighestSuffix(const QString &AFolder, const QString &AName, const QString &AExtension)
@@ -188,19 +209,20 @@ int HighestSuffix(const QString &AFolder, const QString &AName, const QString &A
 
 QString TMapBVideo::FreeCaptureName(const QString &AName, const QString &APhotoDir, const QString *AVideoDir)
 {
-    const QString photo = TPublicObject::GetPhotofullFileName(APhotoDir, AName);
-    const QString clip = AVideoDir ? TPublicObject::GetVideofullFileName(*AVideoDir, AName) : QString();
+    // Every suffix of a name lies in the folder of its day.
+    const QString photoFolder = CaptureFolder(APhotoDir, AName, true);
+    const QString clipFolder = AVideoDir ? CaptureFolder(*AVideoDir, AName, false) : QString();
+    const QString photo = photoFolder.isEmpty() ? QString() : photoFolder + AName;
+    const QString clip = clipFolder.isEmpty() ? QString() : clipFolder + AName;
     // A picture still being taken or fetched has not written its file yet: its target counts as
     // taken.
     const auto inUse = [&](const QString &ACandidate) {
-        const QString p = TPublicObject::GetPhotofullFileName(APhotoDir, ACandidate);
-        if (!p.isEmpty()) {
-            const QString file = p + QStringLiteral(".jpg");
+        if (!photoFolder.isEmpty()) {
+            const QString file = photoFolder + ACandidate + QStringLiteral(".jpg");
             if (QFile::exists(file) || THttpPictureGet::Pending(file) || TEventCaptures::Pending(file))
                 return true;
         }
-        const QString c = AVideoDir ? TPublicObject::GetVideofullFileName(*AVideoDir, ACandidate) : QString();
-        return !c.isEmpty() && QFile::exists(c + QStringLiteral(".avi"));
+        return !clipFolder.isEmpty() && QFile::exists(clipFolder + ACandidate + QStringLiteral(".avi"));
     };
     // The first capture keeps the plain name; the next ones add "-2", "-3" after the camera,
     // where the name reader stops, so the camera is still found.
@@ -242,11 +264,13 @@ bool TMapBVideo::EventDsp(const REventDsp &AData)
     bool recorded = false;
     if (FVideoOption.RecVideo) {
         // A folder that cannot be made names no file: nothing is recorded.
-        const QString clip = TPublicObject::GetVideofullFileName(run.VideoFileDir, name);
+        const QString folder = CaptureFolder(run.VideoFileDir, name, false);
+        const QString clip = folder.isEmpty() ? QString() : folder + name;
         if (!clip.isEmpty())
             recorded = device->GetVideo(clip, FVideoOption.RecTime > 0 ? FVideoOption.RecTime : 5);
     }
-    const QString photo = TPublicObject::GetPhotofullFileName(run.PhotoFileDir, name);
+    const QString folder = CaptureFolder(run.PhotoFileDir, name, true);
+    const QString photo = folder.isEmpty() ? QString() : folder + name;
     if (photo.isEmpty()) {
         PlayCaptureSound(false);
         return recorded;
