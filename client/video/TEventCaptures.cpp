@@ -212,6 +212,13 @@ TEventCaptures::RCounts TEventCaptures::Counts()
     return c;
 }
 
+void TEventCaptures::ResetLongest()
+{
+    RState &s = State();
+    std::lock_guard<std::mutex> guard(s.Lock);
+    s.Counts.WrittenAfterMsMax = 0;
+}
+
 bool TEventCaptures::Drain(int AMaxMs)
 {
     const QDeadlineTimer deadline(AMaxMs);

@@ -42,6 +42,8 @@ public:
         double WrittenAfterMsSum = 0, WrittenAfterMsMax = 0;
     };
     static RCounts Counts();
+    // Starts the longest time to a written file again (benchmarks: one figure per case).
+    static void ResetLongest();
 
     // Waits, running the UI thread's events (the outcomes among them), until nothing waits or
     // AMaxMs passed; true when all are done. Shut-down and tests.

@@ -29,6 +29,11 @@
 //     Goal: at least 1,000 rows/s shown with every row of the steady feed within 1 s of its
 //     commit, each row handed to the map once and in order (goal_met 1). lookup_*_per_row: the
 //     reader thread's reads ahead of the fill, statements and time per card event read.
+//   - with cameras (BM_CameraRoad/<engine>/<cameras>): 0, 4 and 16 live Oskel cameras through
+//     the real libMorvane.so on tools/devsim (720p), 200 rows/s for 30 s, every row a picture of
+//     every camera: rows shown per second, lag, the event loop's longest gap and the captures
+//     (needs QT_QPA_PLATFORM=xcb on a display). Goal: at least 195 rows/s, p99 lag at most 1 s,
+//     no gap over 200 ms, every capture done within 60 s of the feed's end.
 // SQLite always; PostgreSQL when VELMORA_TEST_PGHOST, _PGPORT, _PGDATABASE and _PGUSER are set.
 //   build/bench/bench_EventRoadBench
 //   build/bench/bench_EventRoadBench --benchmark_filter=Drawn --benchmark_out=x.csv --benchmark_out_format=csv
@@ -944,6 +949,7 @@ void BM_CameraRoad(benchmark::State &state)
                 longestGap = std::max(longestGap, sinceTick.elapsed());
             sinceTick.restart();
         });
+        TEventCaptures::ResetLongest();
         before = TEventCaptures::Counts();
         std::vector<qint32> ids;
         for (auto _ : state) {
