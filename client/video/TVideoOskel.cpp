@@ -236,6 +236,12 @@ bool TVideoOskel::StartConnect()
         FEverDrawn = false;
         FSincePicture.start();
         FWatch->start();
+        // Connected again while its pictures were lost (F11 closes and opens every camera):
+        // still lost, shown at once on the new window.
+        if (std::exchange(FLostAtDisConnect, false)) {
+            FEverDrawn = true;
+            ShowLost(FLostReason, false);
+        }
     }
     return true;
 }
@@ -246,7 +252,9 @@ void TVideoOskel::StartDisConnect()
     FWantLive = false;
     if (FWatch)
         FWatch->stop();
-    EndLost();
+    // A camera lost when it is disconnected keeps its last picture for the next connect.
+    FLostAtDisConnect = FLost;
+    FLost = false;
     const bool open = userid > 0 || RealHandle() > 0 || LinkBusy();
     // No capture is asked of a player that is closing.
     userid = -1;
@@ -394,27 +402,43 @@ void TVideoOskel::Watch()
         return;
     }
     const quint64 drawn = PicturesDrawn();
-    if (drawn != FSeenDrawn) {
+    if (FLost) {
+        // A lost picture ends when pictures come again, not at a single redraw of the last
+        // one (the library draws it again when its window is shown or made anew).
+        if (!FLostMarkTime.isValid() || FLostMarkTime.elapsed() >= 1000) {
+            FLostMark = drawn;
+            FLostMarkTime.start();
+        }
+        if (drawn - FLostMark >= 3) {
+            FSeenDrawn = drawn;
+            FSincePicture.restart();
+            FWindowAtPicture = PanelWindow();
+            EndLost();
+            return;
+        }
+        FSeenDrawn = drawn;
+    } else if (drawn != FSeenDrawn) {
         FSeenDrawn = drawn;
         FEverDrawn = true;
         FSincePicture.restart();
-        EndLost();
+        FWindowAtPicture = PanelWindow();
         return;
     }
-    if (FSincePicture.elapsed() < (FEverDrawn ? StallMs : OpenMs))
+    if (!FLost && FSincePicture.elapsed() < (FEverDrawn ? StallMs : OpenMs))
         return;
     // Logged in: the pictures stopped; otherwise the device does not let us in.
     ShowLost(userid > 0 ? TStreamPlayer::rsLost : TStreamPlayer::rsNoAnswer);
 }
 
-void TVideoOskel::ShowLost(int AReason)
+void TVideoOskel::ShowLost(int AReason, bool ATell)
 {
     const bool began = !FLost;
     const bool changed = began || AReason != FLostReason;
     FLost = true;
     FLostReason = AReason;
-    if (began) {
+    if (began)
         SetConnected(false);
+    if (began && ATell) {
         // The camera by its number and name, once per outage.
         VideoLogLine(QStringLiteral("TVideoOskel"), QStringLiteral("Connect"),
                      QStringLiteral("camera %1 (%2): %3").arg(FIPInfo.VideoID).arg(FIPInfo.VideoName, LostText(AReason)));
@@ -425,8 +449,9 @@ void TVideoOskel::ShowLost(int AReason)
     bool redraw = changed || FSinceRedraw.elapsed() >= RedrawMs;
     if (!FLostPicture) {
         FLostPicture = std::make_unique<TPictureWindow>(window);
-        // What the player drew last, to grey.
-        FLostPicture->Grab();
+        // What the player drew last, to grey; a window made since holds none of it.
+        if (FEverDrawn && window == FWindowAtPicture)
+            FLostPicture->Grab();
         redraw = true;
     } else if (FLostPicture->Window() != window) {
         // F11 made the panel's window again: the grey picture goes on in the new one.
@@ -441,10 +466,11 @@ void TVideoOskel::ShowLost(int AReason)
 
 void TVideoOskel::EndLost()
 {
+    FLostPicture.reset();
+    FLostMarkTime.invalidate();
     if (!FLost)
         return;
     FLost = false;
-    FLostPicture.reset();
     SetConnected(Ready());
     // The player draws its next picture over the grey one.
 }

@@ -94,7 +94,8 @@ private:
     void Publish();
     // The watch's tick: pictures counted since the last one, or the lost picture drawn.
     void Watch();
-    void ShowLost(int AReason);
+    // Shows the lost picture (again at most every RedrawMs); ATell: a new outage, logged once.
+    void ShowLost(int AReason, bool ATell = true);
     void EndLost();
 
     std::shared_ptr<TDeviceWorker> FWorker;
@@ -108,6 +109,10 @@ private:
     bool FEverDrawn = false;
     QElapsedTimer FSincePicture;
     bool FLost = false;
+    bool FLostAtDisConnect = false;
+    quint64 FLostMark = 0;      // pictures counted at the start of the last second while lost
+    QElapsedTimer FLostMarkTime;
+    quint64 FWindowAtPicture = 0; // the panel's window when the last picture was counted
     int FLostReason = 0;
     QElapsedTimer FSinceRedraw;
     std::unique_ptr<TPictureWindow> FLostPicture;

@@ -373,7 +373,8 @@ TEST_F(OskelLiveTest, ALostDeviceComesBackWithTheSameHandles)
         EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-after-loss"), 5000), MatchLimit);
     }
     EXPECT_EQ(device->userid, login);
-    EXPECT_TRUE(device->Connected());
+    // Connected again once the pictures keep coming (the lost picture ends within moments).
+    EXPECT_TRUE(WaitFor([&] { return device->Connected(); }, 3000));
     EXPECT_TRUE(WaitFor([&] { return device->GetImage(shot); }, 3000)) << "captures are back";
 }
 
