@@ -9,8 +9,8 @@
 #include "maps/TXMLMapItem.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -75,42 +75,83 @@ QList<TMapBObject *> TAllMapObject::ObjectsOfMap(qint32 MapID) const
     return out;
 }
 
-std::function<void(int)> &TAllMapObject::PauseRule()
+namespace {
+template <class F> bool Guarded(TMapBObject *AObject, const REventDsp &AData, F AHandOut)
 {
-    static std::function<void(int)> rule = [](int ms) { QThread::msleep(ms); };
-    return rule;
+    try {
+        return AHandOut();
+    } catch (const std::exception &e) {
+        MapLogError(QStringLiteral("Map"), QStringLiteral("map object %1 failed on event %2: %3")
+                                               .arg(AObject->Data().MapItemID).arg(AData.EventID).arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        MapLogError(QStringLiteral("Map"), QStringLiteral("map object %1 failed on event %2")
+                                               .arg(AObject->Data().MapItemID).arg(AData.EventID));
+    }
+    return false;
 }
+} // namespace
 
 bool TAllMapObject::EventDsp(const REventDsp &AData)
 {
-    bool reacted = false;
-    auto handOut = [&](TMapBObject *o) {
-        try {
-            return o->EventDsp(AData);
-        } catch (const std::exception &e) {
-            MapLogError(QStringLiteral("Map"), QStringLiteral("map object %1 failed on event %2: %3")
-                                                   .arg(o->Data().MapItemID).arg(AData.EventID).arg(QString::fromUtf8(e.what())));
-        } catch (...) {
-            MapLogError(QStringLiteral("Map"), QStringLiteral("map object %1 failed on event %2")
-                                                   .arg(o->Data().MapItemID).arg(AData.EventID));
-        }
-        return false;
-    };
     const QList<TMapBObject *> objects = FObjects;
     bool videoTook = false;
     for (TMapBObject *o : objects)
-        if (o->DevType() == mdVideo && handOut(o))
+        if (o->DevType() == mdVideo && Guarded(o, AData, [&] { return o->EventDsp(AData); }))
             videoTook = true;
-    if (videoTook)
-        PauseRule()(10);
-    reacted = videoTook;
+    if (!videoTook && FLater.empty())
+        return HandToOthers(AData);
+    // The pause runs on the event loop; what came before it goes first.
+    if (!FClock.isValid())
+        FClock.start();
+    const qint64 due = std::max(FClock.elapsed() + (videoTook ? PauseMs : 0), FLater.empty() ? 0 : FLater.back().DueMs);
+    FLater.push_back(RLater{due, true, AData, RControlStatusDsp()});
+    HandLater();
+    return videoTook;
+}
+
+bool TAllMapObject::HandToOthers(const REventDsp &AData)
+{
+    bool reacted = false;
+    const QList<TMapBObject *> objects = FObjects;
     for (TMapBObject *o : objects)
-        if (o->DevType() != mdVideo && handOut(o))
+        if (o->DevType() != mdVideo && Guarded(o, AData, [&] { return o->EventDsp(AData); }))
             reacted = true;
     return reacted;
 }
 
+void TAllMapObject::HandLater()
+{
+    if (!FLaterTimer) {
+        FLaterTimer = new QTimer(this);
+        FLaterTimer->setSingleShot(true);
+        FLaterTimer->setTimerType(Qt::PreciseTimer);
+        connect(FLaterTimer, &QTimer::timeout, this, &TAllMapObject::HandLater);
+    }
+    // One pass hands out everything due: a busy list serves many pauses at one timer.
+    while (!FLater.empty() && FLater.front().DueMs <= FClock.elapsed()) {
+        RLater next = std::move(FLater.front());
+        FLater.pop_front();
+        if (next.IsEvent)
+            HandToOthers(next.Event);
+        else
+            HandStatus(next.Status);
+    }
+    if (FLater.empty())
+        FLaterTimer->stop();
+    else
+        FLaterTimer->start(int(std::max<qint64>(0, FLater.front().DueMs - FClock.elapsed())));
+}
+
 void TAllMapObject::ControlStatusEvent(const RControlStatusDsp &AData)
+{
+    if (FLater.empty()) {
+        HandStatus(AData);
+        return;
+    }
+    FLater.push_back(RLater{FLater.back().DueMs, false, REventDsp(), AData});
+}
+
+void TAllMapObject::HandStatus(const RControlStatusDsp &AData)
 {
     const QList<TMapBObject *> objects = FObjects;
     for (TMapBObject *o : objects) {

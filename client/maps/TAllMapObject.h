@@ -9,12 +9,14 @@
 #include "foundation/UDataType.h"
 #include "foundation/UDataTypeMap.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
-#include <functional>
+#include <deque>
 
 class TMapBObject;
 
@@ -51,11 +53,17 @@ public:
     // Builds and appends the object of a new item; none for a kind without a maker.
     TMapBObject *AddObject(const RMapItemData &AData);
 
-    // Video objects first; a 10 ms pause only when one of them took the event; then every
-    // other object. An object that fails is written to the operation log and the walk goes on.
-    // Answers whether any object reacted.
+    // Video objects first; when one of them took the event, every other object gets it PauseMs
+    // later, from the event loop (no thread waits); then every other object. Events and
+    // statuses keep their order: one that comes while others still wait for their pause waits
+    // behind them. An object that fails is written to the operation log and the walk goes on.
+    // Answers whether any object reacted so far: for an event whose other objects still wait,
+    // whether a video object took it.
     bool EventDsp(const REventDsp &AData);
     void ControlStatusEvent(const RControlStatusDsp &AData);
+    static constexpr int PauseMs = 10;
+    // Events and statuses waiting for the other objects.
+    int Waiting() const { return int(FLater.size()); }
     // Connects (act) or disconnects every video object that has its device; stops when the
     // program is exiting unless beexit.
     void StartVideo(bool beexit, bool act);
@@ -73,15 +81,26 @@ public:
     // The hidden window that message 1124 goes to.
     QObject *FHWnd() { return this; }
 
-    // The pause between video and other objects; tests replace it.
-    static std::function<void(int Ms)> &PauseRule();
-
 protected:
     bool event(QEvent *e) override;
 
 private:
+    struct RLater
+    {
+        qint64 DueMs; // on FClock
+        bool IsEvent;
+        REventDsp Event;
+        RControlStatusDsp Status;
+    };
     void build(const QList<RMapItemData> &AItems);
+    bool HandToOthers(const REventDsp &AData);
+    void HandStatus(const RControlStatusDsp &AData);
+    // Hands out what is due, in order, and arms the timer for the next.
+    void HandLater();
     QList<TMapBObject *> FObjects;
+    std::deque<RLater> FLater;
+    QTimer *FLaterTimer = nullptr;
+    QElapsedTimer FClock;
 };
 
 // The program-wide map object list: empty before the start-up step "loadingMap" creates it and

@@ -9,13 +9,19 @@
 #include "maps/TXMitemObject.h"
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
+#include "video/TEventCaptures.h"
 #include "video/TFrmCapture.h"
 #include "video/THttpPictureGet.h"
 #include "video/TVideoBase.h"
 #include "video/TVideoFrame.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 const QString Section = QStringLiteral("VideoOption");
@@ -148,24 +154,100 @@ QString TMapBVideo::CaptureName(const REventDsp &AData, qint32 VideoID)
            u'!' + QString::number(VideoID);
 }
 
+namespace {
+// The next suffix of each capture name handed out lately (photo and clip path), so that many
+// events of one card in one second do not probe every name before theirs. Forgotten as a whole
+// when it grows: a name met again is then looked up on disk once.
+QHash<QString, int> &NextSuffix()
+{
+    static QHash<QString, int> next;
+    return next;
+}
+constexpr int MaxRemembered = 4096;
+
+// The day folder (with its closing "/") of a capture name under the photo (APhoto) or video
+// rule, made when missing; empty when it cannot be made. Remembered while it exists: finding
+// and making it walks every part of the path, once per event and camera otherwise.
+QString CaptureFolder(const QString &ADir, const QString &AName, bool APhoto)
+{
+    static QHash<QString, QString> made;
+    const QString key = (APhoto ? QStringLiteral("P") : QStringLiteral("V")) + AName.left(8) + u'|' + ADir;
+    const auto known = made.constFind(key);
+    if (known != made.constEnd() && QFileInfo::exists(*known))
+        return *known;
+    const QString file = APhoto ? TPublicObject::GetPhotofullFileName(ADir, AName)
+                                : TPublicObject::GetVideofullFileName(ADir, AName);
+    if (file.isEmpty() || !file.endsWith(AName))
+        return QString();
+    const QString folder = file.left(file.size() - AName.size());
+    if (made.size() > 64)
+        made.clear();
+    made.insert(key, folder);
+    return folder;
+}
+
+// The highest N of the files AName + "-N" + AExtension in AFolder, 1 when there is none: one
+// reading of the folder.
+int HighestSuffix(const QString &AFolder, const QString &AName, const QString &AExtension)
+{
+    int highest = 1;
+    const QString head = AName + u'-';
+    QDirIterator it(AFolder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        const QString f = it.fileName();
+        if (!f.startsWith(head) || !f.endsWith(AExtension, Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int n = QStringView(f).sliced(head.size(), f.size() - head.size() - AExtension.size()).toInt(&ok);
+        if (ok && n > highest)
+            highest = n;
+    }
+    return highest;
+}
+} // namespace
+
 QString TMapBVideo::FreeCaptureName(const QString &AName, const QString &APhotoDir, const QString *AVideoDir)
 {
-    // A background fetch may not have written its picture yet: its target counts as taken.
+    // Every suffix of a name lies in the folder of its day.
+    const QString photoFolder = CaptureFolder(APhotoDir, AName, true);
+    const QString clipFolder = AVideoDir ? CaptureFolder(*AVideoDir, AName, false) : QString();
+    const QString photo = photoFolder.isEmpty() ? QString() : photoFolder + AName;
+    const QString clip = clipFolder.isEmpty() ? QString() : clipFolder + AName;
+    // A picture still being taken or fetched has not written its file yet: its target counts as
+    // taken.
     const auto inUse = [&](const QString &ACandidate) {
-        const QString photo = TPublicObject::GetPhotofullFileName(APhotoDir, ACandidate);
-        if (!photo.isEmpty()) {
-            const QString file = photo + QStringLiteral(".jpg");
-            if (QFile::exists(file) || THttpPictureGet::Pending(file))
+        if (!photoFolder.isEmpty()) {
+            const QString file = photoFolder + ACandidate + QStringLiteral(".jpg");
+            if (QFile::exists(file) || THttpPictureGet::Pending(file) || TEventCaptures::Pending(file))
                 return true;
         }
-        const QString clip = AVideoDir ? TPublicObject::GetVideofullFileName(*AVideoDir, ACandidate) : QString();
-        return !clip.isEmpty() && QFile::exists(clip + QStringLiteral(".avi"));
+        return !clipFolder.isEmpty() && QFile::exists(clipFolder + ACandidate + QStringLiteral(".avi"));
     };
     // The first capture keeps the plain name; the next ones add "-2", "-3" after the camera,
     // where the name reader stops, so the camera is still found.
-    QString name = AName;
-    for (int n = 2; inUse(name) && n < 10000; ++n)
-        name = AName + u'-' + QString::number(n);
+    QHash<QString, int> &next = NextSuffix();
+    if (next.size() > MaxRemembered)
+        next.clear();
+    const QString key = photo + u'\n' + clip;
+    auto known = next.find(key);
+    if (!inUse(AName)) {
+        if (known == next.end())
+            next.insert(key, 2);
+        return AName;
+    }
+    if (known == next.end())
+        known = next.insert(key, 2);
+    QString name = AName + u'-' + QString::number(*known);
+    if (inUse(name)) {
+        // Someone else wrote under these names: one look at the folders finds the end.
+        int highest = photo.isEmpty() ? 1 : HighestSuffix(QFileInfo(photo).path(), AName, QStringLiteral(".jpg"));
+        if (!clip.isEmpty())
+            highest = std::max(highest, HighestSuffix(QFileInfo(clip).path(), AName, QStringLiteral(".avi")));
+        *known = std::max(*known, highest + 1);
+        name = AName + u'-' + QString::number(*known);
+    }
+    ++*known;
     return name;
 }
 
@@ -182,11 +264,13 @@ bool TMapBVideo::EventDsp(const REventDsp &AData)
     bool recorded = false;
     if (FVideoOption.RecVideo) {
         // A folder that cannot be made names no file: nothing is recorded.
-        const QString clip = TPublicObject::GetVideofullFileName(run.VideoFileDir, name);
+        const QString folder = CaptureFolder(run.VideoFileDir, name, false);
+        const QString clip = folder.isEmpty() ? QString() : folder + name;
         if (!clip.isEmpty())
             recorded = device->GetVideo(clip, FVideoOption.RecTime > 0 ? FVideoOption.RecTime : 5);
     }
-    const QString photo = TPublicObject::GetPhotofullFileName(run.PhotoFileDir, name);
+    const QString folder = CaptureFolder(run.PhotoFileDir, name, true);
+    const QString photo = folder.isEmpty() ? QString() : folder + name;
     if (photo.isEmpty()) {
         PlayCaptureSound(false);
         return recorded;

@@ -2,6 +2,7 @@
 #include "video/TVOskel.h"
 
 #include "video/TDeviceWorker.h"
+#include "video/TEventCaptures.h"
 
 #include "platform/CodePage936.h"
 #include "platform/ProgramPath.h"
@@ -31,8 +32,10 @@ TVOskel *TVOskel::Get()
 
 void TVOskel::Release()
 {
-    // The devices' workers may still be closing through the library.
+    // The devices' workers may still be closing through the library, the capture worker taking
+    // a picture through it.
     TDeviceWorker::DrainAll(30000);
+    TEventCaptures::Drain(30000);
     if (TVOskel *binder = std::exchange(Instance, nullptr)) {
         binder->FDll.Unload();
         delete binder;
@@ -79,6 +82,8 @@ bool TVOskel::Bind()
         FLogout = nullptr;
         return false;
     }
+    // Optional: without it the pictures are not counted.
+    FDll.Bind("SDK_RemoteLivePlayer_SetDrawCallback", FSetDraw);
     return true;
 }
 
@@ -185,6 +190,21 @@ bool TVOskel::CaptureBMP(qint32 realid, const QString &FileName)
     if (CodePage936::decode(name) != FileName)
         return false;
     return FSnapShot(realid, name.constData(), "JPG") == 0;
+}
+
+namespace {
+// Runs on the library's drawing thread for every picture of the player; touches one counter.
+void CountDrawn(int, uintptr_t, SDKUserData AUser)
+{
+    reinterpret_cast<std::atomic<quint64> *>(AUser)->fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+bool TVOskel::CountPictures(qint32 realid, std::atomic<quint64> *ACount)
+{
+    if (!DllisOK || !FSetDraw || !ACount || realid <= 0)
+        return false;
+    return FSetDraw(realid, &CountDrawn, reinterpret_cast<SDKUserData>(ACount)) == 0;
 }
 
 bool TVOskel::StartRecVideo(const QString &FileName)

@@ -5,7 +5,9 @@
 // name into the types of Morvane.h (the client never links the library), initialises it once
 // and wraps the calls the client makes: login, live player open and play, snapshot, close,
 // logout. A missing library or export leaves DllisOK false after one software-log line naming
-// the path and the name; nothing is then called.
+// the path and the name; nothing is then called. One more export is bound when the library has
+// it: the draw callback, through which a device counts the pictures its player draws (a
+// library without it leaves the count still, and the device never tells a lost picture).
 
 #include "platform/TDllBinder.h"
 
@@ -13,6 +15,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <atomic>
 
 class TVOskel
 {
@@ -44,6 +48,11 @@ public:
     bool CaptureJPG(qint32 userid, qint32 realid, const QString &FileName);
     bool CaptureBMP(qint32 realid, const QString &FileName);
     bool StartRecVideo(const QString &FileName);
+    // Counts each picture the player draws into *ACount (from the library's drawing threads),
+    // until the player is closed; false when the library cannot tell (no such export, or the
+    // player refused). ACount must outlive the player.
+    bool CountPictures(qint32 realid, std::atomic<quint64> *ACount);
+    bool CanCountPictures() const { return FSetDraw != nullptr; }
     void StopRecVideo() {}
     void ClearVideo() {}
 
@@ -74,4 +83,5 @@ private:
     decltype(&SDK_RemoteLivePlayer_SnapShot) FSnapShot = nullptr;
     decltype(&SDK_UnInit) FUnInit = nullptr;
     decltype(&SDK_Logout) FLogout = nullptr;
+    decltype(&SDK_RemoteLivePlayer_SetDrawCallback) FSetDraw = nullptr;
 };

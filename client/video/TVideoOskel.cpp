@@ -5,8 +5,13 @@
 #include "foundation/TConfig.h"
 #include "foundation/TPublicObject.h"
 #include "platform/CodePage936.h"
+#include "foundation/TFormLang.h"
 #include "video/TDeviceWorker.h"
+#include "video/TEventCaptures.h"
+#include "video/TPictureWindow.h"
+#include "video/TStreamPlayer.h"
 #include "video/TVOskel.h"
+#include "video/VideoLog.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,6 +29,15 @@ bool ToCodePage(const QString &AText, QByteArray &AOut)
 {
     AOut = CodePage936::encode(AText);
     return CodePage936::decode(AOut) == AText;
+}
+
+// The panel's text of a lost picture, from the language file (the stream cameras' keys).
+QString LostText(int AReason)
+{
+    const char *key = AReason == TStreamPlayer::rsLost       ? "StreamLost"
+                      : AReason == TStreamPlayer::rsNoAnswer ? "StreamNoAnswer"
+                                                              : "StreamReconnecting";
+    return GetAppLanguage()->LanguageStr(QString::fromLatin1(key), TStreamPlayer::DefaultTexts()[size_t(AReason)]);
 }
 } // namespace
 
@@ -44,6 +58,16 @@ struct TVideoOskel::RLink
     qint32 User = -1;
     qint32 Player = -1;
     bool Reopened = false;
+    // Pictures drawn by every player of this device (the library's drawing threads count them).
+    std::atomic<quint64> Drawn{0};
+    // Opens a player into AWindow whose pictures are counted; the handle, or 0.
+    qint32 Open(TVOskel *ALib, quint64 AWindow)
+    {
+        const qint32 player = ALib->OpenVideo(User, AWindow);
+        if (player > 0)
+            ALib->CountPictures(player, &Drawn);
+        return player;
+    }
 };
 
 TVideoOskel::~TVideoOskel()
@@ -86,6 +110,12 @@ void TVideoOskel::InitVideo()
     VTimer = new QTimer(this);
     VTimer->setObjectName(QStringLiteral("VTimer"));
     connect(VTimer, &QTimer::timeout, VTimer, &QTimer::stop);
+    if (!FWatch) {
+        FWatch = new QTimer(this);
+        FWatch->setObjectName(QStringLiteral("PictureWatch"));
+        FWatch->setInterval(WatchMs);
+        connect(FWatch, &QTimer::timeout, this, &TVideoOskel::Watch);
+    }
     FollowPanelWindow();
     if (OskelV->DllisOK)
         HideUnavailable();
@@ -137,7 +167,8 @@ void TVideoOskel::Publish()
     if (out.Serial == FLinkSerial) {
         userid = out.User;
         SetRealHandle(out.Player);
-        SetConnected(Ready());
+        // A live view that draws nothing is not one that can take pictures.
+        SetConnected(Ready() && !FLost);
         if (out.Reopened && Ready())
             SetReConnectFlag(false);
         if (FOwner)
@@ -195,16 +226,35 @@ bool TVideoOskel::StartConnect()
         pwd.fill('\0');
         if (l.User > 0) {
             lib->SetTime(l.User);
-            l.Player = lib->OpenVideo(l.User, window);
+            l.Player = l.Open(lib, window);
         }
     });
     FKeep = 2;
+    if (!FWantLive) {
+        FWantLive = true;
+        FSeenDrawn = PicturesDrawn();
+        FEverDrawn = false;
+        FSincePicture.start();
+        FWatch->start();
+        // Connected again while its pictures were lost (F11 closes and opens every camera):
+        // still lost, shown at once on the new window.
+        if (std::exchange(FLostAtDisConnect, false)) {
+            FEverDrawn = true;
+            ShowLost(FLostReason, false);
+        }
+    }
     return true;
 }
 
 void TVideoOskel::StartDisConnect()
 {
     SetOnLineOutTimer(1);
+    FWantLive = false;
+    if (FWatch)
+        FWatch->stop();
+    // A camera lost when it is disconnected keeps its last picture for the next connect.
+    FLostAtDisConnect = FLost;
+    FLost = false;
     const bool open = userid > 0 || RealHandle() > 0 || LinkBusy();
     // No capture is asked of a player that is closing.
     userid = -1;
@@ -304,7 +354,7 @@ void TVideoOskel::PanelWindowChanged(quint64 AWindow)
             return;
         if (l.Player > 0)
             lib->CloseVideo(l.Player);
-        l.Player = AWindow ? lib->OpenVideo(l.User, AWindow) : -1;
+        l.Player = AWindow ? l.Open(lib, AWindow) : -1;
     });
 }
 
@@ -319,7 +369,108 @@ void TVideoOskel::SetVideoReConnect()
         if (l.User <= 0 || l.Player <= 0 || lib->PlayAgain(l.Player) != -503)
             return;
         lib->CloseVideo(l.Player);
-        l.Player = lib->OpenVideo(l.User, window);
+        l.Player = l.Open(lib, window);
         l.Reopened = true;
     });
+}
+
+bool TVideoOskel::CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome)
+{
+    if (!Ready() || FLost) {
+        if (AOutcome)
+            AOutcome(false);
+        return false;
+    }
+    // The library takes its current picture when the worker comes to it: within moments of
+    // the event, as the worker takes captures in order and gives up those that waited long.
+    TVOskel *lib = OskelV;
+    const qint32 player = RealHandle();
+    return TEventCaptures::Post(
+        this, Afile + QStringLiteral(".jpg"),
+        [lib, player](const QString &AFile) { return lib->CaptureJPG(0, player, AFile); }, std::move(AOutcome));
+}
+
+quint64 TVideoOskel::PicturesDrawn() const
+{
+    return FLink ? FLink->Drawn.load(std::memory_order_relaxed) : 0;
+}
+
+void TVideoOskel::Watch()
+{
+    if (!FWantLive || !OskelV || !OskelV->CanCountPictures()) {
+        EndLost();
+        return;
+    }
+    const quint64 drawn = PicturesDrawn();
+    if (FLost) {
+        // A lost picture ends when pictures come again, not at a single redraw of the last
+        // one (the library draws it again when its window is shown or made anew).
+        if (!FLostMarkTime.isValid() || FLostMarkTime.elapsed() >= 1000) {
+            FLostMark = drawn;
+            FLostMarkTime.start();
+        }
+        if (drawn - FLostMark >= 3) {
+            FSeenDrawn = drawn;
+            FSincePicture.restart();
+            FWindowAtPicture = PanelWindow();
+            EndLost();
+            return;
+        }
+        FSeenDrawn = drawn;
+    } else if (drawn != FSeenDrawn) {
+        FSeenDrawn = drawn;
+        FEverDrawn = true;
+        FSincePicture.restart();
+        FWindowAtPicture = PanelWindow();
+        return;
+    }
+    if (!FLost && FSincePicture.elapsed() < (FEverDrawn ? StallMs : OpenMs))
+        return;
+    // Logged in: the pictures stopped; otherwise the device does not let us in.
+    ShowLost(userid > 0 ? TStreamPlayer::rsLost : TStreamPlayer::rsNoAnswer);
+}
+
+void TVideoOskel::ShowLost(int AReason, bool ATell)
+{
+    const bool began = !FLost;
+    const bool changed = began || AReason != FLostReason;
+    FLost = true;
+    FLostReason = AReason;
+    if (began)
+        SetConnected(false);
+    if (began && ATell) {
+        // The camera by its number and name, once per outage.
+        VideoLogLine(QStringLiteral("TVideoOskel"), QStringLiteral("Connect"),
+                     QStringLiteral("camera %1 (%2): %3").arg(FIPInfo.VideoID).arg(FIPInfo.VideoName, LostText(AReason)));
+    }
+    const quint64 window = PanelWindow();
+    if (!window)
+        return; // no X11 window to draw on
+    bool redraw = changed || FSinceRedraw.elapsed() >= RedrawMs;
+    if (!FLostPicture) {
+        FLostPicture = std::make_unique<TPictureWindow>(window);
+        // What the player drew last, to grey; a window made since holds none of it.
+        if (FEverDrawn && window == FWindowAtPicture)
+            FLostPicture->Grab();
+        redraw = true;
+    } else if (FLostPicture->Window() != window) {
+        // F11 made the panel's window again: the grey picture goes on in the new one.
+        FLostPicture->SetWindow(window);
+        redraw = true;
+    }
+    if (!redraw)
+        return;
+    FLostPicture->DrawLost(LostText(AReason), LostText(TStreamPlayer::rsNone));
+    FSinceRedraw.restart();
+}
+
+void TVideoOskel::EndLost()
+{
+    FLostPicture.reset();
+    FLostMarkTime.invalidate();
+    if (!FLost)
+        return;
+    FLost = false;
+    SetConnected(Ready());
+    // The player draws its next picture over the grey one.
 }

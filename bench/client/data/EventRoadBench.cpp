@@ -29,6 +29,11 @@
 //     Goal: at least 1,000 rows/s shown with every row of the steady feed within 1 s of its
 //     commit, each row handed to the map once and in order (goal_met 1). lookup_*_per_row: the
 //     reader thread's reads ahead of the fill, statements and time per card event read.
+//   - with cameras (BM_CameraRoad/<engine>/<cameras>): 0, 4 and 16 live Oskel cameras through
+//     the real libMorvane.so on tools/devsim (720p), 200 rows/s for 30 s, every row a picture of
+//     every camera: rows shown per second, lag, the event loop's longest gap and the captures
+//     (needs QT_QPA_PLATFORM=xcb on a display). Goal: at least 195 rows/s, p99 lag at most 1 s,
+//     no gap over 200 ms, every capture done within 60 s of the feed's end.
 // SQLite always; PostgreSQL when VELMORA_TEST_PGHOST, _PGPORT, _PGDATABASE and _PGUSER are set.
 //   build/bench/bench_EventRoadBench
 //   build/bench/bench_EventRoadBench --benchmark_filter=Drawn --benchmark_out=x.csv --benchmark_out_format=csv
@@ -37,6 +42,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -76,7 +85,17 @@
 #include "maps/TMapBEventLive.h"
 #include "maps/TMapBObject.h"
 #include "mapui/TFrmMapItem.h"
+#include "maps/TXMitemObject.h"
 #include "platform/IdlePriority.h"
+#include "platform/ProgramPath.h"
+#include "video/TAllVideoDev.h"
+#include "video/TDeviceWorker.h"
+#include "video/TEventCaptures.h"
+#include "video/TMapBVideo.h"
+#include "video/TVOskel.h"
+#include "video/TVideoFrame.h"
+#include "video/TVideoOskel.h"
+#include "video/VideoSteps.h"
 
 namespace {
 
@@ -738,6 +757,305 @@ void BM_DrawnRoad(benchmark::State &state)
 }
 
 BENCHMARK(BM_DrawnRoad)->Apply([](auto *b) { engines(b, {}); })->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The source tree (VM_SOURCE_DIR, else three folders above build/bench/bench_X).
+QString sourceDir()
+{
+    if (!env("VM_SOURCE_DIR").isEmpty())
+        return env("VM_SOURCE_DIR");
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    d.cdUp();
+    return d.path();
+}
+
+// One device simulator streaming a clip (its own process); the port from its ready line.
+struct RSim
+{
+    std::unique_ptr<QProcess> Process;
+    int Port = 0;
+};
+RSim startSim(const QString &clip, const QString &size)
+{
+    RSim sim;
+    sim.Process = std::make_unique<QProcess>();
+    sim.Process->setProcessChannelMode(QProcess::SeparateChannels);
+    sim.Process->setStandardErrorFile(QProcess::nullDevice());
+    sim.Process->start(QStringLiteral("python3"),
+                       {sourceDir() + QStringLiteral("/tools/devsim/devsim.py"), QStringLiteral("--port"),
+                        QStringLiteral("0"), QStringLiteral("--media"), clip, QStringLiteral("--size"), size,
+                        QStringLiteral("--fps"), QStringLiteral("25")});
+    if (!sim.Process->waitForStarted(10000) || !sim.Process->waitForReadyRead(30000))
+        qFatal("devsim did not start");
+    const QByteArray line = sim.Process->readLine();
+    const int at = line.indexOf("\"port\"");
+    if (at < 0)
+        qFatal("devsim: %s", line.constData());
+    sim.Port = line.mid(line.indexOf(':', at) + 1).trimmed().split(',').first().split('}').first().trimmed().toInt();
+    return sim;
+}
+
+// The road with live cameras on the map (BM_CameraRoad/<engine>/<cameras>): the live event
+// list, the door and its controller and N Oskel cameras through the real libMorvane.so, each
+// streaming a 720p H.264 clip at 25 fps from tools/devsim (one simulator per 4 cameras), in a
+// shown map window on X (QT_QPA_PLATFORM=xcb on scripts/testenv's Xvfb); 200 rows a second in
+// commits of 5 for 30 s, every one taken by every camera (a picture per event and camera).
+// Rows shown per second, lag from commit to the list's paint (median, p99, max), the longest
+// gap between two ticks of a 10 ms timer on the user-interface thread during the feed, and the
+// captures: written, skipped past the bound or given up as late, failed, how long after being
+// handed over a picture was written (mean, longest), and how long after the feed's end the last
+// one was done. N = 0 is the same run without cameras.
+// Goal: at least 195 rows/s, p99 lag at most 1 s, no gap over 200 ms, every capture done
+// (written, or skipped and counted) within 60 s of the feed's end.
+void BM_CameraRoad(benchmark::State &state)
+{
+    constexpr int FeedRate = 200, FeedSeconds = 30, PerCommit = 5;
+    const int cameras = int(state.range(1));
+    Installation inst(int(state.range(0)), false);
+    if (cameras > 0 && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("cameras need QT_QPA_PLATFORM=xcb and DISPLAY (scripts/testenv's Xvfb)");
+        return;
+    }
+    SetDevLookup(inst.Lookup.get());
+    // The library below the program folder, as the program finds it.
+    const QString folder = ProgramPath::Folder();
+    const QString lib = folder + u'/' + QString::fromLatin1(TVOskel::LibraryPath);
+    QDir().mkpath(QFileInfo(lib).path());
+    if (!QFile::exists(lib)) {
+        const QString built = env("VM_MORVANE_LIB").isEmpty()
+                                  ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/VideoDll/Oskel/libMorvane.so")
+                                  : env("VM_MORVANE_LIB");
+        if (!QFile::link(QFileInfo(built).canonicalFilePath(), lib))
+            qFatal("no libMorvane.so at %s", qPrintable(built));
+    }
+    RegisterVideoKinds();
+    if (!AllVideoDev)
+        AllVideoDev = new TAllVideoDev;
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = folder + QStringLiteral("/photos%1").arg(Installation::counter);
+    GetConfig()->SetRunConfig(run);
+
+    static QTemporaryDir clipDir;
+    const QString clip = clipDir.path() + QStringLiteral("/clip720.h264");
+    if (cameras > 0 && !QFile::exists(clip) &&
+        QProcess::execute(QStringLiteral("python3"),
+                          {sourceDir() + QStringLiteral("/tools/devsim/makemedia.py"), QStringLiteral("--codec"),
+                           QStringLiteral("h264"), QStringLiteral("--seconds"), QStringLiteral("4"),
+                           QStringLiteral("--fps"), QStringLiteral("25"), QStringLiteral("--size"),
+                           QStringLiteral("1280x720"), QStringLiteral("--pattern"), QStringLiteral("testsrc"), clip}) != 0)
+        qFatal("makemedia.py failed");
+    std::vector<RSim> sims;
+    for (int i = 0; i < (cameras + 3) / 4; ++i)
+        sims.push_back(startSim(clip, QStringLiteral("1280x720")));
+
+    std::map<qint32, RRowTimes> rows;
+    std::mutex rowsLock;
+    QList<qint32> handed;
+    int twice = 0, outOfOrder = 0;
+    std::vector<double> lag;
+    double shownRate = 0, drainedAfterMs = 0, fedRate = 0, mapMs = 0;
+    qint64 longestGap = 0;
+    int connected = 0;
+    TEventCaptures::RCounts before, after;
+    {
+        const int base = 1000 * (1 + Installation::counter);
+        QList<RMapItemData> items = {
+            {base + 1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")},
+            {base + 2, 0, mdControl, 1, inst.ControlID, QString()},
+            {base + 3, 0, mdDoor, 1, inst.DoorID, QString()},
+        };
+        for (int i = 0; i < cameras; ++i) {
+            const qint32 videoID = base + 100 + i;
+            RCameraInfo cam;
+            cam.VideoID = videoID;
+            cam.VideoType = Oskel;
+            cam.IP = QStringLiteral("127.0.0.1");
+            cam.Port = sims[size_t(i / 4)].Port;
+            cam.UserName = QStringLiteral("admin");
+            cam.PassWord = QStringLiteral("admin");
+            cam.VideoName = QStringLiteral("Cam %1").arg(i + 1);
+            cam.Enable = true;
+            AllVideoDev->List().append(new TVideoDev(cam));
+            const RMapItemData item{base + 10 + i, 0, mdVideo, 1, videoID, QString()};
+            TXMitemObject s(item.MapItemID);
+            s.SetInt(QStringLiteral("Width"), 200);
+            s.SetInt(QStringLiteral("Height"), 130);
+            items.append(item);
+        }
+        TAllMapObject objects(items);
+        TMapBObject::CanMoveRule() = [] { return true; };
+        objects.Objects()[0]->MoveMapObject(QPoint(430, 10));
+        objects.Objects()[1]->MoveMapObject(QPoint(10, 10));
+        objects.Objects()[2]->MoveMapObject(QPoint(10, 120));
+        for (int i = 0; i < cameras; ++i)
+            objects.Objects()[3 + i]->MoveMapObject(QPoint(10 + (i % 4) * 210, 380 + (i / 4) * 150));
+        RMapData map;
+        map.MapID = 1;
+        map.MapName = QStringLiteral("地图1");
+        map.Color = 0x00FFFFFF;
+        TTimedMapItem page(map);
+        page.setGeometry(0, 0, 1270, 1000);
+        page.ShowObjects(&objects);
+        page.show();
+        auto *live = static_cast<TMapBEventLive *>(objects.Objects()[0]);
+        TPaintWatch listWatch;
+        live->List()->viewport()->installEventFilter(&listWatch);
+        std::vector<qint32> awaitingPaint;
+        listWatch.OnPaint = [&] {
+            const auto now = Clock::now();
+            std::lock_guard<std::mutex> g(rowsLock);
+            for (qint32 id : awaitingPaint)
+                rows[id].Shown = now;
+            awaitingPaint.clear();
+        };
+        // Every camera live and drawing before the feed.
+        objects.StartVideo(true, true);
+        std::vector<TVideoOskel *> devices;
+        for (int i = 0; i < cameras; ++i)
+            devices.push_back(qobject_cast<TVideoOskel *>(static_cast<TMapBVideo *>(objects.Objects()[3 + i])->Frame()->Video()));
+        runUntil(
+            [&] {
+                return std::all_of(devices.begin(), devices.end(),
+                                   [](TVideoOskel *d) { return d && d->Connected() && d->PicturesDrawn() > 25; });
+            },
+            90000);
+        for (TVideoOskel *d : devices)
+            connected += d && d->Connected() ? 1 : 0;
+
+        TEventDsp dsp(nullptr, inst.Card.get(), inst.Lookup.get());
+        TEventLiveGet poller(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(), inst.Lookup.get());
+        poller.OnAdd = [&](const REventDsp &r) { dsp.Add(r); };
+        dsp.OnEventMap = [&](const REventDsp &r) {
+            if (!handed.isEmpty() && r.EventID <= handed.last())
+                (std::find(handed.begin(), handed.end(), r.EventID) != handed.end() ? twice : outOfOrder)++;
+            handed << r.EventID;
+            const auto t0 = Clock::now();
+            objects.EventDsp(r);
+            mapMs += ms(Clock::now() - t0);
+            std::lock_guard<std::mutex> g(rowsLock);
+            rows[r.EventID].Handed = Clock::now();
+            awaitingPaint.push_back(r.EventID);
+        };
+        runUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+
+        // The event loop's gaps: a 10 ms timer's longest time between two ticks.
+        QElapsedTimer sinceTick;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.setInterval(10);
+        bool probing = false;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (probing)
+                longestGap = std::max(longestGap, sinceTick.elapsed());
+            sinceTick.restart();
+        });
+        TEventCaptures::ResetLongest();
+        before = TEventCaptures::Counts();
+        std::vector<qint32> ids;
+        for (auto _ : state) {
+            const int total = FeedRate * FeedSeconds;
+            std::atomic<bool> fed{false};
+            std::thread feed([&] {
+                const auto t0 = Clock::now();
+                for (int k = 0; k * PerCommit < total; ++k) {
+                    std::this_thread::sleep_until(t0 + std::chrono::microseconds(1000000LL * k * PerCommit / FeedRate));
+                    std::vector<qint32> batch;
+                    inst.Writer.transaction();
+                    for (int i = k * PerCommit; i < (k + 1) * PerCommit; ++i)
+                        batch.push_back(inst.insert(i));
+                    inst.Writer.commit();
+                    const auto t = Clock::now();
+                    std::lock_guard<std::mutex> g(rowsLock);
+                    for (qint32 id : batch)
+                        rows[id].Committed = t;
+                    ids.insert(ids.end(), batch.begin(), batch.end());
+                }
+                fedRate = total / (ms(Clock::now() - t0) / 1000.0);
+                fed = true;
+            });
+            sinceTick.start();
+            probe.start();
+            probing = true;
+            runUntil([&] { return fed.load(); }, FeedSeconds * 1000 + 60000);
+            const auto fedAt = Clock::now();
+            feed.join();
+            // The rows still on their way, then the captures still waiting.
+            const auto allShown = [&] {
+                std::lock_guard<std::mutex> g(rowsLock);
+                return std::all_of(ids.begin(), ids.end(),
+                                   [&](qint32 id) { return rows[id].Shown != Clock::time_point{}; });
+            };
+            runUntil(allShown, 60000);
+            probing = false;
+            runUntil([] { return TEventCaptures::Counts().Waiting == 0; }, 120000);
+            drainedAfterMs = ms(Clock::now() - fedAt);
+            runUntil([] { return false; }, 200);
+        }
+        probe.stop();
+        after = TEventCaptures::Counts();
+        Clock::time_point first = Clock::time_point::max(), last = Clock::time_point::min();
+        for (qint32 id : ids) {
+            const RRowTimes &t = rows[id];
+            if (t.Shown == Clock::time_point{})
+                continue;
+            lag.push_back(ms(t.Shown - t.Committed));
+            first = std::min(first, t.Committed);
+            last = std::max(last, t.Shown);
+        }
+        shownRate = lag.empty() || last <= first ? 0 : double(lag.size()) / (ms(last - first) / 1000.0);
+        objects.StartVideo(true, false);
+        TDeviceWorker::DrainAll(30000);
+    }
+    for (TVideoDev *d : AllVideoDev->List())
+        delete d;
+    AllVideoDev->List().clear();
+    for (RSim &sim : sims) {
+        sim.Process->kill();
+        sim.Process->waitForFinished(5000);
+    }
+    SetDevLookup(nullptr);
+    const int written = int(rows.size());
+    const bool complete = int(handed.size()) == written && twice == 0 && outOfOrder == 0;
+    const double capturesWritten = double(after.Written - before.Written);
+    state.counters["cameras"] = cameras;
+    state.counters["cameras_live"] = connected;
+    state.counters["rows_written"] = written;
+    state.counters["rows_handed_once_in_order"] = complete ? double(handed.size()) : 0;
+    state.counters["fed_rows_per_s"] = fedRate;
+    state.counters["shown_rows_per_s"] = shownRate;
+    state.counters["lag_median_ms"] = median(lag);
+    state.counters["lag_p99_ms"] = percentile(lag, 0.99);
+    state.counters["lag_max_ms"] = percentile(lag, 1.0);
+    state.counters["longest_gap_ms"] = double(longestGap);
+    state.counters["map_us_per_row"] = written ? mapMs * 1000 / written : 0;
+    state.counters["captures_asked"] = double(after.Posted - before.Posted + after.Skipped - before.Skipped);
+    state.counters["captures_written"] = capturesWritten;
+    state.counters["captures_skipped"] = double(after.Skipped - before.Skipped);
+    state.counters["captures_late"] = double(after.Late - before.Late);
+    state.counters["captures_failed"] = double(after.Failed - before.Failed);
+    state.counters["capture_written_after_mean_ms"] =
+        capturesWritten > 0 ? (after.WrittenAfterMsSum - before.WrittenAfterMsSum) / capturesWritten : 0;
+    state.counters["capture_written_after_max_ms"] = after.WrittenAfterMsMax;
+    state.counters["captures_done_after_feed_ms"] = drainedAfterMs;
+    state.counters["goal_met"] = complete && connected == cameras && shownRate >= 195 && percentile(lag, 0.99) <= 1000 &&
+                                         longestGap <= 200 && drainedAfterMs <= 60000
+                                     ? 1
+                                     : 0;
+    if (!complete)
+        state.SkipWithError("rows were lost, shown twice or out of order");
+}
+
+void cameraCases(benchmark::internal::Benchmark *b)
+{
+    for (int64_t engine : {0, 1}) {
+        if (engine == 1 && !haveServer())
+            continue;
+        for (int64_t cameras : {0, 4, 16})
+            b->Args({engine, cameras});
+    }
+}
+
+BENCHMARK(BM_CameraRoad)->Apply(cameraCases)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A private server (scripts/pgcluster) that the benchmark may stop; the installation is made on
 // it through VELMORA_TEST_PGHOST while it lives.

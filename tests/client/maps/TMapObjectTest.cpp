@@ -14,6 +14,7 @@
 #include "maps/TMapObjectFactory.h"
 #include "maps/TXMitemObject.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -291,13 +292,23 @@ QStringList Calls;
 class RecordingObject : public TMapBObject
 {
 public:
-    RecordingObject(const RMapItemData &d, bool takes, bool throws) : TMapBObject(d), FTakes(takes), FThrows(throws) {}
-    bool EventDsp(const REventDsp &) override
+    // Takes every event but those of ADeclined; throws on every one when AThrows.
+    RecordingObject(const RMapItemData &d, bool takes, bool throws, qint32 ADeclined = 0)
+        : TMapBObject(d), FTakes(takes), FThrows(throws), FDeclined(ADeclined)
     {
-        Calls << QStringLiteral("obj%1").arg(FData.MapItemID);
+    }
+    bool EventDsp(const REventDsp &e) override
+    {
+        Calls << QStringLiteral("obj%1:%2").arg(FData.MapItemID).arg(e.EventID);
+        Stamps << Clock.elapsed();
         if (FThrows)
             throw std::runtime_error("broken object");
-        return FTakes;
+        return FTakes && e.EventID != FDeclined;
+    }
+    void ControlStatusEvent(const RControlStatusDsp &s) override
+    {
+        Calls << QStringLiteral("st%1:%2").arg(FData.MapItemID).arg(s.Control.ControlID);
+        Stamps << Clock.elapsed();
     }
     void DoDisConnect(qint32 h, qint32 family) override
     {
@@ -307,59 +318,94 @@ public:
     qint32 VideoRealHandle() const override { return FData.ObjID; }
     void ResetVideoTimer() override { Calls << QStringLiteral("reset%1").arg(FData.MapItemID); }
 
+    static inline QList<qint64> Stamps;
+    static inline QElapsedTimer Clock;
+
 private:
     bool FTakes;
     bool FThrows;
+    qint32 FDeclined;
 };
 
-TEST_F(MapObjectTest, ListHandsEventsToVideoObjectsFirstAndSurvivesAFailingObject)
+TEST_F(MapObjectTest, ListHandsEventsToVideoObjectsFirstAndTheOthersAfterThePauseInOrder)
 {
-    // Kind 8 takes the event only for object 2; kind 50 objects fail (3) or decline (4).
+    // Kind 8: object 2 takes every event but event 2; kind 50 objects fail (3) or decline (4).
     RegisterMapObjectKind(mdVideo, [](const RMapItemData &d) -> TMapBObject * {
-        return new RecordingObject(d, d.MapItemID == 2, false);
+        return new RecordingObject(d, d.MapItemID == 2, false, 2);
     });
     RegisterMapObjectKind(50, [](const RMapItemData &d) -> TMapBObject * {
         return new RecordingObject(d, false, d.MapItemID == 3);
     });
-    int pauses = 0;
-    TAllMapObject::PauseRule() = [&](int ms) {
-        EXPECT_EQ(ms, 10);
-        Calls << QStringLiteral("pause");
-        ++pauses;
-    };
     TAllMapObject list({RMapItemData{3, 0, 50, 1, 0, {}}, RMapItemData{1, 0, mdVideo, 1, 11, {}},
                         RMapItemData{4, 0, 50, 1, 0, {}}, RMapItemData{2, 0, mdVideo, 1, 12, {}}});
     Calls.clear();
+    RecordingObject::Stamps.clear();
+    RecordingObject::Clock.start();
+    // Event 1 is taken by a video object: its other objects get it after the pause, which
+    // no call waits for. Event 2 (no video object takes it), a controller status and event 3
+    // come meanwhile: they wait behind event 1 and keep their order.
     EXPECT_TRUE(list.EventDsp(CardEvent(1, 7, 70, 0, QStringLiteral("x"))));
-    EXPECT_EQ(Calls, (QStringList{"obj1", "obj2", "pause", "obj3", "obj4"}));
+    EXPECT_FALSE(list.EventDsp(CardEvent(2, 7, 70, 0, QStringLiteral("x"))));
+    list.ControlStatusEvent(Status(7, true, 0));
+    EXPECT_TRUE(list.EventDsp(CardEvent(3, 7, 70, 0, QStringLiteral("x"))));
+    EXPECT_EQ(Calls, (QStringList{"obj1:1", "obj2:1", "obj1:2", "obj2:2", "obj1:3", "obj2:3"}))
+        << "the calls returned before the pause";
+    EXPECT_EQ(list.Waiting(), 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.Waiting() == 0; }, 2000));
+    EXPECT_EQ(Calls, (QStringList{"obj1:1", "obj2:1", "obj1:2", "obj2:2", "obj1:3", "obj2:3", "obj3:1", "obj4:1",
+                                  "obj3:2", "obj4:2", "st3:7", "st1:7", "st4:7", "st2:7", "obj3:3", "obj4:3"}));
+    EXPECT_GE(RecordingObject::Stamps.value(6) - RecordingObject::Stamps.value(0), TAllMapObject::PauseMs - 1)
+        << "the other objects got event 1 before its pause was over";
 
-    // No video object takes it: no pause, and nobody reacted.
+    // With nothing waiting and no video object taking the event, the other objects get it in
+    // the same call, and the answer is theirs.
     RegisterMapObjectKind(mdVideo, [](const RMapItemData &d) -> TMapBObject * {
         return new RecordingObject(d, false, false);
     });
-    TAllMapObject quiet({RMapItemData{1, 0, mdVideo, 1, 11, {}}, RMapItemData{4, 0, 50, 1, 0, {}}});
+    RegisterMapObjectKind(50, [](const RMapItemData &d) -> TMapBObject * {
+        return new RecordingObject(d, d.MapItemID == 5, false);
+    });
+    TAllMapObject quiet({RMapItemData{1, 0, mdVideo, 1, 11, {}}, RMapItemData{4, 0, 50, 1, 0, {}},
+                         RMapItemData{5, 0, 50, 1, 0, {}}});
     Calls.clear();
-    EXPECT_FALSE(quiet.EventDsp(CardEvent(2, 7, 70, 0, QStringLiteral("x"))));
-    EXPECT_EQ(Calls, (QStringList{"obj1", "obj4"}));
-    EXPECT_EQ(pauses, 1);
+    EXPECT_TRUE(quiet.EventDsp(CardEvent(2, 7, 70, 0, QStringLiteral("x"))));
+    EXPECT_EQ(Calls, (QStringList{"obj1:2", "obj4:2", "obj5:2"}));
+    EXPECT_EQ(quiet.Waiting(), 0);
+
+    // Events still waiting when the list goes are dropped with its objects.
+    {
+        RegisterMapObjectKind(mdVideo, [](const RMapItemData &d) -> TMapBObject * {
+            return new RecordingObject(d, true, false);
+        });
+        TAllMapObject going({RMapItemData{1, 0, mdVideo, 1, 11, {}}, RMapItemData{4, 0, 50, 1, 0, {}}});
+        EXPECT_TRUE(going.EventDsp(CardEvent(9, 7, 70, 0, QStringLiteral("x"))));
+        EXPECT_EQ(going.Waiting(), 1);
+    }
+    Calls.clear();
+    QTest::qWait(3 * TAllMapObject::PauseMs);
+    EXPECT_TRUE(Calls.isEmpty());
 
     // Video requests: the reset goes to the video layer's rule (nothing before one is set);
     // message 1124 carries the login handle and the family to every video object.
+    RegisterMapObjectKind(mdVideo, [](const RMapItemData &d) -> TMapBObject * {
+        return new RecordingObject(d, false, false);
+    });
+    TAllMapObject videos({RMapItemData{1, 0, mdVideo, 1, 11, {}}, RMapItemData{4, 0, 50, 1, 0, {}},
+                          RMapItemData{2, 0, mdVideo, 1, 12, {}}});
     Calls.clear();
     TAllMapObject::ResetVideoTimer(12);
     TAllMapObject::SetVideoTimerRule([](qint32 h) { Calls << QStringLiteral("reset%1").arg(h); });
     TAllMapObject::ResetVideoTimer(99);
     TAllMapObject::SetVideoTimerRule(nullptr);
     EXPECT_FALSE(TAllMapObject::PostDisConnect(77, 15)); // no program-wide list
-    AllMapObject = &list;
+    AllMapObject = &videos;
     EXPECT_TRUE(TAllMapObject::PostDisConnect(77, 15));
     AllMapObject = nullptr;
-    QCoreApplication::sendPostedEvents(list.FHWnd());
+    QCoreApplication::sendPostedEvents(videos.FHWnd());
     EXPECT_EQ(Calls, (QStringList{"reset99", "disc1:77:15", "disc2:77:15"}));
 
     RegisterMapObjectKind(mdVideo, nullptr);
     RegisterMapObjectKind(50, nullptr);
-    TAllMapObject::PauseRule() = [](int) {};
 }
 
 TEST_F(MapObjectTest, DragStoresThePlaceOnlyWhenMovingIsAllowed)

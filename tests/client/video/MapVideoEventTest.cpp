@@ -16,6 +16,7 @@
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
 #include "video/TDeviceWorker.h"
+#include "video/TEventCaptures.h"
 #include "video/TFrmCapture.h"
 #include "video/THttpPictureGet.h"
 #include "video/TMapBVideo.h"
@@ -257,7 +258,8 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
         {"outside the filter", true, true, true, false, 4, true, true, 0, false, false, false, false, None},
         {"a replayed last event", true, true, false, false, 9, true, true, 0, false, false, false, false,
          None},
-        {"the snapshot fails", false, true, true, false, 9, true, true, -4, true, false, false, false, Err},
+        // On its way when the event was handed out; the failure is told once it is known.
+        {"the snapshot fails", false, true, true, false, 9, true, true, -4, true, false, false, true, Err},
         {"no photo folder", true, true, true, false, 9, false, true, 0, false, true, false, false, Err},
         {"no video folder", true, true, true, false, 9, true, false, 0, true, false, true, true, Ok},
     };
@@ -289,6 +291,8 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
         e.IsAlarm = c.Alarm;
         e.isLive = c.Live;
         EXPECT_EQ(obj->EventDsp(e), c.Answer);
+        // The picture is taken and written on the capture worker.
+        ASSERT_TRUE(TEventCaptures::Drain(10000));
 
         const bool snapped =
             std::find(fake->Calls.begin(), fake->Calls.end(), "SnapShot 7") != fake->Calls.end();
@@ -302,7 +306,8 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
             folder.Path(QStringLiteral("photos/20260506/")) + name + QStringLiteral(".jpg");
         EXPECT_EQ(QFile::exists(picture), c.Picture) << picture.toStdString();
         if (c.Snap)
-            EXPECT_EQ(QString::fromStdString(fake->LastSnapName), picture);
+            EXPECT_EQ(QString::fromStdString(fake->LastSnapName), picture + QStringLiteral(".part"))
+                << "taken under a temporary name, renamed when whole";
         // The event window finds the camera by the name.
         EXPECT_EQ(TPublicObject::GetVideoIDFrmFileName(TMapBVideo::CaptureName(e, 3)), QStringLiteral("3"));
         EXPECT_TRUE(NamelessPictures().isEmpty());
@@ -329,6 +334,7 @@ TEST_F(MapVideoEventTest, EventsOfOneCardInOneSecondKeepEveryPictureAndClip)
     // Four swipes of one card within the same second.
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(obj->EventDsp(CardEvent(9)));
+    ASSERT_TRUE(TEventCaptures::Drain(10000));
     const QDir day(folder.Path(QStringLiteral("photos/20260506")));
     const QStringList pictures = day.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     EXPECT_EQ(pictures.join(u' '), QStringLiteral("20260506070809-0012345!3-2.jpg 20260506070809-0012345!3-3.jpg "
@@ -343,6 +349,7 @@ TEST_F(MapVideoEventTest, EventsOfOneCardInOneSecondKeepEveryPictureAndClip)
     o.RecVideo = true;
     obj->SetVideoOption(o);
     ASSERT_TRUE(obj->EventDsp(CardEvent(9)));
+    ASSERT_TRUE(TEventCaptures::Drain(10000));
     EXPECT_TRUE(day.exists(QStringLiteral("20260506070809-0012345!3-6.jpg")));
     EXPECT_FALSE(day.exists(QStringLiteral("20260506070809-0012345!3-5.jpg")));
 }
@@ -420,6 +427,7 @@ TEST_F(MapVideoEventTest, TheSavedSoundPlaysOnAlsasNullDevice)
     obj->StartVideo(true);
     Settle(obj);
     ASSERT_TRUE(obj->EventDsp(CardEvent(9)));
+    ASSERT_TRUE(TEventCaptures::Drain(10000));
     GetAllPlaySound()->WaitAll();
     QFile f(raw);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -7,11 +7,13 @@
 
 #include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
+#include "maps/TBFrame.h"
 #include "maps/TXMitemObject.h"
 #include "support/DevSim.h"
 #include "support/TestEnv.h"
 #include "video/TAllVideoDev.h"
 #include "video/TDeviceWorker.h"
+#include "video/TEventCaptures.h"
 #include "video/TMapBVideo.h"
 #include "video/TVOskel.h"
 #include "video/TVideoFrame.h"
@@ -259,6 +261,7 @@ TEST_F(OskelLiveTest, AnEventWritesAPictureOfTheStream)
     e.Event.EventTime = DateTimeValue::FromQt(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
     e.Event.Card = QStringLiteral("0012345");
     ASSERT_TRUE(obj->EventDsp(e));
+    ASSERT_TRUE(TEventCaptures::Drain(10000));
     const QString picture = folder.Path(QStringLiteral("photos/20260506/20260506070809-0012345!6.jpg"));
     EXPECT_EQ(vmtest::ProbeSize(picture), QStringLiteral("mjpeg,320,240"));
 }
@@ -370,7 +373,8 @@ TEST_F(OskelLiveTest, ALostDeviceComesBackWithTheSameHandles)
         EXPECT_LE(WaitForPicture(obj, QStringLiteral("oskel-after-loss"), 5000), MatchLimit);
     }
     EXPECT_EQ(device->userid, login);
-    EXPECT_TRUE(device->Connected());
+    // Connected again once the pictures keep coming (the lost picture ends within moments).
+    EXPECT_TRUE(WaitFor([&] { return device->Connected(); }, 3000));
     EXPECT_TRUE(WaitFor([&] { return device->GetImage(shot); }, 3000)) << "captures are back";
 }
 
@@ -468,6 +472,116 @@ TEST_F(OskelLiveTest, SixteenCamerasOnAFrozenDeviceCloseWithoutHoldingTheWindow)
     RecordProperty("WorkersBusyAfterTheCloses", TDeviceWorker::Busy());
     ASSERT_TRUE(sim->signal(SIGCONT));
     EXPECT_TRUE(TDeviceWorker::DrainAll(120000)) << TDeviceWorker::Busy() << " workers still busy";
+}
+
+// The share of a panel's pixels that are grey (the channels within 3 of each other), and the
+// white pixels of the reason's line in the band across its middle.
+struct RLostLook
+{
+    double Grey = 0;
+    int TextPixels = 0;
+    bool Shows() const { return Grey >= 0.97 && TextPixels >= 20; }
+};
+RLostLook LostLook(const QImage &AShot)
+{
+    RLostLook look;
+    if (AShot.isNull())
+        return look;
+    qint64 grey = 0;
+    for (int y = 0; y < AShot.height(); ++y)
+        for (int x = 0; x < AShot.width(); ++x) {
+            const QRgb p = AShot.pixel(x, y);
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            if (std::abs(r - g) <= 3 && std::abs(g - b) <= 3)
+                ++grey;
+            if (std::abs(y - AShot.height() / 2) < AShot.height() / 6 && r >= 230 && g >= 230 && b >= 230)
+                ++look.TextPixels;
+        }
+    look.Grey = double(grey) / (double(AShot.width()) * AShot.height());
+    return look;
+}
+
+// Four cameras on one device that stops (SIGSTOP): within 5 s every panel shows its picture
+// grey with the reason, also after the panels' windows were made again (F11) while stopped;
+// once the device runs again the live picture is back within 3 s of the first new frame.
+TEST_F(OskelLiveTest, FourCamerasOnAStoppedDeviceGreyWithTheReasonAndComeBack)
+{
+    auto sim = Sim();
+    constexpr int Count = 4;
+    for (int i = 0; i < Count; ++i) {
+        const int id = 60 + i;
+        {
+            TXMitemObject s(100 + id);
+            s.SetInt(QStringLiteral("Width"), 300);
+            s.SetInt(QStringLiteral("Height"), 290);
+        }
+        Place(id, sim->port(), (i % 2) * 320, (i / 2) * 320, QStringLiteral("Gate %1").arg(i));
+    }
+    std::vector<TVideoOskel *> devices;
+    for (const auto &obj : objects) {
+        obj->StartVideo(true);
+        devices.push_back(qobject_cast<TVideoOskel *>(obj->Frame()->Video()));
+    }
+    for (size_t i = 0; i < objects.size(); ++i) {
+        ASSERT_TRUE(devices[i] && WaitFor([&] { return devices[i]->Connected(); }, 20000)) << i;
+        ASSERT_LE(WaitForPicture(objects[i].get(), QStringLiteral("oskel-stop-before-%1").arg(i), 8000), MatchLimit);
+    }
+    const auto panel = [&](size_t i) { return objects[i]->Frame()->PanelVideo; };
+    // Every panel shows the lost picture within AMs; the screenshots are kept as AName-N.png.
+    const auto allLost = [&](const QString &AName, int AMs) {
+        QElapsedTimer t;
+        t.start();
+        std::vector<RLostLook> looks(objects.size());
+        const bool all = WaitFor(
+            [&] {
+                bool every = true;
+                for (size_t i = 0; i < objects.size(); ++i) {
+                    looks[i] = LostLook(Screenshot(panel(i)));
+                    every = every && looks[i].Shows() && devices[i]->PictureLost() && !devices[i]->Connected();
+                }
+                return every;
+            },
+            AMs);
+        const QString dir = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath());
+        for (size_t i = 0; i < objects.size(); ++i) {
+            Screenshot(panel(i)).save(dir + QStringLiteral("/%1-%2.png").arg(AName).arg(i));
+            EXPECT_TRUE(looks[i].Shows()) << AName.toStdString() << " panel " << i << ": grey " << looks[i].Grey
+                                          << ", text pixels " << looks[i].TextPixels;
+        }
+        RecordProperty((AName + QStringLiteral("Ms")).toStdString(), int(t.elapsed()));
+        return all;
+    };
+
+    ASSERT_TRUE(sim->signal(SIGSTOP));
+    EXPECT_TRUE(allLost(QStringLiteral("oskel-stopped"), 5000)) << "not every panel greyed within 5 s";
+    // F11 while stopped: the panels' windows are made again (the players closed and opened on
+    // the stopped device); the new windows show the lost picture too, none blank.
+    for (const auto &obj : objects) {
+        TMPanel *p = obj->Panel();
+        const QPoint at = p->pos();
+        p->setParent(nullptr);
+        p->show();
+        p->setParent(&window);
+        p->move(at);
+        p->show();
+    }
+    EXPECT_TRUE(allLost(QStringLiteral("oskel-stopped-f11"), 5000)) << "not every new window greyed within 5 s";
+
+    ASSERT_TRUE(sim->signal(SIGCONT));
+    for (size_t i = 0; i < objects.size(); ++i) {
+        TVideoOskel *d = devices[i];
+        const quint64 before = d->PicturesDrawn();
+        // The frames come back by themselves, or once the map asks the cameras to reconnect.
+        if (!WaitFor([&] { return d->PicturesDrawn() > before; }, 15000)) {
+            d->SetVideoReConnect();
+            ASSERT_TRUE(WaitFor([&] { return d->PicturesDrawn() > before; }, 15000)) << "no frames on camera " << i;
+        }
+        QElapsedTimer back;
+        back.start();
+        EXPECT_LE(WaitForPicture(objects[i].get(), QStringLiteral("oskel-stop-after-%1").arg(i), 3000), MatchLimit) << i;
+        EXPECT_TRUE(WaitFor([&] { return !d->PictureLost() && d->Connected(); }, 3000)) << i;
+        EXPECT_LT(back.elapsed(), 3000) << "camera " << i;
+    }
 }
 
 } // namespace
