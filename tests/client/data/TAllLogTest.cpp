@@ -159,7 +159,7 @@ TEST(TXTLog, LinesAndDayRollOver)
     EXPECT_EQ(log.Timer2()->interval(), 5000);
     EXPECT_TRUE(log.Timer2()->isActive());
     const QString day1 = log.FileName(QDate(2026, 5, 31));
-    EXPECT_TRUE(day1.startsWith(dir.path() + QStringLiteral("/Log/")));
+    EXPECT_TRUE(day1.startsWith(dir.path() + QStringLiteral("/log/")));
     EXPECT_TRUE(QFile::exists(day1));
 
     RLog e;
