@@ -176,6 +176,7 @@ TEST_P(ControllerReportTest, FireLinkagePassesARefusingOrSilentControllerAndSays
     sim->SetRules(QJsonArray{QJsonObject{{"Cmd", "OpenDoorLong"}, {"ControlID", 2}, {"Action", "silent"}},
                              QJsonObject{{"Cmd", "OpenDoorLong"}, {"ControlID", 4}, {"Action", "answer"},
                                          {"Result", 2}}});
+    QCoreApplication::processEvents(); // what earlier linkages still had to tell
     QTemporaryDir logDir;
     AllLog = new TAllLog(logDir.path());
     QStringList notices;
