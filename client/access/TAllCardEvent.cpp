@@ -61,7 +61,7 @@ REventQury TAllCardEvent::ReadCardEventRow(int index, const QSqlRecord &rec)
         r.ESDResult = esd & 0xFF;
         r.Event.ESDResult = quint8(esd & 0xFF);
     }
-    r.EventType = GetEventType()->GetEvent(r.Event.EventType);
+    r.EventType = GetEventType()->ForEvent(r.Event.EventType, false);
     if (GetConfig()->FormShow().EvenNote) {
         REventNote &n = r.Event.EventNote;
         n.UserID = v("UserID").toInt();

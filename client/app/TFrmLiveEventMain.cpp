@@ -130,6 +130,10 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     VersionInfoStatus1 = Make<QLabel>(StatusBar, "VersionInfoStatus1");
     FieldStatusSel = Make<QLabel>(StatusBar, "FieldStatusSel");
     FieldStatusVer = Make<QLabel>(StatusBar, "FieldStatusVer");
+    // The status fields show what the program sets as it runs, never a stored caption.
+    for (QLabel *field : {ClockStatus, GlyphStatusLgin, FieldStatusLogin, FieldStatusLoginStatus, GlyphStatus1,
+                          VersionInfoStatus1, FieldStatusSel, FieldStatusVer})
+        TFormLang::MarkRunTimeText(field);
     status->addWidget(ClockStatus);
     status->addWidget(GlyphStatusLgin);
     status->addWidget(FieldStatusLogin);

@@ -28,6 +28,7 @@
 #include "data/TMDHardware.h"
 #include "data/TReadThread.h"
 #include "foundation/TConfig.h"
+#include "foundation/TFormLang.h"
 #include "foundation/TPublicObjectUI.h"
 #include "foundation/TVirtualStringTree.h"
 
@@ -438,27 +439,51 @@ bool TAllKVControl::DoControlSystem(int act, const TSelect &Controllist, bool)
     return result;
 }
 
-bool TAllKVControl::TCPOpenFire(qint32 ControlID)
+bool TAllKVControl::TCPOpenFire(qint32 ControlID, RFireLinkage *AResult)
 {
     bool result = true;
+    RFireLinkage done;
     for (TKVControl *c : Snapshot()) {
-        if (AppExiting || !result || !AllDoor)
+        if (AppExiting || !AllDoor)
             break;
         if (!c->Data().ByIP || c->Data().ControlID == ControlID || !dynamic_cast<TBTCPControl *>(c) ||
             !c->GetActive())
             continue;
+        bool passed = false; // silent or not connected: its further doors are not tried
         for (TDoor *d : AllDoor->DoorsOf(c->Data().ControlID)) {
             if (AppExiting)
                 break;
-            result = c->OpenLong(d->Data());
-            if (!result) {
-                qCWarning(lcKV) << "fire linkage: door" << d->Data().DoorID << "of controller" << c->Data().ControlID
-                                << "was not held open; no further door is commanded";
-                break;
+            const RDoor door = d->Data();
+            if (passed) {
+                done.NotOpened << door.DoorName;
+                continue;
             }
+            if (c->OpenLong(door)) {
+                done.HeldOpen << door.DoorName;
+                continue;
+            }
+            result = false;
+            done.NotOpened << door.DoorName;
+            const int code = c->LastResult;
+            passed = code == 3 || code == 5;
+            qCWarning(lcKV) << "fire linkage: door" << door.DoorID << "of controller" << c->Data().ControlID
+                            << "was not held open (code" << code << ")"
+                            << (passed ? "; the controller is passed" : "");
         }
     }
+    if (AResult)
+        *AResult = std::move(done);
     return result;
+}
+
+QString TAllKVControl::FireLinkageText(const QString &AController, const RFireLinkage &AResult)
+{
+    const QString none = GetAppLanguage()->LanguageStr(QStringLiteral("FireLinkageNone"), QStringLiteral("无"));
+    const QString sep = QStringLiteral("、");
+    return GetAppLanguage()
+        ->LanguageStr(QStringLiteral("FireLinkage"), QStringLiteral("%1 火警：已保持打开的门：%2；未能打开的门：%3"))
+        .arg(AController, AResult.HeldOpen.isEmpty() ? none : AResult.HeldOpen.join(sep),
+             AResult.NotOpened.isEmpty() ? none : AResult.NotOpened.join(sep));
 }
 
 bool TAllKVControl::UpdateEmpStatus(TKVControl *KVControl, bool, int AEmployeeIndex, int AvStatus,

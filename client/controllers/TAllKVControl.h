@@ -95,16 +95,28 @@ public:
     // Fire (act 0, 1) or alarm (2, 3) output on every eligible controller of the list; false
     // when any command failed.
     bool DoControlSystem(int act, const TSelect &Controllist, bool ShowDebug);
-    // Every door of every other active TCP/IP controller opened long, in list order; the first
-    // refused command ends it (false).
-    bool TCPOpenFire(qint32 ControlID);
+    // What a fire linkage did: the doors held open and those that could not be, by name.
+    struct RFireLinkage
+    {
+        QStringList HeldOpen, NotOpened;
+    };
+    // Every door of every other active TCP/IP controller opened long, in list order; false when
+    // any door could not be. In a fire one dead controller must not keep the other doors shut:
+    // a controller that is silent or not connected is passed (its further doors count as not
+    // opened), a refused door is passed for the controller's next one. What was held open and
+    // what not goes to AResult when given.
+    bool TCPOpenFire(qint32 ControlID, RFireLinkage *AResult = nullptr);
+    // The operator's text of a fire linkage: the reporting controller, the doors held open and
+    // those that could not be.
+    static QString FireLinkageText(const QString &AController, const RFireLinkage &AResult);
     // The status to every other enabled TCP/IP controller of KVControl's group (queued as a
     // pull command with "PullCmd" on); the first failure ends it (false).
     bool UpdateEmpStatus(TKVControl *KVControl, bool frmTCP, int AEmployeeIndex, int AvStatus,
                          const TChar10 &buf, const TChar10 &buf2);
 
     // What the live poll read of one of the controllers: a fire alarm opens every door of the
-    // other network controllers (TCPOpenFire); an entry or exit of a known employee at a
+    // other network controllers (TCPOpenFire) and tells the operator which doors are held open
+    // and which could not be (the status bar, one line of the text log); an entry or exit of a known employee at a
     // controller of a group (Group not 0) shares his in/out status with the group
     // (UpdateEmpStatus). Commands wait for the server program's answers, so they run on the
     // manager's report thread, one report after another; pull commands ("PullCmd" on) are

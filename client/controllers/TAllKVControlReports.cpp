@@ -2,12 +2,14 @@
 // status sharing, handled on the manager's report thread.
 #include "controllers/TAllKVControl.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include "controllers/TMyAcsList.h"
+#include "data/ErrorBox.h"
 #include "data/ProgramFlags.h"
+#include "data/TAllLog.h"
 #include "data/TMDHardware.h"
 #include "data/TReadThread.h"
 #include "data/TEventType.h"
@@ -18,16 +20,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcKV)
 
 bool TAllKVControl::IsFireAlarm(const REventDsp &AData)
 {
-    if (!AData.IsAlarm || !AData.EventType.Alarm || AData.EventType.EventID < 0)
-        return false;
-    static const QRegularExpression fire(QStringLiteral("火警|火灾|\\bfire\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    if (AData.EventType.EventCH.contains(fire))
-        return true;
-    for (const QString &text : AData.EventType.EventCN)
-        if (text.contains(fire))
-            return true;
-    return false;
+    return AData.IsAlarm && TEventType::IsFireType(AData.EventType);
 }
 
 int TAllKVControl::InOutStatus(const REventDsp &AData)
@@ -62,11 +55,23 @@ void TAllKVControl::ControllerReport(const REventDsp &AData)
     if (AppExiting || !AData.isLive || id <= 0 || !isExist(id))
         return;
     if (IsFireAlarm(AData)) {
-        postReport([this, id] {
-            qCWarning(lcKV) << "fire alarm of controller" << id
-                            << ": the doors of the other network controllers are held open";
-            if (!TCPOpenFire(id))
-                qCWarning(lcKV) << "fire linkage of controller" << id << "stopped at a refused command";
+        const QString name = AData.Control.ControlName;
+        postReport([this, id, name] {
+            RFireLinkage done;
+            const bool all = TCPOpenFire(id, &done);
+            // Told on the window's thread: the status bar, and one line of the text log.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [name, done, all] {
+                    const QString text = FireLinkageText(name, done);
+                    ShowStatusNotice(text);
+                    if (AllLog && AllLog->TXTLog()) {
+                        RLog e = TAllLog::MakeEntry(QString(), QStringLiteral("火警联动"), text);
+                        e.Return = all;
+                        AllLog->TXTLog()->SaveToLog(e);
+                    }
+                },
+                Qt::QueuedConnection);
         });
         return;
     }

@@ -44,7 +44,7 @@ bool TAllAlarmEvent::QAlarmEvent(const RQury &AQData, const QVariantMap &Binds)
         r.Door.DoorID = TDataOp::Field(*q, QStringLiteral("DoorID")).toInt();
         r.Alarm.EventType = quint8(TDataOp::Field(*q, QStringLiteral("AlarmType")).toInt());
         r.PhotoFileName = TDataOp::Field(*q, QStringLiteral("PhotoFileName")).toString();
-        r.EventType = GetEventType()->GetEvent(r.Alarm.EventType);
+        r.EventType = GetEventType()->ForEvent(r.Alarm.EventType, true);
         if (notes) {
             REventNote &n = r.Alarm.EventNote;
             n.UserID = TDataOp::Field(*q, QStringLiteral("UserID")).toInt();

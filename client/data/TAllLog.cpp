@@ -37,14 +37,15 @@ RLog TAllLog::MakeEntry(const QString &UserCode, const QString &Title, const QSt
     return e;
 }
 
-bool TAllLog::AddLog(const QString &Title, const QString &Msg)
+bool TAllLog::AddLog(const QString &Title, const QString &Msg, bool Return)
 {
-    return AddLog(CurUser ? CurUser->Data().UserCode : QString(), Title, Msg);
+    return AddLog(CurUser ? CurUser->Data().UserCode : QString(), Title, Msg, Return);
 }
 
-bool TAllLog::AddLog(const QString &UseCode, const QString &Title, const QString &Msg)
+bool TAllLog::AddLog(const QString &UseCode, const QString &Title, const QString &Msg, bool Return)
 {
     RLog e = MakeEntry(UseCode, Title, Msg);
+    e.Return = Return;
     e.LogTime = DateTimeValue::FromQt(FNow());
     return DoAddLog(e);
 }

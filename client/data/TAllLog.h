@@ -20,10 +20,14 @@ public:
     TAllLog(const TAllLog &) = delete;
     TAllLog &operator=(const TAllLog &) = delete;
 
-    // An entry of now by the logged-in operator (or UseCode), result true; false when the
-    // data module could not write it.
-    bool AddLog(const QString &Title, const QString &Msg);
-    bool AddLog(const QString &UseCode, const QString &Title, const QString &Msg);
+    // An entry of now by the logged-in operator (or UseCode) with the outcome of what it
+    // records (Return: true done, false failed); false when the data module could not write it.
+    bool AddLog(const QString &Title, const QString &Msg, bool Return = true);
+    bool AddLog(const QString &UseCode, const QString &Title, const QString &Msg, bool Return);
+    bool AddLog(const QString &UseCode, const QString &Title, const QString &Msg)
+    {
+        return AddLog(UseCode, Title, Msg, true);
+    }
     // An entry titled "巡更".
     bool AddLogWM(const QString &Msg);
     bool DoAddLog(const RLog &AData);

@@ -870,12 +870,15 @@ int TDataSystem::DoLog(const RLog &AData)
     }
 }
 
-int TDataSystem::DoLog(const QString &UserCode, const QString &Event, const QString &msg)
+int TDataSystem::DoLog(const QString &UserCode, const QString &Event, const QString &msg, bool Return)
 {
-    if (AllLog)
-        AllLog->AddLog(UserCode, Event, msg);
-    else
-        DoLog(TAllLog::MakeEntry(UserCode, Event, msg));
+    if (AllLog) {
+        AllLog->AddLog(UserCode, Event, msg, Return);
+    } else {
+        RLog e = TAllLog::MakeEntry(UserCode, Event, msg);
+        e.Return = Return;
+        DoLog(e);
+    }
     return 0;
 }
 
@@ -906,7 +909,8 @@ void TDataSystem::LogSoftInfo(const QString &ErrMsg, const QString &ClassName, c
     QString title = ClassName + u'.' + FunName;
     if (CurUser)
         title = CurUser->Data().UserName + u' ' + title;
-    DoLog(QStringLiteral("System"), title, ErrMsg);
+    // A caught error is a failure, and stored as one.
+    DoLog(QStringLiteral("System"), title, ErrMsg, false);
 }
 
 std::optional<QSqlQuery> TDataSystem::GetLogDataSet(const RLogSQL &AData, const QVariantMap &Binds)

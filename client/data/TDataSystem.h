@@ -152,7 +152,8 @@ public:
 
     int Log(const RLog &AData);
     int DoLog(const RLog &AData);
-    int DoLog(const QString &UserCode, const QString &Event, const QString &msg);
+    // Return: the outcome the entry records (false for a failure).
+    int DoLog(const QString &UserCode, const QString &Event, const QString &msg, bool Return = true);
     int DoLog(const QString &Event, const QString &msg);
     void LogSoftInfo(const QString &ErrMsg, const QString &ClassName, const QString &FunName);
 

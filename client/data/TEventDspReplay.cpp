@@ -28,7 +28,7 @@ REventDsp TEventDsp::lastEventFromRow(const QSqlRecord &q, int row, bool tellEmp
     r.Control.ControlID = q.value(4).toInt();
     r.Door.DoorID = q.value(5).toInt();
     r.Event.EventType = quint8(q.value(6).toInt());
-    r.EventType = GetEventType()->GetEvent(r.Event.EventType);
+    r.EventType = GetEventType()->ForEvent(r.Event.EventType, false);
     if (const RControl *c = lookup->GetControlByID(r.Control.ControlID))
         r.Control = *c;
     else

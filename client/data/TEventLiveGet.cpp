@@ -585,7 +585,7 @@ bool TEventLiveGet::fillCardEvent(const QVariantList &row, REventDsp &r, bool us
         r.ESDResult = quint8(v & 0xFF);
         r.Event.ESDResult = r.ESDResult;
     }
-    r.EventType = GetEventType()->GetEvent(r.Event.EventType);
+    r.EventType = GetEventType()->ForEvent(r.Event.EventType, false);
     IDevLookup *look = lookup();
     if (const RControl *c = look->GetControlByID(r.Control.ControlID)) {
         r.Control = *c;
@@ -668,7 +668,7 @@ bool TEventLiveGet::fillAlarm(const QVariantList &row, REventDsp &r)
     r.Event.EventType = r.Alarm.EventType;
     r.Control.ControlID = row[aControlID].toInt();
     r.Door.DoorID = row[aDoorID].toInt();
-    r.EventType = GetEventType()->GetEvent(r.Alarm.EventType);
+    r.EventType = GetEventType()->ForEvent(r.Alarm.EventType, true);
     IDevLookup *look = lookup();
     if (const RControl *c = look->GetControlByID(r.Control.ControlID)) {
         r.Control = *c;

@@ -1,9 +1,11 @@
 #include "data/TEventType.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/TDataOp.h"
 #include "data/TDataSystem.h"
@@ -58,8 +60,9 @@ void TEventType::Refresh()
     for (int i = 0; i < size(); ++i) {
         REventType &t = (*this)[i];
         const QString key = QString::number(i);
-        t.BeforeColor = FIniFile->ReadInteger(kBefore, key, t.Alarm ? DefaultAlarmBeforeColor : DefaultBeforeColor);
-        t.BackColor = FIniFile->ReadInteger(kBack, key, t.Alarm ? DefaultAlarmBackColor : DefaultBackColor);
+        const auto [before, back] = DefaultColors(t);
+        t.BeforeColor = FIniFile->ReadInteger(kBefore, key, before);
+        t.BackColor = FIniFile->ReadInteger(kBack, key, back);
         t.TTS = FIniFile->ReadBool(kTTS, key, false);
         t.SoundOut = FIniFile->ReadBool(kSoundOut, key, true);
         t.SoundFile = FIniFile->ReadString(kSoundFile, key, QString());
@@ -73,6 +76,42 @@ REventType TEventType::GetEvent(int TypeID) const
     REventType none;
     none.EventID = -1;
     return none;
+}
+
+REventType TEventType::ForEvent(int TypeID, bool IsAlarm) const
+{
+    if (inIndex(TypeID))
+        return at(TypeID);
+    REventType t;
+    t.index = TypeID;
+    t.EventID = -1;
+    t.EventCH = QString::number(TypeID);
+    t.EventCN.fill(t.EventCH);
+    t.Visible = true;
+    t.Alarm = IsAlarm;
+    std::tie(t.BeforeColor, t.BackColor) = DefaultColors(t);
+    return t;
+}
+
+bool TEventType::IsFireType(const REventType &AType)
+{
+    if (!AType.Alarm || AType.EventID < 0)
+        return false;
+    static const QRegularExpression fire(QStringLiteral("火警|火灾|\\bfire\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (AType.EventCH.contains(fire))
+        return true;
+    return std::any_of(AType.EventCN.cbegin(), AType.EventCN.cend(),
+                       [](const QString &text) { return text.contains(fire); });
+}
+
+std::pair<qint32, qint32> TEventType::DefaultColors(const REventType &AType)
+{
+    if (IsFireType(AType))
+        return {DefaultFireBeforeColor, DefaultFireBackColor};
+    if (AType.Alarm)
+        return {DefaultAlarmBeforeColor, DefaultAlarmBackColor};
+    return {DefaultBeforeColor, DefaultBackColor};
 }
 
 QString TEventType::GetEventTypeCH(int index) const

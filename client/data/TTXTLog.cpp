@@ -46,7 +46,7 @@ QString TTXTLog::DateTimeText(const QDateTime &time)
 QString TTXTLog::FileName(const QDate &day) const
 {
     // The short date may hold separators (year/month/day), which then make sub-folders.
-    return ProgramPath::Resolve(ExePath + QStringLiteral("Log/") + DateText(day) + QStringLiteral(".txt"));
+    return ProgramPath::Resolve(ExePath + QStringLiteral("log/") + DateText(day) + QStringLiteral(".txt"));
 }
 
 void TTXTLog::openFile()

@@ -13,7 +13,8 @@
 
 class QTimer;
 
-// The daily text log: "Log/<short date>.txt" below the program folder, one line per entry in
+// The daily text log: "log/<short date>.txt" below the program folder (the folder the video
+// library writes its logs into too), one line per entry in
 // code page 936, each ended by CR LF. A 5 s timer moves to the new day's file after midnight.
 // The operation log writes each of its entries here too, so an entry the database refused is
 // still on record.

@@ -187,7 +187,7 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
     const auto children = form->findChildren<QObject *>();
     for (QObject *obj : children) {
         const QString key = obj->objectName();
-        if (key.isEmpty())
+        if (key.isEmpty() || IsRunTimeText(obj))
             continue;
         if (auto *a = qobject_cast<QAction *>(obj)) {
             if (a->isVisible() && !a->isSeparator())
@@ -259,6 +259,17 @@ void TFormLang::LoadCaption(QWidget *form, bool isFrame)
                     [&](const QString &v) { tabs->setTabText(i, v); });
         }
     }
+}
+
+void TFormLang::MarkRunTimeText(QObject *AControl)
+{
+    if (AControl)
+        AControl->setProperty("vmRunTimeText", true);
+}
+
+bool TFormLang::IsRunTimeText(const QObject *AControl)
+{
+    return AControl && AControl->property("vmRunTimeText").toBool();
 }
 
 void TFormLang::LoadVTV(const QString &section, QTreeView *tree)

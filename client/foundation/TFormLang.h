@@ -77,6 +77,10 @@ public:
     // Sets the captions of a form (or frame) and its components from the section named after its
     // class; missing keys get the current captions written back.
     void LoadCaption(QWidget *form, bool isFrame = false);
+    // Marks a control whose text the program sets as it runs (a clock, a counter, the
+    // operator's name): LoadCaption neither reads nor writes a caption for it.
+    static void MarkRunTimeText(QObject *AControl);
+    static bool IsRunTimeText(const QObject *AControl);
     // Column captions of a tree grid: key tree name + column index.
     void LoadVTV(const QString &section, QTreeView *tree);
     QString GetVTVColumnCaption(const QString &section, const QTreeView *tree, int column) const;

@@ -9,5 +9,5 @@ void MapLogError(const QString &ATitle, const QString &AMsg)
 {
     qWarning().noquote() << ATitle << AMsg;
     if (AllLog)
-        AllLog->AddLog(QStringLiteral("System"), ATitle, AMsg);
+        AllLog->AddLog(QStringLiteral("System"), ATitle, AMsg, false);
 }

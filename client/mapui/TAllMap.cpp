@@ -12,7 +12,7 @@ TAllMap *AllMap = nullptr;
 
 TAllMap::TAllMap()
 {
-    FIni = std::make_unique<IniFile>(ProgramPath::File(QStringLiteral("map\\mapform.ini")));
+    FIni = std::make_unique<IniFile>(ProgramPath::File(QStringLiteral("Map\\mapform.ini")));
     FDefaultMap = FIni->ReadInteger(QStringLiteral("Config"), QStringLiteral("DefaultMap"), 0);
     FChangeTime = std::max(0, FIni->ReadInteger(QStringLiteral("Config"), QStringLiteral("ChangeTime"), 0));
     TXMLMap *maps = GetXMLMap();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The map windows: one TFrmMapItem per map of the map store, and from map\mapform.ini
+// The map windows: one TFrmMapItem per map of the map store, and from Map\mapform.ini
 // (section "Config") the default map index ("DefaultMap") and the page cycling period
 // ("ChangeTime", seconds; 0 off).
 
@@ -17,7 +17,7 @@ class TFrmMapItem;
 class TAllMap : public QList<QPointer<TFrmMapItem>>
 {
 public:
-    // Opens map\mapform.ini beside the program and builds one window per map (GetXMLMap).
+    // Opens Map\mapform.ini beside the program and builds one window per map (GetXMLMap).
     TAllMap();
     // Closes the ini file; the windows belong to the application and are not freed here.
     ~TAllMap();

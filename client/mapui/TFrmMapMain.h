@@ -6,7 +6,7 @@
 // tab bar) and the close button switch the mode and set the Change mark; a double-click
 // anywhere else (objects, map background) leaves the mode alone. The active page's map
 // window is made current whenever the page or the mode changes; the pages cycle when
-// map\mapform.ini gives a "ChangeTime".
+// Map\mapform.ini gives a "ChangeTime".
 
 #include "foundation/UDataType.h"
 

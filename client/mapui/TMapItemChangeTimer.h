@@ -1,7 +1,7 @@
 #pragma once
 
 // The map page cycling: while running it makes the next page of the map main window active
-// every period, the last page wrapping to the first. Its period is map\mapform.ini, section
+// every period, the last page wrapping to the first. Its period is Map\mapform.ini, section
 // "Config", key "ChangeTime" in seconds (0 or missing: off).
 
 #include <QPointer>

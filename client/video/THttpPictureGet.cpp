@@ -141,7 +141,8 @@ void THttpPictureGet::ReplyDone()
     }
     if (FRequest.Retry)
         VideoLogLine(FRequest.LogClass, QStringLiteral("CaptureJPG"),
-                     QStringLiteral("picture fetch given up after %1 attempts (last HTTP status %2)")
+                     QStringLiteral("camera %1: picture fetch given up after %2 attempts (last HTTP status %3)")
+                         .arg(FRequest.Camera)
                          .arg(FAttempts)
                          .arg(FLastStatus));
     Finish(false);

@@ -33,8 +33,10 @@ public:
         qint32 ReadTimeoutMs = 3000;
         QString FileName;
         bool Retry = false;
-        // Family class name for the software log line of a fetch given up.
+        // Family class name and the camera (number and name, never the address) for the
+        // software log line of a fetch given up.
         QString LogClass;
+        QString Camera;
     };
 
     // Largest body taken as a picture; a longer answer is dropped.

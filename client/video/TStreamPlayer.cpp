@@ -25,17 +25,22 @@ extern "C" {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// Ends a blocking FFmpeg call when the player stops or the deadline passed.
+// Ends a blocking FFmpeg call when the player stops or the deadline passed. A passed deadline
+// stays passed: a read it broke off may still hand out what its parser held (the picture before
+// the stall), and that picture must not count as the stream going on.
 struct RInterrupt
 {
     const std::atomic<bool> *Stop;
     std::atomic<Clock::rep> Deadline;
+    std::atomic<bool> Fired{false};
 };
 
 int InterruptCallback(void *AOpaque)
 {
     auto *i = static_cast<RInterrupt *>(AOpaque);
-    return i->Stop->load() || Clock::now().time_since_epoch().count() > i->Deadline.load() ? 1 : 0;
+    if (!i->Fired.load() && Clock::now().time_since_epoch().count() > i->Deadline.load())
+        i->Fired.store(true);
+    return i->Stop->load() || i->Fired.load() ? 1 : 0;
 }
 
 void Arm(RInterrupt &AInterrupt, qint32 AMs)
@@ -305,7 +310,7 @@ bool TStreamPlayer::PauseDrawingLost(qint32 AMs, TStreamDrawer &ADrawer)
 TStreamPlayer::TReason TStreamPlayer::PlayOnce(const QByteArray &AAddress, TStreamDrawer &ADrawer)
 {
     FOpens.fetch_add(1);
-    RInterrupt interrupt{&FStop, {0}};
+    RInterrupt interrupt{&FStop, {0}, {false}};
     Arm(interrupt, OpenTimeoutMs);
     AVFormatContext *format = avformat_alloc_context();
     AVCodecContext *codec = nullptr;
@@ -317,8 +322,11 @@ TStreamPlayer::TReason TStreamPlayer::PlayOnce(const QByteArray &AAddress, TStre
         format->interrupt_callback.callback = &InterruptCallback;
         format->interrupt_callback.opaque = &interrupt;
         AVDictionary *options = nullptr;
-        // Socket time-outs in microseconds (RTSP and HTTP both read "timeout").
-        av_dict_set(&options, "timeout", QByteArray::number(qint64(StallMs) * 1000).constData(), 0);
+        // Socket time-outs in microseconds (RTSP and HTTP both read "timeout"), a second past the
+        // stall: the stall's deadline breaks a read off first and for good. A socket time-out
+        // would end the read too, but the read then hands out the picture its parser held, which
+        // would count as a new one and wait another time-out.
+        av_dict_set(&options, "timeout", QByteArray::number((qint64(StallMs) + 1000) * 1000).constData(), 0);
         // A camera's picture within a second or two, not after FFmpeg's default five.
         av_dict_set(&options, "analyzeduration", "2000000", 0);
         // Network protocols only: an address (or a playlist a camera serves) never opens local
@@ -350,7 +358,7 @@ TStreamPlayer::TReason TStreamPlayer::PlayOnce(const QByteArray &AAddress, TStre
         reason = rsLost;
     // The first picture may take the opening's time; after it, a stall is a loss.
     Arm(interrupt, OpenTimeoutMs);
-    while (codec && !FStop.load()) {
+    while (codec && !FStop.load() && !interrupt.Fired.load()) {
         if (av_read_frame(format, packet) < 0)
             break;
         if (packet->stream_index == stream && avcodec_send_packet(codec, packet) >= 0) {

@@ -55,6 +55,7 @@ THttpPictureGet *TVideoHttp::StartFetch(const QString &AFileName, bool ARetry)
     request.FileName = AFileName;
     request.Retry = ARetry;
     request.LogClass = QStringLiteral("TVideoHttp");
+    request.Camera = QStringLiteral("%1 (%2)").arg(FIPInfo.VideoID).arg(FIPInfo.VideoName);
     auto *fetch = new THttpPictureGet(FNet, request, this);
     connect(fetch, &THttpPictureGet::Finished, fetch, &QObject::deleteLater);
     fetch->Start();

@@ -103,9 +103,16 @@ bool TVideoRstp::Connect()
     SelfisLink = true;
     FRstpStr = FIPInfo.Location;
     PasLibVlcPlayer->SetWindow(PanelWindow());
+    // Asked again while the address plays or waits to be opened again (the map shown anew,
+    // F11): the stream goes on where the panel is now, and an outage stays one outage.
+    if (PasLibVlcPlayer->Running() && FPlaying == PlayedAddress()) {
+        FKeep = 2;
+        return true;
+    }
     PasLibVlcPlayer->SetTexts(StreamTexts());
     FLoggedReason = TStreamPlayer::rsNone;
-    PasLibVlcPlayer->Play(PlayedAddress());
+    FPlaying = PlayedAddress();
+    PasLibVlcPlayer->Play(FPlaying);
     // Let the panel show before the first picture (not from inside a wait of our own).
     static bool processing = false;
     if (!processing) {
@@ -134,9 +141,10 @@ bool TVideoRstp::CaptureJPG(const QString &FileName)
         return false;
     const QString temp =
         QFileInfo(FileName).absolutePath() + u'/' + QString::number(FIPInfo.VideoID) + QStringLiteral("RstpSnaptemp.png");
-    if (!PasLibVlcPlayer->Snapshot(temp))
-        return false;
-    return GetMyImage()->Save2Jpg(temp, FileName);
+    // The picture goes through a temporary file that never stays in the photo folder.
+    const bool ok = PasLibVlcPlayer->Snapshot(temp) && GetMyImage()->Save2Jpg(temp, FileName);
+    QFile::remove(temp);
+    return ok;
 }
 
 bool TVideoRstp::GetImageTemp()

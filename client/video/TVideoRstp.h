@@ -6,7 +6,8 @@
 // reconnect of its own; captures are snapshots of the last picture, through a PNG beside the
 // target, converted to JPEG. Connected follows the stream: true while pictures arrive. A stream
 // that cannot be opened or is lost shows why on the panel, is opened again after a growing
-// pause until it plays, and leaves one line in the software log per outage or reason.
+// pause until it plays, and leaves one line in the software log per outage or reason. Connect
+// while the address runs only moves the picture to the panel's window.
 
 #include "video/TVideoBase.h"
 
@@ -46,4 +47,6 @@ private:
     void StreamLost(int AReason);
     // The reason last written to the log (none while live).
     int FLoggedReason = 0;
+    // The address the player runs (opened once per Connect that starts it).
+    QString FPlaying;
 };

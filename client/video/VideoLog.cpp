@@ -10,5 +10,5 @@ void VideoLogLine(const QString &AClassName, const QString &AFunName, const QStr
     const QString title = AClassName + u'.' + AFunName;
     qWarning().noquote() << title << AMsg;
     if (AllLog)
-        AllLog->AddLog(QStringLiteral("System"), title, AMsg);
+        AllLog->AddLog(QStringLiteral("System"), title, AMsg, false);
 }

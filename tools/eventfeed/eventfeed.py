@@ -22,7 +22,8 @@ import xml.etree.ElementTree as ET
 ENTRY, EXIT = 11, 10
 ALARM_TYPES = range(30, 40)
 OSKEL, TCP = 15, 1            # the device library's camera family; connect type TCP
-KIND_VIDEO, KIND_LIVE, KIND_EMPLOYEE = 8, 3, 4  # map object kinds: video window, live event list, employee
+KIND_DOOR, KIND_CONTROL = 1, 2  # map object kinds: door, controller,
+KIND_VIDEO, KIND_LIVE, KIND_EMPLOYEE = 8, 3, 4  # video window, live event list, employee
 FIRE = 30
 CONTROL_TYPE = 1              # the two-door controller
 TIME_ZONES = 16               # door time zones of that type, as the program's door generator makes them
@@ -247,19 +248,37 @@ def store_settings(folder, item_id, sections):
     write_store(path, root)
 
 
-def place_objects(folder, cameras, employees, hardware, sound):
-    """A video object (kind 8, ObjID = VideoID) for each camera, then an employee object (kind 4,
-    ObjID = EmployeeID) for each employee, on the first map in a row below the grid that the
-    program's next start fills with the hardware items; the first map (with its live event list)
-    is made as a first start makes it when the store holds none."""
+def item_size(kind):
+    """The room an object of the kind takes on the map, as the program sizes it unsized: a
+    controller or door a grid cell, a video window, an employee object."""
+    if kind in (KIND_CONTROL, KIND_DOOR):
+        return GRID_CELL
+    if kind == KIND_VIDEO:
+        return VIDEO_SIZE
+    if kind == KIND_EMPLOYEE:
+        return EMPLOYEE_SIZE
+    return (0, 0)
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def place_objects(folder, cameras, employees, controls, doors, sound):
+    """Every controller and door without an item (kinds 2 and 1, in the first free cells of the
+    program's grid), a video object (kind 8, ObjID = VideoID) for each camera and an employee
+    object (kind 4, ObjID = EmployeeID) for each employee, on the first map, all left of its
+    live event list and clear of every object already there (an earlier seed's too): the
+    grid's cells first, then the others below, each in the first free place. The first map
+    (with its live event list) is made as a first start makes it when the store holds none."""
     map_path = find_path(folder, 'Map/Map.xml')
     item_path = find_path(folder, 'Map/MapItem.xml')
     maps_root, items_root = read_store(map_path), read_store(item_path)
     maps = list_node(maps_root, 'MapList')
     items = list_node(items_root, 'List')
     known = records(maps, 'MapID')
-    item_ids = [rid for rid, _ in records(items, 'MapItemID')]
-    next_item = max(item_ids, default=0) + 1
+    existing = records(items, 'MapItemID')
+    next_item = max((rid for rid, _ in existing), default=0) + 1
     if known:
         map_id = known[0][0]
     else:
@@ -272,26 +291,73 @@ def place_objects(folder, cameras, employees, hardware, sound):
         write_store(item_path, items_root)
         store_settings(folder, next_item, [('Config', [('Left', LIVE_LIST_PLACE[0]), ('Top', LIVE_LIST_PLACE[1])])])
         next_item += 1
-    rows = -(-hardware // GRID_COLUMNS)
-    top = GRID_ORIGIN[1] + rows * GRID_CELL[1] + VIDEO_GAP
+    # What the first map holds already, and the hardware that has its item (on any map).
+    taken, placed_hw = [], set()
+    for rid, rec in existing:
+        try:
+            kind, on = int(rec.get('DevType') or 0), int(rec.get('MapID') or 0)
+            obj = int(rec.get('ObjID') or 0)
+        except ValueError:
+            continue
+        if kind in (KIND_CONTROL, KIND_DOOR):
+            placed_hw.add((kind, obj))
+        if on != map_id or kind == KIND_LIVE:
+            continue
+        cfg = read_store(find_path(folder, 'Map/MapObject/%d.xml' % rid)).find('Config')
+        try:
+            left, top = (int((cfg.find(k).text or '0').strip()) for k in ('Left', 'Top'))
+        except (AttributeError, ValueError):
+            continue
+        width, height = item_size(kind)
+        try:
+            width = int((cfg.find('Width').text or '').strip()) or width
+            height = int((cfg.find('Height').text or '').strip()) or height
+        except (AttributeError, ValueError):
+            pass
+        taken.append((left, top, width, height))
+    right = LIVE_LIST_PLACE[0] - VIDEO_GAP  # objects end left of the live event list
+
+    def free(rect):
+        return not any(overlaps(rect, t) for t in taken)
+
+    def add(kind, obj, rect, sections=()):
+        nonlocal next_item
+        add_record(items, 'ItemID', ITEM_FIELDS, {'MapItemID': next_item, 'FormType': 0, 'DevType': kind,
+                                                  'MapID': map_id, 'ObjID': obj, 'Caption': ''})
+        store_settings(folder, next_item, [('Config', [('Left', rect[0]), ('Top', rect[1])])] + list(sections))
+        taken.append(rect)
+        next_item += 1
+        return next_item - 1
+
+    cell = 0
+    for kind, obj in [(KIND_CONTROL, c) for c in controls] + [(KIND_DOOR, d) for d in doors]:
+        if (kind, obj) in placed_hw:
+            continue
+        while True:
+            rect = (GRID_ORIGIN[0] + cell % GRID_COLUMNS * GRID_CELL[0],
+                    GRID_ORIGIN[1] + cell // GRID_COLUMNS * GRID_CELL[1]) + GRID_CELL
+            cell += 1
+            if free(rect):
+                break
+        add(kind, obj, rect)
+
+    def first_free(size):
+        # Scanned by rows of 10 pixels from the grid's origin down, left to right, with a gap
+        # around it.
+        width, height = size[0] + VIDEO_GAP, size[1] + VIDEO_GAP
+        y = GRID_ORIGIN[1]
+        while True:
+            for x in range(GRID_ORIGIN[0], max(GRID_ORIGIN[0], right - size[0]) + 1, 10):
+                if free((x, y, width, height)):
+                    return (x, y, width, height)
+            y += 10
+
     placed = []
-    for n, video_id in enumerate(cameras):
-        add_record(items, 'ItemID', ITEM_FIELDS, {'MapItemID': next_item, 'FormType': 0, 'DevType': KIND_VIDEO,
-                                                  'MapID': map_id, 'ObjID': video_id, 'Caption': ''})
-        sections = [('Config', [('Left', GRID_ORIGIN[0] + n * (VIDEO_SIZE[0] + VIDEO_GAP)), ('Top', top)])]
-        if sound:
-            sections.append(('VideoOption', [('SoundFileSaveOK', sound)]))
-        store_settings(folder, next_item, sections)
-        placed.append(next_item)
-        next_item += 1
-    left = GRID_ORIGIN[0] + len(cameras) * (VIDEO_SIZE[0] + VIDEO_GAP)
-    for n, employee_id in enumerate(employees):
-        add_record(items, 'ItemID', ITEM_FIELDS, {'MapItemID': next_item, 'FormType': 0, 'DevType': KIND_EMPLOYEE,
-                                                  'MapID': map_id, 'ObjID': employee_id, 'Caption': ''})
-        store_settings(folder, next_item, [('Config', [('Left', left + n * (EMPLOYEE_SIZE[0] + VIDEO_GAP)),
-                                                      ('Top', top)])])
-        placed.append(next_item)
-        next_item += 1
+    for video_id in cameras:
+        sections = [('VideoOption', [('SoundFileSaveOK', sound)])] if sound else []
+        placed.append(add(KIND_VIDEO, video_id, first_free(VIDEO_SIZE), sections))
+    for employee_id in employees:
+        placed.append(add(KIND_EMPLOYEE, employee_id, first_free(EMPLOYEE_SIZE)))
     write_store(item_path, items_root)
     return map_id, placed
 
@@ -366,9 +432,10 @@ def seed(db, args):
     db.commit()
     print('seeded: area %d, %d controllers with %d doors each (%d time zones per door), %d employees'
           % (area, args.controllers, args.doors, TIME_ZONES, args.employees))
+    controls = [r[0] for r in db.run('select ControlID from TControl order by ControlID').fetchall()]
+    doors = [r[0] for r in db.run('select DoorID from TDoor order by DoorID').fetchall()]
+    map_id, items = place_objects(db.folder, cameras, employees[:1], controls, doors, args.camera_sound)
     if cameras or employees:
-        hardware = sum(db.run('select count(*) from %s' % t).fetchone()[0] for t in ('TControl', 'TDoor'))
-        map_id, items = place_objects(db.folder, cameras, employees[:1], hardware, args.camera_sound)
         print('map %d: cameras %s, employee %s as items %s'
               % (map_id, ' '.join(map(str, cameras)) or '-', ' '.join(map(str, employees[:1])) or '-',
                  ' '.join(map(str, items))))

@@ -4,13 +4,16 @@
 Debian's VLC packages carry an RTSP server (the RTP stream output announced through RTSP, RTP
 over UDP) but the vlc programs refuse to run as root, so this drives libvlc directly through
 ctypes. Prints "READY <address>" once the server describes the stream; ends when its standard
-input closes.
-  python3 tools/rtspserve/rtspserve.py --clip clip.ts [--port 0] [--path live]
+input closes. With --count the address is a relay in front of VLC's server that prints
+"DESCRIBE <n>" for every DESCRIBE a client sends (n counting from 1), so that a test can tell
+how often a stream was opened.
+  python3 tools/rtspserve/rtspserve.py --clip clip.ts [--port 0] [--path live] [--count]
 """
 import argparse
 import ctypes
 import socket
 import sys
+import threading
 import time
 
 
@@ -32,13 +35,65 @@ def describes(address, port):
         return False
 
 
+def relay(port, inner):
+    """Listens on port and relays every connection to inner, printing each DESCRIBE it sees."""
+    lock = threading.Lock()
+    seen = [0]
+    server = socket.socket()
+    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    server.bind(("127.0.0.1", port))
+    server.listen(8)
+
+    def pump(src, dst, watch):
+        pending = b""
+        try:
+            while True:
+                data = src.recv(65536)
+                if not data:
+                    break
+                if watch:
+                    pending += data
+                    *lines, pending = pending.split(b"\r\n")
+                    for line in lines:
+                        if line.startswith(b"DESCRIBE "):
+                            with lock:
+                                seen[0] += 1
+                                print("DESCRIBE %d" % seen[0], flush=True)
+                    pending = pending[-4096:]
+                dst.sendall(data)
+        except OSError:
+            pass
+        for s in (src, dst):
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+    def serve():
+        while True:
+            client, _ = server.accept()
+            try:
+                upstream = socket.create_connection(("127.0.0.1", inner))
+            except OSError:
+                client.close()
+                continue
+            threading.Thread(target=pump, args=(client, upstream, True), daemon=True).start()
+            threading.Thread(target=pump, args=(upstream, client, False), daemon=True).start()
+
+    threading.Thread(target=serve, daemon=True).start()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--clip", required=True)
     ap.add_argument("--port", type=int, default=0)
     ap.add_argument("--path", default="live")
+    ap.add_argument("--count", action="store_true", help="print every DESCRIBE a client sends")
     a = ap.parse_args()
     port = a.port or free_port()
+    public = port
+    if a.count:
+        port = free_port()  # VLC's own server, behind the relay
     vlc = ctypes.CDLL("libvlc.so.5")
     vlc.libvlc_new.restype = ctypes.c_void_p
     vlc.libvlc_new.argtypes = [ctypes.c_int, ctypes.POINTER(ctypes.c_char_p)]
@@ -70,6 +125,9 @@ def main():
     else:
         print("ERROR the server did not describe the stream", flush=True)
         return 1
+    if a.count:
+        relay(public, port)
+        address = "rtsp://127.0.0.1:%d/%s" % (public, a.path)
     print("READY " + address, flush=True)
     sys.stdin.read()
     vlc.libvlc_media_player_stop(player)

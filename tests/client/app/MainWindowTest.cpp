@@ -13,6 +13,7 @@
 #include "data/TFrmStart.h"
 #include "data/TUser.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
 #include "foundation/TPublicFun.h"
 #include "mapui/TFrmEventType.h"
@@ -162,6 +163,33 @@ TEST_F(MainWindowTest, LockedOnEveryShowWithOnePollerAcrossTrayRestores)
         w.TimerStartTimer();
         EXPECT_EQ(EventLiveGet, poller);
     }
+}
+
+// The status bar's fields show what the program sets as it runs: none is read from the language
+// file or written into it, so a clock stored there by an older start never shows.
+TEST_F(MainWindowTest, TheStatusBarsRunTimeTextsStayOutOfTheLanguageFile)
+{
+    const QString file = env.Folder() + QStringLiteral("/Language/Language0/FormLanguage.ini");
+    IniFile(file).WriteString(QStringLiteral("TFrmLiveEventMain"), QStringLiteral("ClockStatus"),
+                              QStringLiteral("05:27:48"));
+    FreeFormLanguage();
+    GetFormLanguage()->refreshX(); // the start-up opens the caption store
+    EventDsp = new TEventDsp();
+    TFrmLiveEventMain w;
+    w.show();
+    const QTime shown = QTime::fromString(w.ClockStatus->text(), QStringLiteral("HH:mm:ss"));
+    ASSERT_TRUE(shown.isValid()) << qPrintable(w.ClockStatus->text());
+    EXPECT_LE(std::abs(shown.secsTo(QTime::currentTime())), 2) << qPrintable(w.ClockStatus->text());
+    FreeFormLanguage(); // written out
+    IniFile ini(file);
+    for (const char *field : {"GlyphStatusLgin", "FieldStatusLogin", "FieldStatusLoginStatus", "GlyphStatus1",
+                              "VersionInfoStatus1", "FieldStatusSel", "FieldStatusVer"})
+        EXPECT_EQ(ini.ReadString(QStringLiteral("TFrmLiveEventMain"), QLatin1String(field), QStringLiteral("<none>")),
+                  QStringLiteral("<none>"))
+            << field;
+    // The caption of a control that is no run-time text is still kept there.
+    EXPECT_NE(ini.ReadString(QStringLiteral("TFrmLiveEventMain"), QStringLiteral("Action_Lock"), QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
 }
 
 TEST_F(MainWindowTest, UnlockAsAnotherOperatorMakesThemTheLoggedInOperator)

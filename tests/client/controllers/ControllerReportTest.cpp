@@ -1,9 +1,13 @@
 // What controllers report, read by the live poll from the database on both engines and acted on
 // against the server program's stand-in (tools/serversim): a fire alarm holds every door of
-// every other network controller open and stops at the first refused command; an alarm that is
-// no fire commands nothing; an entry or exit shares the employee's in/out status with the
+// every other network controller open, passes a refusing or silent controller and tells which
+// doors are held open and which not (status notice, one text log line); an alarm that is no fire
+// commands nothing; an entry or exit shares the employee's in/out status with the
 // other controllers of the group.
+#include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -11,12 +15,15 @@
 #include "client/data/WaitUntil.h"
 #include "controllers/TDevLookupManagers.h"
 #include "controllers/TUDPClientSystem.h"
+#include "data/ErrorBox.h"
+#include "data/TAllLog.h"
 #include "data/TDevLookupRows.h"
 #include "data/TEventLiveGet.h"
 #include "data/TEventType.h"
 #include "data/TReadThread.h"
 #include "data/TMDEvent.h"
 #include "foundation/DateTimeValue.h"
+#include "platform/CodePage936.h"
 #include "support/ServerSim.h"
 
 using namespace vmtest;
@@ -163,31 +170,54 @@ TEST_P(ControllerReportTest, FireAlarmHoldsEveryDoorOfTheOtherControllersOpen)
         EXPECT_TRUE(e.value("valid").toBool());
 }
 
-TEST_P(ControllerReportTest, FireLinkageStopsAtTheFirstRefusedCommand)
+TEST_P(ControllerReportTest, FireLinkagePassesARefusingOrSilentControllerAndSaysWhichDoorsAreOpen)
 {
-    sim->SetRules(QJsonArray{QJsonObject{
-        {"Cmd", "OpenDoorLong"}, {"ControlID", 3}, {"Target", 1}, {"Action", "answer"}, {"Result", 4}}});
+    // Controller 2 (doors 21, 22) is silent, 4 (door 41) refuses, 3 (doors 31 to 33) answers.
+    sim->SetRules(QJsonArray{QJsonObject{{"Cmd", "OpenDoorLong"}, {"ControlID", 2}, {"Action", "silent"}},
+                             QJsonObject{{"Cmd", "OpenDoorLong"}, {"ControlID", 4}, {"Action", "answer"},
+                                         {"Result", 2}}});
+    QCoreApplication::processEvents(); // what earlier linkages still had to tell
+    QTemporaryDir logDir;
+    AllLog = new TAllLog(logDir.path());
+    QStringList notices;
+    SetStatusNotice([&](const QString &text) { notices << text; });
     Alarm(1, 11, 30);
     Poll();
-    ASSERT_TRUE(sim->WaitFor(4));
+    ASSERT_TRUE(sim->WaitFor(5));
     const QString L_ = QStringLiteral("OpenDoorLong");
-    EXPECT_EQ(Sent(), (L{{L_, 2, 0}, {L_, 2, 1}, {L_, 3, 0}, {L_, 3, 1}}))
-        << "door 3/2 and controller 4 get no command after the refusal";
+    EXPECT_EQ(Sent(), (L{{L_, 2, 0}, {L_, 3, 0}, {L_, 3, 1}, {L_, 3, 2}, {L_, 4, 0}}))
+        << "the silent controller is told once and passed, the refusing one told, the answering one opened";
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !notices.isEmpty();
+        },
+        5000));
+    const QString file = AllLog->TXTLog()->FileName(QDate::currentDate());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QStringList lines = CodePage936::decode(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    SetStatusNotice(nullptr);
+    delete std::exchange(AllLog, nullptr);
+    ASSERT_EQ(notices.size(), 1);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    for (const QString &text : {notices.first(), lines.first()}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.contains(QStringLiteral("C1 火警"))) << "the reporting controller";
+        EXPECT_TRUE(text.contains(QStringLiteral("已保持打开的门：D31、D32、D33；")));
+        EXPECT_TRUE(text.contains(QStringLiteral("未能打开的门：D21、D22、D41")));
+    }
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" False"))) << "logged as a failure: doors stay shut";
 
     // A controller whose command channel is closed is passed over, not a refusal.
     sim->SetRules(QJsonArray{});
     sim->Mark();
     AllKVControl->GetControlByID(3)->StopTCP();
-    AllKVControl->ControllerReport([] {
-        REventDsp e;
-        e.isLive = e.IsAlarm = true;
-        e.Control.ControlID = 1;
-        e.EventType = GetEventType()->GetEvent(30);
-        return e;
-    }());
-    ASSERT_TRUE(AllKVControl->WaitReports(20000));
-    ASSERT_TRUE(sim->WaitFor(3));
+    TAllKVControl::RFireLinkage done;
+    EXPECT_TRUE(AllKVControl->TCPOpenFire(1, &done));
     EXPECT_EQ(Sent(), (L{{L_, 2, 0}, {L_, 2, 1}, {L_, 4, 0}}));
+    EXPECT_EQ(done.HeldOpen, (QStringList{"D21", "D22", "D41"}));
+    EXPECT_TRUE(done.NotOpened.isEmpty());
 }
 
 TEST_P(ControllerReportTest, OtherReportsCommandNothing)

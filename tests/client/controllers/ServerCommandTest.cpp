@@ -237,9 +237,10 @@ TEST_P(ServerCommandTest, ManyControllerOperationsAfterAFailure)
     using L = QList<QPair<int, int>>;
 
     EXPECT_FALSE(AllKVControl->TCPOpenFire(1));
-    ASSERT_TRUE(sim->WaitFor(1));
-    EXPECT_EQ(sent(0), (L{{2, 0}})) << "the fire linkage stops at the first refused command";
-    int seen = 1;
+    ASSERT_TRUE(sim->WaitFor(5));
+    EXPECT_EQ(sent(0), (L{{2, 0}, {2, 1}, {2, 2}, {4, 0}, {5, 0}}))
+        << "the fire linkage tries each door of the refusing controller and goes on with the others";
+    int seen = 5;
 
     TSelect list;
     for (int id : {1, 2, 3, 4})

@@ -4,6 +4,9 @@
 // map made exactly as the program's first start makes it.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +18,7 @@
 #include "data/TEventLiveGet.h"
 #include "data/TEventType.h"
 #include "maps/TMapBObject.h"
+#include "maps/TMapObjectFactory.h"
 #include "maps/TMapPlacement.h"
 #include "maps/TXMLMap.h"
 #include "maps/TXMLMapItem.h"
@@ -175,65 +179,82 @@ TEST_P(EventFeed, SeedsCamerasWithVideoObjectsOnTheFirstMap)
     TXMLMap maps;
     TXMLMapItem items;
     ASSERT_TRUE(items.GetMapItemDataSet());
-    ASSERT_EQ(items.MapItemList().size(), 4);
+    // The live event list, the controller and its four doors, the two cameras, the employee.
+    ASSERT_EQ(items.MapItemList().size(), 9);
     EXPECT_EQ(items.MapItemList()[0].DevType, mdEventLive);
-    QList<QRect> videoPlaces;
-    for (int i = 0; i < 2; ++i) {
-        const RMapItemData &it = items.MapItemList()[i + 1];
-        EXPECT_EQ(it.DevType, mdVideo);
+    QList<const RMapItemData *> videos, emps;
+    for (const RMapItemData &it : items.MapItemList()) {
         EXPECT_EQ(it.MapID, 1);
-        EXPECT_EQ(it.ObjID, cameras.List()[i]->Data().VideoID);
-        TXMitemObject s(it.MapItemID);
-        EXPECT_EQ(s.GetString(QStringLiteral("VideoOption"), QStringLiteral("SoundFileSaveOK")), QStringLiteral("ok.wav"));
-        videoPlaces << QRect(s.GetInt(QStringLiteral("Left")), s.GetInt(QStringLiteral("Top")), 352, 288);
+        if (it.DevType == mdVideo)
+            videos << &it;
+        else if (it.DevType == mdEmployee)
+            emps << &it;
     }
-    EXPECT_FALSE(videoPlaces[0].intersects(videoPlaces[1]));
-    // The first employee's object beside the cameras.
-    const RMapItemData &emp = items.MapItemList()[3];
-    EXPECT_EQ(emp.DevType, mdEmployee);
-    EXPECT_EQ(emp.MapID, 1);
+    ASSERT_EQ(videos.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(videos[i]->ObjID, cameras.List()[i]->Data().VideoID);
+        TXMitemObject s(videos[i]->MapItemID);
+        EXPECT_EQ(s.GetString(QStringLiteral("VideoOption"), QStringLiteral("SoundFileSaveOK")), QStringLiteral("ok.wav"));
+    }
+    ASSERT_EQ(emps.size(), 1);
     {
         TDevLookupRows rows(GetDataSystem());
         const REmployee *e = rows.GetEmployeeByCard(QStringLiteral("1001"));
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(emp.ObjID, e->EmployeeID);
+        EXPECT_EQ(emps[0]->ObjID, e->EmployeeID);
     }
-    TXMitemObject empPlace(emp.MapItemID);
-    const QRect empRect(empPlace.GetInt(QStringLiteral("Left")), empPlace.GetInt(QStringLiteral("Top")), 130, 44);
-    for (const QRect &v : videoPlaces)
-        EXPECT_FALSE(empRect.intersects(v));
-    videoPlaces << empRect;
+    // Every object of the first map where the program shows it, at its own size (a video
+    // window, whose kind this program does not make, at the size it takes unsized).
+    const auto places = [] {
+        TXMLMapItem now;
+        now.GetMapItemDataSet();
+        std::map<qint32, std::pair<qint32, QRect>> out; // MapItemID: kind, place
+        for (const RMapItemData &it : now.MapItemList()) {
+            if (it.DevType == mdEventLive)
+                continue;
+            TXMitemObject s(it.MapItemID);
+            std::unique_ptr<TMapBObject> o(CreateMapObject(it));
+            const QSize size = o ? o->PanelSize() : QSize(352, 288);
+            out[it.MapItemID] = {it.DevType, QRect(QPoint(s.GetInt(QStringLiteral("Left")), s.GetInt(QStringLiteral("Top"))), size)};
+        }
+        return out;
+    };
+    // None covers another or the live event list (from its place to the map's right edge).
+    const auto clear = [](const std::map<qint32, std::pair<qint32, QRect>> &all) {
+        for (const auto &[id, a] : all) {
+            EXPECT_LE(a.second.right(), RMapGrid().LiveListPlace.x()) << "item " << id << " reaches the live event list";
+            for (const auto &[other, b] : all)
+                if (id < other) {
+                    EXPECT_FALSE(a.second.intersects(b.second)) << "items " << id << " and " << other;
+                }
+        }
+    };
+    const auto first = places();
+    clear(first);
 
-    // The next start places the controller and its four doors: none lands on a camera.
+    // The next start finds every controller and door placed.
     QList<RControl> controls;
     QList<RDoor> doors;
     ReadMapHardware(controls, doors);
-    ASSERT_EQ(PlaceMissingMapItems(maps, items, controls, doors), 5);
-    ASSERT_TRUE(items.GetMapItemDataSet());
-    for (const RMapItemData &it : items.MapItemList()) {
-        if (it.DevType != mdDoor && it.DevType != mdControl)
-            continue;
-        TXMitemObject s(it.MapItemID);
-        const QRect cell(s.GetInt(QStringLiteral("Left")), s.GetInt(QStringLiteral("Top")), 140, 110);
-        for (const QRect &v : videoPlaces)
-            EXPECT_FALSE(cell.intersects(v)) << "item " << it.MapItemID;
-    }
+    EXPECT_EQ(PlaceMissingMapItems(maps, items, controls, doors), 0);
 
-    // Seeding again keeps what the stores hold and adds after it.
+    // Seeding again keeps what the stores hold and places its own objects clear of them.
     const QByteArray mapBefore = fileBytes(env.Folder() + QStringLiteral("/Map/Map.xml"));
-    ASSERT_TRUE(items.GetMapItemDataSet());
-    const QList<RMapItemData> before = items.MapItemList();
-    runFeed(env.Folder(), QStringList{QStringLiteral("seed"), QStringLiteral("--controllers"), QStringLiteral("0"),
-                                      QStringLiteral("--employees"), QStringLiteral("0"), QStringLiteral("--cameras"),
-                                      QStringLiteral("1"), QStringLiteral("--camera-port"), QStringLiteral("4000")});
+    runFeed(env.Folder(), QStringList{QStringLiteral("seed"), QStringLiteral("--controllers"), QStringLiteral("2"),
+                                      QStringLiteral("--doors"), QStringLiteral("2"), QStringLiteral("--employees"),
+                                      QStringLiteral("2"), QStringLiteral("--cameras"), QStringLiteral("1"),
+                                      QStringLiteral("--camera-port"), QStringLiteral("4000")});
     EXPECT_EQ(fileBytes(env.Folder() + QStringLiteral("/Map/Map.xml")), mapBefore);
-    TXMLMapItem again;
-    ASSERT_TRUE(again.GetMapItemDataSet());
-    ASSERT_EQ(again.MapItemList().size(), before.size() + 1);
-    for (int i = 0; i < before.size(); ++i)
-        EXPECT_EQ(again.MapItemList()[i].ObjID, before[i].ObjID) << "item " << i;
-    EXPECT_EQ(again.MapItemList().last().DevType, mdVideo);
-    EXPECT_GT(again.MapItemList().last().MapItemID, before.last().MapItemID);
+    const auto second = places();
+    // Two controllers, four doors, a camera and the first of the new employees.
+    EXPECT_EQ(second.size(), first.size() + 8);
+    for (const auto &[id, a] : first)
+        EXPECT_EQ(second.at(id).second, a.second) << "item " << id << " moved";
+    clear(second);
+    ReadMapHardware(controls, doors);
+    TXMLMap maps2;
+    TXMLMapItem items2;
+    EXPECT_EQ(PlaceMissingMapItems(maps2, items2, controls, doors), 0);
 }
 
 // The seeded names are those of the console's language: Chinese unless LanguageConfig.ini makes

@@ -14,6 +14,8 @@
 #include "foundation/DateTimeValue.h"
 #include "platform/CodePage936.h"
 
+#include <map>
+
 using vmtest::DataEnv;
 
 namespace {
@@ -107,6 +109,33 @@ TEST_P(AllLogTest, EntriesReachTheTextLogAlsoWhenTheDatabaseRefusesThem)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" :x lost-row True"))) << lines[1].toStdString();
 }
 
+// What failed is stored as a failure, in the table and in the text log: a camera's outage, an
+// error a data module caught; what was done as done.
+TEST_P(AllLogTest, AFailureIsStoredAsOne)
+{
+    ASSERT_TRUE(AllLog->AddLog(QStringLiteral("System"), QStringLiteral("TVideoRstp.Connect"),
+                               QStringLiteral("camera 12 (门口): 视频中断"), false));
+    GetDataSystem()->LogSoftInfo(QStringLiteral("no such column"), QStringLiteral("TMDCard"), QStringLiteral("Q"));
+    ASSERT_TRUE(AllLog->AddLog(QStringLiteral("login"), QStringLiteral("登陆")));
+    RLogSQL w = AllLog->QData();
+    w.FrmTime = DateTimeValue::FromQt(QDateTime::currentDateTime().addSecs(-3600));
+    w.ToTime = DateTimeValue::FromQt(QDateTime::currentDateTime().addSecs(3600));
+    ASSERT_TRUE(AllLog->QLog(w));
+    ASSERT_EQ(AllLog->size(), 3);
+    std::map<QString, bool> stored;
+    for (const RLog &e : *AllLog)
+        stored[e.Title] = e.Return;
+    EXPECT_EQ(stored, (std::map<QString, bool>{
+                          {"TVideoRstp.Connect", false}, {"TMDCard.Q", false}, {"login", true}}));
+    const QStringList lines = CodePage936::decode(readFile(AllLog->TXTLog()->FileName(QDate::currentDate())))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" :TVideoRstp.Connect camera 12 (门口): 视频中断 False")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" False"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" True"))) << lines[2].toStdString();
+}
+
 TEST_P(AllLogTest, FailedWriteAnswersFalse)
 {
     ASSERT_TRUE(env.PeerExec(QStringLiteral("drop table TLog")));
@@ -130,7 +159,7 @@ TEST(TXTLog, LinesAndDayRollOver)
     EXPECT_EQ(log.Timer2()->interval(), 5000);
     EXPECT_TRUE(log.Timer2()->isActive());
     const QString day1 = log.FileName(QDate(2026, 5, 31));
-    EXPECT_TRUE(day1.startsWith(dir.path() + QStringLiteral("/Log/")));
+    EXPECT_TRUE(day1.startsWith(dir.path() + QStringLiteral("/log/")));
     EXPECT_TRUE(QFile::exists(day1));
 
     RLog e;

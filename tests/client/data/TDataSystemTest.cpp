@@ -333,7 +333,7 @@ TEST_P(DataSystemTest, LogRowsAndTimeWindow)
     EXPECT_EQ(ds->ClearLog(firstId), 0);
 }
 
-// Every failing statement of a logged operation writes its "System" entry.
+// Every failing statement of a logged operation writes its "System" entry, as a failure.
 TEST_P(DataSystemTest, FailingStatementsWriteSystemEntries)
 {
     ASSERT_TRUE(env.PeerExec(QStringLiteral("drop table TUserArea")));
@@ -356,7 +356,7 @@ TEST_P(DataSystemTest, FailingStatementsWriteSystemEntries)
     while (q.next()) {
         EXPECT_EQ(q.value(0).toString(), QStringLiteral("System"));
         EXPECT_FALSE(q.value(2).toString().isEmpty());
-        EXPECT_TRUE(q.value(3).toBool());
+        EXPECT_FALSE(q.value(3).toBool()) << "a caught error is stored as a failure";
         titles << q.value(1).toString();
     }
     EXPECT_EQ(titles, (QStringList{QStringLiteral("TDataSystem.AddUserArea"),

@@ -9,8 +9,9 @@ says (for ENGINE pg the DataConfig.ini that names the test server).
 
 1. The device: makemedia.py and devsim.py as the README writes them.
 2. The first start and close make the database, the map and Config.ini with its [Sound] key.
-3. `eventfeed seed` with one camera and its sound: the stores hold the camera, the employee
-   object, the doors' time zones and names in the console's language (Chinese).
+3. The README's ffmpeg command makes the sound; `eventfeed seed` with one camera and that sound:
+   the stores hold the camera, the employee object, the doors' time zones and names in the
+   console's language (Chinese).
 4. The README's edits: OpenDoorAskUser=0 in the style set, PcmDevice in [Sound] (the key is
    there to edit).
 5. The start shows the simulator's live picture on the map.
@@ -18,6 +19,8 @@ says (for ENGINE pg the DataConfig.ini that names the test server).
    pictures of the camera, one per event.
 7. Unlocked, a door's "开放时间..." opens its time zone list, whose rows open the editor.
 8. The employee object on the map opens the employee dialog.
+9. The program folder holds one folder for the map stores and settings ("Map") and one for the
+   logs ("log"), whatever their case.
 """
 import json
 import os
@@ -165,9 +168,11 @@ def main():
         run.database()
         port = readme_commands(run)
         first_start(run)
+        # The README's sound, by its command.
+        subprocess.run(['ffmpeg', '-loglevel', 'error', '-y', '-f', 'lavfi', '-i', 'sine=frequency=880:duration=0.3',
+                        '-ac', '1', '-ar', '8000', '-c:a', 'pcm_s16le', os.path.join(run.folder, SOUND)], check=True)
         run.run_feed('seed', '--controllers', '1', '--doors', '2', '--cameras', '1', '--camera-port', str(port),
                      '--camera-sound', SOUND)
-        cx.make_wav(os.path.join(run.folder, SOUND))
         seeded(run)
         cx.edit_ini(cx.xr_path(run.folder, 'Config/Stype/Stype0/Stype.ini'), 'Config', {'OpenDoorAskUser': 0})
         run.sound_out = os.path.join(run.tmp, 'sound.raw')
@@ -201,8 +206,14 @@ def main():
                 cx.close_dialogs(b.pid, windows)
         cx.set_lock(b.pid, main_b, True)
         xr.close_main(b, main_b)
+        # One folder each for the map and for the logs, as the README names them.
+        names = os.listdir(run.folder)
+        for want in ('Map', 'log'):
+            same = sorted(n for n in names if n.lower() == want.lower())
+            if same != [want]:
+                failed.append('one folder "%s" (the folder holds %s)' % (want, same))
         if failed:
-            fail('%d of %d checks failed: %s' % (len(failed), len(checks), ', '.join(failed)))
+            fail('%d of %d checks failed: %s' % (len(failed), len(checks) + 2, ', '.join(failed)))
         print('README road (%s): ok' % run.engine)
     finally:
         run.cleanup()

@@ -93,6 +93,7 @@ protected:
     {
         RCameraInfo info;
         info.VideoID = 12;
+        info.VideoName = QStringLiteral("门厅");
         info.VideoType = TCameraType(AType);
         info.IP = cam->Address();
         info.UserName = AUser;
@@ -210,6 +211,7 @@ TEST_F(HttpCameraTest, OnlyStatus200IsAPicture)
             if (type == 4) {
                 ASSERT_EQ(Warnings().size(), 1);
                 EXPECT_TRUE(Warnings().first().contains(QStringLiteral("given up after 3 attempts")));
+                EXPECT_TRUE(Warnings().first().contains(QStringLiteral("camera 12 (门厅)"))) << "names its camera";
                 EXPECT_FALSE(Warnings().first().contains(QStringLiteral("secret")));
                 EXPECT_FALSE(Warnings().first().contains(QStringLiteral("127.0.0.1")));
             }

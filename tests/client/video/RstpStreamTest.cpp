@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -37,6 +38,9 @@
 #include <map>
 #include <memory>
 
+#include <csignal>
+
+#include <sys/types.h>
 #include <unistd.h>
 
 // Last: Xlib defines macros (None, Bool) that the headers above use as names.
@@ -100,6 +104,7 @@ public:
     }
     ~ServerProcess()
     {
+        Resume();
         FProc.closeWriteChannel();
         if (!FProc.waitForFinished(5000))
             Kill();
@@ -110,6 +115,9 @@ public:
         FProc.waitForFinished(3000);
     }
     const QString &Ready() const { return FReady; }
+    // Halts and continues the server: its connections stay open and bring nothing (a stall).
+    void Halt() { ::kill(pid_t(FProc.processId()), SIGSTOP); }
+    void Resume() { ::kill(pid_t(FProc.processId()), SIGCONT); }
     // The lines it printed since the ready line that start with APrefix.
     QStringList Lines(const QByteArray &APrefix)
     {
@@ -125,12 +133,14 @@ private:
     QStringList FLines;
 };
 
-// The loopback RTSP camera (tools/rtspserve), on a given port when APort is not 0.
+// The loopback RTSP camera (tools/rtspserve), on a given port when APort is not 0; with ACount
+// it prints a line "DESCRIBE <n>" for every opening of its stream.
 struct RtspServer : ServerProcess
 {
-    explicit RtspServer(const QString &AClip, int APort = 0)
-        : ServerProcess({QString::fromStdString(vmtest::sourcePath("tools/rtspserve/rtspserve.py")),
-                         QStringLiteral("--clip"), AClip, QStringLiteral("--port"), QString::number(APort)},
+    explicit RtspServer(const QString &AClip, int APort = 0, bool ACount = false)
+        : ServerProcess(QStringList{QString::fromStdString(vmtest::sourcePath("tools/rtspserve/rtspserve.py")),
+                                    QStringLiteral("--clip"), AClip, QStringLiteral("--port"), QString::number(APort)} +
+                            (ACount ? QStringList{QStringLiteral("--count")} : QStringList{}),
                         "READY ")
     {
     }
@@ -359,9 +369,8 @@ TEST_F(RstpStreamTest, LocationPlaysTheStreamAndCapturesGoThroughThePng)
         ASSERT_TRUE(d->CaptureJPG(file)) << name;
         EXPECT_EQ(vmtest::ProbeSize(file), QStringLiteral("mjpeg,%1,%2").arg(ClipW).arg(ClipH));
     }
-    // Both captures went through the one temporary PNG of this camera.
-    EXPECT_EQ(QDir(folderPath).entryList({QStringLiteral("*.png")}, QDir::Files), QStringList{"12RstpSnaptemp.png"});
-    EXPECT_EQ(vmtest::ProbeSize(folderPath + "/12RstpSnaptemp.png"), QStringLiteral("png,%1,%2").arg(ClipW).arg(ClipH));
+    // The temporary PNG of each capture is gone: the folder holds the pictures alone.
+    EXPECT_EQ(QDir(folderPath).entryList(QDir::Files, QDir::Name), (QStringList{"a.jpg", "b.jpg"}));
 
     ASSERT_TRUE(d->GetImageTemp());
     EXPECT_TRUE(d->CapTureFile().endsWith(QStringLiteral("EventPhoto/TempCapt/TempCapture20260304050607T-3.jpg")));
@@ -396,6 +405,44 @@ TEST_F(RstpStreamTest, EmptyLocationPlaysTheBuiltHttpAddress)
     for (const auto &e : expected)
         EXPECT_EQ(q[QLatin1String(e.Key)].toArray().first().toString(), QString::fromLatin1(e.Value)) << e.Key;
     EXPECT_EQ(q.keys().size(), 5);
+    d->DisConnect();
+}
+
+// The map asks its cameras to connect at start and again each time it is shown (F11): a stream
+// that plays is opened once, and goes on into the panel's new window. A server that halts (its
+// connection open, nothing coming) shows as lost within 5 s, with one log line.
+TEST_F(RstpStreamTest, AStreamIsOpenedOnceAndAStallShowsWithinFiveSeconds)
+{
+    RtspServer server(ClipPath(), 0, true);
+    ASSERT_FALSE(server.Address().isEmpty()) << "the RTSP server did not start";
+    std::unique_ptr<TVideoBase> d(CreateVideoDev(panel, Camera(server.Address())));
+    auto *rstp = qobject_cast<TVideoRstp *>(d.get());
+    ASSERT_TRUE(d->Connect());
+    ASSERT_TRUE(d->Connect()) << "asked again before the first picture";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->Connected(); }, 10000)) << "no picture from the stream";
+    panel->setParent(nullptr);
+    panel->show();
+    ASSERT_TRUE(d->Connect()) << "asked again in a window of its own";
+    QTest::qWait(300);
+    panel->setParent(&window);
+    panel->setGeometry(20, 20, ClipW, ClipH);
+    panel->show();
+    ASSERT_TRUE(d->Connect()) << "asked again back in place";
+    EXPECT_LE(WaitForPicture(QStringLiteral("rstp-once")), MatchLimit);
+    QTest::qWait(500);
+    EXPECT_EQ(server.Lines("DESCRIBE ").size(), 1) << server.Lines("DESCRIBE ").join(u' ').toStdString();
+    EXPECT_EQ(rstp->PasLibVlcPlayer->Opens(), 1);
+
+    QElapsedTimer since;
+    server.Halt();
+    since.start();
+    EXPECT_TRUE(WaitForLost(QStringLiteral("rstp-stalled"), 5000)) << "not shown lost within 5 s";
+    std::printf("stall shown lost after %lld ms\n", static_cast<long long>(since.elapsed()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->Connected(); }, 2000));
+    EXPECT_TRUE(d->Connect()) << "asked again while lost: no new opening of its own";
+    QTest::qWait(300);
+    EXPECT_EQ(LogLines().size(), 1) << LogLines().join(u'\n').toStdString();
+    server.Resume();
     d->DisConnect();
 }
 

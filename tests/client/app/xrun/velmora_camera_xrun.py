@@ -661,7 +661,7 @@ def pages(run):
     EF.add_record(maps, 'MapID', EF.MAP_FIELDS, {'MapID': 2, 'MapName': '地图2', 'MapfileName': '', 'Left': 0,
                                                  'Top': 0, 'ShowImage': 0, 'Color': 0x0000FF00})
     EF.write_store(maps_path, root)
-    edit_ini(xr_path(run.folder, 'map/mapform.ini'), 'Config', {'ChangeTime': PAGE_SECONDS})
+    edit_ini(xr_path(run.folder, 'Map/mapform.ini'), 'Config', {'ChangeTime': PAGE_SECONDS})
     c = start(run.prog, run.env)
     login(c.pid, 'admin', 'admin', typed_code=False)
     main_c = wait_window(c.pid, '^Velmora( |$)')

@@ -168,8 +168,9 @@ def event_colours(p, folder, eventfeed, outdir):
     colours, the alarm's apart from the card events', every text at 4.5:1 or more."""
     main_w = wait_window(p.pid, '^Velmora( |$)')
     time.sleep(3)
-    subprocess.run([sys.executable, eventfeed, '--folder', folder, 'events', '--count', '2', '--alarms', '1'],
-                   check=True, stdout=subprocess.DEVNULL)
+    # Alarm type 31, an alarm that is no fire (a fire alarm has colours of its own).
+    subprocess.run([sys.executable, eventfeed, '--folder', folder, 'events', '--count', '2', '--alarms', '1',
+                    '--alarm-type', '31'], check=True, stdout=subprocess.DEVNULL)
     end = time.time() + 60
     while True:
         time.sleep(1)

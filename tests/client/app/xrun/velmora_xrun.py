@@ -12,6 +12,10 @@ driven by xdotool, pictures taken with ffmpeg's x11grab and their pixels checked
 5. After `eventfeed seed` a new start places the controllers and doors on the map.
 6. `eventfeed events` writes entry events: the doors and the live event list take the entry
    type's colours (a colour no other part of the window uses).
+7. Events of types the console has not loaded (a card event and an alarm) and of every loaded
+   kind (a card event, an alarm, a fire alarm): every row of the list and every tile of their
+   doors and controllers reads, each text at 4.5:1 or more against its ground, and the fire
+   alarm's colours are not the other alarms'.
 """
 import os
 import shutil
@@ -104,6 +108,176 @@ def login(pid, code, password, typed_code=True):
         xdotool('key', 'Tab')
     xdotool('type', '--delay', '20', password)
     xdotool('key', 'Return')
+
+
+def luminance(rgb):
+    def lin(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b)
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def pixel(raw, w, x, y):
+    i = (y * w + x) * 3
+    return tuple(raw[i:i + 3])
+
+
+def text_look(raw, w, x0, y0, x1, y1):
+    """(ground, text colour, contrast) of an area: the ground is its most frequent colour, the
+    text the colour of at least 3 pixels that stands out most from it (the glyphs' core)."""
+    counts = {}
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            p = pixel(raw, w, x, y)
+            counts[p] = counts.get(p, 0) + 1
+    ground = max(counts, key=counts.get)
+    best, ratio = ground, 1.0
+    for colour, n in counts.items():
+        if n >= 3 and contrast(colour, ground) > ratio:
+            best, ratio = colour, contrast(colour, ground)
+    return ground, best, ratio
+
+
+def widest_run(raw, w, h, rgb):
+    """(x0, x1, y) of the longest horizontal run of the colour: a row of the live event list."""
+    want, best = bytes(rgb), (0, 0, -1)
+    for y in range(h):
+        run = 0
+        for x in range(w):
+            i = (y * w + x) * 3
+            run = run + 1 if raw[i:i + 3] == want else 0
+            if run > best[1] - best[0]:
+                best = (x - run + 1, x + 1, y)
+    return best
+
+
+def bands(raw, w, h, x0, x1):
+    """Runs of scan lines (y0, y1, colour) over x0..x1, by each line's most frequent colour."""
+    out = []
+    for y in range(h):
+        counts = {}
+        for x in range(x0, x1):
+            p = pixel(raw, w, x, y)
+            counts[p] = counts.get(p, 0) + 1
+        colour = max(counts, key=counts.get)
+        if out and out[-1][2] == colour:
+            out[-1][1] = y + 1
+        else:
+            out.append([y, y + 1, colour])
+    return out
+
+
+def regions(raw, w, h, rgb, skip, minimum=1500):
+    """Bounding boxes (x0, y0, x1, y1) of the areas of the colour outside the columns skip
+    (x0, x1), each of at least minimum pixels (4-connected, on every second pixel)."""
+    want = bytes(rgb)
+    step = 2
+    cells = set()
+    for y in range(0, h, step):
+        for x in range(0, w, step):
+            if skip[0] <= x < skip[1]:
+                continue
+            i = (y * w + x) * 3
+            if raw[i:i + 3] == want:
+                cells.add((x, y))
+    boxes = []
+    while cells:
+        start = cells.pop()
+        todo, area = [start], 0
+        bx0 = bx1 = start[0]
+        by0 = by1 = start[1]
+        while todo:
+            x, y = todo.pop()
+            area += step * step
+            bx0, bx1, by0, by1 = min(bx0, x), max(bx1, x), min(by0, y), max(by1, y)
+            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
+                if n in cells:
+                    cells.remove(n)
+                    todo.append(n)
+        if area >= minimum:
+            boxes.append((bx0, by0, bx1 + step, by1 + step))
+    return boxes
+
+
+def feed(eventfeed, folder, *args):
+    subprocess.run([sys.executable, eventfeed, '--folder', folder, 'events', *args], check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def unknown_types_read(eventfeed, folder, main_win):
+    """Step 7. The doors are 1..4 (controller 1: 1, 2; controller 2: 3, 4); each run of the
+    feed starts again at door 1. The seed loads types 0 to 69; 75 and 76 are new to the
+    console. Afterwards the list holds, from the top, the fire alarm (door 1), two alarms 31
+    (doors 1, 2), an exit (door 1), three alarms 76 (doors 1 to 3), four card events 75 (doors
+    1 to 4), then step 6's entries: no two neighbours of one kind; door 1 and controller 1 show the fire, door 2 the alarm 31,
+    door 3 and controller 2 the alarm 76, door 4 the card event 75."""
+    _, _, before = grab(main_win, os.path.join(OUTDIR, '%s-5-before-new-types.png' % ENGINE))
+    _, _, w, h = geometry(main_win)
+    x0, x1, _ = widest_run(before, w, h, MARK)
+    if x1 - x0 < 200:
+        fail('no row of the live event list in the entry colour (widest run %d pixels)' % (x1 - x0))
+    runs = [('--count', '4', '--type', '75'), ('--count', '0', '--alarms', '3', '--alarm-type', '76'),
+            ('--count', '1', '--type', '10'), ('--count', '0', '--alarms', '2', '--alarm-type', '31'),
+            ('--count', '0', '--alarms', '1', '--alarm-type', '30')]
+    for args in runs:
+        feed(eventfeed, folder, *args, '--rate', '20')
+        # Card events and alarms are read as two streams: one run shown before the next.
+        time.sleep(1.5)
+    # The pointer away from the list: a row under it would take the hover colour.
+    xdotool('mousemove', '0', '0')
+    want = [1, 2, 1, 3, 4]  # rows per band, top down
+    found = None
+    end = time.time() + 60
+    while time.time() < end:
+        time.sleep(1)
+        _, _, after = grab(main_win, os.path.join(OUTDIR, '%s-6-new-types.png' % ENGINE))
+        lines = bands(after, w, h, x0, x1)
+        top = next((i for i, b in enumerate(lines) if b[2] == MARK), None)
+        if top is not None and top >= len(want):
+            found = lines[top - len(want):top]
+            heights = [b[1] - b[0] for b in found]
+            row = heights[0]
+            if row >= 10 and all(abs(hh - n * row) <= 2 * n for hh, n in zip(heights, want)):
+                break
+        found = None
+    if not found:
+        fail('the live event list does not show the new rows as bands of %s rows above the entries (bands '
+             'over its columns: %s)' % (want, [(b[0], b[1], b[2]) for b in (lines or []) if b[1] - b[0] > 4]))
+    looks = []
+    for (y0, y1, colour), what in zip(found, ('fire alarm 30', 'alarm 31', 'exit 10', 'alarm 76 (not loaded)',
+                                              'card event 75 (not loaded)')):
+        ground, text, ratio = text_look(after, w, x0, y0, x1, y1)
+        print('  row %-26s ground %s text %s contrast %.1f' % (what, ground, text, ratio), flush=True)
+        if ratio < 4.5:
+            fail('the list row of the %s reads at %.1f:1 (ground %s, text %s)' % (what, ratio, ground, text))
+        looks.append((ground, text))
+    fire, alarm, exit_row, unknown_alarm, unknown_card = looks
+    if fire == alarm:
+        fail('the fire alarm looks like the other alarms: %s' % (fire,))
+    if unknown_alarm != alarm:
+        fail('an alarm of a type not loaded is not drawn as an alarm: %s, an alarm %s' % (unknown_alarm, alarm))
+    if unknown_card != exit_row:
+        fail('a card event of a type not loaded is not drawn as a card event: %s, an exit %s'
+             % (unknown_card, exit_row))
+    # The tiles: door 1 and controller 1 in the fire's ground, door 2, door 3 and controller 2
+    # in the alarms', door 4 in the card events'; their text lines (the lower part) read.
+    for ground, what, count_wanted in ((fire[0], 'fire alarm', 2), (alarm[0], 'alarm', 3),
+                                       (unknown_card[0], 'card event 75', 1)):
+        tiles = regions(after, w, h, ground, (x0 - 4, x1 + 4))
+        if len(tiles) < count_wanted:
+            fail('%d tiles in the %s ground %s, wanted %d' % (len(tiles), what, ground, count_wanted))
+        for bx0, by0, bx1, by1 in tiles:
+            g, t, ratio = text_look(after, w, bx0, by0 + (by1 - by0) * 3 // 5, bx1, by1)
+            print('  tile %-25s at %d,%d ground %s text %s contrast %.1f' % (what, bx0, by0, g, t, ratio),
+                  flush=True)
+            if ratio < 4.5:
+                fail('a %s tile at %d,%d reads at %.1f:1 (ground %s, text %s)' % (what, bx0, by0, ratio, g, t))
 
 
 PROCS = []
@@ -257,8 +431,12 @@ def main():
             marked = count(after, MARK)
         if marked < 200:
             fail('no object took the entry colour (%d pixels)' % marked)
+
+        # 7. Types the console has not loaded, and every loaded kind, read.
+        unknown_types_read(eventfeed, folder, main_d)
         close_main(d, main_d)
-        print('velmora X run (%s): login, second starts, main window, seeded map, events, close: ok' % engine)
+        print('velmora X run (%s): login, second starts, main window, seeded map, events, new types, close: ok'
+              % engine)
     finally:
         for p in PROCS:
             if p.poll() is None:
