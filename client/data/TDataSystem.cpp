@@ -110,8 +110,8 @@ struct TDataSystem::RProbe
 };
 
 TDataSystem::TDataSystem(const TDBLink &Link, QObject *AOwner, TRole Role, const RDBConfig *Config)
-    : QObject(AOwner), FLink(&Link), FConfig(Config ? *Config : Link.DBConif()), FHashPasswords(Link.HashPasswords()),
-      FAdminPassword(Link.AdminPassword()), FRole(Role)
+    : QObject(AOwner), FLink(&Link), FRole(Role), FConfig(Config ? *Config : Link.DBConif()),
+      FHashPasswords(Link.HashPasswords()), FAdminPassword(Link.AdminPassword())
 {
     FConnName = QStringLiteral("TDataSystem-%1").arg(quintptr(this), 0, 16);
     if (Role == TRole::Road)

@@ -258,8 +258,9 @@ TEST_P(EmployeeTest, AddedEmployeeHoldsTheCardOfItsRowReusedOrNew)
         SCOPED_TRACE(format);
         GetConfig()->SetReaderDataFormat(format);
         for (int round = 0; round < 2; ++round) {
-            if (format == 3 && round == 0)
+            if (format == 3 && round == 0) {
                 ASSERT_TRUE(AllEmployee->DeleteEmp(AllEmployee->GetEmployeeByIndex(2)));
+            }
             REmpData d;
             d.Emp.EmployeeCode = QStringLiteral("C%1-%2").arg(format).arg(round);
             d.Emp.CardNo = QStringLiteral("3001"); // a card is not part of adding

@@ -207,8 +207,9 @@ TEST_F(FirstScreensTest, MainWindowLockedAndUnlocked)
     ExpectPicture(w, locked, w.MainImageICO, "caption icon");
     // The program's icon (task bar, tray) is the set's.
     EXPECT_FALSE(QApplication::windowIcon().isNull());
-    if (w.Tray)
+    if (w.Tray) {
         EXPECT_FALSE(w.Tray->icon().isNull()) << "tray icon";
+    }
     for (QWidget *b : QList<QWidget *>{w.ButtonMin, w.ButtonNamorl, w.ToolButtonClose})
         ExpectPicture(w, locked, b, qPrintable(b->objectName()));
     // Every entry of the system menu carries a drawing of the set.
@@ -355,8 +356,9 @@ TEST_F(FirstScreensTest, TheEditorSavesTheShippedSetAsItIs)
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
             EXPECT_TRUE(before.contains(it.key()))
                 << "the save adds " << qPrintable(it.key()) << "=" << qPrintable(it.value());
-            if (before.contains(it.key()))
+            if (before.contains(it.key())) {
                 EXPECT_EQ(before.value(it.key()), it.value()) << qPrintable(it.key());
+            }
         }
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             EXPECT_TRUE(after.contains(it.key())) << "the save leaves out " << qPrintable(it.key());

@@ -655,8 +655,9 @@ TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds
     } else {
         // The operator was told that the server went away (or, on the data file, a write was
         // refused), then clicks.
-        if (dead == FileHeld)
+        if (dead == FileHeld) {
             EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R9"), QStringLiteral("before the close")));
+        }
         EXPECT_TRUE(vmtest::WaitUntil([&] { return !watch.notices.isEmpty(); }, 5000)) << "nothing was told";
         // Long enough for the timers' readers to be in their attempts to connect again.
         vmtest::WaitUntil([] { return false; }, 2000);

@@ -270,9 +270,10 @@ TEST_P(ControllerReportTest, WithPullCommandsTheStatusIsQueuedForTheGroup)
     // The server's table held by another connection meanwhile: the report does not wait for
     // the write, which the writer makes once the table is free.
     const bool server = GetParam() == 1;
-    if (server)
+    if (server) {
         ASSERT_TRUE(env.PeerExec(QStringLiteral("begin")) &&
                     env.PeerExec(QStringLiteral("lock table TPullCmd in access exclusive mode")));
+    }
     Poll();
     ASSERT_NE(AllKVControl->Writer(), nullptr);
     if (server) {

@@ -96,8 +96,9 @@ public:
 
 TEST_P(TimerFaultTest, ServerHungUnderTheLoadersTimer)
 {
-    if (WithPoller())
+    if (WithPoller()) {
         ASSERT_NO_FATAL_FAILURE(startPoller());
+    }
     AllPullCmd = new TAllPullCmd(nullptr, IdleMs, BusyMs);
     // Delivered high priority first, then as queued.
     const qint32 a = queue(7, 9), b = queue(7, 10), c = queue(8, 9);
@@ -147,8 +148,9 @@ TEST_P(TimerFaultTest, ServerHungUnderTheLoadersTimer)
 // it waits) ends within seconds with the lost connection's error, not at its 65 s deadline.
 TEST_P(TimerFaultTest, AStatementOnAHaltedServerEndsWithinSeconds)
 {
-    if (WithPoller())
+    if (WithPoller()) {
         ASSERT_NO_FATAL_FAILURE(startPoller());
+    }
     env.ClosePeer();
     ASSERT_TRUE(Server(QStringLiteral("hang")));
     QSqlQuery q(GetDataSystem()->ADOConnection());

@@ -232,8 +232,9 @@ TEST_P(FaultMatrixTest, TwentySecondsUnderATenRowsASecondFeed)
 
     const long rss1 = procStatus("VmRSS"), threads1 = procStatus("Threads");
     EXPECT_LE(threads1, threads0) << "threads left behind by the outage";
-    if (kResidentSizeTells)
+    if (kResidentSizeTells) {
         EXPECT_LT(rss1 - rss0, 8 * 1024) << "memory grew by " << (rss1 - rss0) << " kB";
+    }
 
     // For the record (the goal is measured by bench/client/data/EventRoadBench): from when on,
     // after the server's return, every row reached the map within a second.

@@ -97,8 +97,9 @@ public:
         EXPECT_TRUE(notices[0].startsWith(QStringLiteral("服务器 ")) &&
                     notices[0].contains(QStringLiteral(" 上的数据库 ")) && notices[0].endsWith(lostText))
             << notices[0].toStdString();
-        if (back)
+        if (back) {
             EXPECT_EQ(notices[1], backText);
+        }
         EXPECT_EQ(textLogLines(lostText).size(), 1);
         EXPECT_EQ(textLogLines(backText).size(), back ? 1 : 0);
     }

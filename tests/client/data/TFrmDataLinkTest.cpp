@@ -268,8 +268,9 @@ TEST_F(DataLinkTest, OkChecksTheValuesTheChosenDatabaseNeeds)
         expectBoxes(want, c.Name);
         EXPECT_FALSE(dlg->isVisible()) << c.Name;
         EXPECT_EQ(dlg->result(), c.Pairs.empty() ? QDialog::Accepted : QDialog::Rejected) << c.Name;
-        if (!c.Pairs.empty())
+        if (!c.Pairs.empty()) {
             EXPECT_EQ(iniBytes(), before) << c.Name; // nothing saved on a refusal
+        }
     }
 }
 

@@ -65,8 +65,9 @@ TEST(OperatorMessage, BoxShowsItsWholeTitleAndTextAndNeitherMinimisesNorSizes)
         EXPECT_GE(box->width(), OperatorMessage::MinimumWidth);
         EXPECT_GE(box->font().pointSizeF(), OperatorMessage::ReadablePointSize);
         for (QLabel *l : box->findChildren<QLabel *>())
-            if (l->text() == QStringLiteral("系统被锁定!"))
+            if (l->text() == QStringLiteral("系统被锁定!")) {
                 EXPECT_GE(l->width(), l->sizeHint().width()) << "the text is cut";
+            }
         box->close();
     }
 }

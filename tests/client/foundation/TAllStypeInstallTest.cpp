@@ -110,14 +110,18 @@ TEST_F(TAllStypeInstall, WhatTheOperatorHasStaysAsItIs)
 
         const QByteArray shippedIni = Bytes(m_set + QStringLiteral("/Stype.ini"));
         EXPECT_EQ(Bytes(Set0(f, "Stype.ini")) == shippedIni, c.installed);
-        if (!c.ownIni.isEmpty())
+        if (!c.ownIni.isEmpty()) {
             EXPECT_EQ(Bytes(Set0(f, "Stype.ini")), c.ownIni);
-        if (c.ownPicture)
+        }
+        if (c.ownPicture) {
             EXPECT_EQ(Bytes(Set0(f, "door.png")), ownDoor);
-        if (c.installed)
+        }
+        if (c.installed) {
             EXPECT_TRUE(QFileInfo::exists(Set0(f, "icon.png"))) << "the missing pictures are added";
-        if (!c.ownList.isNull())
+        }
+        if (!c.ownList.isNull()) {
             EXPECT_EQ(Bytes(list), c.ownList);
+        }
         if (QByteArray(c.name).contains("set 1")) {
             EXPECT_EQ(s->DefaultStype(), 1);
             EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("Config/Stype/Stype1/Stype.ini"))))

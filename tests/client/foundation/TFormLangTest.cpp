@@ -400,8 +400,9 @@ TEST_F(LangTest, LabelsAndBoxesTakeCaptionsByKindAndVisibility)
         const QString text = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
                                                        : static_cast<QAbstractButton *>(w)->text();
         EXPECT_EQ(text.startsWith(QStringLiteral("译")), c.takes) << c.name << (c.frame ? " in a frame" : "");
-        if (c.width > 0)
+        if (c.width > 0) {
             EXPECT_EQ(w->width(), c.width) << c.name << (c.frame ? " in a frame" : "");
+        }
     }
 }
 

@@ -59,7 +59,7 @@ protected:
         QNetworkAccessManager net;
         std::unique_ptr<QNetworkReply> reply(
             net.get(QNetworkRequest(QUrl(QStringLiteral("http://%1/warm-up").arg(cam->Address())))));
-        QTest::qWaitFor([&] { return reply->isFinished(); }, 60000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 60000)) << "the warm-up request";
     }
     static void TearDownTestSuite()
     {

@@ -193,8 +193,9 @@ protected:
     // close): the map objects hand it over and go on.
     static void Settle(TMapBVideo *AObject)
     {
-        if (auto *d = qobject_cast<TVideoOskel *>(AObject->Frame()->Video()))
+        if (auto *d = qobject_cast<TVideoOskel *>(AObject->Frame()->Video())) {
             EXPECT_TRUE(d->WaitLink(10000));
+        }
     }
     static REventDsp CardEvent(qint32 ADoorID)
     {
@@ -282,8 +283,9 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
         const_cast<TAllObjectFilter &>(obj->ObjectFilter()).Filter(flDoor).append(RFilterItem{9});
         auto *device = qobject_cast<TVideoOskel *>(obj->Frame()->Video());
         ASSERT_NE(device, nullptr);
-        if (c.Connect)
+        if (c.Connect) {
             ASSERT_TRUE(device->Connect());
+        }
         fake->Calls.clear();
         fake->SnapResult = c.SnapResult;
 
@@ -298,16 +300,18 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
             std::find(fake->Calls.begin(), fake->Calls.end(), "SnapShot 7") != fake->Calls.end();
         EXPECT_EQ(snapped, c.Snap);
         EXPECT_EQ(device->VTimer->isActive(), c.Clip);
-        if (c.Clip)
+        if (c.Clip) {
             EXPECT_EQ(device->VTimer->interval(), 4000);
+        }
         const QString name = c.Alarm ? QStringLiteral("20260506070809-Main-Front!3")
                                      : QStringLiteral("20260506070809-0012345!3");
         const QString picture =
             folder.Path(QStringLiteral("photos/20260506/")) + name + QStringLiteral(".jpg");
         EXPECT_EQ(QFile::exists(picture), c.Picture) << picture.toStdString();
-        if (c.Snap)
+        if (c.Snap) {
             EXPECT_EQ(QString::fromStdString(fake->LastSnapName), picture + QStringLiteral(".part"))
                 << "taken under a temporary name, renamed when whole";
+        }
         // The event window finds the camera by the name.
         EXPECT_EQ(TPublicObject::GetVideoIDFrmFileName(TMapBVideo::CaptureName(e, 3)), QStringLiteral("3"));
         EXPECT_TRUE(NamelessPictures().isEmpty());
@@ -528,8 +532,9 @@ TEST_F(MapVideoEventTest, TheCaptionButtonOpensTheObjectsMenuWithoutFolding)
         MenuWatch watch;
         QTest::mouseClick(frame->ButtonMin, Qt::LeftButton);
         EXPECT_EQ(watch.Opened, c.Opens ? 1 : 0);
-        if (c.Opens)
+        if (c.Opens) {
             EXPECT_EQ(watch.Items, QStringList{QStringLiteral("Option...")});
+        }
         // The click did not fold the frame as well.
         EXPECT_FALSE(frame->PanelLevel0->isHidden());
         EXPECT_FALSE(frame->ButtonMin->isChecked());
