@@ -549,77 +549,161 @@ protected:
     }
 };
 
+// What the drawn roads keep of their rows past the map: each row's stamps, the rows in the
+// order the map had them (and how many came twice or out of order), the user-interface
+// thread's time in the map objects, and the writer of timed commits.
+struct RRoadRows
+{
+    explicit RRoadRows(Installation &inst) : Inst(inst) {}
+
+    // Writes n rows in commits of perCommit, the k-th commit due at t0 + k * every; the time
+    // from t0 to the last commit.
+    Clock::duration write(int n, int perCommit, Clock::duration every, std::vector<qint32> &ids)
+    {
+        const auto t0 = Clock::now();
+        for (int k = 0; k * perCommit < n; ++k) {
+            std::this_thread::sleep_until(t0 + k * every);
+            std::vector<qint32> batch;
+            Inst.Writer.transaction();
+            for (int i = k * perCommit; i < std::min(n, (k + 1) * perCommit); ++i)
+                batch.push_back(Inst.insert(i));
+            Inst.Writer.commit();
+            const auto t = Clock::now();
+            std::lock_guard<std::mutex> g(Lock);
+            for (qint32 id : batch)
+                Rows[id].Committed = t;
+            ids.insert(ids.end(), batch.begin(), batch.end());
+        }
+        return Clock::now() - t0;
+    }
+    // Every row written handed to the map, once and in order.
+    bool onceInOrder() const { return int(Handed.size()) == int(Rows.size()) && Twice == 0 && OutOfOrder == 0; }
+    // The counters both roads give of it.
+    void count(benchmark::State &state, bool complete) const
+    {
+        const int written = int(Rows.size());
+        state.counters["rows_written"] = written;
+        state.counters["rows_handed_once_in_order"] = complete ? double(Handed.size()) : 0;
+        // The user-interface thread's share of the drawing: the map objects' work per row (the
+        // list's row made, the door's and controller's state).
+        state.counters["map_us_per_row"] = written ? MapMs * 1000 / written : 0;
+    }
+
+    Installation &Inst;
+    std::map<qint32, RRowTimes> Rows;
+    std::mutex Lock; // the writer and the bare read stamp from their threads
+    QList<qint32> Handed;
+    int Twice = 0, OutOfOrder = 0;
+    double MapMs = 0;
+};
+
+// The shown map window of the drawn roads: the live event list beside the door and its
+// controller, as a first start places them (a case's own objects after them), the list's paints
+// stamping the rows the map had, and the poller and the dispatcher that hand the rows to it.
+struct RRoadMap
+{
+    // The map objects' numbers of this installation start after Base().
+    static int Base() { return 1000 * (1 + Installation::counter); }
+    static QList<RMapItemData> Items(const Installation &inst)
+    {
+        const int base = Base();
+        return {
+            {base + 1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")},
+            {base + 2, 0, mdControl, 1, inst.ControlID, QString()},
+            {base + 3, 0, mdDoor, 1, inst.DoorID, QString()},
+        };
+    }
+    static RMapData Map()
+    {
+        RMapData map;
+        map.MapID = 1;
+        map.MapName = QStringLiteral("地图1");
+        map.Color = 0x00FFFFFF;
+        return map;
+    }
+
+    RRoadMap(RRoadRows &rows, const QList<RMapItemData> &items) : Rows(rows), Objects(items), Page(Map())
+    {
+        TMapBObject::CanMoveRule() = [] { return true; };
+        const auto place = [&](int index, int left, int top) {
+            Objects.Objects()[index]->MoveMapObject(QPoint(left, top));
+        };
+        place(0, 430, 10);
+        place(1, 10, 10);
+        place(2, 10, 120);
+    }
+    // Shows the window at the size the case gave it and watches the list's paints.
+    void show()
+    {
+        Page.ShowObjects(&Objects);
+        Page.show();
+        Live = static_cast<TMapBEventLive *>(Objects.Objects()[0]);
+        Live->List()->viewport()->installEventFilter(&ListWatch);
+        ListWatch.OnPaint = [this] {
+            const auto now = Clock::now();
+            std::lock_guard<std::mutex> g(Rows.Lock);
+            for (qint32 id : AwaitingPaint)
+                Rows.Rows[id].Shown = now;
+            ShownRows += int(AwaitingPaint.size());
+            AwaitingPaint.clear();
+        };
+    }
+    // The poller and the dispatcher into the map, from the starting point on.
+    void feed()
+    {
+        Installation &inst = Rows.Inst;
+        Dsp = std::make_unique<TEventDsp>(nullptr, inst.Card.get(), inst.Lookup.get());
+        Poller = std::make_unique<TEventLiveGet>(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(),
+                                                 inst.Lookup.get());
+        Poller->OnAdd = [this](const REventDsp &r) { Dsp->Add(r); };
+        Dsp->OnEventMap = [this](const REventDsp &r) {
+            QList<qint32> &handed = Rows.Handed;
+            if (!handed.isEmpty() && r.EventID <= handed.last())
+                (std::find(handed.begin(), handed.end(), r.EventID) != handed.end() ? Rows.Twice : Rows.OutOfOrder)++;
+            handed << r.EventID;
+            const auto t0 = Clock::now();
+            Objects.EventDsp(r);
+            Rows.MapMs += ms(Clock::now() - t0);
+            std::lock_guard<std::mutex> g(Rows.Lock);
+            Rows.Rows[r.EventID].Handed = Clock::now();
+            AwaitingPaint.push_back(r.EventID);
+        };
+        runUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+    }
+
+    RRoadRows &Rows;
+    TAllMapObject Objects;
+    TTimedMapItem Page;
+    TMapBEventLive *Live = nullptr;
+    TPaintWatch ListWatch;
+    std::vector<qint32> AwaitingPaint;
+    int ShownRows = 0;
+    std::unique_ptr<TEventDsp> Dsp;
+    std::unique_ptr<TEventLiveGet> Poller;
+};
+
 void BM_DrawnRoad(benchmark::State &state)
 {
     constexpr int FeedRate = 1250, FeedSeconds = 8, PerCommit = 10, BurstRows = 5000;
     Installation inst(int(state.range(0)), state.range(1) != 0);
     SetDevLookup(inst.Lookup.get());
-    std::map<qint32, RRowTimes> rows;
-    std::mutex rowsLock; // the writer and the bare read stamp from their threads
-    QList<qint32> handed;
-    int twice = 0, outOfOrder = 0;
+    RRoadRows seen(inst);
+    std::map<qint32, RRowTimes> &rows = seen.Rows;
     double steadyRate = 0, burstRate = 0, rawSteadyRate = 0, rawBurstRate = 0;
     std::vector<double> lag, rawLag, burstLag;
     int listPaints = 0, doorPaints = 0, shownRows = 0, listTopID = 0;
-    double mapMs = 0, paintMs = 0, runMs = 0;
+    double paintMs = 0, runMs = 0;
     TEventLiveGet::RLookupCost lookups;
     bool listInOrder = true;
     {
-        // The map: the live event list beside the door and its controller, as a first start
-        // places them, in a map window of a maximised 1366x768 main window's size.
-        const int base = 1000 * (1 + Installation::counter);
-        const QList<RMapItemData> items = {
-            {base + 1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")},
-            {base + 2, 0, mdControl, 1, inst.ControlID, QString()},
-            {base + 3, 0, mdDoor, 1, inst.DoorID, QString()},
-        };
-        TAllMapObject objects(items);
-        TMapBObject::CanMoveRule() = [] { return true; };
-        const auto place = [&](int index, int left, int top) {
-            objects.Objects()[index]->MoveMapObject(QPoint(left, top));
-        };
-        place(0, 430, 10);
-        place(1, 10, 10);
-        place(2, 10, 120);
-        RMapData map;
-        map.MapID = 1;
-        map.MapName = QStringLiteral("地图1");
-        map.Color = 0x00FFFFFF;
-        TTimedMapItem page(map);
-        page.resize(1350, 640);
-        page.ShowObjects(&objects);
-        page.show();
-        auto *live = static_cast<TMapBEventLive *>(objects.Objects()[0]);
-        QTreeWidget *list = live->List();
-        TPaintWatch listWatch, doorWatch;
-        list->viewport()->installEventFilter(&listWatch);
-        objects.Objects()[2]->Panel()->installEventFilter(&doorWatch);
-        std::vector<qint32> awaitingPaint;
-        listWatch.OnPaint = [&] {
-            const auto now = Clock::now();
-            std::lock_guard<std::mutex> g(rowsLock);
-            for (qint32 id : awaitingPaint)
-                rows[id].Shown = now;
-            shownRows += int(awaitingPaint.size());
-            awaitingPaint.clear();
-        };
-
-        TEventDsp dsp(nullptr, inst.Card.get(), inst.Lookup.get());
-        TEventLiveGet poller(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(), inst.Lookup.get());
-        poller.OnAdd = [&](const REventDsp &r) { dsp.Add(r); };
-        dsp.OnEventMap = [&](const REventDsp &r) {
-            if (!handed.isEmpty() && r.EventID <= handed.last())
-                (std::find(handed.begin(), handed.end(), r.EventID) != handed.end() ? twice : outOfOrder)++;
-            handed << r.EventID;
-            const auto t0 = Clock::now();
-            objects.EventDsp(r);
-            mapMs += ms(Clock::now() - t0);
-            std::lock_guard<std::mutex> g(rowsLock);
-            rows[r.EventID].Handed = Clock::now();
-            awaitingPaint.push_back(r.EventID);
-        };
-        runUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
-        const qint32 start = poller.LastEvent().EventID;
+        // The map in a map window of a maximised 1366x768 main window's size.
+        RRoadMap road(seen, RRoadMap::Items(inst));
+        road.Page.resize(1350, 640);
+        road.show();
+        TPaintWatch doorWatch;
+        road.Objects.Objects()[2]->Panel()->installEventFilter(&doorWatch);
+        road.feed();
+        const qint32 start = road.Poller->LastEvent().EventID;
 
         // The bare read: the same rows every 250 ms on its own connection and thread.
         QSqlDatabase rawDb = GetDBLink()->AddDatabase(GetDBLink()->DBConif(), QStringLiteral("rawread"), 10);
@@ -629,7 +713,7 @@ void BM_DrawnRoad(benchmark::State &state)
         RawPoll raw;
         raw.Last = start;
         raw.Handler = [&](qint32 id) {
-            std::lock_guard<std::mutex> g(rowsLock);
+            std::lock_guard<std::mutex> g(seen.Lock);
             rows[id].Read = Clock::now();
         };
         std::thread rawThread([&] {
@@ -639,28 +723,11 @@ void BM_DrawnRoad(benchmark::State &state)
             }
         });
 
-        // Writes n rows in commits of PerCommit, the k-th commit due at t0 + k * every.
         std::vector<qint32> steadyIDs, burstIDs;
-        const auto write = [&](int n, int perCommit, Clock::duration every, std::vector<qint32> &ids) {
-            const auto t0 = Clock::now();
-            for (int k = 0; k * perCommit < n; ++k) {
-                std::this_thread::sleep_until(t0 + k * every);
-                std::vector<qint32> batch;
-                inst.Writer.transaction();
-                for (int i = k * perCommit; i < std::min(n, (k + 1) * perCommit); ++i)
-                    batch.push_back(inst.insert(i));
-                inst.Writer.commit();
-                const auto t = Clock::now();
-                std::lock_guard<std::mutex> g(rowsLock);
-                for (qint32 id : batch)
-                    rows[id].Committed = t;
-                ids.insert(ids.end(), batch.begin(), batch.end());
-            }
-        };
         const auto allShown = [&](const std::vector<qint32> &ids, size_t n) {
             if (ids.size() < n)
                 return false;
-            std::lock_guard<std::mutex> g(rowsLock);
+            std::lock_guard<std::mutex> g(seen.Lock);
             for (qint32 id : ids)
                 if (rows[id].Shown == Clock::time_point{} || rows[id].Read == Clock::time_point{})
                     return false;
@@ -679,20 +746,20 @@ void BM_DrawnRoad(benchmark::State &state)
         for (auto _ : state) {
             const int steady = FeedRate * FeedSeconds;
             std::thread feed([&] {
-                write(steady, PerCommit, std::chrono::microseconds(1000000 * PerCommit / FeedRate), steadyIDs);
+                seen.write(steady, PerCommit, std::chrono::microseconds(1000000 * PerCommit / FeedRate), steadyIDs);
             });
             runUntil([&] { return allShown(steadyIDs, size_t(steady)); }, 60000 + FeedSeconds * 1000);
             feed.join();
             runUntil([&] { return allShown(steadyIDs, size_t(steady)); }, 30000);
-            std::thread burst([&] { write(BurstRows, BurstRows, Clock::duration(0), burstIDs); });
+            std::thread burst([&] { seen.write(BurstRows, BurstRows, Clock::duration(0), burstIDs); });
             burst.join();
             runUntil([&] { return allShown(burstIDs, size_t(BurstRows)); }, 60000);
             for (int i = 0; i < 20; ++i)
                 QApplication::processEvents();
         }
         runMs = ms(Clock::now() - runStart);
-        paintMs = page.PaintMs;
-        lookups = poller.LookupCost();
+        paintMs = road.Page.PaintMs;
+        lookups = road.Poller->LookupCost();
         stopRaw = true;
         rawThread.join();
         rawDb.close();
@@ -713,10 +780,11 @@ void BM_DrawnRoad(benchmark::State &state)
         rawSteadyRate = rate(steadyIDs, &RRowTimes::Read);
         burstRate = rate(burstIDs, &RRowTimes::Shown);
         rawBurstRate = rate(burstIDs, &RRowTimes::Read);
-        listPaints = listWatch.Paints;
+        listPaints = road.ListWatch.Paints;
         doorPaints = doorWatch.Paints;
+        shownRows = road.ShownRows;
         // The list holds the newest rows, newest first, one after another.
-        list = live->List();
+        QTreeWidget *list = road.Live->List();
         listTopID = list->topLevelItemCount() ? list->topLevelItem(0)->data(0, Qt::UserRole).toInt() : 0;
         for (int r = 1; r < list->topLevelItemCount(); ++r)
             listInOrder = listInOrder && list->topLevelItem(r)->data(0, Qt::UserRole).toInt() ==
@@ -724,10 +792,8 @@ void BM_DrawnRoad(benchmark::State &state)
         listInOrder = listInOrder && !burstIDs.empty() && listTopID == burstIDs.back();
     }
     SetDevLookup(nullptr);
-    const int written = int(rows.size());
-    const bool complete = int(handed.size()) == written && twice == 0 && outOfOrder == 0 && listInOrder;
-    state.counters["rows_written"] = written;
-    state.counters["rows_handed_once_in_order"] = complete ? double(handed.size()) : 0;
+    const bool complete = seen.onceInOrder() && listInOrder;
+    seen.count(state, complete);
     state.counters["steady_shown_rows_per_s"] = steadyRate;
     state.counters["steady_raw_rows_per_s"] = rawSteadyRate;
     state.counters["steady_lag_median_ms"] = median(lag);
@@ -741,9 +807,7 @@ void BM_DrawnRoad(benchmark::State &state)
     state.counters["list_paints"] = listPaints;
     state.counters["rows_per_list_paint"] = listPaints ? double(shownRows) / listPaints : 0;
     state.counters["door_paints"] = doorPaints;
-    // The user-interface thread's share of the drawing: the map objects' work per row (the
-    // list's row made, the door's and controller's state) and the repaints.
-    state.counters["map_us_per_row"] = written ? mapMs * 1000 / written : 0;
+    // The repaints' share of the user-interface thread.
     state.counters["paint_ms_per_paint"] = listPaints ? paintMs / listPaints : 0;
     state.counters["paint_share"] = runMs > 0 ? paintMs / runMs : 0;
     // The reader thread's look-ups ahead of the fill (the employee cache road): statements and
@@ -848,22 +912,16 @@ void BM_CameraRoad(benchmark::State &state)
     for (int i = 0; i < (cameras + 3) / 4; ++i)
         sims.push_back(startSim(clip, QStringLiteral("1280x720")));
 
-    std::map<qint32, RRowTimes> rows;
-    std::mutex rowsLock;
-    QList<qint32> handed;
-    int twice = 0, outOfOrder = 0;
+    RRoadRows seen(inst);
+    std::map<qint32, RRowTimes> &rows = seen.Rows;
     std::vector<double> lag;
-    double shownRate = 0, drainedAfterMs = 0, fedRate = 0, mapMs = 0;
+    double shownRate = 0, drainedAfterMs = 0, fedRate = 0;
     qint64 longestGap = 0;
     int connected = 0;
     TEventCaptures::RCounts before, after;
     {
-        const int base = 1000 * (1 + Installation::counter);
-        QList<RMapItemData> items = {
-            {base + 1, 0, mdEventLive, 1, 0, QStringLiteral("实时事件")},
-            {base + 2, 0, mdControl, 1, inst.ControlID, QString()},
-            {base + 3, 0, mdDoor, 1, inst.DoorID, QString()},
-        };
+        const int base = RRoadMap::Base();
+        QList<RMapItemData> items = RRoadMap::Items(inst);
         for (int i = 0; i < cameras; ++i) {
             const qint32 videoID = base + 100 + i;
             RCameraInfo cam;
@@ -882,32 +940,12 @@ void BM_CameraRoad(benchmark::State &state)
             s.SetInt(QStringLiteral("Height"), 130);
             items.append(item);
         }
-        TAllMapObject objects(items);
-        TMapBObject::CanMoveRule() = [] { return true; };
-        objects.Objects()[0]->MoveMapObject(QPoint(430, 10));
-        objects.Objects()[1]->MoveMapObject(QPoint(10, 10));
-        objects.Objects()[2]->MoveMapObject(QPoint(10, 120));
+        RRoadMap road(seen, items);
+        TAllMapObject &objects = road.Objects;
         for (int i = 0; i < cameras; ++i)
             objects.Objects()[3 + i]->MoveMapObject(QPoint(10 + (i % 4) * 210, 380 + (i / 4) * 150));
-        RMapData map;
-        map.MapID = 1;
-        map.MapName = QStringLiteral("地图1");
-        map.Color = 0x00FFFFFF;
-        TTimedMapItem page(map);
-        page.setGeometry(0, 0, 1270, 1000);
-        page.ShowObjects(&objects);
-        page.show();
-        auto *live = static_cast<TMapBEventLive *>(objects.Objects()[0]);
-        TPaintWatch listWatch;
-        live->List()->viewport()->installEventFilter(&listWatch);
-        std::vector<qint32> awaitingPaint;
-        listWatch.OnPaint = [&] {
-            const auto now = Clock::now();
-            std::lock_guard<std::mutex> g(rowsLock);
-            for (qint32 id : awaitingPaint)
-                rows[id].Shown = now;
-            awaitingPaint.clear();
-        };
+        road.Page.setGeometry(0, 0, 1270, 1000);
+        road.show();
         // Every camera live and drawing before the feed.
         objects.StartVideo(true, true);
         std::vector<TVideoOskel *> devices;
@@ -922,21 +960,7 @@ void BM_CameraRoad(benchmark::State &state)
         for (TVideoOskel *d : devices)
             connected += d && d->Connected() ? 1 : 0;
 
-        TEventDsp dsp(nullptr, inst.Card.get(), inst.Lookup.get());
-        TEventLiveGet poller(REventDsp(), nullptr, inst.Card.get(), inst.Hardware.get(), inst.Lookup.get());
-        poller.OnAdd = [&](const REventDsp &r) { dsp.Add(r); };
-        dsp.OnEventMap = [&](const REventDsp &r) {
-            if (!handed.isEmpty() && r.EventID <= handed.last())
-                (std::find(handed.begin(), handed.end(), r.EventID) != handed.end() ? twice : outOfOrder)++;
-            handed << r.EventID;
-            const auto t0 = Clock::now();
-            objects.EventDsp(r);
-            mapMs += ms(Clock::now() - t0);
-            std::lock_guard<std::mutex> g(rowsLock);
-            rows[r.EventID].Handed = Clock::now();
-            awaitingPaint.push_back(r.EventID);
-        };
-        runUntil([] { return false; }, 2 * TEventLiveGet::Interval); // the starting point
+        road.feed();
 
         // The event loop's gaps: a 10 ms timer's longest time between two ticks.
         QElapsedTimer sinceTick;
@@ -956,21 +980,8 @@ void BM_CameraRoad(benchmark::State &state)
             const int total = FeedRate * FeedSeconds;
             std::atomic<bool> fed{false};
             std::thread feed([&] {
-                const auto t0 = Clock::now();
-                for (int k = 0; k * PerCommit < total; ++k) {
-                    std::this_thread::sleep_until(t0 + std::chrono::microseconds(1000000LL * k * PerCommit / FeedRate));
-                    std::vector<qint32> batch;
-                    inst.Writer.transaction();
-                    for (int i = k * PerCommit; i < (k + 1) * PerCommit; ++i)
-                        batch.push_back(inst.insert(i));
-                    inst.Writer.commit();
-                    const auto t = Clock::now();
-                    std::lock_guard<std::mutex> g(rowsLock);
-                    for (qint32 id : batch)
-                        rows[id].Committed = t;
-                    ids.insert(ids.end(), batch.begin(), batch.end());
-                }
-                fedRate = total / (ms(Clock::now() - t0) / 1000.0);
+                const auto took = seen.write(total, PerCommit, std::chrono::microseconds(1000000 * PerCommit / FeedRate), ids);
+                fedRate = total / (ms(took) / 1000.0);
                 fed = true;
             });
             sinceTick.start();
@@ -981,7 +992,7 @@ void BM_CameraRoad(benchmark::State &state)
             feed.join();
             // The rows still on their way, then the captures still waiting.
             const auto allShown = [&] {
-                std::lock_guard<std::mutex> g(rowsLock);
+                std::lock_guard<std::mutex> g(seen.Lock);
                 return std::all_of(ids.begin(), ids.end(),
                                    [&](qint32 id) { return rows[id].Shown != Clock::time_point{}; });
             };
@@ -1014,20 +1025,17 @@ void BM_CameraRoad(benchmark::State &state)
         sim.Process->waitForFinished(5000);
     }
     SetDevLookup(nullptr);
-    const int written = int(rows.size());
-    const bool complete = int(handed.size()) == written && twice == 0 && outOfOrder == 0;
+    const bool complete = seen.onceInOrder();
     const double capturesWritten = double(after.Written - before.Written);
+    seen.count(state, complete);
     state.counters["cameras"] = cameras;
     state.counters["cameras_live"] = connected;
-    state.counters["rows_written"] = written;
-    state.counters["rows_handed_once_in_order"] = complete ? double(handed.size()) : 0;
     state.counters["fed_rows_per_s"] = fedRate;
     state.counters["shown_rows_per_s"] = shownRate;
     state.counters["lag_median_ms"] = median(lag);
     state.counters["lag_p99_ms"] = percentile(lag, 0.99);
     state.counters["lag_max_ms"] = percentile(lag, 1.0);
     state.counters["longest_gap_ms"] = double(longestGap);
-    state.counters["map_us_per_row"] = written ? mapMs * 1000 / written : 0;
     state.counters["captures_asked"] = double(after.Posted - before.Posted + after.Skipped - before.Skipped);
     state.counters["captures_written"] = capturesWritten;
     state.counters["captures_skipped"] = double(after.Skipped - before.Skipped);
