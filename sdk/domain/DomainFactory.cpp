@@ -18,9 +18,11 @@ struct NameIndex
     std::vector<std::pair<std::string, const DomainCatalogueRow *>> list;
 };
 
+// Never destroyed: the library's own threads may still parse a reply while a process that is
+// ending destroys its statics (a host's exit with players open).
 const NameIndex &nameIndex()
 {
-    static const NameIndex index = [] {
+    static const NameIndex *index = new NameIndex([] {
         NameIndex built;
         for (std::size_t g = 0; g < kDomainCatalogueGroupCount; ++g)
             for (std::size_t i = 0; i < kDomainCatalogueGroups[g]->size; ++i) {
@@ -35,8 +37,8 @@ const NameIndex &nameIndex()
         std::stable_sort(built.single.begin(), built.single.end(), byKey);
         std::stable_sort(built.list.begin(), built.list.end(), byKey);
         return built;
-    }();
-    return index;
+    }());
+    return *index;
 }
 
 const DomainCatalogueRow *find(const std::vector<std::pair<std::string, const DomainCatalogueRow *>> &rows,
