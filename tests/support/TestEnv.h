@@ -7,6 +7,15 @@
 
 namespace vmtest {
 
+// An instrumented build runs our code several times slower: a bound a test sets on what a user
+// waits for (a picture greyed within 5 s, the window never still for 200 ms) is stretched by this
+// much under a sanitizer. The plain lane checks the bound itself.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr int kSanitizerSlowdown = 4;
+#else
+inline constexpr int kSanitizerSlowdown = 1;
+#endif
+
 inline std::string envOrEmpty(const char *name)
 {
     const char *v = std::getenv(name);

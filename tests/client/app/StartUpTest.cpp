@@ -47,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <iostream>
 #include <set>
 
@@ -637,7 +639,7 @@ TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds
         });
         FrmMain->close();
         watch.ticker.stop();
-        EXPECT_LT(watch.maxGap, 200) << "the window stood still for " << watch.maxGap << " ms";
+        EXPECT_LT(watch.maxGap, 200 * vmtest::kSanitizerSlowdown) << "the window stood still for " << watch.maxGap << " ms";
         EXPECT_TRUE(stayed) << "the login dialog went away";
         EXPECT_LT(clickTook, TDataSystem::AnswerWaitMs + 500);
         ASSERT_EQ(watch.boxes.size(), 1) << watch.boxes.join(u'|').toStdString();

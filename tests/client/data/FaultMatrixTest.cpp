@@ -7,6 +7,8 @@
 // loads in the road), while memory and threads stay flat.
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
@@ -213,7 +215,7 @@ TEST_P(FaultMatrixTest, TwentySecondsUnderATenRowsASecondFeed)
     vmtest::WaitUntil([] { return false; }, 4 * TEventLiveGet::Interval);
     ticker.stop();
     EXPECT_EQ(shown, stored) << "every stored event once, in order";
-    EXPECT_LT(maxGap, 200) << "the event loop stood still for " << maxGap << " ms";
+    EXPECT_LT(maxGap, 200 * vmtest::kSanitizerSlowdown) << "the event loop stood still for " << maxGap << " ms";
     EXPECT_GT(shownBefore, 0);
     EXPECT_EQ(int(std::count(names.begin(), names.end(), QString())), 0) << "an event without its employee";
     EXPECT_GT(photos->Photos, Rows / 2);

@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <dlfcn.h>
 #include <mutex>
 
@@ -399,8 +401,8 @@ TEST_F(MapVideoEventTest, VarnuCameraPlaysNoFailureWhileItsPictureIsComing)
     EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
     EXPECT_TRUE(Heard().isEmpty()) << "no sound while the picture is still coming";
     const QString picture = folder.Path(QStringLiteral("photos/20260506/20260506070809-0012345!6.jpg"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(picture); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.Bytes.isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(picture); }, 10000 * vmtest::kSanitizerSlowdown));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.Bytes.isEmpty(); }, 5000 * vmtest::kSanitizerSlowdown));
     EXPECT_EQ(Heard(), QByteArray(OkBytes, 0x11));
 }
 

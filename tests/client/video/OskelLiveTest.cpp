@@ -553,7 +553,7 @@ TEST_F(OskelLiveTest, FourCamerasOnAStoppedDeviceGreyWithTheReasonAndComeBack)
     };
 
     ASSERT_TRUE(sim->signal(SIGSTOP));
-    EXPECT_TRUE(allLost(QStringLiteral("oskel-stopped"), 5000)) << "not every panel greyed within 5 s";
+    EXPECT_TRUE(allLost(QStringLiteral("oskel-stopped"), 5000 * vmtest::kSanitizerSlowdown)) << "not every panel greyed within 5 s";
     // F11 while stopped: the panels' windows are made again (the players closed and opened on
     // the stopped device); the new windows show the lost picture too, none blank.
     for (const auto &obj : objects) {
@@ -565,7 +565,7 @@ TEST_F(OskelLiveTest, FourCamerasOnAStoppedDeviceGreyWithTheReasonAndComeBack)
         p->move(at);
         p->show();
     }
-    EXPECT_TRUE(allLost(QStringLiteral("oskel-stopped-f11"), 5000)) << "not every new window greyed within 5 s";
+    EXPECT_TRUE(allLost(QStringLiteral("oskel-stopped-f11"), 5000 * vmtest::kSanitizerSlowdown)) << "not every new window greyed within 5 s";
 
     ASSERT_TRUE(sim->signal(SIGCONT));
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -578,9 +578,9 @@ TEST_F(OskelLiveTest, FourCamerasOnAStoppedDeviceGreyWithTheReasonAndComeBack)
         }
         QElapsedTimer back;
         back.start();
-        EXPECT_LE(WaitForPicture(objects[i].get(), QStringLiteral("oskel-stop-after-%1").arg(i), 3000), MatchLimit) << i;
-        EXPECT_TRUE(WaitFor([&] { return !d->PictureLost() && d->Connected(); }, 3000)) << i;
-        EXPECT_LT(back.elapsed(), 3000) << "camera " << i;
+        EXPECT_LE(WaitForPicture(objects[i].get(), QStringLiteral("oskel-stop-after-%1").arg(i), 3000 * vmtest::kSanitizerSlowdown), MatchLimit) << i;
+        EXPECT_TRUE(WaitFor([&] { return !d->PictureLost() && d->Connected(); }, 3000 * vmtest::kSanitizerSlowdown)) << i;
+        EXPECT_LT(back.elapsed(), 3000 * vmtest::kSanitizerSlowdown) << "camera " << i;
     }
 }
 

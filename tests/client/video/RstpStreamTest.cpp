@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -436,7 +438,7 @@ TEST_F(RstpStreamTest, AStreamIsOpenedOnceAndAStallShowsWithinFiveSeconds)
     QElapsedTimer since;
     server.Halt();
     since.start();
-    EXPECT_TRUE(WaitForLost(QStringLiteral("rstp-stalled"), 5000)) << "not shown lost within 5 s";
+    EXPECT_TRUE(WaitForLost(QStringLiteral("rstp-stalled"), 5000 * vmtest::kSanitizerSlowdown)) << "not shown lost within 5 s";
     std::printf("stall shown lost after %lld ms\n", static_cast<long long>(since.elapsed()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !d->Connected(); }, 2000));
     EXPECT_TRUE(d->Connect()) << "asked again while lost: no new opening of its own";

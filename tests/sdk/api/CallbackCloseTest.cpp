@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -236,7 +238,7 @@ TEST_P(CallbackCloseTest, ReturnsAtOnceAndTheObjectCallsBackNoMore)
 
     ASSERT_TRUE(waitFor([] { return g.done.load(); })) << "the callback never ran its export";
     EXPECT_EQ(0, g.result);
-    EXPECT_LT(g.elapsedMs, 1000) << "the export waited";
+    EXPECT_LT(g.elapsedMs, 1000 * vmtest::kSanitizerSlowdown) << "the export waited";
     const int framesThen = g.frames, otherDrawsThen = g.otherDraws;
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
 

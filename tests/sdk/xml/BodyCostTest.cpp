@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnv.h"
+
 #include <time.h>
 
 #include <functional>
@@ -21,12 +23,12 @@
 namespace {
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
-// A generous functional line (sanitizer lanes included) in CPU time of this thread, so that a
+// A generous functional line (stretched in the sanitizer lanes) in CPU time of this thread, so that a
 // loaded machine does not move it: a parse that costs more per byte than reading the text is far
 // over it (one element of 80,000 attributes took 26 s).
 double lineMs(std::size_t bytes)
 {
-    return 2000 + 1000 * double(bytes) / (1024 * 1024);
+    return (2000 + 1000 * double(bytes) / (1024 * 1024)) * vmtest::kSanitizerSlowdown;
 }
 
 double cpuMs()

@@ -92,8 +92,9 @@ def main():
         if shown is None:
             fail('the last event does not show 30 s after its commit: the road fell behind')
         print('  the last event shows %.1f s after its commit' % shown, flush=True)
-        if shown > SHOWN_LIMIT:
-            fail('the last event shows %.1f s after its commit (limit %.0f s)' % (shown, SHOWN_LIMIT))
+        limit = SHOWN_LIMIT * (xr.SANITIZER_SLOWDOWN if xr.sanitized(run.prog) else 1)
+        if shown > limit:
+            fail('the last event shows %.1f s after its commit (limit %.0f s)' % (shown, limit))
 
         # The captures: written whole, some of every camera.
         time.sleep(3)

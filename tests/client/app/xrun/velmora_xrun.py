@@ -28,6 +28,18 @@ ENTRY = 11
 MARK = (255, 0, 255)  # the entry type's background colour in this run
 
 
+
+# An instrumented build (address or thread sanitizer) runs several times slower: a bound on what
+# the user waits for is stretched by this much there; the plain lane checks the bound itself.
+SANITIZER_SLOWDOWN = 4
+
+
+def sanitized(exe):
+    """Whether the program is a sanitizer build."""
+    with open(exe, 'rb') as f:
+        body = f.read()
+    return b'__asan_init' in body or b'__tsan_init' in body
+
 def fail(msg):
     print('FAIL:', msg)
     sys.exit(1)
