@@ -455,20 +455,25 @@ bool TEventLiveGet::readStream(std::optional<QSqlQuery> (TMDCard::*base)(const R
                                std::initializer_list<const char *> names, int idColumn, RStream &s,
                                QList<QVariantList> &rows, qint64 now)
 {
+    // Reading a result's rows and releasing it talk to the server too (the rest of a forward-only
+    // result): each stays under watch until its query is gone, so that a cut reaches them.
     if (!s.Based) {
         // Starting point: the newest row, or 0 on an empty table. Nothing is dispatched.
         auto q = (Card.*base)(REventDsp());
         if (!q)
             return false;
+        TStatementWatch::TGuard reading(q->driver());
         if (q->next())
             s.Last = TDataOp::Field(*q, QStringLiteral("EventID")).toInt();
         q->finish();
+        q.reset();
         s.Based = true;
         return true;
     }
     auto q = (Card.*after)(readFrom(s, now));
     if (!q)
         return false;
+    TStatementWatch::TGuard reading(q->driver());
     rows = readBatch(std::move(q), names, idColumn, s, now);
     return true;
 }
