@@ -348,8 +348,13 @@ TEST_F(VideoControlThreadTest, CloseDuringABlockedRead)
         AVFrameData frame;
         int r = -213;
         started = true;
-        while (r == -213)
+        // A read times out after 500 ms and is asked again, as the stream loop does; the pause
+        // between two lets the close take the controller's lock (a mutex is not fair).
+        while (r == -213) {
             r = impl.readFrame(frame, false, true);
+            if (r == -213)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         result = r;
     });
     // The read must be under way (not merely scheduled) when close comes.
