@@ -19,7 +19,6 @@ Then, each on its own (a failure is reported and the next one still runs):
 8. With two maps and ChangeTime set the pages take turns at that period.
 """
 import configparser
-import importlib.util
 import json
 import os
 import re
@@ -41,13 +40,6 @@ ENTRY = 11
 SOUND = 'saveok.wav'
 PAGE_SECONDS = 2
 OPEN_DOOR_GROUP, OPEN_DOOR_BIT = 8, 2  # the right "OpenDoor" in the stored rights text
-
-
-def load_module(path, name):
-    found = importlib.util.spec_from_file_location(name, path)
-    mod = importlib.util.module_from_spec(found)
-    found.loader.exec_module(mod)
-    return mod
 
 
 # --- pictures -----------------------------------------------------------------------------------
@@ -484,7 +476,7 @@ class Run:
         os.symlink(os.path.abspath(self.morvane), lib)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM='xcb')
         self.env.pop('QT_QPA_PLATFORMTHEME', None)
-        self.feed = load_module(self.eventfeed, 'eventfeed')
+        self.feed = xr.load_module(self.eventfeed, 'eventfeed')
         self.sim = None
         self.pg_db = self.admin = None
         self.begun = time.time()

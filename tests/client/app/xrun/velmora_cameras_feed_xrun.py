@@ -14,7 +14,6 @@
 4. Every camera took pictures of the events: JPEG files below the program folder, none of them
    half written, and the program closes.
 """
-import importlib.util
 import json
 import os
 import subprocess
@@ -32,15 +31,8 @@ EVENTS = 3000
 SHOWN_LIMIT = 5.0  # seconds from the last commit to its colour on the map
 
 
-def load_module(path, name):
-    found = importlib.util.spec_from_file_location(name, path)
-    mod = importlib.util.module_from_spec(found)
-    found.loader.exec_module(mod)
-    return mod
-
-
-cam = load_module(os.path.join(HERE, 'velmora_camera_xrun.py'), 'velmora_camera_xrun')
-frozen = load_module(os.path.join(HERE, 'velmora_frozen_cameras_xrun.py'), 'velmora_frozen_cameras_xrun')
+cam = xr.load_module(os.path.join(HERE, 'velmora_camera_xrun.py'), 'velmora_camera_xrun')
+frozen = xr.load_module(os.path.join(HERE, 'velmora_frozen_cameras_xrun.py'), 'velmora_frozen_cameras_xrun')
 
 
 def marked(main):

@@ -12,7 +12,6 @@
 4. The program is closed (shut-down closes every camera on the frozen device): it ends within
    5 s of the close query's login while the device stays stopped.
 """
-import importlib.util
 import os
 import signal
 import sys
@@ -36,20 +35,7 @@ SHUTDOWN_LIMIT = 6.0
 ASAN_EXIT_GRACE = 20.0
 
 
-def address_sanitized(exe):
-    with open(exe, 'rb') as f:
-        body = f.read()
-    return b'libasan.so' in body or b'__asan_init' in body
-
-
-def load_module(path, name):
-    found = importlib.util.spec_from_file_location(name, path)
-    mod = importlib.util.module_from_spec(found)
-    found.loader.exec_module(mod)
-    return mod
-
-
-cam = load_module(os.path.join(HERE, 'velmora_camera_xrun.py'), 'velmora_camera_xrun')
+cam = xr.load_module(os.path.join(HERE, 'velmora_camera_xrun.py'), 'velmora_camera_xrun')
 
 
 def status_strip(main):
@@ -141,7 +127,7 @@ def main():
         xr.ended(b, 'the close with the device stopped', timeout=180)
         took = time.time() - begun
         print('  the program ended %.0f s after the close' % took, flush=True)
-        limit = SHUTDOWN_LIMIT + (ASAN_EXIT_GRACE if address_sanitized(run.exe) else 0)
+        limit = SHUTDOWN_LIMIT + (ASAN_EXIT_GRACE if xr.address_sanitized(run.exe) else 0)
         if took > limit:
             fail('the shut-down waited %.0f s on the stopped device' % took)
         run.sim.send_signal(signal.SIGCONT)

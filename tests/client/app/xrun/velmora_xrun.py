@@ -17,6 +17,7 @@ driven by xdotool, pictures taken with ffmpeg's x11grab and their pixels checked
    doors and controllers reads, each text at 4.5:1 or more against its ground, and the fire
    alarm's colours are not the other alarms'.
 """
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -34,11 +35,29 @@ MARK = (255, 0, 255)  # the entry type's background colour in this run
 SANITIZER_SLOWDOWN = 4
 
 
-def sanitized(exe):
-    """Whether the program is a sanitizer build."""
+def _program_bytes(exe):
     with open(exe, 'rb') as f:
-        body = f.read()
-    return b'__asan_init' in body or b'__tsan_init' in body
+        return f.read()
+
+
+def address_sanitized(exe):
+    """Whether the program is an address-sanitizer build."""
+    body = _program_bytes(exe)
+    return b'libasan.so' in body or b'__asan_init' in body
+
+
+def sanitized(exe):
+    """Whether the program is a sanitizer build (address or thread)."""
+    body = _program_bytes(exe)
+    return b'libasan.so' in body or b'__asan_init' in body or b'__tsan_init' in body
+
+
+def load_module(path, name):
+    """A script of this folder loaded as a module under the given name."""
+    found = importlib.util.spec_from_file_location(name, path)
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
+    return mod
 
 def fail(msg):
     print('FAIL:', msg)
