@@ -23,6 +23,7 @@ function(vm_sdk_library sub)
     VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/sdk)
   target_compile_definitions(${name} PRIVATE MORVANE_BUILDING)
+  target_precompile_headers(${name} REUSE_FROM morvane_pch)
   # libMorvane.so links every sdk library whole; a dependency between two of them
   # is for the other users only (tests, benchmarks, fuzzers), or the shared
   # library would see the same archive with and without the whole-archive feature.
@@ -57,6 +58,16 @@ function(vm_client_library sub)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/client ${PROJECT_SOURCE_DIR}/sdk/api)
   target_link_libraries(${name} PUBLIC Qt6::Core ${A_DEPS})
+  target_precompile_headers(${name} REUSE_FROM velmora_pch)
+endfunction()
+
+# A program of one source runs moc only where that source declares a Qt class of its own: an empty
+# moc unit would still load the program's precompiled headers (about a second of compiling).
+function(vm_automoc_where_needed tgt src)
+  file(STRINGS ${src} qt_classes REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+  if(qt_classes)
+    set_target_properties(${tgt} PROPERTIES AUTOMOC ON)
+  endif()
 endfunction()
 
 # Maps a folder below tests/, bench/ or tests/fuzz/ (sdk/base, client/data) to its library.
@@ -89,9 +100,7 @@ function(vm_add_gtests)
     get_filename_component(base ${src} NAME_WE)
     set(tgt t_${prefix}_${base})
     add_executable(${tgt} ${src} ${A_SOURCES})
-    if(rel MATCHES "^client/")
-      set_target_properties(${tgt} PROPERTIES AUTOMOC ON)
-    endif()
+    vm_automoc_where_needed(${tgt} ${src})
     target_include_directories(${tgt} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${tgt} PRIVATE ${folderlib} ${A_LIBS} GTest::gtest GTest::gmock)
     if(TARGET vm_tsan_clone)
@@ -107,12 +116,10 @@ function(vm_add_gtests)
     else()
       target_link_libraries(${tgt} PRIVATE GTest::gtest_main)
     endif()
-    # The shared precompiled headers (tests/CMakeLists.txt): the Qt ones where the program has Qt
-    # Widgets through the client's test main, GoogleTest's and the standard ones elsewhere.
-    if(rel MATCHES "^client/" AND NOT own_main AND TARGET vm_test_pch_qt)
+    # The shared precompiled headers (tests/CMakeLists.txt): GoogleTest's, the standard ones and
+    # the client's Qt ones for the client's programs, GoogleTest's and the standard ones elsewhere.
+    if(rel MATCHES "^client/" AND TARGET vm_test_pch_qt)
       target_precompile_headers(${tgt} REUSE_FROM vm_test_pch_qt)
-    elseif(rel MATCHES "^client/" AND TARGET vm_test_pch_qtcore)
-      target_precompile_headers(${tgt} REUSE_FROM vm_test_pch_qtcore)
     elseif(TARGET vm_test_pch)
       target_precompile_headers(${tgt} REUSE_FROM vm_test_pch)
     endif()

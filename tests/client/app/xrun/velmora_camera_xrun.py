@@ -39,24 +39,33 @@ CLIP_SIZE = (320, 240)
 ENTRY = 11
 SOUND = 'saveok.wav'
 PAGE_SECONDS = 2
+FFMPEG_LIMIT = 60  # seconds an ffmpeg helper may take (it takes well under one)
 OPEN_DOOR_GROUP, OPEN_DOOR_BIT = 8, 2  # the right "OpenDoor" in the stored rights text
 
 
 # --- pictures -----------------------------------------------------------------------------------
 
+def ffmpeg(args):
+    """Runs ffmpeg on a bound: one that does not end (a picture it cannot split, a busy machine)
+    fails the run with its command instead of holding it until the test's own timeout."""
+    try:
+        subprocess.run(['ffmpeg', '-loglevel', 'error', '-y'] + args, check=True, timeout=FFMPEG_LIMIT)
+    except subprocess.TimeoutExpired:
+        fail('ffmpeg did not end within %d s: %s' % (FFMPEG_LIMIT, ' '.join(args)))
+
+
 def grab_rect(x, y, w, h, png):
     src = '%s+%d,%d' % (os.environ['DISPLAY'], x, y)
-    subprocess.run(['ffmpeg', '-loglevel', 'error', '-y', '-f', 'x11grab', '-video_size', '%dx%d' % (w, h),
-                    '-i', src, '-frames:v', '1', png], check=True)
+    ffmpeg(['-f', 'x11grab', '-video_size', '%dx%d' % (w, h), '-i', src, '-frames:v', '1', png])
 
 
 def best_psnr(picture, clip, w, h):
     """The highest PSNR (dB) of the picture against the clip's frames scaled to w x h."""
     stats = picture + '.psnr.txt'
-    subprocess.run(['ffmpeg', '-loglevel', 'error', '-y', '-loop', '1', '-i', picture, '-i', clip, '-lavfi',
-                    '[0:v]scale=%d:%d,format=rgb24[g];[1:v]scale=%d:%d,format=rgb24[r];'
-                    '[g][r]psnr=stats_file=%s:shortest=1' % (w, h, w, h, stats), '-f', 'null', '-'],
-                   check=True)
+    # The picture is read once and its frame repeated by the filter, so the run ends with the clip.
+    ffmpeg(['-i', picture, '-i', clip, '-lavfi',
+            '[0:v]scale=%d:%d,format=rgb24,loop=-1:1[g];[1:v]scale=%d:%d,format=rgb24[r];'
+            '[g][r]psnr=stats_file=%s:shortest=1' % (w, h, w, h, stats), '-f', 'null', '-'])
     best = 0.0
     for line in open(stats):
         m = re.search(r'psnr_avg:(\S+)', line)
