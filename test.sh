@@ -17,4 +17,8 @@ if [[ $kind == tsan ]]; then export TSAN_OPTIONS="halt_on_error=1 second_deadloc
 if [[ $kind == sanitize ]]; then
   export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 fi
-exec scripts/testenv ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
+# The suite waits more than it computes (four tests at a time keep two cores about 60 % busy):
+# a small machine runs at least four at once.
+jobs=$(nproc)
+(( jobs >= 4 )) || jobs=4
+exec scripts/testenv ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
