@@ -546,10 +546,7 @@ class Run:
         return xr_path(self.folder, 'Config.ini')
 
     def cleanup(self):
-        for p in xr.PROCS:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
+        xr.stop_all()
         if self.sim and self.sim.poll() is None:
             self.sim.terminate()
             self.sim.wait()

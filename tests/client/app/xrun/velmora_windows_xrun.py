@@ -283,10 +283,7 @@ def main():
             xr.ended(p, 'the close')
             print('velmora\'s windows (%s): caption states, edges, F11, message box: ok' % kind)
     finally:
-        for p in xr.PROCS:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
+        xr.stop_all()
         shutil.rmtree(tmp, ignore_errors=True)
 
 

@@ -379,10 +379,7 @@ def main():
             xr.ended(p, 'the close')
             print('velmora under a window manager: centred, moved by captions, sized by edges: ok')
     finally:
-        for p in xr.PROCS:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
+        xr.stop_all()
         shutil.rmtree(tmp, ignore_errors=True)
 
 

@@ -341,6 +341,14 @@ def start(exe, env):
     return p
 
 
+def stop_all():
+    """Kills and reaps every program this run started that is still running."""
+    for p in PROCS:
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+
+
 def output(p):
     """The end of what the program wrote (a sanitizer's report lands here)."""
     p.log.flush()
@@ -469,10 +477,7 @@ def main():
         print('velmora X run (%s): login, second starts, main window, seeded map, events, new types, close: ok'
               % engine)
     finally:
-        for p in PROCS:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
+        stop_all()
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(runtime, ignore_errors=True)
         if pg_db:
