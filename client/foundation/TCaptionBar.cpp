@@ -446,7 +446,7 @@ bool X11WindowManagerRuns(void *ADisplay, void *AConnection)
     static const char name[] = "_NET_SUPPORTING_WM_CHECK";
     xcb_intern_atom_reply_t *a =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
-    const xcb_atom_t check = a ? a->atom : XCB_ATOM_NONE;
+    const xcb_atom_t check = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(a);
     if (check == XCB_ATOM_NONE)
         return false;

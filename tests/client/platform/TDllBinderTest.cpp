@@ -32,8 +32,9 @@ TEST(TDllBinderTest, ADependencyBesideTheLibraryIsFoundThere)
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString lib = folder + QStringLiteral("libvm_test_dlltop.so");
         ASSERT_TRUE(QFile::copy(QString::fromStdString(top), lib));
-        if (c.withBase)
+        if (c.withBase) {
             ASSERT_TRUE(QFile::copy(QString::fromStdString(base), folder + QStringLiteral("libvm_test_dllbase.so")));
+        }
         TDllBinder binder;
         EXPECT_EQ(binder.Load(lib), c.loads) << binder.Error().toStdString();
         if (!c.loads) {

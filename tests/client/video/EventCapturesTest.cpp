@@ -84,8 +84,9 @@ TEST_F(EventCapturesTest, APictureIsWrittenOffTheUIThreadAndToldOnIt)
         EXPECT_FALSE(TEventCaptures::Pending(file));
         EXPECT_EQ(QFile::exists(file), c.Saved);
         EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part"))) << "no temporary file is left";
-        if (c.Saved)
+        if (c.Saved) {
             EXPECT_EQ(vmtest::ProbeSize(file), QStringLiteral("mjpeg,64,48"));
+        }
         const TEventCaptures::RCounts after = TEventCaptures::Counts();
         EXPECT_EQ(after.Written - before.Written, c.Saved ? 1 : 0);
         EXPECT_EQ(after.Failed - before.Failed, c.Saved ? 0 : 1);

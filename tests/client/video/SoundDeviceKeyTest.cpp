@@ -37,8 +37,9 @@ TEST(SoundDeviceKey, WrittenWithItsDefaultOnlyWhenMissing)
         IniFile ini(config);
         EXPECT_EQ(ini.ReadString(QStringLiteral("Sound"), QStringLiteral("PcmDevice"), QStringLiteral("<none>")),
                   QString::fromUtf8(c.device));
-        if (c.file && QByteArray(c.file).contains("UpTimeHour"))
+        if (c.file && QByteArray(c.file).contains("UpTimeHour")) {
             EXPECT_EQ(ini.ReadInteger(QStringLiteral("RUNCONFIG"), QStringLiteral("UpTimeHour"), 0), 2);
+        }
         // An empty value means the default device to the store (as before).
         const QString want = *c.device ? QString::fromUtf8(c.device) : QStringLiteral("default");
         EXPECT_EQ(TAllPlaySound(exe).PcmDevice, want);

@@ -198,8 +198,8 @@ TEST_F(VideoWindowIdTest, VendorLiveViewsReopenOnTheNewWindowAndDrawThere)
             return std::any_of(all.begin(), all.end(), [&](const std::string &s) {
                 return s.rfind(prefix + " ", 0) == 0 &&
                        (!suffix ||
-                        s.size() >= std::strlen(suffix) &&
-                            s.compare(s.size() - std::strlen(suffix), std::string::npos, suffix) == 0);
+                        (s.size() >= std::strlen(suffix) &&
+                         s.compare(s.size() - std::strlen(suffix), std::string::npos, suffix) == 0));
             });
         };
         RCameraInfo cam;

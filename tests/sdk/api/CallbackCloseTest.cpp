@@ -231,8 +231,9 @@ TEST_P(CallbackCloseTest, ReturnsAtOnceAndTheObjectCallsBackNoMore)
     if (c.source == Source::ConnectionState) {
         // Streaming first, then the device stops answering keep-alives.
         ASSERT_TRUE(waitFor([] { return g.frames > 3; }));
-        if (players)
+        if (players) {
             ASSERT_TRUE(waitFor([] { return g.draws > 1; }));
+        }
         ASSERT_TRUE(sim.control(R"({"do": "fault", "switch": "refuse=-512:11007"})"));
     }
 
@@ -263,8 +264,9 @@ TEST_P(CallbackCloseTest, ReturnsAtOnceAndTheObjectCallsBackNoMore)
         EXPECT_EQ(-3, SDK_MessageCenter_Open(center));
         break;
     }
-    if (players) // the other player, on the same pool of decoder threads, goes on drawing
+    if (players) { // the other player, on the same pool of decoder threads, goes on drawing
         EXPECT_TRUE(waitFor([&] { return g.otherDraws > otherDrawsThen + 3; }));
+    }
 
     // What the callback left open is closed from here as usual.
     SDK_VideoController_Close(video);
@@ -393,8 +395,9 @@ TEST(KeepAliveReattachment, GoesOnWhileTheFrameCallbackAsksForKeyFrames)
         else
             ASSERT_TRUE(sim.restart());
         ASSERT_TRUE(waitFor([&] { return gRestored >= round; }, 15000)) << "4097 never arrived";
-        if (round == 1)
+        if (round == 1) {
             ASSERT_TRUE(sim.control(R"({"do": "clear-faults"})"));
+        }
         const int before = gKeyFrameFrames;
         EXPECT_TRUE(waitFor([&] { return gKeyFrameFrames > before + 5; })) << "no frames on the new session";
     }
@@ -611,8 +614,9 @@ TEST(CountedArrays, ACountAboveTheBoundIsRefused)
         int handle = 0;
         LoginInfo local = loginInfo(0);
         EXPECT_EQ(r.discovery, CMS_DeviceDiscovery_Init(&handle, &local, items.data(), 0, 10));
-        if (r.discovery == 0)
+        if (r.discovery == 0) {
             EXPECT_EQ(0, CMS_DeviceDiscovery_Stop(handle));
+        }
     }
     EXPECT_EQ(0, SDK_DeviceController_Close(device));
     EXPECT_EQ(0, SDK_Logout(login));

@@ -216,8 +216,9 @@ TEST_P(PlayerRefusal, StopsAfterTheLimitAndTellsTheCaller)
     ASSERT_TRUE(waitFor([&] { return SDK_RemoteLivePlayer_GetPictureSize(player, &width, &height) == 0 && width > 0; }));
 
     ASSERT_TRUE(sim.control(R"({"do": "set-password", "password": "changed"})"));
-    if (c.keepAliveFails)
+    if (c.keepAliveFails) {
         ASSERT_TRUE(sim.control(R"({"do": "fault", "switch": "refuse=-512:11007"})"));
+    }
     const size_t before = logins(sim);
     ASSERT_TRUE(sim.control(R"({"do": "close-data"})")); // the player's stream breaks
     // The player waits 2 s, then 4 s between its tries: the third is done within 10 s.

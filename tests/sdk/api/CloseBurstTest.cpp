@@ -47,8 +47,9 @@ TEST_P(CloseBurst, NothingWaitsBehindTheQueueAndTheProcessEnds)
         EXPECT_LT(t.slowestCloseMs, kCallBoundMs) << "slowest Close";
         EXPECT_LT(t.logoutMs, kCallBoundMs) << "the Logout after the closes";
     }
-    if (c.run.uninit)
+    if (c.run.uninit) {
         EXPECT_LT(t.uninitMs, kUnInitBoundMs);
+    }
     EXPECT_GE(t.endMs, 0);
     EXPECT_LT(t.endMs, kEndBoundMs) << "from the exit call to the process's end";
 }

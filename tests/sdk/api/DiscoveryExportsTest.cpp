@@ -286,8 +286,9 @@ TEST_P(DiscoveryFamilyTest, ModifierSendsTheSettingsAndReadsTheAnswer)
     // Sent from the adapter, from the port the answer is awaited on.
     const std::string from = requests[0]["udp"].asText();
     EXPECT_EQ(":31002", from.substr(from.size() - 6)) << from;
-    if (f.version == 1)
+    if (f.version == 1) {
         EXPECT_EQ("10.99.0.1:31002", from);
+    }
     // A refusal is the device's code, in either reply form.
     EXPECT_EQ(-508, CMS_DeviceModifyer_SetHostNetwork(&local, &settings, "admin", "wrong", "DEVSIM-0001"));
     ASSERT_TRUE(sim->control(R"({"do": "modify-reply", "cmd": 10000})"));

@@ -221,8 +221,9 @@ TEST_F(RecordExports, VideoControllerStreamModesDeliverCheckedStreams)
         ASSERT_EQ(0, checked.status) << checked.errorText();
         ASSERT_GE(checked.frames.size(), 30u);
         EXPECT_TRUE(checked.frames[0].key) << "the controller waits for a key frame";
-        if (c.mode == 2 && c.packFormat == 1)
+        if (c.mode == 2 && c.packFormat == 1) {
             EXPECT_EQ(1, checked.frames[0].discontinuity);
+        }
         EXPECT_EQ(c.probe, probe(path, 0));
         EXPECT_TRUE(followsSource(frameMd5(path, 0), source, 4));
         SDK_Logout(m_login);

@@ -304,10 +304,12 @@ TEST_F(EnginePacing, ALiveViewThatCannotKeepUpDropsWholeGroupsAndSaysSo)
         };
         EXPECT_EQ(lines("live view cannot keep up: dropping whole groups of pictures"), 1) << log;
         EXPECT_EQ(lines("live view keeps up again (" + std::to_string(p.droppedFrames()) + " frames dropped)"), 1) << log;
-        if (row.maxLagUs)
+        if (row.maxLagUs) {
             EXPECT_LE(worstLag, row.maxLagUs);
-        if (row.maxQueueBytes)
+        }
+        if (row.maxQueueBytes) {
             EXPECT_LE(worstBytes, row.maxQueueBytes);
+        }
         p.close();
     }
     unsetenv("VM_MORVANE_STDERR");

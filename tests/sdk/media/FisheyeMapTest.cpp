@@ -99,8 +99,9 @@ TEST_P(FisheyeMaps, MatchesTheReference)
             const std::string diag = testing::internal::GetCapturedStderr();
             ASSERT_EQ(result != 0, refRefuses) << ref << "\n" << diag;
             if (refRefuses) {
-                if (jsonInt(ref, "check") != 0)
+                if (jsonInt(ref, "check") != 0) {
                     EXPECT_NE(diag.find("Fisheye::checkParam: " + jsonText(ref, "text")), std::string::npos) << diag;
+                }
                 ++refused;
                 continue;
             }

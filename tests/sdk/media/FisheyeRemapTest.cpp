@@ -190,8 +190,9 @@ TEST(FisheyeRemap, PlainRegionsAreScaled)
                 worst = std::max(worst, std::abs(int(o.u[(c.region.outY / 2 + y) * o.uvStride + c.region.outX / 2 + x]) -
                                                  int(refU[y * (c.scaledW / 2) + x])));
         EXPECT_LE(worst, 1);
-        if (c.region.outX > 0) // nothing written outside the rectangle
+        if (c.region.outX > 0) { // nothing written outside the rectangle
             EXPECT_EQ(o.y[0], 0);
+        }
     }
 }
 

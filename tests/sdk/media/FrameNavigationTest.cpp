@@ -144,8 +144,9 @@ TEST(FrameNavigationTest, IndexesAFileGivenInBlocks)
         EXPECT_EQ(0, at % 188) << i;
         EXPECT_EQ(0x47, w.bytes[at]) << i;
         EXPECT_EQ(0x40, w.bytes[at + 1] & 0x40) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(positions[i - 1], at);
+        }
     }
     EXPECT_EQ(int64_t((900000 + 10 * 3600) / 90000.0 * 1000000), times[1]);
     DataBuffer tiny;

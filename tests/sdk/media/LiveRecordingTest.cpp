@@ -601,8 +601,9 @@ TEST(ZQLiveRecorderTest, TinyTmpfsInsideItsNamespace)
         const Checked c = check(kindOf(format), path, kHeaderSize);
         EXPECT_EQ(0, c.status) << c.errorText();
         EXPECT_GT(c.frames.size(), 10u);
-        if (format == 1)
+        if (format == 1) {
             EXPECT_EQ(0u, (std::filesystem::file_size(path) - kHeaderSize) % 188);
+        }
         EXPECT_EQ(header(), TempFolder::read(path).substr(0, kHeaderSize));
         std::filesystem::remove(path);
     }

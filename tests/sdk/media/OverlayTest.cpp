@@ -122,8 +122,9 @@ TEST(DrawHelpers, OperationsOnABareBuffer)
         c.draw(*h);
         h->end();
         EXPECT_TRUE(near(b.at(c.x, c.y), c.rgb)) << c.what << ": " << text(b.at(c.x, c.y));
-        if (std::string(c.what) == "an empty polygon draws nothing")
+        if (std::string(c.what) == "an empty polygon draws nothing") {
             EXPECT_EQ(b.litIn(0, 0, kW, kH), 0);
+        }
     }
 }
 

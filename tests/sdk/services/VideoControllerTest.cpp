@@ -247,8 +247,9 @@ TEST_F(VideoControllerTest, FaceStreamStopClosesTheConsumerOnlyWithoutVideo)
     for (const bool withVideo : {false, true}) {
         SCOPED_TRACE(withVideo ? "video started" : "no video stream");
         ASSERT_NO_FATAL_FAILURE(start("h264", "packet"));
-        if (withVideo)
+        if (withVideo) {
             ASSERT_EQ(0, controller->startVideo());
+        }
         ASSERT_EQ(0, controller->startFaceStream(5));
         ASSERT_EQ(0, controller->stopFaceStream());
         // The login, 12005, 13001, then 13003 or (at the end) 13005, and 20083 twice; each request
