@@ -24,6 +24,8 @@ constexpr int kTakeDownMs = 2500;
 
 // The sequence of the job the calling worker runs (0 elsewhere).
 thread_local uint64_t current = 0;
+// How many EndGates this thread holds (the end does not wait for its own thread's calls).
+thread_local int gatesHere = 0;
 
 struct Worker
 {
@@ -42,6 +44,7 @@ struct ReleaseQueue
     int running = 0; // workers inside loop()
     int busy = 0;    // jobs being run
     bool finished = false;
+    int admitted = 0; // EndGates held: Opens and logins under way
     bool exitHookSet = false;
     // Jobs left unrun at the process's end (see runUnqueued): kept here, so their objects stay
     // reachable rather than lost.
@@ -146,16 +149,21 @@ void waitForEarlierJobs()
     q.idle.wait(guard, [&] { return q.unfinished.empty() || *q.unfinished.begin() >= mine; });
 }
 
-void runUnqueued(std::function<void()> job)
+// A job the queue did not take: false when it is left unrun. Once the end has begun the library's
+// objects are taken down beside it (the static ones by the exit), so a job run now on the
+// caller's thread could use what goes; inside a callback this thread may be one the job stops.
+bool runUnqueued(std::function<void()> &job)
 {
-    if (CallbackScope::active()) {
-        // The process is ending and this thread may be one the job stops: left unrun on purpose.
+    {
         ReleaseQueue &q = queue();
         std::lock_guard<std::mutex> guard(q.lock);
-        q.leftUnrun.push_back(std::move(job));
-        return;
+        if (q.finished || CallbackScope::active()) {
+            q.leftUnrun.push_back(std::move(job));
+            return false;
+        }
     }
-    job();
+    job(); // no worker could start: here, at once
+    return true;
 }
 } // namespace
 
@@ -178,7 +186,7 @@ void deferRelease(std::function<void()> job)
     // (its stream stopped, its handle gone), and the farewells it still says are bounded by the
     // device's time-outs and, at the end, cut short (finishDeferredReleases).
     if (!enqueue(queue(), job))
-        runUnqueued(std::move(job));
+        runUnqueued(job);
 }
 
 int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier)
@@ -200,11 +208,8 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
         outcome->ready = true;
         outcome->done.notify_all();
     };
-    if (!enqueue(queue(), wrapped)) {
-        if (CallbackScope::active())
-            return late;
-        wrapped();
-    }
+    if (!enqueue(queue(), wrapped) && !runUnqueued(wrapped))
+        return late;
     std::unique_lock<std::mutex> guard(outcome->lock);
     if (!outcome->done.wait_for(guard, std::chrono::milliseconds(boundMs), [&] { return outcome->ready; }))
         return late;
@@ -218,15 +223,20 @@ void finishDeferredReleases()
     if (q.finished)
         return;
     q.finished = true;
+    q.idle.notify_all(); // an Open waiting for room goes on (and ends) now
     const auto self = std::this_thread::get_id();
+    const int ownGates = gatesHere;
     const auto othersEnded = [&] {
+        if (q.admitted > ownGates)
+            return false;
         for (Worker &w : q.workers)
             if (!w.ended && w.thread.get_id() != self)
                 return false;
         return true;
     };
-    // What is queued gets a moment to say its farewells; then every wait for a device ends at
-    // once (the process is ending) and the rest is only taken down here.
+    // What is queued, and the Opens and logins under way, get a moment to say their farewells;
+    // then every wait for a device ends at once (the process is ending) and the rest is only taken
+    // down here.
     if (!q.idle.wait_for(guard, std::chrono::milliseconds(kFarewellMs), othersEnded)) {
         guard.unlock();
         Socket::abandonWaits();
@@ -263,11 +273,26 @@ bool waitForDeferredReleases(int boundMs)
     return done;
 }
 
-bool deferredReleasesFinished()
+EndGate::EndGate()
 {
     ReleaseQueue &q = queue();
     std::lock_guard<std::mutex> guard(q.lock);
-    return q.finished;
+    if (q.finished)
+        return;
+    ++q.admitted;
+    ++gatesHere;
+    m_admitted = true;
+}
+
+EndGate::~EndGate()
+{
+    if (!m_admitted)
+        return;
+    ReleaseQueue &q = queue();
+    std::lock_guard<std::mutex> guard(q.lock);
+    --q.admitted;
+    --gatesHere;
+    q.idle.notify_all();
 }
 
 int pendingDeferredReleases()

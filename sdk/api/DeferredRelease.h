@@ -27,16 +27,30 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
 // Stops taking jobs and ends the workers, for the library's unload and the process's end, within
 // about 3.5 s whatever the devices do: what is queued may talk to its devices for 1 s, then
 // every wait for a device ends at once (Socket::abandonWaits) and the rest is taken down without
-// them. A worker held up longer (inside a host's callback) is left to the process's end. A later
-// job runs on the calling thread at once, except inside a callback: the callback's own thread
-// may be one the job would stop, so that job is left unrun (its object is never destroyed).
+// them; the Opens and logins under way (EndGate) are waited for within the same bound. A worker
+// held up longer (inside a host's callback) is left to the process's end. A later job is left
+// unrun, on whatever thread it is asked (its object stays reachable, never destroyed): the
+// library's objects are taken down beside it, and inside a callback its thread may be one the
+// job would stop.
 void finishDeferredReleases();
 // Waits until every job queued so far has run, at most boundMs; false when some are still
 // running then (SDK_UnInit, tests).
 bool waitForDeferredReleases(int boundMs);
-// True once finishDeferredReleases ran: the process is ending (or the library is unloading), and
-// the exports that open something refuse at once (-6) rather than start work that the ending
-// would cut.
-bool deferredReleasesFinished();
+// Held by an export that opens something (a login, a live player) for the whole call: admitted
+// unless finishDeferredReleases has begun (the process is ending or the library unloading; the
+// export then answers -6 rather than start work that the ending would cut), and the end waits
+// for the admitted ones, so none runs on while the library's objects are destroyed.
+class EndGate
+{
+public:
+    EndGate();
+    ~EndGate();
+    EndGate(const EndGate &) = delete;
+    EndGate &operator=(const EndGate &) = delete;
+    bool admitted() const { return m_admitted; }
+
+private:
+    bool m_admitted = false;
+};
 // How many jobs are queued or running (tests).
 int pendingDeferredReleases();

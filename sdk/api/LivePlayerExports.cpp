@@ -105,7 +105,8 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handl
     // No -3 step: an unknown login handle is -4 as well.
     if (manager.find(loginHandle, HandleKind::Login, login, false) != 0 || !handle)
         return -4;
-    if (deferredReleasesFinished())
+    const EndGate gate;
+    if (!gate.admitted())
         return -6; // the process is ending
     auto entry = std::make_shared<LivePlayerEntry>();
     RemotePlayerParam p;

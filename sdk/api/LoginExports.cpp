@@ -32,7 +32,8 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
 {
     if (!info || !handle)
         return -4;
-    if (deferredReleasesFinished())
+    const EndGate gate;
+    if (!gate.admitted())
         return -6; // the process is ending
     // Before SDK_Init no transfer factory is registered: "Network protocol was not supported."
     if (!TransferFactoryMap::getInstance()->getFactory(kTCPTransferType))

@@ -3,7 +3,8 @@
 // bench_CloseBurstBench: the program starts itself again as the child (one fresh process per
 // run), which logs in to the simulator, opens N players, optionally freezes the simulator, closes
 // them all, optionally calls SDK_UnInit, reports its timings on standard output and exits. The
-// other kind loops opens and closes on a second thread while the main thread exits.
+// other kind loops opens and closes on a second thread while the main thread exits, and may
+// close players of that thread's once the exit has begun.
 
 #include "api/Morvane.h"
 #include "sdk/api/ApiTestKit.h"
@@ -32,7 +33,7 @@ inline const char *const kChildSwitch = "--close-burst-child";
 struct Run
 {
     bool loop = false;   // open and close on a second thread while main exits
-    int players = 250;
+    int players = 250;   // with loop: held by that thread and closed once the end has begun
     bool freeze = false; // SIGSTOP the simulator after the opens
     bool uninit = false; // SDK_UnInit after the closes
 };
@@ -65,12 +66,23 @@ inline long msBetween(Clock::time_point a, Clock::time_point b)
     if (SDK_Login(&login, &info, 1000) != 0)
         std::_Exit(3);
     if (run.loop) {
-        std::thread([login] {
+        // With players, the thread holds them until an Open says the end has begun (-6), then
+        // closes them while the exit takes the library's objects down.
+        std::vector<int> held(size_t(run.players));
+        for (int &p : held)
+            if (SDK_RemoteLivePlayer_Open(login, apitest::playerParam(0), &p) != 0)
+                std::_Exit(3);
+        std::thread([login, held] {
             for (;;) {
                 int player = 0;
-                if (SDK_RemoteLivePlayer_Open(login, apitest::playerParam(0), &player) == 0)
+                const int r = SDK_RemoteLivePlayer_Open(login, apitest::playerParam(0), &player);
+                if (r == 0)
                     SDK_RemoteLivePlayer_Close(player);
+                else if (r == -6 && !held.empty())
+                    break;
             }
+            for (int p : held)
+                SDK_RemoteLivePlayer_Close(p);
         }).detach();
         std::this_thread::sleep_for(std::chrono::seconds(1));
         std::printf("looping\nexit\n");

@@ -1,6 +1,7 @@
 // A host that ends right after a burst of closes, one child process per row: 250 live players
 // opened and closed against an answering simulator, then exit; 300 against a frozen one with
-// SDK_UnInit before the exit; and an exit while a second thread opens and closes in a loop. No
+// SDK_UnInit before the exit; an exit while a second thread opens and closes in a loop, and one
+// while it closes the players it held once the exit has begun. No
 // Close or Logout waits behind the queued ends, SDK_UnInit returns within its bound and the
 // process ends by itself soon after its exit call.
 #include "sdk/api/CloseBurstChild.h"
@@ -59,6 +60,8 @@ const Case kCases[] = {
     // More closes than the release queue holds: none may wait for room.
     {"UnInitAfter300ClosesFrozen", {false, 300, true, true}},
     {"ExitDuringOpenCloseLoop", {true, 0, false, false}},
+    // Closes asked while the exit destroys the library's objects: they must not use them.
+    {"ClosesWhileTheExitRuns", {true, 20, false, false}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CloseBurst, ::testing::ValuesIn(kCases),
