@@ -44,7 +44,8 @@ struct ReleaseQueue
     int running = 0; // workers inside loop()
     int busy = 0;    // jobs being run
     bool finished = false;
-    int admitted = 0; // EndGates held: Opens and logins under way
+    bool abandoned = false; // the end's bound passed: no job is started or destroyed any more
+    int admitted = 0;       // EndGates held: Opens and logins under way
     bool exitHookSet = false;
     // Jobs left unrun at the process's end (see runUnqueued): kept here, so their objects stay
     // reachable rather than lost.
@@ -62,8 +63,16 @@ struct ReleaseQueue
             guard.unlock();
             current = sequence;
             job();
-            job = nullptr; // the object goes here, outside the lock
             guard.lock();
+            if (abandoned) {
+                // Ended after the end's bound, while the exit takes the library's objects down:
+                // its object stays.
+                leftUnrun.push_back(std::move(job));
+            } else {
+                guard.unlock();
+                job = nullptr; // the object goes here, outside the lock
+                guard.lock();
+            }
             --busy;
             unfinished.erase(sequence);
             idle.notify_all();
@@ -241,7 +250,17 @@ void finishDeferredReleases()
         guard.unlock();
         Socket::abandonWaits();
         guard.lock();
-        q.idle.wait_for(guard, std::chrono::milliseconds(kTakeDownMs), othersEnded);
+        if (!q.idle.wait_for(guard, std::chrono::milliseconds(kTakeDownMs), othersEnded)) {
+            // What has not started by now is left to the process's end like an object never
+            // closed (its object stays): no worker starts a job beside the exit's destruction.
+            for (auto &queued : q.jobs) {
+                q.leftUnrun.push_back(std::move(queued.second));
+                q.unfinished.erase(queued.first);
+            }
+            q.jobs.clear();
+            q.abandoned = true;
+            q.idle.notify_all();
+        }
     }
     // A worker still inside a job now is stuck in a host's callback: left to the process's end
     // (its thread object stays in the queue, which is never destroyed).

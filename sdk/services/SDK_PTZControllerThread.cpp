@@ -1,5 +1,6 @@
 #include "services/SDK_PTZControllerThread.h"
 
+#include "base/Socket.h"
 #include "services/PTZOperationText.h"
 
 #include <cstdio>
@@ -106,7 +107,9 @@ int SDK_PTZControllerThread::close()
             std::lock_guard<std::mutex> guard(m_timingLock);
             settle = m_timing.closeSettleMs;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(settle));
+        // Once the library's end gave up waiting for devices there is no device to settle for.
+        if (!Socket::waitsAbandoned())
+            std::this_thread::sleep_for(std::chrono::milliseconds(settle));
         m_quit = true;
         m_sleepWake.notify_all();
         m_thread->stop();

@@ -1,10 +1,10 @@
 #pragma once
 // A host process that ends right after a burst of live player closes, for CloseBurstTest and
 // bench_CloseBurstBench: the program starts itself again as the child (one fresh process per
-// run), which logs in to the simulator, opens N players, optionally freezes the simulator, closes
-// them all, optionally calls SDK_UnInit, reports its timings on standard output and exits. The
-// other kind loops opens and closes on a second thread while the main thread exits, and may
-// close players of that thread's once the exit has begun.
+// run), which logs in to the simulator, opens N players (or PTZ controllers), optionally freezes
+// the simulator, closes them all, optionally calls SDK_UnInit, reports its timings on standard
+// output and exits. The other kind loops opens and closes on a second thread while the main
+// thread exits, and may close players of that thread's once the exit has begun.
 
 #include "api/Morvane.h"
 #include "sdk/api/ApiTestKit.h"
@@ -36,6 +36,7 @@ struct Run
     int players = 250;   // with loop: held by that thread and closed once the end has begun
     bool freeze = false; // SIGSTOP the simulator after the opens
     bool uninit = false; // SDK_UnInit after the closes
+    bool ptz = false;    // PTZ controllers in place of live players (not with loop)
 };
 
 // What the parent saw: -1 for a value the child never reported.
@@ -89,16 +90,22 @@ inline long msBetween(Clock::time_point a, Clock::time_point b)
         std::exit(0);
     }
     std::vector<int> players(size_t(run.players));
-    for (int &p : players)
-        if (SDK_RemoteLivePlayer_Open(login, apitest::playerParam(0), &p) != 0)
+    for (int &p : players) {
+        const int r = run.ptz ? SDK_PTZController_OpenPTZ(login, 1, &p)
+                              : SDK_RemoteLivePlayer_Open(login, apitest::playerParam(0), &p);
+        if (r != 0)
             std::_Exit(3);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // streams running
     if (run.freeze && ::kill(simulator, SIGSTOP) != 0)
         std::_Exit(3);
     long slowest = 0;
     for (int p : players) {
         const auto start = Clock::now();
-        SDK_RemoteLivePlayer_Close(p);
+        if (run.ptz)
+            SDK_PTZController_ClosePTZ(p);
+        else
+            SDK_RemoteLivePlayer_Close(p);
         slowest = std::max(slowest, msBetween(start, Clock::now()));
     }
     const auto logoutStart = Clock::now();
@@ -135,9 +142,10 @@ inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
         ::close(out[0]);
         ::close(out[1]);
         const std::string args[] = {run.loop ? "1" : "0", std::to_string(run.players), run.freeze ? "1" : "0",
-                                    run.uninit ? "1" : "0", std::to_string(port), std::to_string(simulator)};
+                                    run.uninit ? "1" : "0", run.ptz ? "1" : "0", std::to_string(port),
+                                    std::to_string(simulator)};
         execl("/proc/self/exe", "close-burst-child", kChildSwitch, args[0].c_str(), args[1].c_str(), args[2].c_str(),
-              args[3].c_str(), args[4].c_str(), args[5].c_str(), static_cast<char *>(nullptr));
+              args[3].c_str(), args[4].c_str(), args[5].c_str(), args[6].c_str(), static_cast<char *>(nullptr));
         std::_Exit(127);
     }
     ::close(out[1]);
@@ -180,13 +188,14 @@ inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
 // main's part: true when this process is the child (it then never returns).
 inline void runChildIfAsked(int argc, char **argv)
 {
-    if (argc == 8 && std::strcmp(argv[1], kChildSwitch) == 0) {
+    if (argc == 9 && std::strcmp(argv[1], kChildSwitch) == 0) {
         Run run;
         run.loop = std::atoi(argv[2]) != 0;
         run.players = std::atoi(argv[3]);
         run.freeze = std::atoi(argv[4]) != 0;
         run.uninit = std::atoi(argv[5]) != 0;
-        runChild(run, std::atoi(argv[6]), pid_t(std::atoi(argv[7])));
+        run.ptz = std::atoi(argv[6]) != 0;
+        runChild(run, std::atoi(argv[7]), pid_t(std::atoi(argv[8])));
     }
 }
 

@@ -1,9 +1,9 @@
 // A host that ends right after a burst of closes, one child process per row: 250 live players
 // opened and closed against an answering simulator, then exit; 300 against a frozen one with
 // SDK_UnInit before the exit; an exit while a second thread opens and closes in a loop, and one
-// while it closes the players it held once the exit has begun. No
-// Close or Logout waits behind the queued ends, SDK_UnInit returns within its bound and the
-// process ends by itself soon after its exit call.
+// while it closes the players it held once the exit has begun; 100 PTZ controllers closed, then
+// exit. No Close or Logout waits behind the queued ends, SDK_UnInit returns within its bound and
+// the process ends by itself soon after its exit call.
 #include "sdk/api/CloseBurstChild.h"
 #include "support/DevSim.h"
 
@@ -19,6 +19,7 @@ struct Case
 {
     const char *name;
     closeburst::Run run;
+    long endBoundMs;
 };
 
 // The calls promise 200 ms and SDK_UnInit 2 s, the process's end about 3.5 s after its exit
@@ -26,6 +27,9 @@ struct Case
 constexpr long kCallBoundMs = 800;
 constexpr long kUnInitBoundMs = 2500;
 constexpr long kEndBoundMs = 8000;
+// Below the end's own bound (1 s of farewells, 2.5 s of taking down): an end that ran it out
+// left jobs running beside the exit's destruction.
+constexpr long kWithinTheEndsBoundMs = 3400;
 
 class CloseBurst : public ::testing::TestWithParam<Case>
 {
@@ -52,16 +56,19 @@ TEST_P(CloseBurst, NothingWaitsBehindTheQueueAndTheProcessEnds)
         EXPECT_LT(t.uninitMs, kUnInitBoundMs);
     }
     EXPECT_GE(t.endMs, 0);
-    EXPECT_LT(t.endMs, kEndBoundMs) << "from the exit call to the process's end";
+    EXPECT_LT(t.endMs, c.endBoundMs) << "from the exit call to the process's end";
 }
 
 const Case kCases[] = {
-    {"ExitRightAfter250Closes", {false, 250, false, false}},
+    {"ExitRightAfter250Closes", {false, 250, false, false}, kEndBoundMs},
     // More closes than the release queue holds: none may wait for room.
-    {"UnInitAfter300ClosesFrozen", {false, 300, true, true}},
-    {"ExitDuringOpenCloseLoop", {true, 0, false, false}},
+    {"UnInitAfter300ClosesFrozen", {false, 300, true, true}, kEndBoundMs},
+    {"ExitDuringOpenCloseLoop", {true, 0, false, false}, kEndBoundMs},
     // Closes asked while the exit destroys the library's objects: they must not use them.
-    {"ClosesWhileTheExitRuns", {true, 20, false, false}},
+    {"ClosesWhileTheExitRuns", {true, 20, false, false}, kEndBoundMs},
+    // Each PTZ close lets the device settle for 200 ms: 100 of them outlast the end's bound
+    // unless the end stops waiting for the device.
+    {"ExitRightAfter100PTZCloses", {false, 100, false, false, true}, kWithinTheEndsBoundMs},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CloseBurst, ::testing::ValuesIn(kCases),
