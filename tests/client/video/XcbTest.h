@@ -1,7 +1,8 @@
 #pragma once
 
 // The main() and the screen grab of the video tests that draw into real X windows: a private Xvfb
-// of the given screen size (screenshots must not meet other test processes' windows), Qt on xcb.
+// of the given screen size (screenshots must not meet other test processes' windows) that outlives
+// the library's exit work, Qt on xcb.
 
 #include "sdk/media/XDisplays.h"
 
@@ -14,7 +15,7 @@
 
 inline int RunOnPrivateXvfb(int argc, char **argv, const char *screen)
 {
-    xtest::PrivateXvfb xvfb(true, screen);
+    xtest::xvfbUntilExit(true, screen);
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

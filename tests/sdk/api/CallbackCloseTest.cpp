@@ -161,7 +161,7 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_EQ(0, SDK_Init());
-        xvfb = new xtest::PrivateXvfb();
+        xvfb = &xtest::xvfbUntilExit();
         char folder[] = "/tmp/cbclose-XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(folder));
         dir = folder;
@@ -174,8 +174,6 @@ protected:
     {
         std::remove(clip.c_str());
         ::rmdir(dir.c_str());
-        delete xvfb;
-        xvfb = nullptr;
     }
 
     int openPlayer(int loginHandle, unsigned long window, SDKUserData user)

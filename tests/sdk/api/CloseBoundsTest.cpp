@@ -59,7 +59,7 @@ class CloseBounds : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        xvfb = new xtest::PrivateXvfb();
+        xvfb = &xtest::xvfbUntilExit();
         clip = new apitest::Clip(25);
         ASSERT_TRUE(clip->made());
     }
@@ -67,8 +67,6 @@ protected:
     {
         delete clip;
         clip = nullptr;
-        delete xvfb;
-        xvfb = nullptr;
     }
     static std::vector<std::string> simArgs() { return {"--media", clip->path(), "--fps", "25", "--size", "160x120"}; }
     static xtest::PrivateXvfb *xvfb;

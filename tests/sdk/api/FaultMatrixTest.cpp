@@ -154,7 +154,7 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_EQ(0, SDK_Init());
-        xvfb = new xtest::PrivateXvfb();
+        xvfb = &xtest::xvfbUntilExit();
         char folder[] = "/tmp/faultmatrix-XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(folder));
         dir = folder;
@@ -169,8 +169,6 @@ protected:
     {
         std::remove(clip.c_str());
         ::rmdir(dir.c_str());
-        delete xvfb;
-        xvfb = nullptr;
     }
 
     void TearDown() override

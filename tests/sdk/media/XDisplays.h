@@ -92,6 +92,20 @@ private:
     std::string m_name;
 };
 
+// The server of a test program that draws through the library, made on its main thread: it stays
+// up until after the library's exit work (an exit hook made before the first login runs after the
+// library's own), which may still close players that talk to it; a write to a server that is gone
+// ends the process with SIGPIPE.
+inline PrivateXvfb &xvfbUntilExit(bool sharedMemory = true, const char *screen = "640x480x24")
+{
+    static PrivateXvfb *server = nullptr;
+    if (!server) {
+        server = new PrivateXvfb(sharedMemory, screen);
+        std::atexit([] { delete server; });
+    }
+    return *server;
+}
+
 // A mapped top-level window with a white background at (0, 0).
 class Window
 {
