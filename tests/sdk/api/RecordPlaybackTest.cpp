@@ -123,13 +123,14 @@ TEST_F(RecordPlaybackTest, PlaysEveryFrameThenControlsAndCloses)
     ASSERT_EQ(0, SDK_RecordDateController_Open(login, 1, segmentData(), &handle));
     ASSERT_NE(0, handle);
 
-    const std::vector<Frame> got = readFrames(handle, written.expected.size());
-    ASSERT_EQ(written.expected.size(), got.size());
+    // The last frame is queued once the reader finds the end of the data: after it nothing comes.
+    const std::vector<Frame> got = readFrames(handle, written.atEnd.size());
+    ASSERT_EQ(written.atEnd.size(), got.size());
     for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(written.expected[i].media, got[i].media) << i;
-        EXPECT_EQ(written.expected[i].seq, got[i].seq) << i;
-        EXPECT_EQ(written.expected[i].time, got[i].time) << i;
-        EXPECT_EQ(written.expected[i].md5, got[i].md5) << i;
+        EXPECT_EQ(written.atEnd[i].media, got[i].media) << i;
+        EXPECT_EQ(written.atEnd[i].seq, got[i].seq) << i;
+        EXPECT_EQ(written.atEnd[i].time, got[i].time) << i;
+        EXPECT_EQ(written.atEnd[i].md5, got[i].md5) << i;
     }
     RecordFrameInfo none;
     EXPECT_EQ(-14, SDK_RecordDateController_ReadFrame(handle, &none)) << "after the last frame";
