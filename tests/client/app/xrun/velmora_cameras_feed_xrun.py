@@ -75,16 +75,17 @@ def main():
         print('  %d events fed in %.1f s (%.0f a second)' % (EVENTS, took, EVENTS / took), flush=True)
         run.run_feed('events', '--count', '1', '--type', str(xr.ENTRY))
         committed = time.time()
+        limit = SHOWN_LIMIT * xr.slowdown(run.prog)
+        waited = max(30, limit + 10)
         shown = None
-        while time.time() < committed + 30:
+        while time.time() < committed + waited:
             if marked(main_b) >= 200:
                 shown = time.time() - committed
                 break
             time.sleep(0.2)
         if shown is None:
-            fail('the last event does not show 30 s after its commit: the road fell behind')
+            fail('the last event does not show %.0f s after its commit: the road fell behind' % waited)
         print('  the last event shows %.1f s after its commit' % shown, flush=True)
-        limit = SHOWN_LIMIT * (xr.SANITIZER_SLOWDOWN if xr.sanitized(run.prog) else 1)
         if shown > limit:
             fail('the last event shows %.1f s after its commit (limit %.0f s)' % (shown, limit))
 

@@ -33,6 +33,9 @@ MARK = (255, 0, 255)  # the entry type's background colour in this run
 # An instrumented build (address or thread sanitizer) runs several times slower: a bound on what
 # the user waits for is stretched by this much there; the plain lane checks the bound itself.
 SANITIZER_SLOWDOWN = 4
+# The thread sanitizer costs more (5 to 15 times by its own account): a bound that a busy console
+# meets only just in the address sanitizer's build gets this stretch in the thread sanitizer's.
+THREAD_SANITIZER_SLOWDOWN = 8
 
 
 def _program_bytes(exe):
@@ -50,6 +53,13 @@ def sanitized(exe):
     """Whether the program is a sanitizer build (address or thread)."""
     body = _program_bytes(exe)
     return b'libasan.so' in body or b'__asan_init' in body or b'__tsan_init' in body
+
+
+def slowdown(exe):
+    """How much a bound on the console's pace is stretched for this build."""
+    if b'__tsan_init' in _program_bytes(exe):
+        return THREAD_SANITIZER_SLOWDOWN
+    return SANITIZER_SLOWDOWN if sanitized(exe) else 1
 
 
 def load_module(path, name):
