@@ -29,10 +29,9 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
 // every wait for a device ends at once (Socket::abandonWaits) and the rest is taken down without
 // them; the Opens and logins under way (EndGate) are waited for within the same bound. Jobs not
 // started by then are left unrun, and a worker held up longer (inside a host's callback) is left
-// to the process's end, its job's object with it. A later job is left
-// unrun, on whatever thread it is asked (its object stays reachable, never destroyed): the
-// library's objects are taken down beside it, and inside a callback its thread may be one the
-// job would stop.
+// to the process's end, its job's object with it. A later job is left unrun, on whatever thread
+// it is asked (its object stays reachable, never destroyed): the library's objects are taken
+// down beside it, and inside a callback its thread may be one the job would stop.
 void finishDeferredReleases();
 // Waits until every job queued so far has run, at most boundMs; false when some are still
 // running then (SDK_UnInit, tests).
