@@ -17,8 +17,8 @@ constexpr int kBusy = -505;
 constexpr int kParseFailed = -233;
 } // namespace
 
-AlarmSession::AlarmSession(const DeviceInfoEx &device, int timeoutMs)
-    : m_device(device), m_address(device.getDeviceAddr()), m_timeoutMs(timeoutMs)
+AlarmSession::AlarmSession(const DeviceInfoEx &device, int timeoutMs, int receiveMs)
+    : m_device(device), m_address(device.getDeviceAddr()), m_timeoutMs(timeoutMs), m_reader(receiveMs)
 {
 }
 
@@ -66,6 +66,7 @@ void AlarmSession::closeData()
             releaseReference(m_data);
         }
     }
+    std::lock_guard<std::mutex> reading(*m_readLock);
     closeTransfer(data);
 }
 
@@ -101,6 +102,8 @@ int AlarmSession::connect()
         return r;
     }
     {
+        std::lock_guard<std::mutex> reading(*m_readLock);
+        m_reader.reset();
         std::lock_guard<std::mutex> guard(m_lock);
         m_data = data;
     }
@@ -143,13 +146,16 @@ std::function<void()> AlarmSession::takeDisconnect()
             releaseReference(m_data);
         }
     }
-    return [command, data, consumerId = m_consumerId] {
+    return [command, data, consumerId = m_consumerId, readLock = m_readLock] {
         if (command.get()) {
             EtConsumerId consumer;
             consumer.setId(consumerId);
             PARAM_I1_O0(command.get(), kAlarmRelease, consumer);
         }
-        closeTransfer(data);
+        {
+            std::lock_guard<std::mutex> reading(*readLock);
+            closeTransfer(data);
+        }
         if (command.get())
             command->close();
     };
@@ -167,9 +173,10 @@ bool AlarmSession::isDataOpen()
     return getSocket() >= 0;
 }
 
-int AlarmSession::receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs)
+int AlarmSession::receiveAlarm(AlarmInfo &alarm, bool &isAlarm)
 {
     isAlarm = false;
+    std::lock_guard<std::mutex> reading(*m_readLock);
     SafePointer<ITransfer> data;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -179,10 +186,15 @@ int AlarmSession::receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs)
     if (!data.get())
         return -212;
     ByteBuffer message;
-    InetAddr sender;
-    if (const int r = data->receiveCommand(message, timeoutMs, sender); r != 0)
+    if (const int r = m_reader.read(*data, message); r != 0)
         return r;
     return parseAlarm(message, alarm, isAlarm);
+}
+
+bool AlarmSession::pushOverdue()
+{
+    std::lock_guard<std::mutex> reading(*m_readLock);
+    return m_reader.overdue();
 }
 
 int AlarmSession::parseAlarm(ByteBuffer &message, AlarmInfo &alarm, bool &isAlarm)

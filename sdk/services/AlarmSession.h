@@ -8,15 +8,18 @@
 #include "domain/records/QueryAlarmRecords.h"
 #include "protocol/ITransfer.h"
 #include "protocol/SDKSession.h"
+#include "services/PushReader.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class AlarmSession
 {
 public:
-    AlarmSession(const DeviceInfoEx &device, int timeoutMs);
+    // timeoutMs: connecting and each command; receiveMs: the receive time-out of an alarm push.
+    AlarmSession(const DeviceInfoEx &device, int timeoutMs, int receiveMs = 2000);
     ~AlarmSession();
     AlarmSession(const AlarmSession &) = delete;
     AlarmSession &operator=(const AlarmSession &) = delete;
@@ -29,9 +32,13 @@ public:
     // The same, in two steps: the session lets go of its connections at once (it can connect
     // again) and the job returned says 17006 on them and closes them; none when not connected.
     std::function<void()> takeDisconnect();
-    // One message: 0 with isAlarm set for a 17009 carrying an AlarmInfo (copied into alarm);
-    // the transfer's code; -233 when it cannot be parsed.
-    int receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs);
+    // What the data connection holds, taken without waiting (the receive thread's one reader):
+    // 0 with isAlarm set for a whole 17009 carrying an AlarmInfo (copied into alarm); -238
+    // while a message is still arriving; -213 when it is over its bounds (PushReader.h); the
+    // transfer's code; -233 when it cannot be parsed.
+    int receiveAlarm(AlarmInfo &alarm, bool &isAlarm);
+    // A message under way that is over its bounds while the connection stays quiet.
+    bool pushOverdue();
 
     // One received message: 0 with isAlarm as above, or -233 when it cannot be parsed.
     static int parseAlarm(ByteBuffer &message, AlarmInfo &alarm, bool &isAlarm);
@@ -52,6 +59,10 @@ private:
     const int m_timeoutMs;
     std::atomic<bool> m_connected{false};
     std::mutex m_lock; // the connection references
+    // Held while the receive thread reads the data connection; a release closes that connection
+    // only under it, so a read never meets a closed socket.
+    const std::shared_ptr<std::mutex> m_readLock = std::make_shared<std::mutex>();
+    PushReader m_reader; // the receive thread's, under m_readLock
     SafePointer<ITransfer> m_data;
     SafePointer<SDKSession> m_command;
     int m_consumerId = 0;

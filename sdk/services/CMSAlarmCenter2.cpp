@@ -24,7 +24,7 @@ void CMSAlarmCenter2::addDeviceInfo(const DeviceInfoEx &device)
     for (const auto &s : m_devices)
         if (s->address().getIP() == device.getDeviceAddr().getIP())
             return;
-    auto session = std::make_shared<AlarmSession>(device, m_timings.connectMs);
+    auto session = std::make_shared<AlarmSession>(device, m_timings.connectMs, m_timings.receiveMs);
     m_devices.push_back(session);
     if (m_open)
         m_connect->addSession(session);

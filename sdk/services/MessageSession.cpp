@@ -66,6 +66,8 @@ int MessageSession::open(int timeoutMs)
         return r;
     }
     {
+        std::lock_guard<std::mutex> reading(m_readLock);
+        m_reader.reset();
         std::lock_guard<std::mutex> guard(m_lock);
         m_data = data;
         m_dataChannelId = channelId;
@@ -108,6 +110,7 @@ void MessageSession::close()
         m_consumerId = -1;
         m_dataChannelId = -1;
     }
+    std::lock_guard<std::mutex> reading(m_readLock);
     closeTransfer(data);
 }
 
@@ -125,6 +128,7 @@ bool MessageSession::isDataOpen()
 
 int MessageSession::recvMessage(int &commandId, DomainList &records, int timeoutMs)
 {
+    std::lock_guard<std::mutex> reading(m_readLock);
     SafePointer<ITransfer> data;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -134,14 +138,22 @@ int MessageSession::recvMessage(int &commandId, DomainList &records, int timeout
     if (!data.get())
         return -212;
     ByteBuffer message;
-    InetAddr sender;
-    if (const int r = data->receiveCommand(message, timeoutMs, sender); r != 0) {
+    m_reader.setReceiveTimeout(timeoutMs);
+    if (const int r = m_reader.read(*data, message); r != 0) {
+        if (r == PushReader::kIncomplete)
+            return r;
         std::printf("[%s %s %d] m_objDataTransferPtr->receiveCommand() Failed\n", "MessageSession",
                     "MessageSession::recvMessage", __LINE__);
         std::fflush(stdout);
         return r;
     }
     return parseMessage(message, commandId, records);
+}
+
+bool MessageSession::pushOverdue()
+{
+    std::lock_guard<std::mutex> reading(m_readLock);
+    return m_reader.overdue();
 }
 
 int MessageSession::parseMessage(ByteBuffer &message, int &commandId, DomainList &records)

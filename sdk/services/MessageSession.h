@@ -9,6 +9,7 @@
 #include "protocol/CommandParam.h"
 #include "protocol/ITransfer.h"
 #include "protocol/SDKSession.h"
+#include "services/PushReader.h"
 
 #include <mutex>
 #include <set>
@@ -29,9 +30,13 @@ public:
     void close();
     // The data connection's socket handle, -1 without one.
     int getSocket();
-    // One pushed message: 0 with its command id and records, the transfer's code, or -233 when it
-    // cannot be parsed.
+    // What the data connection holds, taken without waiting (the receiver's one reader): 0 with
+    // a whole message's command id and records; -238 while it is still arriving; -213 when it
+    // is over its bounds for the receive time-out timeoutMs (PushReader.h); the transfer's code;
+    // -233 when it cannot be parsed.
     int recvMessage(int &commandId, DomainList &records, int timeoutMs);
+    // A message under way that is over its bounds while the connection stays quiet.
+    bool pushOverdue();
     // One received message's command id and records: 0, or -233 when it cannot be parsed.
     static int parseMessage(ByteBuffer &message, int &commandId, DomainList &records);
     // True while the data connection is open (a receive failure may have closed it).
@@ -48,6 +53,9 @@ private:
     const DeviceInfoEx m_device;
     const InetAddr m_address;
     std::mutex m_lock; // the data connection reference
+    // Held while the receiver reads the data connection; close() closes it only under it.
+    std::mutex m_readLock;
+    PushReader m_reader; // the receiver's, under m_readLock
     SafePointer<ITransfer> m_data;
     SafePointer<SDKSession> m_command;
     int m_consumerId = -1;
