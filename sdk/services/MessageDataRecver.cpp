@@ -139,6 +139,9 @@ bool MessageDataRecver::turn()
         else if (state == kClosed)
             failSession(socket, session);
     }
+    // A listener that closed the center has let this thread go: its maps are no longer its own.
+    if (!m_worker.isRunning())
+        return false;
     failOverdue(seen);
     return true;
 }
