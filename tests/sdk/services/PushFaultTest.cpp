@@ -44,6 +44,10 @@ struct Case
     Center center;
     const char *fault; // the push-fault control line's mode and pace
     bool ownArrives;   // the faulty device's own push still arrives whole
+    // Within how long of the fault the faulty device's session is dropped and connected again
+    // (0: it is kept): a stall over the receive time-out, or a message not whole within ten
+    // times it.
+    int reconnectMs;
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -58,15 +62,22 @@ std::string faultLine(const Case &c)
 }
 
 const Case kCases[] = {
-    {"AlarmTrickledUnder", Center::Alarm, R"("mode": "trickle", "pieces": 8, "interval_ms": 300)", true},
-    {"AlarmTrickledOver", Center::Alarm, R"("mode": "trickle", "pieces": 3, "interval_ms": 1300)", false},
-    {"AlarmEndless", Center::Alarm, R"("mode": "endless", "interval_ms": 300)", false},
-    {"AlarmSilent", Center::Alarm, R"("mode": "silent")", false},
-    {"MessageTrickledUnder", Center::Message, R"("mode": "trickle", "pieces": 8, "interval_ms": 300)", true},
-    {"MessageTrickledOver", Center::Message, R"("mode": "trickle", "pieces": 3, "interval_ms": 1300)", false},
-    {"MessageEndless", Center::Message, R"("mode": "endless", "interval_ms": 300)", false},
-    {"MessageSilent", Center::Message, R"("mode": "silent")", false},
+    {"AlarmTrickledUnder", Center::Alarm, R"("mode": "trickle", "pieces": 8, "interval_ms": 300)", true, 0},
+    {"AlarmTrickledOver", Center::Alarm, R"("mode": "trickle", "pieces": 3, "interval_ms": 1300)", false, kReceiveMs},
+    {"AlarmEndless", Center::Alarm, R"("mode": "endless", "interval_ms": 300)", false, 10 * kReceiveMs},
+    {"AlarmSilent", Center::Alarm, R"("mode": "silent")", false, kReceiveMs},
+    {"MessageTrickledUnder", Center::Message, R"("mode": "trickle", "pieces": 8, "interval_ms": 300)", true, 0},
+    {"MessageTrickledOver", Center::Message, R"("mode": "trickle", "pieces": 3, "interval_ms": 1300)", false,
+     kReceiveMs},
+    {"MessageEndless", Center::Message, R"("mode": "endless", "interval_ms": 300)", false, 10 * kReceiveMs},
+    {"MessageSilent", Center::Message, R"("mode": "silent")", false, kReceiveMs},
 };
+
+// The command that binds a consumer to a new data connection, as the device logs it.
+int bindCommand(Center center)
+{
+    return center == Center::Alarm ? 17007 : 42523;
+}
 
 // Alarms as they reach the listener, with their arrival time, by device id.
 struct Arrivals : AlarmSourceListener
@@ -247,7 +258,10 @@ TEST_P(PushFaultTest, OnlyTheFaultyDeviceIsHeldUpAndCloseAndRemoveReturnAtOnce)
     ASSERT_TRUE(bothReceiving());
 
     // While the fault lasts the healthy device's alarms come at their pace; a push trickled
-    // under the time-out arrives whole all the same.
+    // under the time-out arrives whole all the same, and the faulty device's session is dropped
+    // (and made again) only past a bound.
+    const size_t binds = countOf(*faulty, bindCommand(c.center));
+    const auto faultStart = Clock::now();
     ASSERT_TRUE(faulty->control(faultLine(c)));
     const long delay = healthyDelay(*healthy, 100, 1200);
     EXPECT_GE(delay, 0) << "an alarm of the healthy device took over " << kLatencyBoundMs << " ms";
@@ -255,6 +269,15 @@ TEST_P(PushFaultTest, OnlyTheFaultyDeviceIsHeldUpAndCloseAndRemoveReturnAtOnce)
     if (c.ownArrives) {
         EXPECT_TRUE(waitFor([&] { return arrivals->count("FAULTY", 9) == 1; }, 5000))
             << "the trickled push never arrived whole";
+    }
+    if (c.reconnectMs > 0) {
+        // The bound, then a connect turn (the probe is 300 ms here) and the connect itself.
+        const int bound = (c.reconnectMs + 1500) * vmtest::kSanitizerSlowdown;
+        EXPECT_TRUE(waitFor([&] { return countOf(*faulty, bindCommand(c.center)) > binds; },
+                            std::max(0, bound - int(msSince(faultStart)))))
+            << "the faulty push held its session past its bound";
+    } else {
+        EXPECT_EQ(binds, countOf(*faulty, bindCommand(c.center))) << "a push under its bounds cost its session";
     }
 
     // A Close during the fault returns at once.
