@@ -27,6 +27,11 @@ public:
     // 0, -505 when connected, -663 credentials that do not encode, or a step's code. A failed
     // step leaves no connection open.
     int connect();
+    // Cuts a connect under way on another thread: the exchange it waits for fails at once and
+    // no further step is tried (a stopping center never waits for a silent device). Cleared
+    // by clearInterrupt before the next connect.
+    void interrupt();
+    void clearInterrupt() { m_interrupted = false; }
     // 17006 for the consumer, then both connections close.
     void disconnect();
     // The same, in two steps: the session lets go of its connections at once (it can connect
@@ -58,6 +63,7 @@ private:
     const InetAddr m_address;
     const int m_timeoutMs;
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_interrupted{false};
     std::mutex m_lock; // the connection references
     // Held while the receive thread reads the data connection; a release closes that connection
     // only under it, so a read never meets a closed socket.
@@ -65,5 +71,6 @@ private:
     PushReader m_reader; // the receive thread's, under m_readLock
     SafePointer<ITransfer> m_data;
     SafePointer<SDKSession> m_command;
+    SafePointer<SDKSession> m_opening; // the data channel's request while connect asks for it
     int m_consumerId = 0;
 };

@@ -12,6 +12,12 @@ CMSAlarmCenter2::~CMSAlarmCenter2()
     removeAll();
 }
 
+void CMSAlarmCenter2::setReleaseRunner(ReleaseRunner runner)
+{
+    m_releaseRunner = runner;
+    m_connect->setReleaseRunner(std::move(runner));
+}
+
 size_t CMSAlarmCenter2::deviceCount()
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);

@@ -11,6 +11,7 @@
 #include "protocol/SDKSession.h"
 #include "services/PushReader.h"
 
+#include <atomic>
 #include <mutex>
 #include <set>
 
@@ -26,6 +27,10 @@ public:
     int open(int timeoutMs);
     // Login, 42527 with the consumer and the types ascending, logout: 42527's result.
     int subscribe(const std::set<int> &types, int timeoutMs);
+    // Cuts an open or subscribe under way on another thread: the exchange it waits for fails at
+    // once and no further step is tried. Cleared by clearInterrupt before the next one.
+    void interrupt();
+    void clearInterrupt() { m_interrupted = false; }
     // Closes the data connection; the ids go back to -1.
     void close();
     // The data connection's socket handle, -1 without one.
@@ -58,6 +63,8 @@ private:
     PushReader m_reader; // the receiver's, under m_readLock
     SafePointer<ITransfer> m_data;
     SafePointer<SDKSession> m_command;
+    SafePointer<SDKSession> m_opening; // under m_lock: the data channel's request while open asks for it
+    std::atomic<bool> m_interrupted{false};
     int m_consumerId = -1;
     int m_dataChannelId = -1;
 };

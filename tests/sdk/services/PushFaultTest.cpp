@@ -2,7 +2,8 @@
 // longer than it ever becomes, cut off with the connection left open) against the alarm center
 // and the message center, each with a second, healthy device: the healthy device's alarms keep
 // arriving at their pace while the fault lasts, a Close and a remove during the fault return at
-// once, and a push trickled under the time-out still arrives whole.
+// once, and a push trickled under the time-out still arrives whole. Also a Close while a device
+// leaves one of the setup's requests unanswered.
 
 #include "PushDevice.h"
 
@@ -305,4 +306,46 @@ TEST_P(PushFaultTest, OnlyTheFaultyDeviceIsHeldUpAndCloseAndRemoveReturnAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(Table, PushFaultTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+// A device that never answers one request of the setup (login, data channel, consumer,
+// subscription): a Close while the center waits for that answer cuts the wait.
+struct SetupCase
+{
+    const char *name;
+    Center center;
+    int silentCommand;
+};
+
+void PrintTo(const SetupCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const SetupCase kSetupCases[] = {
+    {"AlarmLogin", Center::Alarm, 11001},        {"AlarmDataChannel", Center::Alarm, 12005},
+    {"AlarmConsumer", Center::Alarm, 17007},     {"MessageLogin", Center::Message, 11001},
+    {"MessageDataChannel", Center::Message, 12005}, {"MessageConsumer", Center::Message, 42523},
+    {"MessageSubscription", Center::Message, 42527},
+};
+
+class SilentSetupTest : public ::testing::TestWithParam<SetupCase>
+{
+};
+
+TEST_P(SilentSetupTest, CloseDuringTheWaitReturnsAtOnce)
+{
+    const SetupCase &c = GetParam();
+    auto device = startDevice({"--fault", "silence:" + std::to_string(c.silentCommand)});
+    Centers centers(c.center, std::make_shared<Arrivals>());
+    centers.add(deviceOf(*device));
+    ASSERT_EQ(0, centers.open());
+    ASSERT_TRUE(waitFor([&] { return countOf(*device, c.silentCommand) >= 1; }, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto start = Clock::now();
+    centers.close();
+    EXPECT_LT(msSince(start), kReturnBoundMs) << "Close waited for the unanswered request";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SilentSetupTest, ::testing::ValuesIn(kSetupCases),
+                         [](const ::testing::TestParamInfo<SetupCase> &info) { return std::string(info.param.name); });
 } // namespace
