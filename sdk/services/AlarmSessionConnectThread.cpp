@@ -138,7 +138,7 @@ bool AlarmSessionConnectThread::turn()
     ConnectProbe probe;
     for (const SessionPtr &s : pending)
         probe.add(s->address());
-    probe.probe(m_timings.probeMs);
+    probe.probe(m_timings.probeMs, [this] { return m_stopping.load(); });
     const std::vector<InetAddr> answered = probe.reachable;
     probe.closeAll();
     if (answered.empty()) {

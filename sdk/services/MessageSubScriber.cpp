@@ -179,7 +179,7 @@ void MessageSubScriber::openPendingSessions()
         s->close();
         probe.add(s->address());
     }
-    probe.probe(m_timings.probeMs);
+    probe.probe(m_timings.probeMs, [this] { return m_stopping.load(); });
     std::vector<InetAddr> answered = probe.reachable;
     probe.closeAll();
     const Budget budget(m_timings.budgetMs);

@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -135,7 +140,7 @@ struct ReleaseThreads
 class Centers
 {
 public:
-    Centers(Center kind, const std::shared_ptr<Arrivals> &arrivals)
+    Centers(Center kind, const std::shared_ptr<Arrivals> &arrivals, int probeMs = 300)
     {
         if (kind == Center::Alarm) {
             AlarmCenterTimings t;
@@ -143,7 +148,7 @@ public:
             t.connectTurnSleepMs = 5;
             t.waitMs = 5;
             t.receiveMs = kReceiveMs;
-            t.probeMs = 300;
+            t.probeMs = probeMs;
             t.connectMs = 2000;
             t.afterConnectMs = 1;
             m_alarm = std::make_unique<CMSAlarmCenter2>(t);
@@ -151,7 +156,7 @@ public:
             m_alarm->setAlarmListener(arrivals);
         } else {
             MessageCenterTimings t;
-            t.probeMs = 300;
+            t.probeMs = probeMs;
             t.pauseMs = 20;
             t.waitMs = 50;
             t.receiveMs = kReceiveMs;
@@ -308,12 +313,53 @@ INSTANTIATE_TEST_SUITE_P(Table, PushFaultTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 // A device that never answers one request of the setup (login, data channel, consumer,
-// subscription): a Close while the center waits for that answer cuts the wait.
+// subscription), or whose address never answers the connect probe: a Close while the center
+// waits for that answer cuts the wait.
 struct SetupCase
 {
     const char *name;
     Center center;
-    int silentCommand;
+    int silentCommand; // 0: the probe's connect is never answered
+};
+
+// An address whose connects are never answered: a listening socket whose one-place queue is
+// taken, so the kernel drops further connection requests.
+struct Unanswering
+{
+    Unanswering()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (::bind(listener, reinterpret_cast<sockaddr *>(&at), sizeof at) != 0 || ::listen(listener, 0) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr *>(&at), &length) != 0)
+            return;
+        port = ntohs(at.sin_port);
+        queued = ::socket(AF_INET, SOCK_STREAM, 0);
+        ok = ::connect(queued, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0;
+    }
+    ~Unanswering()
+    {
+        ::close(queued);
+        ::close(listener);
+    }
+    DeviceInfoEx device() const
+    {
+        DeviceInfoEx d;
+        InetAddr address;
+        address.setIP("127.0.0.1");
+        address.setPORT(uint16_t(port));
+        address.setIPProtoVer(1);
+        d.setDeviceAddr(address);
+        d.setUserID("admin");
+        d.setPassword("admin");
+        d.setDeviceID("UNANSWERING");
+        return d;
+    }
+    int listener = -1, queued = -1, port = 0;
+    bool ok = false;
 };
 
 void PrintTo(const SetupCase &c, std::ostream *out)
@@ -326,6 +372,7 @@ const SetupCase kSetupCases[] = {
     {"AlarmConsumer", Center::Alarm, 17007},     {"MessageLogin", Center::Message, 11001},
     {"MessageDataChannel", Center::Message, 12005}, {"MessageConsumer", Center::Message, 42523},
     {"MessageSubscription", Center::Message, 42527},
+    {"AlarmProbe", Center::Alarm, 0},               {"MessageProbe", Center::Message, 0},
 };
 
 class SilentSetupTest : public ::testing::TestWithParam<SetupCase>
@@ -335,6 +382,19 @@ class SilentSetupTest : public ::testing::TestWithParam<SetupCase>
 TEST_P(SilentSetupTest, CloseDuringTheWaitReturnsAtOnce)
 {
     const SetupCase &c = GetParam();
+    if (c.silentCommand == 0) {
+        // The probe's own time-outs (3000 ms for alarms, 1500 ms for messages).
+        Unanswering unanswering;
+        ASSERT_TRUE(unanswering.ok);
+        Centers centers(c.center, std::make_shared<Arrivals>(), c.center == Center::Alarm ? 3000 : 1500);
+        centers.add(unanswering.device());
+        ASSERT_EQ(0, centers.open());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the first probe waits
+        const auto start = Clock::now();
+        centers.close();
+        EXPECT_LT(msSince(start), kReturnBoundMs) << "Close waited for the connect probe";
+        return;
+    }
     auto device = startDevice({"--fault", "silence:" + std::to_string(c.silentCommand)});
     Centers centers(c.center, std::make_shared<Arrivals>());
     centers.add(deviceOf(*device));
