@@ -10,7 +10,10 @@
 #include "base/ListenerInterfaces.h"
 #include "services/IAVDataListener.h"
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -63,12 +66,13 @@ public:
         return true;
     }
     // The object's Close: nothing is called from now on, and a call under way on another thread
-    // ends first (never this thread's own: a Close from inside that very call).
-    void close()
+    // ends first (never this thread's own: a Close from inside that very call), or is waited for
+    // boundMs only (-1: no bound) and then is the slot's last. True when none is under way.
+    bool close(int boundMs = -1)
     {
         std::unique_lock<std::mutex> guard(m_lock);
         m_closed = true;
-        m_calling.waitForOthers(guard, m_idle);
+        return m_calling.waitForOthers(guard, m_idle, boundMs);
     }
 
 private:
@@ -140,11 +144,20 @@ public:
     }
     int onAVData(AVFrameData &frame, const AVFrameExtras &extras) override;
     int onMessage(int channelId, int streamId, int code) override;
-    // After a Close: every later event is dropped, whatever callbacks are set afterwards.
-    void close()
+    // After a Close: every later event is dropped, whatever callbacks are set afterwards. A
+    // frame or message callback under way on another thread is waited for up to boundMs in all
+    // (-1: no bound); one that takes longer is the last.
+    void close(int boundMs = -1)
     {
-        m_frames.close();
-        m_messages.close();
+        if (boundMs < 0) {
+            m_frames.close();
+            m_messages.close();
+            return;
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+        m_frames.close(boundMs);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        m_messages.close(int(std::max<int64_t>(0, left.count())));
     }
 
 private:

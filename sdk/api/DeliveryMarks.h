@@ -12,6 +12,10 @@
 #include <thread>
 #include <vector>
 
+// How long a Close waits for a callback of its object under way on another thread before it
+// returns; that callback is then the object's last.
+constexpr int kCloseCallbackWaitMs = 100;
+
 class DeliveryMarks
 {
 public:

@@ -1,6 +1,5 @@
 // The video controller family: the raw frames of one channel through the caller's callbacks.
 
-#include "api/CallbackScope.h"
 #include "api/CloseInBackground.h"
 #include "api/LoginRecord.h"
 #include "api/MediaControllerEntry.h"
@@ -80,13 +79,11 @@ int SDK_VideoController_Close(int handle)
     if (!SDKHandleManager::getInstance().removeObject(handle, HandleKind::VideoController, false))
         return 0; // another thread closed it first
     entry->closed = true;
-    entry->listener.close();
+    // No callback starts from now on; one under way on another thread is waited for a bounded
+    // time only (the host may hold, around this Close, a lock that its callback wants) and is
+    // then the last. The control thread lets go of the listener on the release worker.
+    entry->listener.close(kCloseCallbackWaitMs);
     entry->controller.thread().requestStop();
-    if (!CallbackScope::active()) {
-        // A frame or message being delivered ends before the Close returns (the delivery holds
-        // the listener lock; reading from the device does not), so no callback follows it.
-        entry->controller.setListener(nullptr);
-    }
     // Stopping the thread, closing the data channel (what the device is told) and destroying the
     // controller run on a release worker, with the device's time-outs.
     deferRelease([entry] {

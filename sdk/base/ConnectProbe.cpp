@@ -61,8 +61,9 @@ bool ConnectProbe::add(const InetAddr &addr)
     return true;
 }
 
-int ConnectProbe::probe(int timeout)
+int ConnectProbe::probe(int timeout, const std::function<bool()> &stopped)
 {
+    constexpr int kStopSliceMs = 50;
     int limit = kBatch;
     int started = 0;
     std::vector<pollfd> waiting;
@@ -87,7 +88,12 @@ int ConnectProbe::probe(int timeout)
                         deadline - std::chrono::steady_clock::now());
                     wait = left.count() > 0 ? (int)left.count() : 0;
                 }
-                const int rc = ::poll(waiting.data(), waiting.size(), wait);
+                const bool sliced = stopped && (wait < 0 || wait > kStopSliceMs);
+                const int rc = ::poll(waiting.data(), waiting.size(), sliced ? kStopSliceMs : wait);
+                if (stopped && stopped())
+                    return (int)reachable.size();
+                if (rc == 0 && sliced)
+                    continue;
                 if (rc <= 0)
                     break;
                 std::vector<pollfd> rest;

@@ -5,6 +5,7 @@
 
 #include "domain/records/CoreDeviceRecords.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
     bool add(const InetAddr &addr);
     // Connects every candidate and waits up to timeout ms per batch of 64
     // (negative: without limit); answers the number of reachable addresses.
-    int probe(int timeout);
+    // With stopped given, it is asked every 50 ms, and true ends the probe at once
+    // with the addresses found so far.
+    int probe(int timeout, const std::function<bool()> &stopped = {});
     void closeAll();
 
     std::map<int, InetAddr> candidates; // by socket handle

@@ -1,11 +1,11 @@
 #include "services/AlarmReceiveThread.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int kReadable = 2;
 constexpr int kClosed = 1;
-constexpr int kTimeout = -213;
 constexpr int kStart = 1;
 constexpr int kEnd = 2;
 
@@ -135,7 +135,6 @@ void AlarmReceiveThread::failLocked(int socket)
 
 void AlarmReceiveThread::receive()
 {
-    RecordList<AlarmInfo> alarms;
     {
         std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
         for (const int socket : m_toAdd)
@@ -144,9 +143,11 @@ void AlarmReceiveThread::receive()
         m_toAdd.clear();
     }
     // The wait runs outside the session lock, so adding and removing devices never waits for it.
-    const int n = m_select.waitReadable(m_timings.waitMs);
-    if (n > 0)
-        alarms.reserve(size_t(n));
+    const int n = waitPushes(m_select, m_worker, m_timings.waitMs);
+    // The sessions to read, and those with a message under way, taken under the session lock
+    // and read outside it: a remove never waits for a device. Reads take only what has arrived.
+    std::vector<std::pair<int, SessionPtr>> readable;
+    std::vector<std::pair<int, SessionPtr>> quiet;
     {
         std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
         for (int k = 0; k < n; ++k) {
@@ -155,22 +156,40 @@ void AlarmReceiveThread::receive()
             const auto found = m_sessions.find(socket);
             if (found == m_sessions.end())
                 continue;
-            if (state == kClosed) {
+            if (state == kClosed)
                 failLocked(socket);
-                continue;
-            }
-            if (state != kReadable)
-                continue;
-            // Read straight into the turn's list: the record reaches the listener without a copy.
-            AlarmInfo &alarm = alarms.emplace_back();
-            bool isAlarm = false;
-            const int r = found->second->receiveAlarm(alarm, isAlarm, m_timings.receiveMs);
-            if (r != 0 || !isAlarm)
-                alarms.pop_back();
-            if (r != 0 && (r != kTimeout || !found->second->isDataOpen())) {
-                // A message cut short has closed the connection: nothing to resynchronise on.
+            else if (state == kReadable)
+                readable.emplace_back(socket, found->second);
+        }
+        for (const auto &entry : m_sessions)
+            if (std::none_of(readable.begin(), readable.end(), [&](const auto &r) { return r.first == entry.first; }))
+                quiet.push_back(entry);
+    }
+    RecordList<AlarmInfo> alarms;
+    alarms.reserve(readable.size());
+    std::vector<std::pair<int, SessionPtr>> failed;
+    for (const auto &[socket, session] : readable) {
+        // Read straight into the turn's list: the record reaches the listener without a copy.
+        AlarmInfo &alarm = alarms.emplace_back();
+        bool isAlarm = false;
+        const int r = session->receiveAlarm(alarm, isAlarm);
+        if (r != 0 || !isAlarm)
+            alarms.pop_back();
+        // A message still arriving keeps its session; one over its bounds, a broken head or a
+        // closed connection fails it (the connect thread connects it again).
+        if (r != 0 && r != PushReader::kIncomplete)
+            failed.emplace_back(socket, session);
+    }
+    for (const auto &entry : quiet)
+        if (entry.second->pushOverdue())
+            failed.push_back(entry);
+    if (!failed.empty()) {
+        std::lock_guard<std::recursive_mutex> guard(m_sessionLock);
+        for (const auto &[socket, session] : failed) {
+            // Only the session still mapped there: a remove meanwhile took it out for good.
+            const auto it = m_sessions.find(socket);
+            if (it != m_sessions.end() && it->second == session)
                 failLocked(socket);
-            }
         }
     }
     for (AlarmInfo &alarm : alarms)

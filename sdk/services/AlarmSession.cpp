@@ -15,10 +15,21 @@ constexpr int kAlarmRelease = 17006;
 constexpr int kAlarmPush = 17009;
 constexpr int kBusy = -505;
 constexpr int kParseFailed = -233;
+constexpr int kCut = -212;
+// The data channel request's receive time-out.
+constexpr int kDataChannelMs = 3000;
+
+void interruptSession(const SafePointer<SDKSession> &session)
+{
+    if (!session.get())
+        return;
+    if (const SafePointer<ITransfer> transfer = session->getTransfer(); transfer.get())
+        transfer->interrupt();
+}
 } // namespace
 
-AlarmSession::AlarmSession(const DeviceInfoEx &device, int timeoutMs)
-    : m_device(device), m_address(device.getDeviceAddr()), m_timeoutMs(timeoutMs)
+AlarmSession::AlarmSession(const DeviceInfoEx &device, int timeoutMs, int receiveMs)
+    : m_device(device), m_address(device.getDeviceAddr()), m_timeoutMs(timeoutMs), m_reader(receiveMs)
 {
 }
 
@@ -66,7 +77,23 @@ void AlarmSession::closeData()
             releaseReference(m_data);
         }
     }
+    std::lock_guard<std::mutex> reading(*m_readLock);
     closeTransfer(data);
+}
+
+void AlarmSession::interrupt()
+{
+    m_interrupted = true;
+    SafePointer<SDKSession> command, opening;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_command.get())
+            command = m_command;
+        if (m_opening.get())
+            opening = m_opening;
+    }
+    interruptSession(command);
+    interruptSession(opening);
 }
 
 int AlarmSession::connect()
@@ -87,32 +114,55 @@ int AlarmSession::connect()
         std::lock_guard<std::mutex> guard(m_lock);
         m_command = command;
     }
-    if (const int r = SDK_DeviceSessionCreator::login(command); r != 0) {
+    if (m_interrupted) {
         closeCommand();
-        return r;
+        return kCut;
     }
-    // The data connection goes to the device's own address, never through the router.
-    SafePointer<ITransfer> data;
+    if (const int r = SDK_DeviceSessionCreator::login(command); r != 0 || m_interrupted) {
+        closeCommand();
+        return r != 0 ? r : kCut;
+    }
+    // The data connection goes to the device's own address, never through the router. Its
+    // request runs on a session interrupt() can reach.
+    const SafePointer<SDKSession> opening(new SDKSession);
+    opening->setReceiveTimeout(kDataChannelMs);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_opening = opening;
+    }
     int channelId = 0;
     const SafePointer<ICommandHeadParser> parser(createHeadParser(kSDKHeadType));
-    if (const int r = openDataChannel(kTCPTransferType, parser, m_address, data, channelId); r != 0) {
-        logout();
+    int opened = openDataChannelOnSession(kTCPTransferType, parser, m_address, opening, channelId);
+    const SafePointer<ITransfer> data = opening->getTransfer();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        releaseReference(m_opening);
+    }
+    if (opened == 0 && m_interrupted)
+        opened = kCut;
+    if (opened != 0) {
+        closeTransfer(data);
+        if (!m_interrupted)
+            logout();
         closeCommand();
-        return r;
+        return opened;
     }
     {
+        std::lock_guard<std::mutex> reading(*m_readLock);
+        m_reader.reset();
         std::lock_guard<std::mutex> guard(m_lock);
         m_data = data;
     }
     EtDataChannelId channel;
     channel.setId(channelId);
     EtConsumerId consumer;
-    if (const int r = PARAM_I1_O1(command.get(), kAlarmConsumer, channel, consumer); r != 0) {
+    if (const int r = PARAM_I1_O1(command.get(), kAlarmConsumer, channel, consumer); r != 0 || m_interrupted) {
         // A refused consumer leaves no data connection behind.
         closeData();
-        logout();
+        if (!m_interrupted)
+            logout();
         closeCommand();
-        return r;
+        return r != 0 ? r : kCut;
     }
     m_consumerId = consumer.getId();
     logout();
@@ -143,13 +193,16 @@ std::function<void()> AlarmSession::takeDisconnect()
             releaseReference(m_data);
         }
     }
-    return [command, data, consumerId = m_consumerId] {
+    return [command, data, consumerId = m_consumerId, readLock = m_readLock] {
         if (command.get()) {
             EtConsumerId consumer;
             consumer.setId(consumerId);
             PARAM_I1_O0(command.get(), kAlarmRelease, consumer);
         }
-        closeTransfer(data);
+        {
+            std::lock_guard<std::mutex> reading(*readLock);
+            closeTransfer(data);
+        }
         if (command.get())
             command->close();
     };
@@ -167,9 +220,10 @@ bool AlarmSession::isDataOpen()
     return getSocket() >= 0;
 }
 
-int AlarmSession::receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs)
+int AlarmSession::receiveAlarm(AlarmInfo &alarm, bool &isAlarm)
 {
     isAlarm = false;
+    std::lock_guard<std::mutex> reading(*m_readLock);
     SafePointer<ITransfer> data;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -179,10 +233,15 @@ int AlarmSession::receiveAlarm(AlarmInfo &alarm, bool &isAlarm, int timeoutMs)
     if (!data.get())
         return -212;
     ByteBuffer message;
-    InetAddr sender;
-    if (const int r = data->receiveCommand(message, timeoutMs, sender); r != 0)
+    if (const int r = m_reader.read(*data, message); r != 0)
         return r;
     return parseAlarm(message, alarm, isAlarm);
+}
+
+bool AlarmSession::pushOverdue()
+{
+    std::lock_guard<std::mutex> reading(*m_readLock);
+    return m_reader.overdue();
 }
 
 int AlarmSession::parseAlarm(ByteBuffer &message, AlarmInfo &alarm, bool &isAlarm)

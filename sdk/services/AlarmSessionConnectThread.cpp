@@ -72,12 +72,21 @@ int AlarmSessionConnectThread::start()
 {
     if (m_worker.isRunning())
         return -11;
+    m_stopping = false;
     std::shared_ptr<AlarmSessionConnectThread> self = shared_from_this();
     return m_worker.start([self] { return self->turn(); }) ? 0 : -12;
 }
 
 void AlarmSessionConnectThread::stop()
 {
+    m_stopping = true;
+    SessionPtr connecting;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        connecting = m_connecting;
+    }
+    if (connecting)
+        connecting->interrupt();
     m_worker.stop();
 }
 
@@ -88,9 +97,23 @@ void AlarmSessionConnectThread::report(const AlarmSession &session, int code)
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         listener = m_listener;
     }
+    // A connect cut by a stop is no result of the device's.
+    if (m_stopping)
+        return;
     if (listener)
         listener->onAlarmCenterMessage(session.address().getIP().c_str(), session.device().getDeviceID().c_str(),
                                        code);
+}
+
+void AlarmSessionConnectThread::release(AlarmSession &session)
+{
+    // It waits for the device: on the release runner, so that a stop does not.
+    if (std::function<void()> job = session.takeDisconnect()) {
+        if (m_releaseRunner)
+            m_releaseRunner(std::move(job));
+        else
+            job();
+    }
 }
 
 bool AlarmSessionConnectThread::turn()
@@ -101,7 +124,7 @@ bool AlarmSessionConnectThread::turn()
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         for (const SessionPtr &s : m_receiver->takeFailedSessions()) {
-            s->disconnect();
+            release(*s);
             if (!isPending(s))
                 m_pending.push_back(s);
         }
@@ -115,7 +138,7 @@ bool AlarmSessionConnectThread::turn()
     ConnectProbe probe;
     for (const SessionPtr &s : pending)
         probe.add(s->address());
-    probe.probe(m_timings.probeMs);
+    probe.probe(m_timings.probeMs, [this] { return m_stopping.load(); });
     const std::vector<InetAddr> answered = probe.reachable;
     probe.closeAll();
     if (answered.empty()) {
@@ -137,7 +160,18 @@ bool AlarmSessionConnectThread::turn()
         }
         if (!session)
             continue;
+        session->clearInterrupt();
+        {
+            std::lock_guard<std::recursive_mutex> guard(m_lock);
+            if (m_stopping)
+                return false;
+            m_connecting = session;
+        }
         const int r = session->connect();
+        {
+            std::lock_guard<std::recursive_mutex> guard(m_lock);
+            m_connecting.reset();
+        }
         if (r != 0) {
             report(*session, r);
             continue;
@@ -154,7 +188,7 @@ bool AlarmSessionConnectThread::turn()
         }
         if (!handed) {
             // Removed meanwhile, or no room in the socket set: then the device stays pending.
-            session->disconnect();
+            release(*session);
             if (stillPending)
                 report(*session, kSocketSetFull);
             continue;

@@ -10,6 +10,8 @@
 #include "services/AlarmSession.h"
 #include "services/ServiceWorker.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -29,7 +31,12 @@ public:
     size_t pendingCount();
     void setMessageListener(std::shared_ptr<IAlarmCenter2MessageListener> listener);
 
+    // Where the release of a session whose data connection failed runs (17006 to the device,
+    // then its connections close): on this thread unless set.
+    void setReleaseRunner(std::function<void(std::function<void()>)> runner) { m_releaseRunner = std::move(runner); }
+
     int start();
+    // Cuts a connect under way (its exchange fails at once) and waits for the thread.
     void stop();
     bool isRunning() const { return m_worker.isRunning(); }
 
@@ -38,11 +45,15 @@ public:
 private:
     void report(const AlarmSession &session, int code);
     bool isPending(const SessionPtr &session);
+    void release(AlarmSession &session);
 
     const std::shared_ptr<AlarmReceiveThread> m_receiver;
     const AlarmCenterTimings m_timings;
     std::recursive_mutex m_lock; // the pending list and the listener
     std::vector<SessionPtr> m_pending;
     std::shared_ptr<IAlarmCenter2MessageListener> m_listener;
+    SessionPtr m_connecting; // under m_lock: the session whose connect runs
+    std::atomic<bool> m_stopping{false};
+    std::function<void(std::function<void()>)> m_releaseRunner;
     ServiceWorker m_worker{"AlarmSessionConnectThread"};
 };

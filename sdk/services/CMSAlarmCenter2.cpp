@@ -12,6 +12,12 @@ CMSAlarmCenter2::~CMSAlarmCenter2()
     removeAll();
 }
 
+void CMSAlarmCenter2::setReleaseRunner(ReleaseRunner runner)
+{
+    m_releaseRunner = runner;
+    m_connect->setReleaseRunner(std::move(runner));
+}
+
 size_t CMSAlarmCenter2::deviceCount()
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
@@ -24,7 +30,7 @@ void CMSAlarmCenter2::addDeviceInfo(const DeviceInfoEx &device)
     for (const auto &s : m_devices)
         if (s->address().getIP() == device.getDeviceAddr().getIP())
             return;
-    auto session = std::make_shared<AlarmSession>(device, m_timings.connectMs);
+    auto session = std::make_shared<AlarmSession>(device, m_timings.connectMs, m_timings.receiveMs);
     m_devices.push_back(session);
     if (m_open)
         m_connect->addSession(session);

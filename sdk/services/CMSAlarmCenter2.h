@@ -36,7 +36,7 @@ public:
     // calling thread unless set (the library's exports give it to its release workers, so that
     // a device that does not answer holds no caller).
     using ReleaseRunner = std::function<void(std::function<void()>)>;
-    void setReleaseRunner(ReleaseRunner runner) { m_releaseRunner = std::move(runner); }
+    void setReleaseRunner(ReleaseRunner runner);
 
     AlarmReceiveThread &receiveThread() { return *m_receive; }
     AlarmSessionConnectThread &connectThread() { return *m_connect; }

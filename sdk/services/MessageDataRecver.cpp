@@ -1,13 +1,12 @@
 #include "services/MessageDataRecver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace {
 constexpr int kReadable = 2;
 constexpr int kClosed = 1;
-constexpr int kTimeout = -213;
-constexpr int kConnectionClosed = -212;
 } // namespace
 
 MessageDataRecver::MessageDataRecver(std::shared_ptr<MessageHandler> handler, const MessageCenterTimings &timings)
@@ -115,14 +114,16 @@ bool MessageDataRecver::turn()
         return true;
     }
     const auto started = std::chrono::steady_clock::now();
-    const int n = m_select.waitReadable(m_timings.waitMs);
+    const int n = waitPushes(m_select, m_worker, m_timings.waitMs);
     if (n < 0) {
+        failOverdue({});
         const auto spent = std::chrono::steady_clock::now() - started;
         // A wait that failed at once (every socket gone) must not spin.
         if (spent < std::chrono::milliseconds(100))
             m_worker.sleepMs(200 * m_timings.waitMs / 300);
         return true;
     }
+    std::vector<int> seen;
     for (int k = 0; k < n; ++k) {
         if (!m_worker.isRunning())
             return false;
@@ -132,12 +133,28 @@ bool MessageDataRecver::turn()
         if (found == m_wait.end())
             continue;
         const SessionPtr session = found->second;
+        seen.push_back(socket);
         if (state == kReadable)
             receiveFrom(socket, session);
         else if (state == kClosed)
             failSession(socket, session);
     }
+    // A listener that closed the center has let this thread go: its maps are no longer its own.
+    if (!m_worker.isRunning())
+        return false;
+    failOverdue(seen);
     return true;
+}
+
+void MessageDataRecver::failOverdue(const std::vector<int> &seen)
+{
+    // A message that stopped half-way on a connection that stays quiet is bounded all the same.
+    std::vector<std::pair<int, SessionPtr>> overdue;
+    for (const auto &entry : m_wait)
+        if (std::find(seen.begin(), seen.end(), entry.first) == seen.end() && entry.second->pushOverdue())
+            overdue.push_back(entry);
+    for (const auto &[socket, session] : overdue)
+        failSession(socket, session);
 }
 
 void MessageDataRecver::receiveFrom(int socket, const SessionPtr &session)
@@ -158,9 +175,10 @@ void MessageDataRecver::receiveFrom(int socket, const SessionPtr &session)
             m_handler->handleMessage(commandId, records);
         return;
     }
-    // A time-out keeps the session only while its connection is still open: a message cut
-    // short leaves nothing to resynchronise on, and the transfer has closed it.
-    if (r == kTimeout && session->isDataOpen())
+    // A message still arriving keeps its session (the read took what had come and waited for
+    // nothing); one over its bounds, a broken head or a closed connection fails it, and the
+    // subscriber opens it again.
+    if (r == PushReader::kIncomplete)
         return;
     failSession(socket, session);
 }

@@ -9,6 +9,7 @@
 #include "services/MessageCenterTimings.h"
 #include "services/MessageHandler.h"
 #include "services/MessageSession.h"
+#include "services/PushReader.h"
 #include "services/ServiceWorker.h"
 
 #include <map>
@@ -41,6 +42,8 @@ public:
 
 private:
     void failSession(int socket, const SessionPtr &session);
+    // Fails the sessions of the wait map not in seen whose message under way is over its bounds.
+    void failOverdue(const std::vector<int> &seen);
 
     const std::shared_ptr<MessageHandler> m_handler;
     const MessageCenterTimings m_timings;

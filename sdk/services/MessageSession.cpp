@@ -16,6 +16,17 @@ namespace {
 constexpr int kConsumer = 42523;
 constexpr int kSubscribe = 42527;
 constexpr int kParseFailed = -233;
+constexpr int kCut = -212;
+// The data channel request's receive time-out.
+constexpr int kDataChannelMs = 3000;
+
+void interruptSession(const SafePointer<SDKSession> &session)
+{
+    if (!session.get())
+        return;
+    if (const SafePointer<ITransfer> transfer = session->getTransfer(); transfer.get())
+        transfer->interrupt();
+}
 } // namespace
 
 MessageSession::MessageSession(const DeviceInfoEx &device)
@@ -28,8 +39,23 @@ MessageSession::~MessageSession()
     close();
 }
 
+void MessageSession::interrupt()
+{
+    m_interrupted = true;
+    SafePointer<SDKSession> opening;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_opening.get())
+            opening = m_opening;
+    }
+    interruptSession(m_command);
+    interruptSession(opening);
+}
+
 int MessageSession::login(int timeoutMs)
 {
+    if (m_interrupted)
+        return kCut;
     registerTransferFactories();
     SafePointer<ITransfer> transfer;
     if (const int r = createConnectedTransferRef(m_device, kTCPTransferType, transfer, timeoutMs); r != 0)
@@ -39,7 +65,9 @@ int MessageSession::login(int timeoutMs)
     m_command->setDeviceInfo(m_device);
     m_command->setReceiveTimeout(timeoutMs);
     m_command->setSessionId(0);
-    const int r = SDK_DeviceSessionCreator::login(m_command);
+    int r = SDK_DeviceSessionCreator::login(m_command);
+    if (r == 0 && m_interrupted)
+        r = kCut;
     if (r != 0)
         m_command->close();
     return r;
@@ -56,16 +84,32 @@ int MessageSession::open(int timeoutMs)
 {
     if (const int r = login(timeoutMs); r != 0)
         return r;
-    SafePointer<ITransfer> data;
+    // The data channel's request runs on a session interrupt() can reach.
+    const SafePointer<SDKSession> opening(new SDKSession);
+    opening->setReceiveTimeout(kDataChannelMs);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_opening = opening;
+    }
     int channelId = -1;
     const SafePointer<ICommandHeadParser> parser(createHeadParser(kSDKHeadType));
-    if (const int r = openDataChannel(kTCPTransferType, parser, m_device.getConnectAddr(), data, channelId);
-        r != 0) {
+    int opened = openDataChannelOnSession(kTCPTransferType, parser, m_device.getConnectAddr(), opening, channelId);
+    const SafePointer<ITransfer> data = opening->getTransfer();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        releaseReference(m_opening);
+    }
+    if (opened == 0 && m_interrupted)
+        opened = kCut;
+    if (opened != 0) {
+        closeTransfer(data);
         close();
         logout();
-        return r;
+        return opened;
     }
     {
+        std::lock_guard<std::mutex> reading(m_readLock);
+        m_reader.reset();
         std::lock_guard<std::mutex> guard(m_lock);
         m_data = data;
         m_dataChannelId = channelId;
@@ -73,7 +117,9 @@ int MessageSession::open(int timeoutMs)
     EtDataChannelId channel;
     channel.setId(channelId);
     EtConsumerId consumer;
-    const int result = PARAM_I1_O1(m_command.get(), kConsumer, channel, consumer);
+    int result = PARAM_I1_O1(m_command.get(), kConsumer, channel, consumer);
+    if (result == 0 && m_interrupted)
+        result = kCut;
     if (result == 0)
         m_consumerId = consumer.getId();
     else
@@ -108,6 +154,7 @@ void MessageSession::close()
         m_consumerId = -1;
         m_dataChannelId = -1;
     }
+    std::lock_guard<std::mutex> reading(m_readLock);
     closeTransfer(data);
 }
 
@@ -125,6 +172,7 @@ bool MessageSession::isDataOpen()
 
 int MessageSession::recvMessage(int &commandId, DomainList &records, int timeoutMs)
 {
+    std::lock_guard<std::mutex> reading(m_readLock);
     SafePointer<ITransfer> data;
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -134,14 +182,22 @@ int MessageSession::recvMessage(int &commandId, DomainList &records, int timeout
     if (!data.get())
         return -212;
     ByteBuffer message;
-    InetAddr sender;
-    if (const int r = data->receiveCommand(message, timeoutMs, sender); r != 0) {
+    m_reader.setReceiveTimeout(timeoutMs);
+    if (const int r = m_reader.read(*data, message); r != 0) {
+        if (r == PushReader::kIncomplete)
+            return r;
         std::printf("[%s %s %d] m_objDataTransferPtr->receiveCommand() Failed\n", "MessageSession",
                     "MessageSession::recvMessage", __LINE__);
         std::fflush(stdout);
         return r;
     }
     return parseMessage(message, commandId, records);
+}
+
+bool MessageSession::pushOverdue()
+{
+    std::lock_guard<std::mutex> reading(m_readLock);
+    return m_reader.overdue();
 }
 
 int MessageSession::parseMessage(ByteBuffer &message, int &commandId, DomainList &records)

@@ -101,6 +101,7 @@ int MessageSubScriber::open()
     std::shared_ptr<MessageSubScriber> self = shared_from_this();
     if (m_worker.isRunning())
         return 0;
+    m_stopping = false;
     const bool started = m_worker.start([self] {
         self->openPendingSessions();
         self->resubscribeSessions();
@@ -109,8 +110,32 @@ int MessageSubScriber::open()
     return started ? 0 : -12;
 }
 
+bool MessageSubScriber::beginWork(const SessionPtr &session)
+{
+    session->clearInterrupt();
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (m_stopping)
+        return false;
+    m_busy = session;
+    return true;
+}
+
+void MessageSubScriber::endWork()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    m_busy.reset();
+}
+
 void MessageSubScriber::close()
 {
+    m_stopping = true;
+    SessionPtr busy;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        busy = m_busy;
+    }
+    if (busy)
+        busy->interrupt();
     m_worker.stop();
     std::vector<SessionPtr> sessions;
     {
@@ -154,7 +179,7 @@ void MessageSubScriber::openPendingSessions()
         s->close();
         probe.add(s->address());
     }
-    probe.probe(m_timings.probeMs);
+    probe.probe(m_timings.probeMs, [this] { return m_stopping.load(); });
     std::vector<InetAddr> answered = probe.reachable;
     probe.closeAll();
     const Budget budget(m_timings.budgetMs);
@@ -172,15 +197,21 @@ void MessageSubScriber::openPendingSessions()
         }
         if (!session)
             continue;
-        if (session->open(m_timings.openMs) != 0) {
+        if (!beginWork(session))
+            return;
+        const int opened = session->open(m_timings.openMs);
+        endWork();
+        if (opened != 0) {
             m_worker.sleepMs(m_timings.pauseMs);
             continue;
         }
-        if (!m_worker.isRunning()) {
+        if (!m_worker.isRunning() || !beginWork(session)) {
             session->close();
             return;
         }
-        if (session->subscribe(types, m_timings.subscribeMs) != 0) {
+        const int subscribed = session->subscribe(types, m_timings.subscribeMs);
+        endWork();
+        if (subscribed != 0) {
             session->close();
             m_worker.sleepMs(m_timings.pauseMs);
             continue;
@@ -221,7 +252,11 @@ void MessageSubScriber::resubscribeSessions()
             m_typesChanged = true;
             return;
         }
-        if (s->subscribe(types, m_timings.subscribeMs) != 0)
+        if (!beginWork(s))
+            return;
+        const int subscribed = s->subscribe(types, m_timings.subscribeMs);
+        endWork();
+        if (subscribed != 0)
             m_worker.sleepMs(m_timings.pauseMs);
     }
 }

@@ -10,6 +10,7 @@
 #include "services/MessageSession.h"
 #include "services/ServiceWorker.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -39,6 +40,10 @@ public:
 
 private:
     bool listed(const SessionPtr &session);
+    // The session's open or subscribe under way, so that close can cut it at once (its
+    // exchange fails); false when the subscriber stops.
+    bool beginWork(const SessionPtr &session);
+    void endWork();
 
     const std::shared_ptr<MessageDataRecver> m_receiver;
     const MessageCenterTimings m_timings;
@@ -47,5 +52,7 @@ private:
     std::vector<SessionPtr> m_pending;
     std::set<int> m_types;
     bool m_typesChanged = false;
+    SessionPtr m_busy; // under m_lock
+    std::atomic<bool> m_stopping{false};
     ServiceWorker m_worker{"MessageSubScriber"};
 };

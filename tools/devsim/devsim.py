@@ -32,6 +32,7 @@ import mediaswitch  # noqa: E402
 import playback  # noqa: E402
 import ptz  # noqa: E402
 import pushes  # noqa: E402
+import pushfaults  # noqa: E402
 import queries  # noqa: E402
 import talk  # noqa: E402
 import tswriter  # noqa: E402
@@ -82,7 +83,7 @@ FAULTS = {
 
 # Control lines handled by their own modules.
 EXTRA_CONTROLS = dict({"analysis": analysis.control, "switch-media": mediaswitch.control},
-                      **pushes.CONTROLS, **config.CONTROLS, **queries.CONTROLS)
+                      **pushes.CONTROLS, **pushfaults.CONTROLS, **config.CONTROLS, **queries.CONTROLS)
 
 # Requests of a playback on its data connection (no login there).
 PLAYBACK_DATA = (15019, 15022, 15023, 15024)
