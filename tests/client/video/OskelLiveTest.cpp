@@ -192,7 +192,7 @@ protected:
                 return best <= MatchLimit;
             },
             ms);
-        const QString dir = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath());
+        const QString dir = QString::fromStdString(vmtest::outputFolder());
         shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         return best;
     }
@@ -542,7 +542,7 @@ TEST_F(OskelLiveTest, FourCamerasOnAStoppedDeviceGreyWithTheReasonAndComeBack)
                 return every;
             },
             AMs);
-        const QString dir = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath());
+        const QString dir = QString::fromStdString(vmtest::outputFolder());
         for (size_t i = 0; i < objects.size(); ++i) {
             Screenshot(panel(i)).save(dir + QStringLiteral("/%1-%2.png").arg(AName).arg(i));
             EXPECT_TRUE(looks[i].Shows()) << AName.toStdString() << " panel " << i << ": grey " << looks[i].Grey
