@@ -31,7 +31,7 @@ SWITCH_LIMIT = 5.0  # seconds for F11's mode to be switched and stored
 SHUTDOWN_LIMIT = 6.0
 # The shut-down's own work (the forms, the database, the cameras' closes handed to their workers)
 # takes about 2 s of the 6 here in the plain build; an instrumented build runs it several times
-# slower (the thread sanitizer's took 6 to 8 s on a loaded machine), so the bound is stretched by
+# slower (the thread sanitizer's took 6 to 14 s on a loaded machine), so the bound is stretched by
 # the build's slowdown (velmora_xrun.slowdown), as the console's other bounds are.
 # An address-sanitizer build gives the end of the process 20 s after the shut-down sequence for
 # its leak check (client/app/Program.cpp), which a library exit hook waiting on the stopped
