@@ -87,6 +87,20 @@ function(vm_folder_library out rel)
   set(${out} ${lib} PARENT_SCOPE)
 endfunction()
 
+# vm_test_out(<var> <test name>): the output folder of one test, made here, from its name alone
+# (build/tests/<test name>/), so that no two tests write into one folder: a test is given it as
+# its working folder and wherever it is told where to write. tests/suite/own_rooms.py fails when
+# a test is handed a folder of the build that is not its own.
+# A case of a value-parameterised program is named with a comment ("Row/0  # GetParam() = 3"):
+# its folder takes the name before it, and a character other than a letter, digit, ".", "-",
+# "+", "_" or "/" becomes "_".
+function(vm_test_out out name)
+  string(REGEX REPLACE "  #.*$" "" name "${name}")
+  string(REGEX REPLACE "[^-A-Za-z0-9._/+]" "_" name "${name}")
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${name})
+  set(${out} ${CMAKE_BINARY_DIR}/tests/${name} PARENT_SCOPE)
+endfunction()
+
 # vm_add_gtests([LIBS targets...] [ENV VAR=value...] [RESOURCE_LOCK name])
 # One test program per *Test.cpp in the calling folder, linked to the folder's
 # library, the given LIBS and GoogleTest; labelled by the folder below tests/.
@@ -133,9 +147,11 @@ function(vm_add_gtests)
       # the cases, so each program runs as SHARDS processes, each taking its share of the cases.
       math(EXPR last "${A_SHARDS} - 1")
       foreach(i RANGE ${last})
-        add_test(NAME "${rel}/${base}/shard${i}" COMMAND ${tgt})
-        set_tests_properties("${rel}/${base}/shard${i}" PROPERTIES ${props}
-          ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}")
+        set(name "${rel}/${base}/shard${i}")
+        vm_test_out(out "${name}")
+        add_test(NAME "${name}" COMMAND ${tgt} WORKING_DIRECTORY "${out}")
+        set_tests_properties("${name}" PROPERTIES ${props}
+          ENVIRONMENT "${env};VM_TEST_OUT=${out};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}")
       endforeach()
       continue()
     endif()
@@ -146,9 +162,11 @@ function(vm_add_gtests)
     # The environment is a list, which PROPERTIES above would split into property names:
     # it is set by a script that ctest reads after the discovered tests (${tgt}_TESTS).
     # Generator expressions (a library's $<TARGET_FILE:...>) may stand in the values.
+    # Each case runs in an output folder of its own, made from its name (vm_test_out), also
+    # given as VM_TEST_OUT: what it writes meets nothing another case writes beside it.
     set(envfile ${CMAKE_CURRENT_BINARY_DIR}/${tgt}_env.cmake)
     file(GENERATE OUTPUT ${envfile} CONTENT
-      "foreach(t IN LISTS ${tgt}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT [==[${env}]==])\nendforeach()\n")
+      "foreach(t IN LISTS ${tgt}_TESTS)\n  string(REGEX REPLACE \"  #.*$\" \"\" out \"\${t}\")\n  string(REGEX REPLACE \"[^-A-Za-z0-9._/+]\" \"_\" out \"\${out}\")\n  set(out \"${CMAKE_BINARY_DIR}/tests/\${out}\")\n  file(MAKE_DIRECTORY \"\${out}\")\n  set(env [==[${env}]==])\n  list(APPEND env \"VM_TEST_OUT=\${out}\")\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"\${env}\" WORKING_DIRECTORY \"\${out}\")\nendforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
     # The same variables beside the program, one NAME=VALUE a line, for a run of the whole
     # program in one process (scripts/runwhole).

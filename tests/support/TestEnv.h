@@ -32,6 +32,15 @@ inline std::string sourcePath(const std::string &relative)
     return root + "/" + relative;
 }
 
+// The folder for what this test leaves to look at (pictures, logs): its own, made from its name
+// (build/tests/<test name>/, given by ctest as VM_TEST_OUT and as the working folder), so that
+// nothing it writes is written by a test running beside it. Run otherwise: the working folder.
+inline std::string outputFolder()
+{
+    const std::string own = envOrEmpty("VM_TEST_OUT");
+    return own.empty() ? std::string(".") : own;
+}
+
 }  // namespace vmtest
 
 // Declares std::string `var` holding the environment variable `name`; fails the

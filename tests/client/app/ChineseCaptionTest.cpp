@@ -32,7 +32,7 @@ TEST(ChineseCaptionTest, CaptionsOfTheLoginDialogDrawGlyphs)
     ASSERT_EQ(d.Label1->text(), QStringLiteral("用户："));
     ASSERT_EQ(d.Label2->text(), QStringLiteral("密码："));
     const QImage user = d.Label1->grab().toImage(), password = d.Label2->grab().toImage();
-    const QString out = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("login-dialog.png"));
+    const QString out = QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QStringLiteral("login-dialog.png"));
     d.grab().save(out);
     std::printf("login dialog picture: %s\n", qPrintable(out));
     ASSERT_FALSE(user.isNull());

@@ -32,7 +32,7 @@ namespace {
 
 QString Out(const QString &AName)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(AName);
+    return QDir(QString::fromStdString(vmtest::outputFolder())).filePath(AName);
 }
 
 void Settle()

@@ -73,7 +73,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             QApplication::processEvents();
         const QImage img = w.grab().toImage();
-        const QString out = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+        const QString out = QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QString::fromLatin1(name));
         img.save(out);
         std::printf("%s: %s\n", name, qPrintable(out));
         return img;
@@ -281,7 +281,7 @@ TEST_F(FirstScreensTest, MapObjectsDrawTheirStatePictures)
     window.show();
     QApplication::processEvents();
     const QImage img = window.Surface()->grab().toImage();
-    img.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("first-map.png")));
+    img.save(QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QStringLiteral("first-map.png")));
 
     ASSERT_EQ(objects.Objects().size(), 5);
     QList<QImage> faces;
@@ -497,7 +497,7 @@ TEST_F(FirstScreensTest, SwitchingToAnotherSetAndBackRedrawsEveryOpenWindow)
     pick(0);
     const QList<QImage> back = grabAll();
     for (int i = 0; i < windows.size(); ++i) {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/first-switch-");
+        const QString dir = QString::fromStdString(vmtest::outputFolder()) + QStringLiteral("/first-switch-");
         green[i].save(dir + windows[i]->objectName() + QStringLiteral("-green.png"));
         back[i].save(dir + windows[i]->objectName() + QStringLiteral("-back.png"));
     }

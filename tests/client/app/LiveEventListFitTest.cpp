@@ -80,7 +80,7 @@ protected:
     }
     static QString Out(const QString &name)
     {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        return QDir(QString::fromStdString(vmtest::outputFolder())).filePath(name);
     }
 
     vmtest::DataEnv env;

@@ -131,7 +131,7 @@ TEST_F(MainWindowLookTest, CaptionBarPicturesOrTheLinesBelowIt)
         TFrmLiveEventMain w;
         const QImage img = Grab(w);
         if (c.pictures) {
-            const QString out = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("main-window.png"));
+            const QString out = QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QStringLiteral("main-window.png"));
             img.save(out);
             std::printf("main window picture: %s\n", qPrintable(out));
         }
@@ -277,7 +277,7 @@ TEST_F(MainWindowLookTest, StatusBarFrameAndWindowColoursFromTheStyle)
         w.resize(900, 600);
         const QImage img = Grab(w);
         if (c.BarLook)
-            img.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("main-window-status.png")));
+            img.save(QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QStringLiteral("main-window-status.png")));
         const QRect bar = Place(&w, w.StatusBar);
         ASSERT_GT(bar.width(), 600);
         const int area = bar.width() * bar.height();

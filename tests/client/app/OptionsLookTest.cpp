@@ -94,7 +94,7 @@ TEST_F(OptionsLookTest, EveryCaptionReadsOnTheSetsPageColours)
             d->PageControl->setCurrentIndex(t);
             Settle();
             const QImage shot = d->grab().toImage();
-            shot.save(QDir(QCoreApplication::applicationDirPath())
+            shot.save(QDir(QString::fromStdString(vmtest::outputFolder()))
                           .filePath(QStringLiteral("options-%1-%2.png").arg(QLatin1String(set.Name)).arg(t)));
             // Every tab caption, selected or not.
             for (int i = 0; i < bar->count(); ++i) {

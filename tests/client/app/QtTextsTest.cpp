@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,7 +70,7 @@ QStringList RenderEditMenu(const char *file, QImage &picture)
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     menu->adjustSize();
     picture = menu->grab().toImage();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(file)));
+    picture.save(QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QString::fromLatin1(file)));
     return ActionTexts(menu.get());
 }
 

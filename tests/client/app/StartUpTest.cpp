@@ -123,7 +123,7 @@ TEST_P(StartUpTest, LoginStepsWiringCloseQueryAndShutDown)
     ShowStatusNotice(QStringLiteral("数据库无法连接"));
     EXPECT_EQ(FrmMain->VersionInfoStatus1->text(), QStringLiteral("数据库无法连接"));
     const QImage told = FrmMain->grab().toImage().copy(field);
-    told.save(QCoreApplication::applicationDirPath() + QStringLiteral("/StartUpStatusNotice.png"));
+    told.save(QString::fromStdString(vmtest::outputFolder()) + QStringLiteral("/StartUpStatusNotice.png"));
     EXPECT_NE(told, blank) << "the notice is not drawn in the status bar";
     EXPECT_EQ(messages.Texts.size(), boxesBefore);
     ASSERT_NE(ControlStatusThread, nullptr);

@@ -67,7 +67,7 @@ protected:
             QApplication::processEvents();
         Look l;
         l.window = w.grab().toImage();
-        l.window.save(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name)));
+        l.window.save(QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QString::fromLatin1(name)));
         l.status = w.StatusBar->grab().toImage();
         l.body = l.window.pixelColor(l.window.width() / 2, l.window.height() / 2);
         l.buttons = w.ButtonMin->grab().toImage();
@@ -144,7 +144,7 @@ TEST_F(StyleSaveLookTest, SwitchAtRunTimeLooksLikeAStartWithTheSet)
         QApplication::processEvents();
     const QImage window = w.grab().toImage();
     window.save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("style-switch-after.png")));
+        QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QStringLiteral("style-switch-after.png")));
     EXPECT_EQ(Dominant(w.StatusBar->grab().toImage()), Dominant(fresh.status)) << "status bar";
     EXPECT_EQ(window.pixelColor(window.width() / 2, window.height() / 2), fresh.body) << "empty background";
 }

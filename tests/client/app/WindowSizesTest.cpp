@@ -69,7 +69,7 @@ protected:
         EXPECT_LE(need.width(), Screen.width()) << qPrintable(name);
         EXPECT_LE(need.height(), Screen.height()) << qPrintable(name);
         if (!fits || !roomy)
-            w->grab().save(QDir(QCoreApplication::applicationDirPath())
+            w->grab().save(QDir(QString::fromStdString(vmtest::outputFolder()))
                                .filePath(QStringLiteral("window-size-%1.png").arg(name)));
         w->hide();
     }

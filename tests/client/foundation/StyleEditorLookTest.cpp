@@ -3,6 +3,8 @@
 // buttons, "右击测试" opens the test menu, and the colour choosers name their colours and take a
 // custom one. Pictures beside the test: style-editor-standard.png, style-editor-title<N>.png,
 // style-editor-test-menu.png, colour-chooser.png.
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include "StyleFixture.h"
@@ -25,7 +27,7 @@ namespace {
 
 QString Out(const QString &AName)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(AName);
+    return QDir(QString::fromStdString(vmtest::outputFolder())).filePath(AName);
 }
 
 void Settle()

@@ -3,6 +3,7 @@
 // click and double-click, and the employee object's face rendered.
 #include "FakeDevLookup.h"
 #include "MapTestEnv.h"
+#include "support/TestEnv.h"
 
 #include "data/TUser.h"
 #include "foundation/DateTimeValue.h"
@@ -337,7 +338,7 @@ TEST_F(MapObjectKindsTest, EmployeeFaceShowsNameAboveCode)
             CreateMapObject(RMapItemData{20, 0, mdEmployee, 1, c.emp, QString::fromUtf8(c.caption)}));
         ASSERT_TRUE(o);
         const QImage img = o->Panel()->grab().toImage();
-        const QString png = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(c.png);
+        const QString png = QString::fromStdString(vmtest::outputFolder()) + QLatin1Char('/') + QLatin1String(c.png);
         ASSERT_TRUE(img.save(png, "PNG"));
         std::cout << "picture: " << png.toStdString() << std::endl;
         ASSERT_EQ(img.size(), o->PanelSize());

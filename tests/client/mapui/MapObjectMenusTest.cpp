@@ -324,7 +324,7 @@ TEST_P(MapObjectMenusTest, DoorMenuPicture)
     ASSERT_TRUE(menu);
     menu->adjustSize();
     const QImage img = menu->grab().toImage();
-    const QString png = QCoreApplication::applicationDirPath() +
+    const QString png = QString::fromStdString(vmtest::outputFolder()) +
                         QStringLiteral("/MapDoorMenu-%1.png").arg(QLatin1String(EngineName(GetParam())));
     ASSERT_TRUE(img.save(png, "PNG"));
     std::cout << "picture: " << png.toStdString() << std::endl;

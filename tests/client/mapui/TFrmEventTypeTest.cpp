@@ -114,7 +114,7 @@ TEST_P(FrmEventTypeTest, RowsHoldEachTypeInItsColoursUnderStoredCaptions)
     const QImage img = w.grab().toImage();
     if (GetParam() == 0)
         img.save(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("event-type-list.png")));
+            QDir(QString::fromStdString(vmtest::outputFolder())).filePath(QStringLiteral("event-type-list.png")));
     // The event text cell of the forced-open type: its background colour beside the text and
     // text pixels in its text colour; the cells beside it keep the grid's colours.
     const QRect cell = w.VTV->visualRect(m->index(1, TFrmEventType::ColEvent))

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QXmlStreamReader>
 
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -384,7 +386,7 @@ TEST(StyleSetPictures, ContactSheet)
                    Qt::AlignLeft | Qt::AlignVCenter, c.Name);
     }
     p.end();
-    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/StyleSetContactSheet.png");
+    const QString file = QString::fromStdString(vmtest::outputFolder()) + QStringLiteral("/StyleSetContactSheet.png");
     ASSERT_TRUE(sheet.save(file));
     // The sheet holds the pictures as they are: the first cell's pixels are the first picture's.
     const QImage back(file);

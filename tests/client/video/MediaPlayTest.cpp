@@ -4,6 +4,7 @@
 // as PNG beside the test), placement in the window, and the refusals (missing file, the alias
 // taken by a second open).
 #include "VideoTestEnv.h"
+#include "support/TestEnv.h"
 
 #include "video/TMediaPlay.h"
 
@@ -134,7 +135,7 @@ TEST_F(MediaPlayTest, PositionFollowsTheTimeFormatAndThePictureIsTheClipsOwn)
     const QVideoFrame shown = player.VideoWidget()->videoSink()->videoFrame();
     ASSERT_TRUE(shown.isValid());
     const QImage picture = shown.toImage().convertToFormat(QImage::Format_RGB888);
-    const QString shot = qEnvironmentVariable("VM_VIDEO_SHOTS", QStringLiteral(".")) + "/media-play-frame.png";
+    const QString shot = QString::fromStdString(vmtest::outputFolder()) + "/media-play-frame.png";
     picture.save(shot);
     std::printf("picture shown: %s\n", qPrintable(shot));
     QByteArray raw;

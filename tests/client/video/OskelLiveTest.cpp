@@ -192,7 +192,7 @@ protected:
                 return best <= MatchLimit;
             },
             ms);
-        const QString dir = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath());
+        const QString dir = QString::fromStdString(vmtest::outputFolder());
         shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         return best;
     }
@@ -532,21 +532,33 @@ TEST_F(OskelLiveTest, FourCamerasOnAStoppedDeviceGreyWithTheReasonAndComeBack)
         QElapsedTimer t;
         t.start();
         std::vector<RLostLook> looks(objects.size());
+        // When each camera drew its last picture (as far as the looks see), for a failure's account.
+        std::vector<quint64> drawn(objects.size());
+        std::vector<qint64> drawnAt(objects.size(), 0);
+        for (size_t i = 0; i < objects.size(); ++i)
+            drawn[i] = devices[i]->PicturesDrawn();
         const bool all = WaitFor(
             [&] {
                 bool every = true;
                 for (size_t i = 0; i < objects.size(); ++i) {
+                    if (const quint64 n = devices[i]->PicturesDrawn(); n != drawn[i]) {
+                        drawn[i] = n;
+                        drawnAt[i] = t.elapsed();
+                    }
                     looks[i] = LostLook(Screenshot(panel(i)));
                     every = every && looks[i].Shows() && devices[i]->PictureLost() && !devices[i]->Connected();
                 }
                 return every;
             },
             AMs);
-        const QString dir = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath());
+        const QString dir = QString::fromStdString(vmtest::outputFolder());
         for (size_t i = 0; i < objects.size(); ++i) {
             Screenshot(panel(i)).save(dir + QStringLiteral("/%1-%2.png").arg(AName).arg(i));
             EXPECT_TRUE(looks[i].Shows()) << AName.toStdString() << " panel " << i << ": grey " << looks[i].Grey
-                                          << ", text pixels " << looks[i].TextPixels;
+                                          << ", text pixels " << looks[i].TextPixels << "; lost "
+                                          << devices[i]->PictureLost() << ", connected " << devices[i]->Connected()
+                                          << ", last picture drawn " << drawnAt[i] << " ms into the wait of "
+                                          << t.elapsed() << " ms";
         }
         RecordProperty((AName + QStringLiteral("Ms")).toStdString(), int(t.elapsed()));
         return all;

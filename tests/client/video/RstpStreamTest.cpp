@@ -288,7 +288,7 @@ protected:
                 return best <= MatchLimit;
             },
             AMs);
-        const QString path = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + u'/' + AName + ".png";
+        const QString path = QString::fromStdString(vmtest::outputFolder()) + u'/' + AName + ".png";
         shot.save(path);
         std::printf("panel picture: %s (mean difference %.2f)\n", qPrintable(path), best);
         return best;
@@ -306,7 +306,7 @@ protected:
                 return GreyShare(shot) >= 0.95 && TextPixels(shot) >= 30 && shot != ANotLike;
             },
             AMs);
-        shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + u'/' + AName + ".png");
+        shot.save(QString::fromStdString(vmtest::outputFolder()) + u'/' + AName + ".png");
         if (AShot)
             *AShot = shot;
         return shown;

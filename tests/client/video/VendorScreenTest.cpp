@@ -5,6 +5,7 @@
 // saved as vendor-panels.png beside the test.
 #include "VendorFakes.h"
 #include "VideoTestEnv.h"
+#include "support/TestEnv.h"
 
 #include "foundation/TConfig.h"
 #include "video/CreateVideoDev.h"
@@ -136,7 +137,7 @@ TEST(VendorScreenTest, EachFakeFillsItsPanelAndAMissingLibraryShowsTheLine)
             filled = Share(shot, panels[size_t(i)]->geometry().adjusted(4, 4, -4, -4), colours[i]) > 0.95;
     }
     ASSERT_FALSE(shot.isNull());
-    const QString file = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) + QStringLiteral("/vendor-panels.png");
+    const QString file = QString::fromStdString(vmtest::outputFolder()) + QStringLiteral("/vendor-panels.png");
     shot.save(file);
     std::printf("screenshot: %s\n", qPrintable(file));
     for (int i = 0; i < 4; ++i)

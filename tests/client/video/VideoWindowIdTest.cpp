@@ -7,6 +7,7 @@
 #include "FakeMorvane.h"
 #include "VendorFakes.h"
 #include "VideoTestEnv.h"
+#include "support/TestEnv.h"
 
 #include "foundation/TConfig.h"
 #include "video/CreateVideoDev.h"
@@ -230,7 +231,7 @@ TEST_F(VideoWindowIdTest, VendorLiveViewsReopenOnTheNewWindowAndDrawThere)
                     l->Redraw();
                 shot = Screenshot(panel);
             }
-            shot.save(qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath()) +
+            shot.save(QString::fromStdString(vmtest::outputFolder()) +
                       QStringLiteral("/window-id-%1-%2.png")
                           .arg(QLatin1String(c.Family))
                           .arg(QLatin1String(where)));

@@ -5,6 +5,7 @@
 // nothing connects and no timer runs.
 #include "FakeViewers.h"
 #include "VideoTestEnv.h"
+#include "support/TestEnv.h"
 
 #include "foundation/DateTimeValue.h"
 #include "foundation/RzControls.h"
@@ -486,7 +487,7 @@ TEST_F(NoViewerTest, TheFrameOfAViewerCameraShowsTheUnavailableLine)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QStringLiteral("此类摄像机在本机不可用"));
     const QImage shot = frame->grab().toImage();
-    const QString dir = qEnvironmentVariable("VM_VIDEO_SHOTS", QDir::tempPath());
+    const QString dir = QString::fromStdString(vmtest::outputFolder());
     ASSERT_TRUE(shot.save(dir + QStringLiteral("/viewer-unavailable.png")));
     // The line is drawn in the video area: the picture there holds the label's text pixels.
     const QRect area = QRect(frame->PanelVideo->mapTo(frame, QPoint(0, 0)), frame->PanelVideo->size());

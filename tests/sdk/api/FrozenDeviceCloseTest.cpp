@@ -126,8 +126,9 @@ TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
         EXPECT_EQ(0, r);
     }
     for (int i = 0; i < kControllers; ++i) {
-        EXPECT_LT(timedMs(r, [&] { return SDK_VideoController_StopVideo(videos[i]); }), kCallBoundMs);
-        EXPECT_EQ(-213, r) << "the device never answered the stop";
+        const long stopMs = timedMs(r, [&] { return SDK_VideoController_StopVideo(videos[i]); });
+        EXPECT_LT(stopMs, kCallBoundMs);
+        EXPECT_EQ(-213, r) << "the device never answered the stop (the call took " << stopMs << " ms)";
         EXPECT_LT(timedMs(r, [&] { return SDK_VideoController_Close(videos[i]); }), kCallBoundMs);
         EXPECT_EQ(0, r);
     }

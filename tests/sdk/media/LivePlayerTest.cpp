@@ -244,7 +244,15 @@ TEST_F(LivePlayer, AViewThatCannotKeepUpTellsItsWindowOnce)
     ASSERT_TRUE(open(player));
     ASSERT_EQ(player.play(), 0);
     EXPECT_EQ(player.droppedFrames(), 0);
-    ASSERT_TRUE(eventually([&] { return player.droppedFrames() > 10; }));
+    // The count grows before the window is told (the dropping thread counts, then posts): the
+    // telling is waited for, then a later drop, after which a second telling would show.
+    const auto told = [&] {
+        const std::vector<int64_t> s = posted.states();
+        return std::count(s.begin(), s.end(), 19);
+    };
+    ASSERT_TRUE(eventually([&] { return player.droppedFrames() > 10 && told() > 0; }));
+    const int64_t droppedWhenTold = player.droppedFrames();
+    ASSERT_TRUE(eventually([&] { return player.droppedFrames() > droppedWhenTold; }));
     const std::vector<int64_t> states = posted.states();
     EXPECT_EQ(std::count(states.begin(), states.end(), 19), 1);
     EXPECT_EQ(std::count(states.begin(), states.end(), 20), 0);

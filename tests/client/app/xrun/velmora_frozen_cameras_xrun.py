@@ -29,6 +29,10 @@ SWITCH_LIMIT = 5.0  # seconds for F11's mode to be switched and stored
 # program ends without waiting for a worker the device holds); closing them one after another on
 # the UI thread took about 60 s here. One second more for the X round trips of this run.
 SHUTDOWN_LIMIT = 6.0
+# The shut-down's own work (the forms, the database, the cameras' closes handed to their workers)
+# takes about 2 s of the 6 here in the plain build; an instrumented build runs it several times
+# slower (the thread sanitizer's took 6 to 14 s on a loaded machine), so the bound is stretched by
+# the build's slowdown (velmora_xrun.slowdown), as the console's other bounds are.
 # An address-sanitizer build gives the end of the process 20 s after the shut-down sequence for
 # its leak check (client/app/Program.cpp), which a library exit hook waiting on the stopped
 # device uses up: that time is the leak check's, not the shut-down's.
@@ -126,10 +130,10 @@ def main():
         begun = time.time()  # the close query's login is confirmed: the shut-down runs
         xr.ended(b, 'the close with the device stopped', timeout=180)
         took = time.time() - begun
-        print('  the program ended %.0f s after the close' % took, flush=True)
-        limit = SHUTDOWN_LIMIT + (ASAN_EXIT_GRACE if xr.address_sanitized(run.exe) else 0)
+        print('  the program ended %.1f s after the close' % took, flush=True)
+        limit = SHUTDOWN_LIMIT * xr.slowdown(run.exe) + (ASAN_EXIT_GRACE if xr.address_sanitized(run.exe) else 0)
         if took > limit:
-            fail('the shut-down waited %.0f s on the stopped device' % took)
+            fail('the shut-down waited %.1f s on the stopped device (limit %.0f s)' % (took, limit))
         run.sim.send_signal(signal.SIGCONT)
         print('velmora frozen cameras X run (%s): ok' % run.engine)
     finally:
