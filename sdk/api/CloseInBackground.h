@@ -8,17 +8,35 @@
 #include "api/SDKHandleManager.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
+
+// The internal session an object's end talks on (0 for an object without one), so that a logout
+// of that session runs after it and after nothing of another device's.
+template <class T> int releaseSessionOf(T *object)
+{
+    if constexpr (std::is_void_v<T>) {
+        return 0;
+    } else if constexpr (requires(T &o, int &id) { o.getSessionId(id); }) {
+        int id = 0;
+        return object && object->getSessionId(id) ? id : 0;
+    } else {
+        return 0;
+    }
+}
 
 // False when another thread ended the handle first (nothing queued).
 template <class T, class End> bool closeInBackground(int handle, HandleKind kind, std::shared_ptr<T> object, End end)
 {
     if (!SDKHandleManager::getInstance().removeObject(handle, kind, false))
         return false;
-    deferRelease([object = std::move(object), end = std::move(end)]() mutable {
-        SDKHandleManager::waitForCalls(object.get());
-        end(*object);
-    });
+    const int session = releaseSessionOf(object.get());
+    deferRelease(
+        [object = std::move(object), end = std::move(end)]() mutable {
+            SDKHandleManager::waitForCalls(object.get());
+            end(*object);
+        },
+        session);
     return true;
 }
 
@@ -27,10 +45,13 @@ template <class T> bool closeInBackground(int handle, HandleKind kind, std::shar
 {
     if (!SDKHandleManager::getInstance().removeObject(handle, kind, false))
         return false;
-    deferRelease([object = std::move(object)]() mutable {
-        SDKHandleManager::waitForCalls(object.get());
-        object.reset();
-    });
+    const int session = releaseSessionOf(object.get());
+    deferRelease(
+        [object = std::move(object)]() mutable {
+            SDKHandleManager::waitForCalls(object.get());
+            object.reset();
+        },
+        session);
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <pthread.h>
-#include <set>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -38,11 +38,13 @@ struct ReleaseQueue
     std::mutex lock;
     std::condition_variable idle;
     std::deque<std::pair<uint64_t, std::function<void()>>> jobs;
-    std::set<uint64_t> unfinished; // queued or running, by their order of queueing
+    // Queued or running, by their order of queueing: the session each talks on (0: none named).
+    std::map<uint64_t, int> unfinished;
     uint64_t nextSequence = 1;
     std::list<Worker> workers;
-    int running = 0; // workers inside loop()
-    int busy = 0;    // jobs being run
+    int running = 0;   // workers inside loop() or runOwn()
+    int busy = 0;      // jobs being run
+    int ownThreads = 0; // jobs on threads of their own (runOwn)
     bool finished = false;
     bool abandoned = false; // the end's bound passed: no job is started or destroyed any more
     int admitted = 0;       // EndGates held: Opens and logins under way
@@ -83,6 +85,28 @@ struct ReleaseQueue
         idle.notify_all();
     }
 
+    // One job on a thread of its own, beside the workers: it never waits for the queue ahead.
+    void runOwn(Worker *self, uint64_t sequence, std::function<void()> job)
+    {
+        pthread_setname_np(pthread_self(), "DeferredRelease");
+        current = sequence;
+        job();
+        std::unique_lock<std::mutex> guard(lock);
+        if (abandoned) {
+            leftUnrun.push_back(std::move(job));
+        } else {
+            guard.unlock();
+            job = nullptr;
+            guard.lock();
+        }
+        --busy;
+        --ownThreads;
+        unfinished.erase(sequence);
+        self->ended = true;
+        --running;
+        idle.notify_all();
+    }
+
     // Joins the workers that ended (under lock; their threads have left loop()).
     void reapEnded(std::unique_lock<std::mutex> &guard)
     {
@@ -110,8 +134,18 @@ ReleaseQueue &queue()
     return *made;
 }
 
+void setExitHook(ReleaseQueue &q)
+{
+    if (!q.exitHookSet) {
+        // Set at the first release, after the library's own static objects of a login were
+        // made: at the process's end it runs before they go, so no worker outlives them.
+        std::atexit(&finishDeferredReleases);
+        q.exitHookSet = true;
+    }
+}
+
 // Queues under the lock; false when no worker can take it (finished, or no thread starts).
-bool enqueue(ReleaseQueue &q, std::function<void()> &job)
+bool enqueue(ReleaseQueue &q, std::function<void()> &job, int session)
 {
     std::unique_lock<std::mutex> guard(q.lock);
     if (q.finished)
@@ -119,14 +153,9 @@ bool enqueue(ReleaseQueue &q, std::function<void()> &job)
     q.reapEnded(guard);
     if (q.finished)
         return false;
-    if (!q.exitHookSet) {
-        // Set at the first release, after the library's own static objects of a login were
-        // made: at the process's end it runs before they go, so no worker outlives them.
-        std::atexit(&finishDeferredReleases);
-        q.exitHookSet = true;
-    }
+    setExitHook(q);
     const uint64_t sequence = q.nextSequence++;
-    q.unfinished.insert(sequence);
+    q.unfinished.emplace(sequence, session);
     q.jobs.emplace_back(sequence, std::move(job));
     const int waiting = int(q.jobs.size());
     if (q.running < kReleaseWorkers && q.running - q.busy < waiting) {
@@ -148,14 +177,56 @@ bool enqueue(ReleaseQueue &q, std::function<void()> &job)
     return true;
 }
 
-// On a worker: blocks until every job queued before the running one has ended. Those were taken
-// from the queue before it, so they run already (or ended): the wait always ends.
-void waitForEarlierJobs()
+// How many jobs may run on threads of their own at once; past it they queue like the others.
+constexpr int kMaxOwnThreads = 64;
+
+// Starts job on a thread of its own (a logout: it waits for the ends of its own session only, not
+// for the other devices' ends queued ahead of it). False when it could not (the end began, or too
+// many run so): the caller queues it then; job is left as it was.
+bool startOwn(ReleaseQueue &q, std::function<void()> &job, int session)
+{
+    std::unique_lock<std::mutex> guard(q.lock);
+    if (q.finished)
+        return false;
+    q.reapEnded(guard);
+    if (q.finished || q.ownThreads >= kMaxOwnThreads)
+        return false;
+    setExitHook(q);
+    const uint64_t sequence = q.nextSequence++;
+    auto held = std::make_shared<std::function<void()>>(std::move(job));
+    q.workers.emplace_back();
+    Worker *w = &q.workers.back();
+    try {
+        w->thread = std::thread([&q, w, sequence, held] { q.runOwn(w, sequence, std::move(*held)); });
+    } catch (const std::system_error &) {
+        q.workers.pop_back();
+        job = std::move(*held);
+        return false;
+    }
+    q.unfinished.emplace(sequence, session);
+    ++q.running;
+    ++q.busy;
+    ++q.ownThreads;
+    return true;
+}
+
+// On a worker: blocks until every job of the session queued before the running one has ended
+// (session 0: every job queued before it). Those were taken from the queue before it, so they run
+// already (or ended): the wait always ends. Another device's ends are never waited for.
+void waitForEarlierJobs(int session)
 {
     ReleaseQueue &q = queue();
     std::unique_lock<std::mutex> guard(q.lock);
     const uint64_t mine = current;
-    q.idle.wait(guard, [&] { return q.unfinished.empty() || *q.unfinished.begin() >= mine; });
+    q.idle.wait(guard, [&] {
+        for (const auto &[sequence, of] : q.unfinished) {
+            if (sequence >= mine)
+                return true;
+            if (session == 0 || of == session)
+                return false;
+        }
+        return true;
+    });
 }
 
 // A job the queue did not take: false when it is left unrun. Once the end has begun the library's
@@ -189,16 +260,16 @@ void waitForReleaseRoom()
     q.idle.wait(guard, [&q] { return q.finished || q.unfinished.size() < kMaxUnfinishedReleases; });
 }
 
-void deferRelease(std::function<void()> job)
+void deferRelease(std::function<void()> job, int session)
 {
     // Never waits for room: what a queued end holds is an object already cut off from its device
     // (its stream stopped, its handle gone), and the farewells it still says are bounded by the
     // device's time-outs and, at the end, cut short (finishDeferredReleases).
-    if (!enqueue(queue(), job))
+    if (!enqueue(queue(), job, session))
         runUnqueued(job);
 }
 
-int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier)
+int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier, int session)
 {
     struct Outcome
     {
@@ -208,16 +279,19 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
         int result = 0;
     };
     auto outcome = std::make_shared<Outcome>();
-    std::function<void()> wrapped = [outcome, afterEarlier, job = std::move(job)] {
+    std::function<void()> wrapped = [outcome, afterEarlier, session, job = std::move(job)] {
         if (afterEarlier && current != 0)
-            waitForEarlierJobs();
+            waitForEarlierJobs(session);
         const int r = job();
         std::lock_guard<std::mutex> guard(outcome->lock);
         outcome->result = r;
         outcome->ready = true;
         outcome->done.notify_all();
     };
-    if (!enqueue(queue(), wrapped) && !runUnqueued(wrapped))
+    // A job that waits for earlier ones of its session starts at once on a thread of its own:
+    // behind the queue it would wait for every device's ends, not only its session's.
+    const bool started = afterEarlier && startOwn(queue(), wrapped, session);
+    if (!started && !enqueue(queue(), wrapped, session) && !runUnqueued(wrapped))
         return late;
     std::unique_lock<std::mutex> guard(outcome->lock);
     if (!outcome->done.wait_for(guard, std::chrono::milliseconds(boundMs), [&] { return outcome->ready; }))

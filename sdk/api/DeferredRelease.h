@@ -12,8 +12,9 @@
 constexpr int kReleaseWorkers = 4;
 
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
-// The caller never waits, however many jobs are queued.
-void deferRelease(std::function<void()> job);
+// The caller never waits, however many jobs are queued. session: the internal session the job
+// talks on (0 when none), so that a logout after it waits for it and for nothing else.
+void deferRelease(std::function<void()> job, int session = 0);
 // An Open's part, before it draws its handle: with 256 ends still queued or running it waits
 // until the workers caught up, so that what the queue holds stays bounded however fast a host
 // opens and closes. Never on a worker, inside a callback or once the process's end began; a Close,
@@ -21,9 +22,11 @@ void deferRelease(std::function<void()> job);
 void waitForReleaseRoom();
 // Runs job on a release worker and waits up to boundMs for its result: the result, or late when
 // it has not come by then (the job still ends on the worker). With afterEarlier the job starts
-// only when every job queued before it has ended (a logout after the closes that still talk on
-// its session).
-int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier = false);
+// only when every job of the same session queued before it has ended (a logout after the closes
+// that still talk on its session; with session 0, after every job queued before it), and it runs
+// on a thread of its own (up to 64 at once, then queued), so that the other devices' ends queued
+// ahead of it never hold it.
+int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlier = false, int session = 0);
 // Stops taking jobs and ends the workers, for the library's unload and the process's end, within
 // about 3.5 s whatever the devices do: what is queued may talk to its devices for 1 s, then
 // every wait for a device ends at once (Socket::abandonWaits) and the rest is taken down without

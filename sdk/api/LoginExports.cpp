@@ -71,13 +71,14 @@ int SDK_Logout(int handle)
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(handle, HandleKind::Login, login); r != 0)
         return r == -4 && handle != 0 ? 0 : r;
-    // The login goes in every case. Its logout runs on a release worker after the ends asked
-    // before it (their close commands use this session); the session's own error is reported
+    // The login goes in every case. Its logout runs on a release worker after the ends of this
+    // session asked before it (their close commands use it; other devices' ends are not waited
+    // for); the session's own error is reported
     // when the device answers within kEndBoundMs, and 0 (the login has ended) when it has not.
     manager.removeObject(handle, HandleKind::Login);
     const int session = login->markLoggedOut();
     return runBounded([session] { return SDK_DeviceSessionCreator::destroySession(session); }, kEndBoundMs, 0,
-                      true);
+                      true, session);
 }
 
 int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user)

@@ -4,6 +4,7 @@
 // The payload of a frame handed out by ReadFrame stays valid until the pair's next ReadFrame,
 // Ctrl or Close, which frees it.
 
+#include "api/CloseInBackground.h"
 #include "api/DeferredRelease.h"
 #include "api/LoginRecord.h"
 #include "api/Morvane.h"
@@ -177,6 +178,7 @@ int SDK_RecordDateController_Close(int handle)
         return 0; // another thread closed it first
     manager.removeObject(m.pair->readerHandle, HandleKind::RecordReader, false);
     manager.removeObject(m.pair->controllerHandle, HandleKind::RecordDataController, false);
+    const int session = releaseSessionOf(m.controller.get());
     deferRelease([m] {
         SDKHandleManager::waitForCalls(m.pair.get());
         SDKHandleManager::waitForCalls(m.reader.get());
@@ -186,6 +188,6 @@ int SDK_RecordDateController_Close(int handle)
         m.reader->stop();
         m.controller->close();
         m.pair->lastPayload.reset();
-    });
+    }, session);
     return 0;
 }

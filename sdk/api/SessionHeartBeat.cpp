@@ -243,11 +243,12 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
             return;
         if (login->loggedOut())
             continue;
-        const int r = SDK_DeviceSessionCreator::keepAliveSession(login->sessionId());
-        if (r != 0)
-            ++login->failureCount;
-        else
-            login->failureCount = 0;
+        // Never behind an exchange on the session: one under way is proof of life, or fails by
+        // its own deadline and the next keep-alive tells.
+        bool skipped = false;
+        const int r = SDK_DeviceSessionCreator::tryKeepAliveSession(login->sessionId(), skipped);
+        if (!skipped)
+            login->failureCount = r == 0 ? 0 : login->failureCount + 1;
         login->lastKeepAliveSecond = now;
     }
 }

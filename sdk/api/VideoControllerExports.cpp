@@ -86,10 +86,14 @@ int SDK_VideoController_Close(int handle)
     entry->controller.thread().requestStop();
     // Stopping the thread, closing the data channel (what the device is told) and destroying the
     // controller run on a release worker, with the device's time-outs.
-    deferRelease([entry] {
-        SDKHandleManager::waitForCalls(entry.get());
-        closeMediaControllerEntry(*entry);
-    });
+    int session = 0;
+    entry->controller.getSessionId(session);
+    deferRelease(
+        [entry] {
+            SDKHandleManager::waitForCalls(entry.get());
+            closeMediaControllerEntry(*entry);
+        },
+        session);
     return 0;
 }
 

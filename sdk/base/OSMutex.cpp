@@ -46,6 +46,24 @@ int OSMutex::lock()
     return isValid() ? 0 : -2;
 }
 
+int OSMutex::tryLock()
+{
+    if (!isValid())
+        return -2;
+    const int rc = pthread_mutex_trylock(&m_handle);
+    if (rc == EBUSY)
+        return -1;
+    if (rc == EOWNERDEAD) {
+        pthread_mutex_consistent(&m_handle);
+        m_depth = 0;
+    } else if (rc != 0) {
+        return -2;
+    }
+    if (m_depth++ == 0)
+        m_owner.store(pthread_self(), std::memory_order_relaxed);
+    return isValid() ? 0 : -2;
+}
+
 int OSMutex::unlock()
 {
     if (!isValid())

@@ -24,6 +24,9 @@ public:
     int create();
     // -2 when not valid (also when closed while waiting), else 0.
     int lock();
+    // 0 when taken at once (also again by its owner), -1 when another thread holds it, -2 when
+    // not valid.
+    int tryLock();
     // -2 when not valid, else 0 (a release by a non-owner is refused by the system).
     int unlock();
     void close();

@@ -6,6 +6,7 @@
 #ifndef MORVANE_BASE_SOCKET_H
 #define MORVANE_BASE_SOCKET_H
 
+#include "base/Deadline.h"
 #include "base/ISocket.h"
 #include "domain/records/CoreDeviceRecords.h"
 
@@ -55,6 +56,9 @@ public:
     int send(const char *data, int len, bool all) override;
     int recv(char *buf, int len) override;
     int recv(char *buf, int len, int timeout, bool noWait) override;
+    // The timed recv with a deadline instead of a duration: bytes already waiting are taken
+    // even once it has passed; otherwise -2 when nothing came by then.
+    int recvUntil(char *buf, int len, SteadyDeadline deadline) { return recv(buf, len, remainingMs(deadline), false); }
     bool getLocalAddress(InetAddr &out) override;
     int sendAll(const char *data, int len) override;
     int recvAll(char *buf, int len) override;

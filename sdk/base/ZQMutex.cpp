@@ -51,6 +51,13 @@ int ZQMutex::lock(const char *file, int line)
     return 0;
 }
 
+bool ZQMutex::tryLock(const char *file, int line)
+{
+    if (!isValid())
+        fail(file, line);
+    return m_mutex->tryLock() == 0;
+}
+
 int ZQMutex::unlock(const char *file, int line)
 {
     if (!isValid())

@@ -22,6 +22,8 @@ public:
     int unlock(const char *file, int line);
     int lock();
     int unlock();
+    // True when taken without waiting (release with unlock); std::runtime_error when not valid.
+    bool tryLock(const char *file, int line);
 
     // The operating-system mutex underneath (null after destruction).
     OSMutex *osMutex() { return m_mutex; }

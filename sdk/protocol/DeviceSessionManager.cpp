@@ -234,12 +234,15 @@ int DeviceSessionManager::sessionHeartBeat()
             return 0;
         m_pinging = session.get();
     }
-    const int result = SDK_DeviceSessionCreator::keepAlive(session);
+    // Never behind an exchange: one under way is proof of life, or fails by its own deadline.
+    bool skipped = false;
+    const int result = SDK_DeviceSessionCreator::tryKeepAlive(session, skipped);
     {
         std::lock_guard<std::mutex> guard(m_wakeLock);
         m_pinging = nullptr;
     }
-    session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
+    if (!skipped)
+        session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
     session->setLastKeepAlive(static_cast<int32_t>(m_now));
     m_workList.pop_front();
     return 0;

@@ -1,6 +1,7 @@
 #include "protocol/ITransfer.h"
 
 #include "base/Socket.h"
+#include "protocol/TCPTransfer.h"
 
 #include <sys/socket.h>
 
@@ -36,6 +37,13 @@ int ITransfer::close()
 {
     replaceSocket(nullptr);
     return 0;
+}
+
+int ITransfer::receiveCommandUntil(ByteBuffer &out, SteadyDeadline deadline, InetAddr &sender)
+{
+    if (auto *tcp = dynamic_cast<TCPTransfer *>(this))
+        return tcp->receiveCommandUntil(out, deadline, sender);
+    return receiveCommand(out, remainingMs(deadline), sender);
 }
 
 void ITransfer::interrupt()

@@ -6,6 +6,7 @@
 // The order of the virtual operations is fixed: every implementation keeps it.
 
 #include "base/ByteBuffer.h"
+#include "base/Deadline.h"
 #include "base/SafePointer.h"
 #include "domain/records/CoreDeviceRecords.h"
 #include "protocol/SDKCommandHeadParser.h"
@@ -67,6 +68,9 @@ public:
     // shut down; the transfer stays to be closed by its owner). Safe against a concurrent close.
     void interrupt();
     int getTransferType() const { return m_transferType; }
+    // One message by the deadline: a TCP transfer bounds head and payload together; any other
+    // transfer receives with the time left (a datagram is one receive).
+    int receiveCommandUntil(ByteBuffer &out, SteadyDeadline deadline, InetAddr &sender);
 
 protected:
     // Replaces the socket field under the socket lock; the old socket is closed and deleted.

@@ -5,7 +5,9 @@
 #include "protocol/SDKCommandParser.h"
 #include "protocol/TransferFactoryMap.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 SDKSession::SDKSession() = default;
 
@@ -27,13 +29,49 @@ SDKCommandHeadInfo SDKSession::makeHead(int commandId, uint16_t sequence, uint16
 int SDKSession::sendCommand(int commandId, const DomainList &requests, DomainList &replies)
 {
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
+    return exchangeLocked(commandId, requests, replies);
+}
+
+bool SDKSession::trySendCommand(int commandId, const DomainList &requests, DomainList &replies, int &result)
+{
+    return sendCommandWithin(commandId, requests, replies, 0, result);
+}
+
+bool SDKSession::sendCommandWithin(int commandId, const DomainList &requests, DomainList &replies, int waitMs,
+                                   int &result)
+{
+    if (!lockWithin(waitMs))
+        return false;
+    result = exchangeLocked(commandId, requests, replies);
+    m_lock.unlock(__FILE__, __LINE__);
+    return true;
+}
+
+bool SDKSession::lockWithin(int waitMs)
+{
+    const SteadyDeadline until = deadlineIn(waitMs < 0 ? 0 : waitMs);
+    for (;;) {
+        if (m_lock.tryLock(__FILE__, __LINE__))
+            return true;
+        if (remainingMs(until) == 0)
+            return false;
+        // The exchange that holds it ends by its own deadline; a short poll keeps this wait
+        // within its bound without a second lock beside the session's mutex.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+int SDKSession::exchangeLocked(int commandId, const DomainList &requests, DomainList &replies)
+{
     if (!m_transfer.get())
         return -4;
+    // The reply time-out counts from the request, for the whole reply and every stray before it.
+    const SteadyDeadline deadline = deadlineIn(m_receiveTimeoutMs);
     const uint16_t sequence = nextSequence();
     const int sent = sendRequest(*m_transfer, commandId, sequence, requests);
     if (sent != 0)
         return sent;
-    return receiveResponse(*m_transfer, commandId, sequence, replies);
+    return receiveResponseUntil(*m_transfer, commandId, sequence, replies, deadline);
 }
 
 int SDKSession::sendOneWay(int commandId, const DomainList &requests)
@@ -50,11 +88,13 @@ int SDKSession::sendBinaryCommand(int commandId, int value, const uint8_t *reque
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
     if (!m_transfer.get())
         return -4;
+    const SteadyDeadline deadline = deadlineIn(m_receiveTimeoutMs);
     const uint16_t sequence = nextSequence();
     const int sent = sendBinaryRequest(*m_transfer, commandId, sequence, value, requestBytes, requestLength);
     if (sent != 0)
         return sent;
-    return receiveBinaryResponse(*m_transfer, commandId, sequence, replyBuffer, replyCapacity, replyLength);
+    return receiveBinaryResponseUntil(*m_transfer, commandId, sequence, replyBuffer, replyCapacity, replyLength,
+                                      deadline);
 }
 
 int SDKSession::sendRequest(ITransfer &transfer, int commandId, uint16_t sequence, const DomainList &requests)
@@ -72,11 +112,17 @@ int SDKSession::sendRequest(ITransfer &transfer, int commandId, uint16_t sequenc
 
 int SDKSession::receiveResponse(ITransfer &transfer, int commandId, uint16_t sequence, DomainList &replies)
 {
+    return receiveResponseUntil(transfer, commandId, sequence, replies, deadlineIn(m_receiveTimeoutMs));
+}
+
+int SDKSession::receiveResponseUntil(ITransfer &transfer, int commandId, uint16_t sequence, DomainList &replies,
+                                     SteadyDeadline deadline)
+{
     SDKCommandParser parser;
     for (int strays = 0;;) {
         ByteBuffer message;
         InetAddr sender;
-        const int received = transfer.receiveCommand(message, m_receiveTimeoutMs, sender);
+        const int received = transfer.receiveCommandUntil(message, deadline, sender);
         if (received != 0)
             return received;
         SafePointer<CommandParam> parsed;
@@ -126,11 +172,19 @@ int SDKSession::sendBinaryRequest(ITransfer &transfer, int commandId, uint16_t s
 int SDKSession::receiveBinaryResponse(ITransfer &transfer, int commandId, uint16_t sequence,
                                       uint8_t *replyBuffer, int replyCapacity, int &replyLength)
 {
+    return receiveBinaryResponseUntil(transfer, commandId, sequence, replyBuffer, replyCapacity, replyLength,
+                                      deadlineIn(m_receiveTimeoutMs));
+}
+
+int SDKSession::receiveBinaryResponseUntil(ITransfer &transfer, int commandId, uint16_t sequence,
+                                           uint8_t *replyBuffer, int replyCapacity, int &replyLength,
+                                           SteadyDeadline deadline)
+{
     BinCommandParser parser;
     for (int strays = 0;;) {
         ByteBuffer message;
         InetAddr sender;
-        const int received = transfer.receiveCommand(message, m_receiveTimeoutMs, sender);
+        const int received = transfer.receiveCommandUntil(message, deadline, sender);
         if (received != 0)
             return received;
         SafePointer<CommandParam> parsed;

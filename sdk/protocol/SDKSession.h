@@ -29,8 +29,17 @@ public:
     SDKSession &operator=(const SDKSession &) = delete;
 
     // One record exchange: 0, the device's result code, or a negative error code. The reply
-    // records (all of them, the EtResult included) are appended to replies.
+    // records (all of them, the EtResult included) are appended to replies. The whole reply
+    // (every stray before it included) must come within the receive time-out counted from the
+    // request, however the device paces its bytes; else -213.
     int sendCommand(int commandId, const DomainList &requests, DomainList &replies);
+    // The same exchange, but only when no other exchange holds the session: false (nothing sent,
+    // result untouched) otherwise. A keep-alive never waits behind an exchange, which is proof
+    // of life or fails by its own deadline.
+    bool trySendCommand(int commandId, const DomainList &requests, DomainList &replies, int &result);
+    // The same, waiting at most waitMs for an exchange under way to end; false after that (a
+    // farewell that gives up, so that the close after it cuts the exchange).
+    bool sendCommandWithin(int commandId, const DomainList &requests, DomainList &replies, int waitMs, int &result);
     // Sends a request without waiting for a reply.
     int sendOneWay(int commandId, const DomainList &requests);
     // One binary exchange: the reply's value, or a negative error code. Reply bytes are copied
@@ -41,10 +50,14 @@ public:
     // The steps of an exchange; they take no lock and run inside one.
     int sendRequest(ITransfer &transfer, int commandId, uint16_t sequence, const DomainList &requests);
     int receiveResponse(ITransfer &transfer, int commandId, uint16_t sequence, DomainList &replies);
+    int receiveResponseUntil(ITransfer &transfer, int commandId, uint16_t sequence, DomainList &replies,
+                             SteadyDeadline deadline);
     int sendBinaryRequest(ITransfer &transfer, int commandId, uint16_t sequence, int value,
                           const uint8_t *bytes, int length);
     int receiveBinaryResponse(ITransfer &transfer, int commandId, uint16_t sequence, uint8_t *replyBuffer,
                               int replyCapacity, int &replyLength);
+    int receiveBinaryResponseUntil(ITransfer &transfer, int commandId, uint16_t sequence, uint8_t *replyBuffer,
+                                   int replyCapacity, int &replyLength, SteadyDeadline deadline);
 
     // An empty transfer is refused with ZQRuntimeError.
     void setTransfer(const SafePointer<ITransfer> &transfer);
@@ -68,6 +81,8 @@ public:
     int32_t getLastKeepAlive() const { return m_lastKeepAlive; }
 
 private:
+    bool lockWithin(int waitMs);
+    int exchangeLocked(int commandId, const DomainList &requests, DomainList &replies);
     SDKCommandHeadInfo makeHead(int commandId, uint16_t sequence, uint16_t protocolType) const;
 
     SafePointer<ITransfer> m_transfer;

@@ -75,7 +75,16 @@ int SDK_DeviceSessionCreator::destroySession(int id)
     SafePointer<SDKSession> session;
     if (!manager->getSession(id, session))
         return -3;
-    logout(session);
+    // The farewell waits a moment only for an exchange under way (one that hangs on a device
+    // ends by its own deadline, but a logout does not wait for that): then the close cuts it.
+    UserParam user;
+    if (loginUser(*session, user)) {
+        DomainList replies;
+        int result = -1;
+        if (session->sendCommandWithin(kLogout, recordrequest::requestList(user), replies, kFarewellWaitMs, result) &&
+            result == 0)
+            session->setSessionId(0);
+    }
     session->close();
     manager->removeSession(id);
     return 0;
@@ -87,6 +96,15 @@ int SDK_DeviceSessionCreator::keepAliveSession(int id)
     if (!DeviceSessionManager::getInstance()->getSession(id, session))
         return -3;
     return keepAlive(session);
+}
+
+int SDK_DeviceSessionCreator::tryKeepAliveSession(int id, bool &skipped)
+{
+    skipped = false;
+    SafePointer<SDKSession> session;
+    if (!DeviceSessionManager::getInstance()->getSession(id, session))
+        return -3;
+    return tryKeepAlive(session, skipped);
 }
 
 int SDK_DeviceSessionCreator::getDeviceInfo(int id, DeviceInfoEx &out)
@@ -134,4 +152,17 @@ int SDK_DeviceSessionCreator::keepAlive(const SafePointer<SDKSession> &session)
     EtSessionId sessionId;
     sessionId.setSessionId(session->getSessionId());
     return PARAM_I1_O0(session.get(), kKeepAlive, sessionId);
+}
+
+int SDK_DeviceSessionCreator::tryKeepAlive(const SafePointer<SDKSession> &session, bool &skipped)
+{
+    skipped = false;
+    if (!session.get())
+        return -4;
+    EtSessionId sessionId;
+    sessionId.setSessionId(session->getSessionId());
+    DomainList replies;
+    int result = 0;
+    skipped = !session->trySendCommand(kKeepAlive, recordrequest::requestList(sessionId), replies, result);
+    return result;
 }

@@ -19,12 +19,21 @@ public:
     static int createSession(const DeviceInfoEx &device, int receiveTimeoutMs, int &id);
     // The same, also giving the protocol type the login reply carried.
     static int createSessionEx(const DeviceInfoEx &device, int receiveTimeoutMs, int &id, int &protocolType);
-    // -3 for an unknown id; otherwise logs out, closes, unregisters; 0.
+    // How long the farewell of destroySession waits for an exchange under way on the session
+    // before it gives up; the close after it then cuts that exchange.
+    static constexpr int kFarewellWaitMs = 100;
+
+    // -3 for an unknown id; otherwise logs out (when the session is free within
+    // kFarewellWaitMs), closes, unregisters; 0.
     static int destroySession(int id);
     static int keepAliveSession(int id);
+    // keepAliveSession that never waits behind an exchange on the session: while one runs,
+    // nothing is sent, skipped is set and the result is 0.
+    static int tryKeepAliveSession(int id, bool &skipped);
     static int getDeviceInfo(int id, DeviceInfoEx &out);
 
     static int login(const SafePointer<SDKSession> &session);
     static int logout(const SafePointer<SDKSession> &session);
     static int keepAlive(const SafePointer<SDKSession> &session);
+    static int tryKeepAlive(const SafePointer<SDKSession> &session, bool &skipped);
 };

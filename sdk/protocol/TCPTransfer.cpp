@@ -81,7 +81,7 @@ void TCPTransfer::failStream()
     close();
 }
 
-int TCPTransfer::readHead(int timeoutMs, bool noWait)
+int TCPTransfer::readHead(SteadyDeadline deadline, bool noWait)
 {
     if (!m_headParser.get())
         return -212;
@@ -100,7 +100,7 @@ int TCPTransfer::readHead(int timeoutMs, bool noWait)
                 return -238;
             got = ready < 0 ? -1 : m_socket->recv(at, want, 0, true);
         } else {
-            got = m_socket->recv(at, want, timeoutMs, false);
+            got = m_socket->recvUntil(at, want, deadline);
         }
         if (got == -2)
             return -213;
@@ -125,8 +125,13 @@ int TCPTransfer::readHead(int timeoutMs, bool noWait)
 
 int TCPTransfer::receiveCommand(ByteBuffer &out, int timeoutMs, InetAddr &sender)
 {
+    return receiveCommandUntil(out, deadlineIn(timeoutMs), sender);
+}
+
+int TCPTransfer::receiveCommandUntil(ByteBuffer &out, SteadyDeadline deadline, InetAddr &sender)
+{
     if (!m_headComplete) {
-        const int result = readHead(timeoutMs, false);
+        const int result = readHead(deadline, false);
         if (result != 0)
             return result;
     }
@@ -148,7 +153,7 @@ int TCPTransfer::receiveCommand(ByteBuffer &out, int timeoutMs, InetAddr &sender
     int result = 0;
     while (received < payloadLength) {
         char *at = reinterpret_cast<char *>(out.getData()) + headLength + received;
-        const int got = m_socket->recv(at, payloadLength - received, timeoutMs, false);
+        const int got = m_socket->recvUntil(at, payloadLength - received, deadline);
         if (got < 0) {
             result = got == -2 ? -213 : -212;
             break;
@@ -168,7 +173,7 @@ int TCPTransfer::receiveCommandNoWait(ByteBuffer &out)
 {
     if (!m_pendingActive) {
         if (!m_headComplete) {
-            const int result = readHead(0, true);
+            const int result = readHead(SteadyDeadline(), true);
             if (result != 0)
                 return result;
         }

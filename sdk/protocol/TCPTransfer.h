@@ -29,13 +29,17 @@ public:
     bool extensionHook3() override;
     bool extensionHook4(int value) override;
 
+    // receiveCommand with a deadline for the whole message, head and payload together, however
+    // the peer paces its bytes (receiveCommand counts its time-out from the call).
+    int receiveCommandUntil(ByteBuffer &out, SteadyDeadline deadline, InetAddr &sender);
+
     // Between messages: no head bytes held and no head complete.
     bool isBetweenMessages() const { return !m_headComplete && m_headBytesRead == 0; }
 
 private:
     // Reads the head into the head area; 0 when complete. noWait: a receive that would block
     // gives -238.
-    int readHead(int timeoutMs, bool noWait);
+    int readHead(SteadyDeadline deadline, bool noWait);
     // Drops the head state (and a partly received payload) and closes the connection.
     void failStream();
     void resetHead();

@@ -21,6 +21,7 @@ public:
     SDK_PTZController() = default;
 
     bool attachSession(int sessionId) { return impl().attachSession(sessionId); }
+    bool getSessionId(int &out) { return impl().getSessionId(out); }
     void setCameraId(int id);
     int getCameraId() const { return m_cameraId; }
     int getPTZId() const { return m_ptzId; }

@@ -34,6 +34,7 @@ import ptz  # noqa: E402
 import pushes  # noqa: E402
 import pushfaults  # noqa: E402
 import queries  # noqa: E402
+import slowreply  # noqa: E402
 import talk  # noqa: E402
 import tswriter  # noqa: E402
 import wire  # noqa: E402
@@ -90,6 +91,7 @@ PLAYBACK_DATA = (15019, 15022, 15023, 15024)
 
 # Faults that name a frame of a live stream by its number (from 0).
 FAULTS.update(talk.FAULTS)
+FAULTS.update(slowreply.FAULTS)
 
 FRAME_FAULTS = ("close-mid-frame", "bad-packet-head", "bad-slice", "drop-last-slice")
 
@@ -517,6 +519,8 @@ class Handler:
             self.entry["fault"] = "silence"
             self.write_log()
             return True
+        if slowreply.muted(self):
+            return True
         if dev.fault("missing-result", h.cmd) and payload is None:
             records = [r for r in records if r.name != "Result"]
         with dev.lock:
@@ -533,6 +537,9 @@ class Handler:
                 sh = Head(cmd, h.sid, (h.seq + 1 + k) & 0xFFFF, proto)
                 self.conn.send(sh, body)
         rh = Head(cmd, h.sid, h.seq, proto, len(body))
+        slow = slowreply.reply(self, rh, body)
+        if slow is not None:
+            return slow
         if dev.fault("close-mid-payload", h.cmd):
             self.entry["fault"] = "close-mid-payload"
             self.write_log()

@@ -10,13 +10,19 @@
 #include "protocol/TransferFactoryMap.h"
 #include "support/CommandBytes.h"
 #include "support/LoopbackPeer.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <set>
+#include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using testsupport::binaryReply;
@@ -295,6 +301,134 @@ TEST_F(Exchange, OneWayAndMissingTransfer)
     EXPECT_EQ(nullptr, session.getTransfer()->getSocket());
     EXPECT_EQ(77, session.getSessionId()) << "closing keeps the session id";
     EXPECT_EQ(-4, session.sendCommand(11007, {}, replies));
+}
+
+// The reply time-out is a deadline for the whole reply, counted from the request: a device that
+// paces its bytes (or its stray replies) cannot stretch the exchange past it.
+struct PacedCase
+{
+    const char *name;
+    // The bytes the device sends after the request, each piece after its pause.
+    std::function<std::vector<std::pair<int, std::string>>(const SDKCommandHeadInfo &)> pieces;
+    int expected;
+};
+
+void PrintTo(const PacedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class PacedReply : public Exchange, public ::testing::WithParamInterface<PacedCase>
+{
+};
+
+constexpr int kPacedTimeoutMs = 600;
+
+std::vector<std::pair<int, std::string>> byteByByte(const std::string &bytes, int pauseMs)
+{
+    std::vector<std::pair<int, std::string>> out;
+    for (char c : bytes)
+        out.emplace_back(pauseMs, std::string(1, c));
+    return out;
+}
+
+const PacedCase kPacedCases[] = {
+    {"WholeReplyInTime",
+     [](const SDKCommandHeadInfo &q) {
+         return std::vector<std::pair<int, std::string>>{
+             {100, recordReply(30002, q.getSessionId(), q.getSequence(), {result(-7)})}};
+     },
+     -7},
+    {"TrickledAByteEvery40ms",
+     [](const SDKCommandHeadInfo &q) {
+         return byteByByte(recordReply(30002, q.getSessionId(), q.getSequence(), {result(0)}), 40);
+     },
+     -213},
+    {"BodyAfterTheDeadline",
+     [](const SDKCommandHeadInfo &q) {
+         const std::string whole = recordReply(30002, q.getSessionId(), q.getSequence(), {result(0)});
+         return std::vector<std::pair<int, std::string>>{{0, whole.substr(0, 30)}, {900, whole.substr(30)}};
+     },
+     -213},
+    {"StraysPacedPastTheDeadline",
+     [](const SDKCommandHeadInfo &q) {
+         std::vector<std::pair<int, std::string>> out;
+         for (int k = 1; k <= 3; ++k)
+             out.emplace_back(250, recordReply(30002, q.getSessionId(), uint16_t(q.getSequence() + k), {result(0)}));
+         out.emplace_back(250, recordReply(30002, q.getSessionId(), q.getSequence(), {result(0)}));
+         return out;
+     },
+     -213},
+};
+
+TEST_P(PacedReply, EndsByTheDeadline)
+{
+    const PacedCase &c = GetParam();
+    session.setReceiveTimeout(kPacedTimeoutMs);
+    std::atomic<bool> stop{false};
+    auto device = std::async(std::launch::async, [&] {
+        std::string head, payload;
+        if (!peer.readMessage(head, payload))
+            return;
+        SDKCommandHeadInfo request;
+        decodeHead(reinterpret_cast<const uint8_t *>(head.data()), head.size(), request);
+        for (const auto &[pauseMs, bytes] : c.pieces(request)) {
+            for (int waited = 0; waited < pauseMs && !stop; waited += 5)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (stop || !peer.send(bytes))
+                return;
+        }
+    });
+    DomainList replies;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(c.expected, session.sendCommand(30001, {}, replies));
+    const auto tookMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    stop = true;
+    device.get();
+    // Loaded machines and sanitizers: the exchange itself ends at the deadline; the slack is
+    // the scheduler's.
+    EXPECT_LE(tookMs, kPacedTimeoutMs + 300 * vmtest::kSanitizerSlowdown);
+    if (c.expected == -213)
+        EXPECT_GE(tookMs, kPacedTimeoutMs - 20) << "not before the deadline";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PacedReply, ::testing::ValuesIn(kPacedCases),
+                         [](const ::testing::TestParamInfo<PacedCase> &info) { return std::string(info.param.name); });
+
+// The keep-alives and the farewell never wait behind an exchange under way: trySendCommand gives
+// up at once, sendCommandWithin after its bound; both run normally on a free session.
+TEST_F(Exchange, BusySessionIsSkippedNotWaitedFor)
+{
+    session.setReceiveTimeout(1500);
+    DomainList replies;
+    int code = 99;
+    // An exchange the device never answers holds the session.
+    auto held = std::async(std::launch::async, [&] {
+        DomainList r;
+        return session.sendCommand(30001, {}, r);
+    });
+    std::string head, payload;
+    ASSERT_TRUE(peer.readMessage(head, payload)) << "the held exchange's request";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(session.trySendCommand(11007, {}, replies, code));
+    EXPECT_FALSE(session.sendCommandWithin(11003, {}, replies, 100, code));
+    const auto tookMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(99, code) << "nothing ran";
+    EXPECT_GE(tookMs, 95);
+    EXPECT_LE(tookMs, 100 + 300 * vmtest::kSanitizerSlowdown);
+    EXPECT_EQ(-213, held.get());
+
+    // Free again: the keep-alive runs and is answered.
+    auto device = std::async(std::launch::async, [&] {
+        return answer([](const SDKCommandHeadInfo &q) {
+            return recordReply(10000, q.getSessionId(), q.getSequence(), {result(0)});
+        });
+    });
+    EXPECT_TRUE(session.trySendCommand(11007, {}, replies, code));
+    EXPECT_EQ(0, code);
+    EXPECT_TRUE(device.get());
 }
 
 TEST(ReplyTable, RowsAndReplies)

@@ -491,6 +491,68 @@ class FaultTest(unittest.TestCase):
                 self.sim.control(do="clear-faults")
 
 
+class SlowReplyTest(unittest.TestCase):
+    """Replies that take their time: trickled, never finished, or never sent again."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sim = Sim()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sim.stop()
+
+    def keep_alive(self, switch):
+        self.sim.control(do="fault", switch=switch)
+        self.addCleanup(self.sim.control, do="clear-faults")
+        c = Client(self.sim.port)
+        self.addCleanup(c.close)
+        self.assertEqual(c.login().code, 0)
+        c.seq += 1
+        c.sock.sendall(message(11007, xml('<SessionId SessionId="%d" />' % c.sid), c.sid, c.seq))
+        return c
+
+    def test_trickle_paces_a_long_body_and_yields_to_the_next_request(self):
+        c = self.keep_alive("trickle:11007=150")
+        head = Reply(recv_exact(c.sock, 24), b"")
+        self.assertEqual((head.cmd, head.seq, head.length), (10000, c.seq, 1000000))
+        start = time.monotonic()
+        recv_exact(c.sock, 3)
+        self.assertGreaterEqual(time.monotonic() - start, 0.25, "three bytes, 150 ms apart")
+        # The farewell is read: the trickle stops and the logout is logged.
+        c.seq += 1
+        c.sock.sendall(message(11003, xml('<UserParam UserName="" Password="" Desc="" />'), c.sid, c.seq))
+        self.assertTrue(self.sim.wait_log(lambda e: e.get("event") == "trickle-cut"))
+        self.assertTrue(self.sim.wait_log(lambda e: e.get("cmd") == 11003))
+
+    def test_endless_sends_half_and_keeps_the_connection(self):
+        c = self.keep_alive("endless:11007")
+        head = Reply(recv_exact(c.sock, 24), b"")
+        self.assertGreater(head.length, 1)
+        c.sock.settimeout(0.5)
+        got = b""
+        with self.assertRaises(socket.timeout, msg="the connection stays open"):
+            while True:
+                chunk = c.sock.recv(head.length)
+                self.assertTrue(chunk, "closed")
+                got += chunk
+        self.assertLess(len(got), head.length)
+        self.assertGreater(len(got), 0)
+
+    def test_mute_answers_nothing_more_on_that_connection(self):
+        c = self.keep_alive("mute:11007")
+        c.sock.settimeout(0.5)
+        self.assertRaises(socket.timeout, c.sock.recv, 1)
+        c.seq += 1
+        c.sock.sendall(message(30541, b"", c.sid, c.seq))
+        self.assertRaises(socket.timeout, c.sock.recv, 1)
+        self.assertTrue(self.sim.wait_log(lambda e: e.get("cmd") == 30541 and e.get("fault") == "mute"))
+        # Another connection is answered.
+        other = Client(self.sim.port)
+        self.addCleanup(other.close)
+        self.assertEqual(other.login().code, 0)
+
+
 class StreamTest(unittest.TestCase):
     """Live streams re-assembled on the client side and compared with the input file."""
 
