@@ -1,0 +1,122 @@
+#include "protocol/KeepAliveWorkers.h"
+
+#include "base/DebugPrint.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <pthread.h>
+
+KeepAliveWorkers::KeepAliveWorkers(std::string name, size_t maxThreads)
+    : m_name(std::move(name)), m_max(maxThreads > 0 ? maxThreads : 1)
+{
+}
+
+KeepAliveWorkers::~KeepAliveWorkers()
+{
+    stop();
+}
+
+void KeepAliveWorkers::reapEnded()
+{
+    for (auto it = m_workers.begin(); it != m_workers.end();) {
+        if (!(*it)->ended) {
+            ++it;
+            continue;
+        }
+        // It has left loop(): the join returns at once.
+        if ((*it)->thread.joinable())
+            (*it)->thread.join();
+        it = m_workers.erase(it);
+    }
+}
+
+bool KeepAliveWorkers::post(std::function<void()> job)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_stopping)
+        return false;
+    reapEnded();
+    m_jobs.push_back(std::move(job));
+    // Every queued job beyond the threads waiting for one gets a thread of its own.
+    if (m_jobs.size() > m_waiting && m_alive < m_max) {
+        auto w = std::make_shared<Worker>();
+        m_workers.push_back(w);
+        try {
+            w->thread = std::thread([this, w] { loop(w.get()); });
+            ++m_alive;
+        } catch (const std::system_error &) {
+            // No thread now: the job waits for a running one (or the next post's new one).
+            m_workers.pop_back();
+        }
+    }
+    m_wake.notify_one();
+    return true;
+}
+
+void KeepAliveWorkers::loop(Worker *self)
+{
+    pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
+    std::unique_lock<std::mutex> guard(m_lock);
+    for (;;) {
+        ++m_waiting;
+        const bool got = m_wake.wait_for(guard, std::chrono::milliseconds(kIdleMs),
+                                         [this] { return m_stopping || !m_jobs.empty(); });
+        --m_waiting;
+        if (!got || m_stopping)
+            break;
+        std::function<void()> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        guard.unlock();
+        try {
+            job();
+        } catch (const std::exception &e) {
+            traceLog((m_name + ": a keep-alive job raised: " + e.what()).c_str(), __FILE__, __LINE__);
+        } catch (...) {
+            traceLog((m_name + ": a keep-alive job raised").c_str(), __FILE__, __LINE__);
+        }
+        job = nullptr; // what the job held goes outside the lock
+        guard.lock();
+    }
+    --m_alive;
+    self->ended = true;
+}
+
+void KeepAliveWorkers::stop()
+{
+    std::list<std::shared_ptr<Worker>> workers;
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_stopping = true;
+        dropped.swap(m_jobs);
+        workers.swap(m_workers);
+        m_wake.notify_all();
+    }
+    dropped.clear();
+    const auto self = std::this_thread::get_id();
+    for (const auto &w : workers) {
+        if (!w->thread.joinable())
+            continue;
+        if (w->thread.get_id() == self)
+            w->thread.detach(); // stopped from inside a job: this thread ends by itself
+        else
+            w->thread.join();
+    }
+}
+
+void KeepAliveWorkers::restart()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_stopping = false;
+}
+
+size_t KeepAliveWorkers::threadCount()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_alive;
+}
