@@ -37,7 +37,8 @@ struct Result
 {
     std::string error; // empty when the wall ran
     size_t healthy = 0;            // healthy logins measured (the killed one not among them)
-    double medianIntervalMs = 0;   // over every healthy login's keep-alive intervals in the window
+    double medianIntervalMs = -1;  // over every healthy login's keep-alive intervals in the window
+                                   // (-1: no login had two keep-alives in it)
     double maxIntervalMs = 0;      // the longest, the window's edges counted as intervals
     size_t loginsOverMs = 0;       // healthy logins whose longest interval is over the bound asked
     long lossDelayMs = -1;         // kill to its 4098 report; -1: none within the limit
