@@ -2,12 +2,9 @@
 
 #include "base/DebugPrint.h"
 
-#include <chrono>
+#include <algorithm>
 #include <exception>
-#include <memory>
-#include <string>
 #include <system_error>
-#include <vector>
 
 #include <pthread.h>
 
@@ -28,11 +25,30 @@ void KeepAliveWorkers::reapEnded()
             ++it;
             continue;
         }
-        // It has left loop(): the join returns at once.
+        // It has left its loop and holds no lock: the join returns at once.
         if ((*it)->thread.joinable())
             (*it)->thread.join();
         it = m_workers.erase(it);
     }
+}
+
+bool KeepAliveWorkers::spawn(bool watcher)
+{
+    auto w = std::make_shared<Worker>();
+    try {
+        if (watcher)
+            w->thread = std::thread([this, w] { watch(w.get()); });
+        else
+            w->thread = std::thread([this, w] { loop(w.get()); });
+    } catch (const std::system_error &) {
+        return false; // no thread now: the watch tries again at its next turn
+    }
+    m_workers.push_back(std::move(w));
+    if (watcher)
+        m_watching = true;
+    else
+        ++m_alive;
+    return true;
 }
 
 bool KeepAliveWorkers::post(std::function<void()> job)
@@ -41,19 +57,11 @@ bool KeepAliveWorkers::post(std::function<void()> job)
     if (m_stopping)
         return false;
     reapEnded();
-    m_jobs.push_back(std::move(job));
-    // Every queued job beyond the threads waiting for one gets a thread of its own.
-    if (m_jobs.size() > m_waiting && m_alive < m_max) {
-        auto w = std::make_shared<Worker>();
-        m_workers.push_back(w);
-        try {
-            w->thread = std::thread([this, w] { loop(w.get()); });
-            ++m_alive;
-        } catch (const std::system_error &) {
-            // No thread now: the job waits for a running one (or the next post's new one).
-            m_workers.pop_back();
-        }
-    }
+    m_jobs.emplace_back(Clock::now(), std::move(job));
+    if (m_jobs.size() > m_waiting && m_alive < std::min(kBaseThreads, m_max))
+        spawn(false);
+    if (!m_watching)
+        spawn(true);
     m_wake.notify_one();
     return true;
 }
@@ -69,7 +77,7 @@ void KeepAliveWorkers::loop(Worker *self)
         --m_waiting;
         if (!got || m_stopping)
             break;
-        std::function<void()> job = std::move(m_jobs.front());
+        std::function<void()> job = std::move(m_jobs.front().second);
         m_jobs.pop_front();
         guard.unlock();
         try {
@@ -86,16 +94,45 @@ void KeepAliveWorkers::loop(Worker *self)
     self->ended = true;
 }
 
+void KeepAliveWorkers::watch(Worker *self)
+{
+    pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
+    std::unique_lock<std::mutex> guard(m_lock);
+    auto lastWork = Clock::now();
+    while (!m_stopping) {
+        m_watch.wait_for(guard, std::chrono::milliseconds(kTickMs));
+        if (m_stopping)
+            break;
+        const auto now = Clock::now();
+        if (!m_jobs.empty() || m_alive > m_waiting)
+            lastWork = now;
+        else if (now - lastWork > std::chrono::milliseconds(kIdleMs))
+            break; // nothing to watch: the next post starts a new watch
+        // Jobs left waiting this long find every thread held by a device: one thread each.
+        size_t late = 0;
+        for (const auto &queued : m_jobs) {
+            if (now - queued.first < std::chrono::milliseconds(kGrowMs))
+                break;
+            ++late;
+        }
+        while (late > m_waiting && m_alive < m_max && spawn(false))
+            ;
+    }
+    m_watching = false;
+    self->ended = true;
+}
+
 void KeepAliveWorkers::stop()
 {
     std::list<std::shared_ptr<Worker>> workers;
-    std::deque<std::function<void()>> dropped;
+    std::deque<std::pair<Clock::time_point, std::function<void()>>> dropped;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_stopping = true;
         dropped.swap(m_jobs);
         workers.swap(m_workers);
         m_wake.notify_all();
+        m_watch.notify_all();
     }
     dropped.clear();
     const auto self = std::this_thread::get_id();

@@ -1,11 +1,13 @@
 #pragma once
-// The threads that run the keep-alive threads' per-device work (a keep-alive, a new login): one
-// job per thread, a thread made whenever every thread is busy, so a job that waits for a silent
-// device holds only its own thread and never delays another device's. A thread ends after
-// kIdleMs without work, so the pool is as small as the number of devices being waited for at
-// once (a few threads while every device answers). At most maxThreads threads; a job past that
-// waits for the first free one. The threads carry the name of the thread that hands out the jobs.
+// The threads that run the keep-alive threads' per-device work (a keep-alive, a new login). A few
+// threads take the jobs in turn while every device answers at once; a job that has waited
+// kGrowMs in the queue (every thread is held by a device that does not answer) gets a thread of
+// its own, so a silent device's wait never delays another device's job by more than that. A
+// watch thread checks the queue every kTickMs while there is work; the threads end after kIdleMs
+// without work, so the pool is as large as the number of devices waited for at once, plus two.
+// At most maxThreads threads. Every thread carries the name of the thread that hands out the jobs.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -15,11 +17,15 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 class KeepAliveWorkers
 {
 public:
     static constexpr int kIdleMs = 5000;
+    static constexpr int kGrowMs = 100;
+    static constexpr int kTickMs = 25;
+    static constexpr size_t kBaseThreads = 2;
 
     explicit KeepAliveWorkers(std::string name, size_t maxThreads = 1024);
     ~KeepAliveWorkers();
@@ -32,25 +38,32 @@ public:
     // this leaves its own thread detached). Posts are refused until restart().
     void stop();
     void restart();
-    // Threads alive now (tests).
+    // Worker threads alive now (tests).
     size_t threadCount();
 
 private:
+    using Clock = std::chrono::steady_clock;
     struct Worker
     {
         std::thread thread;
         bool ended = false;
     };
     void loop(Worker *self);
-    void reapEnded(); // under m_lock
+    void watch(Worker *self);
+    // Under m_lock: joins the threads that ended.
+    void reapEnded();
+    // Under m_lock: starts a worker or the watch; false when no thread could be made.
+    bool spawn(bool watcher);
 
     const std::string m_name;
     const size_t m_max;
     std::mutex m_lock;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
+    std::condition_variable m_wake;  // workers: a job or the stop
+    std::condition_variable m_watch; // the watch thread: the stop
+    std::deque<std::pair<Clock::time_point, std::function<void()>>> m_jobs;
     std::list<std::shared_ptr<Worker>> m_workers; // each also held by its own thread
-    size_t m_alive = 0;
-    size_t m_waiting = 0; // threads waiting for a job
+    size_t m_alive = 0;   // worker threads
+    size_t m_waiting = 0; // of them, waiting for a job
+    bool m_watching = false;
     bool m_stopping = false;
 };
