@@ -52,6 +52,10 @@ TEST(KeepAliveWorkers, AJobThatWaitsHoldsUpNoOther)
     // The grow delay is 100 ms; the rest is room for a loaded machine (it used to wait for all).
     ASSERT_EQ(std::future_status::ready, done.wait_for(std::chrono::seconds(3)));
     EXPECT_LT(done.get() - posted, std::chrono::seconds(2));
+    // Every held job got a thread of its own too (the last may start just after the quick one).
+    const auto end = Clock::now() + std::chrono::seconds(3);
+    while (held.load() < 6 && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(6, held.load());
     gate.release();
     workers.stop();
