@@ -44,10 +44,12 @@ bool KeepAliveWorkers::spawn(bool watcher)
         return false; // no thread now: the watch tries again at its next turn
     }
     m_workers.push_back(std::move(w));
-    if (watcher)
+    if (watcher) {
         m_watching = true;
-    else
+    } else {
         ++m_alive;
+        ++m_starting;
+    }
     return true;
 }
 
@@ -58,7 +60,7 @@ bool KeepAliveWorkers::post(std::function<void()> job)
         return false;
     reapEnded();
     m_jobs.emplace_back(Clock::now(), std::move(job));
-    if (m_jobs.size() > m_waiting && m_alive < std::min(kBaseThreads, m_max))
+    if (m_jobs.size() > m_waiting + m_starting && m_alive < std::min(kBaseThreads, m_max))
         spawn(false);
     if (!m_watching)
         spawn(true);
@@ -70,6 +72,7 @@ void KeepAliveWorkers::loop(Worker *self)
 {
     pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
     std::unique_lock<std::mutex> guard(m_lock);
+    --m_starting;
     for (;;) {
         ++m_waiting;
         const bool got = m_wake.wait_for(guard, std::chrono::milliseconds(kIdleMs),
@@ -115,7 +118,8 @@ void KeepAliveWorkers::watch(Worker *self)
                 break;
             ++late;
         }
-        while (late > m_waiting && m_alive < m_max && spawn(false))
+        // Threads made at an earlier turn that have not come to the queue yet count as waiting.
+        for (size_t ready = m_waiting + m_starting; late > ready && m_alive < m_max && spawn(false); ++ready)
             ;
     }
     m_watching = false;

@@ -63,7 +63,8 @@ private:
     std::deque<std::pair<Clock::time_point, std::function<void()>>> m_jobs;
     std::list<std::shared_ptr<Worker>> m_workers; // each also held by its own thread
     size_t m_alive = 0;   // worker threads
-    size_t m_waiting = 0; // of them, waiting for a job
+    size_t m_waiting = 0;  // of them, waiting for a job
+    size_t m_starting = 0; // made, not at the queue yet
     bool m_watching = false;
     bool m_stopping = false;
 };

@@ -30,9 +30,9 @@ int runChild(int silent)
         return 1;
     }
     const std::string loss = r.lossDelayMs < 0 ? ">" + std::to_string(kLossLimitMs) : std::to_string(r.lossDelayMs);
-    std::printf("%6d %8zu %12.0f %10.0f %14zu %10s %7d %12d/%-3d %12.1f\n", silent, r.healthy, r.medianIntervalMs,
-                r.maxIntervalMs, r.loginsOverMs, loss.c_str(), r.lossReports, r.silentLost, silent,
-                r.reloginsPerSilent);
+    std::printf("%6d %8zu %12.0f %10.0f %14zu %10s %7d %12d/%-3d %12.1f %8d\n", silent, r.healthy,
+                r.medianIntervalMs, r.maxIntervalMs, r.loginsOverMs, loss.c_str(), r.lossReports, r.silentLost,
+                silent, r.reloginsPerSilent, r.addedThreads);
     std::fflush(stdout);
     // The library's exit work ends what is still under way.
     return 0;
@@ -42,8 +42,8 @@ int runChild(int silent)
 int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
-    std::printf("%6s %8s %12s %10s %14s %10s %7s %16s %12s\n", "silent", "healthy", "median ms", "max ms",
-                "over 3.6 s", "loss ms", "4098s", "silent lost", "relogins/s.");
+    std::printf("%6s %8s %12s %10s %14s %10s %7s %16s %12s %8s\n", "silent", "healthy", "median ms", "max ms",
+                "over 3.6 s", "loss ms", "4098s", "silent lost", "relogins/s.", "threads");
     std::fflush(stdout);
     for (const int silent : {0, 16, 48}) {
         for (int run = 0; run < runs; ++run) {

@@ -34,18 +34,26 @@ struct Gate
     }
 };
 
+// Opens the gate when the test leaves, before the workers are stopped.
+struct Opener
+{
+    Gate &gate;
+    ~Opener() { gate.release(); }
+};
+
 TEST(KeepAliveWorkers, AJobThatWaitsHoldsUpNoOther)
 {
-    KeepAliveWorkers workers("test");
     Gate gate;
+    std::promise<Clock::time_point> ran;
     std::atomic<int> held{0};
+    KeepAliveWorkers workers("test");
+    Opener opener{gate};
     // More held jobs than the base threads: each needs a thread of its own.
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(workers.post([&] {
             ++held;
             gate.wait();
         }));
-    std::promise<Clock::time_point> ran;
     const auto posted = Clock::now();
     ASSERT_TRUE(workers.post([&] { ran.set_value(Clock::now()); }));
     auto done = ran.get_future();
@@ -57,6 +65,8 @@ TEST(KeepAliveWorkers, AJobThatWaitsHoldsUpNoOther)
     while (held.load() < 6 && Clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(6, held.load());
+    // One thread per held job and the quick one's, the two base threads: no more.
+    EXPECT_LE(workers.threadCount(), 9u);
     gate.release();
     workers.stop();
     EXPECT_EQ(0u, workers.threadCount());
@@ -81,9 +91,11 @@ TEST(KeepAliveWorkers, QuickJobsNeedFewThreads)
 
 TEST(KeepAliveWorkers, StopWaitsForTheRunningJobAndDropsTheQueued)
 {
-    KeepAliveWorkers workers("test", 1);
     Gate gate;
     std::atomic<bool> finished{false}, queuedRan{false};
+    std::promise<void> again;
+    KeepAliveWorkers workers("test", 1);
+    Opener opener{gate};
     ASSERT_TRUE(workers.post([&] {
         gate.wait();
         finished = true;
@@ -98,7 +110,6 @@ TEST(KeepAliveWorkers, StopWaitsForTheRunningJobAndDropsTheQueued)
     EXPECT_FALSE(queuedRan);
     EXPECT_FALSE(workers.post([] {}));
     workers.restart();
-    std::promise<void> again;
     ASSERT_TRUE(workers.post([&] { again.set_value(); }));
     EXPECT_EQ(std::future_status::ready, again.get_future().wait_for(std::chrono::seconds(3)));
 }
