@@ -35,9 +35,9 @@ TEST(SilentDevicesKeepAlive, HealthyLoginsKeepTheirPaceAndALossIsToldInTime)
     // the back-off one on every sweep (10 and more).
     EXPECT_LE(r.reloginsPerSilent, 6.0) << "new logins to a silent device do not back off";
     EXPECT_GE(r.reloginsPerSilent, 1.0) << "no new login was tried";
-    // A keep-alive thread per device waited for, a few more for the rest (and the library's
-    // other threads of 64 logins).
-    EXPECT_LE(r.addedThreads, setup.silent + 16);
+    // A thread per device waited for in each of the two keep-alives (the logins' and the session
+    // manager's), a few more for the rest and the library's other threads (27 seen).
+    EXPECT_LE(r.addedThreads, 2 * setup.silent + 16);
 }
 
 } // namespace
