@@ -36,8 +36,10 @@ TEST(SilentDevicesKeepAlive, HealthyLoginsKeepTheirPaceAndALossIsToldInTime)
     EXPECT_LE(r.reloginsPerSilent, 6.0) << "new logins to a silent device do not back off";
     EXPECT_GE(r.reloginsPerSilent, 1.0) << "no new login was tried";
     // A thread per device waited for in each of the two keep-alives (the logins' and the session
-    // manager's), a few more for the rest and the library's other threads (27 seen).
-    EXPECT_LE(r.addedThreads, 2 * setup.silent + 16);
+    // manager's), a few more for the rest and the library's other threads (27 seen). Under a
+    // sanitizer the answered keep-alives are slow enough to be late now and then, and each late
+    // one gets a thread too (56 seen). Without the bound: a thousand.
+    EXPECT_LE(r.addedThreads, 2 * setup.silent + 16 * vmtest::kSanitizerSlowdown);
 }
 
 } // namespace
