@@ -2,7 +2,8 @@
 // connection open and answer nothing (tools/devsim "silence", switched on after the logins; 16
 // logins per simulator): each healthy login's keep-alive interval as its simulator saw them over
 // a 12 s window (median over all intervals, and the longest, the window's edges counted), and
-// the delay from killing a healthy device (SIGKILL) to its loss report (4098). Each case runs in
+// the delay from killing a healthy device (SIGKILL) to its loss report (4098), and from starting
+// it again to its restore report (4097). Each case runs in
 // a fresh child process at the library's own keep-alive periods. Prints one row per run
 // (bench/results/keep-alive-wall.txt holds the runs kept).
 #include "sdk/api/KeepAliveWall.h"
@@ -30,9 +31,10 @@ int runChild(int silent)
         return 1;
     }
     const std::string loss = r.lossDelayMs < 0 ? ">" + std::to_string(kLossLimitMs) : std::to_string(r.lossDelayMs);
-    std::printf("%6d %8zu %12.0f %10.0f %14zu %10s %7d %12d/%-3d %12.1f %8d\n", silent, r.healthy,
+    const std::string restore = r.restoreDelayMs < 0 ? "-" : std::to_string(r.restoreDelayMs);
+    std::printf("%6d %8zu %12.0f %10.0f %14zu %10s %7d %12d/%-3d %12.1f %8d %10s\n", silent, r.healthy,
                 r.medianIntervalMs, r.maxIntervalMs, r.loginsOverMs, loss.c_str(), r.lossReports, r.silentLost,
-                silent, r.reloginsPerSilent, r.addedThreads);
+                silent, r.reloginsPerSilent, r.addedThreads, restore.c_str());
     std::fflush(stdout);
     // The library's exit work ends what is still under way.
     return 0;
@@ -42,8 +44,8 @@ int runChild(int silent)
 int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
-    std::printf("%6s %8s %12s %10s %14s %10s %7s %16s %12s %8s\n", "silent", "healthy", "median ms", "max ms",
-                "over 3.6 s", "loss ms", "4098s", "silent lost", "relogins/s.", "threads");
+    std::printf("%6s %8s %12s %10s %14s %10s %7s %16s %12s %8s %10s\n", "silent", "healthy", "median ms", "max ms",
+                "over 3.6 s", "loss ms", "4098s", "silent lost", "relogins/s.", "threads", "restore ms");
     std::fflush(stdout);
     for (const int silent : {0, 16, 48}) {
         for (int run = 0; run < runs; ++run) {

@@ -2,8 +2,9 @@
 // Many logins kept alive at once, some of them on devices that hold the connection and answer
 // nothing: the wall's logins go to simulators of their own (16 logins each; the silent ones on
 // simulators switched to "silence" after the logins, one healthy login alone on a simulator that
-// is killed at the end). What the simulators logged gives each healthy login's keep-alive
-// intervals; the connection callback gives the killed device's loss report. Shared by the
+// is killed at the end, then started again). What the simulators logged gives each healthy
+// login's keep-alive intervals; the connection callback gives the killed device's loss and
+// restore reports. Shared by the
 // keep-alive test and its benchmark. Runs at the library's own keep-alive periods.
 
 #include "api/Morvane.h"
@@ -44,6 +45,7 @@ struct Result
     size_t loginsOverMs = 0;       // healthy logins whose longest interval is over the bound asked
     long lossDelayMs = -1;         // kill to its 4098 report; -1: none within the limit
     int lossReports = 0;           // 4098 reports of the killed login by the end
+    long restoreDelayMs = -1;      // the killed device started again to its 4097 report; -1: none
     int silentLost = 0;            // silent logins reported lost (4098) by the end
     double reloginsPerSilent = 0;  // new logins the silent simulators saw, per silent login
     int addedThreads = 0;          // threads of the process at the window's end less before the logins
@@ -187,6 +189,14 @@ inline Result run(const Setup &s, double boundMs)
         res.lossDelayMs = long(std::chrono::duration_cast<std::chrono::milliseconds>(lost - killed).count());
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // a second report would come now
     res.lossReports = countState(victimUser, SDK_CONNECTION_LOST);
+    // The device comes back on its address: the login is restored beside the silent ones.
+    if (res.lossDelayMs >= 0 && victim.restart()) {
+        const Clock::time_point back = Clock::now();
+        Clock::time_point restored;
+        if (apitest::waitFor([&] { return countState(victimUser, SDK_CONNECTION_RESTORED, &restored) > 0; },
+                             s.lossLimitMs))
+            res.restoreDelayMs = long(std::chrono::duration_cast<std::chrono::milliseconds>(restored - back).count());
+    }
     for (int i = 0; i < s.silent; ++i)
         res.silentLost += countState(silentBase + i, SDK_CONNECTION_LOST) > 0;
 

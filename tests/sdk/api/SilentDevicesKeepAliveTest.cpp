@@ -1,6 +1,7 @@
 // 64 logins, 16 of them on devices that keep the connection open and answer nothing: every
 // healthy login still gets a keep-alive every 2 to 3 seconds (as the simulators saw them), a
-// killed healthy device is reported lost once and within 10 s, each silent login is reported
+// killed healthy device is reported lost once and within 10 s (and restored once it is started
+// again), each silent login is reported
 // lost, and the new logins to the silent devices back off instead of coming every sweep.
 // At the library's own periods (a keep-alive "second" of 1000 ms).
 #include "sdk/api/KeepAliveWall.h"
@@ -30,6 +31,9 @@ TEST(SilentDevicesKeepAlive, HealthyLoginsKeepTheirPaceAndALossIsToldInTime)
     ASSERT_GE(r.lossDelayMs, 0) << "the killed device was never reported lost";
     EXPECT_LE(r.lossDelayMs, 10000) << "the loss was told late";
     EXPECT_EQ(1, r.lossReports);
+    // Refused at once while it was down, so tried on every sweep: back within a few seconds.
+    EXPECT_GE(r.restoreDelayMs, 0) << "the device came back and was never reported restored";
+    EXPECT_LE(r.restoreDelayMs, 10000);
     EXPECT_EQ(setup.silent, r.silentLost);
     // In the ~26 s after the silence: tries at about 2, 4, 8 and 16 s apart, so 5 at most; without
     // the back-off one on every sweep (10 and more).
