@@ -206,8 +206,13 @@ void SessionHeartBeat::checkLoginControllers(uint32_t now)
             continue;
         login->visitBusy.store(true, std::memory_order_relaxed);
         const bool posted = m_workers.post([this, login, now, untold = std::move(untold)] {
+            // Free again for the sweeps however the visit ends (an exception included).
+            struct Done
+            {
+                SDKController &login;
+                ~Done() { login.visitBusy.store(false, std::memory_order_release); }
+            } done{*login};
             visitLogin(*login, now, untold);
-            login->visitBusy.store(false, std::memory_order_release);
         });
         if (!posted) {
             login->visitBusy.store(false, std::memory_order_relaxed);
