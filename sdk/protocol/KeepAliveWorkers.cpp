@@ -75,13 +75,16 @@ void KeepAliveWorkers::loop(Worker *self)
     --m_starting;
     for (;;) {
         ++m_waiting;
-        const bool got = m_wake.wait_for(guard, std::chrono::milliseconds(kIdleMs),
+        const int idleMs = m_alive > kBaseThreads ? kExtraIdleMs : kIdleMs;
+        const bool got = m_wake.wait_for(guard, std::chrono::milliseconds(idleMs),
                                          [this] { return m_stopping || !m_jobs.empty(); });
         --m_waiting;
         if (!got || m_stopping)
             break;
         std::function<void()> job = std::move(m_jobs.front().second);
         m_jobs.pop_front();
+        self->busy = true;
+        self->jobStart = Clock::now();
         guard.unlock();
         try {
             job();
@@ -92,6 +95,7 @@ void KeepAliveWorkers::loop(Worker *self)
         }
         job = nullptr; // what the job held goes outside the lock
         guard.lock();
+        self->busy = false;
     }
     --m_alive;
     self->ended = true;
@@ -118,8 +122,14 @@ void KeepAliveWorkers::watch(Worker *self)
                 break;
             ++late;
         }
-        // Threads made at an earlier turn that have not come to the queue yet count as waiting.
-        for (size_t ready = m_waiting + m_starting; late > ready && m_alive < m_max && spawn(false); ++ready)
+        if (late == 0)
+            continue;
+        // Threads made at an earlier turn that have not come to the queue yet, and threads whose
+        // job began only now, count as waiting: only those held by a device leave a job late.
+        size_t ready = m_waiting + m_starting;
+        for (const auto &w : m_workers)
+            ready += !w->ended && w->busy && now - w->jobStart < std::chrono::milliseconds(kGrowMs);
+        for (; late > ready && m_alive < m_max && spawn(false); ++ready)
             ;
     }
     m_watching = false;

@@ -2,9 +2,10 @@
 // The threads that run the keep-alive threads' per-device work (a keep-alive, a new login). A few
 // threads take the jobs in turn while every device answers at once; a job that has waited
 // kGrowMs in the queue (every thread is held by a device that does not answer) gets a thread of
-// its own, so a silent device's wait never delays another device's job by more than that. A
-// watch thread checks the queue every kTickMs while there is work; the threads end after kIdleMs
-// without work, so the pool is as large as the number of devices waited for at once, plus two.
+// its own, so a silent device's wait never delays another device's job by more than that (a
+// thread that started its job less than kGrowMs ago counts as soon free). A watch thread checks
+// the queue every kTickMs while there is work; the threads beyond the base ones end after
+// kExtraIdleMs without work, so the pool is about as large as the number of devices waited for.
 // At most maxThreads threads. Every thread carries the name of the thread that hands out the jobs.
 
 #include <chrono>
@@ -22,7 +23,8 @@
 class KeepAliveWorkers
 {
 public:
-    static constexpr int kIdleMs = 5000;
+    static constexpr int kIdleMs = 5000;      // the base threads and the watch
+    static constexpr int kExtraIdleMs = 1000; // the threads beyond them
     static constexpr int kGrowMs = 100;
     static constexpr int kTickMs = 25;
     static constexpr size_t kBaseThreads = 2;
@@ -47,6 +49,8 @@ private:
     {
         std::thread thread;
         bool ended = false;
+        bool busy = false;
+        Clock::time_point jobStart; // of the job under way (busy)
     };
     void loop(Worker *self);
     void watch(Worker *self);
