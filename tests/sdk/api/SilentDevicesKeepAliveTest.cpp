@@ -39,10 +39,10 @@ TEST(SilentDevicesKeepAlive, HealthyLoginsKeepTheirPaceAndALossIsToldInTime)
     // the back-off one on every sweep (10 and more).
     EXPECT_LE(r.reloginsPerSilent, 6.0) << "new logins to a silent device do not back off";
     EXPECT_GE(r.reloginsPerSilent, 1.0) << "no new login was tried";
-    // A thread per device waited for in each of the two keep-alives (the logins' and the session
-    // manager's), a few more for the rest and the library's other threads (27 seen). Under a
-    // sanitizer the answered keep-alives are slow enough to be late now and then, and each late
-    // one gets a thread too (56 seen). Without the bound: a thousand.
+    // At most a thread per device waited for in each of the two keep-alives (the logins' and the
+    // session manager's), a few more for the rest and the library's other threads (5 seen at the
+    // window's end, the silent devices' threads ended between their spaced tries); more room
+    // under a sanitizer, where answered keep-alives are slow. A pool without a bound: a thousand.
     EXPECT_LE(r.addedThreads, 2 * setup.silent + 16 * vmtest::kSanitizerSlowdown);
 }
 
