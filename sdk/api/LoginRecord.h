@@ -76,6 +76,11 @@ public:
     // The keep-alive second before which no new login is tried again after a refusal (the
     // refusals themselves are counted with the session manager, keep-alive thread only).
     std::atomic<uint32_t> nextReloginSecond{0};
+    // New logins in a row that waited for the device (it held the connection and did not
+    // answer): each doubles the pause before the next try (see SessionHeartBeat.h).
+    std::atomic<int> waitedRelogins{0};
+    // A keep-alive job of this login is queued or under way: the sweeps pass it by.
+    std::atomic<bool> visitBusy{false};
 
 private:
     const DeviceInfoEx m_device;

@@ -111,10 +111,13 @@ void SessionHeartBeat::stopForUnload()
         self->m_wake.notify_all();
     }
     self->m_thread->stop();
+    // The jobs under way end with their exchanges (each within its reply time-out).
+    self->m_workers.stop();
 }
 
 SessionHeartBeat::SessionHeartBeat()
-    : m_thread(new GThread(function<int>(bind_funcobj(&SessionHeartBeat::sessionHeartBeat, this)),
+    : m_workers("SessionHeartBeatThread"),
+      m_thread(new GThread(function<int>(bind_funcobj(&SessionHeartBeat::sessionHeartBeat, this)),
                            "SessionHeartBeatThread", function<int>(noOperation), function<int>(noOperation)))
 {
     // The pause between two turns is waited inside the body, where a stop can cut it short.
@@ -187,68 +190,108 @@ int SessionHeartBeat::sessionHeartBeat()
 
 void SessionHeartBeat::checkLoginControllers(uint32_t now)
 {
-    const int reloginTimeout = periods().reloginTimeoutMs;
-    std::vector<std::shared_ptr<SDKController>> due;
+    // Every login with something to do gets a job of its own on the workers; a login whose job
+    // is still under way (its device has not answered yet) is passed by, so no device's wait
+    // holds up another's keep-alive or its loss report.
     for (auto &[handle, any] : SDKHandleManager::getInstance().snapshot(HandleKind::Login)) {
         if (stopping())
             return;
         auto login = std::static_pointer_cast<SDKController>(any);
-        DeviceSessionManager *sessions = DeviceSessionManager::getInstance();
-        // Refusals met by the live streams opened on this login, told on this thread.
-        for (const int code : sessions->takeUntoldRefusals(login->sessionId()))
-            report(*login, SDK_CONNECTION_REFUSED, code);
-        if (login->failureCount == 0) {
-            if (uint32_t(now - login->lastKeepAliveSecond) > 1)
-                due.push_back(login);
+        if (login->visitBusy.load(std::memory_order_acquire))
             continue;
-        }
-        if (!login->lostReported) {
-            report(*login, SDK_CONNECTION_LOST);
-            login->lostReported = true;
-        }
-        // Refused for the user or password (here or by a live stream of this login, one count
-        // for both): tried again after 2, then 4 seconds, and no more after the limit (the
-        // caller logs in again). Other failures retry on every sweep.
-        const int oldSession = login->sessionId();
-        const int refusals = sessions->reloginRefusals(oldSession);
-        if (refusals > 0 && int32_t(now - login->nextReloginSecond.load()) < 0)
+        // Refusals met by the live streams opened on this login, told by its job.
+        std::vector<int> untold = DeviceSessionManager::getInstance()->takeUntoldRefusals(login->sessionId());
+        const bool due = login->failureCount != 0 || uint32_t(now - login->lastKeepAliveSecond) > 1;
+        if (!due && untold.empty())
             continue;
-        if (sessions->beginRelogin(oldSession) != DeviceSessionManager::ReloginGate::Go)
-            continue;
-        int newSession = 0;
-        const int r = SDK_DeviceSessionCreator::createSession(login->device(), reloginTimeout, newSession);
-        sessions->endRelogin(oldSession, r, true);
-        if (r != 0) {
-            if (DeviceSessionManager::isLoginRefusal(r)) {
-                login->nextReloginSecond = now + (2u << refusals);
-                report(*login, SDK_CONNECTION_REFUSED, r);
-            }
-            continue;
-        }
-        int toClose = 0;
-        // Before the old session goes: the live stream sessions opened on it follow the login
-        // to the new one at their next connect.
-        const bool stored = login->replaceSession(newSession, toClose);
-        SDK_DeviceSessionCreator::destroySession(toClose);
-        if (!stored)
-            continue;
-        login->failureCount = 0;
-        report(*login, SDK_CONNECTION_RESTORED);
-        login->lostReported = false;
-        if (!login->loggedOut()) // the callback may have logged it out
-            moveVideoControllers(oldSession, newSession);
-    }
-    for (const auto &login : due) {
-        if (stopping())
+        login->visitBusy.store(true, std::memory_order_relaxed);
+        const bool posted = m_workers.post([this, login, now, untold = std::move(untold)] {
+            // Free again for the sweeps however the visit ends (an exception included).
+            struct Done
+            {
+                SDKController &login;
+                ~Done() { login.visitBusy.store(false, std::memory_order_release); }
+            } done{*login};
+            visitLogin(*login, now, untold);
+        });
+        if (!posted) {
+            login->visitBusy.store(false, std::memory_order_relaxed);
             return;
-        if (login->loggedOut())
-            continue;
+        }
+    }
+}
+
+uint32_t SessionHeartBeat::reloginPauseSeconds(int waited)
+{
+    return waited <= 0 ? 0u : 1u << std::min(waited, kReloginPauseSteps);
+}
+
+void SessionHeartBeat::visitLogin(SDKController &login, uint32_t now, const std::vector<int> &untold)
+{
+    if (stopping())
+        return;
+    for (const int code : untold)
+        report(login, SDK_CONNECTION_REFUSED, code);
+    if (login.failureCount == 0) {
+        if (uint32_t(now - login.lastKeepAliveSecond) <= 1 || login.loggedOut())
+            return;
         // Never behind an exchange on the session: one under way is proof of life, or fails by
         // its own deadline and the next keep-alive tells.
         bool skipped = false;
-        const int r = SDK_DeviceSessionCreator::tryKeepAliveSession(login->sessionId(), skipped);
+        const int r = SDK_DeviceSessionCreator::tryKeepAliveSession(login.sessionId(), skipped);
         if (!skipped)
-            login->failureCount = r == 0 ? 0 : login->failureCount + 1;
-        login->lastKeepAliveSecond = now;
+            login.failureCount = r == 0 ? 0 : login.failureCount + 1;
+        login.lastKeepAliveSecond = now;
+        return;
     }
+    if (!login.lostReported) {
+        report(login, SDK_CONNECTION_LOST);
+        login.lostReported = true;
+    }
+    // Refused for the user or password (here or by a live stream of this login, one count
+    // for both): tried again after 2, then 4 seconds, and no more after the limit (the
+    // caller logs in again). A device that held the connection without answering: tried again
+    // after 2, 4, 8, 16, then every 32 seconds. Other failures retry on every sweep.
+    DeviceSessionManager *sessions = DeviceSessionManager::getInstance();
+    const int oldSession = login.sessionId();
+    const int refusals = sessions->reloginRefusals(oldSession);
+    const int waited = login.waitedRelogins.load();
+    if ((refusals > 0 || waited > 0) && int32_t(now - login.nextReloginSecond.load()) < 0)
+        return;
+    if (sessions->beginRelogin(oldSession) != DeviceSessionManager::ReloginGate::Go)
+        return;
+    const int reloginTimeout = periods().reloginTimeoutMs;
+    const auto started = std::chrono::steady_clock::now();
+    int newSession = 0;
+    const int r = SDK_DeviceSessionCreator::createSession(login.device(), reloginTimeout, newSession);
+    sessions->endRelogin(oldSession, r, true);
+    if (r != 0) {
+        const auto spent = std::chrono::steady_clock::now() - started;
+        // Seconds counted from the end of this try: the wait itself is no pause.
+        const uint32_t end = nowSeconds();
+        if (DeviceSessionManager::isLoginRefusal(r)) {
+            login.nextReloginSecond = now + (2u << refusals);
+            report(login, SDK_CONNECTION_REFUSED, r);
+        } else if (spent >= std::chrono::milliseconds(reloginTimeout)) {
+            const int n = login.waitedRelogins.load() + 1;
+            login.waitedRelogins = n;
+            login.nextReloginSecond = end + reloginPauseSeconds(n);
+        } else {
+            login.waitedRelogins = 0; // refused at once: the device is back at the door
+        }
+        return;
+    }
+    login.waitedRelogins = 0;
+    int toClose = 0;
+    // Before the old session goes: the live stream sessions opened on it follow the login
+    // to the new one at their next connect.
+    const bool stored = login.replaceSession(newSession, toClose);
+    SDK_DeviceSessionCreator::destroySession(toClose);
+    if (!stored)
+        return;
+    login.failureCount = 0;
+    report(login, SDK_CONNECTION_RESTORED);
+    login.lostReported = false;
+    if (!login.loggedOut()) // the callback may have logged it out
+        moveVideoControllers(oldSession, newSession);
 }

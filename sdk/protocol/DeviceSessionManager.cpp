@@ -27,7 +27,6 @@ DeviceSessionManager::~DeviceSessionManager()
 {
     stopHeartBeat();
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
-    m_workList.clear();
     m_registry.clear();
 }
 
@@ -39,6 +38,7 @@ void DeviceSessionManager::addSession(int id, const SafePointer<SDKSession> &ses
             std::lock_guard<std::mutex> guard(m_wakeLock);
             m_stopping = false;
         }
+        m_pings.restart();
         m_heartBeat->start();
     }
     m_registry.emplace(id, session);
@@ -197,15 +197,16 @@ void DeviceSessionManager::stopHeartBeat()
     {
         std::lock_guard<std::mutex> guard(m_wakeLock);
         m_stopping = true;
-        // A ping waits on its connection for up to the receive time-out: wake it.
-        if (m_pinging) {
-            const SafePointer<ITransfer> transfer = m_pinging->getTransfer();
+        // A ping waits on its connection for up to the receive time-out: wake them.
+        for (SDKSession *pinging : m_pinging) {
+            const SafePointer<ITransfer> transfer = pinging->getTransfer();
             if (transfer.get())
                 transfer->interrupt();
         }
         m_wake.notify_all();
     }
     m_heartBeat->stop();
+    m_pings.stop();
 }
 
 bool DeviceSessionManager::isHeartBeatRunning()
@@ -215,52 +216,62 @@ bool DeviceSessionManager::isHeartBeatRunning()
 
 int DeviceSessionManager::sessionHeartBeat()
 {
-    if (m_workList.empty()) {
+    {
         std::unique_lock<std::mutex> guard(m_wakeLock);
         const auto sleep = std::chrono::milliseconds(m_timing.sleepMs);
         const unsigned generation = m_timingGeneration;
         // New periods start a new sleep.
         if (m_wake.wait_for(guard, sleep, [&] { return m_stopping || m_timingGeneration != generation; }))
             return 0;
-        guard.unlock();
-        m_now = tickCount();
-        refill();
-        return 0;
     }
-    const SafePointer<SDKSession> session = m_workList.front().second;
-    {
-        std::lock_guard<std::mutex> guard(m_wakeLock);
-        if (m_stopping)
+    m_now = tickCount();
+    std::vector<std::pair<int, SafePointer<SDKSession>>> due;
+    refill(due);
+    // Each ping is a job of its own, so a session that does not answer holds up only its own.
+    for (auto &[id, session] : due) {
+        {
+            std::lock_guard<std::mutex> guard(m_wakeLock);
+            if (m_stopping)
+                return 0;
+            m_pinging.insert(session.get());
+        }
+        const uint32_t now = m_now;
+        const bool posted = m_pings.post([this, session, now] {
+            // Never behind an exchange: one under way is proof of life, or fails by its own deadline.
+            bool skipped = false;
+            const int result = SDK_DeviceSessionCreator::tryKeepAlive(session, skipped);
+            if (!skipped)
+                session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
+            session->setLastKeepAlive(static_cast<int32_t>(now));
+            std::lock_guard<std::mutex> guard(m_wakeLock);
+            m_pinging.erase(session.get());
+        });
+        if (!posted) {
+            std::lock_guard<std::mutex> guard(m_wakeLock);
+            m_pinging.erase(session.get());
             return 0;
-        m_pinging = session.get();
+        }
     }
-    // Never behind an exchange: one under way is proof of life, or fails by its own deadline.
-    bool skipped = false;
-    const int result = SDK_DeviceSessionCreator::tryKeepAlive(session, skipped);
-    {
-        std::lock_guard<std::mutex> guard(m_wakeLock);
-        m_pinging = nullptr;
-    }
-    if (!skipped)
-        session->setKeepAliveFailures(result == 0 ? 0 : session->getKeepAliveFailures() + 1);
-    session->setLastKeepAlive(static_cast<int32_t>(m_now));
-    m_workList.pop_front();
     return 0;
 }
 
-void DeviceSessionManager::refill()
+void DeviceSessionManager::refill(std::vector<std::pair<int, SafePointer<SDKSession>>> &due)
 {
     uint32_t idleMs;
+    std::set<SDKSession *> pinging;
     {
         std::lock_guard<std::mutex> guard(m_wakeLock);
         idleMs = m_timing.idleMs;
+        pinging = m_pinging;
     }
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
     for (auto it = m_registry.begin(); it != m_registry.end();) {
         SDKSession &session = *it->second;
-        if (session.getKeepAliveFailures() < kFailureLimit) {
+        if (pinging.count(&session)) {
+            ++it; // its ping is still under way
+        } else if (session.getKeepAliveFailures() < kFailureLimit) {
             if (m_now - static_cast<uint32_t>(session.getLastKeepAlive()) > idleMs)
-                m_workList.emplace_back(it->first, it->second);
+                due.emplace_back(it->first, it->second);
             ++it;
         } else {
             session.close();

@@ -1,8 +1,9 @@
 #pragma once
 // The registry of logged-in sessions by internal session id, with its keep-alive thread
-// "SessionHeartBeatThread": every refill (after a sleep while nothing waits) it queues the
-// sessions whose last ping is older than the idle period, pings them one by one with 11007, and
-// closes and drops a session whose pings failed three times in a row.
+// "SessionHeartBeatThread": every refill (after each sleep) it takes the sessions whose last ping
+// is older than the idle period, pings each with 11007 as a job of its own (KeepAliveWorkers, so
+// a session that does not answer holds up no other's ping; a session whose ping is still under
+// way is passed by), and closes and drops a session whose pings failed three times in a row.
 //
 // Lock order: the manager's lock before a session's lock. The manager's lock is never held
 // during a ping.
@@ -14,6 +15,7 @@
 #include "base/SafePointer.h"
 #include "base/Singlton.h"
 #include "base/ZQMutex.h"
+#include "protocol/KeepAliveWorkers.h"
 #include "protocol/SDKSession.h"
 
 #include <condition_variable>
@@ -21,6 +23,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -91,13 +94,13 @@ public:
     int sessionHeartBeat();
 
 private:
-    void refill();
+    // Closes the sessions with too many failures; the ones due for a ping go to due.
+    void refill(std::vector<std::pair<int, SafePointer<SDKSession>>> &due);
 
     ZQMutex m_lock;
     std::map<int, SafePointer<SDKSession>> m_registry;
     SafePointer<GThread> m_heartBeat;
     uint32_t m_now;
-    std::deque<std::pair<int, SafePointer<SDKSession>>> m_workList;
     // Superseded session id -> the login's current session id (under m_lock).
     std::map<int, int> m_successors;
     // Watched session id -> how many objects watch it (under m_lock).
@@ -113,11 +116,13 @@ private:
     std::map<int, LoginRefusals> m_refusals;
     int currentLocked(int id) const;
 
-    // The heartbeat's sleep and stop signal, its periods, and the session it is pinging.
+    // The heartbeat's sleep and stop signal, its periods, and the sessions being pinged.
     std::mutex m_wakeLock;
     std::condition_variable m_wake;
     bool m_stopping = false;
     unsigned m_timingGeneration = 0;
     HeartBeatTiming m_timing;
-    SDKSession *m_pinging = nullptr;
+    std::set<SDKSession *> m_pinging;
+    // Last: its threads end before the members their jobs use go.
+    KeepAliveWorkers m_pings{"SessionHeartBeatThread"};
 };

@@ -292,6 +292,33 @@ TEST_P(DeviceSession, HeartBeatPingsIdleSessionsAndDropsOneAfterThreeFailures)
     manager->stopHeartBeat();
 }
 
+// Eight sessions whose device never answers a ping (each waits its 1000 ms reply time-out) beside
+// one that answers: the answering one is still pinged at its own pace, and the silent ones are
+// dropped after their three failures together (one after another took 8 s a round).
+TEST_P(DeviceSession, SilentSessionsHoldUpNoOtherSessionsPing)
+{
+    auto silent = simulator({"--fault", "silence:11007"});
+    auto healthy = simulator();
+    DeviceSessionManager *manager = DeviceSessionManager::getInstance();
+    const size_t registered = manager->sessionCount();
+    std::vector<int> ids(8);
+    for (int &id : ids)
+        ASSERT_EQ(0, SDK_DeviceSessionCreator::createSession(deviceOf(*silent), 1000, id));
+    int healthyId = 0;
+    ASSERT_EQ(0, SDK_DeviceSessionCreator::createSession(deviceOf(*healthy), 1000, healthyId));
+    const auto start = Clock::now();
+    manager->setHeartBeatTiming({50, 200});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // A refill every 50 ms, a ping once 200 ms have passed: about one every 250 ms.
+    EXPECT_GE(commandsOf(*healthy, 11007).size(), 5u) << "the answering session waited for the silent ones";
+    EXPECT_TRUE(waitFor([&] { return manager->sessionCount() == registered + 1; }, 8000))
+        << "the silent sessions were not dropped together";
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
+    EXPECT_EQ(0, SDK_DeviceSessionCreator::keepAliveSession(healthyId));
+    manager->stopHeartBeat();
+    EXPECT_EQ(0, SDK_DeviceSessionCreator::destroySession(healthyId));
+}
+
 TEST_P(DeviceSession, StoppingTheHeartBeatAndClosingASessionAreNotHeldUpByAPing)
 {
     auto sim = simulator({"--fault", "silence:11007"});
