@@ -74,11 +74,12 @@ int SDK_AudioController::closeAudio()
     EtConsumerId consumer;
     consumer.setId(m_audioConsumerId);
     PARAM_I1_O0(currentSession().get(), kAudioClose, consumer);
-    // A read waiting for a frame on another thread wakes now; the connection goes once it ended.
+    // Later reads answer -503 at once; one waiting for a frame on another thread wakes now, and
+    // the connection goes once it ended.
+    m_audioOpen = false;
     if (m_audioTransfer.get())
         m_audioTransfer->interrupt();
     std::lock_guard<std::mutex> guard(m_audioUse);
-    m_audioOpen = false;
     m_receiver.reset();
     closeTransfer(m_audioTransfer);
     return 0;
@@ -194,9 +195,10 @@ int SDK_AudioController::closePlayer()
     EtConsumerId consumer;
     consumer.setId(m_talkConsumerId);
     PARAM_I1_O0(currentSession().get(), kTalkClose, consumer);
-    // A write under way on another thread ends first (its sends are bounded).
-    std::lock_guard<std::mutex> guard(m_talkUse);
+    // Later writes answer -503 at once; one under way on another thread ends first (its sends
+    // are bounded).
     m_talkOpen = false;
+    std::lock_guard<std::mutex> guard(m_talkUse);
     m_sender.reset();
     closeTransfer(m_talkTransfer);
     return 0;

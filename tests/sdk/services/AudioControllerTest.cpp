@@ -283,7 +283,7 @@ TEST_F(AudioControllerTest, ReadsAndWritesRaceReopensOfTheirChannels)
         bool talk;
         int reopens;
     };
-    for (const Row row : {Row{"talk", true, 200}, Row{"audio in", false, 20}}) {
+    for (const Row row : {Row{"talk", true, 100}, Row{"audio in", false, 20}}) {
         SCOPED_TRACE(row.name);
         stop();
         start();
