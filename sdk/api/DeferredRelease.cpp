@@ -1,9 +1,11 @@
 // The release workers of the closes, stops and logouts (see DeferredRelease.h).
 #include "api/DeferredRelease.h"
 
+#include "api/CallMarks.h"
 #include "api/CallbackScope.h"
 #include "base/Socket.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -47,7 +49,9 @@ struct ReleaseQueue
     int ownThreads = 0; // jobs on threads of their own (runOwn)
     bool finished = false;
     bool abandoned = false; // the end's bound passed: no job is started or destroyed any more
-    int admitted = 0;       // EndGates held: Opens and logins under way
+    // Set with finished: an EndGate reads it without the lock (the exports' calls share no
+    // line), and counts its call in its thread's own record (callmarks::Record::calls).
+    std::atomic<bool> ending{false};
     bool exitHookSet = false;
     // Jobs left unrun at the process's end (see runUnqueued): kept here, so their objects stay
     // reachable rather than lost.
@@ -306,11 +310,12 @@ void finishDeferredReleases()
     if (q.finished)
         return;
     q.finished = true;
+    q.ending.store(true, std::memory_order_seq_cst);
     q.idle.notify_all(); // an Open waiting for room goes on (and ends) now
     const auto self = std::this_thread::get_id();
     const int ownGates = gatesHere;
     const auto othersEnded = [&] {
-        if (q.admitted > ownGates)
+        if (callmarks::callsUnderWay() > ownGates)
             return false;
         for (Worker &w : q.workers)
             if (!w.ended && w.thread.get_id() != self)
@@ -369,23 +374,35 @@ bool waitForDeferredReleases(int boundMs)
 EndGate::EndGate()
 {
     ReleaseQueue &q = queue();
-    std::lock_guard<std::mutex> guard(q.lock);
-    if (q.finished)
+    // Once the end began the thread's record is not touched (at the exit it may be gone).
+    if (q.ending.load(std::memory_order_acquire))
         return;
-    ++q.admitted;
+    callmarks::Record &record = callmarks::mine();
+    record.calls.fetch_add(1, std::memory_order_seq_cst);
+    // The end sets its flag before it counts the calls, a call counts itself before it reads
+    // the flag: one of the two sees the other.
+    if (q.ending.load(std::memory_order_seq_cst)) {
+        record.calls.fetch_sub(1, std::memory_order_seq_cst);
+        std::lock_guard<std::mutex> guard(q.lock);
+        q.idle.notify_all();
+        return;
+    }
+    m_record = &record;
     ++gatesHere;
-    m_admitted = true;
 }
 
 EndGate::~EndGate()
 {
-    if (!m_admitted)
+    if (!m_record)
         return;
-    ReleaseQueue &q = queue();
-    std::lock_guard<std::mutex> guard(q.lock);
-    --q.admitted;
+    m_record->calls.fetch_sub(1, std::memory_order_seq_cst);
     --gatesHere;
-    q.idle.notify_all();
+    ReleaseQueue &q = queue();
+    if (q.ending.load(std::memory_order_seq_cst)) {
+        // The end waits for this call: under its lock, so the wake-up is not lost.
+        std::lock_guard<std::mutex> guard(q.lock);
+        q.idle.notify_all();
+    }
 }
 
 int pendingDeferredReleases()

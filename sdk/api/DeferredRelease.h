@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace callmarks {
+struct Record;
+}
+
 constexpr int kReleaseWorkers = 4;
 
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
@@ -39,21 +43,27 @@ void finishDeferredReleases();
 // Waits until every job queued so far has run, at most boundMs; false when some are still
 // running then (SDK_UnInit, tests).
 bool waitForDeferredReleases(int boundMs);
-// Held by an export that opens something (a login, a live player) for the whole call: admitted
-// unless finishDeferredReleases has begun (the process is ending or the library unloading; the
-// export then answers -6 rather than start work that the ending would cut), and the end waits
-// for the admitted ones, so none runs on while the library's objects are destroyed.
+// Held by every export that opens, uses or ends a handle, for the whole call: admitted unless
+// finishDeferredReleases has begun (the process is ending or the library unloading), and the end
+// waits for the admitted ones within its bound, so none runs on while the library's objects are
+// destroyed. An export not admitted does nothing and answers kEnding (an Open or a use: it makes
+// no session the ending would cut) or kEndingClose (a close, stop or logout, left unrun: its
+// object stays). Taking it writes only the calling thread's own record.
 class EndGate
 {
 public:
+    // "Invalid or incorrect environment."
+    static constexpr int kEnding = -6;
+    static constexpr int kEndingClose = 0;
+
     EndGate();
     ~EndGate();
     EndGate(const EndGate &) = delete;
     EndGate &operator=(const EndGate &) = delete;
-    bool admitted() const { return m_admitted; }
+    bool admitted() const { return m_record != nullptr; }
 
 private:
-    bool m_admitted = false;
+    callmarks::Record *m_record = nullptr;
 };
 // How many jobs are queued or running (tests).
 int pendingDeferredReleases();
