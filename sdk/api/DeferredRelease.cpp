@@ -3,6 +3,7 @@
 
 #include "api/CallMarks.h"
 #include "api/CallbackScope.h"
+#include "base/Singlton.h"
 #include "base/Socket.h"
 
 #include <atomic>
@@ -144,6 +145,9 @@ void setExitHook(ReleaseQueue &q)
         // Set at the first release, after the library's own static objects of a login were
         // made: at the process's end it runs before they go, so no worker outlives them.
         std::atexit(&finishDeferredReleases);
+        // And again before the singletons go when their registry is made later (the decoder
+        // pool at the first play).
+        setWorkBeforeSingltonsGo(&finishDeferredReleases);
         q.exitHookSet = true;
     }
 }

@@ -52,6 +52,7 @@ struct Timings
 {
     bool ended = false;  // within the parent's limit
     int status = -1;     // exit status (-1: killed or by a signal)
+    int signal = 0;      // the signal that ended it
     long slowestCloseMs = -1;
     long logoutMs = -1;
     long uninitMs = -1;
@@ -327,6 +328,7 @@ inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
     } else {
         t.ended = true;
         t.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        t.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         if (exitAsked != Clock::time_point{})
             t.endMs = msBetween(exitAsked, Clock::now());
     }

@@ -122,7 +122,7 @@ TEST_P(ExitDuringLoops, EveryRunEndsByItselfWithStatusZero)
         const closeburst::Timings t = closeburst::runParent(run, sim.port(), sim.pid(), 60000);
         ASSERT_TRUE(t.ended) << "the child did not end within 60 s";
         ASSERT_NE(3, t.status) << "the child's set-up failed";
-        EXPECT_EQ(0, t.status) << "ended by a signal or with an error";
+        EXPECT_EQ(0, t.status) << "ended by signal " << t.signal;
         EXPECT_GE(t.endMs, 0);
         EXPECT_LT(t.endMs, kEndBoundMs) << "from the exit call to the process's end";
     }
