@@ -345,6 +345,13 @@ void finishDeferredReleases()
             q.idle.notify_all();
         }
     }
+    // From here the library's objects go: a thread of an object left open (a center retrying its
+    // device) neither waits for a device nor makes a connection any more.
+    if (!Socket::waitsAbandoned()) {
+        guard.unlock();
+        Socket::abandonWaits();
+        guard.lock();
+    }
     // A worker still inside a job now is stuck in a host's callback: left to the process's end
     // (its thread object stays in the queue, which is never destroyed).
     std::list<Worker> workers;
