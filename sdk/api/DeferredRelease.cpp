@@ -372,6 +372,16 @@ void finishDeferredReleases()
     }
 }
 
+void setEndBeforeExit()
+{
+    static const bool set = [] {
+        std::atexit(&finishDeferredReleases);
+        setWorkBeforeSingltonsGo(&finishDeferredReleases);
+        return true;
+    }();
+    (void)set;
+}
+
 bool waitForDeferredReleases(int boundMs)
 {
     ReleaseQueue &q = queue();

@@ -40,6 +40,10 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
 // it is asked (its object stays reachable, never destroyed): the library's objects are taken
 // down beside it, and inside a callback its thread may be one the job would stop.
 void finishDeferredReleases();
+// Sets finishDeferredReleases as an exit hook now (once), so that it runs before the static
+// objects made so far go (SDK_Init, after the process-wide objects). The first release sets it
+// again, after the objects a login made.
+void setEndBeforeExit();
 // Waits until every job queued so far has run, at most boundMs; false when some are still
 // running then (SDK_UnInit, tests).
 bool waitForDeferredReleases(int boundMs);
