@@ -19,6 +19,9 @@ int findCenter(int handle, std::shared_ptr<CMSCenter> &center)
 
 int CMS_Init(int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     if (!handle)
         return -4;
     std::shared_ptr<CMSCenter> center;
@@ -39,6 +42,9 @@ int CMS_Init(int *handle)
 
 int CMS_UnInit(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     std::shared_ptr<CMSCenter> center;
     // A handle of another family is refused: nothing is deleted.
     if (const int r = findCenter(handle, center); r != 0)
@@ -51,6 +57,9 @@ int CMS_UnInit(int handle)
 
 int CMS_AlarmCenter_Open(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CMSCenter> center;
     if (const int r = findCenter(handle, center); r != 0)
         return r;
@@ -59,6 +68,9 @@ int CMS_AlarmCenter_Open(int handle)
 
 int CMS_AlarmCenter_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     std::shared_ptr<CMSCenter> center;
     if (const int r = findCenter(handle, center); r != 0)
         return r;
@@ -68,6 +80,9 @@ int CMS_AlarmCenter_Close(int handle)
 
 int CMS_AlarmCenter_AddDeviceInfo(int handle, LoginInfo *info)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CMSCenter> center;
     if (const int r = findCenter(handle, center); r != 0)
         return r;
@@ -81,6 +96,9 @@ int CMS_AlarmCenter_AddDeviceInfo(int handle, LoginInfo *info)
 
 int CMS_AlarmCenter_RemoveDeviceInfo(int handle, LoginInfo *info)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CMSCenter> center;
     if (const int r = findCenter(handle, center); r != 0)
         return r;
@@ -94,6 +112,9 @@ int CMS_AlarmCenter_RemoveDeviceInfo(int handle, LoginInfo *info)
 
 int CMS_AlarmCenter_RemoveAll(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CMSCenter> center;
     if (const int r = findCenter(handle, center); r != 0)
         return r;
@@ -103,6 +124,9 @@ int CMS_AlarmCenter_RemoveAll(int handle)
 
 int CMS_AlarmCenter_SetAlarmCallback(int handle, AlarmSourceCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CMSCenter> center;
     if (const int r = findCenter(handle, center); r != 0)
         return r;
@@ -116,6 +140,9 @@ int CMS_AlarmCenter_SetAlarmCallback(int handle, AlarmSourceCallback callback, S
 
 int CMS_AlarmCenter_SetMessageCallback(int handle, AlarmCenterMessageCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CMSCenter> center;
     if (const int r = findCenter(handle, center); r != 0)
         return r;

@@ -73,6 +73,9 @@ std::shared_ptr<SDK_AudioController> makeController(int sessionId, int channel, 
 
 int SDK_AudioController_OpenAudio(int loginHandle, int channel, int codec, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(loginHandle, HandleKind::Login, login); r != 0)
@@ -92,6 +95,9 @@ int SDK_AudioController_OpenAudio(int loginHandle, int channel, int codec, int *
 
 int SDK_AudioController_Read(int handle, RecordFrameInfo *frame)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<SDK_AudioController> controller;
     if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::AudioController, controller); r != 0)
         return r;
@@ -106,6 +112,9 @@ int SDK_AudioController_Read(int handle, RecordFrameInfo *frame)
 
 int SDK_AudioController_CloseAudio(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDK_AudioController> controller;
     if (const int r = manager.find(handle, HandleKind::AudioController, controller); r != 0)
@@ -118,6 +127,9 @@ int SDK_AudioController_CloseAudio(int handle)
 
 int SDK_AudioController_OpenPlayer(int handle, int channel, int codec)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<SDK_AudioController> controller;
     if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::AudioController, controller); r != 0)
         return r;
@@ -128,6 +140,9 @@ int SDK_AudioController_OpenPlayer(int handle, int channel, int codec)
 
 int SDK_AudioController_Write(int handle, RecordFrameInfo frame)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<SDK_AudioController> controller;
     if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::AudioController, controller); r != 0)
         return r;
@@ -138,6 +153,9 @@ int SDK_AudioController_Write(int handle, RecordFrameInfo frame)
 
 int SDK_AudioController_ClosePlayer(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     std::shared_ptr<SDK_AudioController> controller;
     if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::AudioController, controller); r != 0)
         return r;
@@ -147,6 +165,9 @@ int SDK_AudioController_ClosePlayer(int handle)
 
 int SDK_RemoteInterPhone_Start(int loginHandle, int codec, int transferType, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
     if (manager.find(loginHandle, HandleKind::Login, login, false) != 0)
@@ -170,6 +191,9 @@ int SDK_RemoteInterPhone_Start(int loginHandle, int codec, int transferType, int
 
 int SDK_RemoteInterPhone_Stop(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<RemoteInterPhoneIpml> talk;
     if (const int r = manager.find(handle, HandleKind::InterPhone, talk); r != 0)

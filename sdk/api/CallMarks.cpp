@@ -58,4 +58,11 @@ void waitUntilUnmarked(const void *object)
         }
     }
 }
+int callsUnderWay()
+{
+    int sum = 0;
+    for (Record *r = g_records.load(std::memory_order_acquire); r; r = r->next)
+        sum += r->calls.load(std::memory_order_seq_cst);
+    return sum;
+}
 } // namespace callmarks

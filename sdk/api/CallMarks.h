@@ -14,6 +14,8 @@ struct alignas(64) Record
 {
     std::atomic<const void *> marks[kMarksPerThread];
     std::atomic<bool> taken{true};
+    // Export calls the thread is inside (EndGate): the process's end waits for them.
+    std::atomic<int> calls{0};
     Record *next = nullptr;
     Record()
     {
@@ -27,5 +29,8 @@ Record &mine();
 
 // Blocks until no thread other than the caller marks object.
 void waitUntilUnmarked(const void *object);
+
+// How many export calls all threads are inside (every record's calls).
+int callsUnderWay();
 
 } // namespace callmarks

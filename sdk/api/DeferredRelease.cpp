@@ -1,9 +1,12 @@
 // The release workers of the closes, stops and logouts (see DeferredRelease.h).
 #include "api/DeferredRelease.h"
 
+#include "api/CallMarks.h"
 #include "api/CallbackScope.h"
+#include "base/Singlton.h"
 #include "base/Socket.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -47,7 +50,9 @@ struct ReleaseQueue
     int ownThreads = 0; // jobs on threads of their own (runOwn)
     bool finished = false;
     bool abandoned = false; // the end's bound passed: no job is started or destroyed any more
-    int admitted = 0;       // EndGates held: Opens and logins under way
+    // Set with finished: an EndGate reads it without the lock (the exports' calls share no
+    // line), and counts its call in its thread's own record (callmarks::Record::calls).
+    std::atomic<bool> ending{false};
     bool exitHookSet = false;
     // Jobs left unrun at the process's end (see runUnqueued): kept here, so their objects stay
     // reachable rather than lost.
@@ -140,6 +145,9 @@ void setExitHook(ReleaseQueue &q)
         // Set at the first release, after the library's own static objects of a login were
         // made: at the process's end it runs before they go, so no worker outlives them.
         std::atexit(&finishDeferredReleases);
+        // And again before the singletons go when their registry is made later (the decoder
+        // pool at the first play).
+        setWorkBeforeSingltonsGo(&finishDeferredReleases);
         q.exitHookSet = true;
     }
 }
@@ -306,11 +314,12 @@ void finishDeferredReleases()
     if (q.finished)
         return;
     q.finished = true;
+    q.ending.store(true, std::memory_order_seq_cst);
     q.idle.notify_all(); // an Open waiting for room goes on (and ends) now
     const auto self = std::this_thread::get_id();
     const int ownGates = gatesHere;
     const auto othersEnded = [&] {
-        if (q.admitted > ownGates)
+        if (callmarks::callsUnderWay() > ownGates)
             return false;
         for (Worker &w : q.workers)
             if (!w.ended && w.thread.get_id() != self)
@@ -336,6 +345,13 @@ void finishDeferredReleases()
             q.idle.notify_all();
         }
     }
+    // From here the library's objects go: a thread of an object left open (a center retrying its
+    // device) neither waits for a device nor makes a connection any more.
+    if (!Socket::waitsAbandoned()) {
+        guard.unlock();
+        Socket::abandonWaits();
+        guard.lock();
+    }
     // A worker still inside a job now is stuck in a host's callback: left to the process's end
     // (its thread object stays in the queue, which is never destroyed).
     std::list<Worker> workers;
@@ -356,6 +372,16 @@ void finishDeferredReleases()
     }
 }
 
+void setEndBeforeExit()
+{
+    static const bool set = [] {
+        std::atexit(&finishDeferredReleases);
+        setWorkBeforeSingltonsGo(&finishDeferredReleases);
+        return true;
+    }();
+    (void)set;
+}
+
 bool waitForDeferredReleases(int boundMs)
 {
     ReleaseQueue &q = queue();
@@ -369,23 +395,35 @@ bool waitForDeferredReleases(int boundMs)
 EndGate::EndGate()
 {
     ReleaseQueue &q = queue();
-    std::lock_guard<std::mutex> guard(q.lock);
-    if (q.finished)
+    // Once the end began the thread's record is not touched (at the exit it may be gone).
+    if (q.ending.load(std::memory_order_acquire))
         return;
-    ++q.admitted;
+    callmarks::Record &record = callmarks::mine();
+    record.calls.fetch_add(1, std::memory_order_seq_cst);
+    // The end sets its flag before it counts the calls, a call counts itself before it reads
+    // the flag: one of the two sees the other.
+    if (q.ending.load(std::memory_order_seq_cst)) {
+        record.calls.fetch_sub(1, std::memory_order_seq_cst);
+        std::lock_guard<std::mutex> guard(q.lock);
+        q.idle.notify_all();
+        return;
+    }
+    m_record = &record;
     ++gatesHere;
-    m_admitted = true;
 }
 
 EndGate::~EndGate()
 {
-    if (!m_admitted)
+    if (!m_record)
         return;
-    ReleaseQueue &q = queue();
-    std::lock_guard<std::mutex> guard(q.lock);
-    --q.admitted;
+    m_record->calls.fetch_sub(1, std::memory_order_seq_cst);
     --gatesHere;
-    q.idle.notify_all();
+    ReleaseQueue &q = queue();
+    if (q.ending.load(std::memory_order_seq_cst)) {
+        // The end waits for this call: under its lock, so the wake-up is not lost.
+        std::lock_guard<std::mutex> guard(q.lock);
+        q.idle.notify_all();
+    }
 }
 
 int pendingDeferredReleases()

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace callmarks {
+struct Record;
+}
+
 constexpr int kReleaseWorkers = 4;
 
 // Queues a job (run on a release worker, never on the caller's thread while the workers run).
@@ -36,24 +40,34 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
 // it is asked (its object stays reachable, never destroyed): the library's objects are taken
 // down beside it, and inside a callback its thread may be one the job would stop.
 void finishDeferredReleases();
+// Sets finishDeferredReleases as an exit hook now (once), so that it runs before the static
+// objects made so far go (SDK_Init, after the process-wide objects). The first release sets it
+// again, after the objects a login made.
+void setEndBeforeExit();
 // Waits until every job queued so far has run, at most boundMs; false when some are still
 // running then (SDK_UnInit, tests).
 bool waitForDeferredReleases(int boundMs);
-// Held by an export that opens something (a login, a live player) for the whole call: admitted
-// unless finishDeferredReleases has begun (the process is ending or the library unloading; the
-// export then answers -6 rather than start work that the ending would cut), and the end waits
-// for the admitted ones, so none runs on while the library's objects are destroyed.
+// Held by every export that opens, uses or ends a handle, for the whole call: admitted unless
+// finishDeferredReleases has begun (the process is ending or the library unloading), and the end
+// waits for the admitted ones within its bound, so none runs on while the library's objects are
+// destroyed. An export not admitted does nothing and answers kEnding (an Open or a use: it makes
+// no session the ending would cut) or kEndingClose (a close, stop or logout, left unrun: its
+// object stays). Taking it writes only the calling thread's own record.
 class EndGate
 {
 public:
+    // "Invalid or incorrect environment."
+    static constexpr int kEnding = -6;
+    static constexpr int kEndingClose = 0;
+
     EndGate();
     ~EndGate();
     EndGate(const EndGate &) = delete;
     EndGate &operator=(const EndGate &) = delete;
-    bool admitted() const { return m_admitted; }
+    bool admitted() const { return m_record != nullptr; }
 
 private:
-    bool m_admitted = false;
+    callmarks::Record *m_record = nullptr;
 };
 // How many jobs are queued or running (tests).
 int pendingDeferredReleases();

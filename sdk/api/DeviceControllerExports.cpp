@@ -67,21 +67,33 @@ template <class Facade> int openDevice(int loginHandle, int *handle, HandleKind 
 
 int SDK_DeviceController_Open(int loginHandle, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return openDevice<SDK_DeviceController>(loginHandle, handle, HandleKind::DeviceController, true);
 }
 
 int SDK_NVRDeviceController_Open(int loginHandle, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return openDevice<SDK_NVRDeviceController>(loginHandle, handle, HandleKind::NVRDeviceController, true);
 }
 
 int SDK_IPCDeviceController_Open(int loginHandle, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return openDevice<SDK_IPCDeviceController>(loginHandle, handle, HandleKind::IPCDeviceController, false);
 }
 
 int SDK_DeviceController_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<void> object;
     if (const int r = manager.lookup(handle, HandleKind::DeviceController, object); r != 0)
@@ -93,6 +105,9 @@ int SDK_DeviceController_Close(int handle)
 
 int SDK_NVRDeviceController_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     if (handle == 0)
         return -4;
@@ -107,6 +122,9 @@ int SDK_NVRDeviceController_Close(int handle)
 
 int SDK_IPCDeviceController_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<void> object;
     if (handle == 0 || manager.lookup(handle, HandleKind::IPCDeviceController, object, false) != 0)
@@ -118,6 +136,9 @@ int SDK_IPCDeviceController_Close(int handle)
 int SDK_DeviceController_Ctrl(int handle, int value, int commandId, const unsigned char *request, int requestLength,
                               unsigned char *reply, int replySize, int *replyLength)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Device device;
     if (const int r = findDevice(handle, device); r != 0)
         return r;
@@ -131,6 +152,9 @@ int SDK_DeviceController_Ctrl(int handle, int value, int commandId, const unsign
 int SDK_DeviceController_GetConfig(int handle, int value, int commandId, unsigned char *reply, int replySize,
                                    int *replyLength)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Device device;
     if (const int r = findDevice(handle, device); r != 0)
         return r;
@@ -144,6 +168,9 @@ int SDK_DeviceController_GetConfig(int handle, int value, int commandId, unsigne
 int SDK_DeviceController_SetConfig(int handle, int value, int commandId, const unsigned char *request,
                                    int requestLength)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Device device;
     if (const int r = findDevice(handle, device); r != 0)
         return r;
@@ -152,6 +179,9 @@ int SDK_DeviceController_SetConfig(int handle, int value, int commandId, const u
 
 int SDK_DeviceController_Restart(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Device device;
     if (const int r = findDevice(handle, device); r != 0)
         return r;
@@ -160,6 +190,9 @@ int SDK_DeviceController_Restart(int handle)
 
 int SDK_DeviceController_Reset(int handle, unsigned int *items)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Device device;
     if (const int r = findDevice(handle, device); r != 0)
         return r;
@@ -177,6 +210,9 @@ int SDK_DeviceController_Reset(int handle, unsigned int *items)
 
 int SDK_DeviceController_RecordCtrl(int handle, RecordCtrlInfo info)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Device device;
     if (const int r = findDevice(handle, device); r != 0)
         return r;
@@ -189,6 +225,9 @@ int SDK_DeviceController_RecordCtrl(int handle, RecordCtrlInfo info)
 
 int SDK_DeviceController_BlindCtrl(int handle, int code, int channel, int value, void *area)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Device device;
     if (const int r = findDevice(handle, device); r != 0)
         return r;
@@ -224,6 +263,9 @@ int SDK_DeviceController_BlindCtrl(int handle, int code, int channel, int value,
 
 int SDK_SnapshotPicture(int handle, int channel, int value, int timeout, unsigned char *buffer, int *length)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     if (buffer == nullptr)
         return -3;
     Device device;
@@ -245,6 +287,9 @@ int SDK_SnapshotPicture(int handle, int channel, int value, int timeout, unsigne
 
 int SDK_NVRDeviceController_GetChanenlInfo(int handle, ChannelInfoList *channels)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     Device device;
     if (const int r = manager.find(handle, HandleKind::NVRDeviceController, device); r != 0)

@@ -35,6 +35,9 @@ template <size_t N> std::string textOf(const char (&field)[N])
 int CMS_DeviceDiscovery_Init(int *handle, LoginInfo *address, unsigned int *deviceTypes, uint8_t reportOnce,
                              int searchInterval)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     if (!handle || !address)
         return -4;
     // A count beyond any type list (a caller's -1 included) is refused before the list is read.
@@ -62,6 +65,9 @@ int CMS_DeviceDiscovery_Init(int *handle, LoginInfo *address, unsigned int *devi
 
 int CMS_DeviceDiscovery_SetDeviceCallback(int handle, DeviceDiscoveryCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CDeviceDescorveryService> service;
     if (const int r = findService(handle, service); r != 0)
         return r;
@@ -71,6 +77,9 @@ int CMS_DeviceDiscovery_SetDeviceCallback(int handle, DeviceDiscoveryCallback ca
 
 int CMS_DeviceDiscovery_SetSearchFlag(int handle, uint8_t flag)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CDeviceDescorveryService> service;
     if (const int r = findService(handle, service); r != 0)
         return r;
@@ -80,6 +89,9 @@ int CMS_DeviceDiscovery_SetSearchFlag(int handle, uint8_t flag)
 
 int CMS_DeviceDiscovery_Start(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<CDeviceDescorveryService> service;
     if (const int r = findService(handle, service); r != 0)
         return r;
@@ -88,6 +100,9 @@ int CMS_DeviceDiscovery_Start(int handle)
 
 int CMS_DeviceDiscovery_Stop(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     std::shared_ptr<CDeviceDescorveryService> service;
     if (const int r = findService(handle, service); r != 0)
         return r;
@@ -100,6 +115,9 @@ int CMS_DeviceDiscovery_Stop(int handle)
 int CMS_DeviceModifyer_SetHostNetwork(LoginInfo *target, HostNetworkInfo *network, const char *userName,
                                       const char *password, const char *deviceId)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     if (!target || !network || !userName || !password || !deviceId)
         return -4;
     // The local interface address the modifier sends from and listens on.

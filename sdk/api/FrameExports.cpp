@@ -20,6 +20,9 @@ int SDK_Init(void)
     registerTCPTransferFactory();
     installStreamRepackagers(); // video controller stream modes 2 and 4
     SDKHandleManager::getInstance();
+    // The process's end (the wait for the calls under way) runs before these objects go, also
+    // when the process ends before its first close.
+    setEndBeforeExit();
     return 0;
 }
 

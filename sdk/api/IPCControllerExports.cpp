@@ -5,6 +5,7 @@
 #include "api/AnalysisAbilityConversion.h"
 #include "api/AnalysisRuleConversion.h"
 #include "api/DeviceStructConversion.h"
+#include "api/DeferredRelease.h"
 #include "api/Morvane.h"
 #include "api/SDKHandleManager.h"
 #include "domain/DomainRecordOps.h"
@@ -101,6 +102,9 @@ int findCamera(int handle, Camera &out)
 
 int SDK_IPCDeviceController_GetIntelligenceAnalysisParam(int handle, int code, void *out, void *condition)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     if (handle == 0 || out == nullptr)
         return -4;
     Camera camera;
@@ -132,6 +136,9 @@ int SDK_IPCDeviceController_GetIntelligenceAnalysisParam(int handle, int code, v
 
 int SDK_IPCDeviceController_SetIntelligenceAnalysisParam(int handle, int code, void *in)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     if (handle == 0 || in == nullptr)
         return -4;
     Camera camera;
@@ -147,6 +154,9 @@ int SDK_IPCDeviceController_SetIntelligenceAnalysisParam(int handle, int code, v
 
 int SDK_IPCDeviceController_SetROIInfoParam(int handle, int first, int second, ROIInfoListInfo info)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Camera camera;
     if (const int r = findCamera(handle, camera); r != 0)
         return r;
@@ -157,6 +167,9 @@ int SDK_IPCDeviceController_SetROIInfoParam(int handle, int first, int second, R
 
 int SDK_IPCDeviceController_GetROIInfoParam(int handle, int first, int second, ROIInfoListInfo *info)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Camera camera;
     if (const int r = findCamera(handle, camera); r != 0)
         return r;

@@ -107,7 +107,7 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handl
         return -4;
     const EndGate gate;
     if (!gate.admitted())
-        return -6; // the process is ending
+        return EndGate::kEnding; // the process is ending
     auto entry = std::make_shared<LivePlayerEntry>();
     RemotePlayerParam p;
     p.channel = param.ChannelId;
@@ -132,6 +132,9 @@ int SDK_RemoteLivePlayer_Open(int loginHandle, LivePlayerParam param, int *handl
 
 int SDK_RemoteLivePlayer_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     std::shared_ptr<LivePlayerEntry> entry;
     if (const int r = findPlayer(handle, entry); r != 0)
         return r;
@@ -156,52 +159,82 @@ int SDK_RemoteLivePlayer_Close(int handle)
 
 int SDK_RemoteLivePlayer_Play(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.play(); });
 }
 
 int SDK_RemoteLivePlayer_Pause(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.pause(); });
 }
 
 int SDK_RemoteLivePlayer_GetPlayStatus(int handle, int *status)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return status ? p.getPlayStatus(status) : -4; });
 }
 
 int SDK_RemoteLivePlayer_PlaySound(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.playSound(); });
 }
 
 int SDK_RemoteLivePlayer_StopSound(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.stopSound(); });
 }
 
 int SDK_RemoteLivePlayer_IsOnSound(int handle, uint8_t *on)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return on ? p.isOnSound(on) : -4; });
 }
 
 int SDK_RemoteLivePlayer_SetVolume(int handle, int volume)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return p.setVolume(volume); });
 }
 
 int SDK_RemoteLivePlayer_GetVolume(int handle, int *volume)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return volume ? p.getVolume(volume) : -4; });
 }
 
 int SDK_RemoteLivePlayer_SetVideoEffect(int handle, int brightness, int contrast, int hue, int saturation)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle,
                       [&](RemoteLivePlayer &p) { return p.setVideoEffect(brightness, contrast, hue, saturation); });
 }
 
 int SDK_RemoteLivePlayer_GetVideoEffect(int handle, int *brightness, int *contrast, int *hue, int *saturation)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         if (!brightness || !contrast || !hue || !saturation)
             return -4;
@@ -211,21 +244,33 @@ int SDK_RemoteLivePlayer_GetVideoEffect(int handle, int *brightness, int *contra
 
 int SDK_RemoteLivePlayer_ZoomInVideo(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.zoomInVideo(); });
 }
 
 int SDK_RemoteLivePlayer_ZoomOutVideo(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.zoomOutVideo(); });
 }
 
 int SDK_RemoteLivePlayer_ZoomInVideoEx(int handle, int left, int top, int right, int bottom)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return p.zoomInVideoEx(left, top, right, bottom); });
 }
 
 int SDK_RemoteLivePlayer_RestoreVideo(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) {
         p.restoreVideo();
         return 0;
@@ -234,11 +279,17 @@ int SDK_RemoteLivePlayer_RestoreVideo(int handle)
 
 int SDK_RemoteLivePlayer_Refresh(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.refresh(); });
 }
 
 int SDK_RemoteLivePlayer_SetDrawVideoMode(int handle, int mode)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         p.setDrawVideoMode(mode);
         return 0;
@@ -247,6 +298,9 @@ int SDK_RemoteLivePlayer_SetDrawVideoMode(int handle, int mode)
 
 int SDK_RemoteLivePlayer_SetDrawVideoFlag(int handle, uint8_t flag)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         p.setDrawVideoFlag(flag != 0);
         return 0;
@@ -255,6 +309,9 @@ int SDK_RemoteLivePlayer_SetDrawVideoFlag(int handle, uint8_t flag)
 
 int SDK_RemoteLivePlayer_SetRealtimeMode(int handle, int mode)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         p.setRealtimeMode(mode);
         return 0;
@@ -263,6 +320,9 @@ int SDK_RemoteLivePlayer_SetRealtimeMode(int handle, int mode)
 
 int SDK_RemoteLivePlayer_SetDrawCallback(int handle, LivePlayerDrawCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     // Borrowed like every other call, so a Close waits for it before it closes the trampoline.
     Borrowed<LivePlayerEntry> entry;
     if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::LivePlayer, entry); r != 0)
@@ -275,6 +335,9 @@ int SDK_RemoteLivePlayer_SetDrawCallback(int handle, LivePlayerDrawCallback call
 
 int SDK_RemoteLivePlayer_SetNotifyWindow(int handle, SDKWindow window, unsigned int message, int lParam)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         p.setNotifyWindow(window, message, lParam);
         return 0;
@@ -283,31 +346,49 @@ int SDK_RemoteLivePlayer_SetNotifyWindow(int handle, SDKWindow window, unsigned 
 
 int SDK_RemoteLivePlayer_GetPictureSize(int handle, int *width, int *height)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return width && height ? p.getPictureSize(width, height) : -4; });
 }
 
 int SDK_RemoteLivePlayer_GetCurrentEncodeType(int handle, int *codec)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return codec ? p.getCurrentEncodeType(codec) : -4; });
 }
 
 int SDK_RemoteLivePlayer_GetCurrentBitRate(int handle, int *bitRate)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return bitRate ? p.getCurrentBitRate(bitRate) : -4; });
 }
 
 int SDK_RemoteLivePlayer_GetCurrentFrameRate(int handle, int *frameRate)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return frameRate ? p.getCurrentFrameRate(frameRate) : -4; });
 }
 
 int SDK_RemoteLivePlayer_GetCurrentStreamId(int handle, int *streamId)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) { return streamId ? p.getCurrentStreamId(streamId) : -4; });
 }
 
 int SDK_RemoteLivePlayer_MakeKeyFrame(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.makeKeyFrame(); });
 }
 
@@ -325,6 +406,9 @@ static bool streamLost(const RemoteLivePlayer &p)
 
 int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *format)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         if (!fileName || !format)
             return -4;
@@ -334,6 +418,9 @@ int SDK_RemoteLivePlayer_SnapShot(int handle, const char *fileName, const char *
 
 int SDK_RemoteLivePlayer_SetRecordFile(int handle, const char *fileName, int format)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         if (!fileName)
             return -4;
@@ -343,11 +430,17 @@ int SDK_RemoteLivePlayer_SetRecordFile(int handle, const char *fileName, int for
 
 int SDK_RemoteLivePlayer_StartRecord(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) { return p.startRecord(); });
 }
 
 int SDK_RemoteLivePlayer_StopRecord(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [](RemoteLivePlayer &p) {
         p.stopRecord();
         return 0;
@@ -356,6 +449,9 @@ int SDK_RemoteLivePlayer_StopRecord(int handle)
 
 int SDK_RemoteLivePlayer_GetRecordStatus(int handle, int *status)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return withPlayer(handle, [&](RemoteLivePlayer &p) {
         if (!status)
             return -4;

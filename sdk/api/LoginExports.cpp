@@ -34,7 +34,7 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
         return -4;
     const EndGate gate;
     if (!gate.admitted())
-        return -6; // the process is ending
+        return EndGate::kEnding; // the process is ending
     // Before SDK_Init no transfer factory is registered: "Network protocol was not supported."
     if (!TransferFactoryMap::getInstance()->getFactory(kTCPTransferType))
         return -217;
@@ -67,6 +67,9 @@ int SDK_Login(int *handle, LoginInfo *info, int timeout)
 
 int SDK_Logout(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(handle, HandleKind::Login, login); r != 0)
@@ -83,6 +86,9 @@ int SDK_Logout(int handle)
 
 int SDK_SetDeviceConnectStateClk(int handle, DeviceConnectStateCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Borrowed<SDKController> login;
     if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::Login, login); r != 0)
         return r == -4 && handle != 0 ? 0 : r;

@@ -37,6 +37,9 @@ InetAddr addressOf(const LoginInfo &info)
 
 int SDK_MessageCenter_Init(int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     if (!handle)
         return -4;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
@@ -51,6 +54,9 @@ int SDK_MessageCenter_Init(int *handle)
 
 int SDK_MessageCenter_AddDevice(int handle, LoginInfo *info)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<MessageCenterEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -63,6 +69,9 @@ int SDK_MessageCenter_AddDevice(int handle, LoginInfo *info)
 
 int SDK_MessageCenter_RemoveDevice(int handle, LoginInfo *info)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<MessageCenterEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -73,6 +82,9 @@ int SDK_MessageCenter_RemoveDevice(int handle, LoginInfo *info)
 
 int SDK_MessageCenter_RemoveAllDevice(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<MessageCenterEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -81,6 +93,9 @@ int SDK_MessageCenter_RemoveAllDevice(int handle)
 
 int SDK_MessageCenter_SetChannelInfoListener(int handle, ChannelInfoCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<MessageCenterEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -92,6 +107,9 @@ int SDK_MessageCenter_SetChannelInfoListener(int handle, ChannelInfoCallback cal
 
 int SDK_MessageCenter_SetUserParamListener(int handle, UserParamCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<MessageCenterEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -103,6 +121,9 @@ int SDK_MessageCenter_SetUserParamListener(int handle, UserParamCallback callbac
 
 int SDK_MessageCenter_SetAlarmSourceListener(int handle, AlarmSourceCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<MessageCenterEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -114,6 +135,9 @@ int SDK_MessageCenter_SetAlarmSourceListener(int handle, AlarmSourceCallback cal
 
 int SDK_MessageCenter_Open(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     std::shared_ptr<MessageCenterEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -122,6 +146,9 @@ int SDK_MessageCenter_Open(int handle)
 
 void SDK_MessageCenter_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return; // left unrun
     std::shared_ptr<MessageCenterEntry> entry;
     if (findEntry(handle, entry) != 0)
         return;
@@ -130,6 +157,9 @@ void SDK_MessageCenter_Close(int handle)
 
 void SDK_MessageCenter_Uninit(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return; // left unrun
     std::shared_ptr<MessageCenterEntry> entry;
     if (findEntry(handle, entry) != 0)
         return;

@@ -131,6 +131,9 @@ int control(SDK_PTZController &ptz, int command, int p, void *data)
 
 int SDK_PTZController_OpenPTZ(int loginHandle, int channel, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(loginHandle, HandleKind::Login, login); r != 0)
@@ -152,6 +155,9 @@ int SDK_PTZController_OpenPTZ(int loginHandle, int channel, int *handle)
 
 int SDK_PTZController_ClosePTZ(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDK_PTZController> ptz;
     if (const int r = manager.find(handle, HandleKind::PTZController, ptz); r != 0)
@@ -164,6 +170,9 @@ int SDK_PTZController_ClosePTZ(int handle)
 
 int SDK_PTZController_Ctrl(int handle, int command, int parameter, void *data)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Borrowed<SDK_PTZController> ptz;
     if (const int r = SDKHandleManager::getInstance().borrow(handle, HandleKind::PTZController, ptz); r != 0)
         return r;

@@ -95,48 +95,75 @@ template <class Query> int closeQuery(HandleKind kind, int handle)
 
 int SDK_RecordQuery_Open(int loginHandle, QueryConditionInfo condition, int *handle, int *count)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return openQuery<SDK_RecordQuery, RecordQueryResult>(HandleKind::RecordQuery, loginHandle, condition, handle,
                                                          count);
 }
 
 int SDK_RecordQuery_Query(int handle, int index, RecordTimeSegmentData *item)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return readItem<SDK_RecordQuery>(HandleKind::RecordQuery, handle, index, item);
 }
 
 int SDK_RecordQuery_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     return closeQuery<SDK_RecordQuery>(HandleKind::RecordQuery, handle);
 }
 
 int SDK_LogInfoQuery_Open(int loginHandle, QueryConditionInfo condition, int *handle, int *count)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return openQuery<SDK_LogInfoQuery, LogQueryResult>(HandleKind::LogInfoQuery, loginHandle, condition, handle,
                                                        count);
 }
 
 int SDK_LogInfoQuery_Query(int handle, int index, LogInfoData *item)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return readItem<SDK_LogInfoQuery>(HandleKind::LogInfoQuery, handle, index, item);
 }
 
 int SDK_LogInfoQuery_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     return closeQuery<SDK_LogInfoQuery>(HandleKind::LogInfoQuery, handle);
 }
 
 int SDK_AlarmInfoQuery_Open(int loginHandle, QueryConditionInfo condition, int *handle, int *count)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return openQuery<SDK_AlarmInfoQuery, AlarmQueryResult>(HandleKind::AlarmInfoQuery, loginHandle, condition,
                                                            handle, count);
 }
 
 int SDK_AlarmInfoQuery_Query(int handle, int index, AlarmInfoData *item)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     return readItem<SDK_AlarmInfoQuery>(HandleKind::AlarmInfoQuery, handle, index, item);
 }
 
 int SDK_AlarmInfoQuery_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     return closeQuery<SDK_AlarmInfoQuery>(HandleKind::AlarmInfoQuery, handle);
 }

@@ -60,6 +60,9 @@ int findMembers(int handle, Members &m, bool needReader)
 
 int SDK_RecordDateController_Open(int loginHandle, int channel, RecordTimeSegmentData segment, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
     if (manager.find(loginHandle, HandleKind::Login, login, false) != 0)
@@ -101,6 +104,9 @@ int SDK_RecordDateController_Open(int loginHandle, int channel, RecordTimeSegmen
 
 int SDK_RecordDateController_Ctrl(int handle, int code, int value)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Members m;
     if (const int r = findMembers(handle, m, true); r != 0)
         return r;
@@ -137,6 +143,9 @@ int SDK_RecordDateController_Ctrl(int handle, int code, int value)
 
 int SDK_RecordDateController_ReadFrame(int handle, RecordFrameInfo *frame)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Members m;
     if (const int r = findMembers(handle, m, true); r != 0)
         return r;
@@ -155,6 +164,9 @@ int SDK_RecordDateController_ReadFrame(int handle, RecordFrameInfo *frame)
 
 int SDK_RecordDateController_Read(int handle, unsigned char *buffer, int size)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Members m;
     if (const int r = findMembers(handle, m, false); r != 0)
         return r;
@@ -168,6 +180,9 @@ int SDK_RecordDateController_Read(int handle, unsigned char *buffer, int size)
 
 int SDK_RecordDateController_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     Members m;
     if (const int r = findMembers(handle, m, true); r != 0)
         return r;

@@ -30,6 +30,9 @@ int unknownKey()
 
 int SDK_RemoteSensorContrller_Open(int loginHandle, int channel, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(loginHandle, HandleKind::Login, login, false); r != 0)
@@ -50,6 +53,9 @@ int SDK_RemoteSensorContrller_Open(int loginHandle, int channel, int *handle)
 
 int SDK_RemoteSensorContrller_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<void> object;
     if (handle == 0 || manager.lookup(handle, HandleKind::RemoteSensor, object, false) != 0)
@@ -61,6 +67,9 @@ int SDK_RemoteSensorContrller_Close(int handle)
 
 int SDK_RemoteSensorContrller_SetConfig(int handle, int key, int value)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Sensor sensor;
     if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::RemoteSensor, sensor); r != 0)
         return r;
@@ -76,6 +85,9 @@ int SDK_RemoteSensorContrller_SetConfig(int handle, int key, int value)
 
 int SDK_RemoteSensorContrller_GetConfig(int handle, int key, int *value)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Sensor sensor;
     if (const int r = SDKHandleManager::getInstance().find(handle, HandleKind::RemoteSensor, sensor); r != 0)
         return r;

@@ -23,6 +23,9 @@ int borrowEntry(int handle, Borrowed<MediaControllerEntry> &entry)
 
 int SDK_VideoController_Open(int loginHandle, int channel, int stream, int readMode, int *handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     SDKHandleManager &manager = SDKHandleManager::getInstance();
     std::shared_ptr<SDKController> login;
     if (const int r = manager.find(loginHandle, HandleKind::Login, login); r != 0)
@@ -47,6 +50,9 @@ int SDK_VideoController_Open(int loginHandle, int channel, int stream, int readM
 
 int SDK_VideoController_StartVideo(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Borrowed<MediaControllerEntry> entry;
     if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
@@ -56,6 +62,9 @@ int SDK_VideoController_StartVideo(int handle)
 
 int SDK_VideoController_StopVideo(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     std::shared_ptr<MediaControllerEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -71,6 +80,9 @@ int SDK_VideoController_StopVideo(int handle)
 
 int SDK_VideoController_Close(int handle)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEndingClose;
     std::shared_ptr<MediaControllerEntry> entry;
     if (const int r = findEntry(handle, entry); r != 0)
         return r;
@@ -99,6 +111,9 @@ int SDK_VideoController_Close(int handle)
 
 int SDK_VideoController_Ctrl(int handle, int code)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Borrowed<MediaControllerEntry> entry;
     if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
@@ -108,6 +123,9 @@ int SDK_VideoController_Ctrl(int handle, int code)
 
 int SDK_VideoController_SetMessageCallback(int handle, AVMessageCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Borrowed<MediaControllerEntry> entry;
     if (const int r = borrowEntry(handle, entry); r != 0)
         return r;
@@ -118,6 +136,9 @@ int SDK_VideoController_SetMessageCallback(int handle, AVMessageCallback callbac
 
 int SDK_VideoController_SetAVDataCallback(int handle, AVDataCallback callback, SDKUserData user)
 {
+    const EndGate gate;
+    if (!gate.admitted())
+        return EndGate::kEnding;
     Borrowed<MediaControllerEntry> entry;
     if (const int r = borrowEntry(handle, entry); r != 0)
         return r;

@@ -1,5 +1,11 @@
 #include "base/Singlton.h"
 
+#include <cstdlib>
+
+namespace {
+std::atomic<void (*)()> g_workBeforeSingltonsGo{nullptr};
+}
+
 SingltonRegistry &SingltonRegistry::instance()
 {
     static SingltonRegistry registry;
@@ -28,7 +34,19 @@ int SingltonRegistry::add(ISinglton *singleton)
     return m_lock.unlock();
 }
 
+void setWorkBeforeSingltonsGo(void (*work)())
+{
+    g_workBeforeSingltonsGo.store(work);
+}
+
 int registerSinglton(ISinglton *singleton)
 {
-    return SingltonRegistry::instance().add(singleton);
+    SingltonRegistry &registry = SingltonRegistry::instance();
+    static const bool hooked = [] {
+        if (void (*work)() = g_workBeforeSingltonsGo.load())
+            std::atexit(work);
+        return true;
+    }();
+    (void)hooked;
+    return registry.add(singleton);
 }

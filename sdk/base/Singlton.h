@@ -40,6 +40,14 @@ private:
 
 int registerSinglton(ISinglton *singleton);
 
+// Work that must run at the process's end before the registered singletons go (the library's end
+// of its release workers and calls under way). The registry is made at the first registration,
+// maybe after that work was set as an exit hook, and exit hooks and static objects go in the
+// reverse order of their making: when the work is set by then, the first registration sets it as
+// an exit hook once more, so it runs before the registry's destruction. The work must be safe to
+// run twice.
+void setWorkBeforeSingltonsGo(void (*work)());
+
 // T derives from Singlton<T>; instance() makes it once and registers it.
 template <class T> class Singlton : public ISinglton
 {

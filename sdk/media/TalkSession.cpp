@@ -2,6 +2,7 @@
 // the talk object's start and stop.
 #include "media/TalkSession.h"
 
+#include "base/Socket.h"
 #include "base/TimeValue.h"
 
 #include <chrono>
@@ -346,6 +347,10 @@ int RemoteInterPhoneIpml::onAudio(AudioInfo *, AVData *frame)
 {
     if (!frame)
         return 0;
+    // Once the process's end is over its wait the decoder pool goes with the static objects: a
+    // speaker not started by then is never started.
+    if (m_playerStartPending && Socket::waitsAbandoned())
+        return -1;
     if (m_playerStartPending) {
         if (m_player.start() != 0 || m_player.play() != 0) {
             if (m_player.livePlayer().isOpened())

@@ -1,5 +1,7 @@
 #include "protocol/TransferFactoryMap.h"
 
+#include "base/Socket.h"
+
 #include "protocol/TCPTransfer.h"
 #include "protocol/UDPTransfer.h"
 
@@ -85,6 +87,9 @@ void registerTransferFactories()
 int createConnectedTransfer(const DeviceInfoEx &device, int transferType, ITransfer *&out,
                             int connectTimeoutMs)
 {
+    // The process is ending (its factories go with its static objects): no new connection.
+    if (Socket::waitsAbandoned())
+        return -6;
     ITransferFactory *factory = TransferFactoryMap::getInstance()->getFactory(transferType);
     if (!factory)
         return -217;

@@ -55,11 +55,13 @@ int SDK_AudioController::openAudio()
         closeTransfer(transfer);
         return r;
     }
+    auto receiver = std::make_unique<TCPDataConnector>(transfer);
+    receiver->setChannelId(m_cameraId);
+    receiver->setReadMode(1);
+    std::lock_guard<std::mutex> guard(m_audioUse);
     m_audioConsumerId = consumer.getId();
     m_audioTransfer = transfer;
-    m_receiver = std::make_unique<TCPDataConnector>(m_audioTransfer);
-    m_receiver->setChannelId(m_cameraId);
-    m_receiver->setReadMode(1);
+    m_receiver = std::move(receiver);
     m_audioOpen = true;
     return 0;
 }
@@ -72,8 +74,14 @@ int SDK_AudioController::closeAudio()
     EtConsumerId consumer;
     consumer.setId(m_audioConsumerId);
     PARAM_I1_O0(currentSession().get(), kAudioClose, consumer);
-    closeTransfer(m_audioTransfer);
+    // Later reads answer -503 at once; one waiting for a frame on another thread wakes now, and
+    // the connection goes once it ended.
     m_audioOpen = false;
+    if (m_audioTransfer.get())
+        m_audioTransfer->interrupt();
+    std::lock_guard<std::mutex> guard(m_audioUse);
+    m_receiver.reset();
+    closeTransfer(m_audioTransfer);
     return 0;
 }
 
@@ -124,23 +132,26 @@ int SDK_AudioController::read(AVFrameData &out, bool copy)
 
 int SDK_AudioController::readAudio(AVFrameData &out)
 {
+    std::lock_guard<std::mutex> guard(m_audioUse);
     return read(out, false);
 }
 
 int SDK_AudioController::readAudioCopy(AVFrameData &out)
 {
+    std::lock_guard<std::mutex> guard(m_audioUse);
     return read(out, true);
 }
 
 int SDK_AudioController::readAudioKept(const AVFrameData *&out)
 {
+    std::lock_guard<std::mutex> guard(m_audioUse);
     // A plain read attaches the connector's bytes, which frees the buffer: make it again.
     if (!m_kept.getOwnsData()) {
         m_kept = AVFrameData();
         if (!m_kept.allocData(kKeptBufferSize))
             return -2;
     }
-    if (const int r = readAudio(m_kept); r != 0)
+    if (const int r = read(m_kept, false); r != 0)
         return r;
     out = &m_kept;
     return 0;
@@ -167,9 +178,11 @@ int SDK_AudioController::openPlayer()
         closeTransfer(transfer);
         return r;
     }
+    auto sender = std::make_unique<TCPDataSender>(transfer);
+    std::lock_guard<std::mutex> guard(m_talkUse);
     m_talkConsumerId = consumer.getId();
     m_talkTransfer = transfer;
-    m_sender = std::make_unique<TCPDataSender>(m_talkTransfer);
+    m_sender = std::move(sender);
     m_talkOpen = true;
     return 0;
 }
@@ -182,14 +195,18 @@ int SDK_AudioController::closePlayer()
     EtConsumerId consumer;
     consumer.setId(m_talkConsumerId);
     PARAM_I1_O0(currentSession().get(), kTalkClose, consumer);
+    // Later writes answer -503 at once; one under way on another thread ends first (its sends
+    // are bounded).
     m_talkOpen = false;
+    std::lock_guard<std::mutex> guard(m_talkUse);
+    m_sender.reset();
     closeTransfer(m_talkTransfer);
     return 0;
 }
 
 int SDK_AudioController::writeAudio(const AVFrameData &frame)
 {
-    if (!m_talkOpen || !m_sender)
+    if (!m_talkOpen)
         return -503;
     if (frame.getPackType() != 1 || frame.getMediaType() != 2 || frame.getEncoderType() != m_codec)
         return -7;
@@ -213,5 +230,8 @@ int SDK_AudioController::writeAudio(const AVFrameData &frame)
     data.setAuxValue6(frame.getAuxValue6());
     if (frame.getData())
         data.setDataPointer(frame.getData(), frame.getDataLength());
+    std::lock_guard<std::mutex> guard(m_talkUse);
+    if (!m_talkOpen || !m_sender)
+        return -503; // closed meanwhile
     return m_sender->sendFrame(data);
 }

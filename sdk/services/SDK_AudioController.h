@@ -2,7 +2,9 @@
 // Two-way audio with one camera of a device: the audio-in channel (35034, closed with 35036)
 // receives the device's microphone frames on a data connection of its own; the talk channel
 // (35033, closed with 35032) sends frames the device plays. Opens and closes are serialised by
-// the controller's lock; reads and writes take none (one reader thread, one writer thread).
+// the controller's lock. A read and a write each hold their channel's own lock for their length,
+// and an open or close swaps the channel's receiver or sender (and closes its connection) under
+// it: a read or write racing a reopen uses the old channel or the new one, or answers -503.
 
 #include "base/SafePointer.h"
 #include "base/ZQMutex.h"
@@ -16,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class SDK_AudioController : public BaseController
 {
@@ -62,6 +65,7 @@ public:
     int talkConsumerId() const { return m_talkConsumerId; }
 
 private:
+    // Under m_audioUse.
     int read(AVFrameData &out, bool copy);
 
     SafePointer<ITransfer> m_audioTransfer;
@@ -72,9 +76,13 @@ private:
     int m_audioConsumerId = 0;
     std::atomic<bool> m_audioOpen{false};
     std::unique_ptr<TCPDataConnector> m_receiver;
+    // Held by a read; guards the receiver, the frames it fills and the audio-in connection's close.
+    std::mutex m_audioUse;
     ZQMutex m_lock;
     SafePointer<ITransfer> m_talkTransfer;
     std::unique_ptr<TCPDataSender> m_sender;
+    // Held by a write (its sends are bounded); guards the sender and the talk connection's close.
+    std::mutex m_talkUse;
     std::atomic<bool> m_talkOpen{false};
     int m_talkConsumerId = 0;
     SafePointer<ICommandHeadParser> m_headParser;

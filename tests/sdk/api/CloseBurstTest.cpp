@@ -3,13 +3,17 @@
 // SDK_UnInit before the exit; an exit while a second thread opens and closes in a loop, and one
 // while it closes the players it held once the exit has begun; 100 PTZ controllers closed, then
 // exit. No Close or Logout waits behind the queued ends, SDK_UnInit returns within its bound and
-// the process ends by itself soon after its exit call.
+// the process ends by itself soon after its exit call. And for every export family, runs whose
+// two host threads loop its open, use and close while the main thread exits at a moment drawn for
+// each run: every one ends by itself with status 0.
 #include "sdk/api/CloseBurstChild.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace {
@@ -73,6 +77,70 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, CloseBurst, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+struct FamilyCase
+{
+    const char *name;
+    closeburst::Family family;
+};
+
+void PrintTo(const FamilyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ExitDuringLoops : public ::testing::TestWithParam<FamilyCase>
+{
+};
+
+// Each run's exit comes at a moment drawn between these (the calls under way then differ: an
+// Open waiting for its device, a use, a close, the logins' and sessions' own work).
+constexpr int kRuns = 10;
+constexpr int kEarliestExitMs = 30, kLatestExitMs = 1200;
+
+TEST_P(ExitDuringLoops, EveryRunEndsByItselfWithStatusZero)
+{
+    const FamilyCase c = GetParam();
+    apitest::Clip clip(25);
+    ASSERT_TRUE(clip.made());
+    // Record-by-date playback serves a transport stream: the clip remuxed.
+    const std::string recording = clip.path() + ".ts";
+    ASSERT_EQ(0, std::system(("ffmpeg -loglevel error -y -f h264 -i '" + clip.path() + "' -c copy -f mpegts '" +
+                              recording + "'")
+                                 .c_str()));
+    DevSim sim("127.0.0.1",
+               {"--media", clip.path(), "--fps", "25", "--size", "160x120", "--recording", recording});
+    ASSERT_TRUE(sim.waitReady()) << sim.error();
+    std::mt19937 draw(std::random_device{}());
+    std::uniform_int_distribution<int> moment(kEarliestExitMs, kLatestExitMs);
+    for (int n = 0; n < kRuns; ++n) {
+        closeburst::Run run;
+        run.players = 0;
+        run.family = c.family;
+        run.exitAfterMs = moment(draw);
+        SCOPED_TRACE("run " + std::to_string(n) + ", exit after " + std::to_string(run.exitAfterMs) + " ms");
+        const closeburst::Timings t = closeburst::runParent(run, sim.port(), sim.pid(), 60000);
+        ASSERT_TRUE(t.ended) << "the child did not end within 60 s";
+        ASSERT_NE(3, t.status) << "the child's set-up failed";
+        EXPECT_EQ(0, t.status) << "ended by signal " << t.signal;
+        EXPECT_GE(t.endMs, 0);
+        EXPECT_LT(t.endMs, kEndBoundMs) << "from the exit call to the process's end";
+    }
+    std::remove(recording.c_str());
+}
+
+using closeburst::Family;
+const FamilyCase kFamilies[] = {
+    {"VideoController", Family::Video},   {"PTZ", Family::PTZ},
+    {"Audio", Family::Audio},             {"Talk", Family::Talk},
+    {"RecordAndLogQueries", Family::Queries}, {"Playback", Family::Playback},
+    {"DeviceController", Family::Device}, {"RecorderChannels", Family::Recorder},
+    {"Sensors", Family::Sensor},          {"Discovery", Family::Discovery},
+    {"AlarmCenter", Family::AlarmCenter}, {"MessageCenter", Family::MessageCenter},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, ExitDuringLoops, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<FamilyCase> &info) { return std::string(info.param.name); });
 } // namespace
 
 int main(int argc, char **argv)

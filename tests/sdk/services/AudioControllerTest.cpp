@@ -2,17 +2,20 @@
 // its attributes, frames read as sent in both pack formats, damaged MPEG-TS losing only its
 // frame, -213 on silence, -505/-503, a refused open leaving no connection, 35036 only when open)
 // and the talk channel (35033, -7 for the wrong kind or codec, frames reaching the device byte
-// for byte, 35032 only when open).
+// for byte, 35032 only when open); reads and writes on their own threads while the channels are
+// closed and opened again.
 #include "LiveDevice.h"
 #include "services/SDK_AudioController.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -264,4 +267,66 @@ TEST_F(AudioControllerTest, UnboundControllerAndRefusedAudioIn)
     EXPECT_TRUE(eventually([&] { return closedDataConnections().size() == closedBefore + 1; }));
     EXPECT_EQ(controller->closeAudio(), 0);
     EXPECT_EQ(count(35036), 0u);
+}
+
+TEST_F(AudioControllerTest, ReadsAndWritesRaceReopensOfTheirChannels)
+{
+    // A push-to-talk button closes and opens the talk channel while the capture thread goes on
+    // writing; the audio-in channel is reopened under its reader. Each call works on the old
+    // channel or the new one or answers -503, never on a sender, receiver or connection that is
+    // gone (the address sanitizer's lane reports such a use).
+    // A write is over in microseconds: the talk channel is reopened more often to meet one under
+    // way. A read waits for its frame.
+    struct Row
+    {
+        const char *name;
+        bool talk;
+        int reopens;
+    };
+    for (const Row row : {Row{"talk", true, 100}, Row{"audio in", false, 20}}) {
+        SCOPED_TRACE(row.name);
+        stop();
+        start();
+        const auto open = [&] { return row.talk ? controller->openPlayer() : controller->openAudio(); };
+        const auto close = [&] { return row.talk ? controller->closePlayer() : controller->closeAudio(); };
+        ASSERT_EQ(open(), 0);
+        std::atomic<bool> done{false};
+        std::atomic<int> succeeded{0};
+        std::set<int> codes;
+        std::thread user([&] {
+            std::string payload(160, '\x55');
+            AVFrameData frame;
+            if (row.talk) {
+                frame.setPackType(1);
+                frame.setMediaType(2);
+                frame.setEncoderType(102);
+                frame.setDataPointer(reinterpret_cast<uint8_t *>(payload.data()), 160);
+            } else if (!frame.allocData(6144)) {
+                return;
+            }
+            while (!done) {
+                const int r = row.talk ? controller->writeAudio(frame) : controller->readAudioCopy(frame);
+                codes.insert(r);
+                if (r == 0)
+                    ++succeeded;
+                if (r != 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        for (int i = 0; i < row.reopens; ++i) {
+            const int before = succeeded;
+            EXPECT_EQ(close(), 0);
+            ASSERT_EQ(open(), 0);
+            // The user goes on on the new channel.
+            EXPECT_TRUE(eventually([&] { return succeeded > before; })) << "reopen " << i;
+        }
+        done = true;
+        user.join();
+        EXPECT_EQ(count(row.talk ? 35032 : 35036), size_t(row.reopens));
+        if (row.talk) {
+            for (const int r : codes)
+                EXPECT_TRUE(r == 0 || r == -503) << "a write answered " << r;
+            EXPECT_TRUE(eventually([&] { return talkFrames().size() >= size_t(row.reopens); }));
+        }
+    }
 }
