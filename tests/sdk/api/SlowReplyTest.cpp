@@ -269,8 +269,9 @@ TEST_P(SlowReplyTest, StallsOnlyItsOwnExchange)
             a.stop(); // the connection goes, so the call ends and the test can too
         const int r = first.get();
         EXPECT_NE(0, r);
-        if (ended)
+        if (ended) {
             EXPECT_EQ(-213, r) << "a reply not whole by the deadline is a time-out";
+        }
     } else {
         // The keep-alive's failure is told as the lost connection, a sweep after it failed. The
         // handle manager's keep-alive may find the session busy with the session manager's own
@@ -280,8 +281,9 @@ TEST_P(SlowReplyTest, StallsOnlyItsOwnExchange)
         EXPECT_TRUE(waitFor([&] { return gLostReports > 0; }, boundMs - int(msSince(faultOn))))
             << "no lost report " << msSince(faultOn) << " ms after the keep-alive stalled";
     }
-    if (second.valid())
+    if (second.valid()) {
         EXPECT_NE(0, second.get());
+    }
 
     const bool pairsEnded = pairs.wait_for(std::chrono::seconds(60 * kSlow)) == std::future_status::ready;
     EXPECT_TRUE(pairsEnded) << pairsDone << " of " << kPairs << " Open/Close pairs returned";

@@ -389,8 +389,9 @@ TEST_P(PacedReply, EndsByTheDeadline)
     // Loaded machines and sanitizers: the exchange itself ends at the deadline; the slack is
     // the scheduler's.
     EXPECT_LE(tookMs, kPacedTimeoutMs + 300 * vmtest::kSanitizerSlowdown);
-    if (c.expected == -213)
+    if (c.expected == -213) {
         EXPECT_GE(tookMs, kPacedTimeoutMs - 20) << "not before the deadline";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PacedReply, ::testing::ValuesIn(kPacedCases),
