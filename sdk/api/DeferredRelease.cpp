@@ -2,8 +2,11 @@
 #include "api/DeferredRelease.h"
 
 #include "api/CallbackScope.h"
+#include "base/CallCatching.h"
+#include "base/DebugPrint.h"
 #include "base/Socket.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -32,6 +35,18 @@ struct Worker
     std::thread thread;
     bool ended = false;
 };
+
+// Runs one step of a job; what it raises (a full pointer table, the device's bytes) fails that
+// job only: the worker goes on with the next. The log says so once.
+template <class F> void runCatching(F &&step)
+{
+    std::string failure;
+    if (callCatching(step, failure))
+        return;
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        writeDiagnostic(("DeferredRelease: a release failed and was left (" + failure + ")\n").c_str());
+}
 
 struct ReleaseQueue
 {
@@ -64,7 +79,7 @@ struct ReleaseQueue
             ++busy;
             guard.unlock();
             current = sequence;
-            job();
+            runCatching(job);
             guard.lock();
             if (abandoned) {
                 // Ended after the end's bound, while the exit takes the library's objects down:
@@ -72,7 +87,7 @@ struct ReleaseQueue
                 leftUnrun.push_back(std::move(job));
             } else {
                 guard.unlock();
-                job = nullptr; // the object goes here, outside the lock
+                runCatching([&job] { job = nullptr; }); // the object goes here, outside the lock
                 guard.lock();
             }
             --busy;
@@ -90,13 +105,13 @@ struct ReleaseQueue
     {
         pthread_setname_np(pthread_self(), "DeferredRelease");
         current = sequence;
-        job();
+        runCatching(job);
         std::unique_lock<std::mutex> guard(lock);
         if (abandoned) {
             leftUnrun.push_back(std::move(job));
         } else {
             guard.unlock();
-            job = nullptr;
+            runCatching([&job] { job = nullptr; });
             guard.lock();
         }
         --busy;
@@ -242,7 +257,7 @@ bool runUnqueued(std::function<void()> &job)
             return false;
         }
     }
-    job(); // no worker could start: here, at once
+    runCatching(job); // no worker could start: here, at once
     return true;
 }
 } // namespace
@@ -279,10 +294,11 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
         int result = 0;
     };
     auto outcome = std::make_shared<Outcome>();
-    std::function<void()> wrapped = [outcome, afterEarlier, session, job = std::move(job)] {
+    std::function<void()> wrapped = [outcome, afterEarlier, session, late, job = std::move(job)] {
         if (afterEarlier && current != 0)
             waitForEarlierJobs(session);
-        const int r = job();
+        int r = late; // a job that raises answers as one that did not end in time
+        runCatching([&] { r = job(); });
         std::lock_guard<std::mutex> guard(outcome->lock);
         outcome->result = r;
         outcome->ready = true;
