@@ -61,13 +61,14 @@ bool startsWith(const char *p, const char *tag, bool anyCase)
 class Scan
 {
 public:
-    Scan(const char *text, size_t length, int limit, bool utf8, long long budget)
-        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8), m_budget(budget)
+    Scan(const char *text, size_t length, int limit, bool utf8, long long budget, long long nodeLimit)
+        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8), m_budget(budget), m_nodeLimit(nodeLimit)
     {
     }
 
     int run();
     long long work() const { return m_work; }
+    long long nodes() const { return m_nodes; }
 
 private:
     const char *skipWhite(const char *p) const;
@@ -83,6 +84,7 @@ private:
     static const char *unknown(const char *p);
     int everyStartTag() const;
     long long dearestWork(int startTags) const;
+    long long mostNodes() const;
 
     const char *m_text;
     size_t m_length;
@@ -94,11 +96,21 @@ private:
     // document through every one of them, and attributes compared.
     long long m_work = 0;
     bool m_tooCostly = false;
+    // The nodes the parse builds: elements, attributes, texts, comments, declarations and the
+    // rest; past the limit the text is refused as too costly.
+    long long m_nodeLimit;
+    long long m_nodes = 0;
 
     bool addWork(long long steps)
     {
         m_work += steps;
         m_tooCostly = m_tooCostly || m_work > m_budget;
+        return !m_tooCostly;
+    }
+    bool addNode()
+    {
+        ++m_nodes;
+        m_tooCostly = m_tooCostly || m_nodes > m_nodeLimit;
         return !m_tooCostly;
     }
 };
@@ -263,7 +275,7 @@ const char *Scan::element(const char *p)
             if (p == nullptr || *p == 0)
                 return nullptr;
             open.emplace_back(name, size_t(p - name));
-            if (!addWork(open.size()))
+            if (!addWork(open.size()) || !addNode())
                 return nullptr;
             if (int(open.size()) > m_deepest) {
                 m_deepest = int(open.size());
@@ -292,7 +304,7 @@ const char *Scan::element(const char *p)
                 p = attribute(p, &nameLength);
                 if (p == nullptr || *p == 0)
                     return nullptr;
-                if (!addWork(earlier * (1 + (long long)(nameLength) / kXmlNameBytesPerStep)))
+                if (!addWork(earlier * (1 + (long long)(nameLength) / kXmlNameBytesPerStep)) || !addNode())
                     return nullptr;
                 ++earlier;
             }
@@ -311,7 +323,7 @@ const char *Scan::element(const char *p)
         if (*p != '<') {
             // Text runs to the next '<'; a '<' that ends the input fails.
             p = readText(p, '<', true);
-            if (p == nullptr)
+            if (p == nullptr || !addNode())
                 return nullptr;
             p = skipWhite(p - 1);
             continue;
@@ -342,7 +354,7 @@ const char *Scan::element(const char *p)
             atStartTag = true;
             continue;
         }
-        if (p == nullptr || !addWork(open.size() + 1))
+        if (p == nullptr || !addWork(open.size() + 1) || !addNode())
             return nullptr;
         p = skipWhite(p);
     }
@@ -364,6 +376,18 @@ int Scan::everyStartTag() const
     return count;
 }
 
+// Where the scan cannot follow the parse, the most nodes the text could build: each '<' one node
+// and the text before it another, each '=' an attribute.
+long long Scan::mostNodes() const
+{
+    long long opens = 0, equals = 0;
+    for (size_t i = 0; i < m_length; ++i) {
+        opens += m_text[i] == '<' ? 1 : 0;
+        equals += m_text[i] == '=' ? 1 : 0;
+    }
+    return 2 * opens + equals + 1;
+}
+
 // Where the scan cannot follow the parse, the most work the text could cost: every node at the
 // deepest level its start tags allow, and every '=' an attribute of one element with a name as
 // long as the whole text. Bytes after a zero byte count too: UTF-8 stepping may pass one.
@@ -383,6 +407,7 @@ int Scan::run()
     const char *p = skipWhite(m_text);
     while (*p == '<') {
         const char *next = nullptr;
+        bool isElement = false;
         if (startsWith(p, "<?xml", true))
             next = declaration(p);
         else if (startsWith(p, "<!--", false))
@@ -391,8 +416,12 @@ int Scan::run()
             next = cdata(p);
         else if (startsWith(p, "<!", false) || !nameStart(p[1]))
             next = unknown(p);
-        else
-            next = element(p);
+        else {
+            next = element(p); // counts its own nodes
+            isElement = true;
+        }
+        if (next != nullptr && !isElement)
+            addNode();
         if (m_deepest > m_limit || m_tooCostly)
             return m_limit + 1;
         if (next == nullptr) {
@@ -400,7 +429,8 @@ int Scan::run()
             if (startTags > m_limit)
                 return startTags;
             m_work = dearestWork(startTags);
-            return m_work > m_budget ? m_limit + 1 : startTags;
+            m_nodes = mostNodes();
+            return m_work > m_budget || m_nodes > m_nodeLimit ? m_limit + 1 : startTags;
         }
         p = skipWhite(next);
     }
@@ -433,19 +463,23 @@ int xmlNestingDepth(const char *text, size_t length, int limit, bool utf8)
 {
     if (text == nullptr)
         return 0;
-    return Scan(text, length, limit, utf8, xmlParseWorkLimit(length)).run();
+    return Scan(text, length, limit, utf8, xmlParseWorkLimit(length), kMaxXmlNodes).run();
 }
 
-long long xmlParseWork(const char *text, size_t length, bool utf8, int *depth)
+long long xmlParseWork(const char *text, size_t length, bool utf8, int *depth, long long *nodes)
 {
     if (depth != nullptr)
         *depth = 0;
+    if (nodes != nullptr)
+        *nodes = 0;
     if (text == nullptr)
         return 0;
     Scan scan(text, length, std::numeric_limits<int>::max() - 1, utf8,
-              std::numeric_limits<long long>::max() / 2);
+              std::numeric_limits<long long>::max() / 2, std::numeric_limits<long long>::max() / 2);
     const int deepest = scan.run();
     if (depth != nullptr)
         *depth = deepest;
+    if (nodes != nullptr)
+        *nodes = scan.nodes();
     return scan.work();
 }
