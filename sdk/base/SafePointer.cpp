@@ -157,7 +157,8 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
 
     SafePointerShare *share = currentShare;
     if (share && share->m_held >= share->m_limit)
-        throw ZQRuntimeError("safe pointer share used up(" + std::to_string(share->m_limit) + ")," + type.name);
+        throw ZQRuntimeError("safe pointer share used up(" + std::to_string(share->m_limit) + ")," +
+                             type.name);
 
     SafePointerRef *entry = nullptr;
     {
@@ -186,9 +187,9 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
         }
         static std::atomic<bool> told{false};
         if (!told.exchange(true))
-            writeDiagnostic(("SafePointer table full: the jobs that meet it fail and their threads go on; " +
-                             text + "\n")
-                                .c_str());
+            writeDiagnostic(
+                ("SafePointer table full: the jobs that meet it fail and their threads go on; " + text + "\n")
+                    .c_str());
         throw SafePointerTableFull(text);
     }
     if (share)

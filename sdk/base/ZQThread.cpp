@@ -116,7 +116,8 @@ void *ZQThread::threadEntry(void *self)
     int result = 0;
     std::string failure;
     if (!callCatching([&] { result = thread->run(); }, failure))
-        writeThreadException("thread(" + thread->m_name + "," + id + ") running exception,message[" + failure + "]");
+        writeThreadException("thread(" + thread->m_name + "," + id + ") running exception,message[" +
+                             failure + "]");
 
     traceLog(("stop thread(" + thread->m_name + ")").c_str(), __FILE__, __LINE__);
     // A run() that never called notifyStarted() gives the run gate up here.

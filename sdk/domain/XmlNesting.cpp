@@ -62,7 +62,8 @@ class Scan
 {
 public:
     Scan(const char *text, size_t length, int limit, bool utf8, long long budget, long long nodeLimit)
-        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8), m_budget(budget), m_nodeLimit(nodeLimit)
+        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8), m_budget(budget),
+          m_nodeLimit(nodeLimit)
     {
     }
 

@@ -2,10 +2,10 @@
 // behind the exported live player functions.
 #include "media/RemoteLivePlayer.h"
 
+#include "media/IVideoPlayer.h"
 #include "media/LiveWindow.h"
 #include "media/RemoteAVSession.h"
 #include "media/ZQLiveRecorder.h"
-#include "media/IVideoPlayer.h"
 
 #include <new>
 

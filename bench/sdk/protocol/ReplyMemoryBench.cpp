@@ -63,17 +63,20 @@ void released(void *p)
 // The peak above what was in use when it was made.
 struct PeakSince
 {
-    PeakSince() : start(g_inUse.load())
-    {
-        g_peak.store(start);
-    }
+    PeakSince() : start(g_inUse.load()) { g_peak.store(start); }
     double mib() const { return double(g_peak.load() - start) / (1024.0 * 1024.0); }
     int64_t start;
 };
 } // namespace
 
-void *operator new(std::size_t size) { return counted(size); }
-void *operator new[](std::size_t size) { return counted(size); }
+void *operator new(std::size_t size)
+{
+    return counted(size);
+}
+void *operator new[](std::size_t size)
+{
+    return counted(size);
+}
 void *operator new(std::size_t size, const std::nothrow_t &) noexcept
 {
     try {
@@ -90,10 +93,22 @@ void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
         return nullptr;
     }
 }
-void operator delete(void *p) noexcept { released(p); }
-void operator delete[](void *p) noexcept { released(p); }
-void operator delete(void *p, std::size_t) noexcept { released(p); }
-void operator delete[](void *p, std::size_t) noexcept { released(p); }
+void operator delete(void *p) noexcept
+{
+    released(p);
+}
+void operator delete[](void *p) noexcept
+{
+    released(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    released(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+    released(p);
+}
 
 namespace {
 constexpr std::size_t kMiB = 1024 * 1024;
@@ -126,7 +141,8 @@ std::string shapeBody(int shape)
     }
 }
 
-const char *const kShapeNames[] = {"tiny elements at the node bound", "elements of two attributes at the bound",
+const char *const kShapeNames[] = {"tiny elements at the node bound",
+                                   "elements of two attributes at the bound",
                                    "elements with a text at the bound", "small records at the pointer share",
                                    "16 MiB of tiny elements (refused)"};
 

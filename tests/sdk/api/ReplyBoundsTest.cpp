@@ -105,7 +105,8 @@ TEST(ReplyBoundsTest, AFloodedReplyFailsItsQueryAndNothingElse)
         std::atomic<bool> stop{false};
         std::atomic<int> logins{0}, queries{0}, loginFailure{0}, queryFailure{0};
         std::vector<std::thread> beside;
-        beside.emplace_back(loginLoop, quiet.port(), std::cref(stop), std::ref(logins), std::ref(loginFailure));
+        beside.emplace_back(loginLoop, quiet.port(), std::cref(stop), std::ref(logins),
+                            std::ref(loginFailure));
         beside.emplace_back(queryLoop, busyLogin, std::cref(stop), std::ref(queries), std::ref(queryFailure));
         // The other devices' work is under way before the floods come, and goes on beside them.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);

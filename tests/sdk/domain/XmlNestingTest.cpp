@@ -58,7 +58,8 @@ long long tinyXmlNodes(const std::string &text)
 {
     TiXmlDocument document;
     const std::string p = padded(text);
-    document.Parse(p.c_str(), nullptr, xmlReadsAsUtf8(p.c_str()) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+    document.Parse(p.c_str(), nullptr,
+                   xmlReadsAsUtf8(p.c_str()) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
     return tinyXmlNodeCount(document);
 }
 
@@ -278,10 +279,8 @@ TEST(XmlNestingTest, TextsPastTheNodeBoundAreRefusedBeforeTheParse)
         std::string piece; // repeated inside one root
         long long nodesEach;
     } cases[] = {
-        {"empty elements", "<a/>", 1},
-        {"elements with two attributes", "<a b='1' c=\"2\"/>", 3},
-        {"elements with a text", "<a>t</a>", 2},
-        {"comments", "<!-- c -->", 1},
+        {"empty elements", "<a/>", 1},           {"elements with two attributes", "<a b='1' c=\"2\"/>", 3},
+        {"elements with a text", "<a>t</a>", 2}, {"comments", "<!-- c -->", 1},
         {"CDATA", "<![CDATA[c]]>", 1},
     };
     for (const auto &c : cases) {

@@ -398,7 +398,9 @@ TEST_F(LivePlayer, ARecordingStartedWhileTheStreamIsLostWaitsForIt)
     EXPECT_EQ(status, RemoteLivePlayer::kRecordWaitingForStream);
     EXPECT_EQ(player.snapShot((m_folder.path() + "/x.jpg").c_str(), "JPG"), -503);
     const auto fileBytes = [&] {
-        struct stat st {};
+        struct stat st
+        {
+        };
         return ::stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : int64_t(-1);
     };
     std::this_thread::sleep_for(300ms);
@@ -411,8 +413,8 @@ TEST_F(LivePlayer, ARecordingStartedWhileTheStreamIsLostWaitsForIt)
     EXPECT_EQ(player.stopRecord(), 0);
     EXPECT_EQ(player.getRecordStatus(&status), 0);
     EXPECT_EQ(status, 2);
-    const std::string probed =
-        clips::run("ffprobe -v error -select_streams v -show_entries stream=codec_name -of csv=p=0 '" + path + "'");
+    const std::string probed = clips::run(
+        "ffprobe -v error -select_streams v -show_entries stream=codec_name -of csv=p=0 '" + path + "'");
     EXPECT_NE(probed.find("h264"), std::string::npos) << probed;
     player.close();
 }

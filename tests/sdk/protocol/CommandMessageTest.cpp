@@ -425,7 +425,8 @@ TEST(CommandMessageTest, ABodyTakesAtMostItsShareOfThePointerTableAndTheNodeBoun
         std::size_t records;
     } cases[] = {
         {"1,000 results", flood("<Result Value=\"0\" />", 999), true, 1000},
-        {"a share of results", flood("<Result Value=\"0\" />", std::size_t(SafePointerRegistry::BodyShare) - 8), true,
+        {"a share of results",
+         flood("<Result Value=\"0\" />", std::size_t(SafePointerRegistry::BodyShare) - 8), true,
          std::size_t(SafePointerRegistry::BodyShare) - 7},
         {"5,000 results, past the share", flood("<Result Value=\"0\" />", 4999), false, 0},
         {"20,100 results", flood("<Result Value=\"0\" />", 20100), false, 0},

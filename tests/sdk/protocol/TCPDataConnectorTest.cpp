@@ -405,9 +405,11 @@ TEST_F(SliceTest, OnlyThePairsTheOwnerOpenedGetFrameBuffers)
         // The opened pair's frame is cut in two around the spray, so its buffer must survive it.
         const std::string ownSlices = slicedFrame(c.myChannel, c.myStreamByte, mine, 5000);
         const size_t firstCut = 8 + 5000;
-        ASSERT_TRUE(device.send(ownSlices.substr(0, firstCut) + spray(c.myChannel, c.myStreamByte) + ownSlices.substr(firstCut)));
+        ASSERT_TRUE(device.send(ownSlices.substr(0, firstCut) + spray(c.myChannel, c.myStreamByte) +
+                                ownSlices.substr(firstCut)));
         std::vector<AVData> frames;
-        for (int i = 0; i < 5000 && (frames.empty() || dataOf(frames.back()) != std::string(9000, 'm')); ++i) {
+        for (int i = 0; i < 5000 && (frames.empty() || dataOf(frames.back()) != std::string(9000, 'm'));
+             ++i) {
             AVData frame;
             const int r = reader.readFrame(frame, false, true, kWaitMs);
             ASSERT_TRUE(r == 0 || r == -213) << r;

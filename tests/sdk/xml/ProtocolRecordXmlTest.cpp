@@ -325,7 +325,8 @@ TEST(ProtocolRecordXmlTest, SilentReadsTakeLeadingDigitsAndMatchNamesExactly)
 }
 
 // The extended disk format request carries what the disk load request does: the same values give
-// the same attributes, and each reads the other's element (the catalogue rows give their names and list item names).
+// the same attributes, and each reads the other's element (the catalogue rows give their names and list item
+// names).
 TEST(EtDiskFormatExReqXmlTest, WritesAndReadsWhatTheDiskLoadRequestDoes)
 {
     struct Case
