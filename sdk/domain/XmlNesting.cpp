@@ -73,16 +73,17 @@ public:
 
 private:
     const char *skipWhite(const char *p) const;
-    static const char *entity(const char *p);
+    const char *entity(const char *p) const;
+    const char *zeroFrom(const char *p) const;
     const char *step(const char *p) const;
     const char *readText(const char *p, char end, bool condensed) const;
     static const char *readName(const char *p);
     const char *attribute(const char *p, size_t *nameLength = nullptr) const;
     const char *declaration(const char *p) const;
     const char *element(const char *p);
-    static const char *comment(const char *p);
+    const char *comment(const char *p) const;
     const char *cdata(const char *p) const;
-    static const char *unknown(const char *p);
+    const char *unknown(const char *p) const;
     int everyStartTag() const;
     long long dearestWork(int startTags) const;
     long long mostNodes() const;
@@ -101,6 +102,10 @@ private:
     // rest; past the limit the text is refused as too costly.
     long long m_nodeLimit;
     long long m_nodes = 0;
+    // The first zero byte at or after the last position asked (the end of the C string TinyXML
+    // reads there): searches stop at it without each measuring the rest of the text again.
+    mutable const char *m_zeroAskedFrom = nullptr;
+    mutable const char *m_zero = nullptr;
 
     bool addWork(long long steps)
     {
@@ -136,13 +141,23 @@ const char *Scan::skipWhite(const char *p) const
 
 // An entity at '&': numeric ones run to the next ';' and are checked backwards only to the
 // last 'x' (or '#') before it, as TinyXML does, so they may cover markup.
-const char *Scan::entity(const char *p)
+const char *Scan::zeroFrom(const char *p) const
+{
+    if (m_zero == nullptr || p > m_zero || p < m_zeroAskedFrom) {
+        m_zeroAskedFrom = p;
+        m_zero = p + std::strlen(p); // the zero padding behind the text ends it
+    }
+    return m_zero;
+}
+
+const char *Scan::entity(const char *p) const
 {
     if (p[1] == '#' && p[2] != 0) {
         const bool hex = p[2] == 'x';
         if (hex && p[3] == 0)
             return nullptr;
-        const char *semicolon = std::strchr(p + (hex ? 3 : 2), ';');
+        const char *from = p + (hex ? 3 : 2);
+        const char *semicolon = static_cast<const char *>(std::memchr(from, ';', size_t(zeroFrom(from) - from)));
         if (semicolon == nullptr)
             return nullptr;
         for (const char *q = semicolon - 1; *q != (hex ? 'x' : '#'); --q) {
@@ -243,24 +258,29 @@ const char *Scan::declaration(const char *p) const
     return nullptr;
 }
 
-const char *Scan::comment(const char *p)
+const char *Scan::comment(const char *p) const
 {
-    const char *end = std::strstr(p + 4, "-->");
-    return end != nullptr ? end + 3 : p + 4 + std::strlen(p + 4);
+    const char *from = p + 4;
+    const char *zero = zeroFrom(from);
+    const char *end = static_cast<const char *>(memmem(from, size_t(zero - from), "-->", 3));
+    return end != nullptr ? end + 3 : zero;
 }
 
 const char *Scan::cdata(const char *p) const
 {
-    const char *end = std::strstr(p + 9, "]]>");
+    const char *from = p + 9;
+    const char *end = static_cast<const char *>(memmem(from, size_t(zeroFrom(from) - from), "]]>", 3));
     if (end == nullptr || end[3] == 0)
         return nullptr;
     return end + 3;
 }
 
-const char *Scan::unknown(const char *p)
+const char *Scan::unknown(const char *p) const
 {
-    const char *end = std::strchr(p + 1, '>');
-    return end != nullptr ? end + 1 : p + 1 + std::strlen(p + 1);
+    const char *from = p + 1;
+    const char *zero = zeroFrom(from);
+    const char *end = static_cast<const char *>(std::memchr(from, '>', size_t(zero - from)));
+    return end != nullptr ? end + 1 : zero;
 }
 
 // One element with everything inside it, from its '<' (a name start behind it); the position
