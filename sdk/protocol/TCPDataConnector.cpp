@@ -452,9 +452,11 @@ int TCPDataConnector::readSlicePackBody(bool direct, int timeoutMs)
 
 bool TCPDataConnector::keepsPair(int channelId, int streamId) const
 {
+    // The owner's channel with either of its streams: a video controller may start both on one
+    // connection, and a slice head names no other stream.
     if (m_openedChannelId != 0)
-        return channelId == m_openedChannelId && streamId == (m_openedStreamId == 2 ? 2 : 1);
-    return m_assembler.has(channelId, streamId) || m_assembler.size() < kMaxUnopenedPairs;
+        return channelId == m_openedChannelId;
+    return m_assembler.has(channelId, streamId) || m_assembler.size() < kMaxPairs;
 }
 
 // The body of a slice of a pair without a buffer, read into the receive buffer (which slice

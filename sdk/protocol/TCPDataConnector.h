@@ -64,12 +64,12 @@ public:
     // and empties every partial frame (a new connection never continues an old one's slice).
     void reset();
 
-    // The channel and stream the owner opened on this connection. In slice framing only that
-    // pair gets a frame buffer; slices of any other pair are read past and counted. With no
-    // channel set (0), the first kMaxUnopenedPairs pairs the device names are kept instead.
+    // The channel the owner opened on this connection. In slice framing only its two streams get
+    // frame buffers; slices of any other channel are read past and counted. With no channel set
+    // (0), the first kMaxPairs pairs the device names are kept instead.
     void setChannelId(int id) { m_channelId = m_openedChannelId = id; }
     int getChannelId() const { return m_channelId; }
-    void setStreamId(int id) { m_streamId = m_openedStreamId = id; }
+    void setStreamId(int id) { m_streamId = id; }
     int getStreamId() const { return m_streamId; }
     void setReadMode(int mode) { m_readMode = mode; }
     int getReadMode() const { return m_readMode; }
@@ -99,9 +99,9 @@ public:
     // Slices of pairs the connection keeps no buffer for, read past since it was made.
     uint64_t droppedSliceCount() const { return m_droppedSlices; }
 
-    // The pairs a connection keeps buffers for when its owner opened none: one channel's two
-    // streams, the most one stream request brings.
-    static constexpr size_t kMaxUnopenedPairs = 2;
+    // The most pairs a connection keeps buffers for: one channel's two streams (those of the
+    // owner's channel, or the first two a device names when the owner opened none).
+    static constexpr size_t kMaxPairs = 2;
 
 private:
     int socketRead(uint8_t *into, int count, bool direct, int timeoutMs, int &received);
@@ -122,7 +122,6 @@ private:
     int m_channelId = 0;
     int m_streamId = 0;
     int m_openedChannelId = 0;
-    int m_openedStreamId = 0;
     // The slice whose body is being read belongs to a pair without a buffer.
     bool m_skippingSlice = false;
     uint64_t m_droppedSlices = 0;

@@ -9,7 +9,7 @@
 // counts, read (1) or refused (0), peak MiB.
 //
 // BM_SprayPeak/<opened>: a slice-framed data connection whose device sends a frame on every
-// (channel, stream) pair it can name, 128 x 2, with the owner's pair opened (1) or none (0).
+// (channel, stream) pair it can name, 128 x 2, with the owner's channel opened (1) or none (0).
 // Counters: frame buffers kept, slices dropped, peak MiB.
 #include "base/SafePointerRegistry.h"
 #include "base/Socket.h"

@@ -366,9 +366,10 @@ TEST_F(SliceTest, InterleavedStreamsAreReassembledUnderTheirOwnKeys)
     EXPECT_EQ(connector.streamBufferCount(), 2u) << "keys 3/1 and 3/2";
 }
 
-// A device that names many (channel, stream) pairs gets frame buffers only for the pair the
-// owner opened (or, with none opened, the first two it names): the slices of every other pair are
-// read past and counted, and the frames of the kept pairs come through whole between them.
+// A device that names many (channel, stream) pairs gets frame buffers only for the two streams of
+// the channel the owner opened (or, with none opened, the first two pairs it names): the slices
+// of every other pair are read past and counted, and the frames of the kept pairs come through
+// whole between them.
 TEST_F(SliceTest, OnlyThePairsTheOwnerOpenedGetFrameBuffers)
 {
     const std::string mine = videoFrame(std::string(9000, 'm'), true, 1920, 1080, 7);
@@ -389,10 +390,11 @@ TEST_F(SliceTest, OnlyThePairsTheOwnerOpenedGetFrameBuffers)
         size_t buffers;
         uint64_t dropped;
     } cases[] = {
-        {"channel 5, stream 1 opened", 5, 1, 5, 0x01, 1, 255 * 3},
-        {"channel 128, stream 2 opened", 128, 2, 128, 0x20, 1, 255 * 3},
+        // Kept: the opened channel's two streams, its own and the spray's other.
+        {"channel 5, stream 1 opened", 5, 1, 5, 0x01, TCPDataConnector::kMaxPairs, 254 * 3},
+        {"channel 128, stream 2 opened", 128, 2, 128, 0x20, TCPDataConnector::kMaxPairs, 254 * 3},
         // Kept: its own pair, named first, and the spray's first (1/1).
-        {"none opened", 0, 0, 9, 0x01, TCPDataConnector::kMaxUnopenedPairs, 254 * 3},
+        {"none opened", 0, 0, 9, 0x01, TCPDataConnector::kMaxPairs, 254 * 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -402,7 +404,7 @@ TEST_F(SliceTest, OnlyThePairsTheOwnerOpenedGetFrameBuffers)
         reader.setReadMode(2);
         reader.setChannelId(c.channel);
         reader.setStreamId(c.stream);
-        // The opened pair's frame is cut in two around the spray, so its buffer must survive it.
+        // The frame of the owner's own stream is cut in two around the spray, so its buffer must survive it.
         const std::string ownSlices = slicedFrame(c.myChannel, c.myStreamByte, mine, 5000);
         const size_t firstCut = 8 + 5000;
         ASSERT_TRUE(device.send(ownSlices.substr(0, firstCut) + spray(c.myChannel, c.myStreamByte) +
@@ -419,6 +421,10 @@ TEST_F(SliceTest, OnlyThePairsTheOwnerOpenedGetFrameBuffers)
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(dataOf(frames.back()), std::string(9000, 'm'));
         EXPECT_EQ(frames.back().getAuxValue1(), c.myChannel);
+        if (c.channel != 0) {
+            for (const AVData &f : frames)
+                EXPECT_EQ(f.getAuxValue1(), c.channel) << "a frame of a channel not opened";
+        }
         EXPECT_EQ(reader.streamBufferCount(), c.buffers);
         EXPECT_EQ(reader.droppedSliceCount(), c.dropped);
     }
