@@ -404,7 +404,8 @@ TEST_F(SliceTest, OnlyThePairsTheOwnerOpenedGetFrameBuffers)
         reader.setReadMode(2);
         reader.setChannelId(c.channel);
         reader.setStreamId(c.stream);
-        // The frame of the owner's own stream is cut in two around the spray, so its buffer must survive it.
+        // The frame of the owner's own stream is cut in two around the spray: its buffer must
+        // survive it.
         const std::string ownSlices = slicedFrame(c.myChannel, c.myStreamByte, mine, 5000);
         const size_t firstCut = 8 + 5000;
         ASSERT_TRUE(device.send(ownSlices.substr(0, firstCut) + spray(c.myChannel, c.myStreamByte) +
