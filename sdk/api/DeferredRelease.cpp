@@ -3,6 +3,8 @@
 
 #include "api/CallMarks.h"
 #include "api/CallbackScope.h"
+#include "base/CallCatching.h"
+#include "base/DebugPrint.h"
 #include "base/Singlton.h"
 #include "base/Socket.h"
 
@@ -35,6 +37,18 @@ struct Worker
     std::thread thread;
     bool ended = false;
 };
+
+// Runs one step of a job; what it raises (a full pointer table, the device's bytes) fails that
+// job only: the worker goes on with the next. The log says so once.
+template <class F> void runCatching(F &&step)
+{
+    std::string failure;
+    if (callCatching(step, failure))
+        return;
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        writeDiagnostic(("DeferredRelease: a release failed and was left (" + failure + ")\n").c_str());
+}
 
 struct ReleaseQueue
 {
@@ -69,7 +83,7 @@ struct ReleaseQueue
             ++busy;
             guard.unlock();
             current = sequence;
-            job();
+            runCatching(job);
             guard.lock();
             if (abandoned) {
                 // Ended after the end's bound, while the exit takes the library's objects down:
@@ -77,7 +91,7 @@ struct ReleaseQueue
                 leftUnrun.push_back(std::move(job));
             } else {
                 guard.unlock();
-                job = nullptr; // the object goes here, outside the lock
+                runCatching([&job] { job = nullptr; }); // the object goes here, outside the lock
                 guard.lock();
             }
             --busy;
@@ -95,13 +109,13 @@ struct ReleaseQueue
     {
         pthread_setname_np(pthread_self(), "DeferredRelease");
         current = sequence;
-        job();
+        runCatching(job);
         std::unique_lock<std::mutex> guard(lock);
         if (abandoned) {
             leftUnrun.push_back(std::move(job));
         } else {
             guard.unlock();
-            job = nullptr;
+            runCatching([&job] { job = nullptr; });
             guard.lock();
         }
         --busy;
@@ -250,7 +264,7 @@ bool runUnqueued(std::function<void()> &job)
             return false;
         }
     }
-    job(); // no worker could start: here, at once
+    runCatching(job); // no worker could start: here, at once
     return true;
 }
 } // namespace
@@ -287,10 +301,11 @@ int runBounded(std::function<int()> job, int boundMs, int late, bool afterEarlie
         int result = 0;
     };
     auto outcome = std::make_shared<Outcome>();
-    std::function<void()> wrapped = [outcome, afterEarlier, session, job = std::move(job)] {
+    std::function<void()> wrapped = [outcome, afterEarlier, session, late, job = std::move(job)] {
         if (afterEarlier && current != 0)
             waitForEarlierJobs(session);
-        const int r = job();
+        int r = late; // a job that raises answers as one that did not end in time
+        runCatching([&] { r = job(); });
         std::lock_guard<std::mutex> guard(outcome->lock);
         outcome->result = r;
         outcome->ready = true;

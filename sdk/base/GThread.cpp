@@ -4,6 +4,7 @@
 
 #include "base/DataConverter.h"
 #include "base/DebugPrint.h"
+#include "base/SafePointer.h"
 #include "base/SystemRunningFlag.h"
 
 std::string intToString(int value)
@@ -88,10 +89,17 @@ int GThread::run()
         std::string failure;
         const bool ok = callCatching(
             [&] {
-                if (m_passCount % static_cast<unsigned>(m_sleepPasses + 1) == 0)
-                    m_lastRunResult = m_run();
-                else
-                    sleepFor(sleepPassLength());
+                try {
+                    if (m_passCount % static_cast<unsigned>(m_sleepPasses + 1) == 0)
+                        m_lastRunResult = m_run();
+                    else
+                        sleepFor(sleepPassLength());
+                } catch (const SafePointerTableFull &) {
+                    // A full pointer table fails this pass only (the registry's log line said
+                    // so): the next pass finds it emptier, as holders elsewhere let go.
+                    m_lastRunResult = 0;
+                    sleepFor(TimeValue(0, 10000));
+                }
             },
             failure);
         if (!ok) {

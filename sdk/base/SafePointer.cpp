@@ -1,5 +1,7 @@
 #include "base/SafePointerRegistry.h"
 
+#include "base/DebugPrint.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -19,7 +21,20 @@ int lowestClearBit(uint32_t word)
 {
     return __builtin_ctz(~word);
 }
+
+// The share the work on this thread registers under (null outside any).
+thread_local SafePointerShare *currentShare = nullptr;
 } // namespace
+
+SafePointerShare::SafePointerShare(int limit) : m_limit(limit), m_outer(currentShare)
+{
+    currentShare = this;
+}
+
+SafePointerShare::~SafePointerShare()
+{
+    currentShare = m_outer;
+}
 
 SafePointerTypeName::SafePointerTypeName(const std::type_info &type) : name(readableName(type))
 {
@@ -140,6 +155,11 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
     static std::atomic<uint32_t> nextHome{0};
     thread_local const uint32_t home = nextHome.fetch_add(1, std::memory_order_relaxed) % ShardCount;
 
+    SafePointerShare *share = currentShare;
+    if (share && share->m_held >= share->m_limit)
+        throw ZQRuntimeError("safe pointer share used up(" + std::to_string(share->m_limit) + ")," +
+                             type.name);
+
     SafePointerRef *entry = nullptr;
     {
         std::lock_guard<PartLock> guard(m_shards[home].lock);
@@ -165,8 +185,15 @@ SafePointerRef *SafePointerRegistry::registerPointer(void *pointer, SafePointerT
             std::lock_guard<std::mutex> guard(m_namesLock);
             m_names.report(text, 50);
         }
-        throw ZQRuntimeError(text);
+        static std::atomic<bool> told{false};
+        if (!told.exchange(true))
+            writeDiagnostic(
+                ("SafePointer table full: the jobs that meet it fail and their threads go on; " + text + "\n")
+                    .c_str());
+        throw SafePointerTableFull(text);
     }
+    if (share)
+        ++share->m_held;
 
     SafePointerNameCount *count = __atomic_load_n(&type.count, __ATOMIC_ACQUIRE);
     if (!count) {
@@ -197,6 +224,8 @@ void SafePointerRegistry::unregisterPointer(SafePointerRef *entry, SafePointerTy
         __atomic_store_n(&entry->m_pointer, static_cast<void *>(nullptr), __ATOMIC_RELAXED);
         shard.freeHint = index;
     }
+    if (SafePointerShare *share = currentShare)
+        --share->m_held;
     // A release through a type that was never registered leaves the counts alone.
     SafePointerNameCount *count = __atomic_load_n(&type.count, __ATOMIC_ACQUIRE);
     if (!count) {

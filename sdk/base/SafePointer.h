@@ -67,6 +67,37 @@ struct SafePointerTypeName
     SafePointerNameCount *count = nullptr;
 };
 
+// Raised when every entry of the process-wide table is taken. Threads that run jobs catch it,
+// fail that job and go on: the table empties again as holders let go. The library's log says so
+// once, at the first time.
+class SafePointerTableFull : public ZQRuntimeError
+{
+public:
+    using ZQRuntimeError::ZQRuntimeError;
+};
+
+// Bounds what one piece of work on this thread (reading one received body) may hold in the
+// table: while the scope lives, a registration that would make this thread's entries made and
+// not yet released in the scope exceed `limit` raises ZQRuntimeError instead, and the table is
+// not touched. Scopes nest; the innermost counts.
+class SafePointerShare
+{
+public:
+    explicit SafePointerShare(int limit);
+    ~SafePointerShare();
+    SafePointerShare(const SafePointerShare &) = delete;
+    SafePointerShare &operator=(const SafePointerShare &) = delete;
+
+    // Entries registered in the scope and not released (releases of older ones count too).
+    int held() const { return m_held; }
+
+private:
+    friend class SafePointerRegistry;
+    const int m_limit;
+    int m_held = 0;
+    SafePointerShare *m_outer;
+};
+
 // The process-wide registry's two operations (base/SafePointerRegistry.h holds
 // the registry itself). Register: the entry now owned by the caller, with
 // count 1; ZQRuntimeError when the table is full (the object is left alone).

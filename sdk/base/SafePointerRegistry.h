@@ -1,6 +1,7 @@
 // The process-wide registry behind SafePointer: reference-count entries in
 // parts with their own locks, and the live registrations per type name.
-// Only SafePointer.cpp and the tests need it; holders see SafePointer.h alone.
+// Only SafePointer.cpp, the body reader's share and the tests need it; holders see
+// SafePointer.h alone.
 #ifndef MORVANE_BASE_SAFEPOINTERREGISTRY_H
 #define MORVANE_BASE_SAFEPOINTERREGISTRY_H
 
@@ -59,6 +60,12 @@ public:
     static constexpr uint32_t BlockSize = 128;
     static constexpr uint32_t EntryLimit = 20000;
     static constexpr uint32_t ShardCount = SafePointerNameCount::Parts;
+    // The most entries the table ever holds: blocks are added while it holds at most EntryLimit.
+    static constexpr uint32_t TableSize = (EntryLimit / BlockSize + 1) * BlockSize;
+    // What one received body may hold of it: a sixteenth. A body's records are its top-level
+    // elements (list items live inside their list's record), so the largest a device sends hold
+    // a few hundred, and fifteen bodies at their share still leave room for everything else.
+    static constexpr int BodyShare = int(TableSize / 16);
 
     static SafePointerRegistry &instance();
 

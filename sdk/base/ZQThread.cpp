@@ -1,7 +1,9 @@
 #include "base/ZQThread.h"
 
+#include "base/CallCatching.h"
 #include "base/DataConverter.h"
 #include "base/DebugPrint.h"
+#include "base/SystemRunningFlag.h"
 #include "base/TimeValue.h"
 #include "base/ZQLogger.h"
 
@@ -110,7 +112,12 @@ void *ZQThread::threadEntry(void *self)
     DataConverter::toString(static_cast<int>(thread->threadId()), id);
     traceLog(("start thread(" + thread->m_name + "),threadId=" + id).c_str(), __FILE__, __LINE__);
 
-    const int result = thread->run();
+    // Nothing a body raises ends the process: the thread ends and says why.
+    int result = 0;
+    std::string failure;
+    if (!callCatching([&] { result = thread->run(); }, failure))
+        writeThreadException("thread(" + thread->m_name + "," + id + ") running exception,message[" +
+                             failure + "]");
 
     traceLog(("stop thread(" + thread->m_name + ")").c_str(), __FILE__, __LINE__);
     // A run() that never called notifyStarted() gives the run gate up here.

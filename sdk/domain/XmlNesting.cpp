@@ -61,28 +61,32 @@ bool startsWith(const char *p, const char *tag, bool anyCase)
 class Scan
 {
 public:
-    Scan(const char *text, size_t length, int limit, bool utf8, long long budget)
-        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8), m_budget(budget)
+    Scan(const char *text, size_t length, int limit, bool utf8, long long budget, long long nodeLimit)
+        : m_text(text), m_length(length), m_limit(limit), m_utf8(utf8), m_budget(budget),
+          m_nodeLimit(nodeLimit)
     {
     }
 
     int run();
     long long work() const { return m_work; }
+    long long nodes() const { return m_nodes; }
 
 private:
     const char *skipWhite(const char *p) const;
-    static const char *entity(const char *p);
+    const char *entity(const char *p) const;
+    const char *zeroFrom(const char *p) const;
     const char *step(const char *p) const;
     const char *readText(const char *p, char end, bool condensed) const;
     static const char *readName(const char *p);
     const char *attribute(const char *p, size_t *nameLength = nullptr) const;
     const char *declaration(const char *p) const;
     const char *element(const char *p);
-    static const char *comment(const char *p);
+    const char *comment(const char *p) const;
     const char *cdata(const char *p) const;
-    static const char *unknown(const char *p);
+    const char *unknown(const char *p) const;
     int everyStartTag() const;
     long long dearestWork(int startTags) const;
+    long long mostNodes() const;
 
     const char *m_text;
     size_t m_length;
@@ -94,11 +98,25 @@ private:
     // document through every one of them, and attributes compared.
     long long m_work = 0;
     bool m_tooCostly = false;
+    // The nodes the parse builds: elements, attributes, texts, comments, declarations and the
+    // rest; past the limit the text is refused as too costly.
+    long long m_nodeLimit;
+    long long m_nodes = 0;
+    // The first zero byte at or after the last position asked (the end of the C string TinyXML
+    // reads there): searches stop at it without each measuring the rest of the text again.
+    mutable const char *m_zeroAskedFrom = nullptr;
+    mutable const char *m_zero = nullptr;
 
     bool addWork(long long steps)
     {
         m_work += steps;
         m_tooCostly = m_tooCostly || m_work > m_budget;
+        return !m_tooCostly;
+    }
+    bool addNode()
+    {
+        ++m_nodes;
+        m_tooCostly = m_tooCostly || m_nodes > m_nodeLimit;
         return !m_tooCostly;
     }
 };
@@ -123,13 +141,23 @@ const char *Scan::skipWhite(const char *p) const
 
 // An entity at '&': numeric ones run to the next ';' and are checked backwards only to the
 // last 'x' (or '#') before it, as TinyXML does, so they may cover markup.
-const char *Scan::entity(const char *p)
+const char *Scan::zeroFrom(const char *p) const
+{
+    if (m_zero == nullptr || p > m_zero || p < m_zeroAskedFrom) {
+        m_zeroAskedFrom = p;
+        m_zero = p + std::strlen(p); // the zero padding behind the text ends it
+    }
+    return m_zero;
+}
+
+const char *Scan::entity(const char *p) const
 {
     if (p[1] == '#' && p[2] != 0) {
         const bool hex = p[2] == 'x';
         if (hex && p[3] == 0)
             return nullptr;
-        const char *semicolon = std::strchr(p + (hex ? 3 : 2), ';');
+        const char *from = p + (hex ? 3 : 2);
+        const char *semicolon = static_cast<const char *>(std::memchr(from, ';', size_t(zeroFrom(from) - from)));
         if (semicolon == nullptr)
             return nullptr;
         for (const char *q = semicolon - 1; *q != (hex ? 'x' : '#'); --q) {
@@ -230,24 +258,29 @@ const char *Scan::declaration(const char *p) const
     return nullptr;
 }
 
-const char *Scan::comment(const char *p)
+const char *Scan::comment(const char *p) const
 {
-    const char *end = std::strstr(p + 4, "-->");
-    return end != nullptr ? end + 3 : p + 4 + std::strlen(p + 4);
+    const char *from = p + 4;
+    const char *zero = zeroFrom(from);
+    const char *end = static_cast<const char *>(memmem(from, size_t(zero - from), "-->", 3));
+    return end != nullptr ? end + 3 : zero;
 }
 
 const char *Scan::cdata(const char *p) const
 {
-    const char *end = std::strstr(p + 9, "]]>");
+    const char *from = p + 9;
+    const char *end = static_cast<const char *>(memmem(from, size_t(zeroFrom(from) - from), "]]>", 3));
     if (end == nullptr || end[3] == 0)
         return nullptr;
     return end + 3;
 }
 
-const char *Scan::unknown(const char *p)
+const char *Scan::unknown(const char *p) const
 {
-    const char *end = std::strchr(p + 1, '>');
-    return end != nullptr ? end + 1 : p + 1 + std::strlen(p + 1);
+    const char *from = p + 1;
+    const char *zero = zeroFrom(from);
+    const char *end = static_cast<const char *>(std::memchr(from, '>', size_t(zero - from)));
+    return end != nullptr ? end + 1 : zero;
 }
 
 // One element with everything inside it, from its '<' (a name start behind it); the position
@@ -263,7 +296,7 @@ const char *Scan::element(const char *p)
             if (p == nullptr || *p == 0)
                 return nullptr;
             open.emplace_back(name, size_t(p - name));
-            if (!addWork(open.size()))
+            if (!addWork(open.size()) || !addNode())
                 return nullptr;
             if (int(open.size()) > m_deepest) {
                 m_deepest = int(open.size());
@@ -292,7 +325,7 @@ const char *Scan::element(const char *p)
                 p = attribute(p, &nameLength);
                 if (p == nullptr || *p == 0)
                     return nullptr;
-                if (!addWork(earlier * (1 + (long long)(nameLength) / kXmlNameBytesPerStep)))
+                if (!addWork(earlier * (1 + (long long)(nameLength) / kXmlNameBytesPerStep)) || !addNode())
                     return nullptr;
                 ++earlier;
             }
@@ -311,7 +344,7 @@ const char *Scan::element(const char *p)
         if (*p != '<') {
             // Text runs to the next '<'; a '<' that ends the input fails.
             p = readText(p, '<', true);
-            if (p == nullptr)
+            if (p == nullptr || !addNode())
                 return nullptr;
             p = skipWhite(p - 1);
             continue;
@@ -342,7 +375,7 @@ const char *Scan::element(const char *p)
             atStartTag = true;
             continue;
         }
-        if (p == nullptr || !addWork(open.size() + 1))
+        if (p == nullptr || !addWork(open.size() + 1) || !addNode())
             return nullptr;
         p = skipWhite(p);
     }
@@ -364,6 +397,18 @@ int Scan::everyStartTag() const
     return count;
 }
 
+// Where the scan cannot follow the parse, the most nodes the text could build: each '<' one node
+// and the text before it another, each '=' an attribute.
+long long Scan::mostNodes() const
+{
+    long long opens = 0, equals = 0;
+    for (size_t i = 0; i < m_length; ++i) {
+        opens += m_text[i] == '<' ? 1 : 0;
+        equals += m_text[i] == '=' ? 1 : 0;
+    }
+    return 2 * opens + equals + 1;
+}
+
 // Where the scan cannot follow the parse, the most work the text could cost: every node at the
 // deepest level its start tags allow, and every '=' an attribute of one element with a name as
 // long as the whole text. Bytes after a zero byte count too: UTF-8 stepping may pass one.
@@ -383,6 +428,7 @@ int Scan::run()
     const char *p = skipWhite(m_text);
     while (*p == '<') {
         const char *next = nullptr;
+        bool isElement = false;
         if (startsWith(p, "<?xml", true))
             next = declaration(p);
         else if (startsWith(p, "<!--", false))
@@ -391,8 +437,12 @@ int Scan::run()
             next = cdata(p);
         else if (startsWith(p, "<!", false) || !nameStart(p[1]))
             next = unknown(p);
-        else
-            next = element(p);
+        else {
+            next = element(p); // counts its own nodes
+            isElement = true;
+        }
+        if (next != nullptr && !isElement)
+            addNode();
         if (m_deepest > m_limit || m_tooCostly)
             return m_limit + 1;
         if (next == nullptr) {
@@ -400,7 +450,8 @@ int Scan::run()
             if (startTags > m_limit)
                 return startTags;
             m_work = dearestWork(startTags);
-            return m_work > m_budget ? m_limit + 1 : startTags;
+            m_nodes = mostNodes();
+            return m_work > m_budget || m_nodes > m_nodeLimit ? m_limit + 1 : startTags;
         }
         p = skipWhite(next);
     }
@@ -433,19 +484,23 @@ int xmlNestingDepth(const char *text, size_t length, int limit, bool utf8)
 {
     if (text == nullptr)
         return 0;
-    return Scan(text, length, limit, utf8, xmlParseWorkLimit(length)).run();
+    return Scan(text, length, limit, utf8, xmlParseWorkLimit(length), kMaxXmlNodes).run();
 }
 
-long long xmlParseWork(const char *text, size_t length, bool utf8, int *depth)
+long long xmlParseWork(const char *text, size_t length, bool utf8, int *depth, long long *nodes)
 {
     if (depth != nullptr)
         *depth = 0;
+    if (nodes != nullptr)
+        *nodes = 0;
     if (text == nullptr)
         return 0;
     Scan scan(text, length, std::numeric_limits<int>::max() - 1, utf8,
-              std::numeric_limits<long long>::max() / 2);
+              std::numeric_limits<long long>::max() / 2, std::numeric_limits<long long>::max() / 2);
     const int deepest = scan.run();
     if (depth != nullptr)
         *depth = deepest;
+    if (nodes != nullptr)
+        *nodes = scan.nodes();
     return scan.work();
 }

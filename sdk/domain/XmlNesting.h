@@ -20,6 +20,14 @@ constexpr long long xmlParseWorkLimit(std::size_t length)
     return kXmlParseWorkBase + kXmlParseWorkPerByte * (long long)(length);
 }
 
+// The most nodes (elements, attributes, texts, comments and the rest) a received text may make the
+// parse build. Each costs the tree 150 to 230 bytes beyond the text it holds, so 16 MiB of tiny
+// elements would build over 500 MiB (about 900 MiB resident); at this bound one body takes at
+// most about 115 MiB (bench/sdk/protocol/ReplyMemoryBench.cpp), while the largest bodies the
+// mappers write (every record at once: 5,000 nodes; a list of 2,000 of the largest record:
+// 128,000) build a quarter of it or less. The scan below refuses a text past it.
+constexpr long long kMaxXmlNodes = 1LL << 19;
+
 // What grows faster than the text, counted in steps: TinyXML looks for a node's document through
 // every parent of the node (a node costs its depth), and checks each attribute against every
 // earlier one of its element for a duplicate (an attribute costs the attributes before it, each
@@ -35,13 +43,15 @@ bool xmlReadsAsUtf8(const char *text);
 
 // The deepest element nesting TinyXML reaches when it parses the `length` bytes of `text` (with
 // at least 8 zero bytes behind them, as the parse is given them) in the reading `utf8` names, or
-// `limit` + 1 once it would pass `limit` or the parse would cost more than
-// xmlParseWorkLimit(length). The scan follows TinyXML's own reading (tags, attribute quotes,
-// comments, CDATA, entities, UTF-8 stepping); where it cannot, it counts every '<' not followed
-// by '/' as one level deeper and takes the dearest work the text's bytes could hold, which may
-// refuse a broken text but never lets a deeper or dearer one through.
+// `limit` + 1 once it would pass `limit`, the parse would cost more than xmlParseWorkLimit(length)
+// or build more than kMaxXmlNodes nodes. The scan follows TinyXML's own reading (tags, attribute
+// quotes, comments, CDATA, entities, UTF-8 stepping); where it cannot, it counts every '<' not
+// followed by '/' as one level deeper and takes the dearest work and the most nodes the text's
+// bytes could hold, which may refuse a broken text but never lets a deeper, dearer or larger one
+// through.
 int xmlNestingDepth(const char *text, std::size_t length, int limit, bool utf8);
 
 // The work the parse of that text costs as the scan above counts it, neither the nesting nor the
-// work limited; with `depth`, also the nesting it found.
-long long xmlParseWork(const char *text, std::size_t length, bool utf8, int *depth = nullptr);
+// work nor the nodes limited; with `depth`, also the nesting it found, with `nodes` the nodes.
+long long xmlParseWork(const char *text, std::size_t length, bool utf8, int *depth = nullptr,
+                       long long *nodes = nullptr);

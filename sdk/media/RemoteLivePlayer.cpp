@@ -2,9 +2,10 @@
 // behind the exported live player functions.
 #include "media/RemoteLivePlayer.h"
 
+#include "media/IVideoPlayer.h"
 #include "media/LiveWindow.h"
 #include "media/RemoteAVSession.h"
-#include "media/IVideoPlayer.h"
+#include "media/ZQLiveRecorder.h"
 
 #include <new>
 
@@ -456,5 +457,8 @@ int RemoteLivePlayer::getRecordStatus(int32_t *status)
         return -4;
     std::lock_guard<std::mutex> guard(m_lock);
     *status = m_recorder->getRecordStatus();
+    // Started (as it may be while the stream is lost, like any start), but no frame reaches it.
+    if (*status == ZQLiveRecorder::kRecording && m_opened && !checkedSession())
+        *status = kRecordWaitingForStream;
     return 0;
 }

@@ -81,7 +81,11 @@ public:
     int setRecordFile(const char *path, int format);
     int startRecord();
     int stopRecord();
+    // The recorder's status: 1 recording, 2 not recording, or 3 when a recording runs while the
+    // stream is lost (broken, refused or reconnecting): its file is open and grows again once the
+    // stream is back.
     int getRecordStatus(int32_t *status);
+    static constexpr int kRecordWaitingForStream = 3;
     // Frames the live view left out because it could not keep up (states 19 and 20 on the
     // notification window tell when it starts and stops dropping).
     int64_t droppedFrames();

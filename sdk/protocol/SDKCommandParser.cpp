@@ -80,6 +80,22 @@ bool SDKCommandParser::createCommand(const SafePointer<CommandParam> &command, B
     return writeMessage(head, body.getReadPtr(), int(body.getLength()), out);
 }
 
+namespace {
+// Hands a parsed command to the caller's pointer; a full pointer table fails the parse and the
+// command goes.
+bool holdCommand(CommandParam *param, SafePointer<CommandParam> &command)
+{
+    std::unique_ptr<CommandParam> owned(param);
+    try {
+        command = SafePointer<CommandParam>(param);
+    } catch (const ZQRuntimeError &) {
+        return false;
+    }
+    owned.release();
+    return true;
+}
+} // namespace
+
 bool SDKCommandParser::parseCommand(ByteBuffer &in, SafePointer<CommandParam> &command)
 {
     SDKCommandHeadInfo head;
@@ -114,8 +130,7 @@ bool SDKCommandParser::parseCommand(ByteBuffer &in, SafePointer<CommandParam> &c
     auto *param = new SDKCommandParam();
     param->setDomains(domains);
     param->setHead(head);
-    command = SafePointer<CommandParam>(param);
-    return true;
+    return holdCommand(param, command);
 }
 
 bool BinCommandParser::createCommand(const SafePointer<CommandParam> &command, ByteBuffer &out)
@@ -149,8 +164,7 @@ bool BinCommandParser::parseCommand(ByteBuffer &in, SafePointer<CommandParam> &c
     param->setValue(value);
     if (r.remaining() > 0)
         param->setData(payload + 4, int32_t(r.remaining()));
-    command = SafePointer<CommandParam>(param);
-    return true;
+    return holdCommand(param, command);
 }
 
 ICommandProtocolParser *createProtocolParser(int protocolType)

@@ -1,6 +1,7 @@
 #include "protocol/SDKNormalXmlBodyParser.h"
 
 #include "base/DebugPrint.h"
+#include "base/SafePointerRegistry.h"
 #include "domain/DomainContainer.h"
 #include "domain/DomainFactory.h"
 #include "domain/DomainXmlNode.h"
@@ -78,9 +79,12 @@ bool SDKNormalXmlBodyParser::createCommandBody(const DomainList &domains, ByteBu
 
 bool SDKNormalXmlBodyParser::parseCommandBody(ByteBuffer &payload, DomainList &domains)
 {
-    // A body that makes the record model or a mapper raise (a full pointer registry, an
-    // allocation failure) is a failed body: nothing leaves the parser but its answer.
+    // A body that makes the record model or a mapper raise (its share of the pointer registry
+    // used up, a full registry, an allocation failure) is a failed body: nothing leaves the
+    // parser but its answer. A device's reply of many small records thus cannot take the
+    // registry the whole process shares.
     try {
+        SafePointerShare share(SafePointerRegistry::BodyShare);
         return parseElements(payload, domains);
     } catch (...) {
         return false;

@@ -68,10 +68,20 @@ int SDKSession::exchangeLocked(int commandId, const DomainList &requests, Domain
     // The reply time-out counts from the request, for the whole reply and every stray before it.
     const SteadyDeadline deadline = deadlineIn(m_receiveTimeoutMs);
     const uint16_t sequence = nextSequence();
-    const int sent = sendRequest(*m_transfer, commandId, sequence, requests);
+    // A full pointer table fails this exchange only (-234 building the request, -233 reading
+    // the reply); nothing of it reaches the caller's thread as a raise.
+    int sent = -234;
+    try {
+        sent = sendRequest(*m_transfer, commandId, sequence, requests);
+    } catch (const SafePointerTableFull &) {
+    }
     if (sent != 0)
         return sent;
-    return receiveResponseUntil(*m_transfer, commandId, sequence, replies, deadline);
+    try {
+        return receiveResponseUntil(*m_transfer, commandId, sequence, replies, deadline);
+    } catch (const SafePointerTableFull &) {
+        return -233;
+    }
 }
 
 int SDKSession::sendOneWay(int commandId, const DomainList &requests)
@@ -79,7 +89,11 @@ int SDKSession::sendOneWay(int commandId, const DomainList &requests)
     ScopedMutexLock lock(&m_lock, __FILE__, __LINE__);
     if (!m_transfer.get())
         return -4;
-    return sendRequest(*m_transfer, commandId, nextSequence(), requests);
+    try {
+        return sendRequest(*m_transfer, commandId, nextSequence(), requests);
+    } catch (const SafePointerTableFull &) {
+        return -234;
+    }
 }
 
 int SDKSession::sendBinaryCommand(int commandId, int value, const uint8_t *requestBytes, int requestLength,
@@ -93,16 +107,36 @@ int SDKSession::sendBinaryCommand(int commandId, int value, const uint8_t *reque
     const int sent = sendBinaryRequest(*m_transfer, commandId, sequence, value, requestBytes, requestLength);
     if (sent != 0)
         return sent;
-    return receiveBinaryResponseUntil(*m_transfer, commandId, sequence, replyBuffer, replyCapacity, replyLength,
-                                      deadline);
+    try {
+        return receiveBinaryResponseUntil(*m_transfer, commandId, sequence, replyBuffer, replyCapacity,
+                                          replyLength, deadline);
+    } catch (const SafePointerTableFull &) {
+        return -233;
+    }
 }
+
+namespace {
+// Holds a request for its parser; a full pointer table fails the request (-234) and frees it.
+bool holdRequest(CommandParam *command, SafePointer<CommandParam> &held)
+{
+    try {
+        held = SafePointer<CommandParam>(command);
+        return true;
+    } catch (const ZQRuntimeError &) {
+        delete command;
+        return false;
+    }
+}
+} // namespace
 
 int SDKSession::sendRequest(ITransfer &transfer, int commandId, uint16_t sequence, const DomainList &requests)
 {
     auto *command = new SDKCommandParam;
     command->setHead(makeHead(commandId, sequence, m_protocolType));
     command->setDomains(requests);
-    const SafePointer<CommandParam> held(command);
+    SafePointer<CommandParam> held;
+    if (!holdRequest(command, held))
+        return -234;
     SDKCommandParser parser;
     ByteBuffer message;
     if (!parser.createCommand(held, message))
@@ -161,7 +195,9 @@ int SDKSession::sendBinaryRequest(ITransfer &transfer, int commandId, uint16_t s
         delete command;
         return -234;
     }
-    const SafePointer<CommandParam> held(command);
+    SafePointer<CommandParam> held;
+    if (!holdRequest(command, held))
+        return -234;
     BinCommandParser parser;
     ByteBuffer message;
     if (!parser.createCommand(held, message))

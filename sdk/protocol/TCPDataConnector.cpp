@@ -6,6 +6,7 @@
 #include "base/DebugPrint.h"
 #include "base/Socket.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -42,6 +43,11 @@ StreamFrameBuffer *SliceFrameAssembler::get(int channelId, int streamId, SlicePa
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
+}
+
+bool SliceFrameAssembler::has(int channelId, int streamId) const
+{
+    return m_streams.count(streamKey(channelId, streamId)) != 0;
 }
 
 void SliceFrameAssembler::dropPartialFrames()
@@ -88,6 +94,7 @@ void TCPDataConnector::reset()
     m_sliceHeadRead = 0;
     m_sliceLength = 0;
     m_sliceRead = 0;
+    m_skippingSlice = false;
     m_buffer.zero();
     m_sliceState = kStateHead;
     m_frameBuffer = nullptr;
@@ -359,6 +366,22 @@ int TCPDataConnector::readSlicePackHead(bool direct, int timeoutMs)
     m_sliceState = kStateBody;
     m_frameFill = 0;
     m_streamId = m_sliceHead[3] == kSliceStream2 ? 2 : 1;
+    if (!keepsPair(channel, m_streamId)) {
+        // Not a stream of ours: its bytes are read past, and no buffer is made for it.
+        switch (m_sliceHead[0]) {
+        case 0x00:
+        case 0x01:
+        case 0x80:
+        case 0x82:
+            break;
+        default:
+            return -231;
+        }
+        ++m_droppedSlices;
+        m_skippingSlice = true;
+        m_frameBuffer = nullptr;
+        return 0;
+    }
     m_frameBuffer = m_assembler.get(channel, m_streamId, m_ticks);
     if (!m_frameBuffer)
         return -231;
@@ -407,6 +430,8 @@ int TCPDataConnector::readSlicePackBody(bool direct, int timeoutMs)
         }
         m_sliceLength = length;
     }
+    if (m_skippingSlice)
+        return skipSliceBody(direct, timeoutMs);
     const int remaining = m_sliceLength - m_sliceRead;
     if (int64_t(m_frameFill) + remaining > kFrameBufferCapacity)
         return -231;
@@ -421,6 +446,33 @@ int TCPDataConnector::readSlicePackBody(bool direct, int timeoutMs)
         m_sliceLength = 0;
         m_sliceRead = 0;
         m_sliceState = m_frameBuffer->lastSliceKind == kSliceKindLast ? kStateEmit : kStateHead;
+    }
+    return 0;
+}
+
+bool TCPDataConnector::keepsPair(int channelId, int streamId) const
+{
+    // The owner's channel with either of its streams: a video controller may start both on one
+    // connection, and a slice head names no other stream.
+    if (m_openedChannelId != 0)
+        return channelId == m_openedChannelId;
+    return m_assembler.has(channelId, streamId) || m_assembler.size() < kMaxPairs;
+}
+
+// The body of a slice of a pair without a buffer, read into the receive buffer (which slice
+// framing does not use otherwise) and dropped.
+int TCPDataConnector::skipSliceBody(bool direct, int timeoutMs)
+{
+    const int remaining = std::min(m_sliceLength - m_sliceRead, int(m_buffer.size()));
+    int received = 0;
+    if (const int r = socketRead(m_buffer.data(), remaining, direct, timeoutMs, received); r != 0)
+        return r;
+    m_sliceRead += received;
+    if (m_sliceRead == m_sliceLength) {
+        m_sliceLength = 0;
+        m_sliceRead = 0;
+        m_skippingSlice = false;
+        m_sliceState = kStateHead;
     }
     return 0;
 }

@@ -41,6 +41,7 @@ public:
     // Empties every partial frame and marks every stream as having none open.
     void dropPartialFrames();
     size_t size() const { return m_streams.size(); }
+    bool has(int channelId, int streamId) const;
 
 private:
     std::map<std::string, std::unique_ptr<StreamFrameBuffer>> m_streams;
@@ -63,7 +64,10 @@ public:
     // and empties every partial frame (a new connection never continues an old one's slice).
     void reset();
 
-    void setChannelId(int id) { m_channelId = id; }
+    // The channel the owner opened on this connection. In slice framing only its two streams get
+    // frame buffers; slices of any other channel are read past and counted. With no channel set
+    // (0), the first kMaxPairs pairs the device names are kept instead.
+    void setChannelId(int id) { m_channelId = m_openedChannelId = id; }
     int getChannelId() const { return m_channelId; }
     void setStreamId(int id) { m_streamId = id; }
     int getStreamId() const { return m_streamId; }
@@ -92,6 +96,12 @@ public:
     int getBufferCapacity() const { return m_capacity; }
     int getBufferFill() const { return m_fill; }
     size_t streamBufferCount() const { return m_assembler.size(); }
+    // Slices of pairs the connection keeps no buffer for, read past since it was made.
+    uint64_t droppedSliceCount() const { return m_droppedSlices; }
+
+    // The most pairs a connection keeps buffers for: one channel's two streams (those of the
+    // owner's channel, or the first two a device names when the owner opened none).
+    static constexpr size_t kMaxPairs = 2;
 
 private:
     int socketRead(uint8_t *into, int count, bool direct, int timeoutMs, int &received);
@@ -100,6 +110,9 @@ private:
     bool growBuffer(int64_t need);
     int readSlicePackHead(bool direct, int timeoutMs);
     int readSlicePackBody(bool direct, int timeoutMs);
+    // Whether slices of this pair are kept (else read past and counted).
+    bool keepsPair(int channelId, int streamId) const;
+    int skipSliceBody(bool direct, int timeoutMs);
     int startNewFrame();
     int emitSliceFrame(std::vector<AVData> &out);
 
@@ -108,6 +121,10 @@ private:
     mediaframing::SliceFrameHeader m_sliceFrameHeader;
     int m_channelId = 0;
     int m_streamId = 0;
+    int m_openedChannelId = 0;
+    // The slice whose body is being read belongs to a pair without a buffer.
+    bool m_skippingSlice = false;
+    uint64_t m_droppedSlices = 0;
     MappedBytes m_buffer; // mapped: a session thread's arena would keep it after the connection
     int m_capacity = kReceiveBufferSize;
     int m_fill = 0;

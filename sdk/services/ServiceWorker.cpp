@@ -1,5 +1,6 @@
 #include "services/ServiceWorker.h"
 
+#include "base/SafePointer.h"
 #include "base/SystemRunningFlag.h"
 #include "base/ZQLogger.h"
 
@@ -37,7 +38,15 @@ bool ServiceWorker::start(std::function<bool()> turn)
             m_id = std::this_thread::get_id();
             pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
             while (m_running && getSystemRunningFlag()) {
-                if (!turn())
+                bool goOn = true;
+                try {
+                    goOn = turn();
+                } catch (const SafePointerTableFull &) {
+                    // A full pointer table fails this turn only (the registry's log line said
+                    // so); the next finds it emptier.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                if (!goOn)
                     break;
             }
             m_running = false;

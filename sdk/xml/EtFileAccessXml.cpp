@@ -105,8 +105,16 @@ constexpr XmlRow kRows[] = {
 constexpr VM_XML_TABLE(kEtDiskLoadReqXml, "EtDiskLoadReqXml", EtDiskLoadReq, "EtDiskLoadReq",
                        EtDiskLoadReqRows::kRows);
 
-constexpr XmlTable kEtDiskFormatExReqXml{"EtDiskFormatExReqXml", EtDiskFormatExReq::kTypeId,
-                                         "EtDiskFormatExReq", nullptr, 0};
+// The extended format request reads and writes what the load request does.
+namespace EtDiskFormatExReqRows {
+using R = EtDiskFormatExReq;
+constexpr XmlRow kRows[] = {
+    xmlAttr("DiskName", &R::getDiskName, &R::setDiskName),
+    xmlAttr("FileSystemType", &R::getFileSystemType, &R::setFileSystemType),
+};
+} // namespace EtDiskFormatExReqRows
+constexpr VM_XML_TABLE(kEtDiskFormatExReqXml, "EtDiskFormatExReqXml", EtDiskFormatExReq, "EtDiskFormatExReq",
+                       EtDiskFormatExReqRows::kRows);
 
 } // namespace
 

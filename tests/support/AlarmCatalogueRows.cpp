@@ -1017,7 +1017,7 @@ const CatalogueRow kRows[] = {
      "<AlarmStop AlarmType=\"3\" AlarmSourceId=\"4\" />\n", "", ""},
     {"EtDiskFormatExReqXml", 1080, "DiskFormatExReq", "EtDiskFormatExReq",
      VM_SAMPLE(EtDiskFormatExReq, r.setDiskName("t0-" + std::to_string(v)); r.setFileSystemType(4)),
-     "<DiskFormatExReq />\n", "", ""},
+     "<DiskFormatExReq DiskName=\"t0-0\" FileSystemType=\"4\" />\n", "", ""},
     {"EtDiskLoadReqXml", 1081, "DiskLoadReq", "EtDiskLoadReq",
      VM_SAMPLE(EtDiskLoadReq, r.setDiskName("t0-" + std::to_string(v)); r.setFileSystemType(4)),
      "<DiskLoadReq DiskName=\"t0-0\" FileSystemType=\"4\" />\n", "", ""},

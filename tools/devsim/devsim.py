@@ -27,6 +27,7 @@ import analysis  # noqa: E402
 import binary  # noqa: E402
 import canned  # noqa: E402
 import config  # noqa: E402
+import flood  # noqa: E402
 import media  # noqa: E402
 import mediaswitch  # noqa: E402
 import playback  # noqa: E402
@@ -92,6 +93,7 @@ PLAYBACK_DATA = (15019, 15022, 15023, 15024)
 # Faults that name a frame of a live stream by its number (from 0).
 FAULTS.update(talk.FAULTS)
 FAULTS.update(slowreply.FAULTS)
+FAULTS.update(flood.FAULTS)
 
 FRAME_FAULTS = ("close-mid-frame", "bad-packet-head", "bad-slice", "drop-last-slice")
 
@@ -529,6 +531,8 @@ class Handler:
             records = [r for r in records if r.name not in dropped]
         if dev.fault("wrong-reply-id", h.cmd):
             cmd += 1
+        if payload is None:
+            payload = flood.body(dev, h.cmd, records)
         body = payload if payload is not None else wire.encode_xml_body(records)
         stray = dev.fault("stray", h.cmd)
         if stray:

@@ -114,6 +114,8 @@ struct Script
     std::atomic<int> teardownResult{0};
     std::atomic<int> stopAfter{-1}; // the run call that returns 1
     std::atomic<int> throwAt{-1};   // the run call that throws
+    std::atomic<int> fullFrom{-1};  // from this run call on, the pointer table is full
+    std::atomic<int> fullUntil{-1}; // and up to this one
     std::atomic<bool> throwInSetup{false};
     std::atomic<bool> throwInTeardown{false};
     std::mutex timesLock;
@@ -142,6 +144,8 @@ struct Script
         }
         if (call == throwAt)
             throw ZQRuntimeError(std::string("Use NULL pointer ->"));
+        if (call >= fullFrom && call <= fullUntil)
+            throw SafePointerTableFull(std::string("too much safe poniter"));
         if (call == stopAfter)
             return 1;
         std::this_thread::sleep_for(1ms);
@@ -246,6 +250,22 @@ TEST_F(GThreadTest, RunExceptionEndsOnlyThatThread)
     EXPECT_TRUE(bad->stop());
     ASSERT_TRUE(bad->start());
     EXPECT_TRUE(bad->isRunning());
+}
+
+// A full pointer table fails the passes that meet it, not the thread: the loop goes on and runs
+// its callback again once the table has room, and no running-exception line is written.
+TEST_F(GThreadTest, AFullPointerTableFailsOnlyThePassesThatMeetIt)
+{
+    Script script;
+    script.fullFrom = 2;
+    script.fullUntil = 6;
+    SafePointer<GThread> thread(script.make("Full"));
+    ASSERT_TRUE(thread->start());
+    ASSERT_TRUE(eventually([&] { return script.runs > 10; })) << "the loop ended at the full table";
+    EXPECT_TRUE(thread->isRunning());
+    EXPECT_TRUE(getSystemRunningFlag());
+    EXPECT_EQ(std::string::npos, exceptionLog().find("running exception")) << exceptionLog();
+    EXPECT_TRUE(thread->stop());
 }
 
 TEST_F(GThreadTest, SetupAndTeardownFailuresAreLogged)

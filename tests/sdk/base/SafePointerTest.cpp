@@ -246,7 +246,7 @@ TEST_F(SafePointerTest, RegistryLimitNamesTheTypesThatFillIt)
         auto *probe = new LimitProbe;
         try {
             held.emplace_back(probe);
-        } catch (const ZQRuntimeError &e) {
+        } catch (const SafePointerTableFull &e) { // its own type, so that job runners tell it
             error = e.what();
             refused = probe;
         }
@@ -263,6 +263,52 @@ TEST_F(SafePointerTest, RegistryLimitNamesTheTypesThatFillIt)
     // After the registrations are gone, registering works again.
     SafePointer<LimitProbe> again(new LimitProbe);
     EXPECT_NE(nullptr, again.entry());
+}
+
+// A share bounds what the work on one thread holds while it lives: registrations past it raise
+// before the table is touched (the object stays its caller's), releases give room back, the
+// innermost of nested shares counts, and outside every share nothing is bounded.
+TEST_F(SafePointerTest, AShareBoundsWhatOneThreadHoldsInTheTable)
+{
+    std::vector<SafePointer<Tracked>> outside;
+    {
+        SafePointerShare share(3);
+        std::vector<SafePointer<Tracked>> held;
+        for (int i = 0; i < 3; ++i)
+            held.emplace_back(new Tracked);
+        EXPECT_EQ(3, share.held());
+        auto *refused = new Tracked;
+        try {
+            SafePointer<Tracked> fourth(refused);
+            ADD_FAILURE() << "a fourth registration within a share of 3";
+        } catch (const SafePointerTableFull &) {
+            ADD_FAILURE() << "a used-up share is not a full table";
+        } catch (const ZQRuntimeError &e) {
+            EXPECT_EQ(0u, std::string(e.what()).rfind("safe pointer share used up(3)", 0)) << e.what();
+        }
+        EXPECT_EQ(0, Tracked::deleted) << "the refused object is left to its caller";
+        delete refused;
+        Tracked::deleted = 0;
+
+        // Copies take no entry; a release gives one back.
+        SafePointer<Tracked> copy(held[0]);
+        EXPECT_EQ(3, share.held());
+        held.pop_back();
+        EXPECT_EQ(2, share.held());
+        held.emplace_back(new Tracked);
+        {
+            SafePointerShare inner(1);
+            outside.emplace_back(new Tracked);
+            auto *few = new FewProbe;
+            EXPECT_THROW(SafePointer<FewProbe>{few}, ZQRuntimeError);
+            delete few;
+            EXPECT_EQ(3, share.held()) << "the inner share counted it";
+        }
+        // Entries made in the share may outlive it.
+        outside.insert(outside.end(), held.begin(), held.end());
+    }
+    for (int i = 0; i < 100; ++i)
+        outside.emplace_back(new Tracked); // no share: no bound (a raise fails the test)
 }
 
 TEST_F(SafePointerTest, HoldersOnManyThreads)

@@ -53,6 +53,25 @@ int tinyXmlDepth(const std::string &text, bool ownChoice = false)
     return tinyXmlTreeDepth(document);
 }
 
+// The nodes TinyXML built from text, read as the element handle has it read.
+long long tinyXmlNodes(const std::string &text)
+{
+    TiXmlDocument document;
+    const std::string p = padded(text);
+    document.Parse(p.c_str(), nullptr,
+                   xmlReadsAsUtf8(p.c_str()) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+    return tinyXmlNodeCount(document);
+}
+
+// The nodes the scan counts, unbounded.
+long long scanNodes(const std::string &text)
+{
+    const std::string p = padded(text);
+    long long nodes = 0;
+    xmlParseWork(p.c_str(), text.size(), xmlReadsAsUtf8(p.c_str()), nullptr, &nodes);
+    return nodes;
+}
+
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
 TEST(XmlNestingTest, DeepTextsAreRefusedBeforeTheParse)
@@ -228,7 +247,7 @@ TEST(XmlNestingTest, ScanNeverCountsFewerLevelsThanTinyXmlBuilds)
         std::string(1, '\0'),
     };
     std::mt19937 random(52);
-    int checked = 0, deep = 0;
+    int checked = 0, deep = 0, exact = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         const int length = int(random() % 60) + 1;
@@ -236,10 +255,48 @@ TEST(XmlNestingTest, ScanNeverCountsFewerLevelsThanTinyXmlBuilds)
             text += pieces[random() % pieces.size()];
         const int built = tinyXmlDepth(text);
         ASSERT_GE(scanDepth(text, 100000), built) << "text: " << testing::PrintToString(text);
+        const long long nodes = tinyXmlNodes(text);
+        ASSERT_GE(scanNodes(text), nodes) << "text: " << testing::PrintToString(text);
+        exact += scanNodes(text) == nodes ? 1 : 0;
         ++checked;
         deep += built > 1 ? 1 : 0;
     }
-    // The texts reach nesting, so the comparison means something.
+    // The texts reach nesting, so the comparison means something; and the node count is the
+    // parse's own wherever the scan can follow it.
     EXPECT_GT(deep, checked / 20);
+    EXPECT_GT(exact, checked / 4);
+}
+
+// The node bound: a text of as many nodes as it allows (elements, attributes, texts, comments,
+// CDATA and declarations, as TinyXML builds them) parses, one node more is refused before the
+// parse, and the scan's count is what TinyXML builds.
+TEST(XmlNestingTest, TextsPastTheNodeBoundAreRefusedBeforeTheParse)
+{
+    const long long n = kMaxXmlNodes;
+    const struct
+    {
+        const char *what;
+        std::string piece; // repeated inside one root
+        long long nodesEach;
+    } cases[] = {
+        {"empty elements", "<a/>", 1},           {"elements with two attributes", "<a b='1' c=\"2\"/>", 3},
+        {"elements with a text", "<a>t</a>", 2}, {"comments", "<!-- c -->", 1},
+        {"CDATA", "<![CDATA[c]]>", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long fit = (n - 1) / c.nodesEach; // the root is one
+        const std::string at = "<r>" + repeated(c.piece, int(fit)) + "</r>";
+        EXPECT_EQ(scanNodes(at), 1 + fit * c.nodesEach);
+        EXPECT_EQ(tinyXmlNodes(at), 1 + fit * c.nodesEach);
+        SafePointer<DomainXmlNode> node;
+        EXPECT_TRUE(DomainXmlNode::parse(at, node));
+        const std::string past = "<r>" + repeated(c.piece, int(fit + 1)) + "</r>";
+        EXPECT_GT(scanDepth(past, kMaxXmlNesting), kMaxXmlNesting);
+        EXPECT_FALSE(DomainXmlNode::parse(past, node));
+    }
+    // A broken text the scan cannot follow is held to the most nodes its bytes could build.
+    const std::string broken = "<r>" + repeated("<a/>", int(n / 2)) + "<b";
+    EXPECT_GT(scanDepth(broken, kMaxXmlNesting), kMaxXmlNesting);
 }
 } // namespace

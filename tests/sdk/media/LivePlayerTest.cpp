@@ -10,6 +10,8 @@
 #include "media/RemoteLivePlayer.h"
 #include "platform/FakeSoundDevice.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace livetest;
@@ -377,6 +379,44 @@ TEST_F(LivePlayer, RecorderConsumerRules)
     // Close ends the recording.
     player.close();
     EXPECT_FALSE(file.running);
+}
+
+// A recording asked while the stream is lost starts as any start does (0), and its status says it
+// waits for the stream (3) while its file stays empty and a snapshot answers -503; once the
+// stream is back the same recording takes its frames, says it records (1), and the file plays.
+TEST_F(LivePlayer, ARecordingStartedWhileTheStreamIsLostWaitsForIt)
+{
+    ASSERT_TRUE(startDevice({"--fps", "50", "--fault", "refuse=-502:13001"}));
+    RemoteLivePlayer player;
+    ASSERT_TRUE(open(player));
+    ASSERT_TRUE(eventually([&] { return player.session()->lastControllerResult() != 0; }));
+    const std::string path = m_folder.path() + "/lost.ts";
+    ASSERT_EQ(player.setRecordFile(path.c_str(), 1), 0);
+    EXPECT_EQ(player.startRecord(), 0);
+    int32_t status = 0;
+    EXPECT_EQ(player.getRecordStatus(&status), 0);
+    EXPECT_EQ(status, RemoteLivePlayer::kRecordWaitingForStream);
+    EXPECT_EQ(player.snapShot((m_folder.path() + "/x.jpg").c_str(), "JPG"), -503);
+    const auto fileBytes = [&] {
+        struct stat st
+        {
+        };
+        return ::stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : int64_t(-1);
+    };
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(fileBytes(), 0) << "no frame reached the file";
+
+    ASSERT_TRUE(m_device->sim.control(R"({"do": "clear-faults"})"));
+    ASSERT_TRUE(eventually([&] { return fileBytes() > 20000; }, 20000ms)) << "the stream never came back";
+    EXPECT_EQ(player.getRecordStatus(&status), 0);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(player.stopRecord(), 0);
+    EXPECT_EQ(player.getRecordStatus(&status), 0);
+    EXPECT_EQ(status, 2);
+    const std::string probed = clips::run(
+        "ffprobe -v error -select_streams v -show_entries stream=codec_name -of csv=p=0 '" + path + "'");
+    EXPECT_NE(probed.find("h264"), std::string::npos) << probed;
+    player.close();
 }
 
 // Snapshots of a playing stream in each framing: JPEG and BMP files at the stream's size, named

@@ -1,6 +1,7 @@
 // Whole messages of the main-road commands, byte for byte, and the XML message body:
 // format, element names, unknown and failing elements, trace redaction, xmllint.
 
+#include "base/SafePointerRegistry.h"
 #include "domain/DomainContainer.h"
 #include "domain/XmlNesting.h"
 #include "domain/records/ProtocolRecords.h"
@@ -400,6 +401,49 @@ TEST(CommandMessageTest, DeeplyNestedBodiesFailWithoutACrash)
         EXPECT_EQ(c.parses, parseBody(nestedBody(c.levels), records)) << c.levels;
         EXPECT_EQ(c.parses ? 1u : 0u, records.size()) << c.levels;
     }
+}
+
+// What one reply body may take: its records hold at most a share of the pointer table the whole
+// process shares (a device's 20,100 small records fail the body; the table keeps its room), and
+// its tree at most the node bound (counted exactly: the declaration, Parameters and its Version,
+// the Result and its Code, then the flood).
+TEST(CommandMessageTest, ABodyTakesAtMostItsShareOfThePointerTableAndTheNodeBound)
+{
+    auto flood = [](const std::string &piece, std::size_t n) {
+        std::string s = kDecl + "<Parameters Version=\"1\">\n\t<Result Code=\"0\" />\n";
+        s.reserve(s.size() + n * (piece.size() + 2));
+        for (std::size_t i = 0; i < n; ++i)
+            s += "\t" + piece + "\n";
+        return s + "</Parameters>\n";
+    };
+    const std::size_t atNodeBound = std::size_t(kMaxXmlNodes) - 5;
+    const struct
+    {
+        const char *what;
+        std::string text;
+        bool parses;
+        std::size_t records;
+    } cases[] = {
+        {"1,000 results", flood("<Result Value=\"0\" />", 999), true, 1000},
+        {"a share of results",
+         flood("<Result Value=\"0\" />", std::size_t(SafePointerRegistry::BodyShare) - 8), true,
+         std::size_t(SafePointerRegistry::BodyShare) - 7},
+        {"5,000 results, past the share", flood("<Result Value=\"0\" />", 4999), false, 0},
+        {"20,100 results", flood("<Result Value=\"0\" />", 20100), false, 0},
+        {"tiny unknown elements at the node bound", flood("<a />", atNodeBound), true, 1},
+        {"one past the node bound", flood("<a />", atNodeBound + 1), false, 0},
+        {"unknown elements with a text each past it", flood("<a>t</a>", atNodeBound / 2 + 1), false, 0},
+    };
+    for (const auto &c : cases) {
+        DomainList records;
+        EXPECT_EQ(c.parses, parseBody(c.text, records)) << c.what;
+        if (c.parses) {
+            EXPECT_EQ(c.records, records.size()) << c.what;
+        }
+    }
+    // Beside them, this thread still registers as before.
+    SafePointer<BaseDomain> after(new EtResult);
+    EXPECT_NE(nullptr, after.entry());
 }
 
 // A reply of 480 KB whose declaration asks for UTF-8 through a zero entity and whose every end

@@ -366,6 +366,71 @@ TEST_F(SliceTest, InterleavedStreamsAreReassembledUnderTheirOwnKeys)
     EXPECT_EQ(connector.streamBufferCount(), 2u) << "keys 3/1 and 3/2";
 }
 
+// A device that names many (channel, stream) pairs gets frame buffers only for the two streams of
+// the channel the owner opened (or, with none opened, the first two pairs it names): the slices
+// of every other pair are read past and counted, and the frames of the kept pairs come through
+// whole between them.
+TEST_F(SliceTest, OnlyThePairsTheOwnerOpenedGetFrameBuffers)
+{
+    const std::string mine = videoFrame(std::string(9000, 'm'), true, 1920, 1080, 7);
+    // A frame of three slices on every other pair of the 128 channels and 2 streams.
+    const auto spray = [](uint8_t myChannel, uint8_t myStreamByte) {
+        std::string s;
+        for (int channel = 1; channel <= 128; ++channel)
+            for (uint8_t stream : {uint8_t(0x01), uint8_t(0x20)})
+                if (channel != myChannel || stream != myStreamByte)
+                    s += slicedFrame(uint8_t(channel), stream, videoFrame(std::string(3000, 'x')), 1024);
+        return s;
+    };
+    const struct
+    {
+        const char *what;
+        int channel, stream; // opened; channel 0: none
+        uint8_t myChannel, myStreamByte;
+        size_t buffers;
+        uint64_t dropped;
+    } cases[] = {
+        // Kept: the opened channel's two streams, its own and the spray's other.
+        {"channel 5, stream 1 opened", 5, 1, 5, 0x01, TCPDataConnector::kMaxPairs, 254 * 3},
+        {"channel 128, stream 2 opened", 128, 2, 128, 0x20, TCPDataConnector::kMaxPairs, 254 * 3},
+        // Kept: its own pair, named first, and the spray's first (1/1).
+        {"none opened", 0, 0, 9, 0x01, TCPDataConnector::kMaxPairs, 254 * 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackPeer device;
+        TCPDataConnector reader;
+        reader.setTransfer(connectTo(device));
+        reader.setReadMode(2);
+        reader.setChannelId(c.channel);
+        reader.setStreamId(c.stream);
+        // The frame of the owner's own stream is cut in two around the spray: its buffer must
+        // survive it.
+        const std::string ownSlices = slicedFrame(c.myChannel, c.myStreamByte, mine, 5000);
+        const size_t firstCut = 8 + 5000;
+        ASSERT_TRUE(device.send(ownSlices.substr(0, firstCut) + spray(c.myChannel, c.myStreamByte) +
+                                ownSlices.substr(firstCut)));
+        std::vector<AVData> frames;
+        for (int i = 0; i < 5000 && (frames.empty() || dataOf(frames.back()) != std::string(9000, 'm'));
+             ++i) {
+            AVData frame;
+            const int r = reader.readFrame(frame, false, true, kWaitMs);
+            ASSERT_TRUE(r == 0 || r == -213) << r;
+            if (r == 0)
+                frames.push_back(frame);
+        }
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(dataOf(frames.back()), std::string(9000, 'm'));
+        EXPECT_EQ(frames.back().getAuxValue1(), c.myChannel);
+        if (c.channel != 0) {
+            for (const AVData &f : frames)
+                EXPECT_EQ(f.getAuxValue1(), c.channel) << "a frame of a channel not opened";
+        }
+        EXPECT_EQ(reader.streamBufferCount(), c.buffers);
+        EXPECT_EQ(reader.droppedSliceCount(), c.dropped);
+    }
+}
+
 TEST_F(SliceTest, SliceFrameHeaderKinds)
 {
     struct Case

@@ -179,7 +179,8 @@ TEST(BodyCostTest, LinearShapesAndHiddenMarkupParseInTime)
         {"a long element name", "<" + std::string(2 * kMiB, 'n') + "></" + std::string(2 * kMiB, 'n') + ">",
          true},
         {"a long attribute name", "<e " + std::string(2 * kMiB, 'n') + "=\"1\"/>", true},
-        {"tiny siblings", "<r>" + repeated("<a/>", 2 * kMiB / 4) + "</r>", true},
+        // As many as the node bound lets through, with their parent.
+        {"tiny siblings", "<r>" + repeated("<a/>", std::size_t(kMaxXmlNodes) - 1) + "</r>", true},
         {"siblings with attributes", "<r>" + repeated("<a b=\"1\" c='2'/>", 2 * kMiB / 16) + "</r>", true},
         {"a long comment", "<r><!--" + std::string(2 * kMiB, 'c') + "--></r>", true},
         {"a long CDATA", "<r><![CDATA[" + std::string(2 * kMiB, 'c') + "]]></r>", true},

@@ -8,6 +8,7 @@
 #include "protocol/TraceRedaction.h"
 #include "xml/EtAudioStreamReqXml.h"
 #include "xml/EtDataLengthXml.h"
+#include "xml/EtFileAccessXml.h"
 #include "xml/EtMicrophoneReqXml.h"
 
 #include <gtest/gtest.h>
@@ -321,4 +322,48 @@ TEST(ProtocolRecordXmlTest, SilentReadsTakeLeadingDigitsAndMatchNamesExactly)
     ASSERT_TRUE(read<EtDataChannelReqXml>("<DataChannelReq ChannelId=\"9\" LinkMode=\"1\" />", channel));
     EXPECT_EQ(channel.getChannelID(), 0);
     EXPECT_EQ(channel.getLinkMode(), 1);
+}
+
+// The extended disk format request carries what the disk load request does: the same values give
+// the same attributes, and each reads the other's element (the catalogue rows give their names and list item
+// names).
+TEST(EtDiskFormatExReqXmlTest, WritesAndReadsWhatTheDiskLoadRequestDoes)
+{
+    struct Case
+    {
+        const char *diskName;
+        int32_t fileSystemType;
+    };
+    const Case cases[] = {
+        {"sda1", 2},
+        {"", 0},
+        {"disk \"2\" & <usb>", -1},
+        {"\xe7\xa3\x81\xe7\x9b\x98", 2147483647},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.diskName);
+        EtDiskLoadReq load;
+        load.setDiskName(c.diskName);
+        load.setFileSystemType(c.fileSystemType);
+        EtDiskFormatExReq format;
+        format.setDiskName(c.diskName);
+        format.setFileSystemType(c.fileSystemType);
+        const std::string loadText = write<EtDiskLoadReqXml>(load, "Disk");
+        EXPECT_EQ(write<EtDiskFormatExReqXml>(format, "Disk"), loadText);
+        EXPECT_NE(loadText, "<Disk />\n");
+
+        EtDiskFormatExReq readBack;
+        readBack.setFileSystemType(99);
+        ASSERT_TRUE(read<EtDiskFormatExReqXml>(loadText, readBack));
+        EXPECT_EQ(readBack.getDiskName(), c.diskName);
+        EXPECT_EQ(readBack.getFileSystemType(), c.fileSystemType);
+    }
+
+    // Absent attributes read as empty text and 0, over what the record held.
+    EtDiskFormatExReq held;
+    held.setDiskName("old");
+    held.setFileSystemType(3);
+    ASSERT_TRUE(read<EtDiskFormatExReqXml>("<DiskFormatExReq />", held));
+    EXPECT_EQ(held.getDiskName(), "");
+    EXPECT_EQ(held.getFileSystemType(), 0);
 }

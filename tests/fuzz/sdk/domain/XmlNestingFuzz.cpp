@@ -1,7 +1,8 @@
 // Random bytes as a received XML text, two readers side by side: the nesting scan says how deep
 // the text nests, TinyXML parses it in the reading the element handle gives it, and the tree it
 // built is measured without recursion. A tree deeper than the scan said is a finding (the guard
-// let a text through that could run the parse's recursion out of stack), and so are a guard that
+// let a text through that could run the parse's recursion out of stack), so is one of more nodes
+// (the node bound could be passed), and so are a guard that
 // counts other levels than the scan without its cost bound, and a crash of the element handle's
 // own parse.
 
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The scan without its cost bound, so that texts the bound refuses are compared too, up to
     // a cost the run can afford (some seconds under the sanitizers).
     int said = 0;
-    const long long work = xmlParseWork(padded.c_str(), size, utf8, &said);
+    long long nodes = 0;
+    const long long work = xmlParseWork(padded.c_str(), size, utf8, &said, &nodes);
     const int guarded = xmlNestingDepth(padded.c_str(), size, kMaxXmlNesting, utf8);
     if (guarded <= kMaxXmlNesting && guarded != said) {
         std::fprintf(stderr, "the guard said %d levels, the scan without a bound %d\n", guarded, said);
@@ -39,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (built > said) {
             std::fprintf(stderr, "the scan said %d levels (%s), TinyXML built %d\n", said,
                          utf8 ? "UTF-8" : "one byte a character", built);
+            std::abort();
+        }
+        const long long builtNodes = tinyXmlNodeCount(document);
+        if (builtNodes > nodes) {
+            std::fprintf(stderr, "the scan said %lld nodes (%s), TinyXML built %lld\n", nodes,
+                         utf8 ? "UTF-8" : "one byte a character", builtNodes);
             std::abort();
         }
     }
