@@ -89,6 +89,15 @@ int32_t H264VideoPlayer::waitFor(int64_t timeStamp)
 
 int32_t H264VideoPlayer::getNextDrawTime()
 {
+    // A stream that stopped pushes nothing more, so the push no longer trims: the pool holds the
+    // same bound, or a decoder that lags would draw the frames of a stopped stream for seconds
+    // after their arrival (a live view takes a drawn picture for a stream still there). A push
+    // under way trims by itself.
+    if (liveCatchUp()) {
+        std::unique_lock<std::mutex> push(m_pushLock, std::try_to_lock);
+        if (push.owns_lock() && trimLiveBacklog() > 0 && m_queue.empty())
+            m_discard = true; // the next frames stand on the group that went
+    }
     int64_t ts = 0;
     // Analysis data alone is due at once: left waiting for a picture, a burst of it could fill
     // the queue, and then no picture would ever be let in again.

@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RunQueueWait.h"
 #include "support/TestEnv.h"
 
 #include <iostream>
@@ -478,12 +479,18 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
 
     QStringList boxes;
     qint64 boxAt = -1;
+    // The window's thread's wait for a processor from the click to the box: the machine's share
+    // of the time, taken out of the bound (a loaded machine made it 0.5 s once).
+    qint64 machineMs = 0;
+    int64_t waitAtClickNs = 0;
     QElapsedTimer clicked;
     OperatorMessage::SetHandler([&](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
                                     const QString &text) {
         boxes << text;
-        if (boxAt < 0)
+        if (boxAt < 0) {
             boxAt = clicked.elapsed();
+            machineMs = (vmtest::runQueueWaitNs() - waitAtClickNs) / 1000000;
+        }
         return true;
     });
     RegisterProgramSteps(GetStartSteps());
@@ -498,6 +505,7 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
         d->Edt_UserCode->setText(QStringLiteral("admin"));
         d->Edt_PassWard->setText(QStringLiteral("admin"));
         clicked.start();
+        waitAtClickNs = vmtest::runQueueWaitNs();
         d->ButtonOkClick();
     });
     const bool started = StartUp();
@@ -507,7 +515,8 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("另一个程序使用"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(DataFile())) << boxes[0].toStdString();
     EXPECT_FALSE(boxes[0].contains(QStringLiteral("选择正确的数据库文件"))) << boxes[0].toStdString();
-    EXPECT_LT(boxAt, 2000) << "the operator waited for the lock";
+    EXPECT_LT(boxAt - machineMs, 2000) << "the operator waited for the lock: told after " << boxAt << " ms, "
+                                       << machineMs << " ms of it the window's thread waited for a processor";
     EXPECT_TRUE(linkOffered);
     EXPECT_TRUE(released);
     EXPECT_FALSE(GetDataSystem()->InUse());

@@ -254,7 +254,7 @@ TEST_P(DBOutageTest, ServerStoppedAndStartedUnderTheRunningPoller)
 
     EXPECT_EQ(shown, (QList<qint32>{before, atStop, whileDown, after}));
     expectToldOnce(true);
-    EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms";
+    EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms" << gapAccount();
     EXPECT_TRUE(env.LogTitles().contains(QStringLiteral("TDataSystem.Connect")))
         << "the return is in the operation log";
 }
@@ -318,7 +318,7 @@ TEST_P(DBSilentHostTest, HostTakingConnectionsWithoutAnswerFreezesNothing)
     EXPECT_EQ(shown, (QList<qint32>{before, whileSilent, after}));
     expectToldOnce(true);
     EXPECT_TRUE(GetDataSystem()->Reachable());
-    EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms";
+    EXPECT_LT(maxGap, 100) << "the event loop stood still for " << maxGap << " ms" << gapAccount();
 }
 
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, DBSilentHostTest, ::testing::Values(1),

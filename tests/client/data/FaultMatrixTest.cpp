@@ -215,7 +215,7 @@ TEST_P(FaultMatrixTest, TwentySecondsUnderATenRowsASecondFeed)
     vmtest::WaitUntil([] { return false; }, 4 * TEventLiveGet::Interval);
     ticker.stop();
     EXPECT_EQ(shown, stored) << "every stored event once, in order";
-    EXPECT_LT(maxGap, 200 * vmtest::kSanitizerSlowdown) << "the event loop stood still for " << maxGap << " ms";
+    EXPECT_LT(maxGap, 200 * vmtest::kSanitizerSlowdown) << "the event loop stood still for " << maxGap << " ms" << gapAccount();
     EXPECT_GT(shownBefore, 0);
     EXPECT_EQ(int(std::count(names.begin(), names.end(), QString())), 0) << "an event without its employee";
     EXPECT_GT(photos->Photos, Rows / 2);

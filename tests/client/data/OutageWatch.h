@@ -1,7 +1,9 @@
 #pragma once
 // What the operator sees of a database that goes away, as the outage tests watch it: boxes
 // (none may hold the window), status-bar notices with when they came, the text log's lines,
-// and the longest time the event loop stood still, as a 10 ms timer of its own sees it.
+// and the longest time the event loop stood still, as a 10 ms timer of its own sees it, less the
+// time the window's thread waited for a processor within that gap (the machine's, not the
+// program's: see RunQueueWait.h).
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -11,12 +13,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <string>
 
 #include "data/ErrorBox.h"
 #include "data/TAllLog.h"
 #include "data/TTXTLog.h"
 #include "foundation/OperatorMessage.h"
 #include "platform/CodePage936.h"
+#include "support/RunQueueWait.h"
 
 namespace vmtest {
 
@@ -39,7 +43,10 @@ public:
             AllLog = new TAllLog();
         clock.start();
         ticker.setInterval(10);
-        QObject::connect(&ticker, &QTimer::timeout, [this] { maxGap = std::max(maxGap, sinceTick.restart()); });
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            meter.tick(clock.elapsed());
+            maxGap = meter.ownMs();
+        });
     }
     void Unwatch()
     {
@@ -50,7 +57,8 @@ public:
     void startMeasuring()
     {
         maxGap = 0;
-        sinceTick.start();
+        meter.reset();
+        meter.restart(clock.elapsed());
         ticker.start();
     }
     // Runs a step of the test itself (the server program's writes) outside the measure.
@@ -60,7 +68,7 @@ public:
         ticker.stop();
         auto result = step();
         if (on) {
-            sinceTick.restart();
+            meter.restart(clock.elapsed());
             ticker.start();
         }
         return result;
@@ -110,8 +118,15 @@ public:
     const QString lostText = QStringLiteral("无法连接，系统将自动重新连接。");
     const QString backText = QStringLiteral("数据库已重新连接。");
     QTimer ticker;
-    QElapsedTimer sinceTick;
+    // The longest gap between two ticks less the machine's share of it; the gap as it was and
+    // that share are in meter, for a failure's account.
     qint64 maxGap = 0;
+    StandStillMeter meter;
+    std::string gapAccount() const
+    {
+        return "; the gap was " + std::to_string(meter.ownGapMs()) + " ms, " + std::to_string(meter.ownMachineMs()) +
+               " ms of it waiting for a processor (longest gap " + std::to_string(meter.longestMs()) + " ms)";
+    }
 };
 
 } // namespace vmtest

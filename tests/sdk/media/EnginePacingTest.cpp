@@ -315,4 +315,47 @@ TEST_F(EnginePacing, ALiveViewThatCannotKeepUpDropsWholeGroupsAndSaysSo)
     unsetenv("VM_MORVANE_STDERR");
 }
 
+// A live stream that stops while the pool lags (300 ms a frame): the pushes that trimmed the
+// backlog stop with it, and a frame taken afterwards must still have arrived within the bound
+// (a live view takes a drawn picture for a stream still there); the rest goes, counted.
+TEST_F(EnginePacing, AStoppedLiveStreamLeavesNoBacklogToDraw)
+{
+    H264VideoPlayer p;
+    p.open();
+    p.setLivePlayFlag(true);
+    const std::vector<uint8_t> payload(16, 0x55);
+    const int64_t bound = int64_t(p.getMaxDelayTime()) * 1000 + H264VideoPlayer::kLiveLagUs;
+    int pushed = 0, shown = 0;
+    int64_t busyUntil = 0, worstLagAfterStop = 0;
+    const int64_t stopAt = m_clock.now() + 2000000;
+    for (int64_t end = stopAt + 5000000; m_clock.now() < end; m_clock.advance(10000)) {
+        if (m_clock.now() < stopAt && (m_clock.now() - (stopAt - 2000000)) % 40000 == 0) {
+            ++pushed;
+            // Groups of 200 ms: the push's trim leaves the newest groups queued at the stop.
+            AVData f = makeFrame(255, pushed % 5 == 1 ? 1 : 2, int64_t(pushed) * 40000, pushed, 160, 120, &payload);
+            p.pushVideoFrame(&f);
+        }
+        if (m_clock.now() < busyUntil || p.getNextDrawTime() != 0)
+            continue;
+        if (AVData *f = p.queue().takeHead()) {
+            if (m_clock.now() >= stopAt)
+                worstLagAfterStop = std::max(worstLagAfterStop, m_clock.now() - f->getTimeStamp2());
+            ++shown;
+            delete f;
+            busyUntil = m_clock.now() + 300000;
+        }
+    }
+    EXPECT_LE(worstLagAfterStop, bound) << "a frame of the stopped stream was taken that long after it arrived";
+    EXPECT_EQ(p.queueCount(), 0);
+    EXPECT_EQ(int64_t(pushed), int64_t(shown) + p.droppedFrames());
+    // The stream comes back: it starts at its next key frame, not on the group that went.
+    AVData tail = makeFrame(255, 2, int64_t(pushed + 1) * 40000, pushed + 1, 160, 120, &payload);
+    p.pushVideoFrame(&tail);
+    EXPECT_EQ(p.queueCount(), 0) << "a frame queued without the group it stands on";
+    AVData key = makeFrame(255, 1, int64_t(pushed + 2) * 40000, pushed + 2, 160, 120, &payload);
+    p.pushVideoFrame(&key);
+    EXPECT_EQ(p.queueCount(), 1);
+    p.close();
+}
+
 } // namespace
