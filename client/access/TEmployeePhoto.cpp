@@ -84,7 +84,11 @@ QString TEmployee::PhotoName() const
 
 QString TEmployee::PhotoName(int FileNameType) const
 {
-    const REmployee &e = FData.Emp;
+    return PhotoNameOf(FData.Emp, FileNameType);
+}
+
+QString TEmployee::PhotoNameOf(const REmployee &e, int FileNameType)
+{
     QString name;
     switch (FileNameType) {
     case 1: name = e.EmployeeCode; break;

@@ -81,7 +81,10 @@ void RegisterShellSteps(TStartSteps &Steps)
     Steps.Register(
         QStringLiteral("TAllControlType"), TStartStep::loadingData, 0, [] { AllControlType = new TAllControlType(); },
         TShutStep::DesUser, 0, [] { delete std::exchange(AllControlType, nullptr); });
-    Steps.OnStartUp(TStartStep::loadingStyle, 0, QStringLiteral("TFrmStypeConfig"), [] { CreateFrmStypeConfig(); });
+    Steps.OnStartUp(TStartStep::loadingStyle, 0, QStringLiteral("TFrmStypeConfig"), [] {
+        CreateFrmStypeConfig();
+        TFrmStypeConfig::Locked = [] { return CurUser && CurUser->HasLock(true); };
+    });
     // Later employee loads, the photo maintenance and long card event reads step the progress
     // window and close it at the end.
     Steps.OnStartUp(TStartStep::loadingData, 10, QStringLiteral("progress window"), [] {
@@ -91,12 +94,17 @@ void RegisterShellSteps(TStartSteps &Steps)
         TAllEmployee::OnProgressClose = close;
         TAllCardEvent::OnLoading = step;
         TAllCardEvent::OnLoadingClose = close;
+        TAllEmployee::OnJobProgress = [](qint32 done, qint32 all) { GetFrmProcess()->ShowProgress(done, all); };
     });
+    // A photo export still running is stopped and waited for before anything it was started
+    // from goes (its thread reads only its own copy of the list).
+    Steps.OnShutDown(TShutStep::Stop485, -100, QStringLiteral("photo export"), [] { TAllEmployee::StopPhotoJob(); });
     Steps.OnShutDown(TShutStep::DesDev, 0, QStringLiteral("progress window"), [] {
         TAllEmployee::OnProgress = nullptr;
         TAllEmployee::OnProgressClose = nullptr;
         TAllCardEvent::OnLoading = nullptr;
         TAllCardEvent::OnLoadingClose = nullptr;
+        TAllEmployee::OnJobProgress = nullptr;
     });
     Steps.OnStartUp(TStartStep::loadingTimeZone, 100, QStringLiteral("employee bar"),
                     [] { GetFrmStart()->ProgressBarEmp->setVisible(true); });

@@ -1,6 +1,8 @@
 // Employee photos on both engines: the database column and the photo files for every naming
 // rule, checked with ffprobe; hostile names stay inside the employee's own files; a photo file
 // that does not load is kept; a failed store answers false.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -160,14 +162,21 @@ TEST_P(EmployeePhotoTest, MaintenanceMovesPhotosAndReportsTheOnesThatDoNotLoad)
     ASSERT_TRUE(ann->EditEmpPhotox(picture(40, 30)));
 
     SetCurUser(nullptr); // nobody logged in: no right, nothing written
-    AllEmployee->Photo2File();
+    EXPECT_FALSE(AllEmployee->Photo2File());
+    EXPECT_FALSE(TAllEmployee::PhotoJobRunning());
     EXPECT_FALSE(QFile::exists(Photos + "/1.jpg"));
 
     RUser admin;
     admin.UserID = 1;
     SetCurUser(new TUser(admin));
     boxes.clear();
-    AllEmployee->Photo2File();
+    // The export runs on a thread of its own; its end is told to the caller.
+    bool ended = false;
+    ASSERT_TRUE(AllEmployee->Photo2File([&] { ended = true; }));
+    QDeadlineTimer bound(60000);
+    while (!ended && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(ended);
     EXPECT_EQ(ProbePicture(Photos + "/1.jpg"), QStringLiteral("mjpeg,40,30"));
     EXPECT_EQ(boxes.size(), 1) << "the finished message";
 
