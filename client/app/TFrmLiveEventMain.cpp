@@ -2,6 +2,7 @@
 #include "app/TFrmLiveEventMain.h"
 
 #include "app/StartUp.h"
+#include "access/TFrmFaceList.h"
 #include "app/TFrmConfig.h"
 #include "controllers/TControlStatus.h"
 #include "data/EventRoadSteps.h"
@@ -15,6 +16,7 @@
 #include "data/TUser.h"
 #include "foundation/FormMessages.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TFrmStypeConfig.h"
 #include "foundation/TFont.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
@@ -455,6 +457,11 @@ void TFrmLiveEventMain::SetLock(bool flag)
     if (flag) {
         if (CurUser)
             CurUser->SetLock(true);
+        // The windows that stay open beside this one and change something close with the lock
+        // (their commands refuse while locked in any case).
+        if (TFrmStypeConfig *editor = GetFrmStypeConfig())
+            editor->hide();
+        HideFrmFaceList();
     } else if (DoLogin(false)) {
         if (CurUser)
             CurUser->SetLock(false);
