@@ -81,10 +81,7 @@ void RegisterShellSteps(TStartSteps &Steps)
     Steps.Register(
         QStringLiteral("TAllControlType"), TStartStep::loadingData, 0, [] { AllControlType = new TAllControlType(); },
         TShutStep::DesUser, 0, [] { delete std::exchange(AllControlType, nullptr); });
-    Steps.OnStartUp(TStartStep::loadingStyle, 0, QStringLiteral("TFrmStypeConfig"), [] {
-        CreateFrmStypeConfig();
-        TFrmStypeConfig::Locked = [] { return CurUser && CurUser->HasLock(true); };
-    });
+    Steps.OnStartUp(TStartStep::loadingStyle, 0, QStringLiteral("TFrmStypeConfig"), [] { CreateFrmStypeConfig(); });
     // Later employee loads, the photo maintenance and long card event reads step the progress
     // window and close it at the end.
     Steps.OnStartUp(TStartStep::loadingData, 10, QStringLiteral("progress window"), [] {

@@ -95,6 +95,8 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
                                                                   : GetConfig()->Software().SoftwareName);
     AppExiting = false;
     SoftCanColse = false;
+    // The style editor stays open beside this window: its commands ask this window's lock.
+    TFrmStypeConfig::Locked = [] { return CurUser && CurUser->HasLock(true); };
 
     // The system button in the caption bar.
     PanelMenu = Make<TRzPanel>(cntHeader, "PanelMenu");
