@@ -276,23 +276,27 @@ def lock_run(prog, env, eventfeed, folder):
     xdotool('windowfocus', '--sync', str(editor))
     time.sleep(0.5)
     files_before = stored()
-    # An edit in the first field that takes text.
-    for _ in range(3):
-        xdotool('key', 'Tab')
+    # An edit in the field "版本:" of the first tab (its place on the test display, as
+    # editor-edited.png shows).
+    ex, ey, ew, eh = geometry(editor)
+    xdotool('mousemove', '--sync', str(ex + 375), str(ey + 303))
+    xdotool('click', '1')
     xdotool('type', '--delay', '20', 'LockedEdit')
     time.sleep(0.5)
     xr.grab(editor, os.path.join(xr.OUTDIR, 'editor-edited.png'))
+    # The main window's system menu lies under the editor: the main window comes up first.
+    xdotool('windowraise', str(main))
+    time.sleep(0.5)
     lock(p, main)
     time.sleep(1)
     if editor in top_windows(p.pid):
         xr.grab(editor, os.path.join(xr.OUTDIR, 'editor-after-lock.png'))
-        # What an operator at the locked console could do: save the edit.
+        # What anyone at the locked console could do: "保存" at the editor's bottom right.
+        xdotool('windowraise', str(editor))
         x, y, w, h = geometry(editor)
-        xdotool('windowfocus', '--sync', str(editor), check=False)
-        for _ in range(40):
-            xdotool('key', 'Tab')
-        xdotool('key', 'Return')
-        time.sleep(1)
+        xdotool('mousemove', '--sync', str(x + w - 83), str(y + h - 17))
+        xdotool('click', '1')
+        time.sleep(1.5)
         if stored() != files_before:
             fail('the style editor saved an edit while the client was locked')
         fail('the style editor stays open across the lock')
