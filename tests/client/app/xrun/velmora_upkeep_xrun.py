@@ -346,8 +346,126 @@ def main():
             admin.cursor().execute('drop database if exists %s with (force)' % pg_db)
 
 
+def door_tile(p, main, eventfeed, folder):
+    """The middle of door 1 on the map: an entry event paints its tile in the entry colour."""
+    subprocess.run([sys.executable, eventfeed, '--folder', folder, 'events', '--count', '1', '--type',
+                    str(xr.ENTRY)], check=True, stdout=subprocess.DEVNULL)
+    end = time.time() + 60
+    while time.time() < end:
+        time.sleep(1)
+        w, h, raw = xr.grab(main, os.path.join(xr.OUTDIR, 'door-%d.png' % p.pid))
+        x0, x1, _ = xr.widest_run(raw, w, h, xr.MARK)
+        tiles = xr.regions(raw, w, h, xr.MARK, (x0, x1) if x1 - x0 >= 200 else (0, 0), minimum=800)
+        # The controller's tile comes first in its row, then its doors.
+        tiles.sort()
+        if len(tiles) >= 2:
+            bx0, by0, bx1, by1 = tiles[1]
+            mx, my, _, _ = geometry(main)
+            return mx + (bx0 + bx1) // 2, my + (by0 + by1) // 2
+    fail('no door takes the entry colour on the map')
+
+
+def time_zone_editor(p, main, point):
+    """The door's menu, "开放时间...", the list, its first time zone in the editor."""
+    for index in range(1, 12):
+        keep = top_windows(p.pid)
+        move_to(*point)
+        xdotool('click', '3')
+        if not new_windows(p.pid, keep, 3):
+            fail('no menu opens on the door')
+        for _ in range(index):
+            xdotool('key', 'Down')
+            time.sleep(0.1)
+        xdotool('key', 'Return')
+        came = new_windows(p.pid, keep, 3)
+        if any(title(c).startswith('登录') for c in came):  # the door's commands ask for a login
+            login_as(p.pid, 'admin', 'admin')
+            time.sleep(1)
+            came = new_windows(p.pid, keep, 3)
+        print('  door menu item %d: %s' % (index, [title(c) for c in came]), flush=True)
+        lists = [w for w in came if title(w).startswith('开放时间')]
+        if lists:
+            break
+        for c in came:
+            xdotool('windowfocus', '--sync', str(c), check=False)
+            xdotool('key', 'Escape', check=False)
+            time.sleep(0.5)
+    else:
+        fail('no item of the door menu opens the time zone list')
+    tz_list = lists[0]
+    time.sleep(1)
+    lx, ly, lw, lh = geometry(tz_list)
+    xr.grab(tz_list, os.path.join(xr.OUTDIR, 'list-%d.png' % p.pid))
+    keep = top_windows(p.pid)
+    # The first row of the grid (its place on the test display, as list-<pid>.png shows).
+    xdotool('mousemove', '--sync', str(lx + 60), str(ly + LIST_FIRST_ROW_Y))
+    xdotool('click', '--repeat', '2', '--delay', '80', '1')
+    editors = [w for w in new_windows(p.pid, keep, 5) if title(w).startswith('编辑门的开放时间')]
+    if not editors:
+        fail('the first time zone does not open in its editor: %s' % [title(w) for w in top_windows(p.pid)])
+    return tz_list, editors[0]
+
+
+LIST_FIRST_ROW_Y = 95
+
+
 def door_tz(prog, env, eventfeed, folder):
-    fail('not written yet')
+    prepare(prog, env, eventfeed, folder, 3, 2)
+    xr.set_entry_colour(os.path.join(folder, 'config', 'EventTypeConfig.ini'))
+    db = database(eventfeed, folder)
+    zone = db.run('select ID from TDoorTime where Item = 0 order by ID').fetchone()[0]
+    db.conn.commit()
+
+    def name():
+        n = db.run('select DoorTimeName from TDoorTime where ID = %(id)s', {'id': zone}).fetchone()[0]
+        db.conn.commit()
+        return n
+    a, main_a = start_console(prog, env, 'a')
+    b, main_b = start_console(prog, env, 'b')  # both load the time zones as they are now
+    point = door_tile(a, main_a, eventfeed, folder)
+    xdotool('windowraise', str(main_a))
+    _, ed_a = time_zone_editor(a, main_a, point)
+    xdotool('windowraise', str(main_b))
+    time.sleep(0.5)
+    _, ed_b = time_zone_editor(b, main_b, point)
+
+    def save_name(p, editor, text):
+        xr.grab(editor, os.path.join(xr.OUTDIR, 'editor-%d.png' % p.pid))
+        xdotool('windowraise', str(editor))
+        xdotool('windowfocus', '--sync', str(editor))
+        ex, ey, _, _ = geometry(editor)
+        xdotool('mousemove', '--sync', str(ex + EDITOR_NAME_X), str(ey + EDITOR_NAME_Y))
+        xdotool('click', '1')
+        xdotool('key', 'ctrl+a')
+        xdotool('type', '--delay', '20', text)
+        keep = top_windows(p.pid)
+        xdotool('key', 'alt+o')  # 确定(&O)
+        return new_windows(p.pid, keep, 3)
+    save_name(a, ed_a, 'SavedByA')
+    end = time.time() + 10
+    while time.time() < end and name() != 'SavedByA':
+        time.sleep(0.3)
+    if name() != 'SavedByA':
+        fail('the first console did not save (%s)' % name())
+    if ed_a in top_windows(a.pid):
+        fail('the first console\'s editor stays open after its save')
+    boxes = save_name(b, ed_b, 'SavedByB')
+    time.sleep(1)
+    if name() != 'SavedByA':
+        fail('the second console\'s save undid the first one\'s: the row reads %s' % name())
+    if ed_b not in top_windows(b.pid):
+        fail('the second console\'s editor closed as if it saved')
+    if not boxes:
+        fail('the second console says nothing about its refused save')
+    xr.grab(boxes[0], os.path.join(xr.OUTDIR, 'refused.png'))
+    for c in boxes:
+        xdotool('windowfocus', '--sync', str(c), check=False)
+        xdotool('key', 'Return', check=False)
+    print('velmora X run (%s, doortz): the first save stays, the second over the changed row is refused'
+          % xr.ENGINE)
+
+
+EDITOR_NAME_X, EDITOR_NAME_Y = 150, 80
 
 
 if __name__ == '__main__':
