@@ -75,6 +75,8 @@ public:
     // The file name part of an employee's photo under a naming rule (characters a file name
     // cannot hold made "_"); empty when the rule gives none ("." or "..").
     static QString PhotoNameOf(const REmployee &e, int FileNameType);
+    // Another employee (not deleted) of the cache whose photo file has the name part AName.
+    const TEmployee *PhotoNameHolder(const QString &AName) const;
 
     // Rights, computed afresh (in Eval when given, else in an evaluation of their own).
     qint32 GetAccessData(qint32 ControlID, qint32 DoorAddr, const TAcsEval *Eval = nullptr) const;
