@@ -203,53 +203,70 @@ def export(prog, env, eventfeed, folder):
     xr.grab(dialog, os.path.join(xr.OUTDIR, 'options-employees.png'))
     # "数据库存为文件" below the folder row, in the column of the lists (its place on the test
     # display, as options-employees.png shows).
-    keep = top_windows(p.pid)
-    xdotool('mousemove', '--sync', str(dx + 250), str(dy + 364))
-    xdotool('click', '1')
-    came = new_windows(p.pid, keep, 10)
-    print('  after the press: %s' % [title(c) for c in came], flush=True)
-    progress = next((c for c in came if title(c).startswith('进度条')), None)
-    if not progress:
-        fail('"数据库存为文件" shows no progress')
+    def press():
+        keep = top_windows(p.pid)
+        xdotool('mousemove', '--sync', str(dx + 250), str(dy + 364))
+        xdotool('click', '1')
+        came = new_windows(p.pid, keep, 10 * xr.slowdown(prog))
+        progress = next((c for c in came if title(c).startswith('进度条')), None)
+        if not progress:
+            fail('"数据库存为文件" shows no progress: %s' % [title(c) for c in came])
+        return progress
 
-    # The clock while the export runs.
+    # 1. A whole export: the status bar clock keeps changing until its end, every photo written.
     photos = os.path.join(folder, 'Photo')
-    last, since, longest, changes = None, time.time(), 0.0, 0
-    end = time.time() + 2.5
-    while time.time() < end:
+    progress = press()
+    keep = top_windows(p.pid)
+    last, since, longest, changes, grabs = None, time.time(), 0.0, 0, 0
+    end = time.time() + 120 * xr.slowdown(prog)
+    while time.time() < end and progress in top_windows(p.pid):
         strip = status_strip(main)
         now = time.time()
+        grabs += 1
         if strip != last:
             changes += last is not None
             last, since = strip, now
         longest = max(longest, now - since)
-        time.sleep(0.2)
+    if progress in top_windows(p.pid):
+        fail('the export did not end')
     written = len(os.listdir(photos)) if os.path.isdir(photos) else 0
-    print('  during the export: clock changed %d times, longest still %.1f s, %d files written'
-          % (changes, longest, written), flush=True)
-    if longest > STILL_LIMIT * xr.slowdown(prog) or changes == 0:
+    print('  the export: %d pictures of the status bar, clock changed %d times, longest still %.1f s, '
+          '%d files' % (grabs, changes, longest, written), flush=True)
+    if longest > STILL_LIMIT * xr.slowdown(prog) or (grabs > 2 and changes == 0):
         fail('the status bar clock stood still for %.1f s during the export' % longest)
-    if written >= EMPLOYEES:
-        fail('the export ended before the close could meet it (%d files): make it longer' % written)
+    if written != EMPLOYEES:
+        fail('%d photo files written, wanted %d' % (written, EMPLOYEES))
+    for name in os.listdir(photos):
+        with open(os.path.join(photos, name), 'rb') as f:
+            if f.read() != photo:
+                fail('%s is not the photo written whole' % name)
+    # Its closing message ("finished").
+    for c in new_windows(p.pid, keep, 10):
+        if c != dialog:
+            xdotool('windowfocus', '--sync', str(c), check=False)
+            xdotool('key', 'Return', check=False)
+            time.sleep(0.5)
 
-    # The dialog goes, then the console closes while the export still runs.
+    # 2. Another export; the dialog goes and the console closes while it runs.
+    xdotool('windowraise', str(dialog))
+    time.sleep(0.5)
+    progress = press()
     xdotool('windowfocus', '--sync', str(dialog), check=False)
     xdotool('key', 'Escape', check=False)
-    time.sleep(0.5)
+    time.sleep(0.3)
     if dialog in top_windows(p.pid):
         fail('the options dialog does not close during the export')
-    if any(title(w) == title(main) and w != main for w in top_windows(p.pid)):
-        fail('the export ended before the close could meet it (its message shows): make it longer')
+    if progress not in top_windows(p.pid):
+        fail('the export ended before the close could meet it: make it longer')
     close_console(p, main, 'the close during the export')
     out = xr.output(p)
     for bad in ('bad_function_call', 'terminate called', 'AddressSanitizer', 'ThreadSanitizer'):
         if bad in out:
             fail('the close during the export: %s\n%s' % (bad, out))
-    # Every file it wrote is a whole JPEG.
     for name in os.listdir(photos):
         with open(os.path.join(photos, name), 'rb') as f:
             if f.read() != photo:
-                fail('%s is not the photo written whole' % name)
+                fail('%s is not whole after the close' % name)
     print('velmora X run (%s, export): %d photos, the clock kept going, the close during the export ended with 0'
           % (xr.ENGINE, EMPLOYEES))
 
@@ -313,8 +330,10 @@ def main():
     display = os.environ.get('VELMORA_TEST_DISPLAY')
     if not display:
         fail('VELMORA_TEST_DISPLAY is not set: run the tests through ./test.sh (scripts/testenv starts Xvfb)')
-    shutil.rmtree(outdir, ignore_errors=True)
     os.makedirs(outdir, exist_ok=True)
+    for old in os.listdir(outdir):  # an earlier run's pictures and logs (the folder is this run's own)
+        path = os.path.join(outdir, old)
+        shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
     folder = tempfile.mkdtemp(prefix='velmora-upkeep-')
     runtime = tempfile.mkdtemp(prefix='velmora-upkeep-rt-')
     os.chmod(runtime, 0o700)
