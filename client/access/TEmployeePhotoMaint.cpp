@@ -250,8 +250,9 @@ bool TAllEmployee::PhotoJobRunning()
 
 void TAllEmployee::StopPhotoJob()
 {
-    if (photoJob)
-        photoJob->Stop();
+    if (!photoJob)
+        return;
+    photoJob->Stop();
     photoJob.reset();
     if (OnProgressClose)
         OnProgressClose();
