@@ -21,6 +21,7 @@
 TAllEmployee *AllEmployee = nullptr;
 TAllEmployee::TOnLoading TAllEmployee::OnProgress;
 std::function<void()> TAllEmployee::OnProgressClose;
+TAllEmployee::TOnLoading TAllEmployee::OnJobProgress;
 
 // TEmployeeDown
 

@@ -5,6 +5,7 @@
 // Lookups by ID, card and code; the reload of one employee by card; the duplicate checks;
 // adding and deleting employees; the photo maintenance.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,6 +24,20 @@ class TColumns;
 class TMDCard;
 class TVTVModel;
 class TVirtualNode;
+
+// The file names of one photo export: each is written at most once per run. Take answers the
+// name part for an employee (empty, with the reason in Why, when the rule gives none, under the
+// card naming when he has no card, or when an earlier employee of the run took the name).
+class TPhotoNames
+{
+public:
+    explicit TPhotoNames(int FileNameType) : FType(FileNameType) {}
+    QString Take(const REmployee &e, QString &Why);
+
+private:
+    int FType;
+    QHash<QString, QString> FTaken; // name -> "ID code" of the employee written under it
+};
 
 // A list of employee references with the lookups; frees nothing.
 class TEmployeeDown : public TBListClass<TEmployee *>
@@ -129,10 +144,16 @@ public:
     // Photo maintenance (TEmployeePhotoMaint.cpp). The first three need the right
     // "EditEmployee"; progress through OnLoadingEmp above 1000 employees (100 files).
     // Photo2File writes the photo in memory, or the database row's when none is loaded, as
-    // JPEG under the file name of the settings (of Where: another folder and naming rule);
-    // false, with a message naming the employees, when some could not be written.
-    bool Photo2File();
-    bool Photo2File(const REmpPhotoDir &Where);
+    // JPEG under the file name of the settings (of Where: another folder and naming rule). It
+    // runs on a thread and a connection of its own (the window keeps drawing), its progress
+    // through OnJobProgress whatever the count; true when it started. At the end a message
+    // names the employees not written and why (else the "finished" question), then Finished
+    // runs. One export at a time; the shut-down stops a running one (StopPhotoJob).
+    bool Photo2File(std::function<void()> Finished = {});
+    bool Photo2File(const REmpPhotoDir &Where, std::function<void()> Finished = {});
+    // An export runs; stops it (a photo under way is written whole) and waits for its thread.
+    static bool PhotoJobRunning();
+    static void StopPhotoJob();
     void Photo2DB();
     // The report text ("num:" count, then the employees); also shown in a message box.
     QString TestDBPhoto();
@@ -144,6 +165,9 @@ public:
     // Progress of later loads and of the photo maintenance (the progress window), then Close.
     static TOnLoading OnProgress;
     static std::function<void()> OnProgressClose;
+    // Progress of a job on a thread of its own (done of All), stepped from the event loop; the
+    // window it shows must not turn the event loop itself. Close as above.
+    static TOnLoading OnJobProgress;
     TOnEmpChange OnEmpChange;
     bool isLoading() const { return FisLoading; }
     TMDCard *card() const;

@@ -72,6 +72,11 @@ public:
     QString EmpPhotofile2() const;
     QString PhotoName() const;
     QString PhotoName(int FileNameType) const;
+    // The file name part of an employee's photo under a naming rule (characters a file name
+    // cannot hold made "_"); empty when the rule gives none ("." or "..").
+    static QString PhotoNameOf(const REmployee &e, int FileNameType);
+    // Another employee (not deleted) of the cache whose photo file has the name part AName.
+    const TEmployee *PhotoNameHolder(const QString &AName) const;
 
     // Rights, computed afresh (in Eval when given, else in an evaluation of their own).
     qint32 GetAccessData(qint32 ControlID, qint32 DoorAddr, const TAcsEval *Eval = nullptr) const;
@@ -93,6 +98,9 @@ public:
 
     // Changes (the database first; the record only on result code 0).
     bool EditEmp(const REmpData &AData);
+    // The editor's store: only while the row still holds ARead (read when the editor opened);
+    // ACode gets the data module's result code (3: changed by another console since).
+    bool EditEmp(const REmpData &AData, const REmployee &ARead, int &ACode);
     bool EditAcs(qint32 AcsID);
     bool EditAcs(const TAcsItemList &acs);
     bool EditDept(qint32 DeptID);
@@ -123,6 +131,7 @@ public:
     TMDCard *card() const;
 
 private:
+    bool EditEmp(const REmpData &AData, const REmployee *ARead, int &ACode);
     friend class TAllEmployee;
     // The tracker around a change marked for it.
     template <class F> bool change(bool track, F &&store);

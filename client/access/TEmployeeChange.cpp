@@ -48,13 +48,25 @@ template <class F> bool TEmployee::change(bool track, F &&store)
 
 bool TEmployee::EditEmp(const REmpData &AData)
 {
+    int code = 0;
+    return EditEmp(AData, nullptr, code);
+}
+
+bool TEmployee::EditEmp(const REmpData &AData, const REmployee &ARead, int &ACode)
+{
+    return EditEmp(AData, &ARead, ACode);
+}
+
+bool TEmployee::EditEmp(const REmpData &AData, const REmployee *ARead, int &ACode)
+{
     FData.Emp.TimeStamp = DateTimeValue::Now();
     return change(true, [&](REmpData &d) {
         REmpData n = AData;
         n.Emp.EmployeeID = FData.Emp.EmployeeID;
         n.Emp.index = FData.Emp.index;
         n.Emp.TimeStamp = FData.Emp.TimeStamp;
-        if (card()->EditEmployee(n.Emp) != 0)
+        ACode = ARead ? card()->EditEmployee(n.Emp, *ARead) : card()->EditEmployee(n.Emp);
+        if (ACode != 0)
             return false;
         n.Image = d.Image, n.Image2 = d.Image2;
         d = n;

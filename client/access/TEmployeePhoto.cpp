@@ -84,7 +84,11 @@ QString TEmployee::PhotoName() const
 
 QString TEmployee::PhotoName(int FileNameType) const
 {
-    const REmployee &e = FData.Emp;
+    return PhotoNameOf(FData.Emp, FileNameType);
+}
+
+QString TEmployee::PhotoNameOf(const REmployee &e, int FileNameType)
+{
     QString name;
     switch (FileNameType) {
     case 1: name = e.EmployeeCode; break;
@@ -116,11 +120,41 @@ QString TEmployee::EmpPhotofile2() const
     return name.isEmpty() ? QString() : dir + u'/' + name + QStringLiteral(".jpg");
 }
 
+const TEmployee *TEmployee::PhotoNameHolder(const QString &AName) const
+{
+    if (!AllEmployee)
+        return nullptr;
+    const int type = GetConfig()->EmpPhotoDir().FileNameType;
+    std::shared_lock lock(AllEmployee->Lock());
+    for (int i = 0; i < AllEmployee->Count(); ++i) {
+        const TEmployee *e = AllEmployee->Items(i);
+        if (e && e != this && !e->Emp().Deleted && e->Emp().EmployeeID != Emp().EmployeeID &&
+            PhotoNameOf(e->Emp(), type) == AName)
+            return e;
+    }
+    return nullptr;
+}
+
 bool TEmployee::storePhotoFile(const QImage &Picture, TEmpPhoto &photo, const QString &file)
 {
     const QString name = PhotoName();
     if (name.isEmpty() || file.isEmpty())
         return false;
+    // Under the card naming an employee without a card has no file of his own ("0" is everyone's).
+    const QString card = FData.Emp.CardNo.trimmed();
+    if (GetConfig()->EmpPhotoDir().FileNameType == 3 && (card.isEmpty() || card == QLatin1String("0"))) {
+        ShowErrorBox(GetAppLanguage()->LanguageStr(QStringLiteral("PhotoNoCardSave"),
+                                                   QStringLiteral("人员没有卡号，照片文件无法以卡号命名，照片未保存。")));
+        return false;
+    }
+    // A file name another employee's photo has too (one name, card or ID card number): his file
+    // is neither overwritten nor removed.
+    if (const TEmployee *other = PhotoNameHolder(name)) {
+        ShowErrorBox(GetAppLanguage()->LanguageStr(QStringLiteral("PhotoFileTaken"),
+                                                   QStringLiteral("照片文件名已属于另一人员，照片未保存：")) +
+                     QStringLiteral("\r%1.jpg: %2 %3").arg(name).arg(other->Emp().EmployeeID).arg(other->Emp().EmployeeCode));
+        return false;
+    }
     removeOwnFiles(QFileInfo(file).absolutePath(), name);
     if (Picture.isNull()) {
         photo.Clear();

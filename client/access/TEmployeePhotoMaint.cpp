@@ -5,11 +5,16 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include "access/AccessLog.h"
 #include "access/TAllEmployee.h"
 #include "data/ErrorBox.h"
 #include "data/TMDCard.h"
+#include "data/TReadThread.h"
 #include "data/TUser.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
@@ -80,20 +85,187 @@ QString writePhotoFile(const QByteArray &bytes, const QString &dir, const QStrin
     return QString();
 }
 
-void finished()
+void askFinished()
 {
     GetAppLanguage()->AskToDoFinish(QString(), QString());
 }
 } // namespace
 
-bool TAllEmployee::Photo2File()
+QString TPhotoNames::Take(const REmployee &e, QString &Why)
 {
-    return Photo2File(GetConfig()->EmpPhotoDir());
+    TFormLang *lang = GetAppLanguage();
+    Why.clear();
+    if (FType == 3 && (e.CardNo.trimmed().isEmpty() || e.CardNo.trimmed() == QLatin1String("0"))) {
+        Why = lang->LanguageStr(QStringLiteral("PhotoNoCard"), QStringLiteral("没有卡号"));
+        return QString();
+    }
+    const QString name = TEmployee::PhotoNameOf(e, FType);
+    if (name.isEmpty()) {
+        Why = lang->LanguageStr(QStringLiteral("PhotoNoName"), QStringLiteral("没有文件名"));
+        return QString();
+    }
+    const QString who = QStringLiteral("%1 %2").arg(e.EmployeeID).arg(e.EmployeeCode);
+    if (const auto it = FTaken.constFind(name); it != FTaken.cend()) {
+        Why = lang->LanguageStr(QStringLiteral("PhotoNameTaken"), QStringLiteral("文件名已属于人员")) +
+              QStringLiteral(" %1 (%2.jpg)").arg(it.value(), name);
+        return QString();
+    }
+    FTaken.insert(name, who);
+    return name;
 }
 
-bool TAllEmployee::Photo2File(const REmpPhotoDir &Where)
+namespace {
+// One employee of an export as the list held him when it started: the export reads nothing
+// of the cache afterwards, so the cache may change or go meanwhile.
+struct RPhotoJobItem
 {
-    if (!mayEditEmployees())
+    REmployee Emp;
+    QByteArray Bytes; // the photo in memory; empty: read from the row
+};
+
+// An export on a reader thread of its own: the event loop steps the progress every 100 ms and
+// takes the outcome at the end.
+class TPhotoJob : public QObject
+{
+public:
+    struct RState
+    {
+        std::atomic<int> Done{0};
+        std::atomic<bool> Stop{false};
+        // Written by the reader's thread, read on the user-interface thread once the read was
+        // handed back.
+        QStringList Failed, Logged;
+        int Written = 0;
+    };
+
+    TPhotoJob(QList<RPhotoJobItem> Items, const REmpPhotoDir &Where, TDataSystem *System,
+              std::function<void()> Finished)
+        : FAll(int(Items.size())), FReader(QStringLiteral("photo export"), System), FFinished(std::move(Finished))
+    {
+        FTick.setInterval(100);
+        connect(&FTick, &QTimer::timeout, this, [this] { step(); });
+        QString dir = Where.FileDir;
+        dir.replace(u'\\', u'/');
+        if (dir.isEmpty())
+            dir = QStringLiteral(".");
+        FReader.Read(
+            [state = FState, items = std::move(Items), dir, type = int(Where.FileNameType)](TReadThread::RModules &m) {
+                TPhotoNames names(type);
+                for (const RPhotoJobItem &it : items) {
+                    if (state->Stop)
+                        break;
+                    const REmployee &e = it.Emp;
+                    const QString who = QStringLiteral("%1 %2").arg(e.EmployeeID).arg(e.EmployeeCode);
+                    QByteArray bytes = it.Bytes;
+                    if (bytes.isEmpty() && m.Card.GetEmpPhoto(e.EmployeeID, bytes) != 0) {
+                        state->Failed << who + QStringLiteral(": database");
+                        ++state->Done;
+                        continue;
+                    }
+                    if (!bytes.isEmpty()) {
+                        QString why;
+                        const QString name = names.Take(e, why);
+                        if (name.isEmpty())
+                            state->Failed << who + QStringLiteral(": ") + why;
+                        else if (why = writePhotoFile(bytes, dir, name); why.isEmpty())
+                            ++state->Written;
+                        else {
+                            state->Logged << QStringLiteral("Photo of employee %1 was not written: %2")
+                                                 .arg(e.EmployeeID)
+                                                 .arg(why);
+                            state->Failed << who + QStringLiteral(": ") + why;
+                        }
+                    }
+                    ++state->Done;
+                }
+                return true;
+            },
+            [this](bool) { finish(); });
+        step();
+        FTick.start();
+    }
+    ~TPhotoJob() override
+    {
+        // The reader cuts a statement under way and waits for its thread; no outcome follows.
+        FState->Stop = true;
+    }
+    void Stop() { FState->Stop = true; }
+
+private:
+    void step()
+    {
+        if (TAllEmployee::OnJobProgress && FAll > 0)
+            TAllEmployee::OnJobProgress(std::max(1, std::min<int>(FState->Done, FAll)), FAll);
+    }
+    void finish();
+
+    int FAll;
+    std::shared_ptr<RState> FState = std::make_shared<RState>();
+    QTimer FTick;
+    TReadThread FReader;
+    std::function<void()> FFinished;
+};
+
+std::unique_ptr<TPhotoJob> photoJob;
+
+void TPhotoJob::finish()
+{
+    FTick.stop();
+    step();
+    if (TAllEmployee::OnProgressClose)
+        TAllEmployee::OnProgressClose();
+    const std::shared_ptr<RState> state = FState;
+    const std::function<void()> finished = std::move(FFinished);
+    // The job is over before the message: the close of the console no longer waits for it. It
+    // goes once its reader has handed back (this runs inside that hand-back).
+    photoJob.release()->deleteLater();
+    for (const QString &line : state->Logged)
+        AccessLog(line);
+    if (state->Failed.isEmpty()) {
+        askFinished();
+    } else {
+        constexpr int kListed = 20;
+        TFormLang *lang = GetAppLanguage();
+        QString text = lang->LanguageStr(QStringLiteral("Photo2FileErr"), QStringLiteral("照片未能存为文件：")) +
+                       QString::number(state->Failed.size()) + u'\r' +
+                       lang->LanguageStr(QStringLiteral("Photo2FileOk"), QStringLiteral("已存为文件：")) +
+                       QString::number(state->Written);
+        for (int i = 0; i < std::min<int>(kListed, state->Failed.size()); ++i)
+            text += u'\r' + state->Failed.at(i);
+        if (state->Failed.size() > kListed)
+            text += QStringLiteral("\r...");
+        for (const QString &f : state->Failed)
+            AccessLog(QStringLiteral("Photo export: not written %1").arg(f));
+        ShowErrorBox(text);
+    }
+    if (finished)
+        finished();
+}
+} // namespace
+
+bool TAllEmployee::PhotoJobRunning()
+{
+    return photoJob != nullptr;
+}
+
+void TAllEmployee::StopPhotoJob()
+{
+    if (!photoJob)
+        return;
+    photoJob->Stop();
+    photoJob.reset();
+    if (OnProgressClose)
+        OnProgressClose();
+}
+
+bool TAllEmployee::Photo2File(std::function<void()> Finished)
+{
+    return Photo2File(GetConfig()->EmpPhotoDir(), std::move(Finished));
+}
+
+bool TAllEmployee::Photo2File(const REmpPhotoDir &Where, std::function<void()> Finished)
+{
+    if (photoJob || !mayEditEmployees())
         return false;
     QString dir = Where.FileDir;
     dir.replace(u'\\', u'/');
@@ -106,54 +278,16 @@ bool TAllEmployee::Photo2File(const REmpPhotoDir &Where)
                      u'\r' + dir);
         return false;
     }
-    QList<TEmployee *> all;
+    QList<RPhotoJobItem> items;
     {
         std::shared_lock lock(FLock);
-        all = FItems;
+        items.reserve(FItems.size());
+        for (TEmployee *e : std::as_const(FItems))
+            if (e && !e->Emp().Deleted)
+                items.append({e->Emp(), jpegOf(e->EmpPhoto())});
     }
-    // Each failure as "ID code: why", for the message at the end.
-    QStringList failed;
-    int written = 0;
-    {
-        Progress progress(int(all.size()), kEmployeesForProgress);
-        for (TEmployee *e : all) {
-            progress.Step();
-            if (!e || e->Emp().Deleted)
-                continue;
-            // The photo in memory, or the row's photo when it was not loaded yet.
-            QByteArray bytes = jpegOf(e->EmpPhoto());
-            if (bytes.isEmpty() && card()->GetEmpPhoto(e->Emp().EmployeeID, bytes) != 0) {
-                failed << QStringLiteral("%1 %2: %3").arg(e->Emp().EmployeeID).arg(e->Emp().EmployeeCode,
-                                                                               QStringLiteral("database"));
-                continue;
-            }
-            if (bytes.isEmpty())
-                continue;
-            const QString why = writePhotoFile(bytes, dir, e->PhotoName(Where.FileNameType));
-            if (why.isEmpty()) {
-                ++written;
-                continue;
-            }
-            AccessLog(QStringLiteral("Photo of employee %1 was not written: %2").arg(e->Emp().EmployeeID).arg(why));
-            failed << QStringLiteral("%1 %2: %3").arg(e->Emp().EmployeeID).arg(e->Emp().EmployeeCode, why);
-        }
-    }
-    if (failed.isEmpty()) {
-        finished();
-        return true;
-    }
-    constexpr int kListed = 20;
-    TFormLang *lang = GetAppLanguage();
-    QString text = lang->LanguageStr(QStringLiteral("Photo2FileErr"), QStringLiteral("照片未能存为文件：")) +
-                   QString::number(failed.size()) + u'\r' +
-                   lang->LanguageStr(QStringLiteral("Photo2FileOk"), QStringLiteral("已存为文件：")) +
-                   QString::number(written);
-    for (int i = 0; i < std::min<int>(kListed, failed.size()); ++i)
-        text += u'\r' + failed.at(i);
-    if (failed.size() > kListed)
-        text += QStringLiteral("\r...");
-    ShowErrorBox(text);
-    return false;
+    photoJob = std::make_unique<TPhotoJob>(std::move(items), Where, card()->DataSystem(), std::move(Finished));
+    return true;
 }
 
 void TAllEmployee::Photo2DB()
@@ -176,7 +310,7 @@ void TAllEmployee::Photo2DB()
                 AccessLog(QStringLiteral("Photo of employee %1 could not be stored").arg(e->Emp().EmployeeID));
         }
     }
-    finished();
+    askFinished();
 }
 
 QString TAllEmployee::TestDBPhoto()

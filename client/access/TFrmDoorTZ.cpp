@@ -23,6 +23,7 @@
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TPublicFun.h"
+#include "foundation/TPublicObject.h"
 #include "foundation/TPublicObjectUI.h"
 #include "foundation/TVirtualStringTree.h"
 
@@ -168,6 +169,9 @@ void TFrmDoorTZ::showEvent(QShowEvent *e)
 
 void TFrmDoorTZ::RefreshInfo()
 {
+    // The rows as the table holds them now, not the copies loaded at start.
+    if (Door && AllDoorTimer)
+        AllDoorTimer->ReloadDoor(Door->Data().DoorID);
     ShowDoorTZ(Door);
 }
 
@@ -302,7 +306,10 @@ void TFrmEditDoorTime::showEvent(QShowEvent *e)
     setWindowTitle(GetAppLanguage()->GetLanguageStr(327));
     if (DoorTime) {
         setWindowTitle(GetAppLanguage()->GetLanguageStr(328));
-        ShowRecord(DoorTime->Data());
+        // The row as the table holds it now (another console may have saved it meanwhile).
+        DoorTime->Reload();
+        FRead = DoorTime->Data();
+        ShowRecord(FRead);
     }
 }
 
@@ -362,8 +369,16 @@ void TFrmEditDoorTime::BitBtn_OKClick()
         return;
     if (!TPublicObjectUI::CheckTime(r.FromTime, r.ToTime))
         return;
-    if (!DoorTime || !DoorTime->EditDoorTimer(r))
+    if (!DoorTime)
         return;
+    if (const int code = DoorTime->EditDoorTimer(r, FRead); code != 0) {
+        TPublicObject::DoTRSI(TRSI(code));
+        // Changed by another console: the next save starts from the row as it is now, and what
+        // was typed stays to be saved over it knowingly.
+        if (code == 3 && DoorTime->Reload() == 0)
+            FRead = DoorTime->Data();
+        return;
+    }
     accept();
     if (!GetConfig()->RunConfig().PullCmd || !KVControl || !Door)
         return;

@@ -76,6 +76,8 @@ protected:
     virtual void ShowRecord(const RDoorTimer &r);
     virtual void ShowIdentify(bool AShow);
     QWidget *Body;
+    // The row as the editor read it when it opened: a save over a row changed since is refused.
+    RDoorTimer FRead;
 };
 
 class TFrmEdit32DoorTime : public TFrmEditDoorTime

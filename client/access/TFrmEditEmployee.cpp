@@ -27,6 +27,7 @@
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
 #include "foundation/TFormLang.h"
+#include "foundation/TPublicObject.h"
 #include "foundation/TPublicObjectUI.h"
 
 std::function<QString(int)> TFrmEditEmployee::CameraCapture;
@@ -263,6 +264,11 @@ void TFrmEditEmployee::showEvent(QShowEvent *e)
         if (AllShowDoor)
             AllShowDoor->ShowInCBox(true, false, c);
     });
+    // The row as the table holds it now (another console may have saved it meanwhile).
+    if (Employee) {
+        Employee->RefreshEmpFrmDB();
+        FRead = Employee->Data().Emp;
+    }
     ShowEmployee();
     const bool esd = GetConfig()->OEMConfig().UseESD;
     EditNote2->setEnabled(!esd && BitBtn_OK->isEnabled());
@@ -355,8 +361,17 @@ void TFrmEditEmployee::BitBtn_OKClick()
     if (AllEmployee->CheckCode(true, id, r.Emp.EmployeeCode) || AllEmployee->CheckPersonCode(true, id, r.Emp.PersonCode))
         return;
     if (Employee) {
-        if (!Employee->EditEmp(r))
+        int code = 0;
+        if (!Employee->EditEmp(r, FRead, code)) {
+            if (code == 3) {
+                // Changed by another console: refused; the next save starts from the row as it
+                // is now, what was typed stays to be saved over it knowingly.
+                TPublicObject::DoTRSI(TRSI(code));
+                Employee->RefreshEmpFrmDB();
+                FRead = Employee->Data().Emp;
+            }
             return;
+        }
     } else {
         if (!AllEmployee->AddEmployee(r))
             return;

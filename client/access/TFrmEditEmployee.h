@@ -71,6 +71,9 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void BitBtn_OKClick() override;
+    // The employee's row as read when the editor opened: a save over a row changed since is
+    // refused.
+    REmployee FRead;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

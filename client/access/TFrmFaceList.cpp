@@ -8,6 +8,7 @@
 #include "access/TAllEmployee.h"
 #include "access/TFace.h"
 #include "controllers/TKVControl.h"
+#include "data/TUser.h"
 #include "foundation/OperatorMessage.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TConfig.h"
@@ -196,6 +197,8 @@ void TFrmFaceList::FillGrids()
 
 void TFrmFaceList::ButtonSaveClick()
 {
+    if (CurUser && CurUser->HasLock(true))
+        return;
     const QString caption = GetConfig()->Software().SoftwareName;
     const QList<XF_RFace> faces = Face ? Face->FaceList() : QList<XF_RFace>();
     LastResult = RFaceMergeResult();
@@ -205,6 +208,8 @@ void TFrmFaceList::ButtonSaveClick()
                             QLatin1Char('\n') + (plan.isEmpty() ? QStringLiteral("-") : plan.Text());
         if (plan.isEmpty() ||
             OperatorMessage::Show(OperatorMessage::Icon::Question, OperatorMessage::Buttons::YesNo, caption, ask)) {
+            if (CurUser && CurUser->HasLock(true))
+                return;
             const int parts = int(MVTV->Model()->RootNodeCount() + VTV2->Model()->RootNodeCount());
             int done = 0;
             ProgressBar->SetPercent(0);
@@ -213,7 +218,7 @@ void TFrmFaceList::ButtonSaveClick()
             BitBtn_OK->setVisible(false);
             isBreak = false;
             LastResult = RunFaceMerge(
-                faces, *AllEmployee, [this] { return isBreak; },
+                faces, *AllEmployee, [this] { return isBreak || (CurUser && CurUser->Lock()); },
                 [&] {
                     ++done;
                     ProgressBar->SetPercent(parts > 0 ? std::min(100, done * 100 / parts) : 100);
@@ -250,6 +255,14 @@ void ForgetFaceControl(TKVControl *AControl)
         frmFaceList->hide();
         frmFaceList->FaceControl = nullptr;
         frmFaceList->Face = nullptr;
+    }
+}
+
+void HideFrmFaceList()
+{
+    if (frmFaceList) {
+        frmFaceList->isBreak = true;
+        frmFaceList->hide();
     }
 }
 

@@ -43,5 +43,7 @@ protected:
 
 TFrmFaceList *GetFrmFaceList();
 void FreeFrmFaceList();
+// Hides the dialog when it exists and asks a merge under way to stop (the client locks).
+void HideFrmFaceList();
 // A face controller going away: the dialog lets go of it and its face client.
 void ForgetFaceControl(TKVControl *AControl);

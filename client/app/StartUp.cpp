@@ -91,12 +91,17 @@ void RegisterShellSteps(TStartSteps &Steps)
         TAllEmployee::OnProgressClose = close;
         TAllCardEvent::OnLoading = step;
         TAllCardEvent::OnLoadingClose = close;
+        TAllEmployee::OnJobProgress = [](qint32 done, qint32 all) { GetFrmProcess()->ShowProgress(done, all); };
     });
+    // A photo export still running is stopped and waited for before anything it was started
+    // from goes (its thread reads only its own copy of the list).
+    Steps.OnShutDown(TShutStep::Stop485, -100, QStringLiteral("photo export"), [] { TAllEmployee::StopPhotoJob(); });
     Steps.OnShutDown(TShutStep::DesDev, 0, QStringLiteral("progress window"), [] {
         TAllEmployee::OnProgress = nullptr;
         TAllEmployee::OnProgressClose = nullptr;
         TAllCardEvent::OnLoading = nullptr;
         TAllCardEvent::OnLoadingClose = nullptr;
+        TAllEmployee::OnJobProgress = nullptr;
     });
     Steps.OnStartUp(TStartStep::loadingTimeZone, 100, QStringLiteral("employee bar"),
                     [] { GetFrmStart()->ProgressBarEmp->setVisible(true); });

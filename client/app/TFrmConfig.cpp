@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -372,17 +373,20 @@ void TFrmConfig::EmpPhotoFrmChange()
 
 void TFrmConfig::ButtonDB2FileClick()
 {
-    if (!AllEmployee)
+    if (!AllEmployee || TAllEmployee::PhotoJobRunning())
         return;
     // The folder and naming rule shown here, saved or not: the operator sees where the files go.
     REmpPhotoDir where = GetConfig()->EmpPhotoDir();
     where.FileNameType = quint8(std::max(0, EmpPhotofileName->currentIndex()));
     where.FileDir = EmpPhotoDir->text().trimmed();
+    // The export runs on a thread of its own; the button waits for its end.
     ButtonDB2File->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    AllEmployee->Photo2File(where);
-    QApplication::restoreOverrideCursor();
-    ButtonDB2File->setEnabled(true);
+    QPointer<TRzButton> button(ButtonDB2File);
+    if (!AllEmployee->Photo2File(where, [button] {
+            if (button)
+                button->setEnabled(true);
+        }))
+        ButtonDB2File->setEnabled(true);
 }
 
 void TFrmConfig::LoadConfig()

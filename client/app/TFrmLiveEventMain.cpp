@@ -2,6 +2,7 @@
 #include "app/TFrmLiveEventMain.h"
 
 #include "app/StartUp.h"
+#include "access/TFrmFaceList.h"
 #include "app/TFrmConfig.h"
 #include "controllers/TControlStatus.h"
 #include "data/EventRoadSteps.h"
@@ -15,6 +16,7 @@
 #include "data/TUser.h"
 #include "foundation/FormMessages.h"
 #include "foundation/TAllStype.h"
+#include "foundation/TFrmStypeConfig.h"
 #include "foundation/TFont.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TLangType.h"
@@ -93,6 +95,8 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
                                                                   : GetConfig()->Software().SoftwareName);
     AppExiting = false;
     SoftCanColse = false;
+    // The style editor stays open beside this window: its commands ask this window's lock.
+    TFrmStypeConfig::Locked = [] { return CurUser && CurUser->HasLock(true); };
 
     // The system button in the caption bar.
     PanelMenu = Make<TRzPanel>(cntHeader, "PanelMenu");
@@ -455,6 +459,11 @@ void TFrmLiveEventMain::SetLock(bool flag)
     if (flag) {
         if (CurUser)
             CurUser->SetLock(true);
+        // The windows that stay open beside this one and change something close with the lock
+        // (their commands refuse while locked in any case).
+        if (TFrmStypeConfig *editor = GetFrmStypeConfig())
+            editor->hide();
+        HideFrmFaceList();
     } else if (DoLogin(false)) {
         if (CurUser)
             CurUser->SetLock(false);

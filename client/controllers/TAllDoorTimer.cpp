@@ -22,6 +22,51 @@ bool TDoorTimer::EditDoorTimer(const RDoorTimer &AData, TMDHardware *Hardware)
     return EditData((Hardware ? Hardware : GetMDHardware())->EditDoorTime(AData), AData);
 }
 
+namespace {
+// Writes a time zone's record under the list's lock: the access evaluation reads it on other threads.
+void setRecord(TDoorTimer *t, const RDoorTimer &r)
+{
+    if (AllDoorTimer) {
+        std::unique_lock lock(AllDoorTimer->Lock());
+        t->SetData(r);
+    } else {
+        t->SetData(r);
+    }
+}
+} // namespace
+
+int TDoorTimer::EditDoorTimer(const RDoorTimer &AData, const RDoorTimer &ARead, TMDHardware *Hardware)
+{
+    const int code = (Hardware ? Hardware : GetMDHardware())->EditDoorTime(AData, ARead);
+    if (code == 0)
+        setRecord(this, AData);
+    return code;
+}
+
+int TDoorTimer::Reload(TMDHardware *Hardware)
+{
+    RDoorTimer now;
+    const int code = (Hardware ? Hardware : GetMDHardware())->GetDoorTime(FData.ID, now);
+    if (code == 0) {
+        now.index = FData.index;
+        setRecord(this, now);
+    }
+    return code;
+}
+
+void TAllDoorTimer::ReloadDoor(qint32 DoorID)
+{
+    QList<TDoorTimer *> ofDoor;
+    {
+        std::shared_lock lock(FLock);
+        for (TDoorTimer *t : FItems)
+            if (t && t->Data().DoorID == DoorID)
+                ofDoor.append(t);
+    }
+    for (TDoorTimer *t : ofDoor)
+        t->Reload(hw());
+}
+
 TAllDoorTimer::~TAllDoorTimer()
 {
     TAllDoorTimer::ClearAllData();

@@ -21,6 +21,11 @@ public:
     explicit TDoorTimer(const RDoorTimer &AData) : TBClass(AData) {}
     // Stores the record; on result code 0 it becomes the time zone's record.
     bool EditDoorTimer(const RDoorTimer &AData, TMDHardware *Hardware = nullptr);
+    // The editor's store: only while the row still holds ARead (what Reload gave when the
+    // editor opened); the result code, 3 when another console changed or removed the row since.
+    int EditDoorTimer(const RDoorTimer &AData, const RDoorTimer &ARead, TMDHardware *Hardware = nullptr);
+    // Reads the row again: on 0 it becomes the record (its list position kept); the code.
+    int Reload(TMDHardware *Hardware = nullptr);
 };
 
 class TAllDoorTimer : public TBListClass<TDoorTimer *>
@@ -50,6 +55,9 @@ public:
     // Every time zone of the door, expanded, no check boxes.
     void ShowInVTV(const RDoor *ADoor, TVTVModel *VTV) const;
     void ShowInVTV(TVTVModel *VTV) const;
+
+    // Reads every time zone of the door again from the table (the list's refresh).
+    void ReloadDoor(qint32 DoorID);
 
     // Drops the time zones from position Count on (rolling back a failed controller add).
     void Truncate(int Count);

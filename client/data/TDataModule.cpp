@@ -107,6 +107,40 @@ int TDataModule::updateRow(const char *FunName, const char *table, const char *k
     });
 }
 
+int TDataModule::updateRowIf(const char *FunName, const char *table, const char *keyColumn, qint32 key,
+                             const TColumns &cols, const TColumns &read,
+                             const std::function<TColumns(const QSqlQuery &)> &asNow)
+{
+    return code(FunName, [&] {
+        QSqlDatabase conn = db();
+        // The row is read and written in one transaction: on the server the row stays locked from
+        // the read to the write; on the data file a writer between them fails this write.
+        TDataTransaction t(conn);
+        QSqlQuery now = TDataOp::Prepare(conn, QStringLiteral("select * from %1 where %2 = :key%3")
+                                                   .arg(QLatin1String(table), QLatin1String(keyColumn),
+                                                        GetDBType() == 1 ? QStringLiteral(" for update")
+                                                                         : QString()));
+        now.bindValue(QStringLiteral(":key"), key);
+        TDataOp::Exec(now);
+        if (!now.next() || asNow(now) != read)
+            return 3;
+        now.finish();
+        QStringList sets;
+        for (const auto &c : cols)
+            sets << c.first + QStringLiteral(" = ") + paramName(c.first);
+        QSqlQuery q = TDataOp::Prepare(
+            conn, QStringLiteral("update %1 set %2 where %3 = :key")
+                      .arg(QLatin1String(table), sets.join(QStringLiteral(", ")), QLatin1String(keyColumn)));
+        bindColumns(q, cols);
+        q.bindValue(QStringLiteral(":key"), key);
+        TDataOp::Exec(q);
+        if (q.numRowsAffected() < 1)
+            return 3;
+        t.Commit();
+        return 0;
+    });
+}
+
 int TDataModule::deleteRow(const char *FunName, const char *table, const char *keyColumn, qint32 key)
 {
     return code(FunName, [&] {

@@ -60,6 +60,13 @@ protected:
     // Sets cols on the row whose keyColumn is key: 0, 3 when no row changed, or 8.
     int updateRow(const char *FunName, const char *table, const char *keyColumn, qint32 key,
                   const TColumns &cols);
+    // updateRow only while the row still holds what the caller read: asNow turns the row as it
+    // is now (all its columns, locked for the transaction on the server) into the columns read,
+    // compared with read. 3 when the row is gone or was changed since; the statement is the same
+    // update, so the table stays as other programs read it.
+    int updateRowIf(const char *FunName, const char *table, const char *keyColumn, qint32 key,
+                    const TColumns &cols, const TColumns &read,
+                    const std::function<TColumns(const QSqlQuery &)> &asNow);
     // Deletes the row whose keyColumn is key: 0, 3 when no row was deleted, or 8.
     int deleteRow(const char *FunName, const char *table, const char *keyColumn, qint32 key);
 

@@ -9,6 +9,7 @@
 #include "data/TStatementWatch.h"
 #include "data/TDataSystem.h"
 #include "data/TDataSystemConfig.h"
+#include "data/TRowRecords.h"
 #include "foundation/TConfig.h"
 #include "platform/ProgramPath.h"
 
@@ -57,6 +58,34 @@ void bindEmployee(QSqlQuery &q, const REmployee &e)
     q.bindValue(QStringLiteral(":RegDate"), TDataOp::Time(e.RegDate));
     q.bindValue(QStringLiteral(":EndDate"), TDataOp::Time(e.EndDate));
     q.bindValue(QStringLiteral(":Deleted"), e.Deleted);
+}
+
+// The columns the edit writes, as bound (the change time apart).
+QList<QPair<QString, QVariant>> empColumns(const REmployee &e)
+{
+    return {{QStringLiteral("EmpEnable"), e.EmpEnable},
+            {QStringLiteral("EmployeeCode"), e.EmployeeCode},
+            {QStringLiteral("EmployeeName"), e.EmployeeName},
+            {QStringLiteral("EnglishName"), e.EnglishName},
+            {QStringLiteral("ACCESSID"), e.AccessID},
+            {QStringLiteral("Sex"), e.Sex},
+            {QStringLiteral("JobID"), e.JobID},
+            {QStringLiteral("DeptID"), e.DeptID},
+            {QStringLiteral("Event2EmpID"), e.Event2EmpID},
+            {QStringLiteral("OwnerDoor"), e.OwnerDoor},
+            {QStringLiteral("Home"), e.Home},
+            {QStringLiteral("Phone"), e.Phone},
+            {QStringLiteral("Email"), e.Email},
+            {QStringLiteral("Car"), e.Car},
+            {QStringLiteral("PersonCode"), e.PersonCode},
+            {QStringLiteral("Note1"), e.Note1},
+            {QStringLiteral("Note2"), e.note2},
+            {QStringLiteral("Note3"), e.note3},
+            {QStringLiteral("Note4"), e.note4},
+            {QStringLiteral("Birthday"), TDataOp::Time(e.Birthday)},
+            {QStringLiteral("RegDate"), TDataOp::Time(e.RegDate)},
+            {QStringLiteral("EndDate"), TDataOp::Time(e.EndDate)},
+            {QStringLiteral("Deleted"), e.Deleted}};
 }
 
 // Photo files named by the employee ID belong to the row's former holder; a new employee taking
@@ -196,6 +225,16 @@ int TMDCard::AddEmployee(REmployee &AData)
         AData.CardNo = QStringLiteral("0"); // the card is not part of the insert: the column's "0"
         return 0;
     });
+}
+
+int TMDCard::EditEmployee(const REmployee &AData, const REmployee &ARead)
+{
+    // The change time is written but not compared: the server program clears it when it takes
+    // the change over.
+    QList<QPair<QString, QVariant>> cols = empColumns(AData);
+    cols.append({QStringLiteral("\"TimeStamp\""), TDataOp::Time(AData.TimeStamp)});
+    return updateRowIf("EditEmpX", "TEmployee", "EmployeeID", AData.EmployeeID, cols, empColumns(ARead),
+                       [](const QSqlQuery &q) { return empColumns(EmployeeFromRow(q)); });
 }
 
 int TMDCard::EditEmployee(const REmployee &AData)

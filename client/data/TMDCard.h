@@ -38,6 +38,9 @@ public:
     // the row's card ("0": a card is set by SetEmployeeCard only).
     int AddEmployee(REmployee &AData);
     int EditEmployee(const REmployee &AData);
+    // The same edit refused with 3 when the row is gone or its written columns no longer hold
+    // ARead's (the row as read when the editor opened): another console's save is not undone.
+    int EditEmployee(const REmployee &AData, const REmployee &ARead);
     // Deletes the employee's events and attendance rows, and blanks the row (name, codes,
     // card, PIN, password, photo, contact fields) together with the employee's access rows.
     int DelEmployee(const REmpData &AData);

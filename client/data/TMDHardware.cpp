@@ -8,6 +8,7 @@
 #include "data/TDataOp.h"
 #include "data/TStatementWatch.h"
 #include "data/TDataSystem.h"
+#include "data/TRowRecords.h"
 #include "foundation/DateTimeValue.h"
 
 namespace {
@@ -390,6 +391,23 @@ int TMDHardware::AddDoorTime(RDoorTimer &AData)
 int TMDHardware::EditDoorTime(const RDoorTimer &AData)
 {
     return updateRow("EditDoorTime", "TDoorTime", "ID", AData.ID, doorTimeColumns(AData));
+}
+
+int TMDHardware::EditDoorTime(const RDoorTimer &AData, const RDoorTimer &ARead)
+{
+    return updateRowIf("EditDoorTime", "TDoorTime", "ID", AData.ID, doorTimeColumns(AData), doorTimeColumns(ARead),
+                       [](const QSqlQuery &q) { return doorTimeColumns(DoorTimerFromRow(q)); });
+}
+
+int TMDHardware::GetDoorTime(qint32 ID, RDoorTimer &AData)
+{
+    return code("GetDoorTime", [&] {
+        QSqlQuery q = TDataOp::Run(db(), QStringLiteral("select * from TDoorTime where ID = :ID"), {{"ID", ID}});
+        if (!q.next())
+            return 3;
+        AData = DoorTimerFromRow(q);
+        return 0;
+    });
 }
 
 int TMDHardware::DelDoorTime(const RDoorTimer &AData)

@@ -60,6 +60,11 @@ public:
     // Door time zones
     int AddDoorTime(RDoorTimer &AData);
     int EditDoorTime(const RDoorTimer &AData);
+    // The same edit refused with 3 when the row is gone or no longer holds ARead (the row as
+    // GetDoorTime gave it when the editor opened): another console's save is not undone.
+    int EditDoorTime(const RDoorTimer &AData, const RDoorTimer &ARead);
+    // The time zone row ID as the table holds it now (index 0): 0, 3 when there is none, or 8.
+    int GetDoorTime(qint32 ID, RDoorTimer &AData);
     int DelDoorTime(const RDoorTimer &AData);
     std::optional<QSqlQuery> GetDoorTimeAll(bool ForwardOnly = false);
     std::optional<QSqlQuery> GetDoorTimeByDoor(qint32 DoorID);

@@ -114,6 +114,33 @@ RDoor DoorFromRow(const QSqlQuery &q)
     return d;
 }
 
+RDoorTimer DoorTimerFromRow(const QSqlQuery &q)
+{
+    RDoorTimer t;
+    readRow<RDoorTimer>(q, t,
+                        {{"ID", &RDoorTimer::ID},
+                         {"DoorID", &RDoorTimer::DoorID},
+                         {"Item", &RDoorTimer::Item},
+                         {"DoorTimeName", &RDoorTimer::AName},
+                         {"EndDate", &RDoorTimer::EndDate, true},
+                         {"Week1", &RDoorTimer::Week1},
+                         {"Week2", &RDoorTimer::week2},
+                         {"Week3", &RDoorTimer::week3},
+                         {"Week4", &RDoorTimer::week4},
+                         {"Week5", &RDoorTimer::week5},
+                         {"Week6", &RDoorTimer::week6},
+                         {"Week7", &RDoorTimer::week7},
+                         {"Holiday", &RDoorTimer::Holiday},
+                         {"Deleted", &RDoorTimer::Deleted},
+                         {"PassBack", &RDoorTimer::PassBack},
+                         {"Month", &RDoorTimer::month}});
+    t.FromTime = TDataOp::Field(q, QStringLiteral("FrmTime")).toDouble();
+    t.ToTime = TDataOp::Field(q, QStringLiteral("ToTime")).toDouble();
+    t.Indetify = TIndefityType(TDataOp::Field(q, QStringLiteral("Indetify")).toInt());
+    t.Group = quint64(TDataOp::Field(q, QStringLiteral("Group")).toLongLong());
+    return t;
+}
+
 REmployee EmployeeFromRow(const QSqlQuery &q)
 {
     REmployee e;

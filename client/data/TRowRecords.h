@@ -8,6 +8,8 @@
 
 RControl ControlFromRow(const QSqlQuery &q);
 RDoor DoorFromRow(const QSqlQuery &q);
+// A door time zone (TDoorTime); "Group" read as a 64-bit number.
+RDoorTimer DoorTimerFromRow(const QSqlQuery &q);
 // CardNo is converted from the stored form to the display form of the settings' reader
 // format; a card that is not a number stays as stored.
 REmployee EmployeeFromRow(const QSqlQuery &q);

@@ -62,6 +62,8 @@ void FillTable(TVirtualStringTree *AVTV)
 
 } // namespace
 
+std::function<bool()> TFrmStypeConfig::Locked;
+
 TFrmStypeConfig *GetFrmStypeConfig()
 {
     return g_editor.get();

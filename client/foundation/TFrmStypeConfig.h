@@ -64,6 +64,9 @@ public:
     std::function<bool(QFont &AFont)> AskFont;
     std::function<QString(const QString &AFileName)> AskPicture;
     std::function<bool(QString &AName)> AskStypeName;
+    // The client is locked (its refusal shown): every command of the editor asks at the moment
+    // it acts. The program sets it; none: never locked.
+    static std::function<bool()> Locked;
 
     TRzPageControl *PageControl1;
     TRzLabel *LabelStypeName;

@@ -70,8 +70,17 @@ void TFrmStypeConfig::ShowError(const QString &AText) const
                           GetConfig()->Software().SoftwareName, AText);
 }
 
+namespace {
+bool locked()
+{
+    return TFrmStypeConfig::Locked && TFrmStypeConfig::Locked();
+}
+} // namespace
+
 void TFrmStypeConfig::BitBtn_OKClick()
 {
+    if (locked())
+        return;
     // A save leaves a sign beside the buttons (its time), so the operator knows it went through.
     LabelSaved->setText(SaveStype(false) ? QStringLiteral("已保存 ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))
                                          : QString());
@@ -330,6 +339,10 @@ void TFrmStypeConfig::ComboBoxStypeChange()
     const int i = ComboBoxStype->currentIndex();
     if (i < 0)
         return;
+    if (locked()) {
+        FillStypeList(); // the list shows the set still in use
+        return;
+    }
     TAllStype *s = GetAllStype();
     s->SetDefaultStype(i);
     s->StypeLoad();
@@ -339,6 +352,8 @@ void TFrmStypeConfig::ComboBoxStypeChange()
 
 void TFrmStypeConfig::ButtonSaveasClick()
 {
+    if (locked())
+        return;
     QString name;
     if (!(AskStypeName ? AskStypeName(name) : [&] {
             TFrmEditStype *d = GetFrmEditStype();
@@ -346,6 +361,8 @@ void TFrmStypeConfig::ButtonSaveasClick()
             name = d->Edit_Name->text();
             return ok;
         }()))
+        return;
+    if (locked())
         return;
     // A name an installed set already has would give the list two entries alike: the operator
     // is asked first.
@@ -422,6 +439,8 @@ void TFrmStypeConfig::ShowStypeName(const QString &AName)
 
 void TFrmStypeConfig::ButtonEditStypeClick()
 {
+    if (locked())
+        return;
     QString name;
     if (!(AskStypeName ? AskStypeName(name) : [&] {
             TFrmEditStype *d = GetFrmEditStype();
@@ -429,6 +448,8 @@ void TFrmStypeConfig::ButtonEditStypeClick()
             name = d->Edit_Name->text();
             return ok;
         }()))
+        return;
+    if (locked())
         return;
     GetAllStype()->EditStypeName(name);
     ShowStypeName(name); // the set list keeps the old name until it is next filled

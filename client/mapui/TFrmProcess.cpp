@@ -1,6 +1,8 @@
 // The progress window: per-item steps and the break request.
 #include "mapui/TFrmProcess.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -38,6 +40,17 @@ void TFrmProcess::OnLoadingEmp(int index, int All)
     ProgressBar->setMaximum(All);
     ProgressBar->setValue(std::min(All, ProgressBar->value() + 1));
     QCoreApplication::processEvents();
+}
+
+void TFrmProcess::ShowProgress(int Done, int All)
+{
+    if (!isVisible()) {
+        ButtonCancel->hide();
+        LabelCaption->clear();
+        show();
+    }
+    ProgressBar->setMaximum(std::max(1, All));
+    ProgressBar->setValue(std::clamp(Done, 0, std::max(1, All)));
 }
 
 TFrmProcess *GetFrmProcess()

@@ -19,6 +19,9 @@ public:
     // hides, the window shows (not modal) and the caption label empties; every call sets the
     // total to All, steps the bar and lets pending window messages run.
     void OnLoadingEmp(int index, int All);
+    // The bar at Done of All for a job on another thread, stepped from the event loop: shows
+    // the window (not modal) and lets no window messages run here.
+    void ShowProgress(int Done, int All);
 
     bool running = false; // a job is running with this window
     bool bebreak = false; // the job is asked to stop at its next check

@@ -245,6 +245,77 @@ TEST_P(DoorTZDialogTest, RefusedInputsStoreNothing)
     }
 }
 
+// Another console saves the time zone while this one's editor is open (its copy loaded at
+// start): the editor shows the row as it is when it opens, a save over a row changed since is
+// refused with the changed-data text and leaves the other's values; the next save, over the
+// row as now read, goes through. The list's refresh shows what the table holds.
+TEST_P(DoorTZDialogTest, SaveOverARowChangedByAnotherConsoleIsRefused)
+{
+    TKVControl *c = add(KVDoor2, "D2");
+    TDoor *d = door(c, 0);
+    TDoorTimer *t = firstZone(d);
+    ASSERT_TRUE(t);
+    const int id = t->Data().ID;
+    const QString name = QStringLiteral("select DoorTimeName from TDoorTime where ID = %1").arg(id);
+    const QString changed = QStringLiteral("数据不存在！已经被删除或修改了！");
+    TFrmEditDoorTime *ed = GetFrmEditDoorTime();
+
+    // Saved elsewhere before the editor opens: the editor reads the row, not the copy.
+    Exec({QStringLiteral("update TDoorTime set DoorTimeName = 'Night', Week3 = %1 where ID = %2")
+              .arg(GetParam() == 0 ? QStringLiteral("0") : QStringLiteral("false"))
+              .arg(id)});
+    open(ed, c, d, t);
+    EXPECT_EQ(ed->Edit_Name->text(), QStringLiteral("Night"));
+    EXPECT_FALSE(ed->WeekBoxes[2]->isChecked());
+    ed->hide();
+
+    struct
+    {
+        const char *what, *other;
+        bool otherDeletes;
+    } cases[] = {{"renamed", "Shift B", false}, {"switched off", nullptr, true}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        open(ed, c, d, t);
+        ed->Edit_Name->setText(QStringLiteral("Mine"));
+        Exec({k.otherDeletes ? QStringLiteral("update TDoorTime set Deleted = %1 where ID = %2")
+                                   .arg(GetParam() == 0 ? QStringLiteral("1") : QStringLiteral("true"))
+                                   .arg(id)
+                             : QStringLiteral("update TDoorTime set DoorTimeName = '%1' where ID = %2")
+                                   .arg(QLatin1String(k.other))
+                                   .arg(id)});
+        const QString theirs = Value(name).toString();
+        boxes.clear();
+        EXPECT_FALSE(ok(ed)) << "a save over a row changed since";
+        EXPECT_TRUE(ed->isVisible()) << "stays open with what was typed";
+        EXPECT_EQ(ed->Edit_Name->text(), QStringLiteral("Mine"));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, changed);
+        EXPECT_EQ(Value(name).toString(), theirs) << "the other console's save stays";
+        EXPECT_EQ(t->Data().AName, theirs) << "the copy follows the table";
+        ASSERT_TRUE(ok(ed)) << "saved again over the row as now read";
+        ed->hide();
+        EXPECT_EQ(Value(name).toString(), QStringLiteral("Mine"));
+        EXPECT_EQ(t->Data().AName, QStringLiteral("Mine"));
+    }
+
+    // The list's refresh reads the table.
+    TFrmDoorTZ *list = GetFrmDoorTZ();
+    list->KVControl = c;
+    list->Door = d;
+    list->show();
+    Exec({QStringLiteral("update TDoorTime set DoorTimeName = 'Refreshed' where ID = %1").arg(id)});
+    list->RefreshInfo();
+    bool shown = false;
+    TVTVModel *m = list->MVTV->Model();
+    for (TVirtualNode *n = m->GetFirst(); n; n = m->GetNext(n))
+        if (n->GetData<RDoorTimer>()->ID == id)
+            shown = n->GetData<RDoorTimer>()->AName == QStringLiteral("Refreshed");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(t->Data().AName, QStringLiteral("Refreshed"));
+    list->hide();
+}
+
 TEST_P(DoorTZDialogTest, YWDoorShowsDoorZeroAndHidesIdentification)
 {
     TKVControl *yw = add(KVYW6100, "Y9");

@@ -194,6 +194,51 @@ TEST_P(EmployeeDialogTest, EditKeepsWhatTheFormDoesNotShow)
     d->SetReadOnly(false);
 }
 
+// Another console changes the employee while this one's dialog is open: the save over the row
+// changed since is refused with the changed-data text and leaves the other's values (a name, or
+// the access level the form does not show); the next save, over the row as now read, goes
+// through. The dialog shows the row as it is when it opens, not the copy loaded at start.
+TEST_P(EmployeeDialogTest, SaveOverARowChangedByAnotherConsoleIsRefused)
+{
+    TEmployee *e = AllEmployee->GetEmployeeByIndex(1);
+    ASSERT_TRUE(e);
+    const QString changed = QStringLiteral("数据不存在！已经被删除或修改了！");
+    Exec({"UPDATE TEmployee SET EmployeeName = 'Renamed' WHERE EmployeeID = 1"});
+    TFrmEditEmployee *d = open(e);
+    EXPECT_EQ(d->Edit_Name->text(), QStringLiteral("Renamed"));
+    d->hide();
+    // After the refusal the form keeps what was typed: the next save writes the form's fields
+    // (the name shown) and keeps what the form does not show (the access level).
+    struct
+    {
+        const char *what, *sql, *column, *theirs, *afterSecondSave, *phone;
+    } cases[] = {
+        {"a name", "UPDATE TEmployee SET EmployeeName = 'Theirs' WHERE EmployeeID = 1", "EmployeeName", "Theirs",
+         "Renamed", "555"},
+        {"the access level", "UPDATE TEmployee SET ACCESSID = 7 WHERE EmployeeID = 1", "ACCESSID", "7", "7", "666"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        d = open(e);
+        const QString phone = QString::fromLatin1(c.phone);
+        d->Edit_Phone->setText(phone);
+        Exec({QString::fromLatin1(c.sql)});
+        messages.clear();
+        EXPECT_FALSE(ok(d));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(messages, QStringList{changed});
+        const QString column = QString::fromLatin1(c.column);
+        EXPECT_EQ(Value(QStringLiteral("SELECT %1 FROM TEmployee WHERE EmployeeID = 1").arg(column)).toString(),
+                  QLatin1String(c.theirs));
+        EXPECT_NE(Value(QStringLiteral("SELECT Phone FROM TEmployee WHERE EmployeeID = 1")).toString(), phone);
+        ASSERT_TRUE(ok(d)) << "saved again over the row as now read";
+        EXPECT_EQ(Value(QStringLiteral("SELECT Phone FROM TEmployee WHERE EmployeeID = 1")).toString(), phone);
+        EXPECT_EQ(Value(QStringLiteral("SELECT %1 FROM TEmployee WHERE EmployeeID = 1").arg(column)).toString(),
+                  QLatin1String(c.afterSecondSave));
+        d->hide();
+    }
+}
+
 TEST_P(EmployeeDialogTest, PhotoCommandsAndStoredPhotos)
 {
     TEmployee *e = AllEmployee->GetEmployeeByCode(QStringLiteral("E1"));

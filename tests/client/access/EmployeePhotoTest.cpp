@@ -1,6 +1,8 @@
 // Employee photos on both engines: the database column and the photo files for every naming
 // rule, checked with ffprobe; hostile names stay inside the employee's own files; a photo file
 // that does not load is kept; a failed store answers false.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -88,6 +90,64 @@ TEST_P(EmployeePhotoTest, FilesRoundTripForEveryNamingRule)
     }
 }
 
+// In folder storage two employees whose naming gives one file name (one name, one ID card
+// number; without a card under the card naming) would share one photo file: neither's store
+// writes or removes it, the message names the other; a naming that tells them apart stores.
+TEST_P(EmployeePhotoTest, AFileNameTwoEmployeesShareIsWrittenByNeither)
+{
+    Exec({"INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, PersonCode) "
+          "VALUES (4, 'C4', 'Ann Lee', '0', 'P1')"});
+    delete std::exchange(AllEmployee, nullptr);
+    AllEmployee = TAllEmployee::Create();
+    QStringList boxes;
+    OperatorMessage::SetHandler([&](auto, auto, const QString &, const QString &text) {
+        boxes << text;
+        return true;
+    });
+    TEmployee *ann = AllEmployee->GetEmployeeByIndex(1), *other = AllEmployee->GetEmployeeByIndex(4);
+    ASSERT_TRUE(ann && other);
+    const struct
+    {
+        int type;
+        const char *file;
+        bool stored;
+        const char *names; // in the message
+    } cases[] = {
+        {2, "Ann Lee.jpg", false, "4 C4"},
+        {4, "P1.jpg", false, "4 C4"},
+        {1, "C1.jpg", true, ""},
+        {3, "1001.jpg", true, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        Store(1, c.type, Photos);
+        QDir(Photos).removeRecursively();
+        QDir().mkpath(Photos);
+        Touch(Photos + u'/' + QLatin1String(c.file)); // the file as another console left it
+        boxes.clear();
+        EXPECT_EQ(ann->EditEmpPhotox(picture(40, 30)), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(ProbePicture(Photos + u'/' + QLatin1String(c.file)), QStringLiteral("mjpeg,40,30"));
+            EXPECT_TRUE(boxes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QLatin1String(c.file)) && boxes[0].contains(QLatin1String(c.names)))
+            << boxes[0].toStdString();
+        EXPECT_FALSE(ann->EditEmpPhotox(QImage())) << "nor removed";
+        QFile f(Photos + u'/' + QLatin1String(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("keep"));
+    }
+    // Without a card under the card naming: no 0.jpg.
+    Store(1, 3, Photos);
+    boxes.clear();
+    EXPECT_FALSE(other->EditEmpPhotox(picture(40, 30)));
+    EXPECT_FALSE(QFile::exists(Photos + QStringLiteral("/0.jpg")));
+    EXPECT_EQ(boxes.size(), 1);
+    OperatorMessage::SetHandler({});
+}
+
 TEST_P(EmployeePhotoTest, DatabaseColumnRoundTrips)
 {
     Store(0, 0, Photos);
@@ -160,14 +220,21 @@ TEST_P(EmployeePhotoTest, MaintenanceMovesPhotosAndReportsTheOnesThatDoNotLoad)
     ASSERT_TRUE(ann->EditEmpPhotox(picture(40, 30)));
 
     SetCurUser(nullptr); // nobody logged in: no right, nothing written
-    AllEmployee->Photo2File();
+    EXPECT_FALSE(AllEmployee->Photo2File());
+    EXPECT_FALSE(TAllEmployee::PhotoJobRunning());
     EXPECT_FALSE(QFile::exists(Photos + "/1.jpg"));
 
     RUser admin;
     admin.UserID = 1;
     SetCurUser(new TUser(admin));
     boxes.clear();
-    AllEmployee->Photo2File();
+    // The export runs on a thread of its own; its end is told to the caller.
+    bool ended = false;
+    ASSERT_TRUE(AllEmployee->Photo2File([&] { ended = true; }));
+    QDeadlineTimer bound(60000);
+    while (!ended && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(ended);
     EXPECT_EQ(ProbePicture(Photos + "/1.jpg"), QStringLiteral("mjpeg,40,30"));
     EXPECT_EQ(boxes.size(), 1) << "the finished message";
 

@@ -6,6 +6,7 @@
 #include "client/data/DataTestEnv.h"
 
 #include "app/Program.h"
+#include "access/TFrmFaceList.h"
 #include "app/TFrmLiveEventMain.h"
 #include "data/EventRoadSteps.h"
 #include "data/TEventDsp.h"
@@ -14,12 +15,14 @@
 #include "data/TUser.h"
 #include "foundation/TAllStype.h"
 #include "foundation/TFormLang.h"
+#include "foundation/TFrmStypeConfig.h"
 #include "foundation/TLangType.h"
 #include "foundation/TPublicFun.h"
 #include "mapui/TFrmEventType.h"
 #include "mapui/TFrmMap.h"
 #include "mapui/TFrmMapMain.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -243,6 +246,42 @@ TEST_F(MainWindowTest, LockedClientRefusesActionsWithAMessage)
     w.OnFormConfig = [&] { ++configs; };
     w.Action_FormConfig->trigger();
     EXPECT_EQ(configs, 1);
+}
+
+// The lock closes the windows that stay open beside the main window and change something (the
+// style editor; the face merge dialog); a command of the style editor that comes after the lock
+// (a click already queued) refuses with the lock's message and saves nothing.
+TEST_F(MainWindowTest, TheLockClosesTheStyleEditorAndItsCommandsRefuse)
+{
+    TFrmLiveEventMain w;
+    w.show();
+    CurUser->SetLock(false);
+    TFrmStypeConfig *editor = CreateFrmStypeConfig();
+    editor->AskStypeName = [](QString &name) {
+        name = QStringLiteral("While locked");
+        return true;
+    };
+    editor->show();
+    TFrmFaceList *faces = GetFrmFaceList();
+    faces->show();
+    const QString setList = env.Folder() + QStringLiteral("/Config/Stype/StypeConfig.ini");
+    auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(setList);
+    w.SetLock(true);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(faces->isVisible());
+    messages.Texts.clear();
+    editor->ButtonSaveas->click();
+    editor->ButtonEditStype->click();
+    EXPECT_EQ(messages.Texts.count(QStringLiteral("系统被锁定!")), 2);
+    EXPECT_EQ(bytes(setList), before);
+    faces->ButtonSave->click();
+    EXPECT_EQ(messages.Texts.count(QStringLiteral("系统被锁定!")), 3);
+    FreeFrmFaceList();
+    FreeFrmStypeConfig();
 }
 
 // "退出" and the caption's close answer a locked client alike: both ask for the login; a

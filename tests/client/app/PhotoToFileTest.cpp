@@ -3,6 +3,8 @@
 // unsafe names touch nothing outside that folder; failures are named in one message; long runs
 // step the progress window; without the right nothing is written.
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "client/access/AccessTestEnv.h"
 
@@ -63,8 +66,10 @@ protected:
     {
         FreeFrmConfig();
         delete std::exchange(AllEmployee, nullptr);
+        TAllEmployee::StopPhotoJob();
         TAllEmployee::OnProgress = nullptr;
         TAllEmployee::OnProgressClose = nullptr;
+        TAllEmployee::OnJobProgress = nullptr;
         OperatorMessage::SetHandler({});
         SetCurUser(nullptr);
         AccessTest::TearDown();
@@ -97,7 +102,18 @@ protected:
         d->EmpPhotoDir->setText(folder);
         Boxes.clear();
         d->ButtonDB2File->click();
+        // The export runs on a thread of its own: the button comes back at its end.
+        WaitForExport(d);
         d->reject();
+    }
+    // Turns the event loop until the export ended (the message shown, the button enabled).
+    void WaitForExport(TFrmConfig *d)
+    {
+        QDeadlineTimer bound(120000); // 1,001 photos under the thread sanitizer
+        while ((TAllEmployee::PhotoJobRunning() || !d->ButtonDB2File->isEnabled()) && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(TAllEmployee::PhotoJobRunning()) << "the export did not end";
+        ASSERT_TRUE(d->ButtonDB2File->isEnabled());
     }
 
     QTemporaryDir Dir;
@@ -156,7 +172,7 @@ TEST_P(PhotoToFileTest, DatabasePhotosBecomeJpegFilesWhereTheDialogSays)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("照片未能存为文件：2\r已存为文件：4\r"))) << Boxes[0].toStdString();
     EXPECT_TRUE(Boxes[0].contains(QStringLiteral("\r4 C4: not a picture"))) << Boxes[0].toStdString();
-    EXPECT_TRUE(Boxes[0].contains(QStringLiteral("\r7 ..: no file name"))) << Boxes[0].toStdString();
+    EXPECT_TRUE(Boxes[0].contains(QStringLiteral("\r7 ..: 没有文件名"))) << Boxes[0].toStdString();
     EXPECT_EQ(GetConfig()->EmpPhotoDir(), Saved) << "the button saves no settings";
     EXPECT_FALSE(QDir(Saved.FileDir).exists());
 
@@ -194,9 +210,10 @@ TEST_P(PhotoToFileTest, NoRightOrNoFolderWritesNothingAndSaysWhy)
     EXPECT_EQ(filesBelow(Dir.path()), QStringList{"plainfile"});
 }
 
-TEST_P(PhotoToFileTest, LongRunsStepTheProgressWindow)
+// 1001 employees with the same photo: the export runs beside the event loop (a timer of the
+// window keeps firing), its progress climbs to the whole count, the window closes once.
+TEST_P(PhotoToFileTest, LongRunsStepTheProgressWindowBesideTheEventLoop)
 {
-    // 1001 employees with the same photo: one step each, then the window closes.
     Exec({"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
           "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo) "
           "SELECT i, 'E' || i, 'N' || i, '0' FROM n"});
@@ -206,18 +223,111 @@ TEST_P(PhotoToFileTest, LongRunsStepTheProgressWindow)
     q.addBindValue(encoded(8, 6, "JPEG"));
     ASSERT_TRUE(q.exec());
     Load();
-    int steps = 0, last = 0, closes = 0;
-    TAllEmployee::OnProgress = [&](qint32 i, qint32 all) {
-        steps += i == last + 1 && all == 1001;
-        last = i;
+    int calls = 0, last = 0, closes = 0;
+    bool climbs = true;
+    TAllEmployee::OnJobProgress = [&](qint32 done, qint32 all) {
+        ++calls;
+        climbs = climbs && all == 1001 && done >= last && done <= all;
+        last = done;
     };
     TAllEmployee::OnProgressClose = [&] { ++closes; };
     const QString photos = Dir.path() + QStringLiteral("/many");
-    Press(1, photos);
-    EXPECT_EQ(steps, 1001);
+    TFrmConfig *d = GetFrmConfig();
+    d->show();
+    d->EmpPhotoFrm->setCurrentIndex(1);
+    d->EmpPhotofileName->setCurrentIndex(1);
+    d->EmpPhotoDir->setText(photos);
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+    clock.start(10);
+    d->ButtonDB2File->click();
+    EXPECT_TRUE(TAllEmployee::PhotoJobRunning()) << "the click returns while the export runs";
+    EXPECT_FALSE(d->ButtonDB2File->isEnabled()) << "one export at a time";
+    const int ticksAtClick = ticks;
+    WaitForExport(d);
+    d->reject();
+    EXPECT_GT(ticks - ticksAtClick, 2) << "the event loop turned during the export";
+    EXPECT_TRUE(climbs);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(last, 1001);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(QDir(photos).entryList(QDir::Files).size(), 1001);
     EXPECT_EQ(ProbePicture(photos + "/E1001.jpg"), QStringLiteral("mjpeg,8,6"));
+}
+
+// The shut-down's stop ends a running export at once: its thread is gone when the stop returns,
+// no message and no finishing step follow, and what it wrote is whole.
+TEST_P(PhotoToFileTest, StopEndsARunningExport)
+{
+    Exec({"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
+          "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo) "
+          "SELECT i, 'E' || i, 'N' || i, '0' FROM n"});
+    SyncIdentity();
+    QSqlQuery q(GetDataSystem()->ADOConnection());
+    ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE TEmployee SET Photo = ?")));
+    q.addBindValue(encoded(8, 6, "JPEG"));
+    ASSERT_TRUE(q.exec());
+    Load();
+    const QString photos = Dir.path() + QStringLiteral("/stopped");
+    bool finished = false;
+    Boxes.clear();
+    ASSERT_TRUE(AllEmployee->Photo2File(REmpPhotoDir{1, 1, photos}, [&] { finished = true; }));
+    EXPECT_FALSE(AllEmployee->Photo2File(REmpPhotoDir{1, 1, photos})) << "one export at a time";
+    TAllEmployee::StopPhotoJob();
+    EXPECT_FALSE(TAllEmployee::PhotoJobRunning());
+    // The cache the export was started from goes; nothing of the export runs afterwards.
+    delete std::exchange(AllEmployee, nullptr);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(Boxes.isEmpty());
+    for (const QString &f : QDir(photos).entryList(QDir::Files))
+        EXPECT_EQ(ProbePicture(photos + u'/' + f), QStringLiteral("mjpeg,8,6")) << f.toStdString();
+}
+
+// Two employees whose names lead to one file: the first one's photo is written once, the second
+// is named with the reason; under the card naming those without a card write nothing (no 0.jpg).
+TEST_P(PhotoToFileTest, ANameTakenInTheRunIsNotWrittenAgain)
+{
+    const QByteArray ann1 = encoded(20, 10, "JPEG"), ann2 = encoded(10, 20, "JPEG");
+    Exec({"INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, PersonCode) "
+          "VALUES (1, 'C1', 'Ann', '0', 'P1')",
+          "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, PersonCode) "
+          "VALUES (2, 'C2', 'Ann', '0', 'P1')",
+          "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, PersonCode) "
+          "VALUES (3, 'C3', 'a/b', '33', 'P3')",
+          "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo, PersonCode) "
+          "VALUES (4, 'C4', 'a:b', '33', 'P4')"});
+    SetPhoto(1, ann1);
+    SetPhoto(2, ann2);
+    SetPhoto(3, ann1);
+    SetPhoto(4, ann2);
+    Load();
+    struct
+    {
+        int Naming;
+        QStringList Files;
+        QStringList Named; // in the message, with the reason
+    } cases[] = {
+        {2, {"Ann.jpg", "a_b.jpg"}, {"\r2 C2: 文件名已属于人员 1 C1 (Ann.jpg)", "\r4 C4: 文件名已属于人员 3 C3 (a_b.jpg)"}},
+        {3, {"33.jpg"}, {"\r1 C1: 没有卡号", "\r2 C2: 没有卡号", "\r4 C4: 文件名已属于人员 3 C3 (33.jpg)"}},
+        {4, {"P1.jpg", "P3.jpg", "P4.jpg"}, {"\r2 C2: 文件名已属于人员 1 C1 (P1.jpg)"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Naming);
+        const QString photos = Dir.path() + QStringLiteral("/naming%1").arg(c.Naming);
+        Press(c.Naming, photos);
+        EXPECT_EQ(QDir(photos).entryList(QDir::Files, QDir::Name), c.Files);
+        ASSERT_EQ(Boxes.size(), 1);
+        EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("照片未能存为文件：%1\r").arg(c.Named.size())))
+            << Boxes[0].toStdString();
+        for (const QString &n : c.Named)
+            EXPECT_TRUE(Boxes[0].contains(n)) << n.toStdString() << " in " << Boxes[0].toStdString();
+        QFile first(photos + u'/' + c.Files.first());
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+        EXPECT_EQ(first.readAll(), ann1) << "the first employee's photo, not overwritten";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PhotoToFileTest, ::testing::Values(0, 1),

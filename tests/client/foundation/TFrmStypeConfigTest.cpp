@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "StyleFixture.h"
 
 #include "foundation/OperatorMessage.h"
@@ -683,6 +685,58 @@ TEST_F(StypeEditorTest, SetSwitchSaveAsAndRename)
     EXPECT_EQ(Messages.size(), 1);
     EXPECT_EQ(ed->ComboBoxStype->count(), 3);
     EXPECT_EQ(GetAllStype()->DefaultStype(), 2);
+}
+
+// The client locks while the editor is open (its commands may come later than the lock, from a
+// click already queued): each command asks the lock at the moment it acts, and a locked client
+// writes nothing, neither the edited set nor the set list nor Config.ini.
+TEST_F(StypeEditorTest, EveryCommandRefusesWhileTheClientIsLocked)
+{
+    Open();
+    ASSERT_EQ(ed->ComboBoxStype->count(), 2);
+    bool locked = true;
+    int asked = 0;
+    TFrmStypeConfig::Locked = [&] {
+        ++asked;
+        return locked;
+    };
+    ed->AskStypeName = [](QString &name) {
+        name = S("While locked");
+        return true;
+    };
+    Field("Software", "www")->setText(S("http://locked.invalid"));
+    const QByteArray set = Bytes(GreenIni), list = Bytes(StypeConfigIni), config = Bytes(ConfigIni);
+    struct
+    {
+        const char *what;
+        std::function<void()> act;
+    } commands[] = {
+        {"保存", [&] { Save(); }},
+        {"另存为...", [&] { ed->ButtonSaveas->click(); }},
+        {"修改名称...", [&] { ed->ButtonEditStype->click(); }},
+        {"switching the set",
+         [&] {
+             ed->ComboBoxStype->setCurrentIndex(1);
+             emit ed->ComboBoxStype->activated(1);
+         }},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.what);
+        asked = 0;
+        c.act();
+        EXPECT_GE(asked, 1);
+        EXPECT_EQ(Bytes(GreenIni), set);
+        EXPECT_EQ(Bytes(StypeConfigIni), list);
+        EXPECT_EQ(Bytes(ConfigIni), config);
+        EXPECT_EQ(GetAllStype()->DefaultStype(), 0);
+        EXPECT_EQ(ed->ComboBoxStype->count(), 2);
+    }
+    EXPECT_EQ(ed->ComboBoxStype->currentIndex(), 0) << "the list shows the set still in use";
+    // Unlocked again, the same save goes through.
+    locked = false;
+    Save();
+    EXPECT_NE(Bytes(GreenIni), set);
+    TFrmStypeConfig::Locked = nullptr;
 }
 
 TEST_F(StypeEditorTest, NameDialogKeepsBlankNamesOut)
