@@ -36,10 +36,20 @@ QString Css(TColor c)
 
 void SetTextColor(QWidget *w, const TFont &f)
 {
+    // The style's colour while enabled; disabled, halfway to the background behind it, so that
+    // a disabled control still reads as one.
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, f.TextColor());
-    pal.setColor(QPalette::ButtonText, f.TextColor());
-    pal.setColor(QPalette::Text, f.TextColor());
+    const QColor text = f.TextColor();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> roles[] = {
+        {QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}, {QPalette::Text, QPalette::Base}};
+    for (const auto &[role, behind] : roles) {
+        pal.setColor(QPalette::Active, role, text);
+        pal.setColor(QPalette::Inactive, role, text);
+        const QColor back = pal.color(QPalette::Disabled, behind);
+        pal.setColor(QPalette::Disabled, role,
+                     QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                            (text.blue() + back.blue()) / 2));
+    }
     w->setPalette(pal);
 }
 
@@ -493,8 +503,14 @@ void TRzButton::ApplyLook()
                       .arg(Css(Color), Font.TextColor().name(), ColorToQColor(Color).darker(140).name());
     if (HotTrack)
         css += QStringLiteral("QPushButton:hover { border: 2px solid %1; }\n").arg(Css(HotTrackColor));
-    css += QStringLiteral("QPushButton:pressed { background-color: %1; }")
+    css += QStringLiteral("QPushButton:pressed { background-color: %1; }\n")
                .arg(ColorToQColor(Color).darker(115).name());
+    // A disabled button reads as one: its text halfway to the face, its frame faint.
+    const QColor face = ColorToQColor(Color), text = Font.TextColor();
+    const QColor dim((text.red() + face.red()) / 2, (text.green() + face.green()) / 2,
+                     (text.blue() + face.blue()) / 2);
+    css += QStringLiteral("QPushButton:disabled { color: %1; border: 1px solid %2; }")
+               .arg(dim.name(), face.darker(115).name());
     setStyleSheet(css);
 }
 
