@@ -181,9 +181,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     };
     OnShutDown = [] {
         ShutDown();
-        // exit(), not quit(): Qt's quit first asks every window to close and is given up when
-        // one stays visible, so the loop would outlive the shut-down. exit() ends every loop.
-        QCoreApplication::exit(0);
+        EndEventLoop();
     };
     connect(Action_Lock, &QAction::triggered, this, [this] { SetLock(true); });
     connect(Action_Unlock, &QAction::triggered, this, [this] { SetLock(false); });

@@ -45,7 +45,15 @@ def main():
         run.first_start()
         run.run_feed('seed', '--controllers', '2', '--doors', '2', '--employees', '5')
         feed_mod = run.feed
+        def db_ids():
+            db = feed_mod.Db(type('A', (), {'folder': run.folder, 'sqlite': None, 'pg_db': None})())
+            try:
+                return ids(db)
+            finally:
+                db.conn.close()
+
         for n in range(1, starts + 1):
+            before = max(db_ids(), default=0)
             b = start(run.prog, env)
             login(b.pid, 'admin', 'admin', typed_code=False)
             # From just after the login's own statements through the start-up's steps, the main
@@ -71,15 +79,15 @@ def main():
             first = int(point[0][0])
             shown = [int(i) for i in re.findall(r'shown (\d+) card', log)]
             replayed = [int(i) for i in re.findall(r'replayed (\d+)', log)]
-            db = feed_mod.Db(type('A', (), {'folder': run.folder, 'sqlite': None, 'pg_db': None})())
-            written = [i for i in ids(db) if i > first]
-            db.conn.close()
+            written = [i for i in db_ids() if i > first]
             twice = sorted({i for i in shown if shown.count(i) > 1} | (set(shown) & set(replayed)))
             missing = sorted(set(written) - set(shown))
             print('  start %d: starting point %d, %d written after it, %d shown, %d replayed'
                   % (n, first, len(written), len(shown), len(replayed)), flush=True)
-            if len(written) < RATE * AFTER / 2:
-                fail('start %d: only %d events were written after the starting point' % (n, len(written)))
+            # The feed ran across the start: rows before the starting point and after it.
+            if first <= before or len(written) < 20:
+                fail('start %d: the feed did not run across the start (%d rows before the starting point, %d '
+                     'after it)' % (n, first - before, len(written)))
             if twice:
                 fail('start %d: events shown twice: %s' % (n, twice[:20]))
             if missing:
