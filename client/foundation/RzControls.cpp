@@ -45,10 +45,7 @@ void SetTextColor(QWidget *w, const TFont &f)
     for (const auto &[role, behind] : roles) {
         pal.setColor(QPalette::Active, role, text);
         pal.setColor(QPalette::Inactive, role, text);
-        const QColor back = pal.color(QPalette::Disabled, behind);
-        pal.setColor(QPalette::Disabled, role,
-                     QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
-                            (text.blue() + back.blue()) / 2));
+        pal.setColor(QPalette::Disabled, role, DisabledTextOn(pal.color(QPalette::Disabled, behind), text));
     }
     w->setPalette(pal);
 }
@@ -140,6 +137,21 @@ double ContrastRatio(const QColor &A, const QColor &B)
     };
     const double a = lum(A), b = lum(B);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor DisabledTextOn(const QColor &ABack, const QColor &AText)
+{
+    // As far towards the background as still reads (5.5:1, some room for smoothed edges):
+    // greyed, yet legible.
+    for (int step = 12; step > 0; --step) {
+        const double t = step * 0.05;
+        const QColor c(int(AText.red() + (ABack.red() - AText.red()) * t),
+                       int(AText.green() + (ABack.green() - AText.green()) * t),
+                       int(AText.blue() + (ABack.blue() - AText.blue()) * t));
+        if (ContrastRatio(ABack, c) >= 5.5)
+            return c;
+    }
+    return AText;
 }
 
 QColor ReadableOn(const QColor &ABack, const QColor &APreferred)
@@ -505,12 +517,10 @@ void TRzButton::ApplyLook()
         css += QStringLiteral("QPushButton:hover { border: 2px solid %1; }\n").arg(Css(HotTrackColor));
     css += QStringLiteral("QPushButton:pressed { background-color: %1; }\n")
                .arg(ColorToQColor(Color).darker(115).name());
-    // A disabled button reads as one: its text halfway to the face, its frame faint.
-    const QColor face = ColorToQColor(Color), text = Font.TextColor();
-    const QColor dim((text.red() + face.red()) / 2, (text.green() + face.green()) / 2,
-                     (text.blue() + face.blue()) / 2);
+    // A disabled button reads as one: its text towards the face, its frame faint.
+    const QColor face = ColorToQColor(Color);
     css += QStringLiteral("QPushButton:disabled { color: %1; border: 1px solid %2; }")
-               .arg(dim.name(), face.darker(115).name());
+               .arg(DisabledTextOn(face, Font.TextColor()).name(), face.darker(115).name());
     setStyleSheet(css);
 }
 

@@ -391,8 +391,11 @@ TEST(StyleApplication, ADisabledButtonLooksDisabled)
     };
     for (const bool theme : {true, false}) {
         SCOPED_TRACE(theme ? "drawn by the desktop theme" : "drawn by the set's colours");
-        EXPECT_LT(darkest(theme, true), 60) << "the caption in black";
-        EXPECT_GT(darkest(theme, false), 100) << "a disabled caption drawn like an enabled one";
+        const int on = darkest(theme, true), off = darkest(theme, false);
+        EXPECT_LT(on, 40) << "the caption in black";
+        EXPECT_GT(off, on + 50) << "a disabled caption drawn like an enabled one";
+        // Still legible on the white face (4.5:1 is a grey of 118 or darker).
+        EXPECT_LE(off, 118);
     }
 }
 
