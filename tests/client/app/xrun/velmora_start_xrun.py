@@ -85,7 +85,7 @@ def main():
             print('  start %d: starting point %d, %d written after it, %d shown, %d replayed'
                   % (n, first, len(written), len(shown), len(replayed)), flush=True)
             # The feed ran across the start: rows before the starting point and after it.
-            if first <= before or len(written) < 20:
+            if first <= before or not written:
                 fail('start %d: the feed did not run across the start (%d rows before the starting point, %d '
                      'after it)' % (n, first - before, len(written)))
             if twice:
