@@ -5,7 +5,7 @@ events, on the test Xvfb (the ways and helpers of velmora_camera_xrun.py).
   velmora_close_xrun.py VELMORA MORVANE EVENTFEED DEVSIM_DIR ENGINE OUTDIR [CLOSES]
 
 1. A first start makes the database and the first map; eventfeed seeds 4 cameras on devsim.
-2. Then, CLOSES times (50 unless given): a start with the cameras, eventfeed writes events at 200
+2. Then, CLOSES times (50 unless given; a sanitized build fewer): a start with the cameras, eventfeed writes events at 200
    a second for BURST seconds, and a few seconds later the console is closed with the caption's
    close button and the password. Every close ends the process with 0 within CLOSE_LIMIT seconds
    of the password (the sanitizers' slowdown given): the shut-down never leaves the event loop
@@ -78,6 +78,10 @@ def close_within(run, proc, main, limit, n):
 def main():
     run = cam.Run(sys.argv)
     closes = int(sys.argv[7]) if len(sys.argv) > 7 else 50
+    # A sanitized console starts and ends its slowdown times slower: fewer closes keep the run
+    # within its time-out (every one still within the stretched bound).
+    if xr.slowdown(run.prog) > 1:
+        closes = max(10, closes // xr.slowdown(run.prog))
     try:
         run.database()
         run.clip()

@@ -5,7 +5,7 @@ Xvfb (the ways and helpers of velmora_xrun.py).
   velmora_start_xrun.py VELMORA EVENTFEED ENGINE OUTDIR [STARTS]
 
 1. A first start makes the database; eventfeed seeds controllers, doors and employees.
-2. Then, STARTS times (20 unless given): eventfeed writes card events at RATE a second from just
+2. Then, STARTS times (20 unless given; a sanitized build fewer): eventfeed writes card events at RATE a second from just
    after the login through the start-up to AFTER seconds after the main window shows; the console
    is closed.
    What the dispatcher showed and replayed comes from its debug lines ("velmora.events"): no
@@ -39,6 +39,10 @@ def main():
     starts = int(sys.argv[5]) if len(sys.argv) > 5 else 20
     # The camera runs' set-up (program folder, database, display), without a device.
     run = cam.Run([sys.argv[0], exe, os.devnull, eventfeed, '', engine, outdir])
+    # A sanitized console starts its slowdown times slower: fewer starts keep the run within
+    # its time-out.
+    if xr.slowdown(run.prog) > 1:
+        starts = max(5, starts // xr.slowdown(run.prog))
     env = dict(run.env, QT_LOGGING_RULES='velmora.events.debug=true')
     try:
         run.database()
