@@ -131,6 +131,17 @@ QColor TFrmDoorTZ::TextColor(const RDoorTimer &t)
     return t.Deleted ? QColor(kGrey, kGrey, kGrey) : QColor();
 }
 
+namespace {
+// "hh:mm", with the seconds where the time has them (an end at 23:59:59 is not one at 23:59).
+QString timeText(TDateTime t)
+{
+    const QString hm = TPublicFun::GetTimeCharStr(t);
+    const qint64 ms = std::llround((t - std::floor(t)) * 86400000.0) % 86400000;
+    const int seconds = int(ms / 1000 % 60);
+    return seconds == 0 ? hm : hm + QStringLiteral(":%1").arg(seconds, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
 QString TFrmDoorTZ::CellText(const RDoorTimer &t, int Column)
 {
     auto mark = [](bool v) { return QString::fromUtf8(MarkText[v ? 1 : 0]); };
@@ -139,8 +150,8 @@ QString TFrmDoorTZ::CellText(const RDoorTimer &t, int Column)
     case 0: return QString::number(t.Item + 1);
     case 1: return GetAppLanguage()->BoolStr(!t.Deleted);
     case 2: return t.AName;
-    case 3: return TPublicFun::GetTimeCharStr(t.FromTime);
-    case 4: return TPublicFun::GetTimeCharStr(t.ToTime);
+    case 3: return timeText(t.FromTime);
+    case 4: return timeText(t.ToTime);
     case 12: return mark(t.Holiday);
     case 13: return TAllDoorTimer::IndefityStr(t.Indetify);
     case 14: return TPublicFun::DateStr(std::floor(t.EndDate));
@@ -332,7 +343,9 @@ void TFrmEditDoorTime::ShowRecord(const RDoorTimer &r)
 
 bool TFrmEditDoorTime::ReadForm(RDoorTimer &r)
 {
-    if (!TPublicObjectUI::VarIsNumeric(EditGroup->text(), GetAppLanguage()->GetLanguageStr(329)))
+    // A group is a whole number of at most six digits: "-1" would be stored as the largest
+    // unsigned 64-bit number.
+    if (!TPublicObjectUI::VarIsNumeric(EditGroup->text(), GetAppLanguage()->GetLanguageStr(329), 999999))
         return false;
     if (DoorTime)
         r = DoorTime->Data();

@@ -198,7 +198,10 @@ TFrmEditEmployee::TFrmEditEmployee(QWidget *parent) : TKVBEditFrm(parent)
     connect(NDelete, &QAction::triggered, this, &TFrmEditEmployee::DeletePhoto);
     for (QLabel *img : {ImageEmp, ImageEmp2})
         connect(img, &QWidget::customContextMenuRequested, this,
-                [this, img](const QPoint &p) { PopupMenu->popup(img->mapToGlobal(p)); });
+                [this, img](const QPoint &p) {
+                    if (img->isEnabled()) // read-only: no photo command
+                        PopupMenu->popup(img->mapToGlobal(p));
+                });
     connect(ButtonFile, &QPushButton::clicked, this, &TFrmEditEmployee::ChoosePhotoFile);
     connect(Buttonpast, &QPushButton::clicked, this, &TFrmEditEmployee::PastePhoto);
     connect(ButtonUSB, &QPushButton::clicked, this, &TFrmEditEmployee::CaptureUSB);
@@ -234,7 +237,9 @@ bool TFrmEditEmployee::eventFilter(QObject *o, QEvent *e)
 void TFrmEditEmployee::SetReadOnly(bool ReadOnly)
 {
     const bool on = !ReadOnly;
-    for (QWidget *w : std::initializer_list<QWidget *>{ImageEmp, BitBtn_OK, ButtonCapture, Buttonpast, ButtonFile, ButtonUSB})
+    // Both photos and both captures: nothing of a read-only employee can be changed.
+    for (QWidget *w : std::initializer_list<QWidget *>{ImageEmp, ImageEmp2, BitBtn_OK, ButtonCapture, ButtonCapture2,
+                                                       Buttonpast, ButtonFile, ButtonUSB})
         w->setEnabled(on);
     for (QComboBox *c : findChildren<QComboBox *>())
         c->setEnabled(on);

@@ -49,7 +49,10 @@ int RunProgram()
     RegisterProgramSteps(GetStartSteps());
     int code = 0;
     if (StartUp()) {
-        code = QApplication::exec();
+        // A close handled before the loop ran (its exit() found no loop to end) ends here.
+        if (!ShutDownDone())
+            code = QApplication::exec();
+        EventLoopEnded();
         // Ended from inside (a login asked to end): the managers still go in order.
         ShutDownAfterLoop();
     }

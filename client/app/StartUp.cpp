@@ -49,6 +49,11 @@
 #include <QIcon>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <unistd.h>
 
 TAllControlType *AllControlType = nullptr;
 TFrmLiveEventMain *FrmMain = nullptr;
@@ -281,6 +286,31 @@ bool StartUp()
     if (FrmMap)
         FrmMap->ShowMap();
     return true;
+}
+
+namespace {
+std::atomic<bool> g_loopEnded{false};
+} // namespace
+
+void EndEventLoop()
+{
+    g_loopEnded = false;
+    // exit(), not quit(): Qt's quit first asks every window to close and is given up while one
+    // stays visible, so the loop would outlive the shut-down. exit() ends every loop.
+    QCoreApplication::exit(0);
+    QTimer::singleShot(ShutDownLoopGuardMs, QCoreApplication::instance(), [] {
+        if (g_loopEnded)
+            return;
+        qWarning("the message loop still runs %d ms after the shut-down: the program ends here",
+                 ShutDownLoopGuardMs);
+        std::fflush(nullptr);
+        ::_exit(0);
+    });
+}
+
+void EventLoopEnded()
+{
+    g_loopEnded = true;
 }
 
 bool ShutDownDone()

@@ -22,6 +22,12 @@ bool StartUp();
 constexpr int ShutDownStatementMs = 1000;
 void ShutDown();
 bool ShutDownDone();
+// After the shut-down: ends the message loop (every loop, whatever window is open), and should
+// the loop still run ShutDownLoopGuardMs later, ends the process there (everything is saved by
+// then). EventLoopEnded, called once the loop has returned, stands the guard down.
+constexpr int ShutDownLoopGuardMs = 3000;
+void EndEventLoop();
+void EventLoopEnded();
 // What every shut-down does before its sequence: the poller is flagged as exiting, AppExiting
 // is set and the controller status thread's OnEvent is cleared.
 void BeginShutDown();

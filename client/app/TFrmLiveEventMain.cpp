@@ -185,7 +185,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     };
     OnShutDown = [] {
         ShutDown();
-        QCoreApplication::quit();
+        EndEventLoop();
     };
     connect(Action_Lock, &QAction::triggered, this, [this] { SetLock(true); });
     connect(Action_Unlock, &QAction::triggered, this, [this] { SetLock(false); });

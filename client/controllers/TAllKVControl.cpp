@@ -478,6 +478,10 @@ bool TAllKVControl::TCPOpenFire(qint32 ControlID, RFireLinkage *AResult)
 
 QString TAllKVControl::FireLinkageText(const QString &AController, const RFireLinkage &AResult)
 {
+    if (AResult.HeldOpen.isEmpty() && AResult.NotOpened.isEmpty())
+        return GetAppLanguage()
+            ->LanguageStr(QStringLiteral("FireLinkageNoDoor"), QStringLiteral("%1 火警：没有命令任何门"))
+            .arg(AController);
     const QString none = GetAppLanguage()->LanguageStr(QStringLiteral("FireLinkageNone"), QStringLiteral("无"));
     const QString sep = QStringLiteral("、");
     return GetAppLanguage()
@@ -487,28 +491,42 @@ QString TAllKVControl::FireLinkageText(const QString &AController, const RFireLi
 }
 
 bool TAllKVControl::UpdateEmpStatus(TKVControl *KVControl, bool, int AEmployeeIndex, int AvStatus,
-                                    const TChar10 &buf, const TChar10 &buf2)
+                                    const TChar10 &buf, const TChar10 &buf2, QStringList *ARefused)
 {
     if (!KVControl)
         return false;
     const RControl k = KVControl->Data();
     const bool pull = GetConfig()->RunConfig().PullCmd;
     bool result = true;
+    // Every controller of the group is tried: one that refuses or is silent must not leave the
+    // later ones with the old status (their anti-passback would judge by it).
     for (TKVControl *c : Snapshot()) {
-        if (AppExiting || !result)
+        if (AppExiting)
             break;
         if (!sharesStatusOf(k, c))
             continue;
         const RControl &r = c->Data();
+        bool ok = true;
         if (pull)
-            result = GetMyAcsList()->SendEmpStatus(r.ControlID, AEmployeeIndex, AvStatus, k.Group, buf, buf2);
+            ok = GetMyAcsList()->SendEmpStatus(r.ControlID, AEmployeeIndex, AvStatus, k.Group, buf, buf2);
         else if (c->GetActive())
-            result = c->SendEmpStatus(AEmployeeIndex, AvStatus, buf, buf2, k.Group);
-        if (!result)
-            qCWarning(lcKV) << "in/out status not shared with controller" << r.ControlID
-                            << "; the group's later controllers get none";
+            ok = c->SendEmpStatus(AEmployeeIndex, AvStatus, buf, buf2, k.Group);
+        if (!ok) {
+            result = false;
+            if (ARefused)
+                *ARefused << r.ControlName;
+            qCWarning(lcKV) << "in/out status not shared with controller" << r.ControlID << "(code"
+                            << c->LastResult << ")";
+        }
     }
     return result;
+}
+
+QString TAllKVControl::EmpStatusRefusedText(const QString &AController, const QStringList &ARefused)
+{
+    return GetAppLanguage()
+        ->LanguageStr(QStringLiteral("EmpStatusRefused"), QStringLiteral("%1 进出状态未能共享给：%2"))
+        .arg(AController, ARefused.join(QStringLiteral("、")));
 }
 
 bool TAllKVControl::sharesStatusOf(const RControl &k, TKVControl *c)

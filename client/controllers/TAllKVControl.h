@@ -107,18 +107,22 @@ public:
     // what not goes to AResult when given.
     bool TCPOpenFire(qint32 ControlID, RFireLinkage *AResult = nullptr);
     // The operator's text of a fire linkage: the reporting controller, the doors held open and
-    // those that could not be.
+    // those that could not be, or that no door was commanded.
     static QString FireLinkageText(const QString &AController, const RFireLinkage &AResult);
     // The status to every other enabled TCP/IP controller of KVControl's group (queued as a
-    // pull command with "PullCmd" on); the first failure ends it (false).
+    // pull command with "PullCmd" on); every one is tried, false when any refused (their names
+    // go to ARefused when given).
     bool UpdateEmpStatus(TKVControl *KVControl, bool frmTCP, int AEmployeeIndex, int AvStatus,
-                         const TChar10 &buf, const TChar10 &buf2);
+                         const TChar10 &buf, const TChar10 &buf2, QStringList *ARefused = nullptr);
+    // The operator's text of a status sharing that some controllers refused: the reporting
+    // controller and those that refused.
+    static QString EmpStatusRefusedText(const QString &AController, const QStringList &ARefused);
 
     // What the live poll read of one of the controllers: a fire alarm opens every door of the
     // other network controllers (TCPOpenFire) and tells the operator which doors are held open
     // and which could not be (the status bar, one line of the text log); an entry or exit of a known employee at a
     // controller of a group (Group not 0) shares his in/out status with the group
-    // (UpdateEmpStatus). Commands wait for the server program's answers, so they run on the
+    // (UpdateEmpStatus), and the controllers that refused it are named likewise. Commands wait for the server program's answers, so they run on the
     // manager's report thread, one report after another; pull commands ("PullCmd" on) are
     // queued in the database by the manager's writer, a thread with a connection of its own
     // (the group's controllers as they stand when the report comes, in report order). Anything
@@ -181,6 +185,8 @@ public:
 private:
     // Whether c is one of the controllers that KVControl's in/out statuses are shared with.
     static bool sharesStatusOf(const RControl &k, TKVControl *c);
+    // What a report did, told on the window's thread: the status bar and the text log.
+    static void tell(const QString &ATitle, const QString &AText, bool AResult);
     // SetTime on every eligible controller of the list and of the serial nets.
     void clockTick(const QList<TCOM *> &Nets);
     void postReport(std::function<void()> Job);

@@ -59,19 +59,9 @@ void TAllKVControl::ControllerReport(const REventDsp &AData)
         postReport([this, id, name] {
             RFireLinkage done;
             const bool all = TCPOpenFire(id, &done);
-            // Told on the window's thread: the status bar, and one line of the text log.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [name, done, all] {
-                    const QString text = FireLinkageText(name, done);
-                    ShowStatusNotice(text);
-                    if (AllLog && AllLog->TXTLog()) {
-                        RLog e = TAllLog::MakeEntry(QString(), QStringLiteral("火警联动"), text);
-                        e.Return = all;
-                        AllLog->TXTLog()->SaveToLog(e);
-                    }
-                },
-                Qt::QueuedConnection);
+            // No door commanded (no controller connected, "Connect" off) is no success either.
+            const bool any = !done.HeldOpen.isEmpty() || !done.NotOpened.isEmpty();
+            tell(QStringLiteral("火警联动"), FireLinkageText(name, done), all && any);
         });
         return;
     }
@@ -81,6 +71,7 @@ void TAllKVControl::ControllerReport(const REventDsp &AData)
         return;
     TChar10 buf, buf2;
     StatusBuffers(AData, buf, buf2);
+    const QString name = AData.Control.ControlName;
     // Pull commands are rows of the database: the writer queues them over a connection of its
     // own, so that a server that stops answering never holds this thread; server messages wait
     // for answers and go from the report thread.
@@ -89,33 +80,53 @@ void TAllKVControl::ControllerReport(const REventDsp &AData)
         if (!from)
             return;
         const RControl k = from->Data();
-        QList<qint32> to;
+        QList<QPair<qint32, QString>> to;
         for (TKVControl *c : Snapshot())
             if (sharesStatusOf(k, c))
-                to << c->Data().ControlID;
+                to.append({c->Data().ControlID, c->Data().ControlName});
         if (to.isEmpty())
             return;
         if (!FWriter)
             FWriter = std::make_unique<TReadThread>(QStringLiteral("in/out status"),
                                                     FHardware ? FHardware->DataSystem() : nullptr);
         FWriter->Read(
-            [to, emp, status, group = k.Group, buf, buf2](TReadThread::RModules &m) {
+            [to, emp, status, group = k.Group, buf, buf2, name](TReadThread::RModules &m) {
                 TMyAcsList list(&m.Hardware);
-                for (qint32 c : to)
+                QStringList refused;
+                for (const auto &[c, cname] : to)
                     if (!list.SendEmpStatus(c, emp, status, group, buf, buf2)) {
-                        qCWarning(lcKV) << "in/out status not shared with controller" << c
-                                        << "; the group's later controllers get none";
-                        return false;
+                        qCWarning(lcKV) << "in/out status not queued for controller" << c;
+                        refused << cname;
                     }
-                return true;
+                if (!refused.isEmpty())
+                    tell(QStringLiteral("进出状态共享"), EmpStatusRefusedText(name, refused), false);
+                return refused.isEmpty();
             },
             {});
         return;
     }
-    postReport([this, id, emp, status, buf, buf2] {
-        if (TKVControl *c = GetControlByID(id))
-            UpdateEmpStatus(c, false, emp, status, buf, buf2);
+    postReport([this, id, emp, status, buf, buf2, name] {
+        QStringList refused;
+        if (TKVControl *c = GetControlByID(id); c && !UpdateEmpStatus(c, false, emp, status, buf, buf2, &refused) &&
+                                                !refused.isEmpty())
+            tell(QStringLiteral("进出状态共享"), EmpStatusRefusedText(name, refused), false);
     });
+}
+
+void TAllKVControl::tell(const QString &ATitle, const QString &AText, bool AResult)
+{
+    // On the window's thread: the status bar, and one line of the text log.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [ATitle, AText, AResult] {
+            ShowStatusNotice(AText);
+            if (AllLog && AllLog->TXTLog()) {
+                RLog e = TAllLog::MakeEntry(QString(), ATitle, AText);
+                e.Return = AResult;
+                AllLog->TXTLog()->SaveToLog(e);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TAllKVControl::postReport(std::function<void()> Job)

@@ -16,6 +16,8 @@
 #include "foundation/TConfig.h"
 #include "platform/IdlePriority.h"
 
+Q_LOGGING_CATEGORY(lcEventsShown, "velmora.events", QtWarningMsg)
+
 TEventDsp *EventDsp = nullptr;
 
 TEventDsp::TEventDsp(QObject *AOwner, TMDCard *Card, IDevLookup *Lookup)
@@ -117,6 +119,7 @@ void TEventDsp::DispatchEvent(const REventDsp &AData)
     DataFShow = AData;
     const REventDsp data = AData;
     if (!AppExiting) {
+        qCDebug(lcEventsShown, "shown %d %s", int(data.EventID), data.IsAlarm ? "alarm" : "card");
         // Copies: a handler may clear a slot, or destroy the dispatcher, while it runs.
         const std::array<TDspEvent, 8> handlers = {OnEventMap,   OnEvent,      OnEventEmployee, OnEvent2,
                                                    OnEventCard, OnEventCards, OnEventWM,       OnEventMain};

@@ -7,6 +7,7 @@
 // employee's last event at start-up, and gives an event's text and snapshot.
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,10 @@ class TMDCard;
 using TDspEvent = std::function<void(const REventDsp &)>;
 // Progress of the last-event load and replay: (rows done or position, row count).
 using TOnLoadingDspEvent = std::function<void(qint32 index, qint32 All)>;
+
+// The records the dispatcher shows and replays, one debug line each ("shown <EventID> card|alarm",
+// "replayed <EventID>"); off unless QT_LOGGING_RULES turns "velmora.events" on.
+Q_DECLARE_LOGGING_CATEGORY(lcEventsShown)
 
 class TEventDsp : public QObject
 {

@@ -8,6 +8,7 @@
 
 #include "data/IDevLookup.h"
 #include "data/TDataOp.h"
+#include "data/TEventLiveGet.h"
 #include "data/TEventType.h"
 #include "data/TMDCard.h"
 #include "foundation/TConfig.h"
@@ -69,7 +70,12 @@ void TEventDsp::InitLastEventData()
     q.reset();
     const bool tellAll = !config->OEMConfig().PYCTO;
     const std::shared_ptr<RShared> s = FShared;
+    // A last event written after the poller's starting point is the poller's to show: replayed
+    // too, it would be shown twice.
+    const std::optional<qint32> upTo = TEventLiveGet::PendingStartingPoint();
     for (qsizetype i = 0; i < rows.size() && !isexit; ++i) {
+        if (upTo && rows[i].value(1).toInt() > *upTo)
+            continue;
         const REventDsp r = lastEventFromRow(rows[i], int(i), tellAll);
         FLastList.append(r);
         FLastEvent = r;
@@ -88,6 +94,7 @@ void TEventDsp::DspLastEvent()
         const REventDsp &r = list[i];
         if (r.EventID == 0)
             continue;
+        qCDebug(lcEventsShown, "replayed %d", int(r.EventID));
         // Copies, as in the dispatch: a handler may change the slots or free the dispatcher.
         const TDspEvent map = OnEventMap, ev = OnEvent, ev2 = OnEvent2, emp = OnEventEmployee, wm = OnEventWM,
                         main = OnEventMain;

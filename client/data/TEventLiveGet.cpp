@@ -216,6 +216,13 @@ bool TEventLiveGet::TakeStartingPoint(TMDCard *Card)
     return true;
 }
 
+std::optional<qint32> TEventLiveGet::PendingStartingPoint()
+{
+    if (!g_startingPoint)
+        return std::nullopt;
+    return g_startingPoint->Cards;
+}
+
 TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *Card, TMDHardware *Hardware,
                              IDevLookup *Lookup, int IntervalMs)
     : QObject(AOwner), FCard(Card), FHardware(Hardware), FLookup(Lookup), FTimer(new QTimer(this)),
@@ -229,6 +236,8 @@ TEventLiveGet::TEventLiveGet(const REventDsp &Value, QObject *AOwner, TMDCard *C
         FLastEvent.EventID = FCards.Last = start->Cards;
         FLastAlarm.EventID = FAlarms.Last = start->Alarms;
     }
+    if (FCards.Based)
+        qCDebug(lcEventsShown, "starting point %d %d", int(FCards.Last), int(FAlarms.Last));
     Now = monotonicMs;
     FTimer->setInterval(IntervalMs);
     connect(FTimer, &QTimer::timeout, this, &TEventLiveGet::timerPass);
@@ -468,6 +477,7 @@ bool TEventLiveGet::readStream(std::optional<QSqlQuery> (TMDCard::*base)(const R
         q->finish();
         q.reset();
         s.Based = true;
+        qCDebug(lcEventsShown, "starting point of a table %d", int(s.Last));
         return true;
     }
     auto q = (Card.*after)(readFrom(s, now));

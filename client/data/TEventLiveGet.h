@@ -75,6 +75,10 @@ public:
     // by it, the ones before are not, however late the poller starts. False when a read
     // failed: that poller then takes its starting point at its first pass.
     static bool TakeStartingPoint(TMDCard *Card = nullptr);
+    // The newest card event ID of the starting point taken for the next poller, none when none
+    // is pending: what is replayed before that poller runs stops there, so that a row written
+    // after it is shown once, by the poller.
+    static std::optional<qint32> PendingStartingPoint();
 
     // Queues a record for the dispatcher (OnAdd when set, else the program-wide dispatcher).
     void Add(const REventDsp &AData);

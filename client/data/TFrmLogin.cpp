@@ -85,8 +85,9 @@ bool TerminateRequested()
 void RequestTerminate()
 {
     g_terminate = true;
-    // Ends a running message loop; before it runs, the start-up reads the flag.
-    QCoreApplication::quit();
+    // Ends a running message loop (every one: exit() is not refused by a window that stays
+    // open, as quit() is); before it runs, the start-up reads the flag.
+    QCoreApplication::exit(0);
 }
 
 void ResetTerminateRequest()

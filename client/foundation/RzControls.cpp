@@ -36,10 +36,17 @@ QString Css(TColor c)
 
 void SetTextColor(QWidget *w, const TFont &f)
 {
+    // The style's colour while enabled; disabled, halfway to the background behind it, so that
+    // a disabled control still reads as one.
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, f.TextColor());
-    pal.setColor(QPalette::ButtonText, f.TextColor());
-    pal.setColor(QPalette::Text, f.TextColor());
+    const QColor text = f.TextColor();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> roles[] = {
+        {QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}, {QPalette::Text, QPalette::Base}};
+    for (const auto &[role, behind] : roles) {
+        pal.setColor(QPalette::Active, role, text);
+        pal.setColor(QPalette::Inactive, role, text);
+        pal.setColor(QPalette::Disabled, role, DisabledTextOn(pal.color(QPalette::Disabled, behind), text));
+    }
     w->setPalette(pal);
 }
 
@@ -130,6 +137,21 @@ double ContrastRatio(const QColor &A, const QColor &B)
     };
     const double a = lum(A), b = lum(B);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor DisabledTextOn(const QColor &ABack, const QColor &AText)
+{
+    // As far towards the background as still reads (5.5:1, some room for smoothed edges):
+    // greyed, yet legible.
+    for (int step = 12; step > 0; --step) {
+        const double t = step * 0.05;
+        const QColor c(int(AText.red() + (ABack.red() - AText.red()) * t),
+                       int(AText.green() + (ABack.green() - AText.green()) * t),
+                       int(AText.blue() + (ABack.blue() - AText.blue()) * t));
+        if (ContrastRatio(ABack, c) >= 5.5)
+            return c;
+    }
+    return AText;
 }
 
 QColor ReadableOn(const QColor &ABack, const QColor &APreferred)
@@ -493,8 +515,12 @@ void TRzButton::ApplyLook()
                       .arg(Css(Color), Font.TextColor().name(), ColorToQColor(Color).darker(140).name());
     if (HotTrack)
         css += QStringLiteral("QPushButton:hover { border: 2px solid %1; }\n").arg(Css(HotTrackColor));
-    css += QStringLiteral("QPushButton:pressed { background-color: %1; }")
+    css += QStringLiteral("QPushButton:pressed { background-color: %1; }\n")
                .arg(ColorToQColor(Color).darker(115).name());
+    // A disabled button reads as one: its text towards the face, its frame faint.
+    const QColor face = ColorToQColor(Color);
+    css += QStringLiteral("QPushButton:disabled { color: %1; border: 1px solid %2; }")
+               .arg(DisabledTextOn(face, Font.TextColor()).name(), face.darker(115).name());
     setStyleSheet(css);
 }
 

@@ -38,6 +38,9 @@ void PaintStyledRect(QPainter &APainter, const QRect &ARect, int AVisualStyle, i
 double ContrastRatio(const QColor &A, const QColor &B);
 // APreferred when it reads on ABack (ratio 4.5 or more), else black or white, whichever reads better.
 QColor ReadableOn(const QColor &ABack, const QColor &APreferred);
+// The text colour of a disabled control: AText moved towards ABack as far as it still reads
+// there (5.5:1), so that it looks disabled and stays legible; AText itself when that cannot be.
+QColor DisabledTextOn(const QColor &ABack, const QColor &AText);
 
 // Settings that every framed edit-like control of the kit has.
 struct TRzFrameLook

@@ -1,5 +1,7 @@
 #include "foundation/TAllStype.h"
 
+#include <algorithm>
+
 #include "platform/IniFile.h"
 #include "platform/ProgramPath.h"
 
@@ -305,7 +307,8 @@ TFont &TAllStype::GetFont(TFont &AFont, const QString &Key) const
     if (name.isEmpty())
         return AFont;
     AFont.Name = name;
-    AFont.Size = FSaveInifiles->ReadInteger(Key, QStringLiteral("Size"), 18);
+    // A size beyond any screen's (a hand-edited set) would leave buttons and captions empty.
+    AFont.Size = std::min(FSaveInifiles->ReadInteger(Key, QStringLiteral("Size"), 18), MaxFontSize);
     AFont.Color = FSaveInifiles->ReadInteger(Key, QStringLiteral("Color"), 0);
     AFont.Charset = FSaveInifiles->ReadInteger(Key, QStringLiteral("Charset"), 0);
     AFont.Style = 0;

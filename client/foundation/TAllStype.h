@@ -56,6 +56,8 @@ struct RToolPaStype
 class TAllStype : public QList<TConfigPair>
 {
 public:
+    // The largest font size a style set gives (points); a larger stored size reads as this.
+    static constexpr int MaxFontSize = 72;
     TAllStype();
     ~TAllStype();
     TAllStype(const TAllStype &) = delete;

@@ -40,10 +40,13 @@ void TMapBTotall::CheckLive(TDateTime Now)
 
 void TMapBTotall::StartTimer(bool act)
 {
-    if (act)
+    if (act) {
+        // Clear moments count from here: the first look only notes the time.
+        CheckLive(DateTimeValue::Now());
         FTimer->start();
-    else
+    } else {
         FTimer->stop();
+    }
 }
 
 bool TMapBTotall::TimerActive() const

@@ -1,6 +1,8 @@
 // The time windows of a people counter and their store in the counter's settings file.
 #include "maps/TTotallTZ.h"
 
+#include <utility>
+
 #include <QLocale>
 #include <QTime>
 
@@ -166,11 +168,35 @@ bool TTotallTZ::CheckCardTimeValue(TDateTime EventTime)
     return w >= 0;
 }
 
-bool TTotallTZ::CheckLiveTime(TDateTime Now) const
+TDateTime TTotallTZ::ClearMoment(const RTotallTZ &Window, double Day)
 {
-    if (List.isEmpty() || FNowIndex < 0 || FNowIndex >= List.size())
+    constexpr double eps = 0.5 / 86400000.0;
+    const double f = timeOfDay(Window.FrmTime), to = timeOfDay(Window.ToTime), c = timeOfDay(Window.ToClearTime);
+    const bool overMidnight = f > to + eps;
+    const double end = Day + to + (overMidnight ? 1 : 0);
+    const bool inside = overMidnight ? (c > f + eps || c + eps < to) : (c > f + eps && c + eps < to);
+    if (inside)
+        return end;
+    // At or after the end's time of day: that day; earlier (before the start): the next day.
+    return std::floor(end) + c + (c + eps >= to ? 0 : 1);
+}
+
+bool TTotallTZ::CheckLiveTime(TDateTime Now)
+{
+    const TDateTime last = std::exchange(FLastLive, Now);
+    if (List.isEmpty() || FNowIndex < 0 || FNowIndex >= List.size() || last <= 0 || Now <= last)
         return false;
-    return timeOfDay(Now) > timeOfDay(List.at(FNowIndex).ToClearTime);
+    if (Now - last >= 1)
+        return true; // a day or more since the last look: a clear moment has gone by
+    // The clear moments are a day apart: one of the window instances begun on the days from two
+    // before the last look up to Now's is the first after it.
+    const RTotallTZ &w = List.at(FNowIndex);
+    for (double day = std::floor(last) - 2; day <= std::floor(Now); ++day) {
+        const TDateTime m = ClearMoment(w, day);
+        if (m > last)
+            return m <= Now;
+    }
+    return false;
 }
 
 void TTotallTZ::ShowInVTV(TVTVModel *VTV) const

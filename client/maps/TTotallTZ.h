@@ -20,6 +20,7 @@ public:
     QList<RTotallTZ> List;
     TXMitemObject *FXMitemObject = nullptr; // the owner's settings store (not owned)
     qint32 FNowIndex = -2;                  // -2: no window
+    TDateTime FLastLive = 0;                // the previous CheckLiveTime; 0: none yet
 
     // Reads NowIndex and every window; a window whose time text cannot be read is skipped
     // (logged). A NowIndex beyond the windows becomes 0.
@@ -32,8 +33,14 @@ public:
     // Whether an event at that moment counts (it lies in a window, or there are none);
     // remembers (and stores, when it changed) the window.
     bool CheckCardTimeValue(TDateTime EventTime);
-    // The current window's clear time has passed.
-    bool CheckLiveTime(TDateTime Now) const;
+    // Whether the current window's count is to be cleared now: once, when its clear moment
+    // lies after the previous check and not after Now (the first check only notes the time).
+    bool CheckLiveTime(TDateTime Now);
+    // The clear moment of the window instance that begins on the day Day: the first time its
+    // clear time comes at or after the window's end (the next day's end for a window over
+    // midnight); a clear time within the window's hours clears at its end, never while it
+    // counts.
+    static TDateTime ClearMoment(const RTotallTZ &Window, double Day);
     // The first window holding that time of day (over midnight when From > To); -1 none.
     int WindowOf(TDateTime When) const;
 

@@ -222,6 +222,7 @@ TEST_P(DoorTZDialogTest, RefusedInputsStoreNothing)
         QString message;
     } cases[] = {
         {"Z", "12a", QTime(8, 0), QTime(18, 0), GetAppLanguage()->GetLanguageStr(329)},
+        {"Z", "-1", QTime(8, 0), QTime(18, 0), GetAppLanguage()->GetLanguageStr(329)},
         {"Z", "1", QTime(18, 0), QTime(8, 0), GetAppLanguage()->GetLanguageStr(12)},
         {"  ", "1", QTime(8, 0), QTime(18, 0), GetAppLanguage()->GetLanguageStr(330)},
     };
@@ -489,6 +490,23 @@ TEST_P(DoorTZDialogTest, ListKeepsTheLayoutSavedInItsColumnDialog)
     EXPECT_TRUE(m->Column(0).Visible);
     EXPECT_EQ(m->Column(0).Width, 40) << "the designed width, stored at the first opening";
     EXPECT_EQ(m->DefaultNodeHeight(), height);
+}
+
+// The list's start and end columns: "hh:mm", and the seconds where a time has them.
+TEST(DoorTZList, TimesShowTheirSecondsWhenTheyHaveThem)
+{
+    const struct
+    {
+        QTime time;
+        const char *shown;
+    } cases[] = {{QTime(8, 0), "08:00"}, {QTime(23, 59, 59), "23:59:59"}, {QTime(0, 0, 1), "00:00:01"},
+                 {QTime(17, 30), "17:30"}};
+    for (const auto &c : cases) {
+        RDoorTimer t;
+        t.FromTime = t.ToTime = c.time.msecsSinceStartOfDay() / 86400000.0;
+        EXPECT_EQ(TFrmDoorTZ::CellText(t, 3), QString::fromLatin1(c.shown));
+        EXPECT_EQ(TFrmDoorTZ::CellText(t, 4), QString::fromLatin1(c.shown));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DoorTZDialogTest, ::testing::Values(0, 1),

@@ -189,7 +189,9 @@ TEST_P(EmployeeDialogTest, EditKeepsWhatTheFormDoesNotShow)
     d = open(e, true);
     EXPECT_FALSE(d->BitBtn_OK->isEnabled());
     EXPECT_FALSE(d->Edit_Name->isEnabled());
-    EXPECT_TRUE(d->ButtonCapture2->isEnabled()) << "the second capture button is not touched";
+    // Neither photo can be changed: the second photo's capture and its menu are off too.
+    EXPECT_FALSE(d->ButtonCapture2->isEnabled());
+    EXPECT_FALSE(d->ImageEmp2->isEnabled()) << "its menu and double click act on an enabled picture only";
     d->hide();
     d->SetReadOnly(false);
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTime>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "maps/TTotallTZ.h"
@@ -75,10 +77,62 @@ TEST_F(TotallTZTest, WindowsOverMidnightAndTheCurrentWindow)
     EXPECT_TRUE(TZ.CheckCardTimeValue(45000 + hm(9)));
     EXPECT_EQ(Store->GetInt("NowIndex"), 1);
     EXPECT_FALSE(TZ.CheckCardTimeValue(45000 + hm(7)));
-    EXPECT_FALSE(TZ.CheckLiveTime(hm(14))) << "no current window";
-    EXPECT_TRUE(TZ.CheckCardTimeValue(hm(10)));
-    EXPECT_FALSE(TZ.CheckLiveTime(hm(12, 30)));
-    EXPECT_TRUE(TZ.CheckLiveTime(hm(13, 1))) << "past the clear time";
+    EXPECT_FALSE(TZ.CheckLiveTime(45000 + hm(13, 30)));
+    EXPECT_FALSE(TZ.CheckLiveTime(45000 + hm(14))) << "no current window";
+}
+
+// A day's count is cleared once, when the window's clear time comes after the window: the
+// counter's once-a-second look, here once a minute over three days from midnight.
+TEST_F(TotallTZTest, ACountIsClearedOnceAfterItsWindow)
+{
+    struct Case
+    {
+        const char *what;
+        int from, to, clear;
+        QList<double> clears; // day (0 to 2) + time of day of every true answer
+    };
+    auto at = [](int day, int h) { return day + hm(h); };
+    const Case cases[] = {
+        {"in a day, cleared after it", 8, 12, 13, {at(0, 13), at(1, 13), at(2, 13)}},
+        {"in a day, cleared at its end", 8, 12, 12, {at(0, 12), at(1, 12), at(2, 12)}},
+        {"in a day, cleared before it begins", 8, 12, 7, {at(0, 7), at(1, 7), at(2, 7)}},
+        {"in a day, clear time inside: at its end", 8, 12, 10, {at(0, 12), at(1, 12), at(2, 12)}},
+        {"over midnight, cleared the next morning", 22, 6, 7, {at(0, 7), at(1, 7), at(2, 7)}},
+        {"over midnight, cleared the evening before it begins", 22, 6, 21, {at(0, 21), at(1, 21), at(2, 21)}},
+        {"over midnight, clear time in its evening: at its end", 22, 6, 23, {at(0, 6), at(1, 6), at(2, 6)}},
+        {"over midnight, clear time after midnight inside: at its end", 22, 6, 3, {at(0, 6), at(1, 6), at(2, 6)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TTotallTZ tz;
+        tz.List = {window("w", c.from, c.to, c.clear)};
+        tz.List[0].index = 0;
+        tz.FNowIndex = 0;
+        QList<double> got;
+        for (int minute = 0; minute <= 3 * 1440 - 1; ++minute) {
+            const TDateTime now = 45000 + minute / 1440.0;
+            if (tz.CheckLiveTime(now))
+                got << std::round((now - 45000) * 1440) / 1440;
+        }
+        QList<double> want;
+        for (double m : c.clears)
+            want << std::round(m * 1440) / 1440;
+        EXPECT_EQ(got, want);
+    }
+
+    // Without a look for a day or more (the program was not running) the next look clears;
+    // the clock set back clears nothing.
+    TTotallTZ tz;
+    tz.List = {window("w", 22, 6, 7)};
+    tz.List[0].index = 0;
+    tz.FNowIndex = 0;
+    EXPECT_FALSE(tz.CheckLiveTime(45000 + hm(8))) << "the first look only notes the time";
+    EXPECT_TRUE(tz.CheckLiveTime(45002 + hm(5)));
+    EXPECT_FALSE(tz.CheckLiveTime(45001 + hm(5)));
+    EXPECT_FALSE(tz.CheckLiveTime(45001 + hm(6, 30)));
+    EXPECT_TRUE(tz.CheckLiveTime(45001 + hm(7, 1)));
+    tz.FNowIndex = 3;
+    EXPECT_FALSE(tz.CheckLiveTime(45003 + hm(8))) << "no current window";
 }
 
 TEST_F(TotallTZTest, WithoutWindowsEveryEventCountsAndNowIndexIsStoredOnce)

@@ -287,5 +287,87 @@ TEST_P(ControllerReportTest, WithPullCommandsTheStatusIsQueuedForTheGroup)
     EXPECT_TRUE(sim->Log().isEmpty());
 }
 
+// What the reports told the operator in one run: the status notices and the text log's lines.
+struct Told
+{
+    QStringList notices, lines;
+};
+
+// Runs Act with a text log and the status bar watched, until a notice came (or WaitMs: what a
+// report tells is queued by the time Poll returns).
+template <typename F>
+Told Watch(F Act, int WaitMs = 5000)
+{
+    QCoreApplication::processEvents(); // what earlier reports still had to tell
+    QTemporaryDir logDir;
+    AllLog = new TAllLog(logDir.path());
+    Told out;
+    SetStatusNotice([&](const QString &text) { out.notices << text; });
+    Act();
+    WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !out.notices.isEmpty();
+        },
+        WaitMs);
+    QFile f(AllLog->TXTLog()->FileName(QDate::currentDate()));
+    if (f.open(QIODevice::ReadOnly))
+        out.lines = CodePage936::decode(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    SetStatusNotice(nullptr);
+    delete std::exchange(AllLog, nullptr);
+    return out;
+}
+
+TEST_P(ControllerReportTest, AFireAlarmThatCommandsNoDoorSaysSo)
+{
+    // "Connect" off: no controller's channel is opened, so the linkage has nothing to command.
+    RRunConfig r = GetConfig()->RunConfig();
+    r.Connect = false;
+    GetConfig()->SetRunConfig(r);
+    AllKVControl->StartTCP(false);
+    AllKVControl->StartTCP(true);
+    const Told told = Watch([&] {
+        Alarm(1, 11, 30);
+        Poll();
+    });
+    EXPECT_TRUE(sim->Log().isEmpty());
+    ASSERT_EQ(told.notices.size(), 1);
+    ASSERT_EQ(told.lines.size(), 1) << told.lines.join(u'\n').toStdString();
+    for (const QString &text : {told.notices.first(), told.lines.first()}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.contains(QStringLiteral("C1 火警：没有命令任何门")));
+        EXPECT_FALSE(text.contains(QStringLiteral("未能打开的门：无")));
+    }
+    EXPECT_TRUE(told.lines.first().endsWith(QStringLiteral(" False"))) << "no door held open is no success";
+}
+
+TEST_P(ControllerReportTest, ControllersThatRefuseTheStatusAreNamed)
+{
+    PullCmd(false);
+    sim->SetRules(QJsonArray{QJsonObject{{"Cmd", "Update"}, {"ControlID", 2}, {"Action", "answer"}, {"Result", 4}}});
+    const Told told = Watch([&] {
+        ASSERT_GT(InsertCardEvent(GetDataSystem()->ADOConnection(), 11, 1, QStringLiteral("1001"),
+                                  DateTimeValue::Now(), 11, QString()),
+                  0);
+        Poll();
+    });
+    ASSERT_TRUE(sim->WaitFor(1));
+    ASSERT_EQ(told.notices.size(), 1);
+    ASSERT_EQ(told.lines.size(), 1) << told.lines.join(u'\n').toStdString();
+    for (const QString &text : {told.notices.first(), told.lines.first()})
+        EXPECT_TRUE(text.contains(QStringLiteral("C1 进出状态未能共享给：C2"))) << text.toStdString();
+    EXPECT_TRUE(told.lines.first().endsWith(QStringLiteral(" False")));
+
+    // Taken by all: nothing to tell.
+    sim->SetRules(QJsonArray{});
+    const Told quiet = Watch([&] {
+        ASSERT_GT(InsertCardEvent(GetDataSystem()->ADOConnection(), 11, 1, QStringLiteral("1001"),
+                                  DateTimeValue::Now(), 10, QString()),
+                  0);
+        Poll();
+    }, 300);
+    EXPECT_TRUE(quiet.notices.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ControllerReportTest, ::testing::Values(0, 1),
                          [](const auto &info) { return std::string(EngineName(info.param)); });

@@ -1,7 +1,6 @@
 // Commands against the server program's stand-in (tools/serversim) on 127.0.0.1 and ::1: the
 // exact datagram of every operation, every result code, silence, late replies, replies from
-// another port and garbage, and the many-controller operations after a failure (the chained
-// fire linkage and status sharing stop there, the others go on).
+// another port and garbage, and the many-controller operations after a failure (they go on).
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -261,9 +260,9 @@ TEST_P(ServerCommandTest, ManyControllerOperationsAfterAFailure)
 
     TChar10 a{}, b{};
     EXPECT_FALSE(AllKVControl->UpdateEmpStatus(Control(1), true, 9, 1, a, b));
-    seen += 1;
+    seen += 3;
     ASSERT_TRUE(sim->WaitFor(seen));
-    EXPECT_EQ(sent(seen - 1), (L{{2, 0}})) << "status sharing stops at the first refusal too";
+    EXPECT_EQ(sent(seen - 3), (L{{2, 0}, {3, 0}, {5, 0}})) << "status sharing goes on past the refusal";
     EXPECT_TRUE(AllKVControl->UpdateEmpStatus(Control(2), true, 9, 1, a, b));
     seen += 3;
     ASSERT_TRUE(sim->WaitFor(seen));
@@ -289,6 +288,52 @@ TEST_P(ServerCommandTest, ManyControllerOperationsAfterAFailure)
     for (int i = seen - 4; i < seen; ++i)
         EXPECT_EQ(m[i].value("Cmd").toString(), QStringLiteral("Update"));
     EXPECT_EQ(sent(seen - 4), (L{{1, 0}, {2, 0}, {3, 0}, {5, 0}})) << "online controllers only, on after a failure";
+}
+
+// In/out status sharing tries every controller of the group whatever one of them answers, and
+// names those that did not take it.
+TEST_P(ServerCommandTest, StatusSharingTriesEveryControllerOfTheGroup)
+{
+    struct Case
+    {
+        const char *what;
+        QJsonArray rules;
+        QList<int> closed; // command channel closed: skipped, not a refusal
+        QList<int> sent;
+        QStringList refused;
+    };
+    auto refuse = [](int id) { return QJsonObject{{"ControlID", id}, {"Action", "answer"}, {"Result", 4}}; };
+    auto silent = [](int id) { return QJsonObject{{"ControlID", id}, {"Action", "silent"}}; };
+    const Case cases[] = {
+        {"all take it", {}, {}, {2, 3, 4, 6}, {}},
+        {"the first refuses", {refuse(2)}, {}, {2, 3, 4, 6}, {"C2"}},
+        {"one in the middle is silent", {silent(3)}, {}, {2, 3, 4, 6}, {"C3"}},
+        {"the last refuses", {refuse(6)}, {}, {2, 3, 4, 6}, {"C6"}},
+        {"two refuse, one silent", {refuse(2), silent(4), refuse(6)}, {}, {2, 3, 4, 6}, {"C2", "C4", "C6"}},
+        {"one not connected", {refuse(4)}, {3}, {2, 4, 6}, {"C4"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Group 5: 1 (the reporting one) to 4 and 6; 5 is of group 8.
+        Controllers({network(1, 5), network(2, 5), network(3, 5), network(4, 5), network(5, 8), network(6, 5)});
+        for (int id : c.closed)
+            Control(id)->StopTCP();
+        sim->SetRules(c.rules);
+        sim->Mark();
+        TChar10 a{}, b{};
+        QStringList refused;
+        EXPECT_EQ(AllKVControl->UpdateEmpStatus(Control(1), false, 9, 1, a, b, &refused), c.refused.isEmpty());
+        EXPECT_EQ(refused, c.refused);
+        ASSERT_TRUE(sim->WaitFor(int(c.sent.size())));
+        QList<int> sent;
+        for (const QJsonObject &m : sim->Messages()) {
+            EXPECT_EQ(m.value("Cmd").toString(), QStringLiteral("Update"));
+            sent << m.value("ControlID").toInt();
+        }
+        EXPECT_EQ(sent, c.sent);
+        delete std::exchange(AllDoor, nullptr);
+        delete std::exchange(AllKVControl, nullptr);
+    }
 }
 
 // The clock timer's tick against a server program that answers nothing: every online

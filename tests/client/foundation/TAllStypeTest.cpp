@@ -185,6 +185,14 @@ TEST(TAllStype, Fonts)
     EXPECT_EQ(font.Size, 18); // default size
     EXPECT_EQ(font.Style, 0u);
 
+    // A size no screen holds is bounded.
+    for (const auto &[stored, read] : {std::pair{100000, TAllStype::MaxFontSize}, std::pair{72, 72}, std::pair{9, 9}}) {
+        ini->WriteInteger(QStringLiteral("F5"), QStringLiteral("Size"), stored);
+        TFont big;
+        s->GetFont(big, QStringLiteral("F5"));
+        EXPECT_EQ(big.Size, read) << stored;
+    }
+
     TFont kept;
     kept.Name = QStringLiteral("Keep");
     kept.Size = 7;
@@ -357,6 +365,39 @@ TEST(TAllStype, AFailedPictureCopyKeepsTheOldPicture)
 }
 
 // ---------------------------------------------------------------- application to controls
+
+// A disabled button of a style set looks disabled: its caption is drawn faint, not in the
+// set's full text colour.
+TEST(StyleApplication, ADisabledButtonLooksDisabled)
+{
+    // The darkest pixel inside the frame: the caption's.
+    auto darkest = [](bool theme, bool enabled) {
+        TRzButton b;
+        b.ThemeAware = theme;
+        b.Color = C(255, 255, 255);
+        b.Font.Name = QStringLiteral("DejaVu Sans");
+        b.Font.Size = 14;
+        b.Font.Color = C(0, 0, 0);
+        b.setText(QStringLiteral("确定(O)"));
+        b.resize(140, 40);
+        b.setEnabled(enabled);
+        b.ApplyLook();
+        const QImage img = b.grab().toImage();
+        int least = 255;
+        for (int y = 4; y < img.height() - 4; ++y)
+            for (int x = 4; x < img.width() - 4; ++x)
+                least = std::min(least, qGray(img.pixel(x, y)));
+        return least;
+    };
+    for (const bool theme : {true, false}) {
+        SCOPED_TRACE(theme ? "drawn by the desktop theme" : "drawn by the set's colours");
+        const int on = darkest(theme, true), off = darkest(theme, false);
+        EXPECT_LT(on, 40) << "the caption in black";
+        EXPECT_GT(off, on + 50) << "a disabled caption drawn like an enabled one";
+        // Still legible on the white face (4.5:1 is a grey of 118 or darker).
+        EXPECT_LE(off, 118);
+    }
+}
 
 TEST(StyleApplication, EditsDirectlyOnAPanelTakeTheEditSection)
 {

@@ -17,12 +17,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -205,8 +207,11 @@ TEST_F(CounterTest, WithoutWindowsEveryEntryCounts)
 
 TEST_F(CounterTest, ItsTimerChecksTheClearTimeOnceASecondWhileStarted)
 {
-    // One window over the whole day whose clear time has always passed.
-    Windows(3, {RTotallTZ{0, QStringLiteral("Day"), 0, At(23, 59) - 46000 + 59.0 / 86400, 0}});
+    // A window from a minute ago to 3 s from now, cleared a second after it ends.
+    auto timeOfDay = [](double t) { return t - std::floor(t); };
+    const TDateTime now = DateTimeValue::Now(), s = 1.0 / 86400;
+    Windows(3, {RTotallTZ{0, QStringLiteral("Now"), timeOfDay(now - 60 * s), timeOfDay(now + 3 * s),
+                          timeOfDay(now + 4 * s)}});
     auto c = Counter(3);
     ASSERT_TRUE(c->EventDsp(Event(11, DateTimeValue::Now())));
     ASSERT_EQ(c->Count(), 1);
@@ -215,8 +220,13 @@ TEST_F(CounterTest, ItsTimerChecksTheClearTimeOnceASecondWhileStarted)
     EXPECT_EQ(c->Count(), 1) << "no check before StartTimer(true)";
     c->StartTimer(true);
     EXPECT_TRUE(c->TimerActive());
-    QTest::qWait(1300);
+    // The clear time is 4 s after the start; the sanitizers' slower ticks get 6 s more.
+    QElapsedTimer waited;
+    waited.start();
+    while (c->Count() != 0 && waited.elapsed() < 10000)
+        QTest::qWait(100);
     EXPECT_EQ(c->Count(), 0);
+    EXPECT_GE(DateTimeValue::Now(), now + 4 * s) << "cleared before its clear time";
     c->StartTimer(false);
     EXPECT_FALSE(c->TimerActive());
 }
