@@ -15,8 +15,3 @@ int CurrentThreadNice()
     errno = 0;
     return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
 }
-
-bool SetCurrentThreadNice(int ANice)
-{
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), ANice) == 0;
-}

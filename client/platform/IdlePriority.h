@@ -6,5 +6,3 @@
 bool SetCurrentThreadIdle();
 // The calling thread's nice value.
 int CurrentThreadNice();
-// Sets the calling thread's nice value (0 normal, 19 idle); false when the system refuses.
-bool SetCurrentThreadNice(int ANice);

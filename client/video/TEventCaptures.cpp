@@ -25,10 +25,6 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// Below the window (nice 0) and the live pictures' players, yet not so low that a busy machine
-// leaves the pictures no time at all.
-constexpr int WorkerNice = 5;
-
 struct RJob
 {
     QString File;
@@ -117,7 +113,7 @@ void Count(TEventCaptures::RCounts &ACounts, bool ALate, bool ASaved, double AAf
 
 void Run()
 {
-    SetCurrentThreadNice(WorkerNice);
+    SetCurrentThreadIdle(); // the window and the live pictures come first: the spare cores only
     RState &s = State();
     std::unique_lock<std::mutex> lock(s.Lock);
     for (;;) {
