@@ -4,7 +4,9 @@
 // an object that went never told, cameras served in turn and at once, and the close's count.
 #include "VideoTestEnv.h"
 
+#include "data/TStartSteps.h"
 #include "video/TEventCaptures.h"
+#include "video/VideoSteps.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -339,6 +341,46 @@ TEST_F(EventCapturesTest, TheCloseTellsEveryPictureNotTaken)
     TEventCaptures::Close(200);
     qInstallMessageHandler(previous);
     EXPECT_TRUE(lines.isEmpty());
+}
+
+// The shut-down says it too: the step that stops the video, before the cameras close.
+TEST_F(EventCapturesTest, TheShutDownTellsThePicturesNotTaken)
+{
+    static QStringList lines;
+    TEventCaptures::TellNotTaken();
+    lines.clear();
+    TStartSteps steps;
+    RegisterVideoSteps(steps);
+    std::atomic<bool> release{false};
+    std::atomic<bool> holding{false};
+    QObject camera;
+    ASSERT_TRUE(TEventCaptures::Post(
+        &camera, folder.Path(QStringLiteral("shut0.jpg")),
+        [&](const QString &APart) {
+            holding = true;
+            while (!release)
+                QThread::msleep(5);
+            return WriteJpeg(APart);
+        },
+        {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holding.load(); }, 5000));
+    for (int i = 1; i < TEventCaptures::MaxWaiting + 2; ++i)
+        TEventCaptures::Post(&camera, folder.Path(QStringLiteral("shut%1.jpg").arg(i)), &WriteJpeg, {});
+    std::thread releaser([&] {
+        QThread::msleep(200);
+        release = true;
+    });
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("TEventCaptures")))
+            lines << m;
+    });
+    steps.RunStep(TShutStep::StopVideo);
+    qInstallMessageHandler(previous);
+    releaser.join();
+    EXPECT_EQ(TEventCaptures::Counts().Waiting, 0);
+    // Released within the step's second of taking: the waiting ones were taken, 2 were skipped.
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("2 event pictures not taken"))) << lines[0].toStdString();
 }
 
 } // namespace
