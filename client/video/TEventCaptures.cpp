@@ -8,74 +8,129 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <unordered_map>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
+// The user-interface thread never waits for a lock that a worker holds: a worker at idle
+// priority that is preempted inside it would hold the window for as long as the machine is
+// busy. It hands captures over through a lock-free list and learns their ends from messages it
+// receives; all counts and names are its own.
+
 struct RJob
 {
+    const void *Camera = nullptr;
     QString File;
     TEventCaptures::TTake Take;
-    QPointer<QObject> Camera; // read on the UI thread only
+    QPointer<QObject> CameraObject; // read on the UI thread only
     std::function<void(bool)> Outcome;
     Clock::time_point Posted;
+    RJob *Next = nullptr; // in the hand-over list
 };
 
-struct RCamera
+// The workers' side, under Lock (taken by workers, and by the close, never on the hot path).
+struct RCameraQueue
 {
-    std::deque<RJob> Jobs;
-    bool Busy = false;  // a worker takes one of its pictures
-    bool Queued = false; // in the turn
-    TEventCaptures::RCounts Counts;
+    std::deque<RJob *> Jobs;
+    bool Busy = false;
+    bool Queued = false;
 };
 
-// The queues and their counts. Live until the process ends: a worker may still be finishing a
-// capture while statics go, so they are never destroyed.
-struct RState
+struct RWorkers
 {
+    std::atomic<RJob *> Inbox{nullptr}; // newest first
+    std::counting_semaphore<> Ready{0}; // one per capture handed over
     std::mutex Lock;
-    std::condition_variable Wake;
-    // By camera; an entry stays (with its counts) once made.
-    std::unordered_map<const void *, RCamera> Cameras;
-    // Cameras with a picture waiting and none under way, in the order they are served.
-    std::deque<const void *> Turn;
+    std::unordered_map<const void *, RCameraQueue> Cameras;
+    std::deque<const void *> Turn; // cameras with a picture waiting and none under way
+    std::atomic<int> Running{0};   // captures being taken
+    bool Started = false;          // UI thread
+};
+
+RWorkers &Workers()
+{
+    // Never destroyed: a worker may still be finishing while statics go.
+    static RWorkers *w = new RWorkers;
+    return *w;
+}
+
+// The UI thread's side.
+struct RBook
+{
     QSet<QString> Files; // queued or being written
-    int Threads = 0, Idle = 0;
     TEventCaptures::RCounts Counts;
+    QHash<const void *, TEventCaptures::RCounts> ByCamera;
     qint64 LoggedSkipped = 0, LoggedLate = 0;
 };
 
-RState &State()
+RBook &Book()
 {
-    static RState *state = new RState;
-    return *state;
+    static RBook *b = new RBook;
+    return *b;
 }
 
-// Tells the outcome on the UI thread (the application object lives there), if its camera is
-// still there.
-void Tell(RJob &AJob, bool ASaved)
+enum class TEnd { Written, Failed, Late, Dropped };
+
+void Count(TEventCaptures::RCounts &ACounts, TEnd AEnd, double AAfterMs)
+{
+    --ACounts.Waiting;
+    switch (AEnd) {
+    case TEnd::Written:
+        ++ACounts.Written;
+        ACounts.WrittenAfterMsSum += AAfterMs;
+        ACounts.WrittenAfterMsMax = std::max(ACounts.WrittenAfterMsMax, AAfterMs);
+        break;
+    case TEnd::Failed:
+        ++ACounts.Failed;
+        break;
+    case TEnd::Late:
+        ++ACounts.Late;
+        break;
+    case TEnd::Dropped:
+        ++ACounts.Skipped;
+        break;
+    }
+}
+
+// UI thread: a capture ended; its name is free again and, when it was taken, its camera hears.
+void Ended(const void *ACamera, const QString &AFile, TEnd AEnd, double AAfterMs)
+{
+    RBook &b = Book();
+    b.Files.remove(AFile);
+    Count(b.Counts, AEnd, AAfterMs);
+    Count(b.ByCamera[ACamera], AEnd, AAfterMs);
+}
+
+// From a worker: the end goes to the UI thread (the application object lives there). Without
+// an application (its end) the book is not kept any more.
+void TellEnd(RJob &AJob, TEnd AEnd, double AAfterMs)
 {
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || !AJob.Outcome)
+    if (!app)
         return;
     QMetaObject::invokeMethod(
         app,
-        [camera = AJob.Camera, outcome = std::move(AJob.Outcome), ASaved] {
-            if (camera)
-                outcome(ASaved);
+        [camera = AJob.Camera, file = AJob.File, object = AJob.CameraObject, outcome = std::move(AJob.Outcome), AEnd,
+         AAfterMs] {
+            Ended(camera, file, AEnd, AAfterMs);
+            // A late or dropped capture is counted, not told: like a skipped one it never began.
+            if (outcome && object && (AEnd == TEnd::Written || AEnd == TEnd::Failed))
+                outcome(AEnd == TEnd::Written);
         },
         Qt::QueuedConnection);
 }
@@ -98,55 +153,68 @@ bool TakeInto(RJob &AJob)
     return ok;
 }
 
-void Count(TEventCaptures::RCounts &ACounts, bool ALate, bool ASaved, double AAfterMs)
+// Under the workers' lock: the captures handed over since, into their cameras' queues, oldest
+// first.
+void TakeInbox(RWorkers &w)
 {
-    --ACounts.Waiting;
-    if (ALate)
-        ++ACounts.Late;
-    else if (ASaved) {
-        ++ACounts.Written;
-        ACounts.WrittenAfterMsSum += AAfterMs;
-        ACounts.WrittenAfterMsMax = std::max(ACounts.WrittenAfterMsMax, AAfterMs);
-    } else
-        ++ACounts.Failed;
+    RJob *list = w.Inbox.exchange(nullptr, std::memory_order_acquire);
+    RJob *oldest = nullptr;
+    while (list) {
+        RJob *next = list->Next;
+        list->Next = oldest;
+        oldest = list;
+        list = next;
+    }
+    for (RJob *job = oldest; job;) {
+        RJob *next = job->Next;
+        RCameraQueue &camera = w.Cameras[job->Camera];
+        camera.Jobs.push_back(job);
+        if (!camera.Busy && !camera.Queued) {
+            camera.Queued = true;
+            w.Turn.push_back(job->Camera);
+        }
+        job = next;
+    }
 }
 
 void Run()
 {
     SetCurrentThreadIdle(); // the window and the live pictures come first: the spare cores only
-    RState &s = State();
-    std::unique_lock<std::mutex> lock(s.Lock);
+    RWorkers &w = Workers();
     for (;;) {
-        ++s.Idle;
-        s.Wake.wait(lock, [&] { return !s.Turn.empty(); });
-        --s.Idle;
-        // The camera whose turn it is gives one picture and goes to the end of the turn.
-        const void *key = s.Turn.front();
-        s.Turn.pop_front();
-        RCamera &camera = s.Cameras[key];
-        camera.Queued = false;
-        camera.Busy = true;
-        RJob job = std::move(camera.Jobs.front());
-        camera.Jobs.pop_front();
-        const bool late = Clock::now() - job.Posted > std::chrono::milliseconds(TEventCaptures::MaxAgeMs);
-        lock.unlock();
-        const bool saved = !late && TakeInto(job);
-        // A late capture is counted, not told: like a skipped one it never began.
-        if (!late)
-            Tell(job, saved);
-        const double after = std::chrono::duration<double, std::milli>(Clock::now() - job.Posted).count();
-        lock.lock();
-        RCamera &done = s.Cameras[key];
-        done.Busy = false;
-        if (!done.Jobs.empty()) {
-            done.Queued = true;
-            s.Turn.push_back(key);
+        w.Ready.acquire();
+        std::unique_lock<std::mutex> lock(w.Lock);
+        TakeInbox(w);
+        // The camera whose turn it is gives one picture and goes to the end of the turn; a
+        // worker that finds every waiting camera under way leaves it to the one that has it
+        // (which serves the turn before it sleeps again).
+        while (!w.Turn.empty()) {
+            const void *key = w.Turn.front();
+            w.Turn.pop_front();
+            RCameraQueue &camera = w.Cameras[key];
+            camera.Queued = false;
+            if (camera.Jobs.empty())
+                continue; // dropped by the close
+            camera.Busy = true;
+            RJob *job = camera.Jobs.front();
+            camera.Jobs.pop_front();
+            w.Running.fetch_add(1);
+            lock.unlock();
+            const bool late = Clock::now() - job->Posted > std::chrono::milliseconds(TEventCaptures::MaxAgeMs);
+            const bool saved = !late && TakeInto(*job);
+            const double after = std::chrono::duration<double, std::milli>(Clock::now() - job->Posted).count();
+            TellEnd(*job, late ? TEnd::Late : saved ? TEnd::Written : TEnd::Failed, after);
+            delete job;
+            lock.lock();
+            w.Running.fetch_sub(1);
+            RCameraQueue &done = w.Cameras[key];
+            done.Busy = false;
+            if (!done.Jobs.empty() && !done.Queued) {
+                done.Queued = true;
+                w.Turn.push_back(key);
+            }
+            TakeInbox(w);
         }
-        s.Files.remove(job.File);
-        Count(s.Counts, late, saved, after);
-        Count(done.Counts, late, saved, after);
-        if (!s.Turn.empty())
-            s.Wake.notify_one();
     }
 }
 
@@ -174,29 +242,31 @@ void StartLogTimer()
     timer->start();
 }
 
-// Drops the captures not begun, counted as skipped.
+// UI thread: drops the captures not begun, counted as skipped.
 void DropWaiting()
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    for (auto &[key, camera] : s.Cameras) {
-        const qint64 dropped = qint64(camera.Jobs.size());
-        for (const RJob &job : camera.Jobs)
-            s.Files.remove(job.File);
-        camera.Jobs.clear();
-        camera.Queued = false;
-        camera.Counts.Waiting -= qint32(dropped);
-        camera.Counts.Skipped += dropped;
-        s.Counts.Waiting -= qint32(dropped);
-        s.Counts.Skipped += dropped;
+    RWorkers &w = Workers();
+    std::vector<RJob *> dropped;
+    {
+        std::lock_guard<std::mutex> guard(w.Lock);
+        TakeInbox(w);
+        for (auto &[key, camera] : w.Cameras) {
+            dropped.insert(dropped.end(), camera.Jobs.begin(), camera.Jobs.end());
+            camera.Jobs.clear();
+        }
     }
-    s.Turn.clear();
+    for (RJob *job : dropped) {
+        Ended(job->Camera, job->File, TEnd::Dropped, 0);
+        delete job;
+    }
 }
 
+// Waits for the captures under way (their ends are told through the event loop, or not at all
+// once the application goes).
 void WaitRunning(int AMaxMs)
 {
     const QDeadlineTimer deadline(AMaxMs);
-    while (TEventCaptures::Counts().Waiting > 0 && !deadline.hasExpired())
+    while (Workers().Running.load() > 0 && !deadline.hasExpired())
         QThread::msleep(5);
 }
 
@@ -218,78 +288,66 @@ int TEventCaptures::PoolSize()
 
 bool TEventCaptures::Post(QObject *ACamera, const QString &AFile, TTake ATake, std::function<void(bool)> AOutcome)
 {
-    RState &s = State();
     StartLogTimer();
-    {
-        std::lock_guard<std::mutex> guard(s.Lock);
-        RCamera &camera = s.Cameras[ACamera];
-        if (camera.Counts.Waiting >= MaxWaiting) {
-            ++camera.Counts.Skipped;
-            ++s.Counts.Skipped;
-            return false;
-        }
-        ++camera.Counts.Posted;
-        ++camera.Counts.Waiting;
-        ++s.Counts.Posted;
-        ++s.Counts.Waiting;
-        s.Files.insert(AFile);
-        camera.Jobs.push_back(RJob{AFile, std::move(ATake), ACamera, std::move(AOutcome), Clock::now()});
-        if (!camera.Busy && !camera.Queued) {
-            camera.Queued = true;
-            s.Turn.push_back(ACamera);
-        }
-        // One more worker while every one is busy and the machine has cores to spare.
-        if (s.Idle == 0 && s.Threads < PoolSize()) {
-            if (s.Threads == 0 && QCoreApplication::instance())
-                qAddPostRoutine(&WaitAtQuit);
-            ++s.Threads;
-            std::thread(&Run).detach();
-        }
+    RBook &b = Book();
+    RCounts &camera = b.ByCamera[ACamera];
+    if (camera.Waiting >= MaxWaiting) {
+        ++camera.Skipped;
+        ++b.Counts.Skipped;
+        return false;
     }
-    s.Wake.notify_one();
+    ++camera.Posted;
+    ++camera.Waiting;
+    ++b.Counts.Posted;
+    ++b.Counts.Waiting;
+    b.Files.insert(AFile);
+    RWorkers &w = Workers();
+    if (!w.Started) {
+        w.Started = true;
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&WaitAtQuit);
+        for (int i = 0; i < PoolSize(); ++i)
+            std::thread(&Run).detach();
+    }
+    auto *job = new RJob{ACamera, AFile, std::move(ATake), ACamera, std::move(AOutcome), Clock::now(), nullptr};
+    job->Next = w.Inbox.load(std::memory_order_relaxed);
+    while (!w.Inbox.compare_exchange_weak(job->Next, job, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+    w.Ready.release();
     return true;
 }
 
 bool TEventCaptures::Pending(const QString &AFile)
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    return s.Files.contains(AFile);
+    return Book().Files.contains(AFile);
 }
 
 TEventCaptures::RCounts TEventCaptures::Counts()
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    return s.Counts;
+    return Book().Counts;
 }
 
 TEventCaptures::RCounts TEventCaptures::Counts(const QObject *ACamera)
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    const auto it = s.Cameras.find(ACamera);
-    return it == s.Cameras.end() ? RCounts() : it->second.Counts;
+    return Book().ByCamera.value(ACamera);
 }
 
 void TEventCaptures::ResetLongest()
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    s.Counts.WrittenAfterMsMax = 0;
-    for (auto &[key, camera] : s.Cameras)
-        camera.Counts.WrittenAfterMsMax = 0;
+    RBook &b = Book();
+    b.Counts.WrittenAfterMsMax = 0;
+    for (RCounts &c : b.ByCamera)
+        c.WrittenAfterMsMax = 0;
 }
 
 bool TEventCaptures::Drain(int AMaxMs)
 {
     const QDeadlineTimer deadline(AMaxMs);
     for (;;) {
-        const bool idle = Counts().Waiting == 0;
-        // The outcomes told before the last capture was counted done.
+        // The ends come as messages.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::sendPostedEvents();
-        if (idle)
+        if (Counts().Waiting == 0)
             return true;
         if (deadline.hasExpired())
             return false;
@@ -299,15 +357,11 @@ bool TEventCaptures::Drain(int AMaxMs)
 
 void TEventCaptures::TellNotTaken()
 {
-    RState &s = State();
-    qint64 skipped = 0, late = 0;
-    {
-        std::lock_guard<std::mutex> guard(s.Lock);
-        skipped = s.Counts.Skipped - s.LoggedSkipped;
-        late = s.Counts.Late - s.LoggedLate;
-        s.LoggedSkipped = s.Counts.Skipped;
-        s.LoggedLate = s.Counts.Late;
-    }
+    RBook &b = Book();
+    const qint64 skipped = b.Counts.Skipped - b.LoggedSkipped;
+    const qint64 late = b.Counts.Late - b.LoggedLate;
+    b.LoggedSkipped = b.Counts.Skipped;
+    b.LoggedLate = b.Counts.Late;
     if (skipped > 0 || late > 0)
         LogNotTaken(skipped, late);
 }
@@ -317,7 +371,6 @@ void TEventCaptures::Close(int AMaxMs)
     Drain(AMaxMs);
     DropWaiting();
     // Those under way end within moments (the late check runs before each take).
-    WaitRunning(AMaxMs);
-    QCoreApplication::sendPostedEvents();
+    Drain(AMaxMs);
     TellNotTaken();
 }

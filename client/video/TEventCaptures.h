@@ -8,7 +8,9 @@
 // takes them one by one anyway), so no camera waits behind another's burst. The captures
 // waiting per camera are bounded: past MaxWaiting one is skipped and counted, as is one that
 // waited longer than MaxAgeMs (its event's moment is gone); the software log says how many once
-// a minute while any are, and at the close.
+// a minute while any are, and at the close. Every operation here belongs to the UI thread, which
+// never waits on a worker: the counts and the names in use are its own, kept from the ends the
+// workers send it.
 
 #include <QObject>
 #include <QString>
