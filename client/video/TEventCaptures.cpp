@@ -1,4 +1,5 @@
-// Event captures: a bounded queue, one worker below normal priority, outcomes on the UI thread.
+// Event captures: a queue per camera served in turn by a pool below the window's priority,
+// outcomes on the UI thread.
 #include "video/TEventCaptures.h"
 
 #include "platform/IdlePriority.h"
@@ -7,63 +8,129 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
+// The user-interface thread never waits for a lock that a worker holds: a worker at idle
+// priority that is preempted inside it would hold the window for as long as the machine is
+// busy. It hands captures over through a lock-free list and learns their ends from messages it
+// receives; all counts and names are its own.
+
 struct RJob
 {
+    const void *Camera = nullptr;
     QString File;
     TEventCaptures::TTake Take;
-    QPointer<QObject> Context; // read on the UI thread only
+    QPointer<QObject> CameraObject; // read on the UI thread only
     std::function<void(bool)> Outcome;
     Clock::time_point Posted;
+    RJob *Next = nullptr; // in the hand-over list
 };
 
-// The queue and its counts. Lives until the process ends: the worker may still be finishing a
-// capture while statics go, so it is never destroyed.
-struct RState
+// The workers' side, under Lock (taken by workers, and by the close, never on the hot path).
+struct RCameraQueue
 {
+    std::deque<RJob *> Jobs;
+    bool Busy = false;
+    bool Queued = false;
+};
+
+struct RWorkers
+{
+    std::atomic<RJob *> Inbox{nullptr}; // newest first
+    std::counting_semaphore<> Ready{0}; // one per capture handed over
     std::mutex Lock;
-    std::condition_variable Wake;
-    std::deque<RJob> Jobs;
+    std::unordered_map<const void *, RCameraQueue> Cameras;
+    std::deque<const void *> Turn; // cameras with a picture waiting and none under way
+    std::atomic<int> Running{0};   // captures being taken
+    bool Started = false;          // UI thread
+};
+
+RWorkers &Workers()
+{
+    // Never destroyed: a worker may still be finishing while statics go.
+    static RWorkers *w = new RWorkers;
+    return *w;
+}
+
+// The UI thread's side.
+struct RBook
+{
     QSet<QString> Files; // queued or being written
-    bool Thread = false;
-    qint32 Waiting = 0; // queued + running
     TEventCaptures::RCounts Counts;
+    QHash<const void *, TEventCaptures::RCounts> ByCamera;
     qint64 LoggedSkipped = 0, LoggedLate = 0;
 };
 
-RState &State()
+RBook &Book()
 {
-    static RState *state = new RState;
-    return *state;
+    static RBook *b = new RBook;
+    return *b;
 }
 
-// Tells the outcome on the UI thread (the application object lives there), if its object is
-// still there.
-void Tell(RJob &AJob, bool ASaved)
+enum class TEnd { Written, Failed, Late, Dropped };
+
+void Count(TEventCaptures::RCounts &ACounts, TEnd AEnd, double AAfterMs)
+{
+    --ACounts.Waiting;
+    switch (AEnd) {
+    case TEnd::Written:
+        ++ACounts.Written;
+        ACounts.WrittenAfterMsSum += AAfterMs;
+        ACounts.WrittenAfterMsMax = std::max(ACounts.WrittenAfterMsMax, AAfterMs);
+        break;
+    case TEnd::Failed:
+        ++ACounts.Failed;
+        break;
+    case TEnd::Late:
+        ++ACounts.Late;
+        break;
+    case TEnd::Dropped:
+        ++ACounts.Skipped;
+        break;
+    }
+}
+
+// UI thread: a capture ended; its name is free again and, when it was taken, its camera hears.
+void Ended(const void *ACamera, const QString &AFile, TEnd AEnd, double AAfterMs)
+{
+    RBook &b = Book();
+    b.Files.remove(AFile);
+    Count(b.Counts, AEnd, AAfterMs);
+    Count(b.ByCamera[ACamera], AEnd, AAfterMs);
+}
+
+// From a worker: the end goes to the UI thread (the application object lives there). Without
+// an application (its end) the book is not kept any more.
+void TellEnd(RJob &AJob, TEnd AEnd, double AAfterMs)
 {
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || !AJob.Outcome)
+    if (!app)
         return;
     QMetaObject::invokeMethod(
         app,
-        [context = AJob.Context, outcome = std::move(AJob.Outcome), ASaved] {
-            if (context)
-                outcome(ASaved);
+        [camera = AJob.Camera, file = AJob.File, object = AJob.CameraObject, outcome = std::move(AJob.Outcome), AEnd,
+         AAfterMs] {
+            Ended(camera, file, AEnd, AAfterMs);
+            // A late or dropped capture is counted, not told: like a skipped one it never began.
+            if (outcome && object && (AEnd == TEnd::Written || AEnd == TEnd::Failed))
+                outcome(AEnd == TEnd::Written);
         },
         Qt::QueuedConnection);
 }
@@ -86,58 +153,81 @@ bool TakeInto(RJob &AJob)
     return ok;
 }
 
-void Run()
+// Under the workers' lock: the captures handed over since, into their cameras' queues, oldest
+// first.
+void TakeInbox(RWorkers &w)
 {
-    SetCurrentThreadIdle(); // the window and the live pictures come first
-    RState &s = State();
-    std::unique_lock<std::mutex> lock(s.Lock);
-    for (;;) {
-        s.Wake.wait(lock, [&] { return !s.Jobs.empty(); });
-        RJob job = std::move(s.Jobs.front());
-        s.Jobs.pop_front();
-        const bool late = Clock::now() - job.Posted > std::chrono::milliseconds(TEventCaptures::MaxAgeMs);
-        lock.unlock();
-        const bool saved = !late && TakeInto(job);
-        // A late capture is counted, not told: like a skipped one it never began.
-        if (!late)
-            Tell(job, saved);
-        lock.lock();
-        s.Files.remove(job.File);
-        --s.Waiting;
-        if (late)
-            ++s.Counts.Late;
-        else if (saved) {
-            ++s.Counts.Written;
-            const double after = std::chrono::duration<double, std::milli>(Clock::now() - job.Posted).count();
-            s.Counts.WrittenAfterMsSum += after;
-            s.Counts.WrittenAfterMsMax = std::max(s.Counts.WrittenAfterMsMax, after);
+    RJob *list = w.Inbox.exchange(nullptr, std::memory_order_acquire);
+    RJob *oldest = nullptr;
+    while (list) {
+        RJob *next = list->Next;
+        list->Next = oldest;
+        oldest = list;
+        list = next;
+    }
+    for (RJob *job = oldest; job;) {
+        RJob *next = job->Next;
+        RCameraQueue &camera = w.Cameras[job->Camera];
+        camera.Jobs.push_back(job);
+        if (!camera.Busy && !camera.Queued) {
+            camera.Queued = true;
+            w.Turn.push_back(job->Camera);
         }
-        else
-            ++s.Counts.Failed;
+        job = next;
     }
 }
 
-// Once a minute on the UI thread: the captures skipped and given up since the last line.
-void LogSkipped()
+void Run()
 {
-    RState &s = State();
-    qint64 skipped = 0, late = 0;
-    {
-        std::lock_guard<std::mutex> guard(s.Lock);
-        skipped = s.Counts.Skipped - s.LoggedSkipped;
-        late = s.Counts.Late - s.LoggedLate;
-        s.LoggedSkipped = s.Counts.Skipped;
-        s.LoggedLate = s.Counts.Late;
+    SetCurrentThreadIdle(); // the window and the live pictures come first: the spare cores only
+    RWorkers &w = Workers();
+    for (;;) {
+        w.Ready.acquire();
+        std::unique_lock<std::mutex> lock(w.Lock);
+        TakeInbox(w);
+        // The camera whose turn it is gives one picture and goes to the end of the turn; a
+        // worker that finds every waiting camera under way leaves it to the one that has it
+        // (which serves the turn before it sleeps again).
+        while (!w.Turn.empty()) {
+            const void *key = w.Turn.front();
+            w.Turn.pop_front();
+            RCameraQueue &camera = w.Cameras[key];
+            camera.Queued = false;
+            if (camera.Jobs.empty())
+                continue; // dropped by the close
+            camera.Busy = true;
+            RJob *job = camera.Jobs.front();
+            camera.Jobs.pop_front();
+            w.Running.fetch_add(1);
+            lock.unlock();
+            const bool late = Clock::now() - job->Posted > std::chrono::milliseconds(TEventCaptures::MaxAgeMs);
+            const bool saved = !late && TakeInto(*job);
+            const double after = std::chrono::duration<double, std::milli>(Clock::now() - job->Posted).count();
+            TellEnd(*job, late ? TEnd::Late : saved ? TEnd::Written : TEnd::Failed, after);
+            delete job;
+            lock.lock();
+            w.Running.fetch_sub(1);
+            RCameraQueue &done = w.Cameras[key];
+            done.Busy = false;
+            if (!done.Jobs.empty() && !done.Queued) {
+                done.Queued = true;
+                w.Turn.push_back(key);
+            }
+            TakeInbox(w);
+        }
     }
-    if (skipped > 0 || late > 0)
-        VideoLogLine(QStringLiteral("TEventCaptures"), QStringLiteral("Post"),
-                     QStringLiteral("%1 event pictures not taken in the last minute: %2 with %3 waiting, %4 "
-                                    "waited over %5 ms")
-                         .arg(skipped + late)
-                         .arg(skipped)
-                         .arg(TEventCaptures::MaxWaiting)
-                         .arg(late)
-                         .arg(TEventCaptures::MaxAgeMs));
+}
+
+void LogNotTaken(qint64 ASkipped, qint64 ALate)
+{
+    VideoLogLine(QStringLiteral("TEventCaptures"), QStringLiteral("Post"),
+                 QStringLiteral("%1 event pictures not taken since the last count: %2 with %3 of their camera "
+                                "waiting, %4 waited over %5 ms")
+                     .arg(ASkipped + ALate)
+                     .arg(ASkipped)
+                     .arg(TEventCaptures::MaxWaiting)
+                     .arg(ALate)
+                     .arg(TEventCaptures::MaxAgeMs));
 }
 
 void StartLogTimer()
@@ -148,89 +238,139 @@ void StartLogTimer()
         return;
     timer = new QTimer(app);
     timer->setInterval(TEventCaptures::LogEveryMs);
-    QObject::connect(timer, &QTimer::timeout, timer, &LogSkipped);
+    QObject::connect(timer, &QTimer::timeout, timer, &TEventCaptures::TellNotTaken);
     timer->start();
 }
 
-// A program (or test) that ends without the shut-down sequence lets the capture under way end
-// before the libraries' statics go.
+// UI thread: drops the captures not begun, counted as skipped.
+void DropWaiting()
+{
+    RWorkers &w = Workers();
+    std::vector<RJob *> dropped;
+    {
+        std::lock_guard<std::mutex> guard(w.Lock);
+        TakeInbox(w);
+        for (auto &[key, camera] : w.Cameras) {
+            dropped.insert(dropped.end(), camera.Jobs.begin(), camera.Jobs.end());
+            camera.Jobs.clear();
+        }
+    }
+    for (RJob *job : dropped) {
+        Ended(job->Camera, job->File, TEnd::Dropped, 0);
+        delete job;
+    }
+}
+
+// Waits for the captures under way (their ends are told through the event loop, or not at all
+// once the application goes).
+void WaitRunning(int AMaxMs)
+{
+    const QDeadlineTimer deadline(AMaxMs);
+    while (Workers().Running.load() > 0 && !deadline.hasExpired())
+        QThread::msleep(5);
+}
+
+// A program (or test) that ends without the shut-down sequence lets the captures under way end
+// before the libraries' statics go, and says what it dropped.
 void WaitAtQuit()
 {
-    RState &s = State();
-    {
-        std::lock_guard<std::mutex> guard(s.Lock);
-        // Not begun: dropped.
-        for (const RJob &job : s.Jobs)
-            s.Files.remove(job.File);
-        s.Waiting -= qint32(s.Jobs.size());
-        s.Jobs.clear();
-    }
-    const QDeadlineTimer deadline(5000);
-    while (TEventCaptures::Counts().Waiting > 0 && !deadline.hasExpired())
-        QThread::msleep(5);
+    DropWaiting();
+    WaitRunning(5000);
+    TEventCaptures::TellNotTaken();
 }
 } // namespace
 
-bool TEventCaptures::Post(QObject *AContext, const QString &AFile, TTake ATake, std::function<void(bool)> AOutcome)
+int TEventCaptures::PoolSize()
 {
-    RState &s = State();
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::max(1, cores - 1);
+}
+
+bool TEventCaptures::Post(QObject *ACamera, const QString &AFile, TTake ATake, std::function<void(bool)> AOutcome)
+{
     StartLogTimer();
-    {
-        std::lock_guard<std::mutex> guard(s.Lock);
-        if (s.Waiting >= MaxWaiting) {
-            ++s.Counts.Skipped;
-            return false;
-        }
-        ++s.Counts.Posted;
-        ++s.Waiting;
-        s.Files.insert(AFile);
-        s.Jobs.push_back(RJob{AFile, std::move(ATake), AContext, std::move(AOutcome), Clock::now()});
-        if (!s.Thread) {
-            s.Thread = true;
-            if (QCoreApplication::instance())
-                qAddPostRoutine(&WaitAtQuit);
-            std::thread(&Run).detach();
-        }
+    RBook &b = Book();
+    RCounts &camera = b.ByCamera[ACamera];
+    if (camera.Waiting >= MaxWaiting) {
+        ++camera.Skipped;
+        ++b.Counts.Skipped;
+        return false;
     }
-    s.Wake.notify_one();
+    ++camera.Posted;
+    ++camera.Waiting;
+    ++b.Counts.Posted;
+    ++b.Counts.Waiting;
+    b.Files.insert(AFile);
+    RWorkers &w = Workers();
+    if (!w.Started) {
+        w.Started = true;
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&WaitAtQuit);
+        for (int i = 0; i < PoolSize(); ++i)
+            std::thread(&Run).detach();
+    }
+    auto *job = new RJob{ACamera, AFile, std::move(ATake), ACamera, std::move(AOutcome), Clock::now(), nullptr};
+    job->Next = w.Inbox.load(std::memory_order_relaxed);
+    while (!w.Inbox.compare_exchange_weak(job->Next, job, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+    w.Ready.release();
     return true;
 }
 
 bool TEventCaptures::Pending(const QString &AFile)
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    return s.Files.contains(AFile);
+    return Book().Files.contains(AFile);
 }
 
 TEventCaptures::RCounts TEventCaptures::Counts()
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    RCounts c = s.Counts;
-    c.Waiting = s.Waiting;
-    return c;
+    return Book().Counts;
+}
+
+TEventCaptures::RCounts TEventCaptures::Counts(const QObject *ACamera)
+{
+    return Book().ByCamera.value(ACamera);
 }
 
 void TEventCaptures::ResetLongest()
 {
-    RState &s = State();
-    std::lock_guard<std::mutex> guard(s.Lock);
-    s.Counts.WrittenAfterMsMax = 0;
+    RBook &b = Book();
+    b.Counts.WrittenAfterMsMax = 0;
+    for (RCounts &c : b.ByCamera)
+        c.WrittenAfterMsMax = 0;
 }
 
 bool TEventCaptures::Drain(int AMaxMs)
 {
     const QDeadlineTimer deadline(AMaxMs);
     for (;;) {
-        const bool idle = Counts().Waiting == 0;
-        // The outcomes told before the last capture was counted done.
+        // The ends come as messages.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::sendPostedEvents();
-        if (idle)
+        if (Counts().Waiting == 0)
             return true;
         if (deadline.hasExpired())
             return false;
         QThread::msleep(2);
     }
+}
+
+void TEventCaptures::TellNotTaken()
+{
+    RBook &b = Book();
+    const qint64 skipped = b.Counts.Skipped - b.LoggedSkipped;
+    const qint64 late = b.Counts.Late - b.LoggedLate;
+    b.LoggedSkipped = b.Counts.Skipped;
+    b.LoggedLate = b.Counts.Late;
+    if (skipped > 0 || late > 0)
+        LogNotTaken(skipped, late);
+}
+
+void TEventCaptures::Close(int AMaxMs)
+{
+    Drain(AMaxMs);
+    DropWaiting();
+    // Those under way end within moments (the late check runs before each take).
+    Drain(AMaxMs);
+    TellNotTaken();
 }

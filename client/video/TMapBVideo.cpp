@@ -117,6 +117,7 @@ void TMapBVideo::BuildPanel(TMPanel *APanel)
     FFrame = new TVideoFrame(APanel, item);
     FFrame->resize(APanel->size());
     RCameraInfo camera;
+    FConfigured = AllVideoDev && AllVideoDev->GeTVideoDevByID(FData.ObjID);
     if (AllVideoDev)
         AllVideoDev->GeTVideoDev(FData.ObjID, camera);
     FFrame->CreateVideo(camera);
@@ -253,9 +254,11 @@ QString TMapBVideo::FreeCaptureName(const QString &AName, const QString &APhotoD
 
 bool TMapBVideo::EventDsp(const REventDsp &AData)
 {
-    // A replayed last event (not live) is no moment to capture.
+    // A replayed last event (not live) is no moment to capture. A camera of the list that the
+    // operator enabled takes its picture whether its panel was ever drawn or its live view runs:
+    // a device that cannot take it tells the failure as for any capture.
     TVideoBase *device = HasVideoDevice() ? FFrame->Video() : nullptr;
-    if (!device || !AData.isLive || !device->Connected() || !EventInFilter(AData))
+    if (!device || !AData.isLive || !FConfigured || !device->CameraInfo().Enable || !EventInFilter(AData))
         return false;
     const RRunConfig &run = GetConfig()->RunConfig();
     const QString name =

@@ -24,7 +24,8 @@ public:
     void SetVideoOption(const RVideoOption &Value);
     const RVideoOption &VideoOption() const { return FVideoOption; }
 
-    // On a live event that passes the filters, with the device connected: the clip (RecVideo,
+    // On a live event that passes the filters, for a camera of the list whose record is enabled
+    // (connected or not, its panel drawn or not): the clip (RecVideo,
     // RecTime seconds) and the picture, both named after the event and the camera (a name
     // already taken gets "-2", "-3"); answers whether either was taken or is on its way. The
     // capture sound plays once the picture's outcome is known.
@@ -60,6 +61,8 @@ private:
     void LoadVideoOption();
     void PlayCaptureSound(bool ASaved);
     QPointer<TVideoFrame> FFrame;
+    // The object's camera is in the camera list (an unknown one gets an empty device).
+    bool FConfigured = false;
 };
 
 // Registers kind 8 with the map object factory and its pop-up menu item "Option...".

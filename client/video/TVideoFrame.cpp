@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +20,48 @@ TVideoPanel::TVideoPanel(QWidget *AParent) : TRzPanel(AParent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+}
+
+QPaintEngine *TVideoPanel::paintEngine() const
+{
+    return FSnapshots ? TRzPanel::paintEngine() : nullptr;
+}
+
+void TVideoPanel::PaintSnapshots(const QString &AState)
+{
+    FSnapshots = true;
+    FState = AState;
+    // Painted through Qt like any widget: every expose and scroll draws it again.
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
+}
+
+void TVideoPanel::SetPicture(const QImage &APicture)
+{
+    FPicture = APicture;
+    update();
+}
+
+void TVideoPanel::SetState(const QString &AState)
+{
+    FState = AState;
+    update();
+}
+
+void TVideoPanel::paintEvent(QPaintEvent *)
+{
+    if (!FSnapshots)
+        return; // the library's picture stays
+    QPainter p(this);
+    if (!FPicture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), FPicture);
+        return;
+    }
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, FState);
 }
 
 TVideoFrame::TVideoFrame(TMPanel *AOwner, const RMapItemData &AData) : TBFrame(AOwner, AData)

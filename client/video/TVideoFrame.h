@@ -9,20 +9,37 @@
 #include "foundation/RzControls.h"
 #include "maps/TBFrame.h"
 
+#include <QImage>
 #include <QPointer>
 
 class TVideoBase;
 
-// The video area: a native window that Qt never paints, so what a library draws stays.
+// The video area: a native window that Qt never paints, so what a library draws stays. A
+// camera without live view (snapshots only) makes it paint itself instead: its last picture,
+// or its background with the camera's state text, at every expose.
 class TVideoPanel : public TRzPanel
 {
     Q_OBJECT
 public:
     explicit TVideoPanel(QWidget *AParent);
-    QPaintEngine *paintEngine() const override { return nullptr; }
+    QPaintEngine *paintEngine() const override;
+
+    // From now on the panel paints itself (before the first picture: AState on its background).
+    void PaintSnapshots(const QString &AState);
+    bool PaintsSnapshots() const { return FSnapshots; }
+    // The picture shown from now on (a null image: none, the state text again).
+    void SetPicture(const QImage &APicture);
+    void SetState(const QString &AState);
+    const QImage &Picture() const { return FPicture; }
+    const QString &State() const { return FState; }
 
 protected:
-    void paintEvent(QPaintEvent *) override {}
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    bool FSnapshots = false;
+    QImage FPicture;
+    QString FState;
 };
 
 class TVideoFrame : public TBFrame

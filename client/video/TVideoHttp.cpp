@@ -3,16 +3,21 @@
 
 #include "foundation/TConfig.h"
 #include "foundation/TPublicObject.h"
+#include "foundation/TFormLang.h"
 #include "video/THttpPictureGet.h"
+#include "video/TVideoFrame.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 
 TVideoHttp::~TVideoHttp()
 {
     // The fetches are children: destroying them aborts their requests before the manager goes.
-    for (THttpPictureGet *fetch : findChildren<THttpPictureGet *>(Qt::FindDirectChildrenOnly))
+    for (THttpPictureGet *fetch : findChildren<THttpPictureGet *>(Qt::FindDirectChildrenOnly)) {
+        disconnect(fetch, nullptr, this, nullptr); // no picture is shown by a device that goes
         delete fetch;
+    }
 }
 
 void TVideoHttp::SetVideoType()
@@ -57,6 +62,8 @@ THttpPictureGet *TVideoHttp::StartFetch(const QString &AFileName, bool ARetry)
     request.LogClass = QStringLiteral("TVideoHttp");
     request.Camera = QStringLiteral("%1 (%2)").arg(FIPInfo.VideoID).arg(FIPInfo.VideoName);
     auto *fetch = new THttpPictureGet(FNet, request, this);
+    connect(fetch, &THttpPictureGet::Finished, this,
+            [this, file = AFileName](bool ASaved) { ShowFetched(file, ASaved); });
     connect(fetch, &THttpPictureGet::Finished, fetch, &QObject::deleteLater);
     fetch->Start();
     return fetch;
@@ -71,6 +78,32 @@ void TVideoHttp::InitVideo()
 {
     TVideoBase::InitVideo();
     MarkConnectedOnPaint();
+    // No library draws here: the panel paints the last picture itself.
+    if (auto *panel = qobject_cast<TVideoPanel *>(FOwner))
+        panel->PaintSnapshots(
+            GetAppLanguage()->LanguageStr(QStringLiteral("SnapshotWaiting"), QStringLiteral("等待抓拍")));
+}
+
+void TVideoHttp::ShowFetched(const QString &AFile, bool ASaved)
+{
+    auto *panel = qobject_cast<TVideoPanel *>(FOwner);
+    if (!panel || !panel->PaintsSnapshots())
+        return;
+    QImage picture;
+    if (ASaved) {
+        // The camera's bytes: their size is read before the picture is.
+        QImageReader reader(AFile);
+        const QSize size = reader.size();
+        if (size.isValid() && size.width() <= MaxShownSide && size.height() <= MaxShownSide)
+            picture = reader.read();
+    }
+    if (!picture.isNull()) {
+        panel->SetPicture(picture);
+        return;
+    }
+    // The last good picture stays; without one the state says what happened.
+    if (panel->Picture().isNull())
+        panel->SetState(GetAppLanguage()->LanguageStr(QStringLiteral("SnapshotFailed"), QStringLiteral("抓拍失败")));
 }
 
 bool TVideoHttp::CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome)

@@ -25,7 +25,8 @@ public:
     bool CaptureJPG(const QString &FileName) override;
     // The picture's outcome comes when the fetch ends.
     bool CaptureEventImage(const QString &Afile, std::function<void(bool)> AOutcome) override;
-    // Marks the device connected on each paint of the owner panel.
+    // Marks the device connected on each paint of the owner panel (the state only: event
+    // pictures do not wait for it); the panel paints the last picture itself.
     void InitVideo() override;
     bool Connect() override { return true; }
     bool DisConnect() override { return true; }
@@ -42,8 +43,13 @@ public:
     // Fetches still running (started and not yet ended).
     qint32 PendingFetches() const;
 
+    // Pictures with a longer side than this are not shown in the panel (they are still saved).
+    static constexpr int MaxShownSide = 8192;
+
 private:
     THttpPictureGet *StartFetch(const QString &AFileName, bool ARetry);
+    // The panel shows the picture a fetch saved, or says that none came.
+    void ShowFetched(const QString &AFile, bool ASaved);
 
     QNetworkAccessManager *FNet = nullptr;
 };

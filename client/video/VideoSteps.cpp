@@ -9,11 +9,13 @@
 #include "video/TAllPlaySound.h"
 #include "video/TAllVideoDev.h"
 #include "video/TDeviceWorker.h"
+#include "video/TEventCaptures.h"
 #include "video/TMapBVideo.h"
 #include "video/TVideoHandleTable.h"
 
 namespace {
 constexpr int DrainAllMs = 2500;
+constexpr int CapturesCloseMs = 1000;
 } // namespace
 
 void RegisterVideoKinds()
@@ -41,4 +43,9 @@ void RegisterVideoSteps(TStartSteps &Steps)
     // shut-down screen drawn meanwhile (a device that never answers is given up after a while).
     Steps.OnShutDown(TShutStep::Desvideo, 96, QStringLiteral("TDeviceWorker"),
                      [] { TDeviceWorker::DrainAll(DrainAllMs); });
+    // Once no event comes and before the cameras close: the event pictures still waiting are
+    // taken (for a moment) or dropped, and the software log says how many were not taken since
+    // its last count.
+    Steps.OnShutDown(TShutStep::StopVideo, -10, QStringLiteral("TEventCaptures"),
+                     [] { TEventCaptures::Close(CapturesCloseMs); });
 }

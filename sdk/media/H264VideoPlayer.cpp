@@ -60,6 +60,7 @@ H264VideoPlayer::~H264VideoPlayer()
         uninitFisheye();
     close();
     m_queue.clear();
+    sws_freeContext(m_snapshotScaler); // no snapshot runs any more: its handle is gone
 }
 
 int H264VideoPlayer::open()
@@ -97,9 +98,15 @@ void H264VideoPlayer::close()
         for (auto &plane : m_adjusted)
             std::vector<uint8_t>().swap(plane);
         std::fill(std::begin(m_adjustedSize), std::end(m_adjustedSize), 0);
-        sws_freeContext(m_snapshotScaler);
-        m_snapshotScaler = nullptr;
-        std::vector<uint8_t>().swap(m_snapshotRgb);
+        // A snapshot under way keeps its converter (and makes it anew at its next call).
+        if (m_snapshotLock.try_lock()) {
+            std::lock_guard<std::mutex> s(m_snapshotLock, std::adopt_lock);
+            sws_freeContext(m_snapshotScaler);
+            m_snapshotScaler = nullptr;
+            std::vector<uint8_t>().swap(m_snapshotRgb);
+            std::vector<uint8_t>().swap(m_snapshotYuv);
+        } else
+            m_snapshotRebuild = true;
         m_pictureWidth = m_pictureHeight = 0;
     }
     m_videoRender.close();

@@ -365,7 +365,10 @@ private:
     void buildDewarpOutput(int32_t width, int32_t height);
     void applyFisheyeLayout(int32_t layout);
 
-    // snapshot converter (picture lock)
+    // The snapshot's own state (converter, copy of the picture, RGB), under m_snapshotLock;
+    // m_snapshotRebuild is under m_pictureLock.
+    std::mutex m_snapshotLock;
+    std::vector<uint8_t> m_snapshotYuv;
     SwsContext *m_snapshotScaler = nullptr;
     int m_snapshotFormat = 0;
     int32_t m_snapshotWidth = 0, m_snapshotHeight = 0;

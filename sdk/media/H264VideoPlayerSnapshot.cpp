@@ -1,5 +1,5 @@
 // The engine's snapshots: the current picture as JPEG (RGB through libjpeg) or
-// as a 24-bit bottom-up BMP.
+// as a 24-bit bottom-up BMP, converted and encoded from a copy taken at once.
 #include "media/H264VideoPlayer.h"
 
 #include "media/JpegWriter.h"
@@ -11,6 +11,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -63,24 +64,48 @@ bool writeBmp(const char *name, const uint8_t *bgr, int w, int h)
 
 int H264VideoPlayer::snapShot(const char *fileNameUtf8, const char *type)
 {
-    std::lock_guard<std::mutex> g(m_pictureLock);
-    if (!m_decodedFrame || !m_hasPicture || !m_picture.y)
-        return -6;
-    if (!type || (std::strcmp(type, "JPG") != 0 && std::strcmp(type, "BMP") != 0))
-        return -7;
+    // One snapshot of this player at a time; the picture itself is held only while it is copied,
+    // so the decoder and the drawing go on while the copy is converted and encoded.
+    std::lock_guard<std::mutex> one(m_snapshotLock);
+    int32_t w = 0, h = 0;
+    int32_t strides[3] = {0, 0, 0};
+    bool rebuild = false;
+    {
+        std::lock_guard<std::mutex> g(m_pictureLock);
+        if (!m_decodedFrame || !m_hasPicture || !m_picture.y || !m_picture.u || !m_picture.v)
+            return -6;
+        if (!type || (std::strcmp(type, "JPG") != 0 && std::strcmp(type, "BMP") != 0))
+            return -7;
+        w = m_pictureWidth;
+        h = m_pictureHeight;
+        if (w <= 0 || h <= 0)
+            return -7;
+        rebuild = std::exchange(m_snapshotRebuild, false);
+        const int32_t ch = (h + 1) / 2;
+        strides[0] = m_picture.yStride;
+        strides[1] = m_picture.uStride;
+        strides[2] = m_picture.vStride;
+        const size_t sizes[3] = {size_t(strides[0]) * size_t(h), size_t(strides[1]) * size_t(ch),
+                                 size_t(strides[2]) * size_t(ch)};
+        try {
+            m_snapshotYuv.resize(sizes[0] + sizes[1] + sizes[2]);
+        } catch (const std::bad_alloc &) {
+            return -4;
+        }
+        std::memcpy(m_snapshotYuv.data(), m_picture.y, sizes[0]);
+        std::memcpy(m_snapshotYuv.data() + sizes[0], m_picture.u, sizes[1]);
+        std::memcpy(m_snapshotYuv.data() + sizes[0] + sizes[1], m_picture.v, sizes[2]);
+    }
     const bool jpg = std::strcmp(type, "JPG") == 0;
     const int code = jpg ? 2 : 16;
-    const int32_t w = m_pictureWidth, h = m_pictureHeight;
-    if (code != m_snapshotFormat || m_snapshotRebuild || !m_snapshotScaler || w != m_snapshotWidth ||
-        h != m_snapshotHeight) {
+    if (code != m_snapshotFormat || rebuild || !m_snapshotScaler || w != m_snapshotWidth || h != m_snapshotHeight) {
         sws_freeContext(m_snapshotScaler);
         m_snapshotScaler = nullptr;
-        m_snapshotRebuild = false;
         AVPixelFormat format = AV_PIX_FMT_NONE;
         for (const SnapshotFormat &f : kFormats)
             if (f.code == code)
                 format = f.format;
-        if (w <= 0 || h <= 0 || format == AV_PIX_FMT_NONE)
+        if (format == AV_PIX_FMT_NONE)
             return -7;
         m_snapshotScaler =
             sws_getContext(w, h, AV_PIX_FMT_YUV420P, w, h, format, SWS_BICUBIC, nullptr, nullptr, nullptr);
@@ -95,8 +120,10 @@ int H264VideoPlayer::snapShot(const char *fileNameUtf8, const char *type)
         m_snapshotWidth = w;
         m_snapshotHeight = h;
     }
-    const uint8_t *src[4] = {m_picture.y, m_picture.u, m_picture.v, nullptr};
-    const int srcStride[4] = {m_picture.yStride, m_picture.uStride, m_picture.vStride, 0};
+    const size_t ySize = size_t(strides[0]) * size_t(h), uSize = size_t(strides[1]) * size_t((h + 1) / 2);
+    const uint8_t *src[4] = {m_snapshotYuv.data(), m_snapshotYuv.data() + ySize, m_snapshotYuv.data() + ySize + uSize,
+                             nullptr};
+    const int srcStride[4] = {strides[0], strides[1], strides[2], 0};
     uint8_t *dst[4] = {m_snapshotRgb.data(), nullptr, nullptr, nullptr};
     const int dstStride[4] = {w * 3, 0, 0, 0};
     sws_scale(m_snapshotScaler, src, srcStride, 0, h, dst, dstStride);

@@ -43,6 +43,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -61,6 +62,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -859,22 +862,27 @@ RSim startSim(const QString &clip, const QString &size)
     return sim;
 }
 
-// The road with live cameras on the map (BM_CameraRoad/<engine>/<cameras>): the live event
-// list, the door and its controller and N Oskel cameras through the real libMorvane.so, each
-// streaming a 720p H.264 clip at 25 fps from tools/devsim (one simulator per 4 cameras), in a
-// shown map window on X (QT_QPA_PLATFORM=xcb on scripts/testenv's Xvfb); 200 rows a second in
-// commits of 5 for 30 s, every one taken by every camera (a picture per event and camera).
+// The road with live cameras on the map (BM_CameraRoad/<engine>/<cameras>/<rows per s>): the
+// live event list, the door and its controller and N Oskel cameras through the real
+// libMorvane.so, each streaming a 720p H.264 clip at 25 fps from tools/devsim (one simulator per
+// 4 cameras), in a shown map window on X (QT_QPA_PLATFORM=xcb on scripts/testenv's Xvfb); 200
+// (or 20) rows a second in commits of 5 for 30 s, every one taken by every camera (a picture per
+// event and camera).
 // Rows shown per second, lag from commit to the list's paint (median, p99, max), the longest
 // gap between two ticks of a 10 ms timer on the user-interface thread during the feed, and the
 // captures: written, skipped past the bound or given up as late, failed, how long after being
 // handed over a picture was written (mean, longest), and how long after the feed's end the last
-// one was done. N = 0 is the same run without cameras.
-// Goal: at least 195 rows/s, p99 lag at most 1 s, no gap over 200 ms, every capture done
-// (written, or skipped and counted) within 60 s of the feed's end.
+// one was done, and per camera the pictures written a second and those not written (fewest and
+// most over the cameras: an even spread keeps them close). N = 0 is the same run without
+// cameras.
+// Goal: at least 97.5 % of the rows a second shown, p99 lag at most 1 s, no gap over 200 ms,
+// every capture done (written, or skipped and counted) within 60 s of the feed's end; while the
+// pictures asked stay within 320 a second, every one written within 2 s.
 void BM_CameraRoad(benchmark::State &state)
 {
-    constexpr int FeedRate = 200, FeedSeconds = 30, PerCommit = 5;
+    constexpr int FeedSeconds = 30, PerCommit = 5;
     const int cameras = int(state.range(1));
+    const int FeedRate = int(state.range(2));
     Installation inst(int(state.range(0)), false);
     if (cameras > 0 && QGuiApplication::platformName() != QLatin1String("xcb")) {
         state.SkipWithError("cameras need QT_QPA_PLATFORM=xcb and DISPLAY (scripts/testenv's Xvfb)");
@@ -1017,6 +1025,23 @@ void BM_CameraRoad(benchmark::State &state)
         objects.StartVideo(true, false);
         TDeviceWorker::DrainAll(30000);
     }
+    // The pictures on disk by camera: a capture's name ends in "!" + its camera, "-N" after.
+    std::map<qint32, int> perCamera;
+    for (TVideoDev *d : AllVideoDev->List())
+        perCamera[d->Data().VideoID] = 0;
+    QDirIterator pictures(run.PhotoFileDir, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString name = QFileInfo(pictures.next()).completeBaseName();
+        const int bang = name.lastIndexOf(u'!');
+        if (bang >= 0)
+            ++perCamera[name.mid(bang + 1).section(u'-', 0, 0).toInt()];
+    }
+    int fewest = cameras ? std::numeric_limits<int>::max() : 0, most = 0;
+    for (const auto &[id, count] : perCamera) {
+        fewest = std::min(fewest, count);
+        most = std::max(most, count);
+    }
+    const int rowsFed = FeedRate * FeedSeconds;
     for (TVideoDev *d : AllVideoDev->List())
         delete d;
     AllVideoDev->List().clear();
@@ -1045,8 +1070,17 @@ void BM_CameraRoad(benchmark::State &state)
         capturesWritten > 0 ? (after.WrittenAfterMsSum - before.WrittenAfterMsSum) / capturesWritten : 0;
     state.counters["capture_written_after_max_ms"] = after.WrittenAfterMsMax;
     state.counters["captures_done_after_feed_ms"] = drainedAfterMs;
-    state.counters["goal_met"] = complete && connected == cameras && shownRate >= 195 && percentile(lag, 0.99) <= 1000 &&
-                                         longestGap <= 200 && drainedAfterMs <= 60000
+    state.counters["rows_per_s_asked"] = FeedRate;
+    state.counters["pictures_per_s_per_camera_min"] = double(fewest) / FeedSeconds;
+    state.counters["pictures_per_s_per_camera_max"] = double(most) / FeedSeconds;
+    state.counters["not_written_per_camera_min"] = cameras ? double(rowsFed - most) : 0;
+    state.counters["not_written_per_camera_max"] = cameras ? double(rowsFed - fewest) : 0;
+    const bool allPictures = FeedRate * cameras > 320 ||
+                             (after.Skipped == before.Skipped && after.Late == before.Late &&
+                              after.Failed == before.Failed && after.WrittenAfterMsMax <= 2000 && fewest == rowsFed);
+    state.counters["goal_met"] = complete && connected == cameras && shownRate >= FeedRate * 0.975 &&
+                                         percentile(lag, 0.99) <= 1000 && longestGap <= 200 &&
+                                         drainedAfterMs <= 60000 && allPictures
                                      ? 1
                                      : 0;
     if (!complete)
@@ -1059,7 +1093,9 @@ void cameraCases(benchmark::internal::Benchmark *b)
         if (engine == 1 && !haveServer())
             continue;
         for (int64_t cameras : {0, 4, 16})
-            b->Args({engine, cameras});
+            b->Args({engine, cameras, 200});
+        // The site's own pace: 20 events a second, a picture of each by 16 cameras.
+        b->Args({engine, 16, 20});
     }
 }
 

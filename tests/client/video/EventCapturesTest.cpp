@@ -1,10 +1,12 @@
-// The event capture worker: a picture written off the UI thread as a whole JPEG (ffprobe reads
+// The event capture pool: a picture written off the UI thread as a whole JPEG (ffprobe reads
 // it) and told on the UI thread, failures told as such, the bound on waiting captures (skipped
-// and counted, never blocking), captures that waited too long given up, and outcomes of an
-// object that went never told.
+// and counted, never blocking, per camera), captures that waited too long given up, outcomes of
+// an object that went never told, cameras served in turn and at once, and the close's count.
 #include "VideoTestEnv.h"
 
+#include "data/TStartSteps.h"
 #include "video/TEventCaptures.h"
+#include "video/VideoSteps.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,7 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 
@@ -163,6 +169,218 @@ TEST_F(EventCapturesTest, TheOutcomeOfAnObjectThatWentIsNotTold)
     ASSERT_TRUE(TEventCaptures::Drain(10000));
     EXPECT_FALSE(told);
     EXPECT_TRUE(QFile::exists(file)) << "the picture itself is kept";
+}
+
+// Every camera has its own bound: a camera whose pictures pile up skips its own, never another's.
+TEST_F(EventCapturesTest, TheBoundIsPerCameraSoABusyCameraStarvesNoOther)
+{
+    std::atomic<bool> release{false};
+    std::atomic<bool> holding{false};
+    QObject busy, other;
+    const TEventCaptures::RCounts busyBefore = TEventCaptures::Counts(&busy);
+    ASSERT_TRUE(TEventCaptures::Post(
+        &busy, folder.Path(QStringLiteral("busy0.jpg")),
+        [&](const QString &APart) {
+            holding = true;
+            while (!release)
+                QThread::msleep(5);
+            return WriteJpeg(APart);
+        },
+        {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holding.load(); }, 5000));
+    for (int i = 1; i < TEventCaptures::MaxWaiting; ++i)
+        ASSERT_TRUE(TEventCaptures::Post(&busy, folder.Path(QStringLiteral("busy%1.jpg").arg(i)), &WriteJpeg, {}));
+    struct Case
+    {
+        const char *What;
+        QObject *Camera;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {"the busy camera's next picture is skipped", &busy, false},
+        {"another camera's picture is taken at once", &other, true},
+        {"and its next one too", &other, true},
+        {"the busy camera still skips", &busy, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString file = folder.Path(QStringLiteral("case%1.jpg").arg(n++));
+        EXPECT_EQ(TEventCaptures::Post(c.Camera, file, &WriteJpeg, {}), c.Taken);
+        if (c.Taken && TEventCaptures::PoolSize() > 1) {
+            // Written while the busy camera's worker is still held.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 10000));
+        }
+    }
+    EXPECT_EQ(TEventCaptures::Counts(&busy).Skipped - busyBefore.Skipped, 2);
+    EXPECT_EQ(TEventCaptures::Counts(&other).Skipped, 0);
+    release = true;
+    ASSERT_TRUE(TEventCaptures::Drain(10000));
+    EXPECT_EQ(TEventCaptures::Counts(&other).Written, 2);
+}
+
+// Cameras are served in turn, one picture of a camera at a time, by as many workers as the
+// machine offers: a camera with a burst waiting does not hold a camera that asks later.
+TEST_F(EventCapturesTest, CamerasAreServedInTurnOnePictureOfACameraAtATime)
+{
+    constexpr int Burst = 20, Few = 5;
+    QObject burst, few;
+    std::mutex lock;
+    std::vector<char> order; // 'b' or 'f', in the order the pictures were written
+    std::atomic<int> inBurst{0}, inFew{0}, mostInOne{0};
+    const auto take = [&](std::atomic<int> &AIn, char AWho) {
+        return [&, AWho](const QString &APart) {
+            const int now = ++AIn;
+            int seen = mostInOne.load();
+            while (now > seen && !mostInOne.compare_exchange_weak(seen, now)) {
+            }
+            QThread::msleep(10);
+            const bool ok = WriteJpeg(APart);
+            --AIn;
+            std::lock_guard<std::mutex> g(lock);
+            order.push_back(AWho);
+            return ok;
+        };
+    };
+    for (int i = 0; i < Burst; ++i)
+        ASSERT_TRUE(TEventCaptures::Post(&burst, folder.Path(QStringLiteral("b%1.jpg").arg(i)), take(inBurst, 'b'), {}));
+    for (int i = 0; i < Few; ++i)
+        ASSERT_TRUE(TEventCaptures::Post(&few, folder.Path(QStringLiteral("f%1.jpg").arg(i)), take(inFew, 'f'), {}));
+    ASSERT_TRUE(TEventCaptures::Drain(20000));
+    ASSERT_EQ(order.size(), size_t(Burst + Few));
+    EXPECT_EQ(mostInOne.load(), 1) << "two pictures of one camera at once";
+    // In turn, the later camera's pictures are all written long before the burst's end (first
+    // come, first served would write them last, after the whole burst).
+    const auto lastFew = std::find(order.rbegin(), order.rend(), 'f');
+    const long lastFewAt = long(order.size()) - 1 - long(lastFew - order.rbegin());
+    EXPECT_LT(lastFewAt, 2 * Few + 4) << std::string(order.begin(), order.end());
+}
+
+// The pool takes pictures of several cameras at the same moment.
+TEST_F(EventCapturesTest, SeveralCamerasArePicturedAtOnce)
+{
+    const int cameras = std::min(4, TEventCaptures::PoolSize());
+    if (cameras < 2)
+        GTEST_SKIP() << "a machine of one core has a pool of one";
+    std::vector<std::unique_ptr<QObject>> devices;
+    std::atomic<int> inside{0};
+    std::atomic<bool> together{false};
+    for (int i = 0; i < cameras; ++i) {
+        devices.push_back(std::make_unique<QObject>());
+        ASSERT_TRUE(TEventCaptures::Post(
+            devices.back().get(), folder.Path(QStringLiteral("at-once%1.jpg").arg(i)),
+            [&, cameras](const QString &APart) {
+                ++inside;
+                // Each waits (bounded) until every camera's picture is under way.
+                QElapsedTimer t;
+                t.start();
+                while (inside.load() < cameras && t.elapsed() < 10000)
+                    QThread::msleep(2);
+                if (inside.load() >= cameras)
+                    together = true;
+                return WriteJpeg(APart);
+            },
+            {}));
+    }
+    ASSERT_TRUE(TEventCaptures::Drain(30000));
+    EXPECT_TRUE(together) << cameras << " cameras' pictures were never under way at once";
+}
+
+// The close takes what it can, drops the rest and says so in the log with every picture not
+// taken since the last count (the minute's line may never have come).
+TEST_F(EventCapturesTest, TheCloseTellsEveryPictureNotTaken)
+{
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("TEventCaptures")))
+            lines << m;
+    });
+    TEventCaptures::TellNotTaken(); // what earlier tests left untold
+    lines.clear();
+    std::atomic<bool> release{false};
+    std::atomic<bool> holding{false};
+    QObject camera;
+    const TEventCaptures::RCounts before = TEventCaptures::Counts();
+    ASSERT_TRUE(TEventCaptures::Post(
+        &camera, folder.Path(QStringLiteral("close0.jpg")),
+        [&](const QString &APart) {
+            holding = true;
+            while (!release)
+                QThread::msleep(5);
+            return WriteJpeg(APart);
+        },
+        {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holding.load(); }, 5000));
+    for (int i = 1; i < TEventCaptures::MaxWaiting + 3; ++i)
+        TEventCaptures::Post(&camera, folder.Path(QStringLiteral("close%1.jpg").arg(i)), &WriteJpeg, {});
+    // The picture under way ends while the close waits for it.
+    // (Held past the close's 1 s of taking, released within its 1 s of waiting.)
+    std::thread releaser([&] {
+        QThread::msleep(1500);
+        release = true;
+    });
+    TEventCaptures::Close(1000);
+    releaser.join();
+    qInstallMessageHandler(previous);
+    const TEventCaptures::RCounts after = TEventCaptures::Counts();
+    EXPECT_EQ(after.Waiting, 0);
+    EXPECT_EQ(after.Written - before.Written, 1);
+    // 3 skipped at the bound, 31 dropped at the close.
+    EXPECT_EQ(after.Skipped - before.Skipped, 3 + TEventCaptures::MaxWaiting - 1);
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("%1 event pictures not taken").arg(3 + TEventCaptures::MaxWaiting - 1)))
+        << lines[0].toStdString();
+    EXPECT_FALSE(QFile::exists(folder.Path(QStringLiteral("close1.jpg"))));
+    // Told once: a second close has nothing to say.
+    lines.clear();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("TEventCaptures")))
+            lines << m;
+    });
+    TEventCaptures::Close(200);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+// The shut-down says it too: the step that stops the video, before the cameras close.
+TEST_F(EventCapturesTest, TheShutDownTellsThePicturesNotTaken)
+{
+    static QStringList lines;
+    TEventCaptures::TellNotTaken();
+    lines.clear();
+    TStartSteps steps;
+    RegisterVideoSteps(steps);
+    std::atomic<bool> release{false};
+    std::atomic<bool> holding{false};
+    QObject camera;
+    ASSERT_TRUE(TEventCaptures::Post(
+        &camera, folder.Path(QStringLiteral("shut0.jpg")),
+        [&](const QString &APart) {
+            holding = true;
+            while (!release)
+                QThread::msleep(5);
+            return WriteJpeg(APart);
+        },
+        {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holding.load(); }, 5000));
+    for (int i = 1; i < TEventCaptures::MaxWaiting + 2; ++i)
+        TEventCaptures::Post(&camera, folder.Path(QStringLiteral("shut%1.jpg").arg(i)), &WriteJpeg, {});
+    std::thread releaser([&] {
+        QThread::msleep(200);
+        release = true;
+    });
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("TEventCaptures")))
+            lines << m;
+    });
+    steps.RunStep(TShutStep::StopVideo);
+    qInstallMessageHandler(previous);
+    releaser.join();
+    EXPECT_EQ(TEventCaptures::Counts().Waiting, 0);
+    // Released within the step's second of taking: the waiting ones were taken, 2 were skipped.
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("2 event pictures not taken"))) << lines[0].toStdString();
 }
 
 } // namespace

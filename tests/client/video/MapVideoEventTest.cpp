@@ -22,6 +22,7 @@
 #include "video/TMapBVideo.h"
 #include "video/TVOskel.h"
 #include "video/TVideoFrame.h"
+#include "video/TVideoHttp.h"
 #include "video/TVideoOskel.h"
 #include "video/VideoSteps.h"
 
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -257,7 +259,8 @@ TEST_F(MapVideoEventTest, AnEventCapturesByOptionsConnectionFilterAndFolders)
         {"picture only", false, true, true, false, 9, true, true, 0, true, false, true, true, Ok},
         {"an alarm names controller and door", false, true, true, true, 9, true, true, 0, true, false, true,
          true, Ok},
-        {"not connected", true, false, true, false, 9, true, true, 0, false, false, false, false, None},
+        // The device cannot take it: told as a failed capture (the clip is asked of it too).
+        {"not connected", true, false, true, false, 9, true, true, 0, false, true, false, false, Err},
         {"outside the filter", true, true, true, false, 4, true, true, 0, false, false, false, false, None},
         {"a replayed last event", true, true, false, false, 9, true, true, 0, false, false, false, false,
          None},
@@ -368,7 +371,15 @@ TEST_F(MapVideoEventTest, HttpSnapshotCameraOnAMapTakesEventPicturesWithTheirSou
     obj->StartVideo(true);
     TVideoBase *device = obj->Frame()->Video();
     ASSERT_EQ(device->CameraInfo().VideoType, VHttp);
-    EXPECT_FALSE(obj->EventDsp(CardEvent(9))) << "a camera no one sees takes no picture";
+    const QDir day(folder.Path(QStringLiteral("photos/20260506")));
+    // A camera whose panel was never drawn (a page not shown yet) takes its picture all the same.
+    ASSERT_FALSE(device->Connected());
+    EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return day.entryList({"*.jpg"}, QDir::Files).size() == 1; }, 20000))
+        << day.entryList().join(' ').toStdString();
+    EXPECT_EQ(cam->Requests().size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.Bytes.size() >= OkBytes; }, 10000));
+    EXPECT_EQ(Heard(), QByteArray(OkBytes, 0x11));
     // The map shows the camera: its painted panel marks it connected.
     obj->Panel()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(obj->Panel()));
@@ -377,8 +388,7 @@ TEST_F(MapVideoEventTest, HttpSnapshotCameraOnAMapTakesEventPicturesWithTheirSou
     // Four swipes in one second: four pictures, though none is written when the next comes.
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
-    const QDir day(folder.Path(QStringLiteral("photos/20260506")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return day.entryList({"*.jpg"}, QDir::Files).size() == 4; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return day.entryList({"*.jpg"}, QDir::Files).size() == 5; }, 20000))
         << day.entryList().join(' ').toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard.Bytes.size() >= 4 * OkBytes; }, 10000));
     EXPECT_EQ(Heard(), QByteArray(4 * OkBytes, 0x11)) << "the saved sound once per picture, no failure";
@@ -388,7 +398,64 @@ TEST_F(MapVideoEventTest, HttpSnapshotCameraOnAMapTakesEventPicturesWithTheirSou
     EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.Bytes.isEmpty(); }, 20000));
     EXPECT_EQ(Heard(), QByteArray(ErrBytes, 0x22));
-    EXPECT_EQ(day.entryList({"*.jpg"}, QDir::Files).size(), 4);
+    EXPECT_EQ(day.entryList({"*.jpg"}, QDir::Files).size(), 5);
+}
+
+// A snapshot camera's panel paints itself: its state on its background until a picture came,
+// then its last picture, at every paint (what lay there before never shows through).
+TEST_F(MapVideoEventTest, ASnapshotPanelPaintsItsStateThenItsLastPicture)
+{
+    // Blue left, red right: a picture of its own, unlike any background.
+    const QString jpeg = folder.Path(QStringLiteral("halves.jpg"));
+    QImage halves(160, 120, QImage::Format_RGB32);
+    halves.fill(QColor(220, 30, 30));
+    QPainter(&halves).fillRect(0, 0, 80, 120, QColor(30, 30, 220));
+    ASSERT_TRUE(halves.save(jpeg, "JPG"));
+    RRunConfig run = GetConfig()->RunConfig();
+    run.PhotoFileDir = folder.Path(QStringLiteral("photos"));
+    GetConfig()->SetRunConfig(run);
+    vmtest::HttpCam cam(jpeg);
+    ASSERT_GT(cam.Port(), 0);
+    TMapBVideo *obj = PlaceWithSounds(6, VHttp, cam.Address());
+    auto *panel = qobject_cast<TVideoPanel *>(obj->Frame()->PanelVideo);
+    ASSERT_NE(panel, nullptr);
+    obj->Frame()->resize(200, 170);
+    ASSERT_TRUE(panel->PaintsSnapshots());
+    const auto near = [](QRgb a, QColor b) {
+        return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 &&
+               std::abs(qBlue(a) - b.blue()) < 40;
+    };
+
+    // No picture yet: the background, with the state text on it.
+    QImage shown = panel->grab().toImage();
+    ASSERT_FALSE(shown.isNull());
+    const QColor back = panel->palette().color(QPalette::Window);
+    int background = 0, ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            (shown.pixel(x, y) == back.rgb() ? background : ink)++;
+    EXPECT_GT(background, shown.width() * shown.height() * 8 / 10);
+    EXPECT_GT(ink, 20) << "the state text";
+    EXPECT_FALSE(panel->State().isEmpty());
+
+    EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->Picture().isNull(); }, 20000));
+    shown = panel->grab().toImage();
+    const int w = shown.width(), h = shown.height();
+    EXPECT_TRUE(near(shown.pixel(w / 4, h / 2), QColor(30, 30, 220))) << Qt::hex << shown.pixel(w / 4, h / 2);
+    EXPECT_TRUE(near(shown.pixel(3 * w / 4, h / 2), QColor(220, 30, 30))) << Qt::hex << shown.pixel(3 * w / 4, h / 2);
+
+    // A camera that stops answering keeps showing its last picture.
+    ASSERT_TRUE(cam.Control("mode 404"));
+    const std::vector<qint32> pauses = std::exchange(THttpPictureGet::RetryPauses(), {10});
+    EXPECT_TRUE(obj->EventDsp(CardEvent(9)));
+    const bool ended = QTest::qWaitFor(
+        [&] { return static_cast<TVideoHttp *>(obj->Frame()->Video())->PendingFetches() == 0; }, 20000);
+    THttpPictureGet::RetryPauses() = pauses;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(Heard(), QByteArray(OkBytes, 0x11) + QByteArray(ErrBytes, 0x22));
+    shown = panel->grab().toImage();
+    EXPECT_TRUE(near(shown.pixel(w / 4, h / 2), QColor(30, 30, 220)));
 }
 
 TEST_F(MapVideoEventTest, VarnuCameraPlaysNoFailureWhileItsPictureIsComing)
