@@ -81,8 +81,12 @@ SingltonRegistry::~SingltonRegistry()
     // The library's end has waited for the uses under way already; when it has not run (no
     // login, no release), the uses get the same moment here. One still inside then (held in a
     // host's callback) would use what is deleted: the objects are left to the process's end.
-    if (!endSingltonUses(kUsesBoundMs))
+    if (!endSingltonUses(kUsesBoundMs)) {
+        // Kept reachable, never destroyed.
+        static std::vector<ISinglton *> *left = nullptr;
+        left = new std::vector<ISinglton *>(std::move(m_list));
         return;
+    }
     m_lock.lock();
     for (auto it = m_list.rbegin(); it != m_list.rend(); ++it)
         delete *it;
