@@ -18,6 +18,8 @@ struct SingltonUses
     std::atomic<int> inside{0};
     std::mutex lock;
     std::condition_variable left;
+    // The singletons a registry left to the process's end (kept reachable).
+    std::vector<ISinglton *> leftAtEnd;
 };
 
 SingltonUses &uses()
@@ -82,9 +84,10 @@ SingltonRegistry::~SingltonRegistry()
     // login, no release), the uses get the same moment here. One still inside then (held in a
     // host's callback) would use what is deleted: the objects are left to the process's end.
     if (!endSingltonUses(kUsesBoundMs)) {
-        // Kept reachable, never destroyed.
-        static std::vector<ISinglton *> *left = nullptr;
-        left = new std::vector<ISinglton *>(std::move(m_list));
+        SingltonUses &u = uses();
+        std::lock_guard<std::mutex> guard(u.lock);
+        u.leftAtEnd.insert(u.leftAtEnd.end(), m_list.begin(), m_list.end());
+        m_list.clear();
         return;
     }
     m_lock.lock();
