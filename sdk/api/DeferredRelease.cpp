@@ -331,6 +331,11 @@ void finishDeferredReleases()
     q.finished = true;
     q.ending.store(true, std::memory_order_seq_cst);
     q.idle.notify_all(); // an Open waiting for room goes on (and ends) now
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFarewellMs + kTakeDownMs);
+    // From now on no thread of an object left open starts work on the process-wide singletons.
+    guard.unlock();
+    endSingltonUses(0);
+    guard.lock();
     const auto self = std::this_thread::get_id();
     const int ownGates = gatesHere;
     const auto othersEnded = [&] {
@@ -365,6 +370,14 @@ void finishDeferredReleases()
     if (!Socket::waitsAbandoned()) {
         guard.unlock();
         Socket::abandonWaits();
+        guard.lock();
+    }
+    // The threads of objects left open start no more work on the process-wide singletons, and
+    // those inside such work leave it before the singletons go (within what is left of the bound).
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        guard.unlock();
+        endSingltonUses(int(left.count()));
         guard.lock();
     }
     // A worker still inside a job now is stuck in a host's callback: left to the process's end

@@ -48,6 +48,29 @@ int registerSinglton(ISinglton *singleton);
 // run twice.
 void setWorkBeforeSingltonsGo(void (*work)());
 
+// Held by a library thread of an object (not an export call: those hold the end's gate) around
+// work that uses the process-wide singletons, such as starting a speaker or making a transfer:
+// admitted until the end begins (endSingltonUses), which then waits for the admitted ones to
+// leave, so that no such work runs while the registry deletes the singletons. Not admitted, the
+// work is left undone.
+class SingltonUse
+{
+public:
+    SingltonUse();
+    ~SingltonUse();
+    SingltonUse(const SingltonUse &) = delete;
+    SingltonUse &operator=(const SingltonUse &) = delete;
+    bool admitted() const { return m_admitted; }
+
+private:
+    bool m_admitted = false;
+};
+
+// Refuses every later SingltonUse and waits until the admitted ones have left, at most boundMs;
+// true when none is left inside. Safe to call more than once (the process's end, the registry's
+// destruction).
+bool endSingltonUses(int boundMs);
+
 // T derives from Singlton<T>; instance() makes it once and registers it.
 template <class T> class Singlton : public ISinglton
 {

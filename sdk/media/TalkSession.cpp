@@ -2,6 +2,7 @@
 // the talk object's start and stop.
 #include "media/TalkSession.h"
 
+#include "base/Singlton.h"
 #include "base/Socket.h"
 #include "base/TimeValue.h"
 
@@ -347,11 +348,12 @@ int RemoteInterPhoneIpml::onAudio(AudioInfo *, AVData *frame)
 {
     if (!frame)
         return 0;
-    // Once the process's end is over its wait the decoder pool goes with the static objects: a
-    // speaker not started by then is never started.
-    if (m_playerStartPending && Socket::waitsAbandoned())
-        return -1;
     if (m_playerStartPending) {
+        // The speaker's start uses the decoder pool, which goes with the static objects at the
+        // process's end: once the end began it is never started.
+        const SingltonUse use;
+        if (!use.admitted())
+            return -1;
         if (m_player.start() != 0 || m_player.play() != 0) {
             if (m_player.livePlayer().isOpened())
                 m_player.closePlayer();

@@ -90,12 +90,18 @@ int createConnectedTransfer(const DeviceInfoEx &device, int transferType, ITrans
     // The process is ending (its factories go with its static objects): no new connection.
     if (Socket::waitsAbandoned())
         return -6;
-    ITransferFactory *factory = TransferFactoryMap::getInstance()->getFactory(transferType);
-    if (!factory)
-        return -217;
     // The socket family follows the address the connection goes to.
     const InetAddr address = device.getConnectAddr();
-    ITransfer *transfer = factory->createTransfer(address.getIPProtoVer());
+    ITransfer *transfer = nullptr;
+    {
+        const SingltonUse use;
+        if (!use.admitted())
+            return -6;
+        ITransferFactory *factory = TransferFactoryMap::getInstance()->getFactory(transferType);
+        if (!factory)
+            return -217;
+        transfer = factory->createTransfer(address.getIPProtoVer());
+    }
     if (!transfer)
         return -2;
     int result = transfer->open();

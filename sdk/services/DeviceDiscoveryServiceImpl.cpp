@@ -121,14 +121,20 @@ int DeviceDiscoveryServiceImpl::openTransfer(const std::string &adapter, const I
                                              SafePointer<ITransfer> &out)
 {
     const int version = address.getIPProtoVer() == 2 ? 2 : 1;
-    ITransferFactory *factory = TransferFactoryMap::getInstance()->getFactory(kUDPTransferType);
-    if (!factory)
-        return -217;
     ITransfer *made = nullptr;
-    try {
-        made = factory->createTransfer(version);
-    } catch (...) {
-        return -202;
+    {
+        // The factories go with the static objects at the process's end.
+        const SingltonUse use;
+        if (!use.admitted())
+            return -6;
+        ITransferFactory *factory = TransferFactoryMap::getInstance()->getFactory(kUDPTransferType);
+        if (!factory)
+            return -217;
+        try {
+            made = factory->createTransfer(version);
+        } catch (...) {
+            return -202;
+        }
     }
     if (!made)
         return -2;
