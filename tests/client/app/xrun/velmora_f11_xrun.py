@@ -198,6 +198,112 @@ def close_own_window(run, p, main, m):
         fail('the close of the map\'s own window does not dock it (mode %s)' % run.map_mode())
 
 
+def dialog_of(p, before, name, what):
+    """The program's new window whose title starts with name."""
+    found = [w for w in new_windows(p.pid, before, 15) if title(w).startswith(name)]
+    if not found:
+        fail('%s: no window "%s" (%s)' % (what, name, [title(w) for w in top_windows(p.pid)]))
+    time.sleep(0.8)
+    return found[0]
+
+
+def viewable(wid):
+    out = subprocess.run(['xwininfo', '-id', str(wid)], capture_output=True, text=True).stdout
+    return 'IsViewable' in out
+
+
+def minimise_refused(run, p, dlg, what):
+    """The window manager's minimise and the places of the dialog's caption buttons left of its
+    close: the dialog stays on the screen."""
+    xdotool('windowminimize', str(dlg), check=False)
+    time.sleep(1)
+    x, y, w, h = geometry(dlg)
+    for dx in (28 + 14, 2 * 28 + 14):
+        xdotool('mousemove', '--sync', str(x + w - dx), str(y + 14))
+        time.sleep(0.2)
+        xdotool('click', '1')
+        time.sleep(0.8)
+    end = time.time() + 5
+    while (iconic(dlg) or not viewable(dlg)) and time.time() < end:
+        time.sleep(0.2)
+    if iconic(dlg) or not viewable(dlg):
+        grab_rect(0, 0, WIDTH, HEIGHT, os.path.join(run.outdir, '%s-minimised.png' % xr.ENGINE))
+        fail('%s: the modal dialog was minimised and stays hidden' % what)
+
+
+def keys(*names):
+    for k in names:
+        xdotool('key', k)
+        time.sleep(0.3)
+
+
+def close_focused(main):
+    """Tab until the caption's close wears the keys' frame (its pixels change); False when no
+    press reaches it."""
+    x, y, w, h = geometry(main)
+    png = os.path.join(xr.OUTDIR, '%s-close-button.png' % xr.ENGINE)
+
+    def close_pixels():
+        grab_rect(x + w - 30, y + 2, 28, 28, png)
+        return open(png, 'rb').read()
+    plain = None
+    xdotool('windowfocus', '--sync', str(main))
+    for _ in range(12):
+        keys('Tab')
+        now = close_pixels()
+        if plain is None:
+            plain = now
+            continue
+        if now != plain:
+            return True
+    return False
+
+
+def modal_and_keys(run, p, main):
+    """4. The unlock's login and the options dialog refuse a minimise and the console answers
+    afterwards; 5. unlock, options and exit reached with keys, the caption's close asks."""
+    xdotool('windowfocus', '--sync', str(main))
+    before = top_windows(p.pid)
+    keys('alt+s', 'Return')  # the system menu's first entry: 解锁
+    dlg = dialog_of(p, before, '登录', 'Alt+S, Return')
+    minimise_refused(run, p, dlg, 'the unlock\'s login')
+    xr.login(p.pid, 'admin', 'admin', typed_code=False)
+    time.sleep(1)
+    xdotool('windowfocus', '--sync', str(main))
+    before = top_windows(p.pid)
+    keys('alt+s', 'Down', 'Return')  # 选项, open only when unlocked
+    dlg = dialog_of(p, before, '选项', 'Alt+S, Down, Return')
+    minimise_refused(run, p, dlg, 'the options dialog')
+    xdotool('windowfocus', '--sync', str(dlg))
+    keys('Escape')
+    time.sleep(0.5)
+    # The console answers: F11 switches the map.
+    press_f11(run, p, main, '1', 'after the modal dialogs')
+    press_f11(run, p, main, '2', 'after the modal dialogs')
+    press_f11(run, p, main, '0', 'after the modal dialogs')
+    print('modal dialogs refuse the minimise, the console answers: ok', flush=True)
+    # Locked again by keys; the caption's close by keys asks for the login as the pointer's does.
+    xdotool('windowfocus', '--sync', str(main))
+    keys('alt+s', 'Return')
+    time.sleep(0.5)
+    if not close_focused(main):
+        fail('no Tab reaches the caption\'s close')
+    before = top_windows(p.pid)
+    keys('space')
+    dlg = dialog_of(p, before, '登录', 'Space on the caption\'s close while locked')
+    xdotool('windowfocus', '--sync', str(dlg))
+    keys('Escape')
+    time.sleep(1)
+    if p.poll() is not None:
+        fail('the caption\'s close by keys ended the locked console without a login')
+    # 退出 by keys: the login, then the end.
+    xdotool('windowfocus', '--sync', str(main))
+    keys('alt+s', 'Up', 'Return')
+    xr.login(p.pid, 'admin', 'admin', typed_code=False)
+    xr.ended(p, '退出 by keys')
+    print('keyboard: unlock, options, close and exit: ok', flush=True)
+
+
 def start_logged_in(run):
     p = xr.start(run.prog, run.env)
     xr.login(p.pid, 'admin', 'admin', typed_code=False)
@@ -249,7 +355,9 @@ def main():
             press_f11(run, p, main_w, '2', 'to full screen')
             press_f11(run, p, main_w, '0', 'docked')
             print('start in mode 2: ok', flush=True)
-            xr.close_main(p, main_w)
+
+            # 4 and 5. Modal dialogs and the keyboard.
+            modal_and_keys(run, p, main_w)
             print('velmora F11 with a camera (%s): ok' % ('openbox' if run.wm else 'no window manager'))
     finally:
         run.cleanup()
