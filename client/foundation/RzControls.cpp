@@ -382,6 +382,13 @@ void TRzToolButton::paintEvent(QPaintEvent *)
     } else if (parentWidget()) {
         back = parentWidget()->palette().color(QPalette::Window);
     }
+    // The keys' place is seen: a button reached by Tab wears a frame in its sign's colour.
+    if (hasFocus()) {
+        p.save();
+        p.setPen(QPen(SignColour(back), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+        p.restore();
+    }
     if (Glyph != TGlyph::None && icon().isNull()) {
         PaintGlyph(p, rect(), Glyph, SignColour(back));
         return;
