@@ -87,8 +87,6 @@ void TFrmMapMain::ShowMapSelf()
     hide();
     const RMapMain place = GetConfig()->MapMain();
     PanelFormTop->setVisible(place.Mode == 1 && !TWindowMover::WindowManagerRuns());
-    if (place.Mode != 2)
-        leaveFullScreen();
     if (place.Mode == 0 && FDockHost) {
         setParent(FDockHost, Qt::Widget);
         if (QLayout *l = FDockHost->layout()) {
@@ -106,6 +104,8 @@ void TFrmMapMain::ShowMapSelf()
         if (FDockHost && FDockHost->layout())
             FDockHost->layout()->removeWidget(this);
         setParent(nullptr, Qt::Window);
+        // Before the window is shown again (a state asked of a window being withdrawn reaches
+        // the window manager out of turn).
         if (place.Mode != 2)
             leaveFullScreen();
         // On the screen of the main window, whatever that window's state.
