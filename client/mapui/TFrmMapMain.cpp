@@ -272,6 +272,11 @@ void TFrmMapMain::keyPressEvent(QKeyEvent *e)
         ShowMapSelfX();
         return;
     }
+    // Alt+F4 closes the window of its own also where no window manager takes the keys.
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier) && isWindow()) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 

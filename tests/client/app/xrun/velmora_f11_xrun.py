@@ -180,9 +180,10 @@ def six_presses(run, p, main):
             check_stored(run, what)
 
 
-def close_own_window(run, p, main, m):
-    """The window's close: Alt+F4 under the window manager, the own caption's close without."""
-    if run.wm:
+def close_own_window(run, p, main, m, by_keys):
+    """The window's close: Alt+F4 (the window manager's, or the program's without one), or the
+    own caption's close."""
+    if by_keys:
         xdotool('windowfocus', '--sync', str(m))
         time.sleep(0.3)
         xdotool('key', 'alt+F4')
@@ -335,7 +336,10 @@ def main():
 
             # 2. The window's close, then F11 again.
             maps = press_f11(run, p, main_w, '1', 'before the close')
-            close_own_window(run, p, main_w, maps[0])
+            close_own_window(run, p, main_w, maps[0], by_keys=True)
+            if not run.wm:
+                maps = press_f11(run, p, main_w, '1', 'before the caption\'s close')
+                close_own_window(run, p, main_w, maps[0], by_keys=False)
             maps = press_f11(run, p, main_w, '1', 'after the close')
             own_window(run, maps[0], 'after the close')
             check_stored(run, 'after the close')
