@@ -277,7 +277,7 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
 
     // The system menu from the keyboard, as a menu bar's: Alt and its letter (or F10), and a
     // place in the Tab order before the caption's buttons.
-    ButtonSystem->setFocusPolicy(Qt::StrongFocus);
+    ButtonSystem->setFocusPolicy(Qt::TabFocus); // a click leaves the keys where they were
     ButtonSystem->setToolTip(QStringLiteral("系统 (Alt+S)"));
     for (const QKeySequence &keys : {QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::Key_F10)}) {
         auto *menuKey = new QShortcut(keys, this);
