@@ -251,7 +251,7 @@ void SessionHeartBeat::visitLogin(SDKController &login, uint32_t now, const std:
     // Refused for the user or password (here or by a live stream of this login, one count
     // for both): tried again after 2, then 4 seconds, and no more after the limit (the
     // caller logs in again). A device that held the connection without answering: tried again
-    // after 2, 4, 8, 16, then every 32 seconds. Other failures retry on every sweep.
+    // after 2, 4, then every 8 seconds. Other failures retry on every sweep.
     DeviceSessionManager *sessions = DeviceSessionManager::getInstance();
     const int oldSession = login.sessionId();
     const int refusals = sessions->reloginRefusals(oldSession);

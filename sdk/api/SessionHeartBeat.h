@@ -48,9 +48,10 @@ public:
     int sessionHeartBeat();
     // The sweep at time now (in keep-alive seconds): queues a job for every login that needs one.
     void checkLoginControllers(uint32_t now);
-    // The pause before the next new login after n in a row that waited: 2^n seconds, at most 32.
+    // The pause before the next new login after n in a row that waited: 2^n seconds, at most 8
+    // (a device that stalled and came back is logged in again within about 10 s).
     static uint32_t reloginPauseSeconds(int waited);
-    static constexpr int kReloginPauseSteps = 5;
+    static constexpr int kReloginPauseSteps = 3;
 
 private:
     SessionHeartBeat();
