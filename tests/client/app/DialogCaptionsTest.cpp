@@ -80,8 +80,7 @@ protected:
 
 TEST_F(DialogCaptionsTest, DialogCaptionButtonsDrawTheirSignsAndMaximise)
 {
-    // A dialog that sizes (the options dialog; the link dialog has a fixed size).
-    TFrmConfig d;
+    TFrmDataLink d;
     d.show();
     Settle();
     d.grab().save(Out(QStringLiteral("dialog-caption.png")));
