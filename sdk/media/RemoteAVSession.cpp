@@ -3,6 +3,7 @@
 #include "media/RemoteAVSession.h"
 
 #include "base/DebugPrint.h"
+#include "base/Singlton.h"
 #include "base/TimeValue.h"
 #include "media/NotifyPoster.h"
 #include "protocol/DeviceSessionManager.h"
@@ -157,6 +158,10 @@ void RemoteAVSession::destroyOwnSession()
 
 bool RemoteAVSession::followLogin()
 {
+    // A stream left open follows no login once the process's end takes the session manager away.
+    const SingltonUse use;
+    if (!use.admitted())
+        return false;
     const int current = DeviceSessionManager::getInstance()->currentSessionOf(m_callerSessionId);
     if (current == m_loginSessionId)
         return false;
