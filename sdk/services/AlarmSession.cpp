@@ -18,14 +18,6 @@ constexpr int kParseFailed = -233;
 constexpr int kCut = -212;
 // The data channel request's receive time-out.
 constexpr int kDataChannelMs = 3000;
-
-void interruptSession(const SafePointer<SDKSession> &session)
-{
-    if (!session.get())
-        return;
-    if (const SafePointer<ITransfer> transfer = session->getTransfer(); transfer.get())
-        transfer->interrupt();
-}
 } // namespace
 
 AlarmSession::AlarmSession(const DeviceInfoEx &device, int timeoutMs, int receiveMs)

@@ -19,14 +19,6 @@ constexpr int kParseFailed = -233;
 constexpr int kCut = -212;
 // The data channel request's receive time-out.
 constexpr int kDataChannelMs = 3000;
-
-void interruptSession(const SafePointer<SDKSession> &session)
-{
-    if (!session.get())
-        return;
-    if (const SafePointer<ITransfer> transfer = session->getTransfer(); transfer.get())
-        transfer->interrupt();
-}
 } // namespace
 
 MessageSession::MessageSession(const DeviceInfoEx &device)

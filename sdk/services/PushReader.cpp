@@ -1,5 +1,6 @@
 #include "services/PushReader.h"
 
+#include "protocol/SDKSession.h"
 #include "protocol/SocketReadSelect.h"
 #include "services/ServiceWorker.h"
 
@@ -49,4 +50,12 @@ int waitPushes(SocketReadSelect &select, ServiceWorker &worker, int ms)
         if (Clock::now() - began < std::chrono::milliseconds(slice / 2))
             return n;
     }
+}
+
+void interruptSession(const SafePointer<SDKSession> &session)
+{
+    if (!session.get())
+        return;
+    if (const SafePointer<ITransfer> transfer = session->getTransfer(); transfer.get())
+        transfer->interrupt();
 }

@@ -11,6 +11,7 @@
 
 #include <chrono>
 
+class SDKSession;
 class ServiceWorker;
 class SocketReadSelect;
 
@@ -49,3 +50,6 @@ private:
 // seen within one slice (kSliceMs). The set's answer: the number of candidates, or -1.
 int waitPushes(SocketReadSelect &select, ServiceWorker &worker, int ms);
 constexpr int kPushWaitSliceMs = 50;
+
+// Wakes an exchange under way on the session's connection (a close cuts a setup request).
+void interruptSession(const SafePointer<SDKSession> &session);
