@@ -95,6 +95,18 @@ public:
     int port() const { return m_port; }
     // Sends a signal to the simulator's process (SIGSTOP and SIGCONT: a device that stalls).
     bool signal(int sig) const { return m_pid > 0 && ::kill(m_pid, sig) == 0; }
+    // True while the simulator's process is stopped (state T in /proc): a test that froze it
+    // can tell whether it is still frozen when it looks.
+    bool stopped() const
+    {
+        if (m_pid <= 0)
+            return false;
+        std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t close = line.rfind(')'); // the name in parentheses may hold blanks
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'T';
+    }
     pid_t pid() const { return m_pid; }
     const std::string &host() const { return m_host; }
     int ipVersion() const { return m_host.find(':') != std::string::npos ? 2 : 1; }

@@ -226,7 +226,10 @@ TEST_F(CounterTest, ItsTimerChecksTheClearTimeOnceASecondWhileStarted)
     while (c->Count() != 0 && waited.elapsed() < 10000)
         QTest::qWait(100);
     EXPECT_EQ(c->Count(), 0);
-    EXPECT_GE(DateTimeValue::Now(), now + 4 * s) << "cleared before its clear time";
+    // The windows are kept to the second (hh:mm:ss), so the clear time is the whole second at or
+    // before now + 4 s.
+    const TDateTime clearAt = std::floor((now + 4 * s) * 86400) / 86400;
+    EXPECT_GE(DateTimeValue::Now(), clearAt) << "cleared before its clear time";
     c->StartTimer(false);
     EXPECT_FALSE(c->TimerActive());
 }

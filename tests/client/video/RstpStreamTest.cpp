@@ -118,8 +118,10 @@ public:
     }
     const QString &Ready() const { return FReady; }
     // Halts and continues the server: its connections stay open and bring nothing (a stall).
-    void Halt() { ::kill(pid_t(FProc.processId()), SIGSTOP); }
-    void Resume() { ::kill(pid_t(FProc.processId()), SIGCONT); }
+    // Only while it runs: the id of a server that ended is 0, and kill(0, ...) would halt or
+    // continue every process of the suite's group (other tests' frozen devices among them).
+    void Halt() { Signal(SIGSTOP); }
+    void Resume() { Signal(SIGCONT); }
     // The lines it printed since the ready line that start with APrefix.
     QStringList Lines(const QByteArray &APrefix)
     {
@@ -130,6 +132,11 @@ public:
     }
 
 private:
+    void Signal(int ASignal)
+    {
+        if (const pid_t pid = pid_t(FProc.processId()); pid > 0 && FProc.state() == QProcess::Running)
+            ::kill(pid, ASignal);
+    }
     QProcess FProc;
     QString FReady;
     QStringList FLines;

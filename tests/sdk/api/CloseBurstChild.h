@@ -251,7 +251,7 @@ inline void familyTurn(Family family, int login, LoginInfo device)
             std::_Exit(3);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // streams running
-    if (run.freeze && ::kill(simulator, SIGSTOP) != 0)
+    if (run.freeze && (simulator <= 0 || ::kill(simulator, SIGSTOP) != 0)) // never 0 or -1: a group, or all
         std::_Exit(3);
     long slowest = 0;
     for (int p : players) {

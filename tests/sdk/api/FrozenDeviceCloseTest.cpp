@@ -119,6 +119,7 @@ TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
 
     ASSERT_TRUE(sim.signal(SIGSTOP));
     std::this_thread::sleep_for(std::chrono::milliseconds(200)); // what was under way drains
+    ASSERT_TRUE(sim.stopped()) << "the simulator did not stop";
 
     int r = 0;
     for (int i = 0; i < kPlayers; ++i) {
@@ -128,7 +129,8 @@ TEST(FrozenDevice, ClosingReturnsAtOnceAndLeavesNothingBehind)
     for (int i = 0; i < kControllers; ++i) {
         const long stopMs = timedMs(r, [&] { return SDK_VideoController_StopVideo(videos[i]); });
         EXPECT_LT(stopMs, kCallBoundMs);
-        EXPECT_EQ(-213, r) << "the device never answered the stop (the call took " << stopMs << " ms)";
+        EXPECT_EQ(-213, r) << "the device never answered the stop (the call took " << stopMs << " ms; the "
+                           << (sim.stopped() ? "simulator was still stopped)" : "simulator ran again)");
         EXPECT_LT(timedMs(r, [&] { return SDK_VideoController_Close(videos[i]); }), kCallBoundMs);
         EXPECT_EQ(0, r);
     }
