@@ -181,8 +181,16 @@ TEST(FrozenDevice, CentersCloseAtOnceAndOpenAgain)
     ASSERT_EQ(0, CMS_Init(&alarms));
     ASSERT_EQ(0, CMS_AlarmCenter_AddDeviceInfo(alarms, &device));
     ASSERT_EQ(0, CMS_AlarmCenter_Open(alarms));
-    // Both centers logged in and asked for what they listen to (two logins, two requests).
-    ASSERT_TRUE(sim.waitForCommands(6, 8000));
+    auto count = [&](int id) {
+        int n = 0;
+        for (const Json &e : sim.commands())
+            n += e["cmd"].asInt() == id;
+        return n;
+    };
+    // Both centers asked for what they listen to: the message center subscribed (42527) and the
+    // alarm center took its consumer (17007). A count of commands alone is reached by the message
+    // center's own logins before a slow alarm center has a consumer to release.
+    ASSERT_TRUE(waitFor([&] { return count(42527) >= 1 && count(17007) == 1; }, 8000));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     ASSERT_TRUE(sim.signal(SIGSTOP));
@@ -193,12 +201,6 @@ TEST(FrozenDevice, CentersCloseAtOnceAndOpenAgain)
     // The device wakes: the alarm consumer's release (17006) is said after the call returned,
     // and both centers open again on their handles.
     ASSERT_TRUE(sim.signal(SIGCONT));
-    auto count = [&](int id) {
-        int n = 0;
-        for (const Json &e : sim.commands())
-            n += e["cmd"].asInt() == id;
-        return n;
-    };
     EXPECT_TRUE(waitFor([&] { return count(17006) == 1; }, 8000)) << "the release was never said";
     EXPECT_EQ(0, SDK_MessageCenter_AddDevice(messages, &device));
     EXPECT_EQ(0, SDK_MessageCenter_Open(messages));
