@@ -2,6 +2,23 @@
 
 #include <cerrno>
 
+namespace {
+// What a lock call's answer rc leaves: 0 when the lock is the caller's (also one whose owner ended
+// while holding it: made consistent, its depth starts again), its depth and owner counted; else -2.
+int taken(int rc, pthread_mutex_t &handle, int &depth, std::atomic<pthread_t> &owner)
+{
+    if (rc == EOWNERDEAD) {
+        pthread_mutex_consistent(&handle);
+        depth = 0;
+    } else if (rc != 0) {
+        return -2;
+    }
+    if (depth++ == 0)
+        owner.store(pthread_self(), std::memory_order_relaxed);
+    return 0;
+}
+} // namespace
+
 OSMutex::OSMutex() : m_key(0), m_owner(pthread_t()), m_depth(0)
 {
     create();
@@ -33,16 +50,8 @@ int OSMutex::lock()
 {
     if (!isValid())
         return -2;
-    const int rc = pthread_mutex_lock(&m_handle);
-    if (rc == EOWNERDEAD) {
-        // The owner ended while holding it: the lock passes to us, once.
-        pthread_mutex_consistent(&m_handle);
-        m_depth = 0;
-    } else if (rc != 0) {
+    if (taken(pthread_mutex_lock(&m_handle), m_handle, m_depth, m_owner) != 0)
         return -2;
-    }
-    if (m_depth++ == 0)
-        m_owner.store(pthread_self(), std::memory_order_relaxed);
     return isValid() ? 0 : -2;
 }
 
@@ -53,14 +62,8 @@ int OSMutex::tryLock()
     const int rc = pthread_mutex_trylock(&m_handle);
     if (rc == EBUSY)
         return -1;
-    if (rc == EOWNERDEAD) {
-        pthread_mutex_consistent(&m_handle);
-        m_depth = 0;
-    } else if (rc != 0) {
+    if (taken(rc, m_handle, m_depth, m_owner) != 0)
         return -2;
-    }
-    if (m_depth++ == 0)
-        m_owner.store(pthread_self(), std::memory_order_relaxed);
     return isValid() ? 0 : -2;
 }
 

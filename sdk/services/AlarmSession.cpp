@@ -116,20 +116,9 @@ int AlarmSession::connect()
     }
     // The data connection goes to the device's own address, never through the router. Its
     // request runs on a session interrupt() can reach.
-    const SafePointer<SDKSession> opening(new SDKSession);
-    opening->setReceiveTimeout(kDataChannelMs);
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_opening = opening;
-    }
     int channelId = 0;
-    const SafePointer<ICommandHeadParser> parser(createHeadParser(kSDKHeadType));
-    int opened = openDataChannelOnSession(kTCPTransferType, parser, m_address, opening, channelId);
-    const SafePointer<ITransfer> data = opening->getTransfer();
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        releaseReference(m_opening);
-    }
+    SafePointer<ITransfer> data;
+    int opened = openPushChannel(m_address, kDataChannelMs, m_lock, m_opening, data, channelId);
     if (opened == 0 && m_interrupted)
         opened = kCut;
     if (opened != 0) {

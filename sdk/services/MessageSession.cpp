@@ -77,20 +77,9 @@ int MessageSession::open(int timeoutMs)
     if (const int r = login(timeoutMs); r != 0)
         return r;
     // The data channel's request runs on a session interrupt() can reach.
-    const SafePointer<SDKSession> opening(new SDKSession);
-    opening->setReceiveTimeout(kDataChannelMs);
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_opening = opening;
-    }
     int channelId = -1;
-    const SafePointer<ICommandHeadParser> parser(createHeadParser(kSDKHeadType));
-    int opened = openDataChannelOnSession(kTCPTransferType, parser, m_device.getConnectAddr(), opening, channelId);
-    const SafePointer<ITransfer> data = opening->getTransfer();
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        releaseReference(m_opening);
-    }
+    SafePointer<ITransfer> data;
+    int opened = openPushChannel(m_device.getConnectAddr(), kDataChannelMs, m_lock, m_opening, data, channelId);
     if (opened == 0 && m_interrupted)
         opened = kCut;
     if (opened != 0) {

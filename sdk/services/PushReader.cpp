@@ -1,5 +1,6 @@
 #include "services/PushReader.h"
 
+#include "protocol/DataChannel.h"
 #include "protocol/SDKSession.h"
 #include "protocol/SocketReadSelect.h"
 #include "services/ServiceWorker.h"
@@ -58,4 +59,23 @@ void interruptSession(const SafePointer<SDKSession> &session)
         return;
     if (const SafePointer<ITransfer> transfer = session->getTransfer(); transfer.get())
         transfer->interrupt();
+}
+
+int openPushChannel(const InetAddr &address, int receiveMs, std::mutex &lock, SafePointer<SDKSession> &opening,
+                    SafePointer<ITransfer> &data, int &channelId)
+{
+    const SafePointer<SDKSession> session(new SDKSession);
+    session->setReceiveTimeout(receiveMs);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        opening = session;
+    }
+    const SafePointer<ICommandHeadParser> parser(createHeadParser(kSDKHeadType));
+    const int opened = openDataChannelOnSession(kTCPTransferType, parser, address, session, channelId);
+    data = session->getTransfer();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        releaseReference(opening);
+    }
+    return opened;
 }

@@ -10,7 +10,9 @@
 #include "protocol/ITransfer.h"
 
 #include <chrono>
+#include <mutex>
 
+class InetAddr;
 class SDKSession;
 class ServiceWorker;
 class SocketReadSelect;
@@ -53,3 +55,10 @@ constexpr int kPushWaitSliceMs = 50;
 
 // Wakes an exchange under way on the session's connection (a close cuts a setup request).
 void interruptSession(const SafePointer<SDKSession> &session);
+
+// Opens a TCP data channel to address on a session of its own (receive time-out receiveMs); while
+// its request runs the session stands in opening, under lock, where interruptSession reaches it.
+// The channel request's answer; its connection in data (closed by the caller on a failure), the
+// channel's id in channelId.
+int openPushChannel(const InetAddr &address, int receiveMs, std::mutex &lock, SafePointer<SDKSession> &opening,
+                    SafePointer<ITransfer> &data, int &channelId);

@@ -11,6 +11,8 @@
 #include "protocol/TCPDataConnector.h"
 #include "protocol/TCPTransfer.h"
 
+#include "TransferOnSocket.h"
+
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -168,15 +170,6 @@ private:
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
-
-SafePointer<ITransfer> transferOn(int fd)
-{
-    auto *transfer = new TCPTransfer(1);
-    auto *socket = new Socket(1, 1);
-    socket->setHandle(fd);
-    transfer->setSocket(socket);
-    return SafePointer<ITransfer>(transfer);
-}
 
 void BM_ConnectorPackets(benchmark::State &state)
 {

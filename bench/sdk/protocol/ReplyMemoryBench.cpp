@@ -18,6 +18,8 @@
 #include "protocol/TCPDataConnector.h"
 #include "protocol/TCPTransfer.h"
 
+#include "TransferOnSocket.h"
+
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -204,15 +206,6 @@ std::string spray()
         }
     }
     return out;
-}
-
-SafePointer<ITransfer> transferOn(int fd)
-{
-    auto *transfer = new TCPTransfer(1);
-    auto *socket = new Socket(1, 1);
-    socket->setHandle(fd);
-    transfer->setSocket(socket);
-    return SafePointer<ITransfer>(transfer);
 }
 
 void BM_SprayPeak(benchmark::State &state)

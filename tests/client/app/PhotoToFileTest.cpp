@@ -81,6 +81,20 @@ protected:
         q.addBindValue(bytes);
         ASSERT_TRUE(q.exec());
     }
+    // Employees 1 to count (codes E1 ...), every one with the same 8x6 JPEG photo, then the load.
+    void LoadEmployeesWithOnePhoto(int count)
+    {
+        Exec({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                             "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo) "
+                             "SELECT i, 'E' || i, 'N' || i, '0' FROM n")
+                  .arg(count)});
+        SyncIdentity();
+        QSqlQuery q(GetDataSystem()->ADOConnection());
+        ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE TEmployee SET Photo = ?")));
+        q.addBindValue(encoded(8, 6, "JPEG"));
+        ASSERT_TRUE(q.exec());
+        Load();
+    }
     void Load(bool admin = true)
     {
         LoadAccess();
@@ -214,15 +228,7 @@ TEST_P(PhotoToFileTest, NoRightOrNoFolderWritesNothingAndSaysWhy)
 // window keeps firing), its progress climbs to the whole count, the window closes once.
 TEST_P(PhotoToFileTest, LongRunsStepTheProgressWindowBesideTheEventLoop)
 {
-    Exec({"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
-          "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo) "
-          "SELECT i, 'E' || i, 'N' || i, '0' FROM n"});
-    SyncIdentity();
-    QSqlQuery q(GetDataSystem()->ADOConnection());
-    ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE TEmployee SET Photo = ?")));
-    q.addBindValue(encoded(8, 6, "JPEG"));
-    ASSERT_TRUE(q.exec());
-    Load();
+    ASSERT_NO_FATAL_FAILURE(LoadEmployeesWithOnePhoto(1001));
     int calls = 0, last = 0, closes = 0;
     bool climbs = true;
     TAllEmployee::OnJobProgress = [&](qint32 done, qint32 all) {
@@ -260,15 +266,7 @@ TEST_P(PhotoToFileTest, LongRunsStepTheProgressWindowBesideTheEventLoop)
 // no message and no finishing step follow, and what it wrote is whole.
 TEST_P(PhotoToFileTest, StopEndsARunningExport)
 {
-    Exec({"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
-          "INSERT INTO TEmployee (EmployeeID, EmployeeCode, EmployeeName, CardNo) "
-          "SELECT i, 'E' || i, 'N' || i, '0' FROM n"});
-    SyncIdentity();
-    QSqlQuery q(GetDataSystem()->ADOConnection());
-    ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE TEmployee SET Photo = ?")));
-    q.addBindValue(encoded(8, 6, "JPEG"));
-    ASSERT_TRUE(q.exec());
-    Load();
+    ASSERT_NO_FATAL_FAILURE(LoadEmployeesWithOnePhoto(1001));
     const QString photos = Dir.path() + QStringLiteral("/stopped");
     bool finished = false;
     Boxes.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // What the library's tests against the simulator share: the login block for a loopback device,
-// a poll with a time limit, a live player's parameter block and a small H.264 clip made by the
-// simulator's media tool.
+// a poll with a time limit, the process's thread and descriptor counts, a live player's parameter
+// block and a small H.264 clip made by the simulator's media tool.
 
 #include "api/Morvane.h"
 #include "support/TestEnv.h"
@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include <dirent.h>
 #include <unistd.h>
 
 namespace apitest {
@@ -41,6 +42,30 @@ inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+// The entries of folder, its dot entries not counted.
+inline int folderEntries(const char *folder)
+{
+    int n = 0;
+    if (DIR *d = opendir(folder)) {
+        while (const dirent *e = readdir(d))
+            n += e->d_name[0] != '.';
+        closedir(d);
+    }
+    return n;
+}
+
+// The process's threads.
+inline int threads()
+{
+    return folderEntries("/proc/self/task");
+}
+
+// The process's open descriptors (the one of the listing itself not counted).
+inline int descriptors()
+{
+    return folderEntries("/proc/self/fd") - 1;
 }
 
 // Channel 1, stream 1 over TCP into window, as the console opens it.

@@ -5,6 +5,7 @@
 // set; the handle rules of the opens and closes, -8 with its printed line, the raw binary
 // commands on the wire, the query items by index, and the sensor settings.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +20,9 @@
 #include <unistd.h>
 
 namespace {
+using apitest::loginInfo;
 using testsupport::DevSim;
 using testsupport::Json;
-
-LoginInfo loginInfo(int port)
-{
-    LoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strcpy(info.Address, "127.0.0.1");
-    info.Port = uint16_t(port);
-    info.IPProtoVer = 1;
-    std::strcpy(info.UserName, "admin");
-    std::strcpy(info.Password, "admin");
-    info.DeviceType = 1;
-    return info;
-}
 
 std::string attrText(const Json &value)
 {

@@ -40,26 +40,8 @@ constexpr long kCallBoundMs = 800;
 constexpr int kPlayers = 8;
 constexpr int kControllers = 2;
 
-int countEntries(const char *folder)
-{
-    int n = 0;
-    if (DIR *d = opendir(folder)) {
-        while (const dirent *e = readdir(d))
-            n += e->d_name[0] != '.';
-        closedir(d);
-    }
-    return n;
-}
-
-int threads()
-{
-    return countEntries("/proc/self/task");
-}
-
-int descriptors()
-{
-    return countEntries("/proc/self/fd") - 1; // the folder listing's own
-}
+using apitest::descriptors;
+using apitest::threads;
 
 template <class Call> long timedMs(int &result, Call call)
 {

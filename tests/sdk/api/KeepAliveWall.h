@@ -12,7 +12,6 @@
 #include "support/DevSim.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -50,17 +49,6 @@ struct Result
     double reloginsPerSilent = 0;  // new logins the silent simulators saw, per silent login
     int addedThreads = 0;          // threads of the process at the window's end less before the logins
 };
-
-inline int threadCount()
-{
-    int n = 0;
-    if (DIR *d = opendir("/proc/self/task")) {
-        while (const dirent *e = readdir(d))
-            n += e->d_name[0] != '.';
-        closedir(d);
-    }
-    return n;
-}
 
 struct Reports
 {
@@ -145,7 +133,7 @@ inline Result run(const Setup &s, double boundMs)
         res.error = "SDK_Init";
         return res;
     }
-    const int threadsBefore = threadCount();
+    const int threadsBefore = apitest::threads();
     std::vector<int> handles;
     auto login = [&](const testsupport::DevSim &sim, SDKUserData user) {
         LoginInfo info = apitest::loginInfo(sim.port());
@@ -181,7 +169,7 @@ inline Result run(const Setup &s, double boundMs)
     const double from = wallSeconds();
     std::this_thread::sleep_for(std::chrono::milliseconds(s.windowMs));
     const double to = wallSeconds();
-    res.addedThreads = threadCount() - threadsBefore;
+    res.addedThreads = apitest::threads() - threadsBefore;
     const Clock::time_point killed = Clock::now();
     victim.signal(SIGKILL);
     Clock::time_point lost;

@@ -3,6 +3,7 @@
 // logouts and closes on other devices go on beside it (their release workers included), every
 // one of them answered as usual.
 #include "api/Morvane.h"
+#include "sdk/api/ApiTestKit.h"
 #include "support/DevSim.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,8 @@
 #include <vector>
 
 namespace {
+using apitest::loginInfo;
 using testsupport::DevSim;
-
-LoginInfo loginInfo(int port)
-{
-    LoginInfo info;
-    std::memset(&info, 0, sizeof info);
-    std::strcpy(info.Address, "127.0.0.1");
-    info.Port = uint16_t(port);
-    info.IPProtoVer = 1;
-    std::strcpy(info.UserName, "admin");
-    std::strcpy(info.Password, "admin");
-    info.DeviceType = 1;
-    return info;
-}
 
 QueryConditionInfo condition()
 {

@@ -7,14 +7,14 @@
 
 #include <algorithm>
 
-inline int tinyXmlTreeDepth(const TiXmlNode &document)
+// Visits every node below the document in document order, without recursion: visit(node, depth)
+// (1 for the document's children) answers whether to go below the node.
+template <class Visit> void walkTinyXml(const TiXmlNode &document, Visit visit)
 {
-    int deepest = 0, depth = 0;
+    int depth = 1;
     const TiXmlNode *node = document.FirstChild();
     while (node != nullptr) {
-        if (node->ToElement() != nullptr)
-            deepest = std::max(deepest, depth + 1);
-        if (node->ToElement() != nullptr && node->FirstChild() != nullptr) {
+        if (visit(*node, depth) && node->FirstChild() != nullptr) {
             ++depth;
             node = node->FirstChild();
             continue;
@@ -29,6 +29,17 @@ inline int tinyXmlTreeDepth(const TiXmlNode &document)
         if (node != nullptr)
             node = node->NextSibling();
     }
+}
+
+inline int tinyXmlTreeDepth(const TiXmlNode &document)
+{
+    int deepest = 0;
+    walkTinyXml(document, [&](const TiXmlNode &node, int depth) {
+        if (node.ToElement() == nullptr)
+            return false; // the nesting counts elements only
+        deepest = std::max(deepest, depth);
+        return true;
+    });
     return deepest;
 }
 
@@ -37,24 +48,13 @@ inline int tinyXmlTreeDepth(const TiXmlNode &document)
 inline long long tinyXmlNodeCount(const TiXmlNode &document)
 {
     long long count = 0;
-    const TiXmlNode *node = document.FirstChild();
-    while (node != nullptr) {
+    walkTinyXml(document, [&](const TiXmlNode &node, int) {
         ++count;
-        if (const TiXmlElement *element = node->ToElement()) {
+        if (const TiXmlElement *element = node.ToElement()) {
             for (const TiXmlAttribute *a = element->FirstAttribute(); a != nullptr; a = a->Next())
                 ++count;
         }
-        if (node->FirstChild() != nullptr) {
-            node = node->FirstChild();
-            continue;
-        }
-        while (node != nullptr && node->NextSibling() == nullptr) {
-            node = node->Parent();
-            if (node == &document)
-                node = nullptr;
-        }
-        if (node != nullptr)
-            node = node->NextSibling();
-    }
+        return true;
+    });
     return count;
 }

@@ -426,8 +426,8 @@ class CommandTest(unittest.TestCase):
         self.assertTrue(any("check byte" in e for e in errors), errors)
 
 
-class FaultTest(unittest.TestCase):
-    """Fault switches, set through the control channel one at a time."""
+class FaultCase(unittest.TestCase):
+    """One simulator for the class; each test sets its fault switch and a client of its own."""
 
     @classmethod
     def setUpClass(cls):
@@ -447,6 +447,10 @@ class FaultTest(unittest.TestCase):
     def keep_alive_raw(self, c):
         c.seq += 1
         c.sock.sendall(message(11007, xml('<SessionId SessionId="%d" />' % c.sid), c.sid, c.seq))
+
+
+class FaultTest(FaultCase):
+    """Fault switches, set through the control channel one at a time."""
 
     def test_reply_faults(self):
         c = self.with_fault("stray:11007=2")
@@ -491,25 +495,13 @@ class FaultTest(unittest.TestCase):
                 self.sim.control(do="clear-faults")
 
 
-class SlowReplyTest(unittest.TestCase):
+class SlowReplyTest(FaultCase):
     """Replies that take their time: trickled, never finished, or never sent again."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.sim = Sim()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.sim.stop()
-
     def keep_alive(self, switch):
-        self.sim.control(do="fault", switch=switch)
-        self.addCleanup(self.sim.control, do="clear-faults")
-        c = Client(self.sim.port)
-        self.addCleanup(c.close)
+        c = self.with_fault(switch)
         self.assertEqual(c.login().code, 0)
-        c.seq += 1
-        c.sock.sendall(message(11007, xml('<SessionId SessionId="%d" />' % c.sid), c.sid, c.seq))
+        self.keep_alive_raw(c)
         return c
 
     def test_trickle_paces_a_long_body_and_yields_to_the_next_request(self):

@@ -493,17 +493,7 @@ class Run:
     def database(self):
         if self.engine != 'pg':
             return
-        import psycopg2
-        host, port = os.environ['VELMORA_TEST_PGHOST'], os.environ['VELMORA_TEST_PGPORT']
-        user = os.environ['VELMORA_TEST_PGUSER']
-        self.pg_db = 'vmt_camxrun_%d' % os.getpid()
-        self.admin = psycopg2.connect(host=host, port=port, dbname=os.environ['VELMORA_TEST_PGDATABASE'], user=user)
-        self.admin.autocommit = True
-        self.admin.cursor().execute('drop database if exists %s' % self.pg_db)
-        self.admin.cursor().execute('create database %s' % self.pg_db)
-        with open(os.path.join(self.folder, 'DataConfig.ini'), 'w') as f:
-            f.write('[System]\nDBtype=1\nSQLServerName=%s,%s\nSQLDataBase=%s\nuser=%s\nSQLindentify=1\n'
-                    % (host, port, self.pg_db, user))
+        self.pg_db, self.admin = xr.pg_database(self.folder, 'vmt_camxrun_%d' % os.getpid())
 
     def clip(self):
         self.clip_path = os.path.join(self.tmp, 'clip.h264')
@@ -531,6 +521,16 @@ class Run:
         main_a = wait_window(a.pid, '^Velmora( |$)')
         time.sleep(2)  # the close is refused until the start timer has run
         xr.close_main(a, main_a)
+
+    def cameras_on_one_device(self, cameras):
+        """The database, the clip and the simulator; the first start; then one controller with one
+        door, and cameras cameras on the simulator."""
+        self.database()
+        self.clip()
+        port = self.start_sim()
+        self.first_start()
+        self.run_feed('seed', '--controllers', '1', '--doors', '1', '--cameras', str(cameras),
+                      '--camera-port', str(port))
 
     def run_feed(self, *args):
         subprocess.run([sys.executable, self.eventfeed, '--folder', self.folder, *args], check=True,

@@ -48,12 +48,7 @@ def main():
     cam.EF = run.feed
     frozen.cam.EF = run.feed
     try:
-        run.database()
-        run.clip()
-        port = run.start_sim()
-        run.first_start()
-        run.run_feed('seed', '--controllers', '1', '--doors', '1', '--cameras', str(CAMERAS),
-                     '--camera-port', str(port))
+        run.cameras_on_one_device(CAMERAS)
         xr.set_entry_colour(os.path.join(run.folder, 'config', 'EventTypeConfig.ini'))
 
         b = start(run.prog, run.env)

@@ -83,12 +83,7 @@ def main():
     if xr.slowdown(run.prog) > 1:
         closes = max(10, closes // xr.slowdown(run.prog))
     try:
-        run.database()
-        run.clip()
-        port = run.start_sim()
-        run.first_start()
-        run.run_feed('seed', '--controllers', '1', '--doors', '1', '--cameras', str(CAMERAS),
-                     '--camera-port', str(port))
+        run.cameras_on_one_device(CAMERAS)
         limit = CLOSE_LIMIT * xr.slowdown(run.prog)
         slowest = 0.0
         for n in range(1, closes + 1):

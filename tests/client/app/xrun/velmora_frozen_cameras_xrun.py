@@ -97,12 +97,7 @@ def main():
     run = cam.Run(sys.argv)
     cam.EF = run.feed
     try:
-        run.database()
-        run.clip()
-        port = run.start_sim()
-        run.first_start()
-        run.run_feed('seed', '--controllers', '1', '--doors', '1', '--cameras', str(CAMERAS),
-                     '--camera-port', str(port))
+        run.cameras_on_one_device(CAMERAS)
 
         b = start(run.prog, run.env)
         login(b.pid, 'admin', 'admin', typed_code=False)

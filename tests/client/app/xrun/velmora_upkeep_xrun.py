@@ -20,7 +20,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,75 +27,18 @@ sys.path.insert(0, HERE)
 import velmora_xrun as xr  # noqa: E402  (the shared X helpers)
 from velmora_xrun import fail, xdotool, wait_window, geometry  # noqa: E402
 
+# The window, menu and login helpers of the camera runs.
+cam = xr.load_module(os.path.join(HERE, 'velmora_camera_xrun.py'), 'velmora_camera_xrun')
+top_windows, title, new_windows, move_to = cam.top_windows, cam.title, cam.new_windows, cam.move_to
+system_menu, login_as, locked = cam.system_menu, cam.login_as, cam.locked
+
 EMPLOYEES = 1200
 STILL_LIMIT = 2.5  # seconds the status bar may show one picture: its clock changes every second
 CHANGED = '数据不存在！已经被删除或修改了！'
 
 
-def top_windows(pid):
-    r = subprocess.run(['xdotool', 'search', '--maxdepth', '1', '--all', '--onlyvisible', '--pid', str(pid),
-                        '--name', '.*'], capture_output=True, text=True)
-    return [int(w) for w in r.stdout.split()]
-
-
-def title(wid):
-    return subprocess.run(['xdotool', 'getwindowname', str(wid)], capture_output=True, text=True).stdout.strip()
-
-
-def new_windows(pid, before, timeout):
-    end = time.time() + timeout
-    while time.time() < end:
-        now = [w for w in top_windows(pid) if w not in before]
-        if now:
-            time.sleep(0.3)
-            return [w for w in top_windows(pid) if w not in before]
-        time.sleep(0.2)
-    return []
-
-
 def titled(pid, text):
     return [w for w in top_windows(pid) if title(w) == text]
-
-
-def move_to(x, y):
-    xdotool('mousemove', str(x), str(y))
-    time.sleep(0.15)
-
-
-def system_menu(pid, main, keys):
-    """Opens the system menu ("系统" in the caption bar) and walks it with the keys."""
-    x, y, w, h = geometry(main)
-    before = top_windows(pid)
-    move_to(x + w - 120 - 28, y + 16)
-    xdotool('click', '1')
-    if not new_windows(pid, before, 5):
-        fail('the system menu does not open')
-    for k in keys:
-        xdotool('key', k)
-        time.sleep(0.15)
-    xdotool('key', 'Return')
-
-
-def login_as(pid, code, password):
-    dlg = wait_window(pid, '^登录$')
-    xdotool('windowfocus', '--sync', str(dlg))
-    time.sleep(0.3)
-    xdotool('key', 'shift+Tab')
-    xdotool('key', 'ctrl+a')
-    xdotool('type', '--delay', '20', code)
-    xdotool('key', 'Tab')
-    xdotool('key', 'ctrl+a')
-    xdotool('type', '--delay', '20', password)
-    xdotool('key', 'Return')
-
-
-def locked(main):
-    """The status bar's lock text is red while the client is locked."""
-    w, h, raw = xr.grab(main, os.path.join(xr.OUTDIR, 'lock.png'))
-
-    def red(i):
-        return raw[i] > 200 and raw[i + 1] < 90 and raw[i + 2] < 90
-    return sum(1 for y in range(h - 18, h - 2) for x in range(0, w // 2) if red((y * w + x) * 3)) > 30
 
 
 def unlock(p, main):
@@ -334,27 +276,11 @@ def main():
     for old in os.listdir(outdir):  # an earlier run's pictures and logs (the folder is this run's own)
         path = os.path.join(outdir, old)
         shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
-    folder = tempfile.mkdtemp(prefix='velmora-upkeep-')
-    runtime = tempfile.mkdtemp(prefix='velmora-upkeep-rt-')
-    os.chmod(runtime, 0o700)
-    shutil.copy(exe, folder)
-    prog = os.path.join(folder, os.path.basename(exe))
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM='xcb')
-    env.pop('QT_QPA_PLATFORMTHEME', None)
+    folder, runtime, prog, env = xr.private_copy(exe, display, 'upkeep')
     os.environ['DISPLAY'] = display
     pg_db = admin = None
     if engine == 'pg':
-        import psycopg2
-        host, port = os.environ['VELMORA_TEST_PGHOST'], os.environ['VELMORA_TEST_PGPORT']
-        user = os.environ['VELMORA_TEST_PGUSER']
-        pg_db = 'vmt_upkeep_%s_%d' % (scenario, os.getpid())
-        admin = psycopg2.connect(host=host, port=port, dbname=os.environ['VELMORA_TEST_PGDATABASE'], user=user)
-        admin.autocommit = True
-        admin.cursor().execute('drop database if exists %s' % pg_db)
-        admin.cursor().execute('create database %s' % pg_db)
-        with open(os.path.join(folder, 'DataConfig.ini'), 'w') as f:
-            f.write('[System]\nDBtype=1\nSQLServerName=%s,%s\nSQLDataBase=%s\nuser=%s\nSQLindentify=1\n'
-                    % (host, port, pg_db, user))
+        pg_db, admin = xr.pg_database(folder, 'vmt_upkeep_%s_%d' % (scenario, os.getpid()))
     try:
         {'export': export, 'lock': lock_run, 'doortz': door_tz}[scenario](prog, env, eventfeed, folder)
     finally:

@@ -341,6 +341,35 @@ def set_entry_colour(path):
         ini.write(f, space_around_delimiters=False)
 
 
+def private_copy(exe, display, name):
+    """The program copied into a new folder of its own, and the environment to start it in (a
+    runtime folder of its own, the X display): (folder, runtime, program, env)."""
+    folder = tempfile.mkdtemp(prefix='velmora-%s-' % name)
+    runtime = tempfile.mkdtemp(prefix='velmora-%s-rt-' % name)
+    os.chmod(runtime, 0o700)
+    shutil.copy(exe, folder)
+    prog = os.path.join(folder, os.path.basename(exe))
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM='xcb')
+    env.pop('QT_QPA_PLATFORMTHEME', None)
+    return folder, runtime, prog, env
+
+
+def pg_database(folder, name):
+    """A new PostgreSQL database of the test server for the installation in folder (its
+    DataConfig.ini names it): (its name, a connection to the server's own database to drop it by)."""
+    import psycopg2
+    host, port = os.environ['VELMORA_TEST_PGHOST'], os.environ['VELMORA_TEST_PGPORT']
+    user = os.environ['VELMORA_TEST_PGUSER']
+    admin = psycopg2.connect(host=host, port=port, dbname=os.environ['VELMORA_TEST_PGDATABASE'], user=user)
+    admin.autocommit = True
+    admin.cursor().execute('drop database if exists %s' % name)
+    admin.cursor().execute('create database %s' % name)
+    with open(os.path.join(folder, 'DataConfig.ini'), 'w') as f:
+        f.write('[System]\nDBtype=1\nSQLServerName=%s,%s\nSQLDataBase=%s\nuser=%s\nSQLindentify=1\n'
+                % (host, port, name, user))
+    return name, admin
+
+
 def start(exe, env):
     """Starts the program; its output goes to a log file beside the pictures (a pipe nobody
     reads could fill and stop it)."""
@@ -394,26 +423,10 @@ def main():
     if not display:
         fail('VELMORA_TEST_DISPLAY is not set: run the tests through ./test.sh (scripts/testenv starts Xvfb)')
     os.makedirs(outdir, exist_ok=True)
-    folder = tempfile.mkdtemp(prefix='velmora-xrun-')
-    runtime = tempfile.mkdtemp(prefix='velmora-xrun-rt-')
-    os.chmod(runtime, 0o700)
-    shutil.copy(exe, folder)
-    prog = os.path.join(folder, os.path.basename(exe))
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM='xcb')
-    env.pop('QT_QPA_PLATFORMTHEME', None)
+    folder, runtime, prog, env = private_copy(exe, display, 'xrun')
     pg_db = None
     if engine == 'pg':
-        import psycopg2
-        host, port = os.environ['VELMORA_TEST_PGHOST'], os.environ['VELMORA_TEST_PGPORT']
-        user = os.environ['VELMORA_TEST_PGUSER']
-        pg_db = 'vmt_xrun_%d' % os.getpid()
-        admin = psycopg2.connect(host=host, port=port, dbname=os.environ['VELMORA_TEST_PGDATABASE'], user=user)
-        admin.autocommit = True
-        admin.cursor().execute('drop database if exists %s' % pg_db)
-        admin.cursor().execute('create database %s' % pg_db)
-        with open(os.path.join(folder, 'DataConfig.ini'), 'w') as f:
-            f.write('[System]\nDBtype=1\nSQLServerName=%s,%s\nSQLDataBase=%s\nuser=%s\nSQLindentify=1\n'
-                    % (host, port, pg_db, user))
+        pg_db, admin = pg_database(folder, 'vmt_xrun_%d' % os.getpid())
     os.environ['DISPLAY'] = display
     try:
         # 1. The first start waits at its login dialog.
