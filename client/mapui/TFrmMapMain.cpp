@@ -88,6 +88,9 @@ void TFrmMapMain::ShowMapSelf()
     const RMapMain place = GetConfig()->MapMain();
     PanelFormTop->setVisible(place.Mode == 1 && !TWindowMover::WindowManagerRuns());
     if (place.Mode == 0 && FDockHost) {
+        // The window manager lets go of the withdrawn window first: put into the dock before
+        // that, its late release takes it back to the root, where it stands alone undocked.
+        TWindowMover::AwaitWithdrawn(this, 3000);
         setParent(FDockHost, Qt::Widget);
         if (QLayout *l = FDockHost->layout()) {
             if (l->indexOf(this) < 0)

@@ -195,8 +195,18 @@ def close_own_window(run, p, main, m, by_keys):
     end = time.time() + 10
     while map_windows(p, main) and time.time() < end:
         time.sleep(0.3)
-    if map_windows(p, main) or run.map_mode() != '0':
-        fail('the close of the map\'s own window does not dock it (mode %s)' % run.map_mode())
+    left = map_windows(p, main)
+    if left or run.map_mode() != '0':
+        fail('the close of the map\'s own window does not dock it (mode %s; closed %s, left %s)'
+             % (run.map_mode(), m, '; '.join(window_report(w) for w in left)))
+
+
+def window_report(wid):
+    """Where a window stands: its parent (the root, a frame) and whether a window manager holds it."""
+    tree = subprocess.run(['xwininfo', '-id', str(wid), '-tree'], capture_output=True, text=True).stdout
+    parent = next((l.strip() for l in tree.splitlines() if 'Parent window id' in l), '?')
+    state = subprocess.run(['xprop', '-id', str(wid), 'WM_STATE'], capture_output=True, text=True).stdout
+    return '%d: %s, %s' % (wid, parent, ' '.join(state.split()))
 
 
 def dialog_of(p, before, name, what):
