@@ -476,7 +476,8 @@ bool X11WindowManagerRuns(void *ADisplay, void *AConnection)
 }
 
 // Whether a window manager still holds AWindow: the WM_STATE it sets while it manages a window
-// is there, or the window still sits in the manager's frame rather than on the root.
+// is there and not Withdrawn (0; some managers leave that, others take the property away), or
+// the window still sits in the manager's frame rather than on the root.
 bool X11HeldByManager(void *ADisplay, void *AConnection, WId AWindow)
 {
     auto *d = static_cast<Display *>(ADisplay);
@@ -491,7 +492,8 @@ bool X11HeldByManager(void *ADisplay, void *AConnection, WId AWindow)
         xcb_generic_error_t *error = nullptr;
         xcb_get_property_reply_t *r =
             xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), &error);
-        held = r && r->type != XCB_ATOM_NONE;
+        held = r && r->type != XCB_ATOM_NONE && xcb_get_property_value_length(r) >= int(sizeof(quint32)) &&
+               *static_cast<const quint32 *>(xcb_get_property_value(r)) != 0;
         free(r);
         free(error);
     }
