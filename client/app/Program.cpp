@@ -1,4 +1,5 @@
 // The program's main block: announce to a running instance, start up, run, end.
+#include "app/ModalDialogGuard.h"
 #include "app/Program.h"
 
 #include "app/QtTranslations.h"
@@ -46,6 +47,7 @@ int RunProgram()
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own texts (message box buttons, edit menus, standard dialogs) in the active language.
     LoadQtTranslations();
+    ModalDialogGuard::Install();
     RegisterProgramSteps(GetStartSteps());
     int code = 0;
     if (StartUp()) {

@@ -275,6 +275,22 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
         Tray->show();
     }
 
+    // The system menu from the keyboard, as a menu bar's: Alt and its letter (or F10), and a
+    // place in the Tab order before the caption's buttons.
+    ButtonSystem->setFocusPolicy(Qt::TabFocus); // a click leaves the keys where they were
+    ButtonSystem->setToolTip(QStringLiteral("系统 (Alt+S)"));
+    for (const QKeySequence &keys : {QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::Key_F10)}) {
+        auto *menuKey = new QShortcut(keys, this);
+        connect(menuKey, &QShortcut::activated, this, [this] {
+            ButtonSystem->click();
+            // Opened by the keys, it starts at its first entry, as a menu bar's menu does.
+            if (PopupMenuSystem->isVisible())
+                PopupMenuSystem->setActiveAction(N_UserLock);
+        });
+    }
+    setTabOrder(ButtonSystem, ButtonMin);
+    setTabOrder(ButtonMin, ButtonNamorl);
+    setTabOrder(ButtonNamorl, ToolButtonClose);
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(f11, &QShortcut::activated, this, &TFrmLiveEventMain::KeyF11);
 

@@ -84,6 +84,8 @@ TFrmDataLink::TFrmDataLink(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("数据库配置"));
     resize(430, 400);
+    // A form of fixed size: a few fields, nothing gained by stretching them over the screen.
+    Sizeable = false;
 
     auto *types = new QHBoxLayout;
     types->setContentsMargins(12, 8, 12, 4);

@@ -1,5 +1,7 @@
 #include "foundation/RzControls.h"
 
+#include <QFocusEvent>
+
 #include <QAction>
 #include <QColorDialog>
 #include <QCursor>
@@ -382,6 +384,13 @@ void TRzToolButton::paintEvent(QPaintEvent *)
     } else if (parentWidget()) {
         back = parentWidget()->palette().color(QPalette::Window);
     }
+    // The keys' place is seen: a button reached by Tab wears a frame in its sign's colour.
+    if (hasFocus() && m_keyFocus) {
+        p.save();
+        p.setPen(QPen(SignColour(back), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+        p.restore();
+    }
     if (Glyph != TGlyph::None && icon().isNull()) {
         PaintGlyph(p, rect(), Glyph, SignColour(back));
         return;
@@ -391,6 +400,21 @@ void TRzToolButton::paintEvent(QPaintEvent *)
     opt.rect = rect();
     opt.palette.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
     style()->drawControl(QStyle::CE_ToolButtonLabel, &opt, &p, this);
+}
+
+void TRzToolButton::focusInEvent(QFocusEvent *e)
+{
+    // Only a focus the keys moved shows: the one a window gives its first button when it opens
+    // stays unseen until a key moves it.
+    m_keyFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                 e->reason() == Qt::ShortcutFocusReason;
+    QToolButton::focusInEvent(e);
+}
+
+void TRzToolButton::focusOutEvent(QFocusEvent *e)
+{
+    m_keyFocus = false;
+    QToolButton::focusOutEvent(e);
 }
 
 TRzToolbar::TRzToolbar(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(this))

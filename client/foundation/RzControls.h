@@ -178,6 +178,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    bool m_keyFocus = false; // the focus came by the keys (Tab): its frame shows
 };
 
 // Text options as stored: 0 no texts, 1 texts to the right, 2 texts below.

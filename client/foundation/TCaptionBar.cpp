@@ -4,11 +4,13 @@
 #include "foundation/TAllStype.h"
 
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyleHints>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -65,6 +67,7 @@ bool IsEdge(THitTest h)
 // from the X11 macros).
 bool X11MoveResize(void *ADisplay, QWindow *AWindow, const QPoint &AGlobal, int ADirection);
 bool X11WindowManagerRuns(void *ADisplay, void *AConnection);
+bool X11HeldByManager(void *ADisplay, void *AConnection, WId AWindow);
 
 // The protocol's direction of a zone (Client: a move).
 int DirectionOf(THitTest h)
@@ -240,6 +243,24 @@ bool TWindowMover::WindowManagerRuns()
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
            platform != QLatin1String("vnc");
+}
+
+bool TWindowMover::AwaitWithdrawn(QWidget *AWindow, int ABoundMs)
+{
+    if (!AWindow || !AWindow->isWindow() || !AWindow->testAttribute(Qt::WA_WState_Created))
+        return true;
+    QWindow *h = AWindow->windowHandle();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!h || !x11 || !x11->connection() || !x11->display())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    while (X11HeldByManager(x11->display(), x11->connection(), h->winId())) {
+        if (clock.elapsed() >= ABoundMs)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 TWindowMover::TWindowMover(QWidget *AWindow, const TCaptionBar *ABar) : QObject(AWindow), m_window(AWindow), m_bar(ABar)
@@ -452,6 +473,38 @@ bool X11WindowManagerRuns(void *ADisplay, void *AConnection)
         return false;
     const xcb_window_t w = WindowProperty(c, xcb_window_t(DefaultRootWindow(d)), check);
     return w != 0 && WindowProperty(c, w, check) == w;
+}
+
+// Whether a window manager still holds AWindow: the WM_STATE it sets while it manages a window
+// is there and not Withdrawn (0; some managers leave that, others take the property away), or
+// the window still sits in the manager's frame rather than on the root.
+bool X11HeldByManager(void *ADisplay, void *AConnection, WId AWindow)
+{
+    auto *d = static_cast<Display *>(ADisplay);
+    auto *c = static_cast<xcb_connection_t *>(AConnection);
+    const auto w = xcb_window_t(AWindow);
+    static const char name[] = "WM_STATE";
+    xcb_intern_atom_reply_t *a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
+    const xcb_atom_t wmState = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(a);
+    bool held = false;
+    if (wmState != XCB_ATOM_NONE) {
+        xcb_generic_error_t *error = nullptr;
+        xcb_get_property_reply_t *r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), &error);
+        held = r && r->type != XCB_ATOM_NONE && xcb_get_property_value_length(r) >= int(sizeof(quint32)) &&
+               *static_cast<const quint32 *>(xcb_get_property_value(r)) != 0;
+        free(r);
+        free(error);
+    }
+    if (!held) {
+        xcb_generic_error_t *error = nullptr;
+        xcb_query_tree_reply_t *t = xcb_query_tree_reply(c, xcb_query_tree(c, w), &error);
+        held = t && t->parent != xcb_window_t(DefaultRootWindow(d));
+        free(t);
+        free(error);
+    }
+    return held;
 }
 
 // _NET_WM_MOVERESIZE from the pointer as the server reported it: the position Qt's own request

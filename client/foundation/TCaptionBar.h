@@ -67,6 +67,13 @@ public:
     // an ended one left on the root window.
     static bool WindowManagerRuns();
 
+    // After the hide of AWindow's own native window: waits, up to ABoundMs, until the window
+    // manager has let go of it (ICCCM: a withdrawn window is used again only once the manager
+    // took its WM_STATE away). A window put into another window before that is taken back to
+    // the root by the manager's late release and stands there alone. True when it was let go
+    // (or nothing held it).
+    static bool AwaitWithdrawn(QWidget *AWindow, int ABoundMs);
+
     // ABar may be null (a window dragged only by the parts that call BeginMove).
     TWindowMover(QWidget *AWindow, const TCaptionBar *ABar);
 

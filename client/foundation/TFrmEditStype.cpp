@@ -47,8 +47,12 @@ TFrmEditStype::TFrmEditStype(QWidget *parent) : TKVBEditFrm(parent)
 void TFrmEditStype::showEvent(QShowEvent *e)
 {
     TKVBEditFrm::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         Edit_Name->setText(GetAllStype()->DefaultStypeName());
+        // Typing goes into the name at once, replacing it.
+        Edit_Name->setFocus(Qt::OtherFocusReason);
+        Edit_Name->selectAll();
+    }
 }
 
 void TFrmEditStype::BitBtn_OKClick()

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -224,6 +225,17 @@ void TKVBEditFrm::showEvent(QShowEvent *e)
 {
     FormCreate();
     m_mover->Attach();
+    // A modal dialog blocks the program's other windows: minimised alone it would leave the
+    // console dead, so it offers no minimise.
+    if (!e->spontaneous()) {
+        const bool modal = isModal() || windowModality() != Qt::NonModal;
+        if (modal && !ButtonMin->isHidden()) {
+            ButtonMin->hide();
+            m_minHiddenForModal = true;
+        } else if (!modal && std::exchange(m_minHiddenForModal, false)) {
+            ButtonMin->show();
+        }
+    }
     // Never open smaller than the layout needs: a window system without a window manager does
     // not enforce the minimum itself, and may confirm the size the window had when it was made
     // after the show; so again once the show has been handled.

@@ -109,7 +109,8 @@ private:
     bool m_titleDrawn = false;
     std::unique_ptr<TVTVHeadManager> m_headManager;
     bool m_created = false;
-    bool m_placed = false; // shown once: its place is its own from then on
+    bool m_placed = false;
+    bool m_minHiddenForModal = false; // the minimise hidden while the dialog is shown modal // shown once: its place is its own from then on
     TWindowMover *m_mover;
     QRect m_normalGeometry;          // the place before the caption's maximise, while maximised
     int m_fitsLeft = 0;              // growths to the layout's size still allowed after a show

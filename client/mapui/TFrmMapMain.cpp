@@ -8,6 +8,7 @@
 #include "mapui/TFrmMapItem.h"
 #include "mapui/TMapItemChangeTimer.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <algorithm>
 #include <QGuiApplication>
@@ -17,7 +18,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <utility>
 #include <QVBoxLayout>
+#include <QWindow>
 
 QPointer<TFrmMapMain> FrmMapMain;
 
@@ -27,6 +32,17 @@ TFrmMapMain::TFrmMapMain(QWidget *AParent) : QWidget(AParent)
     setWindowTitle(QStringLiteral("地图"));
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    // The caption of the window of its own where no window manager frames it.
+    BuildCaptionBar(this, lay, 28, 26, 120);
+    PanelFormTop->hide();
+    ButtonMin->hide();
+    ButtonNamorl->hide();
+    connect(ToolButtonClose, &QToolButton::clicked, this, &QWidget::close);
+    for (QWidget *w : PanelFormTop->findChildren<QWidget *>())
+        if (!qobject_cast<QAbstractButton *>(w))
+            w->installEventFilter(this);
+    PanelFormTop->installEventFilter(this);
     FPages = new QTabWidget(this);
     FPages->setObjectName(QStringLiteral("PageControl"));
     lay->addWidget(FPages);
@@ -70,7 +86,11 @@ void TFrmMapMain::ShowMapSelf()
 {
     hide();
     const RMapMain place = GetConfig()->MapMain();
+    PanelFormTop->setVisible(place.Mode == 1 && !TWindowMover::WindowManagerRuns());
     if (place.Mode == 0 && FDockHost) {
+        // The window manager lets go of the withdrawn window first: put into the dock before
+        // that, its late release takes it back to the root, where it stands alone undocked.
+        TWindowMover::AwaitWithdrawn(this, 3000);
         setParent(FDockHost, Qt::Widget);
         if (QLayout *l = FDockHost->layout()) {
             if (l->indexOf(this) < 0)
@@ -87,6 +107,10 @@ void TFrmMapMain::ShowMapSelf()
         if (FDockHost && FDockHost->layout())
             FDockHost->layout()->removeWidget(this);
         setParent(nullptr, Qt::Window);
+        // Before the window is shown again (a state asked of a window being withdrawn reaches
+        // the window manager out of turn).
+        if (place.Mode != 2)
+            leaveFullScreen();
         // On the screen of the main window, whatever that window's state.
         QScreen *screen = nullptr;
         if (MyFrmMain)
@@ -103,14 +127,15 @@ void TFrmMapMain::ShowMapSelf()
         } else {
             // The place is the frame's: brought whole onto the screen, so that the window
             // manager's caption (and its close) is always on it.
-            if (place.Width > 0 && place.Height > 0) {
-                QRect r(place.left, place.Top, place.Width, place.Height);
-                if (screen)
-                    r = PlaceOnScreen(r, screen->availableGeometry());
+            QRect r(place.left, place.Top, place.Width, place.Height);
+            if (screen)
+                r = PlaceOnScreen(OwnWindowPlace(r, screen->availableGeometry()), screen->availableGeometry());
+            if (r.width() > 0 && r.height() > 0) {
                 resize(r.size());
                 move(r.topLeft());
             }
             showNormal();
+            leaveFullScreen();
         }
     }
     FollowActivePage();
@@ -132,10 +157,79 @@ QRect TFrmMapMain::PlaceOnScreen(QRect APlace, const QRect &AFree)
     return APlace;
 }
 
+QRect TFrmMapMain::OwnWindowPlace(QRect APlace, const QRect &AFree)
+{
+    if (APlace.width() > 0 && APlace.height() > 0 && APlace.width() < AFree.width() &&
+        APlace.height() < AFree.height())
+        return APlace;
+    const QSize size(AFree.width() * 2 / 3, AFree.height() * 2 / 3);
+    return QRect(AFree.topLeft() + QPoint((AFree.width() - size.width()) / 2, (AFree.height() - size.height()) / 2),
+                 size);
+}
+
+void TFrmMapMain::leaveFullScreen()
+{
+    if (windowState() & Qt::WindowFullScreen)
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (QWindow *h = windowHandle(); h && (h->windowStates() & Qt::WindowFullScreen))
+        h->setWindowStates(h->windowStates() & ~Qt::WindowFullScreen);
+}
+
+void TFrmMapMain::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (PanelFormTop->isVisible() && !m_captionStyled) {
+        m_captionStyled = true;
+        ApplyCaptionStype(m_captionImages, windowTitle());
+    }
+}
+
+bool TFrmMapMain::eventFilter(QObject *o, QEvent *e)
+{
+    if (!o->isWidgetType() || !isWindow() || !PanelFormTop->isVisible())
+        return QWidget::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() != Qt::LeftButton)
+            break;
+        m_dragging = true;
+        m_dragFrom = m->globalPosition().toPoint();
+        m_dragStart = pos();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (!m_dragging || !(m->buttons() & Qt::LeftButton))
+            break;
+        QPoint to = m_dragStart + m->globalPosition().toPoint() - m_dragFrom;
+        // The caption stays on the screen, so that the window can be taken again and closed.
+        if (QScreen *s = screen()) {
+            const QRect a = s->availableGeometry();
+            to.setY(std::clamp(to.y(), a.top(), std::max(a.top(), a.bottom() + 1 - PanelFormTop->height())));
+            to.setX(std::clamp(to.x(), a.left() + 120 - width(), std::max(a.left(), a.right() + 1 - 120)));
+        }
+        move(to);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (std::exchange(m_dragging, false))
+            return true;
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void TFrmMapMain::SaveSelfSize(qint32 mode)
 {
     RMapMain place = GetConfig()->MapMain();
-    if (isWindow() && place.Mode == 1 && !isFullScreen()) {
+    const QWindow *h = windowHandle();
+    const bool fullScreen = isFullScreen() || (h && (h->windowStates() & Qt::WindowFullScreen));
+    // A window that covers its screen is the full screen whatever its state says: never stored
+    // as the window's place.
+    const bool wholeScreen = screen() && frameGeometry().contains(screen()->geometry());
+    if (isWindow() && place.Mode == 1 && !fullScreen && !wholeScreen) {
         place.left = x(); // the frame's place, as the window is put back
         place.Top = y();
         place.Width = width();
@@ -179,6 +273,11 @@ void TFrmMapMain::keyPressEvent(QKeyEvent *e)
     if (e->key() == Qt::Key_F11) {
         MarkChange();
         ShowMapSelfX();
+        return;
+    }
+    // Alt+F4 closes the window of its own also where no window manager takes the keys.
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier) && isWindow()) {
+        close();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -8,6 +8,7 @@
 // window is made current whenever the page or the mode changes; the pages cycle when
 // Map\mapform.ini gives a "ChangeTime".
 
+#include "foundation/TCaptionBar.h"
 #include "foundation/UDataType.h"
 
 #include <QPointer>
@@ -16,7 +17,12 @@
 class QTabWidget;
 class QVBoxLayout;
 
-class TFrmMapMain : public QWidget
+// Mode 1 is always a window smaller than the screen that can be moved and closed: under a window
+// manager its frame does that; without one the window shows a caption bar of its own (the
+// program's caption: its name and a close), moved by its caption. The caption's parts take their
+// presses themselves: a camera's native window makes its siblings native windows too, so the
+// presses never pass through the map window's own.
+class TFrmMapMain : public QWidget, public TCaptionBar
 {
     Q_OBJECT
 public:
@@ -39,6 +45,9 @@ public:
     // The stored place of the window of its own brought whole onto the screen's free area
     // AFree, with room for the window manager's frame: its caption is always on the screen.
     static QRect PlaceOnScreen(QRect APlace, const QRect &AFree);
+    // The stored place of the window of its own, unless it covers the whole free area AFree (a
+    // place taken from a full-screen window): then a window of two thirds of it, centred.
+    static QRect OwnWindowPlace(QRect APlace, const QRect &AFree);
 
     void EventDsp(const REventDsp &AData);
     void ControlStatusEvent(const RControlStatusDsp &AData);
@@ -54,10 +63,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Leaves full screen on the widget and on its native window, which a camera's native child
+    // keeps across the changes of parent: a window that still carries the full-screen state is
+    // shown by the window manager over the whole screen without its frame.
+    void leaveFullScreen();
     QTabWidget *FPages;
+    QPoint m_dragFrom;  // pointer at the caption press (screen), while dragging
+    QPoint m_dragStart; // the window's place at that press
+    bool m_dragging = false;
+    TImageList m_captionImages;
+    bool m_captionStyled = false;
     QPointer<QWidget> FDockHost;
 };
 

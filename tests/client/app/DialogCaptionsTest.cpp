@@ -80,7 +80,8 @@ protected:
 
 TEST_F(DialogCaptionsTest, DialogCaptionButtonsDrawTheirSignsAndMaximise)
 {
-    TFrmDataLink d;
+    // A dialog that sizes (the options dialog; the link dialog has a fixed size).
+    TFrmConfig d;
     d.show();
     Settle();
     d.grab().save(Out(QStringLiteral("dialog-caption.png")));

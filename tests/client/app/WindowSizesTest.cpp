@@ -8,6 +8,7 @@
 #include "access/TFrmDoorTZ.h"
 #include "access/TFrmEditEmployee.h"
 #include "access/TFrmFaceList.h"
+#include "app/ModalDialogGuard.h"
 #include "app/TFrmConfig.h"
 #include "app/TFrmLiveEventMain.h"
 #include "data/TFrmDataLink.h"
@@ -30,6 +31,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,7 @@ TEST_F(WindowSizesTest, SmallDialogsNeitherMaximiseNorSize)
         [] { return new TFrmLogin; },
         [] { return new TFrmEditStype; },
         [] { return new TFrmEditHeadData; },
+        [] { return new TFrmDataLink; },
     };
     for (const auto &make : dialogs) {
         std::unique_ptr<TKVBEditFrm> d(make());
@@ -163,6 +166,47 @@ TEST_F(WindowSizesTest, SmallDialogsNeitherMaximiseNorSize)
             EXPECT_TRUE(zone == THitTest::Client || zone == THitTest::Nowhere) << at.x() << "," << at.y();
         }
     }
+}
+
+// A modal dialog blocks the other windows: it offers no minimise, and a minimise asked of it
+// (as a window manager's button asks) is undone, so it never stays hidden. Shown modeless
+// again, the dialog offers its minimise again.
+TEST_F(WindowSizesTest, AModalDialogIsNeverMinimised)
+{
+    ModalDialogGuard::Install();
+    TFrmEditStype d;
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.ButtonMin->isHidden());
+    d.showMinimized();
+    for (QDeadlineTimer settle(500); !settle.hasExpired() && d.isMinimized();)
+        QApplication::processEvents();
+    EXPECT_FALSE(d.isMinimized());
+    EXPECT_TRUE(d.isVisible());
+    d.hide();
+    d.setWindowModality(Qt::NonModal);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(d.ButtonMin->isHidden());
+    d.showMinimized();
+    for (QDeadlineTimer settle(200); !settle.hasExpired();)
+        QApplication::processEvents();
+    EXPECT_TRUE(d.isMinimized()) << "a modeless dialog minimises as asked";
+}
+
+// The style set's name dialog opens with the keys in its name, all of it chosen: typing
+// replaces the name.
+TEST_F(WindowSizesTest, TheStyleNameDialogTakesTheTypingAtOnce)
+{
+    TFrmEditStype d;
+    d.show();
+    d.activateWindow();
+    for (QDeadlineTimer settle(300); !settle.hasExpired();)
+        QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit_Name);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("blue"));
+    EXPECT_EQ(d.Edit_Name->text(), QStringLiteral("blue"));
 }
 
 } // namespace
