@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -204,6 +206,18 @@ bool TDataSystem::Connect(QString *Error)
     if (FConfig.DBType == 1) {
         db.setConnectOptions(TDBLink::ServerOptions(FConnectTimeout));
     }
+    QString lockError;
+    if (FConfig.DBType == 0 && FRole == TRole::Main && FCheckWrite &&
+        !lockFreeOffThread(FLink->AccessPath(FConfig), &lockError)) {
+        // Another program held the write lock for the whole wait: told as in use, below.
+        if (Error)
+            *Error = FLink->InUseText(FConfig) + QStringLiteral("\n\n") +
+                     GetAppLanguage()
+                         ->LanguageStr(QStringLiteral("DBDriverSays"), QStringLiteral("（数据库驱动：%1）"))
+                         .arg(lockError.trimmed());
+        FRefused = true;
+        return false;
+    }
     if (!db.open()) {
         const QString err = db.lastError().text();
         if (Error)
@@ -225,7 +239,7 @@ bool TDataSystem::Connect(QString *Error)
         // Another program that holds the file locked is told at once, not after the busy
         // time-out of the operations. Write-ahead journal (readers never wait for a writer)
         // and foreign keys.
-        ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(OpenBusyMs)) &&
+        ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(BusyMs)) &&
              q.exec(QStringLiteral("select count(*) from sqlite_master")) &&
              q.exec(QStringLiteral("pragma journal_mode = wal")) &&
              q.exec(QStringLiteral("pragma synchronous = normal")) &&
@@ -280,6 +294,64 @@ bool TDataSystem::Connect(QString *Error)
     if (!FRoadFailing)
         tellReachable();
     return true;
+}
+
+bool TDataSystem::lockFreeOffThread(const QString &File, QString *Error)
+{
+    // A file that is not there yet (or empty, refused before) is held by nobody.
+    if (QFileInfo(File).size() <= 0)
+        return true;
+    struct RState
+    {
+        std::mutex Lock;
+        bool Finished = false, Busy = false;
+        QString Error;
+    };
+    auto state = std::make_shared<RState>();
+    const QString name = FConnName + QStringLiteral("-lockwait");
+    // The thread ends by itself after OpenBusyMs: it is joined below, never left behind.
+    std::thread wait([state, File, name] {
+        bool busy = false;
+        QString err;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(File);
+            // Opening neither makes nor changes the file; the wait for the lock is SQLite's own.
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(OpenBusyMs));
+            if (db.open()) {
+                QSqlQuery q(db);
+                const bool ok = q.exec(QStringLiteral("begin immediate")) && q.exec(QStringLiteral("commit"));
+                if (!ok) {
+                    const QString code = q.lastError().nativeErrorCode();
+                    busy = code == QLatin1String("5") || code == QLatin1String("6");
+                    err = q.lastError().text();
+                    q.exec(QStringLiteral("rollback"));
+                }
+                q.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        std::lock_guard<std::mutex> lock(state->Lock);
+        state->Finished = true;
+        state->Busy = busy;
+        state->Error = err;
+    });
+    // Only the login's first open comes here, before the main window exists: nothing the event
+    // loop runs meanwhile can free this data system. Input waits (the login dialog is modal).
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        std::lock_guard<std::mutex> lock(state->Lock);
+        if (state->Finished)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wait.join();
+    if (state->Busy && Error)
+        *Error = state->Error;
+    return !state->Busy;
 }
 
 void TDataSystem::tellReachable()

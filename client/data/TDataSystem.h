@@ -81,10 +81,11 @@ public:
     static constexpr int RoadConnectTimeoutS = 2;
     // Closing a connection waits at most this long for the server.
     static constexpr int CloseDeadlineMs = 1000;
-    // How long opening the data file waits for another program's lock, and how long a
-    // statement waits for one (the window's thread never waits longer than this).
+    // How long the login's open waits for another program's lock (on a thread of its own, the
+    // window drawing meanwhile), and how long a statement of the window's thread waits for one
+    // (a lock held longer is told as in use and retried from the event loop).
     static constexpr int OpenBusyMs = 1500;
-    static constexpr int BusyMs = 1500;
+    static constexpr int BusyMs = 150;
     // While another program holds the data file for writing (the operator was told): how long
     // a statement waits for the lock, and how often the lock is tried again.
     static constexpr int InUseBusyMs = 100;
@@ -204,6 +205,10 @@ private:
     void markUnreachable(const QString &Error);
     // Tells the operator the server answers again, when he was told it did not.
     void tellReachable();
+    // Whether the write lock of the data file File can be had within OpenBusyMs, waited for on
+    // a thread of its own while this thread's event loop turns; false with the driver's text
+    // in Error when another program holds it all that time.
+    bool lockFreeOffThread(const QString &File, QString *Error);
     // A statement of this connection met another program's write lock on the data file.
     void noteInUse(const QString &Error);
     // Tries the write lock without waiting; when it is free, tells the operator and writes the

@@ -477,6 +477,15 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
     TSqliteShellLock shell;
     ASSERT_TRUE(shell.Hold(DataFile()));
 
+    // The event loop's longest stand-still from the click to the box (the lock's wait), less
+    // the thread's waits for a processor.
+    vmtest::StandStillMeter meter;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { meter.tick(clock.elapsed()); });
+    qint64 gapToBox = -1;
     QStringList boxes;
     qint64 boxAt = -1;
     // The window's thread's wait for a processor from the click to the box: the machine's share
@@ -489,6 +498,9 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
         boxes << text;
         if (boxAt < 0) {
             boxAt = clicked.elapsed();
+            meter.tick(clock.elapsed());
+            gapToBox = meter.ownMs();
+            ticker.stop();
             machineMs = (vmtest::runQueueWaitNs() - waitAtClickNs) / 1000000;
         }
         return true;
@@ -506,6 +518,8 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
         d->Edt_PassWard->setText(QStringLiteral("admin"));
         clicked.start();
         waitAtClickNs = vmtest::runQueueWaitNs();
+        meter.restart(clock.elapsed());
+        ticker.start();
         d->ButtonOkClick();
     });
     const bool started = StartUp();
@@ -517,6 +531,8 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
     EXPECT_FALSE(boxes[0].contains(QStringLiteral("选择正确的数据库文件"))) << boxes[0].toStdString();
     EXPECT_LT(boxAt - machineMs, 2000) << "the operator waited for the lock: told after " << boxAt << " ms, "
                                        << machineMs << " ms of it the window's thread waited for a processor";
+    EXPECT_LT(gapToBox, 200 * vmtest::kSanitizerSlowdown) << "the window stood still " << gapToBox
+                                                          << " ms while the login waited for the lock";
     EXPECT_TRUE(linkOffered);
     EXPECT_TRUE(released);
     EXPECT_FALSE(GetDataSystem()->InUse());
@@ -546,17 +562,22 @@ TEST_F(DataFileInUseTest, WhileTheConsoleRunsToldOnceAndNothingIsLost)
     watch.Watch();
     watch.startMeasuring();
     const QString first = QStringLiteral("while held 1"), second = QStringLiteral("while held 2");
+    // Each operation as the operator's click runs it: one event of the loop.
+    const auto turn = [] { vmtest::WaitUntil([] { return false; }, 50); };
     EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R8"), first));
+    turn();
     RAreaData area;
     area.AreaName = QStringLiteral("held area");
     QElapsedTimer save;
     save.start();
     EXPECT_EQ(GetDataSystem()->AddArea(area), 8);
     EXPECT_LT(save.elapsed(), 500) << "a write waits the whole lock time again once told";
+    turn();
     EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R8"), second));
     ASSERT_TRUE(vmtest::WaitUntil([&] { return !watch.notices.isEmpty(); }, 2000));
     vmtest::WaitUntil([] { return false; }, 1000); // more retries: nothing more is told
-    EXPECT_LT(watch.maxGap, 2000) << "a statement waited " << watch.maxGap << " ms for the lock";
+    EXPECT_LT(watch.maxGap, 200 * vmtest::kSanitizerSlowdown)
+        << "a statement waited " << watch.maxGap << " ms for the lock";
     ASSERT_EQ(watch.notices.size(), 1) << watch.notices.join(u'|').toStdString();
     EXPECT_TRUE(watch.notices[0].contains(QStringLiteral("另一个程序使用"))) << watch.notices[0].toStdString();
     EXPECT_LT(watch.noticeAt[0], 2000);
