@@ -85,10 +85,10 @@ public:
     // window drawing meanwhile), and how long a statement of the window's thread waits for one
     // (a lock held longer is told as in use and retried from the event loop).
     static constexpr int OpenBusyMs = 1500;
-    static constexpr int BusyMs = 150;
+    static constexpr int BusyMs = 100;
     // While another program holds the data file for writing (the operator was told): how long
     // a statement waits for the lock, and how often the lock is tried again.
-    static constexpr int InUseBusyMs = 100;
+    static constexpr int InUseBusyMs = 0;
     static constexpr int InUseRetryMs = 500;
     // How long the login's check whether the database answers may take at most.
     static constexpr int AnswerWaitMs = 6000;

@@ -577,7 +577,7 @@ TEST_F(DataFileInUseTest, WhileTheConsoleRunsToldOnceAndNothingIsLost)
     ASSERT_TRUE(vmtest::WaitUntil([&] { return !watch.notices.isEmpty(); }, 2000));
     vmtest::WaitUntil([] { return false; }, 1000); // more retries: nothing more is told
     EXPECT_LT(watch.maxGap, 200 * vmtest::kSanitizerSlowdown)
-        << "a statement waited " << watch.maxGap << " ms for the lock";
+        << "a statement waited " << watch.maxGap << " ms for the lock" << watch.gapAccount();
     ASSERT_EQ(watch.notices.size(), 1) << watch.notices.join(u'|').toStdString();
     EXPECT_TRUE(watch.notices[0].contains(QStringLiteral("另一个程序使用"))) << watch.notices[0].toStdString();
     EXPECT_LT(watch.noticeAt[0], 2000);
