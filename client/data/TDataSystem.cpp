@@ -1,8 +1,10 @@
 #include "data/TDataSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -218,8 +220,11 @@ bool TDataSystem::Connect(QString *Error)
         FRefused = true;
         return false;
     }
-    if (!db.open()) {
-        const QString err = db.lastError().text();
+    QString serverError;
+    const bool serverAnswers = !(FConfig.DBType == 1 && FRole == TRole::Main && FCheckWrite) ||
+                               serverTakesLogin(&serverError);
+    if (!serverAnswers || !db.open()) {
+        const QString err = serverAnswers ? db.lastError().text() : serverError;
         if (Error)
             *Error = err;
         if (FRole == TRole::Road)
@@ -296,23 +301,41 @@ bool TDataSystem::Connect(QString *Error)
     return true;
 }
 
+namespace {
+
+// Runs Work on a thread of its own and returns once it ended, this thread's event loop turning
+// meanwhile (input excluded: the caller's dialog is modal). Work's own time-outs bound the wait.
+// Only the login's first open comes here, before the main window exists: nothing the event loop
+// runs meanwhile can free the data system that waits.
+void waitOffThread(std::function<void()> Work)
+{
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker([finished, Work = std::move(Work)] {
+        Work();
+        *finished = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (*finished)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+}
+
+} // namespace
+
 bool TDataSystem::lockFreeOffThread(const QString &File, QString *Error)
 {
     // A file that is not there yet (or empty, refused before) is held by nobody.
     if (QFileInfo(File).size() <= 0)
         return true;
-    struct RState
-    {
-        std::mutex Lock;
-        bool Finished = false, Busy = false;
-        QString Error;
-    };
-    auto state = std::make_shared<RState>();
+    bool busy = false;
+    QString err;
     const QString name = FConnName + QStringLiteral("-lockwait");
-    // The thread ends by itself after OpenBusyMs: it is joined below, never left behind.
-    std::thread wait([state, File, name] {
-        bool busy = false;
-        QString err;
+    waitOffThread([&busy, &err, File, name] {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(File);
@@ -332,26 +355,35 @@ bool TDataSystem::lockFreeOffThread(const QString &File, QString *Error)
             }
         }
         QSqlDatabase::removeDatabase(name);
-        std::lock_guard<std::mutex> lock(state->Lock);
-        state->Finished = true;
-        state->Busy = busy;
-        state->Error = err;
     });
-    // Only the login's first open comes here, before the main window exists: nothing the event
-    // loop runs meanwhile can free this data system. Input waits (the login dialog is modal).
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        std::lock_guard<std::mutex> lock(state->Lock);
-        if (state->Finished)
-            loop.quit();
+    if (busy && Error)
+        *Error = err;
+    return !busy;
+}
+
+bool TDataSystem::serverTakesLogin(QString *Error)
+{
+    bool opened = false;
+    QString err;
+    const QString from = FConnName, name = FConnName + QStringLiteral("-login");
+    const int timeout = FConnectTimeout;
+    waitOffThread([&opened, &err, from, name, timeout] {
+        {
+            // A server that takes the connection and never answers holds this open for its
+            // connect time-out, not the window.
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(from, name);
+            db.setConnectOptions(TDBLink::ServerOptions(timeout));
+            opened = db.open();
+            if (!opened)
+                err = db.lastError().text();
+            TStatementWatch::TGuard closing(db, CloseDeadlineMs);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
     });
-    poll.start(10);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    wait.join();
-    if (state->Busy && Error)
-        *Error = state->Error;
-    return !state->Busy;
+    if (!opened && Error)
+        *Error = err;
+    return opened;
 }
 
 void TDataSystem::tellReachable()
@@ -383,7 +415,9 @@ void TDataSystem::RoadFailed(const QString &Error)
         return;
     FRoadFailing = true;
     // Whatever this connection had under way met the same server: it is opened again only
-    // through an attempt off this thread.
+    // through an attempt off this thread. Cut first, so that closing it (the release of its
+    // prepared statements speaks to the server) does not wait on a server that does not answer.
+    TStatementWatch::CutHeld(FHeld);
     Disconnect();
     markLost();
     FNextProbeAt = monotonicMs() + ProbeFirstDelayMs;

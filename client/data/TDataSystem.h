@@ -209,6 +209,10 @@ private:
     // a thread of its own while this thread's event loop turns; false with the driver's text
     // in Error when another program holds it all that time.
     bool lockFreeOffThread(const QString &File, QString *Error);
+    // Whether the server takes a connection within the connect time-out, tried on a thread of
+    // its own while this thread's event loop turns (the login's first open, before the window's
+    // own connection opens on this thread); false with the driver's text in Error.
+    bool serverTakesLogin(QString *Error);
     // A statement of this connection met another program's write lock on the data file.
     void noteInUse(const QString &Error);
     // Tries the write lock without waiting; when it is free, tells the operator and writes the
@@ -247,7 +251,8 @@ private:
     bool FLost = false;          // reopen only through an attempt off this thread
     bool FDirectOnce = false;    // the next open runs at once (the link test)
     bool FRefused = false;       // the last Connect refused (refusal()), its error is the notice
-    bool FCheckWrite = true;     // the next open also takes the write lock once (the login)
+    bool FCheckWrite = true;     // the next open is the login's: the data file's write lock is
+                                 // taken once, a server is first tried off the window's thread
     bool FInUse = false;         // another program holds the data file for writing; told
     int FFailuresWhileInUse = 0;
     QList<RLog> FPendingLog;     // entries refused while in use, written once it is free
