@@ -314,14 +314,12 @@ void waitOffThread(std::function<void()> Work)
         Work();
         *finished = true;
     });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (*finished)
-            loop.quit();
-    });
+    // Events are processed here rather than in a loop of its own: a loop started after the
+    // program was asked to end returns at once, and the join below would hold the window.
+    QTimer poll; // wakes the wait below at least every 10 ms
     poll.start(10);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    while (!*finished)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     worker.join();
 }
 
