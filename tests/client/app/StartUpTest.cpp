@@ -774,6 +774,10 @@ TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds
         FrmMain->close();
         const qint64 closed = took.elapsed();
         watch.ticker.stop();
+        // The message loop the close ends is the test's: the program's return from it stands
+        // the exit guard down, which would otherwise end this process while the server starts
+        // again below (over 3 s on a loaded machine), before the case's result is written.
+        EventLoopEnded();
         EXPECT_TRUE(ShutDownDone());
         EXPECT_EQ(EventLiveGet, nullptr);
         // From the fault through the whole shut-down (the start screen's steps).
