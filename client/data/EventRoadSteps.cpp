@@ -10,6 +10,7 @@
 #include "data/IDevLookup.h"
 #include "data/TAllAlarmEvent.h"
 #include "data/TAllLog.h"
+#include "data/TDataSystem.h"
 #include "data/TDebug.h"
 #include "data/TEventDsp.h"
 #include "data/TEventLiveGet.h"
@@ -94,6 +95,22 @@ void RegisterEventRoad(TStartSteps &Steps)
     Steps.OnStartUp(TStartStep::loadingMainForm, -10, QStringLiteral("event starting point"),
                     [] { TEventLiveGet::TakeStartingPoint(); });
     // First: the timers' readers stop side by side while the steps free them one by one.
-    Steps.OnShutDown(TShutStep::Stop485, -50, QStringLiteral("readers"), [] { TReadThread::StopAll(); });
+    Steps.OnShutDown(TShutStep::Stop485, -50, QStringLiteral("readers"), [] {
+        TReadThread::StopAll();
+        // The steps' own statements run on the window's thread: a server that does not answer
+        // (asked off this thread, the window drawing) is taken as lost now, so that each of
+        // them fails at once instead of holding the window until the shut-down's bound.
+        TDataSystem *data = GetDataSystem();
+        if (data && data->GetDBType() == 1 && data->Connected()) {
+            QString why;
+            if (!data->Answers(&why))
+                data->RoadFailed(why);
+        }
+        QList<QObject *> others;
+        if (EventLiveGet)
+            others << EventLiveGet->StopReader();
+        // Their last statements and connects end within the readers' own time-outs.
+        TReadThread::WaitStopped(others, TDataSystem::RoadStatementMs + 1000);
+    });
     Steps.OnShutDown(TShutStep::Stop485, 0, QStringLiteral("TEventLiveGet"), FreeEventLiveGet);
 }

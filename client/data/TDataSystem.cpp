@@ -1,8 +1,12 @@
 #include "data/TDataSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -204,8 +208,23 @@ bool TDataSystem::Connect(QString *Error)
     if (FConfig.DBType == 1) {
         db.setConnectOptions(TDBLink::ServerOptions(FConnectTimeout));
     }
-    if (!db.open()) {
-        const QString err = db.lastError().text();
+    QString lockError;
+    if (FConfig.DBType == 0 && FRole == TRole::Main && FCheckWrite &&
+        !lockFreeOffThread(FLink->AccessPath(FConfig), &lockError)) {
+        // Another program held the write lock for the whole wait: told as in use, below.
+        if (Error)
+            *Error = FLink->InUseText(FConfig) + QStringLiteral("\n\n") +
+                     GetAppLanguage()
+                         ->LanguageStr(QStringLiteral("DBDriverSays"), QStringLiteral("（数据库驱动：%1）"))
+                         .arg(lockError.trimmed());
+        FRefused = true;
+        return false;
+    }
+    QString serverError;
+    const bool serverAnswers = !(FConfig.DBType == 1 && FRole == TRole::Main && FCheckWrite) ||
+                               serverTakesLogin(&serverError);
+    if (!serverAnswers || !db.open()) {
+        const QString err = serverAnswers ? db.lastError().text() : serverError;
         if (Error)
             *Error = err;
         if (FRole == TRole::Road)
@@ -225,7 +244,7 @@ bool TDataSystem::Connect(QString *Error)
         // Another program that holds the file locked is told at once, not after the busy
         // time-out of the operations. Write-ahead journal (readers never wait for a writer)
         // and foreign keys.
-        ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(OpenBusyMs)) &&
+        ok = q.exec(QStringLiteral("pragma busy_timeout = %1").arg(BusyMs)) &&
              q.exec(QStringLiteral("select count(*) from sqlite_master")) &&
              q.exec(QStringLiteral("pragma journal_mode = wal")) &&
              q.exec(QStringLiteral("pragma synchronous = normal")) &&
@@ -282,6 +301,89 @@ bool TDataSystem::Connect(QString *Error)
     return true;
 }
 
+namespace {
+
+// Runs Work on a thread of its own and returns once it ended, this thread's event loop turning
+// meanwhile (input excluded: the caller's dialog is modal). Work's own time-outs bound the wait.
+// Only the login's first open comes here, before the main window exists: nothing the event loop
+// runs meanwhile can free the data system that waits.
+void waitOffThread(std::function<void()> Work)
+{
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker([finished, Work = std::move(Work)] {
+        Work();
+        *finished = true;
+    });
+    // Events are processed here rather than in a loop of its own: a loop started after the
+    // program was asked to end returns at once, and the join below would hold the window.
+    QTimer poll; // wakes the wait below at least every 10 ms
+    poll.start(10);
+    while (!*finished)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    worker.join();
+}
+
+} // namespace
+
+bool TDataSystem::lockFreeOffThread(const QString &File, QString *Error)
+{
+    // A file that is not there yet (or empty, refused before) is held by nobody.
+    if (QFileInfo(File).size() <= 0)
+        return true;
+    bool busy = false;
+    QString err;
+    const QString name = FConnName + QStringLiteral("-lockwait");
+    waitOffThread([&busy, &err, File, name] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(File);
+            // Opening neither makes nor changes the file; the wait for the lock is SQLite's own.
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(OpenBusyMs));
+            if (db.open()) {
+                QSqlQuery q(db);
+                const bool ok = q.exec(QStringLiteral("begin immediate")) && q.exec(QStringLiteral("commit"));
+                if (!ok) {
+                    const QString code = q.lastError().nativeErrorCode();
+                    busy = code == QLatin1String("5") || code == QLatin1String("6");
+                    err = q.lastError().text();
+                    q.exec(QStringLiteral("rollback"));
+                }
+                q.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    if (busy && Error)
+        *Error = err;
+    return !busy;
+}
+
+bool TDataSystem::serverTakesLogin(QString *Error)
+{
+    bool opened = false;
+    QString err;
+    const QString from = FConnName, name = FConnName + QStringLiteral("-login");
+    const int timeout = FConnectTimeout;
+    waitOffThread([&opened, &err, from, name, timeout] {
+        {
+            // A server that takes the connection and never answers holds this open for its
+            // connect time-out, not the window.
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(from, name);
+            db.setConnectOptions(TDBLink::ServerOptions(timeout));
+            opened = db.open();
+            if (!opened)
+                err = db.lastError().text();
+            TStatementWatch::TGuard closing(db, CloseDeadlineMs);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    if (!opened && Error)
+        *Error = err;
+    return opened;
+}
+
 void TDataSystem::tellReachable()
 {
     const int dropped = std::exchange(FFailuresWhileLost, 0);
@@ -311,7 +413,9 @@ void TDataSystem::RoadFailed(const QString &Error)
         return;
     FRoadFailing = true;
     // Whatever this connection had under way met the same server: it is opened again only
-    // through an attempt off this thread.
+    // through an attempt off this thread. Cut first, so that closing it (the release of its
+    // prepared statements speaks to the server) does not wait on a server that does not answer.
+    TStatementWatch::CutHeld(FHeld);
     Disconnect();
     markLost();
     FNextProbeAt = monotonicMs() + ProbeFirstDelayMs;

@@ -81,13 +81,14 @@ public:
     static constexpr int RoadConnectTimeoutS = 2;
     // Closing a connection waits at most this long for the server.
     static constexpr int CloseDeadlineMs = 1000;
-    // How long opening the data file waits for another program's lock, and how long a
-    // statement waits for one (the window's thread never waits longer than this).
+    // How long the login's open waits for another program's lock (on a thread of its own, the
+    // window drawing meanwhile), and how long a statement of the window's thread waits for one
+    // (a lock held longer is told as in use and retried from the event loop).
     static constexpr int OpenBusyMs = 1500;
-    static constexpr int BusyMs = 1500;
+    static constexpr int BusyMs = 100;
     // While another program holds the data file for writing (the operator was told): how long
     // a statement waits for the lock, and how often the lock is tried again.
-    static constexpr int InUseBusyMs = 100;
+    static constexpr int InUseBusyMs = 0;
     static constexpr int InUseRetryMs = 500;
     // How long the login's check whether the database answers may take at most.
     static constexpr int AnswerWaitMs = 6000;
@@ -204,6 +205,14 @@ private:
     void markUnreachable(const QString &Error);
     // Tells the operator the server answers again, when he was told it did not.
     void tellReachable();
+    // Whether the write lock of the data file File can be had within OpenBusyMs, waited for on
+    // a thread of its own while this thread's event loop turns; false with the driver's text
+    // in Error when another program holds it all that time.
+    bool lockFreeOffThread(const QString &File, QString *Error);
+    // Whether the server takes a connection within the connect time-out, tried on a thread of
+    // its own while this thread's event loop turns (the login's first open, before the window's
+    // own connection opens on this thread); false with the driver's text in Error.
+    bool serverTakesLogin(QString *Error);
     // A statement of this connection met another program's write lock on the data file.
     void noteInUse(const QString &Error);
     // Tries the write lock without waiting; when it is free, tells the operator and writes the
@@ -242,7 +251,8 @@ private:
     bool FLost = false;          // reopen only through an attempt off this thread
     bool FDirectOnce = false;    // the next open runs at once (the link test)
     bool FRefused = false;       // the last Connect refused (refusal()), its error is the notice
-    bool FCheckWrite = true;     // the next open also takes the write lock once (the login)
+    bool FCheckWrite = true;     // the next open is the login's: the data file's write lock is
+                                 // taken once, a server is first tried off the window's thread
     bool FInUse = false;         // another program holds the data file for writing; told
     int FFailuresWhileInUse = 0;
     QList<RLog> FPendingLog;     // entries refused while in use, written once it is free

@@ -89,14 +89,20 @@ public:
         FWorker->moveToThread(&FThread);
         FThread.start();
     }
-    ~TReader()
+    // A read under way is cut and the rest of its pass skipped.
+    void Stop()
     {
-        // A read under way is cut and the rest of its pass skipped; the modules go on
-        // the thread that made them (waited for: a quit alone may end the thread's loop
-        // before it ran, and the connection would be closed here, off its thread).
         FStop = true;
         if (FThreadId != std::thread::id())
             TStatementWatch::CutThread(FThreadId);
+    }
+    // The object that lives on the reader's thread.
+    QObject *Object() const { return FWorker; }
+    ~TReader()
+    {
+        // The modules go on the thread that made them (waited for: a quit alone may end the
+        // thread's loop before it ran, and the connection would be closed here, off its thread).
+        Stop();
         QObject *worker = FWorker;
         QMetaObject::invokeMethod(
             worker,
@@ -255,6 +261,14 @@ TEventLiveGet::~TEventLiveGet()
     FTimer->stop();
     FTimer->disconnect();
     FReader.reset();
+}
+
+QObject *TEventLiveGet::StopReader()
+{
+    if (!FReader)
+        return nullptr;
+    FReader->Stop();
+    return FReader->Object();
 }
 
 TDataSystem *TEventLiveGet::mainSystem() const

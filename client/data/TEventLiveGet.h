@@ -94,6 +94,9 @@ public:
 
     bool Exiting() const { return BeExiting; }
     void SetExiting(bool Value) { BeExiting = Value; }
+    // The program ends: the reader's read under way is cut and the rest of its pass skipped.
+    // The object on the reader's thread (for TReadThread::WaitStopped), or null.
+    QObject *StopReader();
     bool CanExit() const { return FCanExit; }
     const REventDsp &LastEvent() const { return FLastEvent; }
     const REventDsp &LastAlarm() const { return FLastAlarm; }

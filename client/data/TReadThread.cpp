@@ -1,10 +1,14 @@
 // The reads of a window's timer on a thread and a connection of their own.
 #include "data/TReadThread.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "data/TDataSystem.h"
@@ -103,6 +107,8 @@ public:
         if (FThreadId != std::thread::id())
             TStatementWatch::CutThread(FThreadId);
     }
+    // The object that lives on the worker's thread.
+    QObject *Object() const { return FObject; }
     // The workers that exist (user-interface thread).
     static std::set<TWorker *> &Live()
     {
@@ -156,6 +162,29 @@ void TReadThread::StopAll()
 {
     for (TWorker *w : TWorker::Live())
         w->Stop();
+}
+
+void TReadThread::WaitStopped(const QList<QObject *> &Others, int MaxMs)
+{
+    QList<QObject *> objects = Others;
+    for (TWorker *w : TWorker::Live())
+        objects << w->Object();
+    objects.removeAll(nullptr);
+    // One mark per thread, queued after what waits there: set once the thread got to it.
+    auto done = std::make_shared<std::atomic<int>>(0);
+    for (QObject *o : objects)
+        QMetaObject::invokeMethod(o, [done] { ++*done; }, Qt::QueuedConnection);
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (*done >= objects.size() || waited.elapsed() >= MaxMs)
+            loop.quit();
+    });
+    poll.start(10);
+    if (*done < objects.size())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 TDataSystem *TReadThread::mainSystem() const

@@ -8,6 +8,7 @@
 // told (RoadFailed: one notice, one log line); when the last one gets through again, it is
 // told the server answers (RoadAnswered).
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -52,6 +53,11 @@ public:
     // now, so that their last waits (a connect to a silent server) run out side by side rather
     // than one after the other as the readers are freed. User-interface thread.
     static void StopAll();
+    // After StopAll: waits, the event loop turning (input excluded), until every reader's thread
+    // and each thread of Others has run what was queued on it (its last statement ended), at most
+    // MaxMs; the window keeps drawing while the last waits run out, and freeing the readers
+    // afterwards waits for nothing. For the shut-down, whose steps already let the loop turn.
+    static void WaitStopped(const QList<QObject *> &Others, int MaxMs);
 
 private:
     class TWorker;

@@ -143,6 +143,13 @@ public:
         for (auto &[id, e] : FEntries)
             cut(e);
     }
+    void CutOne(quint64 id)
+    {
+        std::lock_guard<std::mutex> l(FLock);
+        auto it = FEntries.find(id);
+        if (it != FEntries.end())
+            cut(it->second);
+    }
     void CutThread(std::thread::id t)
     {
         std::lock_guard<std::mutex> l(FLock);
@@ -290,6 +297,12 @@ void Release(quint64 Held)
 {
     if (Held)
         TWatch::Get().Remove(Held);
+}
+
+void CutHeld(quint64 Held)
+{
+    if (Held)
+        TWatch::Get().CutOne(Held);
 }
 
 bool Exec(QSqlQuery &q)

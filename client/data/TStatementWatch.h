@@ -58,6 +58,9 @@ bool Exec(QSqlQuery &q, const QString &sql);
 // once. The holder releases it before the connection is closed. 0 for a data file.
 quint64 Hold(const QSqlDatabase &db);
 void Release(quint64 Held);
+// Cuts the held connection Held now (its server is known not to answer): what its holder runs
+// on it next, the release of a prepared statement or the close, ends at once.
+void CutHeld(quint64 Held);
 
 // Cuts every statement and every held connection under watch now (the server is known not
 // to answer).

@@ -390,13 +390,27 @@ TEST_P(HungServerShutDownTest, EndsWithinFiveSeconds)
         env.ClosePeer();
         ASSERT_TRUE(cluster.Server(QStringLiteral("hang")));
         vmtest::WaitUntil([] { return false; }, hungForMs);
+        // The start screen's event loop, as a timer of its own sees it through the steps: the
+        // longest gap less the window's thread's waits for a processor (a loaded machine's, not
+        // the program's; RunQueueWait.h). The steps' own work is in it too, as the operator sees it.
+        vmtest::StandStillMeter meter;
         QElapsedTimer took;
         took.start();
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { meter.tick(took.elapsed()); });
+        meter.restart(0);
+        ticker.start();
         ShutDownAfterLoop();
+        meter.tick(took.elapsed());
+        ticker.stop();
         const qint64 ms = took.elapsed();
         EXPECT_TRUE(ShutDownDone());
         EXPECT_EQ(EventLiveGet, nullptr);
         EXPECT_LT(ms, 5000) << "the shut-down waited on the silent server";
+        EXPECT_LT(meter.ownMs(), 200 * vmtest::kSanitizerSlowdown)
+            << "the window stood still " << meter.ownGapMs() << " ms in the shut-down, " << meter.ownMachineMs()
+            << " ms of it waiting for a processor";
         std::cout << "shut-down with the server hung for " << hungForMs << " ms took " << ms << " ms\n";
         FreeWindows();
         GetStartSteps().Clear();
@@ -459,6 +473,62 @@ int LogRows(const QString &Msg)
     return q.exec() && q.next() ? q.value(0).toInt() : -1;
 }
 
+// The operator's click on the login dialog's OK and the first box after it: when it came and
+// the event loop's longest stand-still up to it (a 10 ms timer of its own), each less the time
+// the window's thread waited for a processor meanwhile (a loaded machine made that 0.5 s once:
+// the machine's, not the program's; RunQueueWait.h).
+class TLoginBoxWatch
+{
+public:
+    TLoginBoxWatch()
+    {
+        FClock.start();
+        FTicker.setInterval(10);
+        QObject::connect(&FTicker, &QTimer::timeout, [this] { FMeter.tick(FClock.elapsed()); });
+        OperatorMessage::SetHandler(
+            [this](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &, const QString &text) {
+                Boxes << text;
+                if (FBoxAt < 0) {
+                    FBoxAt = FClicked.elapsed();
+                    FMeter.tick(FClock.elapsed());
+                    GapToBox = FMeter.ownMs();
+                    FTicker.stop();
+                    FMachineMs = (vmtest::runQueueWaitNs() - FWaitAtClickNs) / 1000000;
+                }
+                return true;
+            });
+    }
+    ~TLoginBoxWatch() { OperatorMessage::SetHandler({}); }
+    // Types admin's code and password and clicks OK (inside the dialog's hook).
+    void Click(TFrmLogin *d)
+    {
+        d->Edt_UserCode->setText(QStringLiteral("admin"));
+        d->Edt_PassWard->setText(QStringLiteral("admin"));
+        FClicked.start();
+        FWaitAtClickNs = vmtest::runQueueWaitNs();
+        FMeter.restart(FClock.elapsed());
+        FTicker.start();
+        d->ButtonOkClick();
+    }
+    // From the click to the first box, less the window's thread's waits for a processor.
+    qint64 ToldMs() const { return FBoxAt - FMachineMs; }
+    std::string Account() const
+    {
+        return ": told after " + std::to_string(FBoxAt) + " ms, " + std::to_string(FMachineMs) +
+               " ms of it the window's thread waited for a processor";
+    }
+
+    QStringList Boxes;
+    qint64 GapToBox = -1;
+
+private:
+    vmtest::StandStillMeter FMeter;
+    QElapsedTimer FClock, FClicked;
+    QTimer FTicker;
+    qint64 FBoxAt = -1, FMachineMs = 0;
+    int64_t FWaitAtClickNs = 0;
+};
+
 class DataFileInUseTest : public ::testing::Test
 {
 protected:
@@ -477,22 +547,7 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
     TSqliteShellLock shell;
     ASSERT_TRUE(shell.Hold(DataFile()));
 
-    QStringList boxes;
-    qint64 boxAt = -1;
-    // The window's thread's wait for a processor from the click to the box: the machine's share
-    // of the time, taken out of the bound (a loaded machine made it 0.5 s once).
-    qint64 machineMs = 0;
-    int64_t waitAtClickNs = 0;
-    QElapsedTimer clicked;
-    OperatorMessage::SetHandler([&](OperatorMessage::Icon, OperatorMessage::Buttons, const QString &,
-                                    const QString &text) {
-        boxes << text;
-        if (boxAt < 0) {
-            boxAt = clicked.elapsed();
-            machineMs = (vmtest::runQueueWaitNs() - waitAtClickNs) / 1000000;
-        }
-        return true;
-    });
+    TLoginBoxWatch watch;
     RegisterProgramSteps(GetStartSteps());
     bool linkOffered = false, released = false;
     vmtest::OnLoginDialog([&](TFrmLogin *d) {
@@ -502,21 +557,19 @@ TEST_F(DataFileInUseTest, AtTheLoginToldWithinTwoSecondsAndTheStartGoesOnOnceLet
             released = shell.Release();
             return true;
         };
-        d->Edt_UserCode->setText(QStringLiteral("admin"));
-        d->Edt_PassWard->setText(QStringLiteral("admin"));
-        clicked.start();
-        waitAtClickNs = vmtest::runQueueWaitNs();
-        d->ButtonOkClick();
+        watch.Click(d);
     });
     const bool started = StartUp();
     OperatorMessage::SetHandler({});
+    const QStringList &boxes = watch.Boxes;
     ASSERT_TRUE(started) << boxes.join(u'|').toStdString();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("另一个程序使用"))) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(DataFile())) << boxes[0].toStdString();
     EXPECT_FALSE(boxes[0].contains(QStringLiteral("选择正确的数据库文件"))) << boxes[0].toStdString();
-    EXPECT_LT(boxAt - machineMs, 2000) << "the operator waited for the lock: told after " << boxAt << " ms, "
-                                       << machineMs << " ms of it the window's thread waited for a processor";
+    EXPECT_LT(watch.ToldMs(), 2000) << "the operator waited for the lock" << watch.Account();
+    EXPECT_LT(watch.GapToBox, 200 * vmtest::kSanitizerSlowdown)
+        << "the window stood still " << watch.GapToBox << " ms while the login waited for the lock";
     EXPECT_TRUE(linkOffered);
     EXPECT_TRUE(released);
     EXPECT_FALSE(GetDataSystem()->InUse());
@@ -546,17 +599,22 @@ TEST_F(DataFileInUseTest, WhileTheConsoleRunsToldOnceAndNothingIsLost)
     watch.Watch();
     watch.startMeasuring();
     const QString first = QStringLiteral("while held 1"), second = QStringLiteral("while held 2");
+    // Each operation as the operator's click runs it: one event of the loop.
+    const auto turn = [] { vmtest::WaitUntil([] { return false; }, 50); };
     EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R8"), first));
+    turn();
     RAreaData area;
     area.AreaName = QStringLiteral("held area");
     QElapsedTimer save;
     save.start();
     EXPECT_EQ(GetDataSystem()->AddArea(area), 8);
     EXPECT_LT(save.elapsed(), 500) << "a write waits the whole lock time again once told";
+    turn();
     EXPECT_FALSE(AllLog->AddLog(QStringLiteral("R8"), second));
     ASSERT_TRUE(vmtest::WaitUntil([&] { return !watch.notices.isEmpty(); }, 2000));
     vmtest::WaitUntil([] { return false; }, 1000); // more retries: nothing more is told
-    EXPECT_LT(watch.maxGap, 2000) << "a statement waited " << watch.maxGap << " ms for the lock";
+    EXPECT_LT(watch.maxGap, 200 * vmtest::kSanitizerSlowdown)
+        << "a statement waited " << watch.maxGap << " ms for the lock" << watch.gapAccount();
     ASSERT_EQ(watch.notices.size(), 1) << watch.notices.join(u'|').toStdString();
     EXPECT_TRUE(watch.notices[0].contains(QStringLiteral("另一个程序使用"))) << watch.notices[0].toStdString();
     EXPECT_LT(watch.noticeAt[0], 2000);
@@ -575,6 +633,45 @@ TEST_F(DataFileInUseTest, WhileTheConsoleRunsToldOnceAndNothingIsLost)
     watch.Unwatch();
     ShutDownAfterLoop();
     FreeWindows();
+}
+
+// A server that takes connections and never answers (every process of it halted) at the login:
+// the operator is told when the connect time-out ends and offered the link dialog, the window
+// drawing all the while.
+TEST(HungServerLoginTest, ToldAtTheConnectTimeOutTheWindowDrawing)
+{
+    vmtest::TPrivateCluster cluster;
+    ASSERT_TRUE(cluster.Ready()) << "VELMORA_TEST_PGCLUSTER: run the tests through scripts/testenv";
+    {
+        vmtest::DataEnv env;
+        ASSERT_TRUE(env.Start(1));
+        env.ClosePeer();
+        ASSERT_TRUE(cluster.Server(QStringLiteral("hang")));
+        TLoginBoxWatch watch;
+        RegisterProgramSteps(GetStartSteps());
+        bool linkOffered = false;
+        vmtest::OnLoginDialog([&](TFrmLogin *d) {
+            // The operator cancels the link dialog: the program ends.
+            d->ShowDataLink = [&] {
+                linkOffered = true;
+                return false;
+            };
+            watch.Click(d);
+        });
+        const bool started = StartUp();
+        const QStringList &boxes = watch.Boxes;
+        EXPECT_FALSE(started);
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(linkOffered);
+        EXPECT_LT(watch.GapToBox, 200 * vmtest::kSanitizerSlowdown)
+            << "the window stood still " << watch.GapToBox << " ms while the login waited for the server";
+        // The login's connect time-out (6 s), and 2 s for the rest of the click on a loaded machine.
+        EXPECT_LT(watch.ToldMs(), 8000) << "the operator waited past the connect time-out" << watch.Account();
+        FreeWindows();
+        GetStartSteps().Clear();
+        // The test's own clean-up speaks to the server again.
+        ASSERT_TRUE(cluster.Server(QStringLiteral("resume")));
+    }
 }
 
 // Closing the console while its database does not answer: the server stopped or hung (every
@@ -676,8 +773,16 @@ TEST_P(DeadDatabaseCloseTest, LockedStaysAndSaysWhyUnlockedEndsWithinFiveSeconds
         took.start();
         FrmMain->close();
         const qint64 closed = took.elapsed();
+        watch.ticker.stop();
+        // The message loop the close ends is the test's: the program's return from it stands
+        // the exit guard down, which would otherwise end this process while the server starts
+        // again below (over 3 s on a loaded machine), before the case's result is written.
+        EventLoopEnded();
         EXPECT_TRUE(ShutDownDone());
         EXPECT_EQ(EventLiveGet, nullptr);
+        // From the fault through the whole shut-down (the start screen's steps).
+        EXPECT_LT(watch.maxGap, 200 * vmtest::kSanitizerSlowdown)
+            << "the window stood still for " << watch.maxGap << " ms" << watch.gapAccount();
         // What the program does after its message loop: the windows go, then the process ends
         // within its exit grace (1.5 s) whatever still waits.
         watch.Unwatch();
