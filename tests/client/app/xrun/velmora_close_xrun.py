@@ -89,7 +89,9 @@ def main():
         run.first_start()
         run.run_feed('seed', '--controllers', '1', '--doors', '1', '--cameras', str(CAMERAS),
                      '--camera-port', str(port))
-        limit = CLOSE_LIMIT * xr.slowdown(run.prog)
+        # The process's end under the address sanitizer includes its leak check (of the heap of a
+        # console that took 600 events and their pictures), which the slowdown does not cover.
+        limit = CLOSE_LIMIT * xr.slowdown(run.prog) + xr.exit_grace(run.prog)
         slowest = 0.0
         for n in range(1, closes + 1):
             b = start(run.prog, run.env)
