@@ -966,9 +966,17 @@ int TDataSystem::DoLog(const RLog &AData)
                 FPendingLog.append(AData);
             return 8;
         }
-        // The next operation connects again; this failure is not logged again. A server
-        // connection is reopened only once an attempt off this thread got through.
+        // The next operation connects again; this failure is not logged again.
+        const bool answered = FConfig.DBType == 1 && Connected() && !TStatementWatch::Broken(ADOConnection());
         Disconnect();
+        if (answered) {
+            // The server refused the insert (inside a transaction another statement broke, a
+            // changed table): it answers, so the next operation opens the connection at once.
+            FDirectOnce = true;
+            return 8;
+        }
+        // A lost or cut connection: it is reopened only once an attempt off this thread got
+        // through.
         markLost();
         return 8;
     }

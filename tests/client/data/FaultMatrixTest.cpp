@@ -70,6 +70,14 @@ long procStatus(const char *key)
     return -1;
 }
 
+// The loss is told within 3 s. Of that, the waits are the product's own and no sanitizer slows
+// them: a read begins at most one poll after the fault and is cut 2.3 s after it began (its
+// thread's deadline; a halted server's probe may cut it sooner). The rest is the work of telling
+// (the cut read's failure through the reader's and the window's event loops), which a sanitizer
+// slows.
+constexpr qint64 kLossWaitsMs = TDataSystem::RoadStatementMs + 300 + TEventLiveGet::Interval;
+constexpr qint64 kLossToldMs = kLossWaitsMs + (3000 - kLossWaitsMs) * vmtest::kSanitizerSlowdown;
+
 // The kind of fault, in the test's parameter: engine + 10 × kind.
 enum TFault { Stopped, Hung, Locked };
 const char *const kFaultNames[] = {"Stopped", "Hung", "Locked"};
@@ -224,7 +232,7 @@ TEST_P(FaultMatrixTest, TwentySecondsUnderATenRowsASecondFeed)
     // holds a line for each and nothing else.
     expectToldOnce(true);
     if (noticeAt.size() == 2) {
-        EXPECT_LE(noticeAt[0] - faultAt, 3000) << "the loss was told late";
+        EXPECT_LE(noticeAt[0] - faultAt, kLossToldMs) << "the loss was told late";
         EXPECT_GE(noticeAt[0], faultFrom);
         EXPECT_LE(noticeAt[1] - endAt, 4000) << "the return was told late";
         EXPECT_GE(noticeAt[1], endFrom);
@@ -246,7 +254,8 @@ TEST_P(FaultMatrixTest, TwentySecondsUnderATenRowsASecondFeed)
             settled = std::max(settled, shownAt[i]);
     std::cout << "rows " << shown.size() << ", latency under 1 s from " << (settled - back)
               << " ms after the return; memory " << (rss1 - rss0) << " kB, threads " << threads0 << " -> "
-              << threads1 << "\n";
+              << threads1 << "; the fault took " << (faultAt - faultFrom) << " ms to make, the loss told "
+              << (noticeAt.isEmpty() ? -1 : noticeAt[0] - faultAt) << " ms after\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, FaultMatrixTest, ::testing::Values(1 + 10 * Stopped, 1 + 10 * Hung, 1 + 10 * Locked),

@@ -375,6 +375,14 @@ TEST_P(DataSystemTest, FailingLogInsertClosesTheConnectionAndTheNextOperationReo
     EXPECT_EQ(ds->DoLog(e), 8);
     EXPECT_FALSE(ds->Connected());
     ASSERT_TRUE(env.PeerExec(QStringLiteral("alter table TLogAway rename to TLog")));
+    // The server refused the insert, so it answers: the next failure is logged at once, not
+    // counted among those of a lost server.
+    ds->LogSoftInfo(QStringLiteral("after the refusal"), QStringLiteral("T"), QStringLiteral("F"));
+    {
+        QSqlQuery q(env.Peer());
+        ASSERT_TRUE(q.exec(QStringLiteral("select count(*) from TLog where msg = 'after the refusal'")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1) << "the failure after a refused log insert was not logged";
+    }
     env.ClosePeer();
     EXPECT_TRUE(ds->AddUserDept(1, 2));
     EXPECT_TRUE(ds->Connected());

@@ -57,7 +57,17 @@ struct Timings
     long logoutMs = -1;
     long uninitMs = -1;
     long endMs = -1;     // from the child's last report (its exit call) to its end
+    long libraryEndMs = -1; // from the exit call to the end of the library's own end (the exit's
+                            // handlers registered after the child's start have run)
 };
+
+// The child's first exit handler, so its last to run: the library's end is over by then; what
+// follows is the process's own end (under the address sanitizer its leak check).
+inline void reportLibraryEnded()
+{
+    static const char line[] = "ended\n";
+    [[maybe_unused]] const ssize_t n = ::write(1, line, sizeof line - 1);
+}
 
 inline long msBetween(Clock::time_point a, Clock::time_point b)
 {
@@ -195,10 +205,12 @@ inline void familyTurn(Family family, int login, LoginInfo device)
 }
 
 // The child: never returns. Reports "closed SLOWEST_MS logout MS" (or "looping"), "uninit MS", then
-// "exit" right before exit(0); exit status 3 when its set-up failed.
+// "exit" right before exit(0) and "ended" from its last exit handler; exit status 3 when its set-up
+// failed.
 [[noreturn]] inline void runChild(const Run &run, int port, pid_t simulator)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    std::atexit(&reportLibraryEnded);
     // The talk's sound devices: ALSA's "null" PCM.
     ::setenv("MORVANE_SOUND_CAPTURE", "null", 1);
     ::setenv("MORVANE_SOUND_PLAYBACK", "null", 1);
@@ -306,7 +318,7 @@ inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
     }
     ::close(out[1]);
     const auto start = Clock::now();
-    Clock::time_point exitAsked{};
+    Clock::time_point exitAsked{}, libraryEnded{};
     std::string text;
     int status = 0;
     pid_t done = 0;
@@ -319,6 +331,8 @@ inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
                 text.append(buf, size_t(n));
                 if (text.find("exit\n") != std::string::npos && exitAsked == Clock::time_point{})
                     exitAsked = Clock::now();
+                if (text.find("ended\n") != std::string::npos && libraryEnded == Clock::time_point{})
+                    libraryEnded = Clock::now();
             }
         }
     }
@@ -326,11 +340,20 @@ inline Timings runParent(const Run &run, int port, pid_t simulator, int limitMs)
         ::kill(child, SIGKILL);
         waitpid(child, &status, 0);
     } else {
+        const auto ended = Clock::now();
+        // What the child wrote just before its end.
+        char buf[256];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+            text.append(buf, size_t(n));
+        if (text.find("ended\n") != std::string::npos && libraryEnded == Clock::time_point{})
+            libraryEnded = ended;
         t.ended = true;
         t.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         t.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         if (exitAsked != Clock::time_point{})
-            t.endMs = msBetween(exitAsked, Clock::now());
+            t.endMs = msBetween(exitAsked, ended);
+        if (exitAsked != Clock::time_point{} && libraryEnded != Clock::time_point{})
+            t.libraryEndMs = msBetween(exitAsked, libraryEnded);
     }
     ::close(out[0]);
     if (const size_t at = text.find("closed "); at != std::string::npos)

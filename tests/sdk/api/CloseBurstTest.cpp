@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -23,7 +24,7 @@ struct Case
 {
     const char *name;
     closeburst::Run run;
-    long endBoundMs;
+    bool withinTheEndsBound; // the library's end is checked against its own bound
 };
 
 // The calls promise 200 ms and SDK_UnInit 2 s, the process's end about 3.5 s after its exit
@@ -31,9 +32,11 @@ struct Case
 constexpr long kCallBoundMs = 800;
 constexpr long kUnInitBoundMs = 2500;
 constexpr long kEndBoundMs = 8000;
-// Below the end's own bound (1 s of farewells, 2.5 s of taking down): an end that ran it out
-// left jobs running beside the exit's destruction.
-constexpr long kWithinTheEndsBoundMs = 3400;
+// The end's own bound (1 s of farewells, 2.5 s of taking down): an end that ran it out left jobs
+// running beside the exit's destruction. Taken on the library's end alone, not on the process's
+// (whose own end follows: under the address sanitizer its leak check, up to a second on a loaded
+// machine), so that it tells the same in every build.
+constexpr long kWithinTheEndsBoundMs = 1000 + 2500;
 
 class CloseBurst : public ::testing::TestWithParam<Case>
 {
@@ -59,20 +62,25 @@ TEST_P(CloseBurst, NothingWaitsBehindTheQueueAndTheProcessEnds)
     if (c.run.uninit) {
         EXPECT_LT(t.uninitMs, kUnInitBoundMs);
     }
+    std::cout << "the library's end " << t.libraryEndMs << " ms, the process's " << t.endMs << " ms after the exit call\n";
     EXPECT_GE(t.endMs, 0);
-    EXPECT_LT(t.endMs, c.endBoundMs) << "from the exit call to the process's end";
+    EXPECT_LT(t.endMs, kEndBoundMs) << "from the exit call to the process's end";
+    if (c.withinTheEndsBound) {
+        EXPECT_GE(t.libraryEndMs, 0) << "the child's last exit handler did not report";
+        EXPECT_LT(t.libraryEndMs, kWithinTheEndsBoundMs) << "from the exit call to the end of the library's end";
+    }
 }
 
 const Case kCases[] = {
-    {"ExitRightAfter250Closes", {false, 250, false, false}, kEndBoundMs},
+    {"ExitRightAfter250Closes", {false, 250, false, false}, false},
     // More closes than the release queue holds: none may wait for room.
-    {"UnInitAfter300ClosesFrozen", {false, 300, true, true}, kEndBoundMs},
-    {"ExitDuringOpenCloseLoop", {true, 0, false, false}, kEndBoundMs},
+    {"UnInitAfter300ClosesFrozen", {false, 300, true, true}, false},
+    {"ExitDuringOpenCloseLoop", {true, 0, false, false}, false},
     // Closes asked while the exit destroys the library's objects: they must not use them.
-    {"ClosesWhileTheExitRuns", {true, 20, false, false}, kEndBoundMs},
+    {"ClosesWhileTheExitRuns", {true, 20, false, false}, false},
     // Each PTZ close lets the device settle for 200 ms: 100 of them outlast the end's bound
     // unless the end stops waiting for the device.
-    {"ExitRightAfter100PTZCloses", {false, 100, false, false, true}, kWithinTheEndsBoundMs},
+    {"ExitRightAfter100PTZCloses", {false, 100, false, false, true}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CloseBurst, ::testing::ValuesIn(kCases),

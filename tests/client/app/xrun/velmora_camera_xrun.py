@@ -359,23 +359,36 @@ def login_as(pid, code, password):
     xdotool('key', 'Return')
 
 
-def unlock(pid, main, code, password):
+def shown_locked(main, want, pace):
+    """A second for the lock's change, then until the status bar shows it (up to the build's
+    slowdown in seconds in all): a step that reads the state too early toggles it back."""
+    time.sleep(1)
+    end = time.time() + pace - 1
+    while time.time() < end and locked(main) != want:
+        time.sleep(0.2)
+
+
+def unlock(pid, main, code, password, pace=1):
     system_menu(pid, main, ['Down'])
     login_as(pid, code, password)
-    time.sleep(1)
+    shown_locked(main, False, pace)
 
 
-def lock(pid, main):
+def lock(pid, main, pace=1):
     system_menu(pid, main, ['Down'])
-    time.sleep(1)
+    shown_locked(main, True, pace)
 
 
-def close_dialogs(pid, keep):
-    """Escape on every window of the program but those in keep, until none is left."""
-    for _ in range(6):
+def close_dialogs(pid, keep, pace=1):
+    """Escape on every window of the program but those in keep, until none is left (within 3 s,
+    stretched by pace: the build's slowdown)."""
+    end = time.time() + 3 * pace
+    while True:
         extra = [w for w in top_windows(pid) if w not in keep]
         if not extra:
             return
+        if time.time() >= end:
+            break
         xdotool('windowfocus', '--sync', str(extra[-1]), check=False)
         xdotool('key', 'Escape', check=False)
         time.sleep(0.5)
@@ -404,13 +417,13 @@ def is_time_zone_list(wid):
 
 def door_menus(run, b, main_b, point):
     """No menu while locked; "开放时间..." opens the list unlocked; nothing without the right."""
-    set_lock(b.pid, main_b, True)
+    set_lock(b.pid, main_b, True, run.pace)
     keep = top_windows(b.pid)
     right_click(*point)
     came = new_windows(b.pid, keep, 2)
     if came:
         fail('a menu opens on a door while the client is locked: %s' % [title(w) for w in came])
-    unlock(b.pid, main_b, 'admin', 'admin')
+    unlock(b.pid, main_b, 'admin', 'admin', run.pace)
     found = None
     for index in range(1, 12):
         got = open_time_zones(run, b.pid, main_b, point, index)
@@ -422,22 +435,22 @@ def door_menus(run, b, main_b, point):
             x, y, w, h = geometry(lists[0])
             grab_rect(x, y, w, h, os.path.join(run.outdir, '%s-7-door-time-zones.png' % run.engine))
             found = index
-        close_dialogs(b.pid, keep)
+        close_dialogs(b.pid, keep, run.pace)
         if found:
             break
     if not found:
         fail('no item of the door menu opens the time zone list')
     print('  "开放时间..." is item %d of the door menu' % found, flush=True)
-    lock(b.pid, main_b)
-    unlock(b.pid, main_b, 'guard', 'guard')
+    lock(b.pid, main_b, run.pace)
+    unlock(b.pid, main_b, 'guard', 'guard', run.pace)
     got = open_time_zones(run, b.pid, main_b, point, found)
     if got:
         came, keep = got
         if any(is_time_zone_list(w) for w in came):
             fail('the operator without the right "OpenDoor" gets the time zone list')
-        close_dialogs(b.pid, keep)
-    lock(b.pid, main_b)
-    unlock(b.pid, main_b, 'admin', 'admin')
+        close_dialogs(b.pid, keep, run.pace)
+    lock(b.pid, main_b, run.pace)
+    unlock(b.pid, main_b, 'admin', 'admin', run.pace)
 
 
 
@@ -480,6 +493,7 @@ class Run:
         os.makedirs(runtime, mode=0o700)
         shutil.copy(self.exe, self.folder)
         self.prog = os.path.join(self.folder, os.path.basename(self.exe))
+        self.pace = xr.slowdown(self.exe)  # how much a bound on the console's pace is stretched
         lib = os.path.join(self.folder, 'VideoDll', 'Oskel', 'libMorvane.so')
         os.makedirs(os.path.dirname(lib))
         os.symlink(os.path.abspath(self.morvane), lib)
@@ -571,22 +585,25 @@ def locked(main):
     return sum(1 for y in range(h - 18, h - 2) for x in range(0, w // 2) if red((y * w + x) * 3)) > 30
 
 
-def set_lock(pid, main, want):
+def set_lock(pid, main, want, pace=1):
     if locked(main) == want:
         return
     if want:
-        lock(pid, main)
+        lock(pid, main, pace)
     else:
-        unlock(pid, main, 'admin', 'admin')
+        unlock(pid, main, 'admin', 'admin', pace)
     if locked(main) != want:
         fail('the client does not %s' % ('lock' if want else 'unlock'))
 
 
 def event_types_then_map(run, b, main_b):
     system_menu(b.pid, main_b, ['Down'] * 4)
-    time.sleep(1.5)
-    if video_area(set(top_windows(b.pid))):
-        fail('the camera still shows with the event types docked')
+    # Gone within 1.5 s (the build's slowdown given).
+    end = time.time() + 1.5 * run.pace
+    while video_area(set(top_windows(b.pid))):
+        if time.time() >= end:
+            fail('the camera still shows %.1f s after the event types were docked' % (1.5 * run.pace))
+        time.sleep(0.2)
     system_menu(b.pid, main_b, ['Down'] * 5)
     picture_shows(b.pid, run.clip_path, '9-camera-map-again', timeout=15)
     press_f11(run, b.pid, '1')
@@ -686,9 +703,12 @@ def pages(run):
                                                                            PAGE_SECONDS))
     gaps = [b - a for a, b in zip(changes, changes[1:])]
     mean = (changes[-1] - changes[0]) / len(gaps)
-    # On the period on average; a late change (the UI thread busy) is followed by an early one,
-    # but no change is skipped or doubled.
-    if any(not 0.5 <= g <= PAGE_SECONDS + 1.5 for g in gaps) or abs(mean - PAGE_SECONDS) > 0.4:
+    # On the period on average; a late change (the UI thread busy, up to 1.5 s, the build's
+    # slowdown given) is followed by an early one, but no change is skipped or doubled: as many
+    # changes as periods in their span.
+    late = 1.5 * run.pace
+    if (any(not 0.5 <= g <= PAGE_SECONDS + late for g in gaps) or abs(mean - PAGE_SECONDS) > 0.4 or
+            round((changes[-1] - changes[0]) / PAGE_SECONDS) != len(gaps)):
         fail('the pages change after %s s, not every %d s' % (['%.1f' % g for g in gaps], PAGE_SECONDS))
     xr.close_main(c, main_c)
 
@@ -748,20 +768,20 @@ def main():
                 print('  ok (%.0f s)' % (time.time() - begun), flush=True)
             except SystemExit:
                 failed.append(name)
-                close_dialogs(b.pid, before)
+                close_dialogs(b.pid, before, run.pace)
 
         # 3. The version in the status bar.
         step('version in the status bar', status_version, run, main_b)
         # 4. Door menus: none while locked; the time zone list unlocked; none without the right.
         step('door menus', door_menus, run, b, main_b, door_point(b.pid, 1, camera_place))
-        set_lock(b.pid, main_b, False)
+        set_lock(b.pid, main_b, False, run.pace)
         # 5. An entry event on a door of the camera's map: capture file and its sound.
         step('capture on an event', capture_on_event, run)
         # 6. Event types hide the map; "地图" brings it back, and F11 still works.
         step('event types, then the map', event_types_then_map, run, b, main_b)
         # 7. About from the system menu, with the version.
         step('About', about_box, run, b, main_b)
-        set_lock(b.pid, main_b, True)
+        set_lock(b.pid, main_b, True, run.pace)
         xr.close_main(b, main_b)
         # 8. Two maps, ChangeTime set: the pages take turns at that period.
         step('page cycling', pages, run)

@@ -84,7 +84,9 @@ def main():
         closes = max(10, closes // xr.slowdown(run.prog))
     try:
         run.cameras_on_one_device(CAMERAS)
-        limit = CLOSE_LIMIT * xr.slowdown(run.prog)
+        # The process's end under the address sanitizer includes its leak check (of the heap of a
+        # console that took 600 events and their pictures), which the slowdown does not cover.
+        limit = CLOSE_LIMIT * xr.slowdown(run.prog) + xr.exit_grace(run.prog)
         slowest = 0.0
         for n in range(1, closes + 1):
             b = start(run.prog, run.env)

@@ -32,11 +32,9 @@ SHUTDOWN_LIMIT = 6.0
 # The shut-down's own work (the forms, the database, the cameras' closes handed to their workers)
 # takes about 2 s of the 6 here in the plain build; an instrumented build runs it several times
 # slower (the thread sanitizer's took 6 to 14 s on a loaded machine), so the bound is stretched by
-# the build's slowdown (velmora_xrun.slowdown), as the console's other bounds are.
-# An address-sanitizer build gives the end of the process 20 s after the shut-down sequence for
-# its leak check (client/app/Program.cpp), which a library exit hook waiting on the stopped
-# device uses up: that time is the leak check's, not the shut-down's.
-ASAN_EXIT_GRACE = 20.0
+# the build's slowdown (velmora_xrun.slowdown), as the console's other bounds are. An
+# address-sanitizer build's end of the process gets its leak check's time (velmora_xrun.exit_grace),
+# which a library exit hook waiting on the stopped device uses up.
 
 
 cam = xr.load_module(os.path.join(HERE, 'velmora_camera_xrun.py'), 'velmora_camera_xrun')
@@ -126,7 +124,7 @@ def main():
         xr.ended(b, 'the close with the device stopped', timeout=180)
         took = time.time() - begun
         print('  the program ended %.1f s after the close' % took, flush=True)
-        limit = SHUTDOWN_LIMIT * xr.slowdown(run.exe) + (ASAN_EXIT_GRACE if xr.address_sanitized(run.exe) else 0)
+        limit = SHUTDOWN_LIMIT * xr.slowdown(run.exe) + xr.exit_grace(run.exe)
         if took > limit:
             fail('the shut-down waited %.1f s on the stopped device (limit %.0f s)' % (took, limit))
         run.sim.send_signal(signal.SIGCONT)

@@ -36,6 +36,10 @@ SANITIZER_SLOWDOWN = 4
 # The thread sanitizer costs more (5 to 15 times by its own account): a bound that a busy console
 # meets only just in the address sanitizer's build gets this stretch in the thread sanitizer's.
 THREAD_SANITIZER_SLOWDOWN = 8
+# An address-sanitizer build gives the end of the process 20 s after the shut-down sequence for
+# its leak check (client/app/Program.cpp): a bound on a shut-down that waits for the process's end
+# adds it there (the time is the leak check's, not the shut-down's).
+ASAN_EXIT_GRACE = 20.0
 
 
 def _program_bytes(exe):
@@ -53,6 +57,11 @@ def sanitized(exe):
     """Whether the program is a sanitizer build (address or thread)."""
     body = _program_bytes(exe)
     return b'libasan.so' in body or b'__asan_init' in body or b'__tsan_init' in body
+
+
+def exit_grace(exe):
+    """What the end of the process may take after the shut-down sequence beyond the plain build."""
+    return ASAN_EXIT_GRACE if address_sanitized(exe) else 0.0
 
 
 def slowdown(exe):
