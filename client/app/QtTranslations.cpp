@@ -11,20 +11,34 @@
 
 #include <locale.h>
 
+#include <mutex>
+
 Q_LOGGING_CATEGORY(lcQtTexts, "velmora.language")
 
 namespace {
 
-QPointer<QTranslator> g_translator;
+// The fallback installed last; Qt's catalogue is its child and goes with it.
 QPointer<QTranslator> g_fallback;
 
 // Qt 6 asks for some of its words under a context of its own while the catalogues still carry
 // them under the Qt 5 context ("Folder" of the file dialog's type column): those are looked up
-// there too.
+// there too. Qt's own threads translate through it as well (Qt Network's thread its error texts,
+// the file dialog's gatherer the type column), ordered with the window's thread by Qt's lock
+// alone, which does not hold while the application object goes: any other context touches
+// nothing of the fallback, and the catalogue's pointer is read and cleared under a lock of ours,
+// the catalogue being the fallback's child and so going after it.
 class TQtContextFallback : public QTranslator
 {
 public:
-    TQtContextFallback(QTranslator *ABase, QObject *AParent) : QTranslator(AParent), FBase(ABase) {}
+    TQtContextFallback(QTranslator *ABase, QObject *AParent) : QTranslator(AParent), FBase(ABase)
+    {
+        ABase->setParent(this);
+    }
+    ~TQtContextFallback() override
+    {
+        std::lock_guard<std::mutex> guard(baseLock());
+        FBase = nullptr;
+    }
     bool isEmpty() const override { return false; }
     QString translate(const char *AContext, const char *ASource, const char *ADisambiguation,
                       int AN) const override
@@ -33,11 +47,14 @@ public:
         {
             const char *now, *before;
         } moved[] = {{"QAbstractFileIconProvider", "QFileDialog"}, {"QFileInfoGatherer", "QFileSystemModel"}};
-        if (!FBase || !AContext)
+        if (!AContext)
             return QString();
         for (const auto &m : moved) {
             if (qstrcmp(AContext, m.now) != 0)
                 continue;
+            std::lock_guard<std::mutex> guard(baseLock());
+            if (!FBase)
+                return QString();
             QString t = FBase->translate(m.before, ASource, ADisambiguation, AN);
             if (t.isEmpty() && ADisambiguation)
                 t = FBase->translate(m.before, ASource, nullptr, AN);
@@ -47,7 +64,12 @@ public:
     }
 
 private:
-    QPointer<QTranslator> FBase;
+    static std::mutex &baseLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    QTranslator *FBase;
 };
 
 QLocale ActiveQtLocale()
@@ -102,18 +124,17 @@ QLocale QtLocaleOfLanguage(int ALanguage, const QString &AName)
 
 QString LoadQtTranslations()
 {
-    for (QPointer<QTranslator> *t : {&g_fallback, &g_translator})
-        if (*t) {
-            QCoreApplication::removeTranslator(*t);
-            delete t->data();
-        }
+    if (g_fallback) {
+        QCoreApplication::removeTranslator(g_fallback);
+        delete g_fallback.data(); // and the catalogue, which takes itself out of the list
+    }
     const QLocale locale = ActiveQtLocale();
     // Qt's own dialogs and fields write dates and numbers in the console's language too.
     if (locale.language() != QLocale::C)
         QLocale::setDefault(locale);
     if (locale.language() == QLocale::C || locale.language() == QLocale::English)
         return QString(); // Qt's own texts are English
-    auto *t = new QTranslator(QCoreApplication::instance());
+    auto *t = new QTranslator;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // "qt" is the catalogue that pulls in qtbase and the module catalogues beside it.
     if (!t->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
@@ -122,9 +143,8 @@ QString LoadQtTranslations()
         delete t;
         return QString();
     }
-    QCoreApplication::installTranslator(t);
-    g_translator = t;
     g_fallback = new TQtContextFallback(t, QCoreApplication::instance());
+    QCoreApplication::installTranslator(t);
     QCoreApplication::installTranslator(g_fallback);
     return t->filePath();
 }

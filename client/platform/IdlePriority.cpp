@@ -7,7 +7,12 @@
 
 bool SetCurrentThreadIdle()
 {
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) == 0;
+    return SetCurrentThreadNice(19);
+}
+
+bool SetCurrentThreadNice(int ANice)
+{
+    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), ANice) == 0;
 }
 
 int CurrentThreadNice()

@@ -4,5 +4,8 @@
 
 // False when the system refuses (the thread then runs at its normal priority).
 bool SetCurrentThreadIdle();
+// The calling thread's nice value set (19 is idle); false when the system refuses (a lower value
+// than the thread has needs the right to raise priorities).
+bool SetCurrentThreadNice(int ANice);
 // The calling thread's nice value.
 int CurrentThreadNice();

@@ -59,6 +59,7 @@ struct RWorkers
     std::unordered_map<const void *, RCameraQueue> Cameras;
     std::deque<const void *> Turn; // cameras with a picture waiting and none under way
     std::atomic<int> Running{0};   // captures being taken
+    std::atomic<int> Nice{TEventCaptures::IdleNice};
     bool Started = false;          // UI thread
 };
 
@@ -179,10 +180,16 @@ void TakeInbox(RWorkers &w)
 
 void Run()
 {
-    SetCurrentThreadIdle(); // the window and the live pictures come first: the spare cores only
+    // The window and the live pictures come first: the spare cores only.
     RWorkers &w = Workers();
+    int nice = w.Nice.load();
+    SetCurrentThreadNice(nice);
     for (;;) {
         w.Ready.acquire();
+        if (const int want = w.Nice.load(); want != nice) {
+            nice = want;
+            SetCurrentThreadNice(nice);
+        }
         std::unique_lock<std::mutex> lock(w.Lock);
         TakeInbox(w);
         // The camera whose turn it is gives one picture and goes to the end of the turn; a
@@ -284,6 +291,11 @@ int TEventCaptures::PoolSize()
 {
     const int cores = int(std::thread::hardware_concurrency());
     return std::max(1, cores - 1);
+}
+
+void TEventCaptures::SetWorkerNice(int ANice)
+{
+    Workers().Nice.store(ANice);
 }
 
 bool TEventCaptures::Post(QObject *ACamera, const QString &AFile, TTake ATake, std::function<void(bool)> AOutcome)

@@ -57,6 +57,13 @@ public:
     // The workers of the pool, at most: the machine's cores but one (the window's), at least one.
     static int PoolSize();
 
+    // The workers' nice value: IdleNice (idle priority) unless set otherwise; each worker takes a
+    // new value before its next picture. Tests that count on timely pictures set 0: at idle
+    // priority a machine busy with other programs leaves a worker waiting for the processor for
+    // seconds, past MaxAgeMs.
+    static constexpr int IdleNice = 19;
+    static void SetWorkerNice(int ANice);
+
     // Waits, running the UI thread's events (the outcomes among them), until nothing waits or
     // AMaxMs passed; true when all are done. Shut-down and tests.
     static bool Drain(int AMaxMs);

@@ -27,6 +27,22 @@ int utf8Step(Byte b)
     return b < 0xF5 ? 4 : 1;
 }
 
+// The first of the three bytes `mark` at or after from and before zero; null when there is none.
+// Not memmem: the sanitizers' wrapper of memmem checks the whole rest of the text at every call,
+// which makes a text of many comments quadratic in an instrumented build; memchr's wrapper
+// checks only the bytes it read.
+const char *findMark(const char *from, const char *zero, const char (&mark)[4])
+{
+    for (const char *p = from; zero - p >= 3; ++p) {
+        p = static_cast<const char *>(std::memchr(p, mark[0], size_t(zero - p) - 2));
+        if (p == nullptr)
+            return nullptr;
+        if (p[1] == mark[1] && p[2] == mark[2])
+            return p;
+    }
+    return nullptr;
+}
+
 bool isWhite(char c)
 {
     return std::isspace(Byte(c)) || c == '\n' || c == '\r';
@@ -262,14 +278,14 @@ const char *Scan::comment(const char *p) const
 {
     const char *from = p + 4;
     const char *zero = zeroFrom(from);
-    const char *end = static_cast<const char *>(memmem(from, size_t(zero - from), "-->", 3));
+    const char *end = findMark(from, zero, "-->");
     return end != nullptr ? end + 3 : zero;
 }
 
 const char *Scan::cdata(const char *p) const
 {
     const char *from = p + 9;
-    const char *end = static_cast<const char *>(memmem(from, size_t(zeroFrom(from) - from), "]]>", 3));
+    const char *end = findMark(from, zeroFrom(from), "]]>");
     if (end == nullptr || end[3] == 0)
         return nullptr;
     return end + 3;

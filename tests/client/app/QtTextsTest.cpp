@@ -21,12 +21,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -132,6 +137,56 @@ TEST(QtTextsTest, StandardTextsInTheActiveLanguage)
     EXPECT_FALSE(LoadQtTranslations().isEmpty());
     QImage again;
     EXPECT_TRUE(RenderEditMenu("qt-texts-menu-zh.png", again).join(u'|').contains(QStringLiteral("复制")));
+    FreeLangType();
+}
+
+// Threads of Qt's own translate through the installed catalogues (Qt Network's thread its error
+// texts) and are ordered with the window's thread only by Qt's locks, which the thread sanitizer
+// does not see: nothing of ours that such a thread read may be freed by the next language or the
+// program's end unless a lock of ours orders the two. Its end is seen through Qt alone, and
+// other threads work before the next language so that the sanitizer no longer holds the stack
+// of that read (a suppression of Qt's library could then not hide it).
+TEST(QtTextsTest, AQtThreadsTranslationLeavesNothingTheNextLanguageFrees)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProgramPath::SetFolder(dir.path());
+    FreeLangType();
+    ASSERT_FALSE(LoadQtTranslations().isEmpty()) << "install qt6-translations-l10n";
+    std::atomic<bool> translated{false};
+    std::unique_ptr<QThread> network(QThread::create([&] {
+        // A text of Qt's network module, and one the fallback finds under Qt 5's context.
+        const QString said = QCoreApplication::translate("QHttp", "Connection closed");
+        const QString folder = QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
+        translated.store(!said.isEmpty() && said != QLatin1String("Connection closed") &&
+                             folder == QStringLiteral("文件夹"),
+                         std::memory_order_relaxed);
+    }));
+    network->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return network->isFinished(); }, 60000));
+    // Other threads come and go meanwhile, as in the program: the sanitizer reuses the finished
+    // thread's history for theirs.
+    {
+        std::vector<std::thread> others;
+        for (int t = 0; t < 32; ++t)
+            others.emplace_back([] {
+                std::vector<int> work(1 << 16);
+                for (int round = 0; round < 50; ++round)
+                    for (int &w : work)
+                        w += round;
+            });
+        for (std::thread &t : others)
+            t.join();
+        std::vector<int> work(1 << 16);
+        for (int round = 0; round < 50; ++round)
+            for (int &w : work)
+                w += round;
+    }
+    EXPECT_TRUE(translated.load(std::memory_order_relaxed)) << "Qt's network text was not translated";
+    // The language again: the first catalogues go.
+    EXPECT_FALSE(LoadQtTranslations().isEmpty());
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
+    network->wait();
     FreeLangType();
 }
 

@@ -5,6 +5,7 @@
 #include "VideoTestEnv.h"
 
 #include "data/TStartSteps.h"
+#include "platform/IdlePriority.h"
 #include "video/TEventCaptures.h"
 #include "video/VideoSteps.h"
 
@@ -40,9 +41,35 @@ bool WriteJpeg(const QString &AFile)
 class EventCapturesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(TEventCaptures::Drain(10000)); }
+    // Normal priority: at idle priority a machine busy with other programs (or a sanitizer
+    // build) leaves a worker waiting for the processor for seconds, past the age bound, which is
+    // not what these tests measure. The idle priority has a test of its own.
+    void SetUp() override
+    {
+        TEventCaptures::SetWorkerNice(0);
+        ASSERT_TRUE(TEventCaptures::Drain(10000));
+    }
+    void TearDown() override { TEventCaptures::SetWorkerNice(TEventCaptures::IdleNice); }
     vmtest::VideoFolder folder;
 };
+
+// Unless told otherwise the workers run at idle priority: the window and the live pictures come
+// first.
+TEST(EventCapturesPriority, TheWorkersRunAtIdlePriority)
+{
+    vmtest::VideoFolder folder;
+    QObject camera;
+    std::atomic<int> nice{-100};
+    ASSERT_TRUE(TEventCaptures::Post(
+        &camera, folder.Path(QStringLiteral("idle.jpg")),
+        [&](const QString &APart) {
+            nice = CurrentThreadNice();
+            return WriteJpeg(APart);
+        },
+        {}));
+    ASSERT_TRUE(TEventCaptures::Drain(60000));
+    EXPECT_EQ(nice.load(), TEventCaptures::IdleNice);
+}
 
 TEST_F(EventCapturesTest, APictureIsWrittenOffTheUIThreadAndToldOnIt)
 {

@@ -31,6 +31,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -462,6 +464,14 @@ TEST_F(MapVideoEventTest, VarnuCameraPlaysNoFailureWhileItsPictureIsComing)
 {
     const std::unique_ptr<vmtest::HttpCam> cam = StartHttpCamera();
     ASSERT_TRUE(cam) << "the HTTP camera did not start";
+    {
+        // Qt Network's first request in a process sets up its parts (1.2 to 1.5 s under the thread
+        // sanitizer, where a later one takes 20 ms), inside the 2 s without an answer that the
+        // capture allows: it is made beforehand, so that the capture waits out the camera alone.
+        QNetworkAccessManager first;
+        std::unique_ptr<QNetworkReply> reply(first.get(QNetworkRequest(QUrl(QStringLiteral("http://%1/").arg(cam->Address())))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 30000));
+    }
     ASSERT_TRUE(cam->Control("mode late 800"));
     TMapBVideo *obj = PlaceWithSounds(6, VVarnu, cam->Address());
     ASSERT_TRUE(obj->Frame()->Video()->Connected()) << "connected from its construction";
