@@ -7,7 +7,6 @@
 #include <QSqlRecord>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -385,19 +384,7 @@ TEST_P(DataSystemTest, FailingLogInsertClosesTheConnectionAndTheNextOperationReo
         EXPECT_EQ(q.value(0).toInt(), 1) << "the failure after a refused log insert was not logged";
     }
     env.ClosePeer();
-    bool reopened = ds->AddUserDept(1, 2);
-    if (!reopened && vmtest::kSanitizerSlowdown > 1) {
-        // The operation waits ProbeWaitMs for the server connection's attempt off this thread:
-        // an instrumented build on a loaded machine connects later (13 of 24 runs on two cores
-        // under the thread sanitizer), and an operation after the attempt's end reopens. The
-        // plain lane holds the first operation to it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5 * vmtest::kSanitizerSlowdown);
-        while (!reopened && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            reopened = ds->AddUserDept(1, 2);
-        }
-    }
-    EXPECT_TRUE(reopened);
+    EXPECT_TRUE(ds->AddUserDept(1, 2));
     EXPECT_TRUE(ds->Connected());
     EXPECT_EQ(ds->DoLog(e), 0);
 }
