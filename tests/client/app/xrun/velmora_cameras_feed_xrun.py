@@ -59,15 +59,18 @@ def main():
         if marked(main_b):
             fail('the entry colour shows before any entry event')
 
+        # A sanitized console computes its slowdown times slower: it is fed at the rate it can
+        # take at that pace (the plain lane feeds the full 200 a second), and the road must keep up.
+        rate, events = RATE // xr.slowdown(run.prog), EVENTS // xr.slowdown(run.prog)
         begun = time.time()
         feed = subprocess.Popen([sys.executable, run.eventfeed, '--folder', run.folder, 'events', '--count',
-                                 str(EVENTS), '--rate', str(RATE), '--type', str(run.feed.EXIT)],
+                                 str(events), '--rate', str(rate), '--type', str(run.feed.EXIT)],
                                 stdout=subprocess.DEVNULL)
-        frozen.watch_clock(main_b, EVENTS / RATE - 1, 'the feed at %d events a second' % RATE)
+        frozen.watch_clock(main_b, events / rate - 1, 'the feed at %d events a second' % rate)
         if feed.wait(timeout=120) != 0:
             fail('eventfeed failed')
         took = time.time() - begun
-        print('  %d events fed in %.1f s (%.0f a second)' % (EVENTS, took, EVENTS / took), flush=True)
+        print('  %d events fed in %.1f s (%.0f a second)' % (events, took, events / took), flush=True)
         run.run_feed('events', '--count', '1', '--type', str(xr.ENTRY))
         committed = time.time()
         limit = SHOWN_LIMIT * xr.slowdown(run.prog)
