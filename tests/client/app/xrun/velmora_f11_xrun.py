@@ -29,7 +29,7 @@ import velmora_xrun as xr  # noqa: E402  (the shared X helpers)
 from velmora_xrun import fail, xdotool, wait_window, geometry  # noqa: E402
 from wmdisplay import WmDisplay, WIDTH, HEIGHT  # noqa: E402
 from velmora_camera_xrun import ini_value, grab_rect, title, CLIP_SIZE  # noqa: E402
-from velmora_wm_xrun import top_windows, new_windows, frame_geometry, frame_extents  # noqa: E402
+from velmora_wm_xrun import top_windows, new_windows, frame_geometry, frame_extents, drag  # noqa: E402
 from velmora_windows_xrun import iconic  # noqa: E402
 
 
@@ -137,7 +137,7 @@ def own_window(run, m, what):
     else:
         # The program's own caption bar: a drag on it moves the window.
         x, y, w, h = geometry(m)
-        drag_caption(x + w // 3, y + 12, 30, 20)
+        drag(x + w // 3, y + 12, 30, 20)
         end = time.time() + 5
         while geometry(m)[:2] != (x + 30, y + 20) and time.time() < end:
             time.sleep(0.2)
@@ -145,19 +145,6 @@ def own_window(run, m, what):
             fail('%s: a drag on the map window\'s caption does not move it (%s, then %s)'
                  % (what, (x, y), geometry(m)[:2]))
     return outer(run, m)
-
-
-def drag_caption(x0, y0, dx, dy, steps=6):
-    xdotool('mousemove', '--sync', str(x0), str(y0))
-    time.sleep(0.3)
-    xdotool('mousedown', '1')
-    time.sleep(0.3)
-    for i in range(1, steps + 1):
-        xdotool('mousemove', str(x0 + dx * i // steps), str(y0 + dy * i // steps))
-        time.sleep(0.08)
-    time.sleep(0.3)
-    xdotool('mouseup', '1')
-    time.sleep(0.8)
 
 
 def check_stored(run, what):
