@@ -224,6 +224,7 @@ TEST_F(CaptureDialogTest, OkTakesAJpegThatFfprobeOpens)
     d->BitBtn_OK->click();
     EXPECT_NE(d->result(), QDialog::Accepted);
     EXPECT_EQ(d->FileName, last);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("摄像头没有给出图片：Gate")}) << "nothing taken and nothing said";
     d->hide();
 }
 
@@ -238,6 +239,7 @@ TEST_F(CaptureDialogTest, NoCameraNoPicture)
     d->BitBtn_OK->click();
     EXPECT_NE(d->result(), QDialog::Accepted);
     EXPECT_TRUE(d->FileName.isEmpty());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("没有可用的摄像头")});
     d->hide();
 }
 
