@@ -244,9 +244,14 @@ void TKVBEditFrm::showEvent(QShowEvent *e)
         fitToLayout();
         QTimer::singleShot(0, this, &TKVBEditFrm::fitToLayout);
         // A dialog shown for the first time and never placed opens over the window it belongs
-        // to (or in the middle of the screen), not in the screen's corner.
+        // to (or in the middle of the screen), not in the screen's corner. A dialog of its own
+        // belongs to the modal window that asks for it (being shown, it is not yet modal
+        // itself), else to the active one: the active window need not come back to the asker
+        // when another dialog closed before.
         if (!m_placed && pos() == QPoint(0, 0)) {
-            QWidget *over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+            QWidget *over = parentWidget() ? parentWidget()->window() : QApplication::activeModalWidget();
+            if (!over || over == this)
+                over = QApplication::activeWindow();
             QRect area;
             if (over && over != this && over->isVisible())
                 area = over->frameGeometry();

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "access/TFrmEditEmployee.h"
+#include "foundation/OperatorMessage.h"
 #include "foundation/TFormLang.h"
 #include "foundation/TPublicFun.h"
 #include "foundation/TPublicObjectUI.h"
@@ -159,8 +160,16 @@ void TFrmCapture::OpenChosen()
 
 void TFrmCapture::BitBtn_OKClick()
 {
-    if (!VideoBase || !VideoBase->GetImageTemp())
+    if (!VideoBase || !VideoBase->GetImageTemp()) {
+        // The dialog stays open for another try; the operator is told why nothing was taken.
+        const QString name = Cbox_Type->currentIndex() >= 0 ? Cbox_Type->currentText() : QString();
+        OperatorMessage::Show(
+            OperatorMessage::Icon::Warning, OperatorMessage::Buttons::Ok, windowTitle(),
+            name.isEmpty() ? GetAppLanguage()->LanguageStr(QStringLiteral("CaptureNoCamera"), QStringLiteral("没有可用的摄像头"))
+                           : GetAppLanguage()->LanguageStr(QStringLiteral("CaptureNoPicture"),
+                                                           QStringLiteral("摄像头没有给出图片：")) + name);
         return;
+    }
     FileName = VideoBase->CapTureFile();
     VideoBase->DisConnect();
     accept();

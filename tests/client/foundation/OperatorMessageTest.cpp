@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -70,4 +71,53 @@ TEST(OperatorMessage, BoxShowsItsWholeTitleAndTextAndNeitherMinimisesNorSizes)
             }
         box->close();
     }
+}
+
+// Without a window manager (as here, offscreen) nothing frames a box: it draws its own frame and
+// a caption bar with its whole title and a close button, above its text.
+TEST(OperatorMessage, BoxWithoutWindowManagerDrawsItsFrameAndTitle)
+{
+    StyleFixture f(false);
+    const QString title = QStringLiteral("Velmora 门禁管理系统 - 控制器通讯");
+    auto box = OperatorMessage::MakeBox(OperatorMessage::Icon::Warning, OperatorMessage::Buttons::YesNo, title,
+                                        QStringLiteral("是否确认删除"));
+    box->show();
+    QApplication::processEvents();
+    const QImage shot = box->grab().toImage();
+    shot.save(QString::fromStdString(vmtest::outputFolder()) + QStringLiteral("/message-box-own-frame.png"));
+
+    auto *bar = box->findChild<QWidget *>(QStringLiteral("OwnCaption"));
+    auto *name = box->findChild<QLabel *>(QStringLiteral("OwnCaptionTitle"));
+    auto *close = box->findChild<QAbstractButton *>(QStringLiteral("OwnCaptionClose"));
+    ASSERT_TRUE(bar && name && close) << "no caption bar";
+    ASSERT_TRUE(bar->isVisible() && name->isVisible() && close->isVisible());
+    EXPECT_EQ(name->text(), title);
+    EXPECT_GE(name->width(), name->sizeHint().width()) << "the title is cut";
+    EXPECT_LE(bar->y(), 1);
+    EXPECT_EQ(bar->width(), box->width() - 2);
+    // Nothing of the box's own stands over the bar.
+    for (QWidget *w : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != bar && w->isVisible()) {
+            EXPECT_GE(w->y(), bar->geometry().bottom()) << qPrintable(w->objectName()) << " under the caption";
+        }
+
+    // The pixels: a frame line round the box, the caption's colour across its top, the title's
+    // text drawn on it.
+    const QRgb frame = box->palette().color(QPalette::Shadow).rgb(), caption = box->palette().color(QPalette::Highlight).rgb();
+    for (const QPoint &p : {QPoint(0, shot.height() / 2), QPoint(shot.width() - 1, shot.height() / 2),
+                            QPoint(shot.width() / 2, shot.height() - 1), QPoint(shot.width() / 2, 0)})
+        EXPECT_EQ(shot.pixel(p), frame) << p.x() << "," << p.y();
+    EXPECT_EQ(shot.pixel(bar->x() + 2, bar->y() + 2), caption);
+    const QRect titleAt(name->mapTo(box.get(), QPoint(0, 0)), name->size());
+    int inked = 0;
+    for (int y = titleAt.top(); y <= titleAt.bottom(); ++y)
+        for (int x = titleAt.left(); x <= titleAt.right(); ++x)
+            inked += shot.pixel(x, y) != caption;
+    EXPECT_GT(inked, 100) << "the title's text is drawn";
+
+    // Its close answers as the box's escape: No.
+    close->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->result(), QMessageBox::No);
 }

@@ -17,7 +17,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFormLayout>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -162,6 +165,40 @@ TEST_F(StyleEditorLookTest, RightClickOnTheTestAreaOpensTheTestMenu)
     QApplication::sendEvent(e->MenuTestArea, &left);
     Settle();
     EXPECT_FALSE(e->TestMenu->isVisible());
+}
+
+// The shipped set's publisher lines stand in the rows whose captions name them: a row's title
+// field, when the set fills it, says what the row's caption says.
+TEST_F(StyleEditorLookTest, ShippedPublisherTitlesMatchTheirRows)
+{
+    const QString set = f.Path(QStringLiteral("Config/Stype/Stype0"));
+    QDir().mkpath(set);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(vmtest::sourcePath("client/stype/Stype0/Stype.ini")),
+                            set + QStringLiteral("/Stype.ini")));
+    IniFile list(f.Path(QStringLiteral("Config/Stype/StypeConfig.ini")));
+    list.WriteInteger(QStringLiteral("DefaultSType"), QStringLiteral("DefaultSType"), 0);
+    list.WriteString(QStringLiteral("Stype"), QStringLiteral("0"), QStringLiteral("Default"));
+    FreeAllStype();
+    TFrmStypeConfig *e = Open();
+    QWidget *cap1 = e->findChild<QWidget *>(QStringLiteral("Published_Cap1"));
+    ASSERT_TRUE(cap1);
+    for (int t = 0; t < e->PageControl1->count(); ++t)
+        if (e->PageControl1->widget(t)->isAncestorOf(cap1))
+            e->PageControl1->setCurrentIndex(t);
+    Settle();
+    int filled = 0;
+    for (int i = 1; i <= 8; ++i) {
+        auto *label = e->findChild<QLabel *>(QStringLiteral("Label_Published%1").arg(i));
+        auto *cap = e->findChild<QLineEdit *>(QStringLiteral("Published_Cap%1").arg(i));
+        ASSERT_TRUE(label && cap) << i;
+        ASSERT_TRUE(cap->isVisible()) << i;
+        if (cap->text().trimmed().isEmpty())
+            continue;
+        ++filled;
+        EXPECT_EQ(cap->text().trimmed().toStdString(), label->text().toStdString()) << "row " << i;
+    }
+    EXPECT_GT(filled, 0) << "the shipped set names its publisher";
+    e->grab().save(Out(QStringLiteral("style-editor-publisher.png")));
 }
 
 TEST(ColourChooserTest, NamesItsColoursAndTakesACustomOne)

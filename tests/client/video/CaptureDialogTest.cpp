@@ -13,8 +13,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QTimer>
 
 #include <dlfcn.h>
+#include <functional>
+#include <memory>
 #include <iostream>
 
 #include "FakeMorvane.h"
@@ -22,6 +26,7 @@
 #include "foundation/DateTimeValue.h"
 #include "foundation/OperatorMessage.h"
 #include "foundation/TConfig.h"
+#include "access/TFrmEditEmployee.h"
 #include "video/TAllVideoDev.h"
 #include "video/TFrmCapture.h"
 #include "video/TMapBVideo.h"
@@ -140,6 +145,61 @@ TEST_F(CaptureDialogTest, ShowingConnectsTheCameraChosenLastAndKeepsItsDevice)
     d2->hide();
 }
 
+// The second instance as the employee dialog's "抓拍2..." shows it, after the first took a
+// picture of the same camera: it opens over the window it was asked from, and its 停止, 连接 and
+// 抓拍 act on its camera.
+TEST_F(CaptureDialogTest, SecondInstanceOpensOverItsOwnerAndWorks)
+{
+    QImage img(160, 120, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    const QString source = folder.Path(QStringLiteral("shot2.jpg"));
+    ASSERT_TRUE(img.save(source, "JPG"));
+    fake->SnapFrom = source.toStdString();
+    RegisterCaptureDialogs();
+    // The asking window is modal, as the employee dialog is.
+    QWidget owner;
+    owner.setWindowModality(Qt::ApplicationModal);
+    owner.setGeometry(300, 150, 420, 360);
+    owner.show();
+    QApplication::processEvents();
+
+    const struct
+    {
+        int which;
+        const char *picture;
+    } cases[] = {{0, "capture-dialog-1.png"}, {1, "capture-dialog-2.png"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.which);
+        TFrmCapture *d = c.which == 1 ? GetFrmCapture2() : GetFrmCapture();
+        bool looked = false;
+        // Looked at once the show has been handled: the camera's connect lets pending events
+        // through, so a zero timer would run inside the show.
+        QTimer::singleShot(200, d, [&] {
+            looked = true;
+            // Whatever fails below, the dialog closes and the modal loop ends.
+            const std::unique_ptr<void, std::function<void(void *)>> closing(d, [d](void *) {
+                if (d->isVisible())
+                    d->reject();
+            });
+            const QPoint centre = d->frameGeometry().center(), want = owner.frameGeometry().center();
+            EXPECT_LE((centre - want).manhattanLength(), 4)
+                << "at " << d->x() << "," << d->y() << ", not over its owner";
+            ASSERT_TRUE(d->VideoBase);
+            EXPECT_TRUE(d->VideoBase->Connected()) << "showing connects";
+            d->ButtonStopTest->click();
+            EXPECT_FALSE(d->VideoBase->Connected()) << "停止 does nothing";
+            d->BT_Test->click();
+            EXPECT_TRUE(d->VideoBase->Connected()) << "连接 does nothing";
+            save(d, c.picture);
+            d->BitBtn_OK->click();
+        });
+        const QString file = TFrmEditEmployee::CameraCapture(c.which);
+        EXPECT_TRUE(looked);
+        ASSERT_FALSE(file.isEmpty()) << "抓拍 took no picture";
+        EXPECT_EQ(vmtest::ProbeSize(file), QStringLiteral("mjpeg,160,120"));
+    }
+}
+
 TEST_F(CaptureDialogTest, OkTakesAJpegThatFfprobeOpens)
 {
     QImage img(160, 120, QImage::Format_RGB32);
@@ -164,6 +224,7 @@ TEST_F(CaptureDialogTest, OkTakesAJpegThatFfprobeOpens)
     d->BitBtn_OK->click();
     EXPECT_NE(d->result(), QDialog::Accepted);
     EXPECT_EQ(d->FileName, last);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("摄像头没有给出图片：Gate")}) << "nothing taken and nothing said";
     d->hide();
 }
 
@@ -178,6 +239,7 @@ TEST_F(CaptureDialogTest, NoCameraNoPicture)
     d->BitBtn_OK->click();
     EXPECT_NE(d->result(), QDialog::Accepted);
     EXPECT_TRUE(d->FileName.isEmpty());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("没有可用的摄像头")});
     d->hide();
 }
 

@@ -15,7 +15,7 @@ states read with python3-xlib.
    the main window maximised; each time the map is a window of its own its frame and caption are
    on the screen, also after it was left above and left of the screen.
 4. (wm) A message box carries only the window manager's close, no minimise or maximise, and is
-   wide enough for its title.
+   wide enough for its title; (bare) it draws its own frame and a caption with its title.
 """
 import os
 import shutil
@@ -202,6 +202,29 @@ def f11_round(p, main, folder, outdir, name):
         time.sleep(0.8)
 
 
+def own_frame_box(box):
+    """Without a window manager nothing frames the box: it draws its own frame line and a caption
+    band with its title across its top."""
+    w, h, raw = xr.grab(box, os.path.join(xr.OUTDIR, 'windows-bare-message.png'))
+
+    def px(x, y):
+        i = (y * w + x) * 3
+        return tuple(raw[i:i + 3])
+    body, edge = px(4, h // 2), px(0, h // 2)
+    if edge == body:
+        fail('the message box has no frame: its edge %s is its body %s' % (edge, body))
+    band = px(4, 3)
+    if band == body:
+        fail('the message box has no caption: its top %s is its body %s' % (band, body))
+    # The title's text is drawn on the band: some of its pixels differ from the band's colour.
+    inked = sum(1 for y in range(2, 18) for x in range(4, w // 2) if px(x, y) != band)
+    if inked < 60:
+        fail('the message box\'s caption shows no title (%d pixels of text)' % inked)
+    xdotool('windowfocus', '--sync', str(box))
+    xdotool('key', 'Return')
+    time.sleep(0.5)
+
+
 def message_box(p, main, wm):
     """Locked, "选项" answers with a message box: the window manager's close only, wide enough
     for its title."""
@@ -212,6 +235,9 @@ def message_box(p, main, wm):
         fail('a locked client\'s "选项" shows no message')
     box = boxes[0]
     time.sleep(0.5)
+    if not wm:
+        own_frame_box(box)
+        return
     # The buttons the box asks the window manager for (Motif hints: flags, functions,
     # decorations); openbox then leaves out the title bar's minimise and maximise.
     motif = window_property(box, '_MOTIF_WM_HINTS') or [0, 0, 1]
@@ -259,8 +285,7 @@ def main():
             xdotool('windowfocus', '--sync', str(main_w))
 
             caption_states(p, main_w, folder, wm)
-            if wm:
-                message_box(p, main_w, wm)
+            message_box(p, main_w, wm)
             edges_size(main_w, 'main window', outward=False)
             unlock(p, main_w)
             dlg = options_dialog(p, main_w)
