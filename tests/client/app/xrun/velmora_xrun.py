@@ -83,7 +83,17 @@ def fail(msg):
     sys.exit(1)
 
 
+def _pointer_at(x, y):
+    out = subprocess.run(['xdotool', 'getmouselocation', '--shell'], capture_output=True, text=True).stdout
+    g = dict(line.split('=') for line in out.splitlines() if '=' in line)
+    return g.get('X') == x and g.get('Y') == y
+
+
 def xdotool(*args, check=True):
+    # "mousemove --sync" waits for the pointer to move: to where it already stands it waits
+    # xdotool's own 15 s before giving up, so that move is made without the wait.
+    if args[:2] == ('mousemove', '--sync') and len(args) == 4 and _pointer_at(args[2], args[3]):
+        return ''
     r = subprocess.run(['xdotool', *args], capture_output=True, text=True)
     if check and r.returncode != 0:
         fail('xdotool %s: %s' % (' '.join(args), r.stderr.strip()))
