@@ -47,7 +47,8 @@ def still_ok(result, what, exe):
     print('  %s: %d answers, longest stand-still %.0f ms (%.0f ms less %.0f ms waiting for a processor)'
           % (what, result['answers'], result['own_ms'], result['gap_ms'], result['machine_ms']), flush=True)
     if result['gaps']:
-        print('  gaps over 100 ms (from, length in s): %s' % result['gaps'][:20], flush=True)
+        print('  gaps over 100 ms (from and length in s, the window thread\'s kernel states, the pinger\'s '
+              'longest pause in ms): %s' % result['gaps'][:20], flush=True)
     if result['answers'] == 0:
         fail('the window never answered during %s' % what)
     limit = STILL_LIMIT_MS * xr.slowdown(exe) + PING_SLACK_MS
@@ -126,13 +127,17 @@ def close_console(p, main, what, limit=None):
 def start_console(prog, env):
     p = xr.start(prog, env)
     login_as(p.pid, 'admin', 'admin')
-    end = time.time() + 240
-    while time.time() < end and not main_window(p.pid):
-        time.sleep(0.3)
-    if not main_window(p.pid):
+    # The window found is the one returned: a second search, made only to return it, once came
+    # back empty a moment after the first had found it (the login dialog going meanwhile).
+    end, main = time.time() + 240, None
+    while time.time() < end and not main:
+        main = main_window(p.pid)
+        if not main:
+            time.sleep(0.3)
+    if not main:
         fail('no main window after the login')
     time.sleep(2)
-    return p, main_window(p.pid)
+    return p, main
 
 
 def main_window(pid):
@@ -264,6 +269,11 @@ def running_held(prog, env, folder, display):
         pinger.close()
         cam.grab_rect(0, 0, 1280, 1024, os.path.join(xr.OUTDIR, 'running-held.png'))
         still_ok(result, 'the unlock and the retries on the held file', prog)
+        # The in-use notice (the data file's whole path in it) is cut to the status bar's room:
+        # the window keeps to the screen, its caption's close with it.
+        x, _, w, _ = geometry(main)
+        if x + w > 1280:
+            fail('the in-use notice widened the window past the screen\'s edge (%d px from %d)' % (w, x))
         with sqlite3.connect(path, timeout=0.2) as db:
             logins_held = db.execute("select count(*) from TLog").fetchone()[0]
         held.release()
