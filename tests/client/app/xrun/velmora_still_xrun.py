@@ -3,7 +3,7 @@
 real X display, driven by xdotool; the stand-still is seen from outside by the window manager's
 ping (xping.py): the window answers from its event loop or not at all.
 
-  velmora_still_xrun.py VELMORA OUTDIR SCENARIO
+  velmora_still_xrun.py VELMORA OUTDIR SCENARIO [SLOWSYNC]
 
 login    Another program (the sqlite3 shell, BEGIN EXCLUSIVE) holds the data file for writing at
          the login: from the OK until the box that says so, the login dialog answers; once the
@@ -11,6 +11,8 @@ login    Another program (the sqlite3 shell, BEGIN EXCLUSIVE) holds the data fil
 running  The file is held so while the console runs: the login of an unlock (its log entry is
          refused) and the retries after it leave the main window answering; once let go, the
          entry reaches table TLog.
+slowdisk As running, on a disk slow to sync: SLOWSYNC (slowsync.c) loaded into the console makes
+         each of its syncs 300 ms longer; the window's thread syncs nothing while it answers.
 close    A PostgreSQL server (a private one, scripts/pgcluster) that takes connections and never
          answers (every process of it halted) at the close: the windows answer all through the
          shut-down and the console ends within 5 s.
@@ -330,6 +332,16 @@ def close_hung(prog, env, folder, display):
     print('velmora still X run (close): the windows answered through the shut-down on the hung server')
 
 
+def slow_disk(prog, env, folder, display):
+    shim = sys.argv[4] if len(sys.argv) > 4 else ''
+    if not os.path.isfile(shim):
+        fail('slowdisk needs the slow-sync library (the test passes it): %r' % shim)
+    env = dict(env, LD_PRELOAD=shim, VM_SLOW_SYNC_MS='300',
+               # A sanitizer's runtime asks to come first among the preloaded libraries.
+               ASAN_OPTIONS=(os.environ.get('ASAN_OPTIONS', '') + ':verify_asan_link_order=0').lstrip(':'))
+    running_held(prog, env, folder, display)
+
+
 def main():
     exe, outdir, scenario = sys.argv[1:4]
     xr.OUTDIR, xr.ENGINE = outdir, 'pg' if scenario == 'close' else 'sqlite'
@@ -343,7 +355,8 @@ def main():
     folder, runtime, prog, env = xr.private_copy(exe, display, 'still')
     os.environ['DISPLAY'] = display
     try:
-        {'login': login_held, 'running': running_held, 'close': close_hung}[scenario](prog, env, folder, display)
+        {'login': login_held, 'running': running_held, 'close': close_hung,
+         'slowdisk': slow_disk}[scenario](prog, env, folder, display)
     finally:
         xr.stop_all()
         shutil.rmtree(folder, ignore_errors=True)
