@@ -128,11 +128,13 @@ TFrmLiveEventMain::TFrmLiveEventMain(QWidget *parent) : TFrmBaseMain(parent)
     status->setContentsMargins(4, 1, 4, 1);
     ClockStatus = Make<QLabel>(StatusBar, "ClockStatus");
     GlyphStatusLgin = Make<QLabel>(StatusBar, "GlyphStatusLgin");
-    FieldStatusLogin = Make<QLabel>(StatusBar, "FieldStatusLogin");
+    // The fields with texts of any length (the operator's name, the notices) are cut to the
+    // bar's room: a long notice never widens the window past the screen.
+    FieldStatusLogin = Make<TStatusText>(StatusBar, "FieldStatusLogin");
     FieldStatusLoginStatus = Make<QLabel>(StatusBar, "FieldStatusLoginStatus");
     GlyphStatus1 = Make<QLabel>(StatusBar, "GlyphStatus1");
-    VersionInfoStatus1 = Make<QLabel>(StatusBar, "VersionInfoStatus1");
-    FieldStatusSel = Make<QLabel>(StatusBar, "FieldStatusSel");
+    VersionInfoStatus1 = Make<TStatusText>(StatusBar, "VersionInfoStatus1");
+    FieldStatusSel = Make<TStatusText>(StatusBar, "FieldStatusSel");
     FieldStatusVer = Make<QLabel>(StatusBar, "FieldStatusVer");
     // The status fields show what the program sets as it runs, never a stored caption.
     for (QLabel *field : {ClockStatus, GlyphStatusLgin, FieldStatusLogin, FieldStatusLoginStatus, GlyphStatus1,

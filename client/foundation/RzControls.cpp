@@ -1,6 +1,8 @@
 #include "foundation/RzControls.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <QAction>
 #include <QColorDialog>
@@ -226,6 +228,50 @@ void TRzSeparator::paintEvent(QPaintEvent *)
         g.setColorAt(1, base);
     }
     p.fillRect(rect(), g);
+}
+
+TStatusText::TStatusText(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+QSize TStatusText::minimumSizeHint() const
+{
+    // Room for the "…" alone: the bar's layout never asks the window for the whole text.
+    const QMargins m = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(QChar(0x2026)) + m.left() + m.right(),
+                 QLabel::minimumSizeHint().height());
+}
+
+bool TStatusText::Elided() const
+{
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+void TStatusText::paintEvent(QPaintEvent *e)
+{
+    if (!Elided()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect room = contentsRect();
+    style()->drawItemText(&p, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                          foregroundRole());
+}
+
+bool TStatusText::event(QEvent *e)
+{
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (Elided())
+            QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(e);
 }
 
 TRzStatusBar::TRzStatusBar(QWidget *parent) : QWidget(parent)

@@ -130,6 +130,23 @@ protected:
     void paintEvent(QPaintEvent *) override;
 };
 
+// A text field of a status bar: a text longer than the room the bar gives it never widens the
+// window; it is cut with "…" and shown whole in the field's tooltip.
+class TStatusText : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TStatusText(QWidget *parent = nullptr);
+
+    QSize minimumSizeHint() const override;
+    // Whether the text is wider than the field's room (and shown cut).
+    bool Elided() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
+};
+
 // Bar styles as stored: 0 standard, 1 LED segments, 2 gradient.
 class TRzProgressBar : public QWidget
 {

@@ -20,14 +20,98 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <utility>
+
+// The thread that saves the write-backs, each batch of them in one save of the file (started with
+// the first). It writes
+// through an IniFile of its own, which reloads the file under the folder's lock before each
+// save: what the window's thread or another program wrote meanwhile is kept.
+struct TFormLang::RWriter
+{
+    struct RItem
+    {
+        QString Path, Section, Key, Value;
+    };
+    std::mutex Lock;
+    std::condition_variable Wake, Idle;
+    std::vector<RItem> Queue;
+    bool Busy = false, Stop = false;
+    std::thread Thread;
+
+    RWriter() : Thread([this] { run(); }) {}
+    ~RWriter()
+    {
+        {
+            std::lock_guard<std::mutex> l(Lock);
+            Stop = true;
+        }
+        Wake.notify_all();
+        Thread.join(); // after the last queued save
+    }
+    void Add(RItem Item)
+    {
+        {
+            std::lock_guard<std::mutex> l(Lock);
+            Queue.push_back(std::move(Item));
+        }
+        Wake.notify_all();
+    }
+    void Flush()
+    {
+        std::unique_lock<std::mutex> l(Lock);
+        Idle.wait(l, [this] { return Queue.empty() && !Busy; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> l(Lock);
+        for (;;) {
+            Wake.wait(l, [this] { return Stop || !Queue.empty(); });
+            if (Queue.empty())
+                return;
+            std::vector<RItem> items = std::exchange(Queue, {});
+            Busy = true;
+            l.unlock();
+            for (size_t i = 0; i < items.size();) {
+                IniFile file(items[i].Path);
+                IniFile::Batch batch(file);
+                const QString path = items[i].Path;
+                // Only a key still missing: a text written meanwhile (by an operator or another
+                // program) is never overwritten by the default.
+                for (; i < items.size() && items[i].Path == path; ++i) {
+                    if (!file.ValueExists(items[i].Section, items[i].Key))
+                        file.WriteString(items[i].Section, items[i].Key, items[i].Value);
+                }
+            }
+            l.lock();
+            Busy = false;
+            Idle.notify_all();
+        }
+    }
+};
 
 TFormLang::TFormLang(const QString &name) : FFileName(name.isEmpty() ? QStringLiteral("FormLanguage") : name)
 {
 }
 
 TFormLang::~TFormLang() = default;
+
+void TFormLang::writeBack(const QString &section, const QString &key, const QString &value)
+{
+    if (!FWriter)
+        FWriter = std::make_unique<RWriter>();
+    FWriter->Add({FPath, section, key, value});
+}
+
+void TFormLang::FlushWrites()
+{
+    if (FWriter)
+        FWriter->Flush();
+}
 
 void TFormLang::open()
 {
@@ -39,6 +123,7 @@ void TFormLang::open()
     QString reason, kept;
     const bool damaged = DamagedFile::SetAsideIfNotText(path, reason, kept);
     FSaveInifiles = std::make_unique<IniFile>(path);
+    FPath = path;
     if (damaged)
         DamagedFile::Tell(
             path,
@@ -122,7 +207,7 @@ QString TFormLang::LanguageStr(const QString &key, const QString &def)
     const QString marker = QString::fromLatin1(MissingMarker);
     QString value = FSaveInifiles->ReadString(FFileName, key, marker);
     if (value == marker) {
-        FSaveInifiles->WriteString(FFileName, key, def);
+        writeBack(FFileName, key, def);
         value = def;
     }
     FPairs.append(TConfigPair{FFileName, key, value});
@@ -149,7 +234,7 @@ void TFormLang::writeCaption(const QString &section, const QString &key, const Q
     const QString t = caption.trimmed();
     if (t.isEmpty() || t == QLatin1String("-") || !FSaveInifiles)
         return;
-    FSaveInifiles->WriteString(section, key, caption);
+    writeBack(section, key, caption);
 }
 
 QString TFormLang::GetStr(const QString &section, const QString &name, const QString &def)

@@ -17,7 +17,9 @@ class QWidget;
 // One language file of the active language: "Application" (general texts, with the built-in
 // table of keys and default texts) or "FormLanguage" (captions of forms and their components).
 // A key the file lacks is written back with its default text when first asked for, so a new
-// language's files fill themselves with every key the program uses.
+// language's files fill themselves with every key the program uses. The write-backs are saved
+// on a thread of the store's own: asking for a text never waits for the disk (a save syncs
+// the file) nor for another program writing the language folder.
 class TFormLang
 {
 public:
@@ -63,6 +65,8 @@ public:
     void refreshX();
 
     QString LanguageStr(const QString &key, const QString &def);
+    // Waits until every write-back asked for so far is in the file (the store's end does too).
+    void FlushWrites();
     QString LangStr(const QString &key, const QString &def) { return LanguageStr(key, def); }
     QString GetLanguage(const QString &key, const QString &def) { return LanguageStr(key, def); }
     // The built-in pair of that number. A pair without a key (and a number outside the table)
@@ -111,8 +115,14 @@ private:
     void reviseOldDefaults();
     void writeCaption(const QString &section, const QString &key, const QString &caption);
 
+    // Queues one key for the writer thread (the file as open now).
+    void writeBack(const QString &section, const QString &key, const QString &value);
+
+    struct RWriter;
     QString FFileName;
     std::unique_ptr<IniFile> FSaveInifiles;
+    QString FPath; // the file FSaveInifiles reads
+    std::unique_ptr<RWriter> FWriter;
     QList<TConfigPair> FPairs;
 };
 

@@ -23,7 +23,9 @@
 #include "mapui/TFrmMapMain.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QTabBar>
 #include <QTest>
 #include <QRegularExpression>
@@ -193,6 +195,56 @@ TEST_F(MainWindowTest, TheStatusBarsRunTimeTextsStayOutOfTheLanguageFile)
     // The caption of a control that is no run-time text is still kept there.
     EXPECT_NE(ini.ReadString(QStringLiteral("TFrmLiveEventMain"), QStringLiteral("Action_Lock"), QStringLiteral("<none>")),
               QStringLiteral("<none>"));
+}
+
+// A status text longer than the bar's room (the in-use notice names the data file by its whole
+// path) never widens the window, which would push its caption's close past the screen's edge:
+// the window keeps its width and its least width, the field keeps the whole text and shows it
+// whole in its tooltip.
+TEST_F(MainWindowTest, ALongStatusTextNeverWidensTheWindow)
+{
+    const QString notice =
+        QStringLiteral("数据库文件 %1 正被另一个程序使用（已锁定），现在无法写入。请关闭使用它的程序（或等它完成）；"
+                       "没有保存的内容请稍后再保存一次，操作日志会自动补写。")
+            .arg(QStringLiteral("/tmp/velmora-display.zl0NfD/tmp/velmora-still-x9fgv7vc/") + QString(60, u'd') +
+                 QStringLiteral("/VQData.mdb"));
+    TFrmLiveEventMain w;
+    w.resize(1000, 600);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Case
+    {
+        const char *what;
+        QLabel *field;
+        std::function<void(const QString &)> set;
+    };
+    const Case cases[] = {
+        {"notice", w.VersionInfoStatus1, [&w](const QString &t) { w.ShowMessage(t); }},
+        {"second notice", w.FieldStatusSel, [&w](const QString &t) { w.ShowMessage2(t); }},
+        {"operator", w.FieldStatusLogin, [&w](const QString &t) { w.FieldStatusLogin->setText(t); }},
+    };
+    for (const Case &c : cases) {
+        c.set(notice);
+        QApplication::processEvents();
+        EXPECT_EQ(w.width(), 1000) << c.what;
+        EXPECT_LE(w.minimumWidth(), 1000) << c.what;
+        EXPECT_LE(w.minimumSizeHint().width(), 1000) << c.what;
+        EXPECT_LE(c.field->geometry().right(), w.StatusBar->width()) << c.what;
+        EXPECT_EQ(c.field->text(), notice) << c.what;
+        QHelpEvent tip(QEvent::ToolTip, c.field->rect().center(), c.field->mapToGlobal(c.field->rect().center()));
+        QApplication::sendEvent(c.field, &tip);
+        EXPECT_TRUE(QToolTip::isVisible()) << c.what;
+        EXPECT_EQ(QToolTip::text(), notice) << c.what;
+        QToolTip::hideText();
+        c.set(QString());
+    }
+    // A text that fits is shown as it is, with no tooltip.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    w.ShowMessage(QStringLiteral("数据库文件已可以写入。"));
+    QApplication::processEvents();
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), w.VersionInfoStatus1->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w.VersionInfoStatus1, &tip);
+    EXPECT_FALSE(QToolTip::isVisible()) << qPrintable(QToolTip::text());
 }
 
 TEST_F(MainWindowTest, UnlockAsAnotherOperatorMakesThemTheLoggedInOperator)

@@ -23,7 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 class TFrmLangProbe : public QWidget
 {
@@ -93,6 +98,7 @@ TEST_F(LangTest, RefreshWritesEveryBuiltInKeyOnceAndTheFirstPairWins)
 {
     TFormLang *app = GetAppLanguage();
     app->refresh();
+    app->FlushWrites(); // the write-backs are saved on the store's own thread
     std::set<QString> expected;
     for (const auto &p : TFormLang::BuiltIn)
         if (*p.Key)
@@ -209,6 +215,7 @@ TEST_F(LangTest, OldDefaultsInAnExistingFileAreCorrectedOnce)
     IniFile ini(appIni());
     for (const auto &c : after) {
         EXPECT_EQ(GetAppLanguage()->LanguageStr(c.key, "?"), QString::fromUtf8(c.text)) << c.key;
+        GetAppLanguage()->FlushWrites();
         EXPECT_EQ(ini.ReadString("Application", c.key, "?"), QString::fromUtf8(c.text)) << c.key;
     }
 
@@ -235,6 +242,7 @@ TEST_F(LangTest, MissingKeyGivesItsDefaultAtOnceInEveryLanguageSoNoTextShowsBlan
     // Not in the file: written with its default, and the default is given at once.
     EXPECT_EQ(app->LanguageStr("StartForm0", QStringLiteral("设备管理")), QStringLiteral("设备管理"));
     EXPECT_EQ(app->LanguageStr("StartForm0", "other"), QStringLiteral("设备管理"));
+    app->FlushWrites();
     IniFile ini(appIni(2));
     EXPECT_EQ(ini.ReadString("Application", "StartForm0", ""), QStringLiteral("设备管理"));
 }
@@ -246,6 +254,7 @@ TEST_F(LangTest, EmptyKeyLeavesTheCallersTextAndWritesNothing)
     EXPECT_EQ(app->GetLanguageStr(491, "kept"), "kept");
     EXPECT_EQ(app->GetLanguageStr(55, "unused"), "unused");
     EXPECT_EQ(app->GetLanguageStr(504, "outside"), "outside");
+    app->FlushWrites();
     EXPECT_FALSE(QFile::exists(appIni()));
 }
 
@@ -256,12 +265,59 @@ TEST_F(LangTest, ATranslationWhoseKeyDiffersInCaseIsKept)
     app->refresh();
     EXPECT_EQ(app->GetLanguageStr(126), "Ethernet");
     EXPECT_EQ(app->LanguageStr("RSI_STR5", "默认"), "Duplicate!");
+    app->FlushWrites();
     IniFile ini(appIni());
     EXPECT_EQ(ini.ReadString("Application", "TCPIP", ""), "Ethernet");
     const QStringList keys = ini.ReadSection("Application");
     EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
                             [](const QString &k) { return k.compare("TCPIP", Qt::CaseInsensitive) == 0; }),
               1);
+}
+
+// Asking for a text never waits for its write-back: while another writer holds the language
+// folder (another console saving its settings there; a disk slow to sync is the same wait), the
+// default comes at once, and the key is in the file once the folder is free again. A text
+// written meanwhile is never overwritten by the default.
+TEST_F(LangTest, AMissingTextComesAtOnceWhileTheLanguageFolderIsHeld)
+{
+    TFormLang *app = GetAppLanguage();
+    app->refreshX();
+    std::mutex m;
+    std::condition_variable cv;
+    bool holding = false, letGo = false;
+    std::atomic<bool> released{false};
+    std::thread holder([&] {
+        IniFile other(dir.path() + QStringLiteral("/Language/Language0/Other.ini"));
+        {
+            IniFile::Batch batch(other); // the folder's lock, held
+            std::unique_lock<std::mutex> l(m);
+            holding = true;
+            cv.notify_all();
+            // Let go when told, or after 10 s at the most: a store that waits for the folder
+            // gets its text only then.
+            cv.wait_for(l, std::chrono::seconds(10), [&] { return letGo; });
+            // The other writer's own text for a key the store is about to write back.
+            IniFile(appIni()).WriteString("Application", "Translated", QStringLiteral("已翻译"));
+            released = true;
+        }
+    });
+    {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return holding; });
+    }
+    EXPECT_EQ(app->LanguageStr("HeldFolder", QStringLiteral("文件夹被占用")), QStringLiteral("文件夹被占用"));
+    EXPECT_EQ(app->LanguageStr("Translated", QStringLiteral("默认")), QStringLiteral("默认"));
+    EXPECT_FALSE(released) << "the text waited for the language folder";
+    {
+        std::lock_guard<std::mutex> l(m);
+        letGo = true;
+    }
+    cv.notify_all();
+    holder.join();
+    app->FlushWrites();
+    IniFile ini(appIni());
+    EXPECT_EQ(ini.ReadString("Application", "HeldFolder", ""), QStringLiteral("文件夹被占用"));
+    EXPECT_EQ(ini.ReadString("Application", "Translated", ""), QStringLiteral("已翻译"));
 }
 
 TEST_F(LangTest, LanguageList)
@@ -330,6 +386,7 @@ TEST_F(LangTest, CaptionsLoadAndMissingOnesAreWrittenBack)
         TFrmLangProbe form;
         forms->LoadCaption(&form);
     }
+    forms->FlushWrites();
     const QString file = dir.path() + "/Language/Language0/FormLanguage.ini";
     IniFile ini(file);
     EXPECT_EQ(ini.ReadSection("TFrmLangProbe"),
@@ -349,6 +406,7 @@ TEST_F(LangTest, CaptionsLoadAndMissingOnesAreWrittenBack)
 
     EXPECT_EQ(forms->GetStr("TFrmX", "lbl", "-"), "-");
     EXPECT_EQ(forms->GetStr("TFrmX", "lbl2", "Text"), "Text");
+    forms->FlushWrites();
     EXPECT_EQ(ini.ReadSection("TFrmX"), QStringList({"lbl2"}));
 }
 

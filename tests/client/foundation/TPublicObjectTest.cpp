@@ -194,6 +194,7 @@ TEST_F(PublicObjectTest, SexTextsComeFromTheirOwnKeys)
     GetAppLanguage()->refreshX();
     EXPECT_EQ(GetPublicObject()->GetSex(false), QStringLiteral("男"));
     EXPECT_EQ(GetPublicObject()->GetSex(true), QStringLiteral("女"));
+    GetAppLanguage()->FlushWrites(); // the write-backs are saved on the store's own thread
     const QString app = GetLangType()->LanguagePath() + QStringLiteral("/Application.ini");
     EXPECT_EQ(IniFile(app).ReadString("Application", "Sex1", ""), QStringLiteral("女"));
 
@@ -226,6 +227,7 @@ TEST_F(PublicObjectTest, ResultCodesShownToTheOperator)
     EXPECT_EQ(shown[0].text, QStringLiteral("有相同的数据存在！请检查重新输入！"));
     EXPECT_EQ(shown[0].icon, OperatorMessage::Icon::Error);
     EXPECT_EQ(shown[0].caption, "Velmora");
+    GetAppLanguage()->FlushWrites();
     IniFile lang(dir.path() + "/Language/Language0/Application.ini");
     EXPECT_EQ(lang.ReadString("Application", "RSI_STR5", ""),
               QStringLiteral("有相同的数据存在！请检查重新输入！"));

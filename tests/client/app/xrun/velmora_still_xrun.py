@@ -3,7 +3,7 @@
 real X display, driven by xdotool; the stand-still is seen from outside by the window manager's
 ping (xping.py): the window answers from its event loop or not at all.
 
-  velmora_still_xrun.py VELMORA OUTDIR SCENARIO
+  velmora_still_xrun.py VELMORA OUTDIR SCENARIO [SLOWSYNC]
 
 login    Another program (the sqlite3 shell, BEGIN EXCLUSIVE) holds the data file for writing at
          the login: from the OK until the box that says so, the login dialog answers; once the
@@ -11,6 +11,8 @@ login    Another program (the sqlite3 shell, BEGIN EXCLUSIVE) holds the data fil
 running  The file is held so while the console runs: the login of an unlock (its log entry is
          refused) and the retries after it leave the main window answering; once let go, the
          entry reaches table TLog.
+slowdisk As running, on a disk slow to sync: SLOWSYNC (slowsync.c) loaded into the console makes
+         each of its syncs 300 ms longer; the window's thread syncs nothing while it answers.
 close    A PostgreSQL server (a private one, scripts/pgcluster) that takes connections and never
          answers (every process of it halted) at the close: the windows answer all through the
          shut-down and the console ends within 5 s.
@@ -47,7 +49,8 @@ def still_ok(result, what, exe):
     print('  %s: %d answers, longest stand-still %.0f ms (%.0f ms less %.0f ms waiting for a processor)'
           % (what, result['answers'], result['own_ms'], result['gap_ms'], result['machine_ms']), flush=True)
     if result['gaps']:
-        print('  gaps over 100 ms (from, length in s): %s' % result['gaps'][:20], flush=True)
+        print('  gaps over 100 ms (from and length in s, the window thread\'s kernel states, the pinger\'s '
+              'longest pause in ms): %s' % result['gaps'][:20], flush=True)
     if result['answers'] == 0:
         fail('the window never answered during %s' % what)
     limit = STILL_LIMIT_MS * xr.slowdown(exe) + PING_SLACK_MS
@@ -126,13 +129,17 @@ def close_console(p, main, what, limit=None):
 def start_console(prog, env):
     p = xr.start(prog, env)
     login_as(p.pid, 'admin', 'admin')
-    end = time.time() + 240
-    while time.time() < end and not main_window(p.pid):
-        time.sleep(0.3)
-    if not main_window(p.pid):
+    # The window found is the one returned: a second search, made only to return it, once came
+    # back empty a moment after the first had found it (the login dialog going meanwhile).
+    end, main = time.time() + 240, None
+    while time.time() < end and not main:
+        main = main_window(p.pid)
+        if not main:
+            time.sleep(0.3)
+    if not main:
         fail('no main window after the login')
     time.sleep(2)
-    return p, main_window(p.pid)
+    return p, main
 
 
 def main_window(pid):
@@ -264,6 +271,11 @@ def running_held(prog, env, folder, display):
         pinger.close()
         cam.grab_rect(0, 0, 1280, 1024, os.path.join(xr.OUTDIR, 'running-held.png'))
         still_ok(result, 'the unlock and the retries on the held file', prog)
+        # The in-use notice (the data file's whole path in it) is cut to the status bar's room:
+        # the window keeps to the screen, its caption's close with it.
+        x, _, w, _ = geometry(main)
+        if x + w > 1280:
+            fail('the in-use notice widened the window past the screen\'s edge (%d px from %d)' % (w, x))
         with sqlite3.connect(path, timeout=0.2) as db:
             logins_held = db.execute("select count(*) from TLog").fetchone()[0]
         held.release()
@@ -320,6 +332,16 @@ def close_hung(prog, env, folder, display):
     print('velmora still X run (close): the windows answered through the shut-down on the hung server')
 
 
+def slow_disk(prog, env, folder, display):
+    shim = sys.argv[4] if len(sys.argv) > 4 else ''
+    if not os.path.isfile(shim):
+        fail('slowdisk needs the slow-sync library (the test passes it): %r' % shim)
+    env = dict(env, LD_PRELOAD=shim, VM_SLOW_SYNC_MS='300',
+               # A sanitizer's runtime asks to come first among the preloaded libraries.
+               ASAN_OPTIONS=(os.environ.get('ASAN_OPTIONS', '') + ':verify_asan_link_order=0').lstrip(':'))
+    running_held(prog, env, folder, display)
+
+
 def main():
     exe, outdir, scenario = sys.argv[1:4]
     xr.OUTDIR, xr.ENGINE = outdir, 'pg' if scenario == 'close' else 'sqlite'
@@ -333,7 +355,8 @@ def main():
     folder, runtime, prog, env = xr.private_copy(exe, display, 'still')
     os.environ['DISPLAY'] = display
     try:
-        {'login': login_held, 'running': running_held, 'close': close_hung}[scenario](prog, env, folder, display)
+        {'login': login_held, 'running': running_held, 'close': close_hung,
+         'slowdisk': slow_disk}[scenario](prog, env, folder, display)
     finally:
         xr.stop_all()
         shutil.rmtree(folder, ignore_errors=True)

@@ -6,7 +6,10 @@ nothing comes back. Pinger sends a ping to each of the program's viewable window
 on a thread of its own and keeps the longest time between two answers (from any of them) while
 one of the windows was on the screen, less the time the program's window thread waited, ready
 to run, for a processor within it (the kernel's schedstat: a loaded machine's share, not the
-program's). libxcb through ctypes: no module beyond Python's own.
+program's). A stand-still counts from the later of the last answer and the sending of the ping
+that ends it: a ping sent late (the pinger itself kept from running) shows the window no more
+still than it was. Each gap over 100 ms keeps the window thread's kernel states sampled in it
+and how late the pinger was. libxcb through ctypes: no module beyond Python's own.
 """
 import ctypes
 import ctypes.util
@@ -136,8 +139,11 @@ class Pinger:
             self.answers = 0
             self.longest_at = None
             self.begun = time.monotonic()
-            self.gaps = []  # (start, length, states) of each gap over 100 ms, seconds from the reset
+            # (start, length, window thread's states, the pinger's longest pause between two rounds in
+            # ms) of each gap over 100 ms, seconds from the reset
+            self.gaps = []
             self._states = {}  # the window thread's states sampled since the last answer, with counts
+            self._pause = 0.0  # the pinger's longest pause between two rounds since the last answer
             # (time, run-queue wait) of the last answer, or of the first window seen, or of the
             # reset while a window is shown: a stand-still under way counts from the reset.
             shown = getattr(self, '_last', None) is not None
@@ -165,18 +171,23 @@ class Pinger:
         self.stop()
         self.xcb.xcb_disconnect(self.conn)
 
-    def _account(self, now):
+    def _account(self, now, asked=None):
+        """An answer (or the end of the count) at now; asked: (time, run-queue wait) of the
+        sending of the ping answered, when known."""
         wait = run_queue_wait_ms(self.pid)
         if self._last is not None:
-            gap = now - self._last[0]
-            machine = (wait - self._last[1]) / 1000 if wait is not None and self._last[1] is not None else 0.0
+            since = self._last if asked is None or asked[0] <= self._last[0] else asked
+            gap = now - since[0]
+            machine = (wait - since[1]) / 1000 if wait is not None and since[1] is not None else 0.0
             if gap > 0.1:
-                self.gaps.append((round(self._last[0] - self.begun, 2), round(gap, 2),
-                                  ' '.join('%s x%d' % kv for kv in sorted(self._states.items(), key=lambda kv: -kv[1]))))
+                self.gaps.append((round(since[0] - self.begun, 2), round(gap, 2),
+                                  ' '.join('%s x%d' % kv for kv in sorted(self._states.items(), key=lambda kv: -kv[1])),
+                                  round(self._pause * 1000)))
             if gap - machine > self.own:
                 self.own, self.gap, self.machine, self.longest_at = gap - machine, gap, machine, now
         self._last = (now, wait)
         self._states = {}
+        self._pause = 0.0
 
     def ask_to_close(self, win):
         """WM_DELETE_WINDOW, as a window manager's close button sends it (for a window whose own
@@ -196,11 +207,18 @@ class Pinger:
         return cookie.sequence & 0xffff
 
     def _run(self):
-        targets, sent, serial, rounds = set(), {}, 0, 0
+        # sent: the X request's sequence -> the window pinged; asked: the ping's serial -> (time,
+        # run-queue wait) of its round.
+        targets, sent, asked, serial, rounds = set(), {}, {}, 0, 0
         next_round = time.monotonic()
+        last_round = None
         while self.running:
             now = time.monotonic()
             if now >= next_round:
+                with self.lock:
+                    if last_round is not None:
+                        self._pause = max(self._pause, now - last_round)
+                last_round = now
                 if rounds % LIST_EVERY == 0:
                     shown = viewable_windows(self.pid)
                     with self.lock:
@@ -214,9 +232,11 @@ class Pinger:
                 state = thread_state(self.pid)
                 with self.lock:
                     self._states[state] = self._states.get(state, 0) + 1
+                round_at = (time.monotonic(), run_queue_wait_ms(self.pid))
                 for win in targets:
                     serial += 1
                     sent[self._send(win, serial)] = win
+                    asked[serial] = round_at
                 self.xcb.xcb_flush(self.conn)
                 next_round = now + PERIOD
             select.select([self.fd], [], [], max(0.0, min(PERIOD, next_round - time.monotonic())))
@@ -228,9 +248,10 @@ class Pinger:
                 kind = e.response_type & 0x7f
                 at = time.monotonic()
                 if kind == XCB_CLIENT_MESSAGE and e.words[1] == self.protocols and e.words[2] == self.ping:
+                    # The answer is the ping sent back: its fifth word is the serial.
                     with self.lock:
                         self.answers += 1
-                        self._account(at)
+                        self._account(at, asked.get(e.words[5]))
                 elif kind in (XCB_UNMAP_NOTIFY, XCB_DESTROY_NOTIFY) or e.response_type == 0:
                     # A window gone from the screen (or one that is no more: the error of a ping
                     # sent to it) stops counting at once, not at the next listing.
@@ -244,6 +265,8 @@ class Pinger:
                 self.libc.free(ev)
             if len(sent) > 4096:
                 sent.clear()
+            if len(asked) > 4096:
+                asked = {k: v for k, v in asked.items() if k > serial - 256}
         with self.lock:
             if targets:
                 self._account(time.monotonic())
