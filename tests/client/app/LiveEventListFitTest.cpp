@@ -268,10 +268,11 @@ TEST_P(LiveEventListRouteTest, EveryCaptionReachableAt800x600)
         const QString caption = rows->headerItem()->text(c);
         EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption) + headerMargin)
             << qPrintable(caption) << " is cut";
-        if (c + 1 < header->count())
+        if (c + 1 < header->count()) {
             EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), view)
                 << qPrintable(caption) << " is out of view (columns " << header->length() << " wide in " << view
                 << ")";
+        }
     }
     // Beyond the view, the last column is reached sideways.
     if (header->length() > view) {

@@ -691,7 +691,7 @@ TEST_F(OskelLiveTest, BothCaptureDialogsAnswerThePointerOverAModalAsker)
                 shown = BestMeanDifference(shot, frames);
                 return shown <= MatchLimit;
             },
-            4000);
+            4000 * vmtest::kSanitizerSlowdown);
         shot.save(QString::fromStdString(vmtest::outputFolder()) + QStringLiteral("/capture-2.png"));
         PointerClick(second->BitBtn_OK);
         WaitFor([&] { return !second->isVisible(); }, wait);
