@@ -221,6 +221,24 @@ bool TKVBEditFrm::event(QEvent *e)
     return QDialog::event(e);
 }
 
+void TKVBEditFrm::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !parentWidget()) {
+        QWidget *asker = QApplication::activeModalWidget();
+        if (asker == this)
+            asker = nullptr;
+        if (asker || m_ownerSet) {
+            if (!windowHandle())
+                create();
+            QWindow *owner = asker ? asker->window()->windowHandle() : nullptr;
+            if (QWindow *own = windowHandle(); own && own->transientParent() != owner)
+                own->setTransientParent(owner);
+            m_ownerSet = owner != nullptr;
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
 void TKVBEditFrm::showEvent(QShowEvent *e)
 {
     FormCreate();

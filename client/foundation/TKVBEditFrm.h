@@ -98,6 +98,13 @@ protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
+public:
+    // A dialog of its own shown while a modal window asks for it belongs to that window (its
+    // window's transient parent, set before anything of it is shown): else the native windows
+    // inside it (a camera's picture and its siblings), shown before the dialog itself turns
+    // modal, stay blocked by the asker, and the pointer's presses on them are dropped.
+    void setVisible(bool visible) override;
+
 private:
     // A frameless window draws its own caption: it follows every change of the title.
     void followTitle();
@@ -114,4 +121,5 @@ private:
     TWindowMover *m_mover;
     QRect m_normalGeometry;          // the place before the caption's maximise, while maximised
     int m_fitsLeft = 0;              // growths to the layout's size still allowed after a show
+    bool m_ownerSet = false;         // the window's transient parent was set here
 };

@@ -151,9 +151,12 @@ void TMapBEventLive::BuildPanel(TMPanel *APanel)
     FList->setHeaderLabels(captions);
     FList->header()->setStretchLastSection(true);
     fitColumns();
-    // A new font (style, language) gives the columns new widths.
+    // A new font (style, language) gives the columns new widths, and so does a new width of the
+    // rows' view: the list's own size and the scroll bars that come and go with the rows (the
+    // view's resize comes once the list has laid them out; the list's own comes before).
     FList->installEventFilter(this);
     FList->header()->installEventFilter(this);
+    FList->viewport()->installEventFilter(this);
     // Moved by the operator, the list takes the room from its new place.
     APanel->installEventFilter(this);
     auto *lay = new QVBoxLayout(FFrame->PanelLevel0);
@@ -164,7 +167,7 @@ void TMapBEventLive::BuildPanel(TMPanel *APanel)
 bool TMapBEventLive::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
-        (e->type() == QEvent::Resize && o == FList))
+        (e->type() == QEvent::Resize && o == FList->viewport()))
         fitColumns();
     else if (e->type() == QEvent::Move && FRoom.isValid() && o == FFrame->OwnerPanel())
         FitRoom(FRoom);

@@ -189,6 +189,13 @@ TEST_F(FirstScreensTest, StartScreenAndAboutBox)
     const QImage about = Shot(*s, "first-about.png");
     CheckTexts(*s, about, 5);
     EXPECT_TRUE(s->ValueLabels.first()->isVisibleTo(s)) << "the publisher lines";
+    // Each publisher line is whole: its text fits its field, and the field lies inside the box.
+    for (TRzLabel *v : s->ValueLabels) {
+        if (v->text().isEmpty() || !v->isVisibleTo(s))
+            continue;
+        EXPECT_LE(v->fontMetrics().horizontalAdvance(v->text()), v->width()) << qPrintable(v->text()) << " is cut";
+        EXPECT_LE(v->mapTo(s, QPoint(v->width(), 0)).x(), s->width()) << qPrintable(v->text()) << " runs out of the box";
+    }
     ExpectPicture(*s, about, s->ImageICO, "logo");
     ExpectPicture(*s, about, s->ToolButtonClose, "close button");
 }

@@ -3,6 +3,7 @@
 // screen) it takes the room its map shows and every column is readable without scrolling. The
 // map made on the first start is docked, events are shown, and the list's place, its columns
 // and the pictures (live-event-list.png, live-event-list-1366.png beside the test) are checked.
+// At 800x600 it is fitted to the width it has at the end, whichever width it had before.
 #include "AppTestEnv.h"
 #include "client/data/DataTestEnv.h"
 
@@ -25,6 +26,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -204,5 +207,100 @@ TEST_F(LiveEventListFitTest, Takes1366x768MaximisedRoomWithEveryColumnWhole)
     }
     Settle();
 }
+
+// The ways a user comes to the list at 800x600: it must be fitted to the width it has at the end,
+// whatever width it had before. The middle columns' captions are whole and in view without
+// scrolling sideways (the room allows them all), and the last one is reached by the list's
+// horizontal scroll bar when it lies beyond the view.
+struct RListRoute
+{
+    const char *Name;
+    const char *What;
+    QSize StartSize; // the main window's size first
+    int Rows;        // events shown at the start
+    int F11;         // F11 presses after it (0 docked, 1 own window, 2 full screen, 3 docked)
+    QSize EndSize;   // the main window's size at the end
+    int RowsAfter;   // events shown at the end
+};
+
+class LiveEventListRouteTest : public LiveEventListFitTest, public ::testing::WithParamInterface<RListRoute>
+{};
+
+TEST_P(LiveEventListRouteTest, EveryCaptionReachableAt800x600)
+{
+    const RListRoute &r = GetParam();
+    SCOPED_TRACE(r.What);
+    GetConfig()->SetMainFormSize(RMainFormSize{0, 0, 800, 600, 0});
+    // F11's own window a little smaller than the offscreen screen's 800 pixels (a window as wide as
+    // the screen is made smaller).
+    GetConfig()->SetMapMain(RMapMain{790, 560, 0, 0, 0});
+    TFrmLiveEventMain main;
+    TFrmLiveEventMain *w = &main;
+    w->show();
+    w->setGeometry(QRect(QPoint(0, 0), r.StartSize));
+    w->StartForm();
+    FrmMap->ShowMap();
+    int second = 0;
+    const auto show = [&](int n) {
+        for (int i = 0; i < n; ++i, ++second)
+            live->EventDsp(Event(second % 60, QStringLiteral("门长时间未关报警"), QStringLiteral("控制器-0001"),
+                                 QStringLiteral("4294967295"), QStringLiteral("欧阳小明")));
+        Settle();
+    };
+    show(r.Rows);
+    for (int i = 0; i < r.F11; ++i) {
+        w->KeyF11();
+        Settle();
+    }
+    w->setGeometry(QRect(QPoint(0, 0), r.EndSize));
+    Settle();
+    show(r.RowsAfter);
+    QWidget *shown = r.F11 % 3 == 1 ? static_cast<QWidget *>(FrmMapMain) : w;
+    ASSERT_GE(shown->size().width(), 790) << "the window the list is seen in";
+    ASSERT_LE(shown->size().width(), 800) << "the window the list is seen in";
+    shown->grab().toImage().save(Out(QStringLiteral("at-800.png")));
+
+    QTreeWidget *rows = live->List();
+    QHeaderView *header = rows->header();
+    const int view = rows->viewport()->width();
+    const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < header->count(); ++c) {
+        const QString caption = rows->headerItem()->text(c);
+        EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(caption) + headerMargin)
+            << qPrintable(caption) << " is cut";
+        if (c + 1 < header->count()) {
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), view)
+                << qPrintable(caption) << " is out of view (columns " << header->length() << " wide in " << view
+                << ")";
+        }
+    }
+    // Beyond the view, the last column is reached sideways.
+    if (header->length() > view) {
+        EXPECT_TRUE(rows->horizontalScrollBar()->isVisible()) << "no way to the last column";
+        EXPECT_GE(rows->horizontalScrollBar()->maximum(), header->length() - view);
+    }
+    // The list itself lies in what its map window shows.
+    TFrmMapItem *page = (*AllMap)[0];
+    const QRect seen(page->viewport()->mapTo(shown, QPoint(0, 0)), page->viewport()->size());
+    const QRect list(live->Panel()->mapTo(shown, QPoint(0, 0)), live->Panel()->size());
+    EXPECT_TRUE(seen.contains(list)) << "list " << list.x() << "," << list.y() << " " << list.width() << "x"
+                                     << list.height();
+}
+
+const RListRoute ListRoutes[] = {
+    {"RowsFillIt", "events fill the list (its vertical scroll bar comes)", {800, 600}, 1, 0, {800, 600}, 40},
+    {"RestoredFrom1366", "restored to 800x600 from 1366x768", {1366, 768}, 40, 0, {800, 600}, 0},
+    {"OwnWindowFrom1366", "F11's own window at 800x600 from a 1366x768 main window", {1366, 768}, 40, 1, {1366, 768}, 0},
+    {"BackFromFullScreen", "F11 through full screen back into the 800x600 window", {800, 600}, 1, 3, {800, 600}, 40},
+};
+void PrintTo(const RListRoute &r, std::ostream *os)
+{
+    *os << r.What;
+}
+std::string RouteName(const ::testing::TestParamInfo<RListRoute> &i)
+{
+    return i.param.Name;
+}
+INSTANTIATE_TEST_SUITE_P(Routes, LiveEventListRouteTest, ::testing::ValuesIn(ListRoutes), RouteName);
 
 } // namespace

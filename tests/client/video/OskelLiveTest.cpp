@@ -1,10 +1,12 @@
 // Oskel cameras through the real libMorvane.so against the device simulator, on an Xvfb of the
 // test's own (its screenshots meet no other test's windows) with Qt on xcb: the live picture in
 // the video frame matches the clip (screenshots saved as PNG beside the test), an event's
-// picture, two cameras each show their stream, refused logins, the device lost and back, and
-// freeing the frame logs out.
+// picture, two cameras each show their stream, refused logins, the device lost and back,
+// freeing the frame logs out, and the two capture dialogs worked by the pointer over a modal
+// window.
 #include "VideoTestEnv.h"
 
+#include "access/TFrmEditEmployee.h"
 #include "foundation/DateTimeValue.h"
 #include "foundation/TConfig.h"
 #include "maps/TBFrame.h"
@@ -14,6 +16,7 @@
 #include "video/TAllVideoDev.h"
 #include "video/TDeviceWorker.h"
 #include "video/TEventCaptures.h"
+#include "video/TFrmCapture.h"
 #include "video/TMapBVideo.h"
 #include "video/TVOskel.h"
 #include "video/TVideoFrame.h"
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -594,6 +598,114 @@ TEST_F(OskelLiveTest, FourCamerasOnAStoppedDeviceGreyWithTheReasonAndComeBack)
         EXPECT_TRUE(WaitFor([&] { return !d->PictureLost() && d->Connected(); }, 3000 * vmtest::kSanitizerSlowdown)) << i;
         EXPECT_LT(back.elapsed(), 3000 * vmtest::kSanitizerSlowdown) << "camera " << i;
     }
+}
+
+// A press of the pointer's left button at the widget's middle, as the X server gives it to the
+// program (through the XTEST extension, as xdotool makes it).
+void PointerClick(QWidget *w)
+{
+    const QPoint at = w->mapToGlobal(w->rect().center());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The close the caption's × asks for: the window manager's WM_DELETE_WINDOW message.
+void CaptionClose(QWidget *w)
+{
+    Display *d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = Window(w->winId());
+    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, Window(w->winId()), False, NoEventMask, &ev);
+    XCloseDisplay(d);
+}
+
+// The employee dialog's two capture dialogs on the camera the map shows, asked from a modal
+// window as the employee dialog is, and worked by the pointer: "抓拍..." closed by its caption's
+// close, then "抓拍2...": 停止 and 连接 act on its own device, and 抓拍 writes a JPEG of the
+// stream. (Their camera's native window and its siblings, the buttons, are shown before the
+// dialog turns modal: blocked by the asker, they dropped every press.)
+TEST_F(OskelLiveTest, BothCaptureDialogsAnswerThePointerOverAModalAsker)
+{
+    auto sim = Sim();
+    TMapBVideo *obj = Place(1, sim->port(), 10, 10, QStringLiteral("Gate"));
+    obj->StartVideo(true);
+    ASSERT_TRUE(WaitFor([&] { return obj->Frame()->Video()->Connected(); }, 10000));
+    RegisterCaptureDialogs();
+    const std::unique_ptr<void, void (*)(void *)> freeing(this, [](void *) { FreeCaptureDialogs(); });
+    QWidget asker;
+    asker.setWindowModality(Qt::ApplicationModal);
+    asker.setGeometry(100, 100, 440, 400);
+    asker.show();
+    ASSERT_TRUE(WaitFor([&] { return asker.isVisible(); }, 5000));
+    const QByteArray frames = ClipFrames(clip, 330, 235);
+    const int wait = 10000 * vmtest::kSanitizerSlowdown;
+
+    // Runs once the dialog's show has been handled (its connect runs the event loop).
+    const auto whenShown = [&](TFrmCapture *d, std::function<void()> look) {
+        QTimer::singleShot(100, d, [d, look] {
+            // Whatever fails, the dialog closes and its modal loop ends.
+            const std::unique_ptr<void, std::function<void(void *)>> closing(d, [d](void *) {
+                if (d->isVisible())
+                    d->reject();
+            });
+            look();
+        });
+    };
+    // 停止 and 连接 by the pointer, each seen on the dialog's device.
+    const auto stopAndConnect = [&](TFrmCapture *d) {
+        ASSERT_TRUE(d->VideoBase);
+        ASSERT_TRUE(WaitFor([&] { return d->VideoBase->Connected(); }, wait)) << "showing does not connect";
+        PointerClick(d->ButtonStopTest);
+        ASSERT_TRUE(WaitFor([&] { return !d->VideoBase->Connected(); }, wait)) << "停止 does nothing";
+        PointerClick(d->BT_Test);
+        ASSERT_TRUE(WaitFor([&] { return d->VideoBase->Connected(); }, wait)) << "连接 does nothing";
+    };
+    TFrmCapture *first = GetFrmCapture();
+    bool looked = false;
+    whenShown(first, [&] {
+        looked = true;
+        stopAndConnect(first);
+        CaptionClose(first);
+        ASSERT_TRUE(WaitFor([&] { return !first->isVisible(); }, wait)) << "× does not close";
+    });
+    EXPECT_TRUE(TFrmEditEmployee::CameraCapture(0).isEmpty());
+    ASSERT_TRUE(looked);
+
+    TFrmCapture *second = GetFrmCapture2();
+    looked = false;
+    double shown = 255;
+    whenShown(second, [&] {
+        looked = true;
+        ASSERT_NE(second->VideoBase, first->VideoBase);
+        stopAndConnect(second);
+        QImage shot;
+        WaitFor(
+            [&] {
+                shot = Screenshot(second->PanelPhoto);
+                shown = BestMeanDifference(shot, frames);
+                return shown <= MatchLimit;
+            },
+            4000 * vmtest::kSanitizerSlowdown);
+        shot.save(QString::fromStdString(vmtest::outputFolder()) + QStringLiteral("/capture-2.png"));
+        PointerClick(second->BitBtn_OK);
+        WaitFor([&] { return !second->isVisible(); }, wait);
+    });
+    const QString file = TFrmEditEmployee::CameraCapture(1);
+    ASSERT_TRUE(looked);
+    EXPECT_LE(shown, MatchLimit) << "抓拍2 shows no picture";
+    ASSERT_FALSE(file.isEmpty()) << "抓拍 took no picture";
+    EXPECT_EQ(vmtest::ProbeSize(file), QStringLiteral("mjpeg,320,240"));
+    EXPECT_LE(BestMeanDifference(QImage(file).convertToFormat(QImage::Format_RGB888), ClipFrames(clip, 320, 240)),
+              MatchLimit)
+        << "the picture is not the stream's";
+    // The map's camera plays on.
+    EXPECT_TRUE(obj->Frame()->Video()->Connected());
 }
 
 } // namespace
