@@ -344,10 +344,10 @@ def system_menu(pid, main, keys):
     xdotool('key', 'Return')
 
 
-def login_as(pid, code, password):
+def login_as(pid, code, password, titled='^登录$'):
     """The login dialog with this code and password (it remembers the last code and starts in
     the password field, so focus goes back to the code field first, whatever the layout)."""
-    dlg = wait_window(pid, '^登录$')
+    dlg = wait_window(pid, titled)
     xdotool('windowfocus', '--sync', str(dlg))
     time.sleep(0.3)
     xdotool('key', 'shift+Tab')
@@ -583,6 +583,20 @@ def locked(main):
     def red(i):
         return raw[i] > 200 and raw[i + 1] < 90 and raw[i + 2] < 90
     return sum(1 for y in range(h - 18, h - 2) for x in range(0, w // 2) if red((y * w + x) * 3)) > 30
+
+
+def unlock_if_locked(p, main, is_locked=None, titled='^登录$'):
+    """Unlocked through the system menu's unlock and a login, when locked."""
+    is_locked = is_locked or locked
+    if not is_locked(main):
+        return
+    system_menu(p.pid, main, ['Down'])
+    login_as(p.pid, 'admin', 'admin', titled)
+    end = time.time() + 20
+    while time.time() < end and is_locked(main):
+        time.sleep(0.5)
+    if is_locked(main):
+        fail('the client does not unlock')
 
 
 def set_lock(pid, main, want, pace=1):

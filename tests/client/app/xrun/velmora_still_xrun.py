@@ -60,17 +60,8 @@ def still_ok(result, what, exe):
 
 def login_as(pid, code, password):
     """The login dialog (titled 登录, the program's name after it once the main window is up)
-    with this code and password, as the camera runs' helper types them."""
-    dlg = wait_window(pid, '^登录')
-    xdotool('windowfocus', '--sync', str(dlg))
-    time.sleep(0.3)
-    xdotool('key', 'shift+Tab')
-    xdotool('key', 'ctrl+a')
-    xdotool('type', '--delay', '20', code)
-    xdotool('key', 'Tab')
-    xdotool('key', 'ctrl+a')
-    xdotool('type', '--delay', '20', password)
-    xdotool('key', 'Return')
+    with this code and password."""
+    cam.login_as(pid, code, password, '^登录')
 
 
 def locked(main):
@@ -86,15 +77,7 @@ def locked(main):
 
 
 def unlock(p, main):
-    if not locked(main):
-        return
-    system_menu(p.pid, main, ['Down'])
-    login_as(p.pid, 'admin', 'admin')
-    end = time.time() + 20
-    while time.time() < end and locked(main):
-        time.sleep(0.5)
-    if locked(main):
-        fail('the client does not unlock')
+    cam.unlock_if_locked(p, main, locked, '^登录')
 
 
 def close_console(p, main, what, limit=None):

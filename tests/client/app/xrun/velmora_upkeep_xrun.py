@@ -30,7 +30,7 @@ from velmora_xrun import fail, xdotool, wait_window, geometry  # noqa: E402
 # The window, menu and login helpers of the camera runs.
 cam = xr.load_module(os.path.join(HERE, 'velmora_camera_xrun.py'), 'velmora_camera_xrun')
 top_windows, title, new_windows, move_to = cam.top_windows, cam.title, cam.new_windows, cam.move_to
-system_menu, login_as, locked = cam.system_menu, cam.login_as, cam.locked
+system_menu, login_as, locked, unlock = cam.system_menu, cam.login_as, cam.locked, cam.unlock_if_locked
 
 EMPLOYEES = 1200
 STILL_LIMIT = 2.5  # seconds the status bar may show one picture: its clock changes every second
@@ -39,18 +39,6 @@ CHANGED = '数据不存在！已经被删除或修改了！'
 
 def titled(pid, text):
     return [w for w in top_windows(pid) if title(w) == text]
-
-
-def unlock(p, main):
-    if not locked(main):
-        return
-    system_menu(p.pid, main, ['Down'])
-    login_as(p.pid, 'admin', 'admin')
-    end = time.time() + 20
-    while time.time() < end and locked(main):
-        time.sleep(0.5)
-    if locked(main):
-        fail('the client does not unlock')
 
 
 def lock(p, main):
