@@ -328,15 +328,7 @@ def slow_disk(prog, env, folder, display):
 def main():
     exe, outdir, scenario = sys.argv[1:4]
     xr.OUTDIR, xr.ENGINE = outdir, 'pg' if scenario == 'close' else 'sqlite'
-    display = os.environ.get('VELMORA_TEST_DISPLAY')
-    if not display:
-        fail('VELMORA_TEST_DISPLAY is not set: run the tests through ./test.sh (scripts/testenv starts Xvfb)')
-    os.makedirs(outdir, exist_ok=True)
-    for old in os.listdir(outdir):  # an earlier run's pictures and logs (the folder is this run's own)
-        path = os.path.join(outdir, old)
-        shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
-    folder, runtime, prog, env = xr.private_copy(exe, display, 'still')
-    os.environ['DISPLAY'] = display
+    display, folder, runtime, prog, env = xr.own_run(exe, outdir, 'still')
     try:
         {'login': login_held, 'running': running_held, 'close': close_hung,
          'slowdisk': slow_disk}[scenario](prog, env, folder, display)

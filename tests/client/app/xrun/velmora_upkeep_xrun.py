@@ -257,15 +257,7 @@ def lock_run(prog, env, eventfeed, folder):
 def main():
     exe, eventfeed, engine, outdir, scenario = sys.argv[1:6]
     xr.OUTDIR, xr.ENGINE = outdir, engine
-    display = os.environ.get('VELMORA_TEST_DISPLAY')
-    if not display:
-        fail('VELMORA_TEST_DISPLAY is not set: run the tests through ./test.sh (scripts/testenv starts Xvfb)')
-    os.makedirs(outdir, exist_ok=True)
-    for old in os.listdir(outdir):  # an earlier run's pictures and logs (the folder is this run's own)
-        path = os.path.join(outdir, old)
-        shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
-    folder, runtime, prog, env = xr.private_copy(exe, display, 'upkeep')
-    os.environ['DISPLAY'] = display
+    display, folder, runtime, prog, env = xr.own_run(exe, outdir, 'upkeep')
     pg_db = admin = None
     if engine == 'pg':
         pg_db, admin = xr.pg_database(folder, 'vmt_upkeep_%s_%d' % (scenario, os.getpid()))

@@ -373,6 +373,22 @@ def private_copy(exe, display, name):
     return folder, runtime, prog, env
 
 
+def own_run(exe, outdir, name):
+    """An X run's start: its output folder emptied (an earlier run's pictures and logs; the
+    folder is this run's own), the program's private copy on the test display, DISPLAY set to
+    it: (display, folder, runtime, program, env)."""
+    display = os.environ.get('VELMORA_TEST_DISPLAY')
+    if not display:
+        fail('VELMORA_TEST_DISPLAY is not set: run the tests through ./test.sh (scripts/testenv starts Xvfb)')
+    os.makedirs(outdir, exist_ok=True)
+    for old in os.listdir(outdir):
+        path = os.path.join(outdir, old)
+        shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+    folder, runtime, prog, env = private_copy(exe, display, name)
+    os.environ['DISPLAY'] = display
+    return display, folder, runtime, prog, env
+
+
 def pg_database(folder, name):
     """A new PostgreSQL database of the test server for the installation in folder (its
     DataConfig.ini names it): (its name, a connection to the server's own database to drop it by)."""
