@@ -104,7 +104,10 @@ void TFormLang::writeBack(const QString &section, const QString &key, const QStr
 {
     if (!FWriter)
         FWriter = std::make_unique<RWriter>();
-    FWriter->Add({FPath, section, key, value});
+    // Copies of their own: the writer never shares a text's buffer with the window's thread,
+    // whose Qt code (not instrumented for the thread sanitizer) frees it on its own count.
+    const auto own = [](const QString &s) { return QString(s.constData(), s.size()); };
+    FWriter->Add({own(FPath), own(section), own(key), own(value)});
 }
 
 void TFormLang::FlushWrites()
