@@ -7,7 +7,8 @@ pointer driven through XTest (xdotool), pictures through ffmpeg's x11grab.
 1. The main window opens inside the screen, centred.
 2. Dragged by its caption (also just below the caption's top edge) it moves and keeps its size;
    dragged by its edges it is sized, and only there.
-3. The options dialog likewise: moved by its caption, sized by its corner.
+3. The options dialog likewise: moved by its caption, sized by its corner. Then the window
+   manager's close (Alt+F4) of the locked console asks for the login and ends within 5 s of it.
 4. After the installation's seed an entry, an exit and an alarm show in the live list and on the
    doors: the alarm white on red, the card events dark on light, every text at 4.5:1 or more.
 5. The login dialog after a wrong password stays above the main window with an empty password
@@ -357,11 +358,29 @@ def main():
             xdotool('key', 'Escape')
             time.sleep(0.5)
 
-            # Unlocked, the close asks no login.
-            x, y, w, h = geometry(main_w)
-            xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
-            xdotool('click', '1')
-            xr.ended(p, 'the close')
+            # The window manager's close (Alt+F4: openbox sends WM_DELETE_WINDOW) of the locked
+            # console asks for the login and ends within 5 s of it. (The caption's own close is
+            # the last step's.)
+            system_menu(p.pid, main_w, ['Down'])  # 锁定
+            time.sleep(1)
+            xdotool('windowactivate', '--sync', str(main_w), check=False)
+            before = top_windows(p.pid)
+            xdotool('key', 'alt+F4')
+            asked = [d for d in new_windows(p.pid, before, 10 * xr.slowdown(prog)) if title(d).startswith('登录')]
+            if not asked:
+                fail('the window manager\'s close of the locked console asks no login: %s'
+                     % [title(d) for d in top_windows(p.pid)])
+            xdotool('windowfocus', '--sync', str(asked[0]))
+            time.sleep(0.3)
+            xdotool('type', '--delay', '20', 'admin')
+            begun = time.time()
+            xdotool('key', 'Return')
+            xr.ended(p, 'the window manager\'s close')
+            took = time.time() - begun
+            limit = 5 * xr.slowdown(prog) + xr.exit_grace(prog)
+            print('  the window manager\'s close ended the console %.1f s after the login' % took, flush=True)
+            if took > limit:
+                fail('the window manager\'s close took %.1f s after the login (limit %.0f s)' % (took, limit))
 
             # 4. The installation's doors and a live list; events in their colours.
             subprocess.run([sys.executable, eventfeed, '--folder', folder, 'seed'], check=True,

@@ -196,7 +196,10 @@ class Pinger:
         ev.response_type, ev.detail = XCB_CLIENT_MESSAGE, 32
         ev.words[0], ev.words[1], ev.words[2], ev.words[3] = win, self.protocols, self._atom(b'WM_DELETE_WINDOW'), 0
         self.xcb.xcb_send_event(self.conn, 0, win, 0, ctypes.byref(ev))
-        self.xcb.xcb_flush(self.conn)
+        # A round trip: the server has handled the send once its reply is here. A connection
+        # closed with events unread in it (the root's notifications) is reset, and the server
+        # drops the requests it had not read yet: the close would never reach the window.
+        self._atom(b'WM_DELETE_WINDOW')
 
     def _send(self, win, serial):
         ev = _Event()
