@@ -148,10 +148,12 @@ def export(prog, env, eventfeed, folder):
     progress = press()
     keep = top_windows(p.pid)
     last, since, longest, changes, grabs = None, time.time(), 0.0, 0, 0
+    first = seen = None
     end = time.time() + 120 * xr.slowdown(prog)
     while time.time() < end and progress in top_windows(p.pid):
         strip = status_strip(main)
         now = time.time()
+        first, seen = first or now, now
         grabs += 1
         if strip != last:
             changes += last is not None
@@ -162,7 +164,9 @@ def export(prog, env, eventfeed, folder):
     written = len(os.listdir(photos)) if os.path.isdir(photos) else 0
     print('  the export: %d pictures of the status bar, clock changed %d times, longest still %.1f s, '
           '%d files' % (grabs, changes, longest, written), flush=True)
-    if longest > STILL_LIMIT * xr.slowdown(prog) or (grabs > 2 and changes == 0):
+    # The clock shows seconds: pictures taken over 2 s or more (a second's change and its
+    # drawing) must see it change; a shorter export may end before the clock turns.
+    if longest > STILL_LIMIT * xr.slowdown(prog) or (seen and seen - first >= 2.0 and changes == 0):
         fail('the status bar clock stood still for %.1f s during the export' % longest)
     if written != EMPLOYEES:
         fail('%d photo files written, wanted %d' % (written, EMPLOYEES))
