@@ -85,12 +85,14 @@ void TFrmMapMain::FollowActivePage()
 void TFrmMapMain::ShowMapSelf()
 {
     hide();
+    // The window manager lets go of the withdrawn window first: put into the dock before that,
+    // its late release takes it back to the root, where it stands alone undocked; shown again
+    // full screen before it, the release clears the state just asked for (the window comes back
+    // framed, not full screen).
+    TWindowMover::AwaitWithdrawn(this, 3000);
     const RMapMain place = GetConfig()->MapMain();
     PanelFormTop->setVisible(place.Mode == 1 && !TWindowMover::WindowManagerRuns());
     if (place.Mode == 0 && FDockHost) {
-        // The window manager lets go of the withdrawn window first: put into the dock before
-        // that, its late release takes it back to the root, where it stands alone undocked.
-        TWindowMover::AwaitWithdrawn(this, 3000);
         setParent(FDockHost, Qt::Widget);
         if (QLayout *l = FDockHost->layout()) {
             if (l->indexOf(this) < 0)

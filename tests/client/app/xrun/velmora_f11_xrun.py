@@ -163,7 +163,10 @@ def six_presses(run, p, main):
             elif want == '2':
                 fx, fy, fw, fh = outer(run, maps[0])
                 if run.wm and (fw, fh) != (WIDTH, HEIGHT):
-                    fail('%s: the full-screen map covers %s' % (what, (fx, fy, fw, fh)))
+                    # The window's states as the window manager left them, for the report.
+                    props = subprocess.run(['xprop', '-id', str(maps[0]), '_NET_WM_STATE', 'WM_STATE'],
+                                           capture_output=True, text=True).stdout.strip()
+                    fail('%s: the full-screen map covers %s (%s)' % (what, (fx, fy, fw, fh), props))
             check_stored(run, what)
 
 
