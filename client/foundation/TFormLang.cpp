@@ -138,15 +138,18 @@ void TFormLang::open()
 
 void TFormLang::refresh()
 {
-    FPairs.clear();
-    open();
-    IniFile::Batch batch(*FSaveInifiles);
-    const auto values = FSaveInifiles->ReadSectionValues(FFileName);
-    for (const auto &p : values)
-        FPairs.append(TConfigPair{FFileName, p.first, p.second});
-    reviseOldDefaults();
-    for (int i = 0; i < BuiltInCount; ++i)
-        GetLanguageStr(i);
+    {
+        std::lock_guard<std::recursive_mutex> l(FTextLock);
+        FPairs.clear();
+        open();
+        IniFile::Batch batch(*FSaveInifiles);
+        const auto values = FSaveInifiles->ReadSectionValues(FFileName);
+        for (const auto &p : values)
+            FPairs.append(TConfigPair{FFileName, p.first, p.second});
+        reviseOldDefaults();
+        for (int i = 0; i < BuiltInCount; ++i)
+            GetLanguageStr(i);
+    }
     DamagedFile::TellPending();
 }
 
@@ -193,13 +196,17 @@ void TFormLang::reviseOldDefaults()
 
 void TFormLang::refreshX()
 {
-    FPairs.clear();
-    open();
+    {
+        std::lock_guard<std::recursive_mutex> l(FTextLock);
+        FPairs.clear();
+        open();
+    }
     DamagedFile::TellPending();
 }
 
 QString TFormLang::LanguageStr(const QString &key, const QString &def)
 {
+    std::lock_guard<std::recursive_mutex> l(FTextLock);
     for (const TConfigPair &p : std::as_const(FPairs)) {
         if (p.Key == key)
             return p.Value;
@@ -242,6 +249,7 @@ void TFormLang::writeCaption(const QString &section, const QString &key, const Q
 
 QString TFormLang::GetStr(const QString &section, const QString &name, const QString &def)
 {
+    std::lock_guard<std::recursive_mutex> l(FTextLock);
     if (!FSaveInifiles)
         return def;
     const QString marker = QString::fromLatin1(MissingMarker);

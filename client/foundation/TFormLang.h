@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class IniFile;
@@ -124,6 +125,9 @@ private:
     QString FPath; // the file FSaveInifiles reads
     std::unique_ptr<RWriter> FWriter;
     QList<TConfigPair> FPairs;
+    // Texts are asked for from other threads too (the controllers' reports): the lookups, the
+    // file and the pairs are taken under this lock (recursive: a refresh asks for texts).
+    std::recursive_mutex FTextLock;
 };
 
 // The program-wide stores "Application" and "FormLanguage", created on first use.
