@@ -35,36 +35,15 @@ def close_within(run, proc, main, limit, n):
     x, y, w, h = xr.geometry(main)
     xr.xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
     xr.xdotool('click', '1')
-    # The password typed until the login dialog takes it (keys typed before it has the focus
-    # are lost); the bound counts from the moment it is gone.
-    login(proc.pid, 'admin', 'admin', typed_code=False)
-    for attempt in range(3):
-        if attempt:
-            # Again into the dialog (its caption may carry the program's name by now).
-            dlg = xr.windows(proc.pid, '^登录')
-            if dlg:
-                xr.xdotool('windowfocus', '--sync', str(dlg[0]), check=False)
-                time.sleep(0.3)
-                xr.xdotool('key', 'ctrl+a')
-                xr.xdotool('type', '--delay', '20', 'admin')
-                xr.xdotool('key', 'Return')
-        gone = time.time() + 3 * xr.slowdown(run.prog)
-        while time.time() < gone and proc.poll() is None and xr.windows(proc.pid, '^登录'):
-            time.sleep(0.1)
-        if proc.poll() is not None or not xr.windows(proc.pid, '^登录'):
-            break
-    else:
+    # The bound counts from the moment the password is taken.
+    if not xr.close_password(proc, 'admin', xr.slowdown(run.prog)):
         fail('close %d: the login dialog of the close does not take the password' % n)
     asked = time.time()
     try:
         rc = proc.wait(timeout=limit)
     except subprocess.TimeoutExpired:
         # Its state for the report, then it goes.
-        try:
-            stack = subprocess.run(['gdb', '-p', str(proc.pid), '-batch', '-ex', 'thread apply all bt 8'],
-                                   capture_output=True, text=True, timeout=60).stdout[-6000:]
-        except (OSError, subprocess.SubprocessError) as e:
-            stack = 'no stacks: %s' % e
+        stack = xr.stacks(proc.pid)
         proc.kill()
         proc.wait()
         fail('close %d: velmora still runs %.0f s after the password:\n%s\n%s'

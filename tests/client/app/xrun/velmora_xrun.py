@@ -430,15 +430,48 @@ def output(p):
     return p.log.read().decode(errors='replace')[-3000:]
 
 
+def stacks(pid):
+    """The threads' stacks of a program that does not end, for a report."""
+    try:
+        return subprocess.run(['gdb', '-p', str(pid), '-batch', '-ex', 'thread apply all bt 8'],
+                              capture_output=True, text=True, timeout=60).stdout[-6000:]
+    except (OSError, subprocess.SubprocessError) as e:
+        return 'no stacks: %s' % e
+
+
 def ended(p, what, timeout=180):
-    """Waits for the program's end and fails, with its output, unless it ended with 0."""
+    """Waits for the program's end and fails, with its output and stacks, unless it ended with 0."""
     try:
         rc = p.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
+        stack = stacks(p.pid)
         p.kill()
-        fail('velmora did not end after %s' % what)
+        p.wait()
+        fail('velmora did not end %.0f s after %s:\n%s\n%s' % (timeout, what, output(p), stack))
     if rc != 0:
         fail('velmora ended with %d after %s:\n%s' % (rc, what, output(p)))
+
+
+def close_password(proc, password, pace=1):
+    """The close's login: the password typed until the dialog takes it (keys typed before it has
+    the focus are lost, as on a loaded machine). Answers whether it went (or the program ended)."""
+    login(proc.pid, 'admin', password, typed_code=False)
+    for attempt in range(3):
+        if attempt:
+            # Again into the dialog (its caption may carry the program's name by now).
+            dlg = windows(proc.pid, '^登录')
+            if dlg:
+                xdotool('windowfocus', '--sync', str(dlg[0]), check=False)
+                time.sleep(0.3)
+                xdotool('key', 'ctrl+a')
+                xdotool('type', '--delay', '20', password)
+                xdotool('key', 'Return')
+        gone = time.time() + 3 * pace
+        while time.time() < gone and proc.poll() is None and windows(proc.pid, '^登录'):
+            time.sleep(0.1)
+        if proc.poll() is not None or not windows(proc.pid, '^登录'):
+            return True
+    return False
 
 
 def close_main(proc, main):
@@ -446,7 +479,8 @@ def close_main(proc, main):
     # The close button at the right end of the caption bar; the client is locked: log in.
     xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
     xdotool('click', '1')
-    login(proc.pid, 'admin', 'admin', typed_code=False)
+    if not close_password(proc, 'admin', slowdown(proc.args[0])):
+        fail('the login dialog of the close does not take the password')
     ended(proc, 'the close')
 
 
