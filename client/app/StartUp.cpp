@@ -48,7 +48,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -274,7 +273,7 @@ bool StartUp()
             }
         }
     }
-    QThread::msleep(100);
+    StepPause(100);
     start->SetValue(false);
     start->First = false;
     start->close();

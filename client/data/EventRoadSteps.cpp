@@ -2,10 +2,6 @@
 #include "data/EventRoadSteps.h"
 
 #include <QCoreApplication>
-#include <QThread>
-
-#include <chrono>
-#include <thread>
 
 #include "data/IDevLookup.h"
 #include "data/TAllAlarmEvent.h"
@@ -77,9 +73,7 @@ void RegisterEventRoad(TStartSteps &Steps)
             FreeEventDsp();
             // Pending synchronised calls and drains run before the status thread goes.
             QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            QCoreApplication::processEvents();
+            StepPause(100);
         });
     // The look-up answers from the rows once controllers can be asked for; the managers'
     // look-up, when registered, takes its place.

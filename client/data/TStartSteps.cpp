@@ -1,6 +1,10 @@
 // The start-up and shut-down step tables: texts of the steps and the registered hooks.
 #include "data/TStartSteps.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <algorithm>
 
 namespace {
@@ -138,4 +142,13 @@ TStartSteps &GetStartSteps()
 {
     static TStartSteps steps;
     return steps;
+}
+
+void StepPause(int Ms)
+{
+    const QDeadlineTimer until(Ms);
+    do {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    } while (!until.hasExpired());
 }

@@ -109,3 +109,7 @@ private:
 
 // The program-wide step tables.
 TStartSteps &GetStartSteps();
+
+// A step's pause for work of other threads to come in: the window's thread handles its events
+// throughout (the window keeps drawing) instead of sleeping.
+void StepPause(int Ms);

@@ -86,6 +86,7 @@ struct RMapData
     qint32 Top = 0;
     bool ShowImage = false;
     TColor Color = 0;
+    bool operator==(const RMapData &) const = default;
 };
 
 struct RMapMain

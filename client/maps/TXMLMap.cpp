@@ -41,8 +41,12 @@ int TXMLMap::AddMap(RMapData &AData)
 
 int TXMLMap::EditMap(const RMapData &AData)
 {
-    if (Find(AData.MapID) < 0)
+    const int at = Find(AData.MapID);
+    if (at < 0)
         return 3;
+    // The close saves every map's place: one left as stored costs no write of the file.
+    if (FList[at] == AData)
+        return 0;
     Write(AData);
     return 0;
 }

@@ -17,7 +17,8 @@ public:
     const QList<RMapData> &MapList() const { return FList; }
     // A new map: MapID := the next free ID; written at once; answers 0.
     int AddMap(RMapData &AData);
-    // Writes the map record (by MapID); answers 0, or 3 when no such map is stored.
+    // Writes the map record (by MapID), unless it is stored as it stands; answers 0, or 3 when no
+    // such map is stored.
     int EditMap(const RMapData &AData);
     // Removes the map; answers 0, or 3 when no such map is stored.
     int DelMap(qint32 MapID);

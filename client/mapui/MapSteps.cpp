@@ -15,7 +15,6 @@
 #include "mapui/TFrmMapMain.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 void CreateMapWindows()
 {
@@ -58,15 +57,13 @@ void RegisterMapSteps(TStartSteps &Steps)
     });
     Steps.OnShutDown(TShutStep::Desvideo, 90, QStringLiteral("TAllMapObject"), [] {
         delete AllMapObject.exchange(nullptr);
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
+        StepPause(10);
     });
     Steps.OnShutDown(TShutStep::DesMap, 0, QStringLiteral("TAllMap"), [] {
         TAllMap *maps = AllMap;
         AllMap = nullptr;
         delete maps;
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
+        StepPause(10);
     });
     Steps.OnShutDown(TShutStep::Desfinish, 50, QStringLiteral("map stores"), [] {
         FreeXMLMap();

@@ -4,6 +4,9 @@
 
 #include "data/TStartSteps.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 namespace {
 
 struct RShown
@@ -69,6 +72,22 @@ TEST(StartStepsTest, HooksRunInTheirStepByOrderThenByRegistration)
     EXPECT_EQ(log, (QStringList{QStringLiteral("-poller@2"), QStringLiteral("-area@10")}));
     steps.Clear();
     EXPECT_TRUE(steps.Names(TStartStep::loadingData).isEmpty());
+}
+
+// A step's pause (the shut-down waits for other threads' last calls) keeps handling the window's
+// events throughout: a 10 ms timer keeps ticking. A sleep there stood the window still.
+TEST(StartStepsTest, APauseKeepsTheWindowDrawing)
+{
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start();
+    QElapsedTimer took;
+    took.start();
+    StepPause(150);
+    EXPECT_GE(took.elapsed(), 150);
+    EXPECT_GE(ticks, 3) << "the pause handled no events";
 }
 
 } // namespace

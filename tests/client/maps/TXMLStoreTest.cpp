@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace {
 
 TEST(TXMLStoreTest, MapsRoundTripThroughTheFile)
@@ -49,6 +53,31 @@ TEST(TXMLStoreTest, MapsRoundTripThroughTheFile)
     third.GetMapDataSet();
     ASSERT_EQ(third.MapList().size(), 1);
     EXPECT_EQ(third.MapList()[0].MapID, 2);
+}
+
+// The close saves every map's place: a map left as stored is not written again (a write syncs
+// the disk on the window's thread), a moved one is.
+TEST(TXMLStoreTest, AMapLeftAsStoredIsNotWrittenAgain)
+{
+    MapFolder dir;
+    TXMLMap store;
+    RMapData m{0, QStringLiteral("一楼"), QString(), 5, 6, false, 0};
+    ASSERT_EQ(store.AddMap(m), 0);
+    const auto inode = [&] {
+        struct stat st{};
+        return ::stat(QFile::encodeName(dir.Path("Map/Map.xml")).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    EXPECT_EQ(store.EditMap(m), 0);
+    EXPECT_EQ(inode(), first) << "the file was written again for a map as stored";
+    m.left = 40;
+    EXPECT_EQ(store.EditMap(m), 0);
+    EXPECT_NE(inode(), first) << "a moved map was not written";
+    TXMLMap again;
+    ASSERT_TRUE(again.GetMapDataSet());
+    ASSERT_EQ(again.MapList().size(), 1);
+    EXPECT_EQ(again.MapList()[0].left, 40);
 }
 
 TEST(TXMLStoreTest, StoredFormIsIndentedUtf16WithMarkAndDeclaration)

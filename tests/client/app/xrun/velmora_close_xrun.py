@@ -36,7 +36,7 @@ def close_within(run, proc, main, limit, n):
     xr.xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
     xr.xdotool('click', '1')
     # The bound counts from the moment the password is taken.
-    if not xr.close_password(proc, 'admin', xr.slowdown(run.prog)):
+    if not xr.give_password(proc, 'admin', xr.slowdown(run.prog)):
         fail('close %d: the login dialog of the close does not take the password' % n)
     asked = time.time()
     try:

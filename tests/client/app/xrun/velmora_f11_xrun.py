@@ -268,8 +268,8 @@ def modal_and_keys(run, p, main):
     keys('alt+s', 'Return')  # the system menu's first entry: 解锁
     dlg = dialog_of(p, before, '登录', 'Alt+S, Return')
     minimise_refused(run, p, dlg, 'the unlock\'s login')
-    xr.login(p.pid, 'admin', 'admin', typed_code=False)
-    time.sleep(1)
+    if not xr.give_password(p, 'admin', xr.slowdown(run.prog)):
+        fail('the unlock\'s login does not take the password')
     xdotool('windowfocus', '--sync', str(main))
     before = top_windows(p.pid)
     keys('alt+s', 'Down', 'Return')  # 选项, open only when unlocked
@@ -300,7 +300,8 @@ def modal_and_keys(run, p, main):
     # 退出 by keys: the login, then the end.
     xdotool('windowfocus', '--sync', str(main))
     keys('alt+s', 'Up', 'Return')
-    xr.login(p.pid, 'admin', 'admin', typed_code=False)
+    if not xr.give_password(p, 'admin', xr.slowdown(run.prog)):
+        fail('the login of 退出 does not take the password')
     xr.ended(p, '退出 by keys')
     print('keyboard: unlock, options, close and exit: ok', flush=True)
 

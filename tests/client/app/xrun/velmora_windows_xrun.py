@@ -140,8 +140,8 @@ def edges_size(win, what, outward):
 
 def unlock(p, main):
     system_menu(p.pid, main, ['Down'])
-    xr.login(p.pid, 'admin', 'admin', typed_code=False)
-    time.sleep(1)
+    if not xr.give_password(p, 'admin', xr.slowdown(p.args[0])):
+        fail('the unlock\'s login does not take the password')
 
 
 def options_dialog(p, main):

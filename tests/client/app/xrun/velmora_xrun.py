@@ -452,9 +452,10 @@ def ended(p, what, timeout=180):
         fail('velmora ended with %d after %s:\n%s' % (rc, what, output(p)))
 
 
-def close_password(proc, password, pace=1):
-    """The close's login: the password typed until the dialog takes it (keys typed before it has
-    the focus are lost, as on a loaded machine). Answers whether it went (or the program ended)."""
+def give_password(proc, password, pace=1):
+    """A login asked for by the running console (the close's, the unlock's): the password typed
+    until the dialog takes it (keys typed before it has the focus are lost, as on a loaded
+    machine). Answers whether it went (or the program ended)."""
     login(proc.pid, 'admin', password, typed_code=False)
     for attempt in range(3):
         if attempt:
@@ -479,7 +480,7 @@ def close_main(proc, main):
     # The close button at the right end of the caption bar; the client is locked: log in.
     xdotool('mousemove', '--sync', str(x + w - 16), str(y + 16))
     xdotool('click', '1')
-    if not close_password(proc, 'admin', slowdown(proc.args[0])):
+    if not give_password(proc, 'admin', slowdown(proc.args[0])):
         fail('the login dialog of the close does not take the password')
     ended(proc, 'the close')
 
