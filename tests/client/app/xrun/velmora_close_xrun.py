@@ -49,8 +49,9 @@ def close_within(run, proc, main, limit, n):
         fail('close %d: velmora still runs %.0f s after the password:\n%s\n%s'
              % (n, limit, xr.output(proc), stack))
     took = time.time() - asked
-    if rc != 0:
-        fail('close %d: velmora ended with %d:\n%s' % (n, rc, xr.output(proc)))
+    fault = xr.exit_fault(proc, rc)
+    if fault:
+        fail('close %d: %s:\n%s' % (n, fault, xr.output(proc)))
     return took
 
 

@@ -19,6 +19,7 @@ driven by xdotool, pictures taken with ffmpeg's x11grab and their pixels checked
 """
 import importlib.util
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -439,6 +440,45 @@ def stacks(pid):
         return 'no stacks: %s' % e
 
 
+LEAK_HEAD = 'ERROR: LeakSanitizer: detected memory leaks'
+
+
+def system_leaks_only(text):
+    """Whether a sanitized program's output reports leaks and nothing else, each leak allocated
+    (as far as the sanitizer's default unwinder sees) inside system libraries alone (seen once in
+    a close: 152 bytes Qt Core made at the end, holding two strings of Qt's D-Bus code, whose
+    thread ends with the process). Those are what tests/lsan.supp lists where its patterns can
+    reach; the unwinder stops at Qt's first frame, so no pattern names these. A leak with a frame of this program, or with no frame known beyond
+    the sanitizer's own, is the program's."""
+    if LEAK_HEAD not in text or re.search(r'ERROR: (AddressSanitizer|ThreadSanitizer)|runtime error:', text):
+        return False
+    report = text.split(LEAK_HEAD, 1)[1].split('\nSUMMARY:', 1)[0]
+    leaks = re.findall(r'^(?:Direct|Indirect) leak of .*\n((?:[ \t]+#\d+ .*\n?)+)', report, re.M)
+    if not leaks:
+        return False
+    for frames in leaks:
+        known = [f for f in re.findall(r'#\d+ 0x[0-9a-f]+ (.*)', frames)
+                 if '<unknown module>' not in f and not re.search(r'libsanitizer|/lib(asan|lsan|ubsan)\.so', f)]
+        if not known or not all(re.search(r'\((/usr)?/lib/[^()]*\+0x[0-9a-f]+\)$', f.strip()) for f in known):
+            return False
+    return True
+
+
+def exit_fault(p, rc):
+    """Why the program's end is a failure ('' when it is none): any code but 0, except the
+    address sanitizer's leak check (1) over leaks of system libraries only, which is printed."""
+    if rc == 0:
+        return ''
+    p.log.flush()
+    p.log.seek(0)
+    text = p.log.read().decode(errors='replace')
+    if rc == 1 and system_leaks_only(text):
+        print('velmora ended with 1: LeakSanitizer reported leaks inside system libraries only:\n'
+              + text[text.index(LEAK_HEAD):][-3000:], flush=True)
+        return ''
+    return 'velmora ended with %d' % rc
+
+
 def ended(p, what, timeout=180):
     """Waits for the program's end and fails, with its output and stacks, unless it ended with 0."""
     try:
@@ -448,8 +488,9 @@ def ended(p, what, timeout=180):
         p.kill()
         p.wait()
         fail('velmora did not end %.0f s after %s:\n%s\n%s' % (timeout, what, output(p), stack))
-    if rc != 0:
-        fail('velmora ended with %d after %s:\n%s' % (rc, what, output(p)))
+    fault = exit_fault(p, rc)
+    if fault:
+        fail('%s after %s:\n%s' % (fault, what, output(p)))
 
 
 def give_password(proc, password, pace=1):
