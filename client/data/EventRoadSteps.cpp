@@ -72,7 +72,6 @@ void RegisterEventRoad(TStartSteps &Steps)
         TShutStep::StopEvent, 0, [] {
             FreeEventDsp();
             // Pending synchronised calls and drains run before the status thread goes.
-            QCoreApplication::processEvents();
             StepPause(100);
         });
     // The look-up answers from the rows once controllers can be asked for; the managers'

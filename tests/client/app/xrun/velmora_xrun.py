@@ -424,11 +424,16 @@ def stop_all():
             p.wait()
 
 
-def output(p):
-    """The end of what the program wrote (a sanitizer's report lands here)."""
+def whole_output(p):
+    """Everything the program wrote (a sanitizer's report lands here)."""
     p.log.flush()
     p.log.seek(0)
-    return p.log.read().decode(errors='replace')[-3000:]
+    return p.log.read().decode(errors='replace')
+
+
+def output(p):
+    """The end of what the program wrote."""
+    return whole_output(p)[-3000:]
 
 
 def stacks(pid):
@@ -448,8 +453,8 @@ def system_leaks_only(text):
     (as far as the sanitizer's default unwinder sees) inside system libraries alone (seen once in
     a close: 152 bytes Qt Core made at the end, holding two strings of Qt's D-Bus code, whose
     thread ends with the process). Those are what tests/lsan.supp lists where its patterns can
-    reach; the unwinder stops at Qt's first frame, so no pattern names these. A leak with a frame of this program, or with no frame known beyond
-    the sanitizer's own, is the program's."""
+    reach; the unwinder stops at Qt's first frame, so no pattern names these. A leak with a frame
+    of this program, or with no frame known beyond the sanitizer's own, is the program's."""
     if LEAK_HEAD not in text or re.search(r'ERROR: (AddressSanitizer|ThreadSanitizer)|runtime error:', text):
         return False
     report = text.split(LEAK_HEAD, 1)[1].split('\nSUMMARY:', 1)[0]
@@ -469,9 +474,7 @@ def exit_fault(p, rc):
     address sanitizer's leak check (1) over leaks of system libraries only, which is printed."""
     if rc == 0:
         return ''
-    p.log.flush()
-    p.log.seek(0)
-    text = p.log.read().decode(errors='replace')
+    text = whole_output(p)
     if rc == 1 and system_leaks_only(text):
         print('velmora ended with 1: LeakSanitizer reported leaks inside system libraries only:\n'
               + text[text.index(LEAK_HEAD):][-3000:], flush=True)
