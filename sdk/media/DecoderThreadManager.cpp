@@ -225,7 +225,12 @@ void DecoderThreadRes::reapEndedThread()
     // The players' decoders, queues and sessions were made and freed on threads that come
     // and go, each with an arena of the allocator; what they freed stays resident in those
     // arenas unless handed back. A thread whose last player left is the moment for it.
+    // Under a sanitizer its own allocator holds every block and glibc's arenas lie unused: their
+    // trim has nothing to give back, and its first call sets them up without a lock (the address
+    // sanitizer lane met a crash in it as a player closed at the process's end).
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     malloc_trim(0);
+#endif
 }
 
 bool DecoderThreadRes::enter(H264VideoPlayer *player)

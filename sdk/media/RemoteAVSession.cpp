@@ -171,6 +171,7 @@ bool RemoteAVSession::followLogin()
     m_loginSessionId = current;
     m_sessionId = current;
     m_reloginNeeded = false;
+    m_loginMayBeGone = false;
     DeviceInfoEx device;
     if (SDK_DeviceSessionCreator::getDeviceInfo(current, device) == 0)
         m_device = device;
@@ -265,6 +266,7 @@ int RemoteAVSession::relogin()
         return -1; // an ordinary failure (state 3), retried after the back-off
 
     m_reloginNeeded = false;
+    m_loginMayBeGone = false;
     m_sessionId = newId;
     m_controller->attachSession(newId);
     // The login made at the previous re-login is no longer used: log it out. The caller's
@@ -295,8 +297,18 @@ int RemoteAVSession::connectStream()
         m_lastResult = result;
     }
     if (result == 0) {
+        m_loginMayBeGone = false;
         m_controller->startAnalysisStream();
         return 0;
+    }
+    if (result == -512 && m_loginMayBeGone) {
+        // "Not logged in" for a login the device dropped while the stream was silent (a stalled
+        // device, before the keep-alive has logged in again): the next attempt logs in anew, and
+        // only a refusal over that new login is final.
+        m_loginMayBeGone = false;
+        m_reloginNeeded = true;
+        notifyState(kStateConnectFailed);
+        return -1;
     }
     for (const Refusal &refusal : kRefusals) {
         if (refusal.code == result) {
@@ -334,6 +346,7 @@ void RemoteAVSession::readOne(int64_t &mark)
         }
         // Silent too long: reconnect at once in the same login.
         m_connected = false;
+        m_loginMayBeGone = true;
         m_audioOn = false;
         m_streamLost = true;
         notifyState(kStateStreamBroken);

@@ -144,6 +144,9 @@ private:
     DeviceInfoEx m_device;
     bool m_reloginNeeded = false;
     bool m_streamLost = true;
+    // The stream went silent and is asked for again over the same login, which the device may
+    // have dropped meanwhile: set until a connect or a new login succeeds.
+    bool m_loginMayBeGone = false;
     int m_failures = 0;
     AVFrameData m_frame;
     AVSessionClock m_systemClock;

@@ -100,6 +100,49 @@ TEST_F(LiveSession, SilenceUpToTheLimitIsKeptThenTheStreamIsReopenedInTheSameLog
     session->removeConsumer(1);
 }
 
+// A device that stalled drops the login while the stream is silent, and answers the reopen in
+// that login "not logged in" (-512) before the keep-alive has logged in again: the session logs
+// in anew and the stream comes back. Refused again over the new login, -512 is final.
+TEST_F(LiveSession, NotLoggedInAfterASilenceLogsInAgainOnceBeforeItIsFinal)
+{
+    const struct {
+        const char *name;
+        bool refusedAgain;
+        std::vector<int64_t> states;
+    } cases[] = {
+        {"the device takes the new login", false, {1, 18, 9, 3, 1, 18}},
+        {"refused over the new login too", true, {1, 18, 9, 3, 13, 3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NotifyRecorder posted;
+        ASSERT_TRUE(startDevice({"--fault", "stream-stop=5"}));
+        auto session = makeSession();
+        CountingConsumer consumer(1);
+        session->addConsumer(&consumer);
+        ASSERT_EQ(session->start(), 0);
+        ASSERT_TRUE(posted.waitFor({1, 18}));
+        ASSERT_TRUE(consumer.waitFrames(5));
+        ASSERT_TRUE(m_device->sim.control(R"({"do": "fault", "switch": "refuse=-512:13001"})"));
+        m_clock.advance(16);
+        ASSERT_TRUE(posted.waitFor({1, 18, 9, 3})) << "the refused reopen ended the session";
+        EXPECT_TRUE(session->isRunning());
+        if (!c.refusedAgain) {
+            ASSERT_TRUE(m_device->sim.control(R"({"do": "clear-faults"})"));
+        }
+        m_clock.advance(2); // the back-off after one failure
+        ASSERT_TRUE(posted.waitFor(c.states));
+        EXPECT_EQ(loggedSessions(*m_device, 11001).size(), 2u) << "no new login before the reopen";
+        if (c.refusedAgain) {
+            ASSERT_TRUE(eventually([&] { return !session->isRunning(); }));
+            EXPECT_EQ(session->lastControllerResult(), -512);
+        }
+        session->stop();
+        session->removeConsumer(1);
+        EXPECT_EQ(posted.states(), c.states);
+    }
+}
+
 TEST_F(LiveSession, ReadErrorLogsInAgainAndTheNextReloginLogsOutThePreviousOne)
 {
     ASSERT_TRUE(startDevice({"--fault", "close-mid-frame=3"}));
